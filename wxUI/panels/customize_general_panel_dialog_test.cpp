@@ -7,6 +7,7 @@
 #include <wx/settings.h>
 #include <wx/statbox.h>
 
+#include "core/model/feature_id.h"
 #include "wxUI/controls/window_helpers.h"
 #include "wxUI/controls/work_area.h"
 #include "wxUI/panels/customize_dialog_placement.h"
@@ -274,12 +275,12 @@ TEST_F(CustomizeDialogTest, UpAndDownMoveBetweenChosenFeaturesOnlyAndPreviewTheO
         for (unsigned long const hidden : {46UL, 47UL})
             ASSERT_FALSE(
                 dialog.GetList()->IsRowShown(FeatureRow(dialog, PdPanelName::kGeneric, hidden)));
-        ClickLabel(dialog, FeatureRow(dialog, PdPanelName::kGeneric, 270));
+        ClickLabel(dialog, FeatureRow(dialog, PdPanelName::kGeneric, PdFeatureIdOf<DtColorMode>()));
         guitest::Click(dialog.GetUpButton());
         EXPECT_EQ(Orders(dialog), (std::vector<std::size_t>{0, 1, 3, 4, 5, 2, 6, 7, 8}));
         EXPECT_EQ(Ids(dialog.CollectChosenFeatures()),
                   (std::vector<unsigned long>{4, 9, 270, 10, 46, 47, 54, 2, 1}));
-        ClickLabel(dialog, FeatureRow(dialog, PdPanelName::kGeneric, 4));
+        ClickLabel(dialog, FeatureRow(dialog, PdPanelName::kGeneric, PdFeatureIdOf<DtPageSize>()));
         guitest::Click(dialog.GetDownButton());
         EXPECT_EQ(Ids(dialog.CollectChosenFeatures()),
                   (std::vector<unsigned long>{9, 4, 270, 10, 46, 47, 54, 2, 1}));

@@ -2,7 +2,10 @@
 // by two panels checked together, and the rows of features the area could not place.
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
+#include "core/model/feature_id.h"
 #include "wxUI/panels/customize_general_panel_fixture.h"
 #include "wxUI/panels/panel_names.h"
 
@@ -19,9 +22,11 @@ TEST_F(CustomizeDialogTest, CollapsingAGroupHidesItsRowsAndExpandingShowsAllOfTh
         EXPECT_EQ(list->GetCellText(group, dialog.GetGroupColumn()), "General");
         EXPECT_FALSE(list->IsRowSelectable(group));
         EXPECT_TRUE(list->IsCellExpanded(group, dialog.GetGroupColumn()));
-        std::uint64_t const staple = FeatureRow(dialog, PdPanelName::kGeneric, 46);
+        std::uint64_t const staple =
+            FeatureRow(dialog, PdPanelName::kGeneric, PdFeatureIdOf<DtStaple>());
         ASSERT_FALSE(list->IsRowShown(staple)) << "the rules hide staple without a finisher";
-        std::uint64_t const copies = FeatureRow(dialog, PdPanelName::kGeneric, 54);
+        std::uint64_t const copies =
+            FeatureRow(dialog, PdPanelName::kGeneric, PdFeatureIdOf<DtNumCopies>());
         ASSERT_TRUE(list->IsRowShown(copies));
 
         ClickCell(dialog, group, dialog.GetGroupColumn());
@@ -56,9 +61,19 @@ protected:
 
 TEST_F(CustomizeRowsTest, AFeatureOfTwoPanelsIsCheckedAndUncheckedUnderBothAndCollectedOnce) {
     PdInstallOfferingTestPanels(m_main, 20);
-    int const result = RunDialog([](CustomizeGeneralPanelDialog& dialog) {
-        std::uint64_t const general = FeatureRow(dialog, PdPanelName::kGeneric, 4);
-        std::uint64_t const layout = FeatureRow(dialog, PdPanelName::kLayout, 4);
+    ASSERT_NE(General(), nullptr);
+    // The defaults, the page size first; without it; it moved down by one.
+    std::vector<unsigned long> const defaults = Ids(General()->GetDefaultFeatures());
+    ASSERT_GE(defaults.size(), 2u);
+    ASSERT_EQ(defaults.front(), PdFeatureIdOf<DtPageSize>());
+    std::vector<unsigned long> const unchecked(defaults.begin() + 1, defaults.end());
+    std::vector<unsigned long> moved = defaults;
+    std::swap(moved[0], moved[1]);
+    int const result = RunDialog([&](CustomizeGeneralPanelDialog& dialog) {
+        std::uint64_t const general =
+            FeatureRow(dialog, PdPanelName::kGeneric, PdFeatureIdOf<DtPageSize>());
+        std::uint64_t const layout =
+            FeatureRow(dialog, PdPanelName::kLayout, PdFeatureIdOf<DtPageSize>());
         ASSERT_NE(general, TvCcListModel::kNone);
         ASSERT_NE(layout, TvCcListModel::kNone);
         ASSERT_LT(general, layout);
@@ -69,15 +84,14 @@ TEST_F(CustomizeRowsTest, AFeatureOfTwoPanelsIsCheckedAndUncheckedUnderBothAndCo
         EXPECT_FALSE(IsChecked(dialog, layout));
         EXPECT_FALSE(IsChecked(dialog, general));
         EXPECT_FALSE(mirrored(general) || mirrored(layout));
-        EXPECT_EQ(Ids(dialog.CollectChosenFeatures()),
-                  (std::vector<unsigned long>{9, 10, 46, 47, 270, 54, 2, 1}));
+        EXPECT_EQ(Ids(dialog.CollectChosenFeatures()), unchecked);
 
         ClickCheck(dialog, layout);
         EXPECT_TRUE(IsChecked(dialog, general));
         EXPECT_TRUE(mirrored(general));
         EXPECT_FALSE(mirrored(layout));
         std::list<PanelFeatureEntry> const chosen = dialog.CollectChosenFeatures();
-        EXPECT_EQ(Ids(chosen), (std::vector<unsigned long>{4, 9, 10, 46, 47, 270, 54, 2, 1}));
+        EXPECT_EQ(Ids(chosen), defaults);
         EXPECT_EQ(chosen.front().panelName, PdPanelName::kLayout)
             << "the first unmirrored row's panel";
 
@@ -86,8 +100,7 @@ TEST_F(CustomizeRowsTest, AFeatureOfTwoPanelsIsCheckedAndUncheckedUnderBothAndCo
         EXPECT_FALSE(dialog.GetUpButton()->IsEnabled());
         EXPECT_TRUE(dialog.GetDownButton()->IsEnabled());
         guitest::Click(dialog.GetDownButton());
-        EXPECT_EQ(Ids(dialog.CollectChosenFeatures()),
-                  (std::vector<unsigned long>{9, 4, 10, 46, 47, 270, 54, 2, 1}));
+        EXPECT_EQ(Ids(dialog.CollectChosenFeatures()), moved);
         EXPECT_EQ(dialog.RowData(layout)->order, 1u);
         EXPECT_EQ(dialog.RowData(general)->order, 0u) << "a mirrored row keeps its own order";
         EXPECT_TRUE(dialog.GetUpButton()->IsEnabled());
@@ -205,7 +218,8 @@ TEST_F(CustomizeRowsTest, RowsOfFeaturesThatDoNotFitTurnRed) {
         EXPECT_LT(*std::max_element(placedOrders.begin(), placedOrders.end()),
                   *std::min_element(redOrders.begin(), redOrders.end()))
             << "rows are dropped from the end";
-        std::uint64_t const copies = FeatureRow(dialog, PdPanelName::kGeneric, 54);
+        std::uint64_t const copies =
+            FeatureRow(dialog, PdPanelName::kGeneric, PdFeatureIdOf<DtNumCopies>());
         EXPECT_NE(list->GetRowColour(copies), red);
 
         // The red is painted (on a row that is not the selected one).
@@ -258,7 +272,8 @@ TEST_F(CustomizeRowsTest, OpeningDropsAStoredFeatureThatNoShownPanelOffersAndCan
     ASSERT_EQ(Ids(CustomFeatures()), (std::vector<unsigned long>{54, 22}));
     m_main->ShowPanel(PdPanelName::kLayout, false, 1);
     int const result = RunDialog([this](CustomizeGeneralPanelDialog& dialog) {
-        EXPECT_EQ(FeatureRow(dialog, PdPanelName::kLayout, 22), TvCcListModel::kNone);
+        EXPECT_EQ(FeatureRow(dialog, PdPanelName::kLayout, PdFeatureIdOf<DtDuplex>()),
+                  TvCcListModel::kNone);
         EXPECT_EQ(Ids(CustomFeatures()), (std::vector<unsigned long>{54}))
             << "taken and stored when the dialog was built";
         guitest::Click(dialog.GetCancelButton());

@@ -43,7 +43,7 @@ protected:
 
     // Every panel of the table made and shown once on a new host.
     void OpenAll() {
-        delete m_host;
+        Close();
         m_host = new PdPanelTestHost(&app, wxRect(0, 0, 1024, 768));
         for (SizeChoice const& c : kSizeChoices) {
             ASSERT_NE(m_host->CreatePanel(c.panel), nullptr) << wxString(c.panel);

@@ -17,21 +17,13 @@
 #include "wxUI/panels/main_dialog.h"
 #include "wxUI/panels/settings_resources.h"
 #include "wxUI/panels/stand_in_panels.h"
+#include "wxUI/panels/testing/own_controls.h"
 #include "wxUI/testing/gui_harness.h"
 
 namespace {
 
 // The kinds of the layout names of bound controls.
 char const* const kControlKinds[] = {"CH", "CHK", "SPIN", "TXT", "PWD", "RB"};
-
-// Controls named like bound ones that a panel fills itself, bound to no setting.
-char const* const kOwnControls[] = {"TABSETTINGS_CH_TAB1CURRENTSET",
-                                    "TABSETTINGS_CH_TAB1CURRENTTAB",
-                                    "TABSETTINGS_CH_TAB2CURRENTSET",
-                                    "TABSETTINGS_CH_TAB2CURRENTTAB",
-                                    "FORMS_TXT_PASSWORD",
-                                    "TRAYSPPS_TXT_CHAPTERPAGES",
-                                    "TRAYSPPS_SPIN_PAGESPECIFICREPEATTOPAGE"};
 
 // A control the layout itself hides belongs to no setting.
 void CollectNamedControls(wxWindow* window, wxString const& key, std::set<wxString>& names) {
@@ -124,7 +116,7 @@ TEST_F(PanelTablesTest, EveryRowFitsItsSettingAndItsLayoutAndEveryLayoutControlH
         if (panel->GetPanelRows().empty()) continue;
         std::set<wxString> layoutNames;
         CollectNamedControls(panel, key, layoutNames);
-        for (char const* own : kOwnControls) layoutNames.erase(own);
+        for (char const* own : kPdOwnControls) layoutNames.erase(own);
         for (wxString const& name : layoutNames) {
             wxString const feature = name.AfterFirst('_').AfterFirst('_');
             bool const composite =

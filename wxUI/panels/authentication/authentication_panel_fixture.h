@@ -14,7 +14,6 @@
 #include "wxUI/binding/text_ctrl.h"
 #include "wxUI/panels/authentication/authentication_panel.h"
 #include "wxUI/panels/authentication/soap_choice.h"
-#include "wxUI/panels/panel_names.h"
 #include "wxUI/panels/testing/printer_panel_fixture.h"
 
 namespace authtest {
@@ -130,15 +129,10 @@ protected:
         return bodies;
     }
 
-    AuthenticationPanel* Open() {
-        if (OpenPanel(PdPanelName::kAuthentication, wxRect(0, 0, 1000, 900)) == nullptr)
-            return nullptr;
-        EXPECT_TRUE(guitest::ShowAt(m_host, wxRect(0, 0, 1000, 900)));
-        return m_panel;
-    }
+    AuthenticationPanel* Open() { return PdPanelTest::Open(Opening::kShown); }
+    wxRect HostArea() const override { return wxRect(0, 0, 1000, 900); }
     void Reopen() {
-        delete m_host;
-        m_host = nullptr;
+        Close();
         ASSERT_NE(Open(), nullptr);
     }
     void ClickGather() { guitest::Click(Find("AUTHENTICATION_BTN_GATHER")); }

@@ -28,10 +28,8 @@ std::vector<PdAuthServerControl> RecordFields(PdCoreData const& record) {
     return fields;
 }
 
-TEST_F(AuthenticationPanelTest, ListsItsTableForEachRequestAndBindsEveryControl) {
+TEST_F(AuthenticationPanelTest, TheSoapServicesStandInStaysHidden) {
     ASSERT_NE(Open(), nullptr);
-    PdExpectListsItsTable(*m_panel);
-    PdExpectEveryControlBound(app, *m_panel);
     EXPECT_FALSE(Find("AUTHENTICATION_PNL_DUMMYFORSOAP")->IsShown());
 }
 

@@ -15,7 +15,6 @@
 #include "wxUI/binding/panel_value_controls.h"
 #include "wxUI/controls/bell.h"
 #include "wxUI/controls/window_helpers.h"
-#include "wxUI/panels/panel_names.h"
 #include "wxUI/panels/testing/command_events.h"
 #include "wxUI/panels/testing/panel_fixture.h"
 
@@ -23,12 +22,10 @@ namespace {
 
 class ColorPanelTest : public PdPanelTest<ColorPanel> {
 protected:
-    void SetUp() override {
-        PdPanelTest::SetUp();
-        // The job information on, so that the rules leave the printed items enabled.
-        Record().Member<DtJobInfo>().Set(PdJobInfo_e::kBottom);
+    // The job information on, so that the rules leave the printed items enabled.
+    void PrepareRecord(PdCoreData& record) override {
+        record.Member<DtJobInfo>().Set(PdJobInfo_e::kBottom);
     }
-    ColorPanel* Open() { return OpenPanel(PdPanelName::kColor); }
     // The rows the panel binds on its page.
     std::vector<PdPanelRow> PageRows() const {
         std::vector<PdPanelRow> rows;
@@ -62,12 +59,6 @@ protected:
         return Find<PdCcRadioButton>(wxString("COLOR_RB_COLORMODE_") + option);
     }
 };
-
-TEST_F(ColorPanelTest, ListsItsTableForEachRequestAndBindsEveryControl) {
-    ASSERT_NE(Open(), nullptr);
-    PdExpectListsItsTable(*m_panel);
-    PdExpectEveryControlBound(app, *m_panel);
-}
 
 TEST_F(ColorPanelTest, ItemsTheRulesHideAreListedNotShown) {
     Record().Member<DtJobInfo>().Set(PdJobInfo_e::kOff);
@@ -404,8 +395,7 @@ TEST_F(ColorPanelTest, TheTwoLockedItemsSnapBackOutsidePlugInCalls) {
             EXPECT_EQ(setting.GetNumber(app) != before, plugIn);
             EXPECT_EQ(box->GetValue(), setting.GetNumber(app) == 1) << "the box shows the record";
         }
-        delete m_host;
-        m_host = nullptr;
+        Close();
     }
 }
 
@@ -569,8 +559,7 @@ TEST_F(ColorPanelTest, DestroyedControlsLeaveNoListenerBehind) {
     std::size_t const registered = app.GetCoreDataListenerEntries().size();
     ASSERT_NE(Open(), nullptr);
     EXPECT_GE(app.GetCoreDataListenerEntries().size(), registered + PageRows().size());
-    delete m_host;
-    m_host = nullptr;
+    Close();
     EXPECT_EQ(app.GetCoreDataListenerEntries().size(), registered);
     app.SetValueWithUndo<DtColorMode>(PdColorMode_e::kGrayScale);
     app.SetValueWithUndo<DtPIComment>("after");

@@ -55,7 +55,6 @@ SnmpdConfig ColorPrinter(int pureBlackCode) {
 
 class ColorManagementPanelTest : public PdPanelTest<ColorManagementPanel> {
 protected:
-    ColorManagementPanel* Open() { return OpenPanel(PdPanelName::kColorManagement); }
     PdColorManagementRecord& Printer() { return app.GetColorManagementRecord(); }
     wxNotebook* Notebook() { return Find<wxNotebook>("COLORMANAGEMENT_NTB_COLORMANAGEMENT"); }
     PdCcSuccessFailurePanel* ResultMark() {
@@ -86,14 +85,6 @@ protected:
     HostManager::ScopedClockForTesting m_clock{
         [this] { return HostManager::Clock::now() + m_later; }};
 };
-
-// The page binds 29 features itself (black overprint between pure black and grey replacement);
-// the General panel may also hold the mode and both conversions.
-TEST_F(ColorManagementPanelTest, ListsItsTableForEachRequestAndBindsEveryControl) {
-    ASSERT_NE(Open(), nullptr);
-    PdExpectListsItsTable(*m_panel);
-    PdExpectEveryControlBound(app, *m_panel);
-}
 
 TEST_F(ColorManagementPanelTest, PagesGroupsAndTheButtonSpeakTheLanguageAndUnbackedWindowsHide) {
     struct Case {

@@ -6,7 +6,6 @@
 
 #include "core/model/color_profiles.h"
 #include "wxUI/panels/color_management/color_management_panel.h"
-#include "wxUI/panels/panel_names.h"
 #include "wxUI/panels/testing/panel_fixture.h"
 
 namespace {
@@ -24,7 +23,6 @@ PdColorProfileData Source(std::string const& name) {
 
 class ColorProfileChoiceTest : public PdPanelTest<ColorManagementPanel> {
 protected:
-    ColorManagementPanel* Open() { return OpenPanel(PdPanelName::kColorManagement); }
     PdCcColorProfileChoice* Choice(char const* stem) {
         return Find<PdCcColorProfileChoice>(wxString("COLORMANAGEMENT_CH_") + stem);
     }
@@ -140,8 +138,7 @@ TEST_F(ColorProfileChoiceTest, AStoredValueNotOnOfferIsRepairedWithoutUndoStepOr
         EXPECT_STREQ(Record().Member<DtColorConfigurationPresets>().Val(), c.expected);
         EXPECT_TRUE(app.GetUndoSteps().empty());
         EXPECT_EQ(events, 0);
-        delete m_host;
-        m_host = nullptr;
+        Close();
     }
 }
 

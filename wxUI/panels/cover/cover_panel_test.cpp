@@ -35,7 +35,8 @@ TEST_F(CoverPanelTest, ListsItsTableAndLeavesPerfectBindingOutOnlyOnceInitialise
     EXPECT_LT(withoutGroup.size(), bound.size());
     EXPECT_EQ(PdListedIds(*m_cover, kPanelFeaturesAll), withoutGroup);
     ASSERT_FALSE(withoutGroup.empty());
-    EXPECT_EQ(withoutGroup.back(), 201u) << "the list stops at the post inserter's back cover";
+    EXPECT_EQ(withoutGroup.back(), PdFeatureIdOf<DtPIBackCoverPaperProfileIndex>())
+        << "the list stops at the post inserter's back cover";
 }
 
 TEST_F(CoverPanelTest, EachEntryIsShownAsTheUiStateSaysNow) {

@@ -42,6 +42,16 @@ inline PdPaperProfileData CoverTestProfile(unsigned short index, char const* nam
 
 inline constexpr auto kCoverTestA4 = PdPageSize_e::kA4;
 
+// The binder with its trim and creasing units, the post inserter and the paper sources, so that
+// the perfect binding settings have their own panel.
+inline void PdInstallCoverUnits(PdInstallableOptions& options) {
+    options.Member<DtBinder>().Set(PdBinder_e::kCV_PB10);
+    options.Member<DtTrimUnit>().Set(PdTrimUnit_e::kCV_TU10);
+    options.Member<DtCreasingUnit>().Set(PdCreasingUnit_e::kCV_CR10);
+    options.Member<DtPostInserter>().Set(PdPostInserter_e::kCV_PI10);
+    options.Member<DtPaperSources>().Set(PdPaperSources_e::kCV_PF20_MB10);
+}
+
 class CoverPanelsTest : public PdPanelTest<CoverPanel> {
 protected:
     void SetUp() override {
@@ -54,11 +64,7 @@ protected:
         profiles.push_back(CoverTestProfile(8, "Too wide", sc_nNoPageSize, 331000, 472000));
     }
     void InstallAccessories(PdInstallableOptions& options) override {
-        options.Member<DtBinder>().Set(PdBinder_e::kCV_PB10);
-        options.Member<DtTrimUnit>().Set(PdTrimUnit_e::kCV_TU10);
-        options.Member<DtCreasingUnit>().Set(PdCreasingUnit_e::kCV_CR10);
-        options.Member<DtPostInserter>().Set(PdPostInserter_e::kCV_PI10);
-        options.Member<DtPaperSources>().Set(PdPaperSources_e::kCV_PF20_MB10);
+        PdInstallCoverUnits(options);
     }
     void ChooseLanguage() override {
         app.GetPreferences().measureUnit.Set(PdMeasureUnit_e::kMetric);

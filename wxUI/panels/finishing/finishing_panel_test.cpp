@@ -72,7 +72,9 @@ TEST_F(FinishingPanelTest, EveryControlSetsItsSettingInOneUndoStepAndTheGeneralP
     }
     // The ring binder shows the fold page's settings, so the folding section steps aside; the
     // copies are the print dialog's.
-    EXPECT_EQ(unavailable, (std::vector<unsigned long>{64, 65, 66, 67, 54}));
+    std::vector<unsigned long> expected(std::begin(kFoldIds), std::end(kFoldIds));
+    expected.push_back(PdFeatureIdOf<DtNumCopies>());
+    EXPECT_EQ(unavailable, expected);
 }
 
 TEST_F(FinishingPanelTest, OnAnotherParentRowsTakeTheirGeneralPanelForm) {
@@ -130,7 +132,10 @@ TEST_F(FinishingPanelTest, OnAnotherParentRowsTakeTheirGeneralPanelForm) {
     app.SetValueWithUndo<DtOffsetCopiesCount>(12);
     EXPECT_EQ(spin->GetValue(), 12);
     for (wxSizerItem* item : offset.extraItems) delete item;
-    for (unsigned long id : {57ul, 3ul, 68ul, 999ul})
+    // The divided output's page count comes only with its box, the square fold is the Fold
+    // panel's; the last two name no setting.
+    for (unsigned long id : {PdFeatureIdOf<DtDivideOutputPages>(), PdFeatureIdOf<DtSquareFold>(),
+                             kPdFirstFeatureId - 1, kPdLastFeatureId + 1})
         EXPECT_EQ(PdSizedCopy(m_panel->BindFeature(id, other, {})).control, nullptr) << id;
 }
 

@@ -17,6 +17,15 @@
 #include "wxUI/panels/fold/fold_panel.h"
 #include "wxUI/panels/testing/panel_fixture.h"
 
+// The folder, the saddle stitcher and the square-fold, trim and creasing units.
+inline void PdInstallFoldUnits(PdInstallableOptions& options) {
+    options.Member<DtMultiFolder>().Set(PdMultiFolder_e::kCV_MF20);
+    options.Member<DtSaddleStitcher>().Set(PdSaddleStitcher_e::kCV_SD20);
+    options.Member<DtSquareFoldUnit>().Set(PdSquareFoldUnit_e::kCV_SF10);
+    options.Member<DtTrimUnit>().Set(PdTrimUnit_e::kCV_TU10);
+    options.Member<DtCreasingUnit>().Set(PdCreasingUnit_e::kCV_CR10);
+}
+
 class FoldPanelTest : public PdPanelTest<FoldPanel> {
 protected:
     void InstallAccessories(PdInstallableOptions&) override { InstallFoldUnits(); }
@@ -26,14 +35,7 @@ protected:
         PdPanelTest::SetUp();
         app.ClearUndoSteps();
     }
-    void InstallFoldUnits() {
-        PdInstallableOptions& options = app.GetInstallableOptions();
-        options.Member<DtMultiFolder>().Set(PdMultiFolder_e::kCV_MF20);
-        options.Member<DtSaddleStitcher>().Set(PdSaddleStitcher_e::kCV_SD20);
-        options.Member<DtSquareFoldUnit>().Set(PdSquareFoldUnit_e::kCV_SF10);
-        options.Member<DtTrimUnit>().Set(PdTrimUnit_e::kCV_TU10);
-        options.Member<DtCreasingUnit>().Set(PdCreasingUnit_e::kCV_CR10);
-    }
+    void InstallFoldUnits() { PdInstallFoldUnits(app.GetInstallableOptions()); }
     // The panel, after any further panels named on the same host, shown once.
     FoldPanel* Open(std::vector<wxString> const& others = {}) {
         return PdPanelTest::Open(Opening::kShown, others);

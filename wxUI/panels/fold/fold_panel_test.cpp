@@ -14,12 +14,11 @@
 
 namespace {
 
-TEST_F(FoldPanelTest, ListsItsTableForEachRequestBindsEveryControlAndHiddenOnesAsHidden) {
+TEST_F(FoldPanelTest, ListsItsTableWithTheCreaseSettingsHiddenWithoutACreasingUnit) {
     app.GetInstallableOptions().Member<DtCreasingUnit>().Set(PdCreasingUnit_e::kNone);
     app.DispatchCoreDataUpdate({}, kCoreDataFullRefresh, nullptr);
     ASSERT_NE(Open(), nullptr);
     PdExpectListsItsTable(*m_panel);
-    PdExpectEveryControlBound(app, *m_panel);
     for (PanelFeatureEntry const& entry : Listed(kPanelFeaturesAll)) {
         SCOPED_TRACE(entry.featureId);
         bool const crease = entry.featureId >= PdFeatureIdOf<DtCrease>() &&

@@ -52,10 +52,9 @@ constexpr CreaseRange kCreaseRanges[] = {
 
 class FoldUnitsTest : public FoldPanelTest {
 protected:
-    void SetUp() override {
-        FoldPanelTest::SetUp();
-        Record().Member<DtSlit>().Set(PdSlit_e::kAll);
-        Record().Member<DtCrease>().Set(PdCrease_e::k4Pieces);
+    void PrepareRecord(PdCoreData& record) override {
+        record.Member<DtSlit>().Set(PdSlit_e::kAll);
+        record.Member<DtCrease>().Set(PdCrease_e::k4Pieces);
     }
     PdCcSpinCtrl* Spin(char const* name) { return dynamic_cast<PdCcSpinCtrl*>(Named(name)); }
     wxString TextOf(char const* name) { return Spin(name)->GetTextCtrl()->GetValue(); }

@@ -357,11 +357,4 @@ TEST_F(FormChoicesTest, TheOffItemFollowsTheLanguage) {
     }
 }
 
-TEST_F(FormChoicesTest, ListsItsTableForEachRequestAndBindsEveryControlButThePassword) {
-    ServeList(kThreeForms);
-    ASSERT_NE(Open(), nullptr);
-    PdExpectListsItsTable(*m_panel);
-    PdExpectEveryControlBound(app, *m_panel, {"FORMS_TXT_PASSWORD"});
-}
-
 }  // namespace

@@ -184,16 +184,22 @@ TEST_F(GenericPanelAreaTest, TheFirstShowingBuildsTheDefaultsAndAvailableFeature
     PdHideTablePanels(m_dialog);
     EXPECT_EQ(Ids(m_general->GetAvailableCustomFeatures()), Ids(m_general->GetDefaultFeatures()))
         << "the stand-in panels offer nothing";
-    Install(PdPanelName::kFinishing, {{46, 20}, {56, 20}});
+    unsigned long const staple = PdFeatureIdOf<DtStaple>();
+    unsigned long const divide = PdFeatureIdOf<DtDivideOutput>();
+    unsigned long const duplex = PdFeatureIdOf<DtDuplex>();
+    Install(PdPanelName::kFinishing, {{staple, 20}, {divide, 20}});
     m_dialog->ShowPanel(PdPanelName::kFinishing, true,
                         1);  // the test panel in the real one's place
-    Install(PdPanelName::kLayout, {{22, 20}});
+    Install(PdPanelName::kLayout, {{duplex, 20}});
     m_dialog->ShowPanel(PdPanelName::kLayout, true, 1);
-    std::vector<unsigned long> const all{4, 9, 10, 46, 47, 270, 54, 2, 1, 22, 46, 56};
+    // The General panel's defaults first, then each panel's offers, the staple again.
+    std::vector<unsigned long> withLayout = Ids(m_general->GetDefaultFeatures());
+    withLayout.push_back(duplex);
+    std::vector<unsigned long> all = withLayout;
+    all.insert(all.end(), {staple, divide});
     EXPECT_EQ(Ids(m_general->GetAvailableCustomFeatures()), all) << "in tool-bar order";
     m_dialog->ShowPanel(PdPanelName::kFinishing, false, 1);
-    EXPECT_EQ(Ids(m_general->GetAvailableCustomFeatures()),
-              (std::vector<unsigned long>{4, 9, 10, 46, 47, 270, 54, 2, 1, 22}));
+    EXPECT_EQ(Ids(m_general->GetAvailableCustomFeatures()), withLayout);
 }
 
 TEST_F(GenericPanelAreaTest, APreviewShowsItsListAndTheChoiceIsStoredWhenTaken) {

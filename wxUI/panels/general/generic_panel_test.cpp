@@ -89,7 +89,18 @@ TEST_F(GenericPanelTest, OpensFirstWithItsGroupsNoticeAndButtonsTitled) {
 TEST_F(GenericPanelTest, ListsItsQuickSettingsForTheAreaAndItsOwnWindowsAlways) {
     GenericPanel* const general = OpenGeneral();
     ASSERT_NE(general, nullptr);
-    std::vector<unsigned long> const all{4, 9, 10, 46, 47, 270, 54, 2, 1};
+    // The panel's own windows, after the quick settings.
+    std::vector<unsigned long> const own{GenericPanel::kEnvelopeNoticeId,
+                                         GenericPanel::kQuickPrintGroupId};
+    std::vector<unsigned long> const all{PdFeatureIdOf<DtPageSize>(),
+                                         PdFeatureIdOf<DtOrientation>(),
+                                         PdFeatureIdOf<DtInputSlot>(),
+                                         PdFeatureIdOf<DtStaple>(),
+                                         PdFeatureIdOf<DtPunch>(),
+                                         PdFeatureIdOf<DtColorMode>(),
+                                         PdFeatureIdOf<DtNumCopies>(),
+                                         own[0],
+                                         own[1]};
     EXPECT_EQ(Ids(general->GetDefaultFeatures()), all);
     std::list<PanelFeatureEntry> custom;
     general->GetCustomFeatures(custom);
@@ -100,9 +111,9 @@ TEST_F(GenericPanelTest, ListsItsQuickSettingsForTheAreaAndItsOwnWindowsAlways) 
         std::vector<unsigned long> ids;
     };
     Case const kCases[] = {
-        {kPanelFeaturesNone, {2, 1}},
+        {kPanelFeaturesNone, own},
         {kPanelFeaturesCustomizable, all},
-        {kPanelFeaturesBound, {2, 1}},
+        {kPanelFeaturesBound, own},
         {kPanelFeaturesAll, all},
     };
     for (Case const& c : kCases) {

@@ -16,13 +16,14 @@
 
 namespace {
 
-TEST_F(LayoutPanelTest, ListsItsTableForEachRequestBindsEveryControlAndNoIdOutsideIt) {
+TEST_F(LayoutPanelTest, BindsNoCompositesPartAloneAndNoIdOutsideItsTable) {
     ASSERT_NE(Open(), nullptr);
-    PdExpectListsItsTable(*m_panel);
-    PdExpectEveryControlBound(app, *m_panel);
     wxPanel* const other = OtherParent();
-    // The creep and the booklet's page count come only with their composites.
-    for (unsigned long id : {27ul, 29ul, 3ul, 45ul, 999ul}) {
+    // The creep and the booklet's page count come only with their composites; the output bin is
+    // another panel's; the last two name no setting.
+    for (unsigned long id :
+         {PdFeatureIdOf<DtCreep>(), PdFeatureIdOf<DtBookletSplittingPages>(),
+          PdFeatureIdOf<DtOutputBin>(), kPdFirstFeatureId - 1, kPdLastFeatureId + 1}) {
         EXPECT_EQ(PdSizedCopy(m_panel->BindFeature(id, other, {})).control, nullptr) << id;
         EXPECT_EQ(m_panel->BindFeature(id, nullptr, {}).control, nullptr) << id;
     }

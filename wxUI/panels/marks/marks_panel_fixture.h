@@ -11,17 +11,20 @@
 #include "wxUI/panels/marks/marks_panel.h"
 #include "wxUI/panels/testing/panel_fixture.h"
 
+// Every control of the Marks page in use: corner marks on a two-sided imposition, a solid trim
+// line drawn from its size setting, in a plug-in call so that "Use PDF Trim Box" is shown.
+inline void PdUseEveryMark(PrinterDriverApp& app) {
+    app.SetLaunchFlags(kLaunchVask);
+    PdCoreData& record = app.GetCoreData();
+    record.Member<DtCutMarks>().Set(PdCutMarks_e::kCorner);
+    record.Member<DtDuplex>().Set(PdDuplex_e::kTrue);
+    record.Member<DtLayout>().Set(PdLayout_e::kBooklet);
+    record.Member<DtTrimLine>().Set(PdTrimLine_e::kSolidLine);
+}
+
 class MarksPanelTest : public PdPanelTest<MarksPanel> {
 protected:
-    // Every control in use: corner marks on a two-sided imposition, a solid trim line drawn from
-    // its size setting, in a plug-in call so that "Use PDF Trim Box" is shown.
-    void EnableAll() {
-        app.SetLaunchFlags(kLaunchVask);
-        Record().Member<DtCutMarks>().Set(PdCutMarks_e::kCorner);
-        Record().Member<DtDuplex>().Set(PdDuplex_e::kTrue);
-        Record().Member<DtLayout>().Set(PdLayout_e::kBooklet);
-        Record().Member<DtTrimLine>().Set(PdTrimLine_e::kSolidLine);
-    }
+    void EnableAll() { PdUseEveryMark(app); }
     // A window on the host standing in for the General panel's area; hidden, so that it covers
     // none of the page's controls.
     wxWindow* OtherParent() {

@@ -16,13 +16,6 @@ namespace {
 constexpr int kPerMillimetre = 10000;
 constexpr int kDialogUnitsPerMillimetre = 5000;
 
-TEST_F(MarksPanelTest, ListsItsTableForEachRequestAndBindsEveryControl) {
-    EnableAll();
-    ASSERT_NE(Open(), nullptr);
-    PdExpectListsItsTable(*m_panel);
-    PdExpectEveryControlBound(app, *m_panel);
-}
-
 // Outside a plug-in call the UI state hides the trim-box setting: its box and its list entry.
 TEST_F(MarksPanelTest, UsePdfTrimBoxIsShownAndListedShownOnlyInAPlugInCall) {
     for (bool plugIn : {false, true}) {
@@ -453,7 +446,11 @@ TEST_F(MarksPanelTest, GroupsAndThePreviewAreCaptionedInTheLanguage) {
 
 TEST_F(MarksPanelTest, IdsOutsideTheTableBindNothing) {
     ASSERT_NE(Open(), nullptr);
-    for (unsigned long id : {4ul, 389ul, 400ul, 403ul, 407ul, 9999ul})
+    // Settings no row of the page holds, and an id of none.
+    for (unsigned long id :
+         {PdFeatureIdOf<DtPageSize>(), PdFeatureIdOf<DtPrintPosition>(),
+          PdFeatureIdOf<DtTrimLineCustomPageSizeWidth>(), PdFeatureIdOf<DtTrimLineSizeName>(),
+          PdFeatureIdOf<DtDateStamp>(), kPdLastFeatureId + 1})
         EXPECT_EQ(m_panel->BindFeature(id, nullptr, {}).control, nullptr) << id;
 }
 

@@ -32,13 +32,8 @@ protected:
 
     // The panel made and brought up for the first time, as the main dialog does (its refresh
     // comes before the window shows on screen), then shown.
-    OptionsPanel* Open() {
-        if (OpenPanel(PdPanelName::kOptions, wxRect(0, 0, 1000, 1000)) == nullptr) return nullptr;
-        EXPECT_TRUE(guitest::ShowAt(m_host, wxRect(0, 0, 1000, 1000)));
-        EXPECT_TRUE(guitest::WaitUntil([this] { return m_panel->IsShownOnScreen(); }));
-        guitest::WaitForIdle();
-        return m_panel;
-    }
+    OptionsPanel* Open() { return PdPanelTest::Open(Opening::kShown); }
+    wxRect HostArea() const override { return wxRect(0, 0, 1000, 1000); }
     wxNotebook* Notebook() const {
         return dynamic_cast<wxNotebook*>(m_panel->FindWindow("OPTIONS_NTB_OPTIONS"));
     }

@@ -95,8 +95,7 @@ TEST_F(OptionsPanelTest, RelayUnitNormalizeAndLanguageNeverShowTheDialogBoxOnlyO
             EXPECT_FALSE(window->IsShown()) << name;
         }
         EXPECT_EQ(ControlOf("SECUREPRINTPWDIALOG")->IsShown(), c.dialogBox);
-        delete m_host;
-        m_host = nullptr;
+        Close();
     }
 }
 
@@ -268,8 +267,7 @@ TEST_F(OptionsPanelTest, AStoredOptionsRecordOfTheWrongSizeOrOutOfRangeShowsDefa
             std::string const shown = Shown(ControlOf(row), row.control);
             EXPECT_EQ(shown, std::to_string(feature.defaultOption));
         }
-        delete m_host;
-        m_host = nullptr;
+        Close();
         app.SetInstallableOptionsStorage(nullptr);
     }
 }

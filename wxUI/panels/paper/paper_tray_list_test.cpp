@@ -287,10 +287,4 @@ TEST_F(TrayListTest, ValuesPastTheOptionsShowTheDefaultLabels) {
     EXPECT_EQ(TrayCell(kTray2, Tray::kTrayProfileNumber), "") << "0 names no profile";
 }
 
-TEST_F(TrayListTest, ThePanelListsItsTableForEachRequestAndBindsEveryControl) {
-    ASSERT_NE(Open(), nullptr);
-    PdExpectListsItsTable(*m_panel);
-    PdExpectEveryControlBound(app, *m_panel);
-}
-
 }  // namespace

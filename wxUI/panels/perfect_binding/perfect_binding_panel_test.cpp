@@ -18,12 +18,14 @@ namespace {
 
 using PerfectBindingPanelTest = CoverPanelsTest;
 
-TEST_F(PerfectBindingPanelTest, ListsItsTableBindsEveryControlAndNoIdOutsideIt) {
+TEST_F(PerfectBindingPanelTest, BindsNoIdOutsideItsTable) {
     ASSERT_NO_FATAL_FAILURE(Open(PdPanelName::kPerfectBinding));
-    PdExpectListsItsTable(*m_binding);
-    PdExpectEveryControlBound(app, *m_binding);
     auto* other = new wxPanel(m_host->GetPanelArea(), wxID_ANY, wxPoint(0, 0), wxSize(900, 40));
-    for (unsigned long id : {222ul, 223ul, 158ul, 9999ul})
+    // The custom size is the cover size choice's, the header page the Cover panel's; the last
+    // names no setting.
+    for (unsigned long id : {PdFeatureIdOf<DtPerfectBindCustomPageSizeWidth>(),
+                             PdFeatureIdOf<DtPerfectBindCustomPageSizeHeight>(),
+                             PdFeatureIdOf<DtHeaderPage>(), kPdLastFeatureId + 1})
         EXPECT_EQ(PdSizedCopy(m_binding->BindFeature(id, other, {})).control, nullptr) << id;
     EXPECT_TRUE(other->GetChildren().empty()) << "nothing made for an id the panel lacks";
 }

@@ -14,7 +14,6 @@
 #include "wxUI/binding/panel_table.h"
 #include "wxUI/binding/panel_testing/sized_copy.h"
 #include "wxUI/binding/panel_value_controls.h"
-#include "wxUI/panels/panel_names.h"
 #include "wxUI/panels/testing/command_events.h"
 #include "wxUI/panels/testing/panel_fixture.h"
 
@@ -22,18 +21,15 @@ namespace {
 
 class PostProcessingPanelTest : public PdPanelTest<PostProcessingPanel> {
 protected:
-    void SetUp() override {
-        PdPanelTest::SetUp();
-        // Every part of the panel in use, so that the rules leave each control enabled: the
-        // three stamps on, printed outside a ring binding.
-        Record().Member<DtDateStamp>().Set(PdDateStamp_e::kFrontOnly);
-        Record().Member<DtPageNumberingMode>().Set(PdPageNumberingMode_e::kAllPages);
-        Record().Member<DtSetNumberingMode>().Set(PdSetNumberingMode_e::kStampFor1stPage);
-        Record().Member<DtRingBinding>().Set(PdRingBinding_e::kTrue);
+    // Every part of the panel in use, so that the rules leave each control enabled: the three
+    // stamps on, printed outside a ring binding.
+    void PrepareRecord(PdCoreData& record) override {
+        record.Member<DtDateStamp>().Set(PdDateStamp_e::kFrontOnly);
+        record.Member<DtPageNumberingMode>().Set(PdPageNumberingMode_e::kAllPages);
+        record.Member<DtSetNumberingMode>().Set(PdSetNumberingMode_e::kStampFor1stPage);
+        record.Member<DtRingBinding>().Set(PdRingBinding_e::kTrue);
     }
-    PostProcessingPanel* Open() {
-        return OpenPanel(PdPanelName::kPostProcessing, wxRect(0, 0, 1000, 1000));
-    }
+    wxRect HostArea() const override { return wxRect(0, 0, 1000, 1000); }
     PdBoundSetting SettingOf(PdPanelRow const& row) const {
         return PdBoundSetting::Record(*PdFindFeatureMember(row.featureId));
     }
@@ -51,6 +47,16 @@ protected:
                 return static_cast<unsigned long long>(
                     static_cast<PdCcSpinCtrl*>(control)->GetValue());
         }
+    }
+    // The value the page's control of the feature shows; none, with a failure, when no row of the
+    // table has the feature.
+    unsigned long long ShownBy(unsigned long featureId) const {
+        PdPanelRow const* const row = PdFindPanelRow(Rows(), featureId);
+        if (row == nullptr) {
+            ADD_FAILURE() << featureId << " has no row";
+            return ~0ull;
+        }
+        return Shown(ControlOf(*row), row->control);
     }
     // A user's change of the control through its command event: another option (never option
     // 0, which turns a stamp off), the box turned over, a typed number.
@@ -73,10 +79,8 @@ protected:
     }
 };
 
-TEST_F(PostProcessingPanelTest, ListsItsTableForEachRequestBindsEveryControlAndWatchesEveryRow) {
+TEST_F(PostProcessingPanelTest, TheButtonsIconWatchesEveryRow) {
     ASSERT_NE(Open(), nullptr);
-    PdExpectListsItsTable(*m_panel);
-    PdExpectEveryControlBound(app, *m_panel);
     std::list<PdDataTraitReference> related;
     m_panel->GetRelatedTraits(related);
     EXPECT_EQ(related.size(), Rows().size()) << "the button's icon watches every row";
@@ -167,16 +171,12 @@ TEST_F(PostProcessingPanelTest, StoredValuesOutsideTheirOptionsShowTheFallbackUn
     Record().Member<DtSetNumberingStartingNumber>().Set(12000);
     Record().Member<DtPageNumberingStartPage>().Set(0);
     ASSERT_NE(Open(), nullptr);
-    auto shownBy = [this](unsigned long featureId) {
-        PdPanelRow const* const row = PdFindPanelRow(Rows(), featureId);
-        return Shown(ControlOf(*row), row->control);
-    };
-    EXPECT_EQ(shownBy(PdFeatureIdOf<DtSetNumberingFontSize>()),
+    EXPECT_EQ(ShownBy(PdFeatureIdOf<DtSetNumberingFontSize>()),
               gc_dfSetNumberingFontSize.defaultOption);
-    EXPECT_EQ(shownBy(PdFeatureIdOf<DtDateFont>()), 0u);
-    EXPECT_EQ(shownBy(PdFeatureIdOf<DtSetNumberingStartingNumber>()),
+    EXPECT_EQ(ShownBy(PdFeatureIdOf<DtDateFont>()), 0u);
+    EXPECT_EQ(ShownBy(PdFeatureIdOf<DtSetNumberingStartingNumber>()),
               gc_dfSetNumberingStartingNumber.defaultValue);
-    EXPECT_EQ(shownBy(PdFeatureIdOf<DtPageNumberingStartPage>()),
+    EXPECT_EQ(ShownBy(PdFeatureIdOf<DtPageNumberingStartPage>()),
               gc_dfPageNumberingStartPage.defaultValue);
     EXPECT_EQ(static_cast<unsigned>(Record().Member<DtSetNumberingFontSize>().Val()), 7u);
     EXPECT_EQ(static_cast<unsigned>(Record().Member<DtDateFont>().Val()), 9u);
@@ -271,19 +271,15 @@ TEST_F(PostProcessingPanelTest, FallbacksSurviveLanguageAndUnitSwitchesUnwritten
     Record().Member<DtSetNumberingStartingNumber>().Set(0);
     ASSERT_NE(Open(), nullptr);
     PdCoreData const before = Record();
-    auto shownBy = [this](unsigned long featureId) {
-        PdPanelRow const* const row = PdFindPanelRow(Rows(), featureId);
-        return Shown(ControlOf(*row), row->control);
-    };
     for (PdLanguage_e language : {PdLanguage_German, PdLanguage_Japanese, PdLanguage_USEnglish}) {
         app.ChangeLanguage(language);
         app.SetMeasureUnit(language == PdLanguage_German ? PdMeasureUnit_e::kImperial
                                                          : PdMeasureUnit_e::kMetric);
-        EXPECT_EQ(shownBy(PdFeatureIdOf<DtSetNumberingFontSize>()),
+        EXPECT_EQ(ShownBy(PdFeatureIdOf<DtSetNumberingFontSize>()),
                   gc_dfSetNumberingFontSize.defaultOption);
-        EXPECT_EQ(shownBy(PdFeatureIdOf<DtDateFont>()), 0u);
-        EXPECT_EQ(shownBy(PdFeatureIdOf<DtPageNumberingStartingNumber>()), 1u);
-        EXPECT_EQ(shownBy(PdFeatureIdOf<DtSetNumberingStartingNumber>()), 1u);
+        EXPECT_EQ(ShownBy(PdFeatureIdOf<DtDateFont>()), 0u);
+        EXPECT_EQ(ShownBy(PdFeatureIdOf<DtPageNumberingStartingNumber>()), 1u);
+        EXPECT_EQ(ShownBy(PdFeatureIdOf<DtSetNumberingStartingNumber>()), 1u);
         EXPECT_EQ(std::memcmp(&before, &Record(), sizeof before), 0) << language;
     }
 }
@@ -410,8 +406,7 @@ TEST_F(PostProcessingPanelTest, DestroyedControlsLeaveNoListenerBehind) {
     std::size_t const registered = app.GetCoreDataListenerEntries().size();
     ASSERT_NE(Open(), nullptr);
     EXPECT_GE(app.GetCoreDataListenerEntries().size(), registered + Rows().size());
-    delete m_host;
-    m_host = nullptr;
+    Close();
     EXPECT_EQ(app.GetCoreDataListenerEntries().size(), registered);
     // Every setting announced once more reaches no destroyed window.
     app.SetValueWithUndo<DtDateStamp>(PdDateStamp_e::kFrontOnly);

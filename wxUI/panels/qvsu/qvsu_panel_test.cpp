@@ -6,6 +6,7 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 
+#include "core/model/feature_id.h"
 #include "wxUI/panels/main_dialog_fixture.h"
 #include "wxUI/panels/panel_names.h"
 #include "wxUI/panels/testing/panel_fixture.h"
@@ -45,7 +46,7 @@ TEST_F(QvsuPanelTest, ItListsAndBindsNothing) {
     EXPECT_EQ(panel->GetPanelKey(), "QVSU");
     for (PanelFeatureListFlags_e const request : kPdPanelRequests)
         EXPECT_TRUE(PdListedIds(*panel, request).empty()) << request;
-    for (unsigned long id : {0UL, 4UL, 100UL, 454UL}) {
+    for (unsigned long id : {0UL, kPdFirstFeatureId, 100UL, kPdLastFeatureId}) {
         PanelControlData const data = panel->BindFeature(id, nullptr, {});
         EXPECT_EQ(data.control, nullptr) << id;
     }

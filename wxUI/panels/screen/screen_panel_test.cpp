@@ -23,7 +23,6 @@ constexpr unsigned char kFreq133 = 21;
 
 class ScreenPanelTest : public PdPanelTest<ScreenPanel> {
 protected:
-    ScreenPanel* Open() { return OpenPanel(PdPanelName::kScreen); }
     PdCcRadioButton* Button(char const* name) { return Find<PdCcRadioButton>(name); }
     // Another parent, as the General panel's area is.
     wxWindow* OtherParent() {
@@ -58,12 +57,6 @@ protected:
     }
 };
 
-TEST_F(ScreenPanelTest, ListsItsTableForEachRequestAndBindsEveryControl) {
-    ASSERT_NE(Open(), nullptr);
-    PdExpectListsItsTable(*m_panel);
-    PdExpectEveryControlBound(app, *m_panel);
-}
-
 TEST_F(ScreenPanelTest, AnEntryIsShownUnlessTheInstalledOptionsHideItsWholeSetting) {
     struct Case {
         char const* name;
@@ -81,7 +74,7 @@ TEST_F(ScreenPanelTest, AnEntryIsShownUnlessTheInstalledOptionsHideItsWholeSetti
     };
     for (Case const& c : kCases) {
         SCOPED_TRACE(c.name);
-        delete m_host;
+        Close();
         app.SetLaunchFlags(c.plugIn ? PdLaunchFlags(kLaunchVask) : PdLaunchFlags(kLaunchNone));
         app.SetInstallableOption<DtTonerSaveMode>(c.tonerSaveMode, 2);
         app.SetInstallableOption<DtAppeInterpreterEnabled>(c.appe, 2);
@@ -535,8 +528,7 @@ TEST_F(ScreenPanelTest, DestroyedWindowsLeaveNoListenerBehind) {
     std::size_t const secondary = app.GetSecondaryListenerEntries().size();
     ASSERT_NE(Open(), nullptr);
     EXPECT_GT(app.GetSecondaryListenerEntries().size(), secondary);
-    delete m_host;
-    m_host = nullptr;
+    Close();
     EXPECT_EQ(app.GetCoreDataListenerEntries().size(), registered);
     EXPECT_EQ(app.GetSecondaryListenerEntries().size(), secondary);
     app.SetInstallableOption<DtScreenTypeNameImageDot1>(4, 2);

@@ -13,7 +13,6 @@
 #include "wxUI/binding/panel_table.h"
 #include "wxUI/binding/panel_testing/sized_copy.h"
 #include "wxUI/binding/panel_value_controls.h"
-#include "wxUI/panels/panel_names.h"
 #include "wxUI/panels/testing/command_events.h"
 #include "wxUI/panels/testing/panel_fixture.h"
 
@@ -23,7 +22,6 @@ constexpr int kMostShift = 2500000;  // 250 mm in 1/10,000 mm
 
 class ShiftingPanelTest : public PdPanelTest<ShiftingPanel> {
 protected:
-    ShiftingPanel* Open() { return OpenPanel(PdPanelName::kShifting); }
     PdCcSpinCtrl* Spin(char const* name) {
         return Find<PdCcSpinCtrl>(wxString("SHIFTING_SPIN_") + name);
     }
@@ -40,12 +38,6 @@ protected:
                 Value<DtHorizontalShiftBack>(), Value<DtVerticalShiftBack>()};
     }
 };
-
-TEST_F(ShiftingPanelTest, ListsItsTableForEachRequestAndBindsEveryControl) {
-    ASSERT_NE(Open(), nullptr);
-    PdExpectListsItsTable(*m_panel);
-    PdExpectEveryControlBound(app, *m_panel);
-}
 
 TEST_F(ShiftingPanelTest, OnTheGeneralPanelTheModesAreChoicesAndTheShiftsCarryTheirUnit) {
     struct Case {

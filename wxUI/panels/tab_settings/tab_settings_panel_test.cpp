@@ -20,7 +20,6 @@
 #include "wxUI/binding/panel_testing/sized_copy.h"
 #include "wxUI/binding/panel_value_controls.h"
 #include "wxUI/binding/panels.h"
-#include "wxUI/panels/panel_names.h"
 #include "wxUI/panels/tab_settings/tab_set_settings.h"
 #include "wxUI/panels/testing/command_events.h"
 #include "wxUI/panels/testing/panel_fixture.h"
@@ -42,7 +41,6 @@ Entry TabOnPage(unsigned short page, char const* text, unsigned char colour) {
 
 class TabSettingsPanelTest : public PdPanelTest<TabSettingsPanel> {
 protected:
-    TabSettingsPanel* Open() { return OpenPanel(PdPanelName::kTabSettings); }
     // Five tab sheets of tab set 1 on three positions: sets (1, 2, 3) and (1, 2).
     void StoreFiveTabs() {
         Record().Member<DtTab1NumOfTabs>().SetVal(3);
@@ -144,14 +142,6 @@ protected:
     }
 };
 
-TEST_F(TabSettingsPanelTest, ListsItsTableForEachRequestAndBindsEveryControlButItsOwn) {
-    ASSERT_NE(Open(), nullptr);
-    PdExpectListsItsTable(*m_panel);
-    PdExpectEveryControlBound(app, *m_panel,
-                              {"TABSETTINGS_CH_TAB1CURRENTSET", "TABSETTINGS_CH_TAB1CURRENTTAB",
-                               "TABSETTINGS_CH_TAB2CURRENTSET", "TABSETTINGS_CH_TAB2CURRENTTAB"});
-}
-
 TEST_F(TabSettingsPanelTest, EveryRowReachesTheRecordWithOneUndoStepAndACopyElsewhere) {
     ASSERT_NE(Open(), nullptr);
     ASSERT_TRUE(guitest::ShowAt(m_host, wxRect(0, 0, 1024, 768)));
@@ -231,8 +221,7 @@ TEST_F(TabSettingsPanelTest, PageSizeChangeMovesOnlyTheOtherPapersDefaultHeight)
     };
     for (Case const& c : kCases) {
         SCOPED_TRACE(c.name);
-        delete m_host;
-        m_host = nullptr;
+        Close();
         Record().Member<DtTab1PageSize>().Set(static_cast<PdTab1PageSize_e>(c.from));
         Record().Member<DtTab1Height>().SetVal(c.height);
         ASSERT_NE(Open(), nullptr);
@@ -472,8 +461,7 @@ TEST_F(TabSettingsPanelTest, FontSizeStepsByHalfPointsBelowEightPoints) {
     };
     for (Case const& c : kCases) {
         SCOPED_TRACE(c.stored);
-        delete m_host;
-        m_host = nullptr;
+        Close();
         Record().Member<DtTab1FontSize>().SetVal(c.stored);
         ASSERT_NE(Open(), nullptr);
         ASSERT_TRUE(guitest::ShowAt(m_host, wxRect(0, 0, 1024, 768)));
@@ -598,8 +586,7 @@ TEST_F(TabSettingsPanelTest, APlugInCallWithoutAQueueRebuildsThePapersOnALanguag
     };
     for (Case const& c : kCases) {
         SCOPED_TRACE(c.name);
-        delete m_host;
-        m_host = nullptr;
+        Close();
         app.SetLaunchFlags(c.flags);
         app.GetPrinterId() = c.printer;
         ASSERT_NE(Open(), nullptr);
@@ -636,8 +623,7 @@ TEST_F(TabSettingsPanelTest, AFontNameArrivingLaterIsShownOrReplacedByTheLanguag
     };
     for (Case const& c : kCases) {
         SCOPED_TRACE(c.name);
-        delete m_host;
-        m_host = nullptr;
+        Close();
         app.ChangeLanguage(c.language);
         SetFontName(Record(), "Helvetica");
         ASSERT_NE(Open(), nullptr);
@@ -704,8 +690,7 @@ TEST_F(TabSettingsPanelTest, WithoutTabPaperOrRoomForATabTheHeightRangeStays) {
     };
     for (Case const& c : kCases) {
         SCOPED_TRACE(c.name);
-        delete m_host;
-        m_host = nullptr;
+        Close();
         Record() = PdGetCoreDefaults();
         ASSERT_NE(Open(), nullptr);
         ASSERT_TRUE(guitest::ShowAt(m_host, wxRect(0, 0, 1024, 768)));

@@ -76,9 +76,7 @@ protected:
     }
 
     TabsPpsPanel* Open() {
-        if (OpenPanel(PdPanelName::kTabsPps) == nullptr) return nullptr;
-        EXPECT_TRUE(guitest::ShowAt(m_host, wxRect(0, 0, 1024, 768)));
-        guitest::WaitForIdle();
+        if (PdPanelTest::Open(Opening::kShown) == nullptr) return nullptr;
         EXPECT_TRUE(guitest::WaitForPaint(List()));
         app.ClearUndoSteps();
         return m_panel;

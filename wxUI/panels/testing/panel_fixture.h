@@ -195,15 +195,6 @@ protected:
         m_host = nullptr;
         m_panel = nullptr;
     }
-    // Null, with a failure, when the class makes no PanelT.
-    PanelT* OpenPanel(wxString const& className, wxRect const& area = wxRect(0, 0, 1024, 768)) {
-        m_host = new PdPanelTestHost(&app, area);
-        m_panel = dynamic_cast<PanelT*>(m_host->CreatePanel(className));
-        EXPECT_NE(m_panel, nullptr) << className;
-        if (m_panel == nullptr) return nullptr;
-        EXPECT_TRUE(m_host->SelectPanel(className));
-        return m_panel;
-    }
     template <typename C = wxWindow>
     C* Find(wxString const& name) const {
         return dynamic_cast<C*>(wxWindow::FindWindowByName(name, m_panel));

@@ -509,11 +509,4 @@ TEST_F(TraysPpsPanelTest, Screenshot) {
     EXPECT_FALSE(guitest::SaveScreenshot("trays_pps_panel_de", m_host).empty());
 }
 
-TEST_F(TraysPpsPanelTest, ListsItsTableForEachRequestAndBindsEveryControlButTheListsOwn) {
-    ASSERT_NE(Open(), nullptr);
-    PdExpectListsItsTable(*m_panel);
-    PdExpectEveryControlBound(
-        app, *m_panel, {"TRAYSPPS_TXT_CHAPTERPAGES", "TRAYSPPS_SPIN_PAGESPECIFICREPEATTOPAGE"});
-}
-
 }  // namespace

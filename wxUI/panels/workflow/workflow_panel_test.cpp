@@ -15,7 +15,6 @@
 #include "wxUI/binding/panel_testing/sized_copy.h"
 #include "wxUI/controls/bell.h"
 #include "wxUI/controls/images.h"
-#include "wxUI/panels/panel_names.h"
 #include "wxUI/panels/testing/panel_fixture.h"
 
 namespace {
@@ -25,11 +24,8 @@ constexpr char kFolderService[] = "CorvalithV4080_FolderName";
 
 class WorkflowPanelTest : public PdPanelTest<WorkflowPanel> {
 protected:
-    WorkflowPanel* Open() {
-        if (OpenPanel(PdPanelName::kWorkflow, wxRect(0, 0, 1000, 900)) == nullptr) return nullptr;
-        EXPECT_TRUE(guitest::ShowAt(m_host, wxRect(0, 0, 1000, 900)));
-        return m_panel;
-    }
+    WorkflowPanel* Open() { return PdPanelTest::Open(Opening::kShown); }
+    wxRect HostArea() const override { return wxRect(0, 0, 1000, 900); }
     // In the plug-in mode, which shows the PDF settings too.
     void PlugInMode() { app.SetLaunchFlags(kLaunchVask); }
     PdCcKeyChainButton* Button(char const* name) const { return Find<PdCcKeyChainButton>(name); }
@@ -62,7 +58,7 @@ TEST_F(WorkflowPanelTest, ListsItsTableWithThePdfSettingsShownForAPlugInCallOnly
     for (bool const plugIn : {false, true}) {
         SCOPED_TRACE(plugIn ? "plug-in" : "alone");
         app.SetLaunchFlags(plugIn ? kLaunchVask : kLaunchNone);
-        delete m_host;
+        Close();
         ASSERT_NE(Open(), nullptr);
         PdExpectListsItsTable(*m_panel);
         PdExpectEveryControlBound(app, *m_panel);
@@ -273,8 +269,7 @@ TEST_F(WorkflowPanelTest, AKeychainItemFillsThePasswordAtFirstDisplayOnlyWithThe
         EXPECT_STREQ(app.GetCoreData().Member<DtWaitModePassword>().Val(), c.shown);
         EXPECT_TRUE(app.GetUndoSteps().empty()) << "the fill is no change of the user's";
         EXPECT_EQ(Button("WORKFLOW_KCBTN_WAITMODE")->GetState(), c.state);
-        delete m_host;
-        m_host = nullptr;
+        Close();
     }
 }
 

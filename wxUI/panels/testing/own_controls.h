@@ -1,0 +1,11 @@
+#pragma once
+// Controls named like bound ones ("<KEY>_CH_...") that their panel fills itself, bound to no
+// setting, for the tests that walk every panel's layout.
+
+inline constexpr char const* kPdOwnControls[] = {"TABSETTINGS_CH_TAB1CURRENTSET",
+                                                 "TABSETTINGS_CH_TAB1CURRENTTAB",
+                                                 "TABSETTINGS_CH_TAB2CURRENTSET",
+                                                 "TABSETTINGS_CH_TAB2CURRENTTAB",
+                                                 "FORMS_TXT_PASSWORD",
+                                                 "TRAYSPPS_TXT_CHAPTERPAGES",
+                                                 "TRAYSPPS_SPIN_PAGESPECIFICREPEATTOPAGE"};
