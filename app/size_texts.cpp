@@ -125,17 +125,17 @@ wxString MakePageSizeToolTip(PdPageSizeData const* entry, PrinterDriverApp const
 wxString GetTrimLineSizeText(PrinterDriverApp* app, unsigned int mode) {
     if (app == nullptr) return wxString();
     PdCoreData const& record = app->GetCoreData();
-    unsigned int const value = record.Member<DtTrimLineSize>().Val();
-    wxString const label = value == sc_nNoTrimLineSize
-                               ? Localize(*app, L"L10N_OPT_PAGESIZE_CUSTOM")
-                               : app->LocalizeFeature(PdGetOptionLabelId(gc_dfTrimLineSize, value));
+    PdTrimLineSize_e const value = record.Member<DtTrimLineSize>().Enum();
+    wxString const label =
+        value == sc_nNoTrimLineSize
+            ? Localize(*app, L"L10N_OPT_PAGESIZE_CUSTOM")
+            : app->LocalizeFeature(PdGetOptionLabelId(gc_dfTrimLineSize, PdNumberOf(value)));
     unsigned int width = TvConvertFactor(record.Member<DtTrimLineCustomPageSizeWidth>().Val(),
                                          gc_dfTrimLineCustomPageSizeWidth.unitFactor, 1000);
     unsigned int height = TvConvertFactor(record.Member<DtTrimLineCustomPageSizeHeight>().Val(),
                                           gc_dfTrimLineCustomPageSizeHeight.unitFactor, 1000);
     if (value != PdTrimLineSize_e::kCustomSize && value != sc_nNoTrimLineSize) {
-        PdPageSize_e const pageSize =
-            PdTrimLineSizeToPageSize(static_cast<PdTrimLineSize_e>(value));
+        PdPageSize_e const pageSize = PdTrimLineSizeToPageSize(value);
         auto const& sizes = app->GetPageSizes();
         auto const entry = std::find_if(sizes.begin(), sizes.end(), [&](PdPageSizeData const& e) {
             return e.pageSize == pageSize;

@@ -155,11 +155,11 @@ TEST(PdGetBestNormalPerfectBindTray, RequestedTrayFirstQualifyingOrFallback) {
         core.Member<DtMediaWeightTray1>().Set(static_cast<PdMediaWeightTray1_e>(c.weight));
         core.Member<DtMediaWeightTray3>().Set(static_cast<PdMediaWeightTray3_e>(c.weight));
         core.Member<DtMediaWeightMBT>().Set(static_cast<PdMediaWeightMBT_e>(c.weight));
-        core.Member<DtPerfectBindMode>().Set(static_cast<PdPerfectBindMode_e>(c.mode));
+        core.Member<DtPerfectBindMode>().Set(PdEnumOfNumber<PdPerfectBindMode_e>(c.mode));
         PdInstallableOptions const options = Make({.binder = 1});
         EXPECT_EQ(static_cast<unsigned>(PdGetBestNormalPerfectBindTray(
                       core, c.withOptions ? &options : nullptr,
-                      static_cast<PdPerfectBindTray_e>(c.requested), c.crease)),
+                      PdEnumOfNumber<PdPerfectBindTray_e>(c.requested), c.crease)),
                   c.expected)
             << c.name;
     }

@@ -16,10 +16,6 @@ constexpr PunchMediaCheck sc_punchMediaChecks[] = {
     {4, PdMediaDataConstraintGBCStreampunch},
 };
 
-constexpr PdPerfectBindTray_e BindTray(unsigned int tray) {
-    return static_cast<PdPerfectBindTray_e>(tray);
-}
-
 // Dt := unset where it is not so already and may change.
 template <typename Dt>
 void ResetIfSet(PdCoreData& core, PdConstrainedSetExParams& params,
@@ -99,9 +95,10 @@ void ResolvePerfectBindTrayMedia(PdCoreData& core, PdConstrainedSetExParams& par
 }
 
 void ResolvePerfectBindTraysMedia(PdCoreData& core, PdConstrainedSetExParams& params) {
-    for (unsigned int tray = 0; tray < 5; ++tray) {
-        ResolvePerfectBindTrayMedia(core, params, BindTray(tray),
-                                    tray == PdNumberOf(PdPerfectBindTray_e::kTray1)
+    for (PdPerfectBindTray_e const tray :
+         PdEnumRange(PdPerfectBindTray_e::kTray1, PdPerfectBindTray_e::kTray5)) {
+        ResolvePerfectBindTrayMedia(core, params, tray,
+                                    tray == PdPerfectBindTray_e::kTray1
                                         ? PdPerfectBindTray_e::kTray2
                                         : PdPerfectBindTray_e::kTray1);
     }

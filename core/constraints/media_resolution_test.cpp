@@ -140,8 +140,9 @@ TEST(ResolvePerfectBindTrayMedia, CreaseTrayOrMedia) {
         if (c.bWeightOnStack) params.m_stack.push_back(core.Member<DtMediaWeightTray1>());
         const std::size_t nStack = params.m_stack.size();
 
-        ResolvePerfectBindTrayMedia(core, params, static_cast<PdPerfectBindTray_e>(c.checkedTray),
-                                    static_cast<PdPerfectBindTray_e>(c.alternative));
+        ResolvePerfectBindTrayMedia(core, params,
+                                    PdEnumOfNumber<PdPerfectBindTray_e>(c.checkedTray),
+                                    PdEnumOfNumber<PdPerfectBindTray_e>(c.alternative));
 
         const PdMediaData media =
             PdGetMediaData(static_cast<PdInputSlot_e>(c.checkedTray + 1), core);

@@ -25,10 +25,10 @@ TEST(SharedPredicates, BindingSideRelevance) {
         {0, 0, 1, false}, {4, 0, 0, true}, {3, 0, 2, true},  {8, 0, 0, false}, {4, 4, 1, true},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(
-            PdIsBindingSideRelevant(PdEnumOfNumber<PdStaple_e>(c.staple),
-                                    static_cast<PdPunch_e>(c.punch), static_cast<PdFold_e>(c.fold)),
-            c.expected)
+        EXPECT_EQ(PdIsBindingSideRelevant(PdEnumOfNumber<PdStaple_e>(c.staple),
+                                          static_cast<PdPunch_e>(c.punch),
+                                          PdEnumOfNumber<PdFold_e>(c.fold)),
+                  c.expected)
             << c.staple << " " << c.punch << " " << c.fold;
     }
 }

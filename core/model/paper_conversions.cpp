@@ -20,7 +20,7 @@ constexpr PDLPageSize2Size Row(unsigned page, unsigned target, unsigned trim, in
                                double heightPoints, unsigned twoUp) {
     return {static_cast<PdPageSize_e>(page),
             static_cast<PdTargetPaperSize_e>(target),
-            static_cast<PdTrimLineSize_e>(trim),
+            PdEnumOfNumber<PdTrimLineSize_e>(trim),
             region,
             width,
             height,

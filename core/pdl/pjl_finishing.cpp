@@ -144,7 +144,7 @@ void ConvertPjlFold(PjlPairs const* pairs, PdCoreData* recordToSet, std::string*
     char const* key = PjlKeyFor(gc_dfFold.entries, kind);
     if (record == nullptr || key == nullptr) return;
     auto const fold = PjlValue<DtFold>(*record);
-    char const* base = OptionCode(gc_dfFold, fold);
+    char const* base = OptionCode(gc_dfFold, PdNumberOf(fold));
     if (base == nullptr) return;
     std::string text = base;
     if (fold != PdFold_e::kNone && fold != PdFold_e::kZFold) {

@@ -83,7 +83,7 @@ TEST(MediaConverters, OutputPaperPerfectBindTrayAndOrientation) {
             PjlSet<DtPageSize>(r, pageSize);
         };
     };
-    auto perfectBind = [](unsigned tray, unsigned profile, unsigned color) {
+    auto perfectBind = [](PdPerfectBindTray_e tray, unsigned profile, unsigned color) {
         return [=](PdCoreData& r) {
             PjlSet<DtPerfectBindTray>(r, tray);
             PjlSet<DtPerfectBindPaperProfileIndex>(
@@ -101,7 +101,8 @@ TEST(MediaConverters, OutputPaperPerfectBindTrayAndOrientation) {
             r.Member<DtCustomMediaColorNameTray2>().SetVal("Fern");
         };
     };
-    auto orientation = [](unsigned perfectBindMode, unsigned o, unsigned layout, unsigned nup) {
+    auto orientation = [](PdPerfectBindMode_e perfectBindMode, unsigned o, unsigned layout,
+                          unsigned nup) {
         return [=](PdCoreData& r) {
             PjlSet<DtPerfectBindMode>(r, perfectBindMode);
             PjlSet<DtOrientation>(r, o);
@@ -120,28 +121,32 @@ TEST(MediaConverters, OutputPaperPerfectBindTrayAndOrientation) {
          auto2},
         {"profile size of tab paper", ConvertPjlTargetPaperSize, 2, target(0, 3, 23, 23),
          PjlLines({"OUTPUTPAPER=A4TAB", "MEDIATABTYPE=OTHER"})},
-        {"perfect-bind tray without profile", ConvertPjlPerfectBindTray, 2, perfectBind(8, 0, 1),
+        {"perfect-bind tray without profile", ConvertPjlPerfectBindTray, 2,
+         perfectBind(PdPerfectBindTray_e::kPBTray, 0, 1),
          PjlLines({"PERFECTBINDTRAY=\"PBTRAY,NOSET,NOSET,NOSET\""})},
-        {"tray 2 with a named colour", ConvertPjlPerfectBindTray, 0, perfectBind(1, 0, 1),
+        {"tray 2 with a named colour", ConvertPjlPerfectBindTray, 0,
+         perfectBind(PdPerfectBindTray_e::kTray2, 0, 1),
          PjlLines({"PERFECTBINDTRAY=\"TRAY2,COLORCOPY,NORMAL,USERDEFINE\"",
                    "PERFECTBINDMEDIACOLORNAME=\"Fern\""})},
-        {"media of the profile", ConvertPjlPerfectBindTray, 1, perfectBind(1, 2, 13),
+        {"media of the profile", ConvertPjlPerfectBindTray, 1,
+         perfectBind(PdPerfectBindTray_e::kTray2, 2, 13),
          PjlLines({"PERFECTBINDTRAY=\"TRAY2,PAPER,THICK2,USERDEFINE\"",
                    "PERFECTBINDMEDIACOLORNAME=\"Moss\""})},
-        {"profile colour listed", ConvertPjlPerfectBindTray, 2, perfectBind(1, 2, 9),
+        {"profile colour listed", ConvertPjlPerfectBindTray, 2,
+         perfectBind(PdPerfectBindTray_e::kTray2, 2, 9),
          PjlLines({"PERFECTBINDTRAY=\"TRAY2,PAPER,THICK2,RED\""})},
-        {"portrait", ConvertPjlOrientation, 2, orientation(0, 0, 0, 0),
+        {"portrait", ConvertPjlOrientation, 2, orientation(PdPerfectBindMode_e::kNone, 0, 0, 0),
          PjlLines({"ORIENTATION=PORTRAIT"})},
-        {"one-in-one landscape binding", ConvertPjlOrientation, 0, orientation(3, 0, 0, 0),
-         PjlLines({"ORIENTATION=LANDSCAPE"})},
-        {"one-in-one portrait binding", ConvertPjlOrientation, 1, orientation(2, 1, 0, 2),
-         PjlLines({"ORIENTATION=PORTRAIT"})},
-        {"two-up turns the sheet", ConvertPjlOrientation, 2, orientation(0, 0, 0, 1),
-         PjlLines({"ORIENTATION=LANDSCAPE"})},
-        {"four-up keeps it", ConvertPjlOrientation, 2, orientation(0, 1, 0, 3),
-         PjlLines({"ORIENTATION=LANDSCAPE"})},
-        {"an orientation past the list", ConvertPjlOrientation, 2, orientation(0, 5, 0, 0),
-         PjlLines({"ORIENTATION=PORTRAIT"})},
+        {"one-in-one landscape binding", ConvertPjlOrientation, 0,
+         orientation(PdPerfectBindMode_e::k1In1Land, 0, 0, 0), PjlLines({"ORIENTATION=LANDSCAPE"})},
+        {"one-in-one portrait binding", ConvertPjlOrientation, 1,
+         orientation(PdPerfectBindMode_e::k1In1Port, 1, 0, 2), PjlLines({"ORIENTATION=PORTRAIT"})},
+        {"two-up turns the sheet", ConvertPjlOrientation, 2,
+         orientation(PdPerfectBindMode_e::kNone, 0, 0, 1), PjlLines({"ORIENTATION=LANDSCAPE"})},
+        {"four-up keeps it", ConvertPjlOrientation, 2,
+         orientation(PdPerfectBindMode_e::kNone, 1, 0, 3), PjlLines({"ORIENTATION=LANDSCAPE"})},
+        {"an orientation past the list", ConvertPjlOrientation, 2,
+         orientation(PdPerfectBindMode_e::kNone, 5, 0, 0), PjlLines({"ORIENTATION=PORTRAIT"})},
     };
     for (auto const& c : kCases) PjlCheck(c);
 }

@@ -6,9 +6,8 @@
 #include "core/model/setting_values.h"
 #include "core/pdl/pjl_value_words.h"
 
-std::string PjlTrimBoxSizeWord(int trimLineSize) {
-    return PjlPageSizeWord(
-        static_cast<int>(PdTrimLineSizeToPageSize(static_cast<PdTrimLineSize_e>(trimLineSize))));
+std::string PjlTrimBoxSizeWord(PdTrimLineSize_e trimLineSize) {
+    return PjlPageSizeWord(static_cast<int>(PdTrimLineSizeToPageSize(trimLineSize)));
 }
 
 void ConvertPjlTrimBox(PjlPairs const* pairs, PdCoreData* recordToSet, std::string* out,
@@ -17,8 +16,7 @@ void ConvertPjlTrimBox(PjlPairs const* pairs, PdCoreData* recordToSet, std::stri
     if (record == nullptr) return;
     PdCoreData const& r = *record;
     auto const line = PjlValue<DtTrimLine>(r);
-    if (line != PdNumberOf(PdTrimLine_e::kSolidLine) &&
-        line != PdNumberOf(PdTrimLine_e::kBrokenLine)) {
+    if (!PdIsOneOf(line, PdTrimLine_e::kSolidLine, PdTrimLine_e::kBrokenLine)) {
         PjlAddLine(*out, "PRINTTRIMBOX", "OFF");
         return;
     }
@@ -29,7 +27,7 @@ void ConvertPjlTrimBox(PjlPairs const* pairs, PdCoreData* recordToSet, std::stri
         PjlAddLine(*out, "USEPDFTRIMBOX", PjlOnOff(pdfTrimBox));
     if (r.Member<DtTrimUsePdfTrimBox>().Enum() == PdTrimUsePdfTrimBox_e::kFalse) {
         auto const size = PjlValue<DtTrimLineSize>(r);
-        PjlAddLine(*out, "TRIMBOXSIZE", PjlTrimBoxSizeWord(static_cast<int>(size)));
+        PjlAddLine(*out, "TRIMBOXSIZE", PjlTrimBoxSizeWord(size));
         if (size == PdTrimLineSize_e::kCustomSize) {
             PjlAddLine(*out, "TRIMBOXSIZEWIDTH", PjlUnitsText<DtTrimLineCustomPageSizeWidth>(r));
             PjlAddLine(*out, "TRIMBOXSIZEHEIGHT", PjlUnitsText<DtTrimLineCustomPageSizeHeight>(r));
@@ -38,8 +36,9 @@ void ConvertPjlTrimBox(PjlPairs const* pairs, PdCoreData* recordToSet, std::stri
     }
     static char const* const sc_colors[] = {"CYAN", "MAGENTA", "YELLOW", "BLACK"};
     auto const color = PjlValue<DtTrimLineColor>(r);
-    PjlAddLine(
-        *out, "TRIMBOXLINECOLOR",
-        color < std::size(sc_colors) ? sc_colors[color] : sc_colors[PdTrimLineColor_e::kBlack]);
+    auto const number = PdNumberOf(color);
+    PjlAddLine(*out, "TRIMBOXLINECOLOR",
+               number < std::size(sc_colors) ? sc_colors[number]
+                                             : sc_colors[PdNumberOf(PdTrimLineColor_e::kBlack)]);
     PjlAddLine(*out, "TRIMBOXLINEWIDTH", PjlUnitsText<DtTrimLineWidth>(r));
 }

@@ -9,4 +9,4 @@
 PjlPlainConverter_t ConvertPjlTrimBox;
 
 // The paper-size word of a trim-line size; "CUSTOM" for the custom and unknown sizes.
-std::string PjlTrimBoxSizeWord(int trimLineSize);
+std::string PjlTrimBoxSizeWord(PdTrimLineSize_e trimLineSize);

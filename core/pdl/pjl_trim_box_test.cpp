@@ -9,14 +9,14 @@ namespace {
 auto Trim(unsigned line, unsigned pdfTrimBox, unsigned size, int margin, int width,
           unsigned color) {
     return [=](PdCoreData& r) {
-        PjlSet<DtTrimLine>(r, line);
+        PjlSet<DtTrimLine>(r, PdEnumOfNumber<PdTrimLine_e>(line));
         PjlSet<DtTrimUsePdfTrimBox>(r, PdEnumOfNumber<PdTrimUsePdfTrimBox_e>(pdfTrimBox));
-        PjlSet<DtTrimLineSize>(r, size);
+        PjlSet<DtTrimLineSize>(r, PdEnumOfNumber<PdTrimLineSize_e>(size));
         PjlSet<DtTrimLineCustomPageSizeWidth>(r, 2100000);
         PjlSet<DtTrimLineCustomPageSizeHeight>(r, 2970000);
         r.Member<DtTrimLineMargin>().SetVal(margin);
         r.Member<DtTrimLineWidth>().SetVal(width);
-        PjlSet<DtTrimLineColor>(r, color);
+        PjlSet<DtTrimLineColor>(r, PdEnumOfNumber<PdTrimLineColor_e>(color));
     };
 }
 
@@ -48,9 +48,9 @@ TEST(ConvertPjlTrimBox, Lines) {
                    "TRIMBOXLINEWIDTH=2"})},
     };
     for (auto const& c : kCases) PjlCheck(c);
-    EXPECT_EQ(PjlTrimBoxSizeWord(26), "CUSTOM");
-    EXPECT_EQ(PjlTrimBoxSizeWord(200), "CUSTOM");
-    EXPECT_NE(PjlTrimBoxSizeWord(0), "CUSTOM");
+    EXPECT_EQ(PjlTrimBoxSizeWord(PdTrimLineSize_e::kCustomSize), "CUSTOM");
+    EXPECT_EQ(PjlTrimBoxSizeWord(PdEnumOfNumber<PdTrimLineSize_e>(200)), "CUSTOM");
+    EXPECT_NE(PjlTrimBoxSizeWord(PdTrimLineSize_e::kA3), "CUSTOM");
 }
 
 TEST(ConvertPjlTrimBox, ReadModeChangesNothing) {

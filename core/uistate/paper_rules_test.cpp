@@ -5,6 +5,7 @@
 #include "core/constraints/accessory_limits.h"
 #include "core/constraints/catalogue_override.h"
 #include "core/constraints/feed_direction.h"
+#include "core/constraints/testing/case_number.h"
 #include "core/constraints/testing/record_builder.h"
 #include "core/model/final_page_size.h"
 #include "core/model/media_data.h"
@@ -25,11 +26,11 @@ struct Evaluation {
         PdApplyTrayAndFeedUiRules(m_state, context);
         EXPECT_EQ(std::memcmp(&m_record, &record, sizeof record), 0);
     }
-    bool Disabled(char const* setting, long value) const {
+    bool Disabled(char const* setting, PdCaseNumber value) const {
         return PdUiIsOff(m_state, PdUiRuleForm_e::Disable, PdUiSettingByName(m_record, setting),
                          value);
     }
-    bool Hidden(char const* setting, long value) const {
+    bool Hidden(char const* setting, PdCaseNumber value) const {
         return PdUiIsOff(m_state, PdUiRuleForm_e::Hide, PdUiSettingByName(m_record, setting),
                          value);
     }
@@ -276,17 +277,15 @@ TEST(PaperUiRules, PerfectBindTraysFollowTheBestTray) {
     for (Case const& c : cases) {
         Evaluation const e(c.record, {}, c.options);
         bool usable = false;
-        for (unsigned tray = PdPerfectBindTray_e::kTray1; tray <= PdPerfectBindTray_e::kMBT;
-             ++tray) {
-            auto const requested = static_cast<PdPerfectBindTray_e>(tray);
+        for (PdPerfectBindTray_e const requested :
+             PdEnumRange(PdPerfectBindTray_e::kTray1, PdPerfectBindTray_e::kMBT)) {
             bool const best =
                 PdGetBestNormalPerfectBindTray(c.record, &c.options, requested, false) == requested;
-            EXPECT_EQ(e.Disabled("PerfectBindTray", tray), !best) << c.name << " " << tray;
+            EXPECT_EQ(e.Disabled("PerfectBindTray", requested), !best)
+                << c.name << " " << PdNumberOf(requested);
             offered += best;
-            usable =
-                usable ||
-                (best &&
-                 PdGetMediaData(static_cast<PdInputSlot_e>(tray + 1), c.record).IsFullyValid());
+            PdInputSlot_e const slot = PdEnumOfNumber<PdInputSlot_e>(PdNumberOf(requested) + 1);
+            usable = usable || (best && PdGetMediaData(slot, c.record).IsFullyValid());
         }
         EXPECT_EQ(e.Disabled("PerfectBindMode", PdPerfectBindMode_e::k2In1), !usable) << c.name;
         EXPECT_EQ(usable, c.usable) << c.name;
@@ -297,11 +296,9 @@ TEST(PaperUiRules, PerfectBindTraysFollowTheBestTray) {
     // With no tray for the cover, a blank cover comes from the binder's own tray, which cannot
     // crease without a post-inserter.
     PdInstallableOptions const nothing = PdInstallableOptionsBuilder().Build();
-    auto const creaseOff = [&](unsigned mode, PdInstallableOptions const& options) {
-        return Evaluation(PdCoreDataBuilder(unknownMedia)
-                              .Set<DtPerfectBindMode>(PdValueOfNumber<DtPerfectBindMode>(mode))
-                              .Build(),
-                          {}, options)
+    auto const creaseOff = [&](PdPerfectBindMode_e mode, PdInstallableOptions const& options) {
+        return Evaluation(PdCoreDataBuilder(unknownMedia).Set<DtPerfectBindMode>(mode).Build(), {},
+                          options)
             .Disabled("PerfectBindCrease", kPdUiWhole);
     };
     EXPECT_TRUE(creaseOff(PdPerfectBindMode_e::kBlank, nothing));

@@ -25,9 +25,10 @@ DtPerfectBindPaperProfileIndex::ConstMember_t ProfileIndex(unsigned short index)
 // The cover's size in micrometres, the lengths of the size list's entries.
 PdRecordSizeSetting CoverRecordSize(PdCoreData const& record) {
     PdRecordSizeSetting size;
-    size.value = record.Member<DtPerfectBindPaperSize>().Val();
-    size.customValue = kCoverListSize;
-    size.fixedValue = size.value != kCoverListSize;
+    Cover const value = record.Member<DtPerfectBindPaperSize>().Enum();
+    size.value = PdNumberOf(value);
+    size.customValue = PdNumberOf(kCoverListSize);
+    size.fixedValue = value != kCoverListSize;
     size.factor = sc_nMicrometres;
     size.width =
         math::ConvertFactorWide(record.Member<DtPerfectBindCustomPageSizeWidth>().Val(),
@@ -65,7 +66,7 @@ PdPaperProfileData const* CoverProfile(PrinterDriverApp& app, PdRecordSizeSettin
 // Sets what the item stands for, as one change of the given mode.
 void ApplyCoverItem(PdCcChoice const& choice, PrinterDriverApp& app, unsigned index,
                     PdSetMode_e mode) {
-    unsigned long const value = static_cast<unsigned long>(choice.GetItemValue(index));
+    Cover const value = PdEnumOfNumber<Cover>(choice.GetItemValue(index));
     if (value == kCoverListSize) {
         PdPageSizeData const* const entry = PdGetSizeItemEntry(choice, index);
         if (entry == nullptr) return;
@@ -77,8 +78,7 @@ void ApplyCoverItem(PdCcChoice const& choice, PrinterDriverApp& app, unsigned in
         return;
     }
     if (value > Cover::kPaperProfile) return;
-    app.SetValueWithUndo<DtPerfectBindPaperSize>(
-        static_cast<DtPerfectBindPaperSize::ConstMember_t>(value), mode);
+    app.SetValueWithUndo<DtPerfectBindPaperSize>(value, mode);
     PdCoreData const& record = app.GetCoreData();
     if (value == Cover::kCustomSize) {
         app.SetValueWithUndo<DtPerfectBindPaperProfileIndex>(
@@ -97,9 +97,9 @@ PdSizeChoiceDescriptor const kCover{
     &gc_dfPerfectBindPaperSize,
     &PdRecordMembers<DtPerfectBindCustomPageSizeWidth, DtPerfectBindCustomPageSizeHeight>,
     CoverRecordSize,
-    Cover::kCustomSize,
-    Cover::kPaperProfile - Cover::kCustomSize + 1,
-    [](PdPageSizeData const&) -> unsigned long { return kCoverListSize; },
+    PdNumberOf(Cover::kCustomSize),
+    PdNumberOf(Cover::kPaperProfile) - PdNumberOf(Cover::kCustomSize) + 1,
+    [](PdPageSizeData const&) -> unsigned long { return PdNumberOf(kCoverListSize); },
     IsCoverSize,
     [](PdCcChoice const& choice, PrinterDriverApp& app, unsigned index) {
         ApplyCoverItem(choice, app, index, PdSetMode_e::NewAction);
@@ -112,17 +112,17 @@ PdCcPerfectBindPaperSizeChoice::PdCcPerfectBindPaperSizeChoice() : PdCcBoundSize
 void PdCcPerfectBindPaperSizeChoice::ShowRecordSize(PrinterDriverApp& app) {
     RefreshSizes(app, false);
     PdRecordSizeSetting const cover = ReadRecordSize(app);
-    unsigned long const value = cover.value;
+    Cover const value = PdEnumOfNumber<Cover>(cover.value);
     int const selection = GetSelection();
     if (selection >= 0) {
         auto const at = static_cast<unsigned>(selection);
-        if (value <= Cover::kPaperProfile ? GetItemValue(at) == value
+        if (value <= Cover::kPaperProfile ? GetItemValue(at) == cover.value
                                           : IsCover(PdGetSizeItemEntry(*this, at), cover))
             return;
     }
     int index = -1;
     if (value <= Cover::kPaperProfile) {
-        index = FindIndexByValue(value);
+        index = FindIndexByValue(cover.value);
     } else {
         for (unsigned k = 0; k < GetItemCount() && index < 0; ++k)
             if (IsCover(PdGetSizeItemEntry(*this, k), cover)) index = static_cast<int>(k);

@@ -52,11 +52,11 @@ PdRecordSizeSetting TargetSize(PdCoreData const& record) {
 }
 
 PdRecordSizeSetting TrimLineSize(PdCoreData const& record) {
-    auto const value = record.Member<DtTrimLineSize>().Val();
+    auto const value = record.Member<DtTrimLineSize>().Enum();
     return RecordSize<DtTrimLineSize, DtTrimLineSizeName, DtTrimLineCustomPageSizeWidth,
                       DtTrimLineCustomPageSizeHeight>(
         record, gc_dfTrimLineCustomPageSizeWidth, gc_dfTrimLineCustomPageSizeHeight,
-        sc_nNoTrimLineSize, PdTrimLineSizeToPageSize(static_cast<PdTrimLineSize_e>(value)));
+        PdNumberOf(sc_nNoTrimLineSize), PdTrimLineSizeToPageSize(value));
 }
 
 bool SameSize(PdPageSizeData const& entry, PdRecordSizeSetting const& size) {
@@ -85,9 +85,9 @@ void ApplyTrimLineSize(PdCcChoice const& choice, PrinterDriverApp& app, unsigned
     unsigned int const height =
         custom ? PdEntryLength(entry->height, gc_dfTrimLineCustomPageSizeHeight)
                : record.Member<DtTrimLineCustomPageSizeHeight>().Val();
-    PdTrimLineSizeGroup_t const values(
-        static_cast<DtTrimLineSize::ConstMember_t>(choice.GetItemValue(index)), width, height,
-        nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    PdTrimLineSizeGroup_t const values(PdValueOfNumber<DtTrimLineSize>(choice.GetItemValue(index)),
+                                       width, height, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                       nullptr, nullptr, nullptr, nullptr, nullptr);
     app.SetValuesWithUndo(PdSetMode_e::NewAction, values);
 }
 
@@ -113,7 +113,9 @@ PdSizeChoiceDescriptor const kTrimLineSize{
     TrimLineSize,
     kTrimLineCustomSize,
     1,
-    [](PdPageSizeData const& e) -> unsigned long { return PdPageSizeToTrimLineSize(e.pageSize); },
+    [](PdPageSizeData const& e) -> unsigned long {
+        return PdNumberOf(PdPageSizeToTrimLineSize(e.pageSize));
+    },
     nullptr,
     ApplyTrimLineSize};
 
@@ -311,8 +313,8 @@ int PdCcTrimLineSizeChoice::AppendFeatureOptions(PdEnumFeature const& feature,
     int selection = -1;
     int firstCustom = -1;
     for (PdPageSizeData const& entry : app->GetPageSizes()) {
-        int const index =
-            PdAppendSizeItem(*this, *app, entry, PdPageSizeToTrimLineSize(entry.pageSize));
+        int const index = PdAppendSizeItem(*this, *app, entry,
+                                           PdNumberOf(PdPageSizeToTrimLineSize(entry.pageSize)));
         if (index < 0) continue;
         if (firstCustom < 0 && PdIsCustomEntry(entry)) firstCustom = index;
         if (size.value != kTrimLineCustomSize && FitsRecordSize(entry, size)) selection = index;

@@ -11,7 +11,7 @@
 #include "wxUI/binding/size_items.h"
 
 // The trim-line value that stands for the trim line's own custom size.
-inline constexpr unsigned long kTrimLineCustomSize = PdTrimLineSize_e::kCustomSize;
+inline constexpr unsigned long kTrimLineCustomSize = PdNumberOf(PdTrimLineSize_e::kCustomSize);
 
 // How a size choice reads its size setting of the record.
 struct PdRecordSizeSetting {

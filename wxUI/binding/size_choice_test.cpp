@@ -171,7 +171,7 @@ TEST_F(SizeChoice, TargetPaperSizeItemsAndAPickOfTheWholeGroup) {
 
 TEST_F(SizeChoice, TrimLineInsertsItsCustomItemAndRepairsItsSizeOnce) {
     PdCoreData& r = Record();
-    r.Member<DtTrimLineSize>().SetVal(static_cast<PdTrimLineSize_e>(kTrimLineCustomSize));
+    r.Member<DtTrimLineSize>().Set(PdTrimLineSize_e::kCustomSize);
     r.Member<DtTrimLineCustomPageSizeWidth>().SetVal(500000);  // 50 mm
     r.Member<DtTrimLineCustomPageSizeHeight>().SetVal(2000000);
     auto log = std::make_shared<std::vector<unsigned>>();
@@ -205,7 +205,7 @@ TEST_F(SizeChoice, TrimLineInsertsItsCustomItemAndRepairsItsSizeOnce) {
     EXPECT_EQ(r.Member<DtTrimLineCustomPageSizeWidth>().Val(), 3000000u);
     EXPECT_EQ(app.GetUndoSteps().size(), 1u);
     Pick(choice, "A4");
-    EXPECT_EQ(r.Member<DtTrimLineSize>().Val(), PdPageSizeToTrimLineSize(kPageA4));
+    EXPECT_EQ(r.Member<DtTrimLineSize>().Enum(), PdPageSizeToTrimLineSize(kPageA4));
     EXPECT_EQ(r.Member<DtTrimLineCustomPageSizeWidth>().Val(), 3000000u);
 }
 
@@ -303,7 +303,7 @@ TEST_F(SizeChoice, CoverListsOnlyCoverSizesAndFollowsItsProfile) {
     app.SetInstallableOption<DtBinder>(1, 2);
     PdCoreData& r = Record();
     r.Member<DtPerfectBindMode>().Set(PdPerfectBindMode_e::k1In1Port);
-    r.Member<DtPerfectBindPaperSize>().SetVal(static_cast<PdPerfectBindPaperSize_e>(2));
+    r.Member<DtPerfectBindPaperSize>().Set(PdEnumOfNumber<PdPerfectBindPaperSize_e>(2));
     r.Member<DtPerfectBindCustomPageSizeWidth>().SetVal(1234567);
     auto* cover = Bound<PdCcPerfectBindPaperSizeChoice>(r.Member<DtPerfectBindPaperSize>());
     std::vector<std::string> const expected = {Option(gc_dfPerfectBindPaperSize, 0).utf8_string(),

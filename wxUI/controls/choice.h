@@ -4,6 +4,8 @@
 
 #include <wx/choice.h>
 
+#include <string>
+
 #include "wxUI/controls/item_values.h"
 
 class TvCcChoice : public TvCcValueItems<wxChoice> {
@@ -15,6 +17,7 @@ public:
     };
 
     TvCcChoice() = default;
+    ~TvCcChoice() override;
 
     using TvCcValueItems::HideValue;
     using TvCcValueItems::SetSelection;
@@ -54,12 +57,31 @@ public:
     wxSize GetMaxSize() const override;
 
 protected:
+    wxSize DoGetBestSize() const override;
     // The row goes into the list with its text: the toolkit's text insert adds an empty row and
     // sets its text after, and the drop-down list builds its entry for each of the two changes.
     void GTKInsertComboBoxTextItem(unsigned int n, const wxString& text) override;
 
 private:
+    // GTK fits the cell to every item by measuring them all again on each of the several size
+    // requests of a layout. Once measured, the widths stay in the cell's measuring context and
+    // the cell measures only the shown item, with the tallest item's height as its request:
+    // the same sizes. A change of the rows, of the cell's font or of the context goes back to
+    // GTK's fit until the next measure.
+    void SettleCellSize() const;
+    void UnsettleCellSize() const;
+    static void OnRowsChanged(TvCcChoice* self);
+    static void OnCellStyleUpdated(GtkWidget* cell, TvCcChoice* self);
+    static void OnContextWidthChanged(void* context, void* property, TvCcChoice* self);
+
     bool m_fitsWidestItem = false;
+    mutable bool m_cellSizeSettled = false;
+    // The model and context whose signals unsettle the cell, once connected.
+    mutable void* m_watchedModel = nullptr;
+    mutable void* m_watchedContext = nullptr;
+    // The cell's font and natural width when its size settled.
+    mutable std::string m_settledFont;
+    mutable int m_settledWidth = 0;
 
     wxDECLARE_DYNAMIC_CLASS(TvCcChoice);
 };

@@ -5,6 +5,8 @@
 #include <wx/stattext.h>
 #include <wx/xrc/xmlres.h>
 
+#include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -151,6 +153,73 @@ TEST_F(ChoiceTest, TheBestHeightFollowsTheItemsFont) {
     EXPECT_GT(plain, 0);
     EXPECT_EQ(bestHeight(0), plain);
     EXPECT_GT(bestHeight(30), plain) << "a larger font";
+}
+
+// The sizes GTK gives the cell that shows the choice's item: its widths and its height at its
+// natural width.
+struct CellSizes {
+    int minimumWidth = 0;
+    int naturalWidth = 0;
+    int height = 0;
+    bool operator==(CellSizes const&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, CellSizes const& sizes) {
+    return out << sizes.minimumWidth << "/" << sizes.naturalWidth << " x " << sizes.height;
+}
+
+CellSizes MeasureCell(wxChoice* choice) {
+    GtkWidget* const cell = gtk_bin_get_child(GTK_BIN(choice->GetHandle()));
+    // Measured anew: GTK keeps the last sizes of a cell whose other rows changed.
+    gtk_widget_queue_resize(cell);
+    CellSizes sizes;
+    gtk_widget_get_preferred_width(cell, &sizes.minimumWidth, &sizes.naturalWidth);
+    int minimumHeight = 0;
+    gtk_widget_get_preferred_height_for_width(cell, sizes.naturalWidth, &minimumHeight,
+                                              &sizes.height);
+    return sizes;
+}
+
+// A choice measured by wx keeps the sizes GTK's fit to every item gives the cell of a choice
+// made afresh with its items, while the user picks items and after its items or font change.
+TEST_F(ChoiceTest, AMeasuredChoiceKeepsTheCellSizesOfEveryItem) {
+    struct Step {
+        char const* name;
+        std::function<void(TvCcChoice*)> change;
+    };
+    wxString const wide = wxString::FromUTF8("用紙サイズ Größe wide item");
+    Step const steps[] = {
+        {"measured", [](TvCcChoice*) {}},
+        {"the shortest shown", [](TvCcChoice* c) { c->SetSelection(1); }},
+        {"none shown", [](TvCcChoice* c) { c->SetSelection(wxNOT_FOUND); }},
+        {"a wider item", [&](TvCcChoice* c) { c->Append(wide + wide); }},
+        {"the widest gone", [](TvCcChoice* c) { c->Delete(c->GetCount() - 1); }},
+        {"an item renamed", [](TvCcChoice* c) { c->SetString(1, "A longer A4 now"); }},
+        {"a larger font", [](TvCcChoice* c) { c->SetFont(wxFont(wxFontInfo(20))); }},
+    };
+    for (bool const fits : {false, true}) {
+        auto* choice = new TvCcChoice;
+        choice->Create(Panel(), wxID_ANY);
+        if (fits) choice->FitWidestItem();
+        for (wxString const& item : {wxString("Letter"), wxString("A4"), wide})
+            choice->Append(item);
+        choice->SetSelection(0);
+        for (Step const& step : steps) {
+            SCOPED_TRACE(std::string(step.name) + (fits ? ", fits its widest item" : ""));
+            step.change(choice);
+            choice->InvalidateBestSize();
+            (void)choice->GetBestSize();
+            (void)choice->GetMinSize();
+            // Never measured by wx: GTK fits its cell to every item.
+            auto* fresh = new wxChoice(Panel(), wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                       choice->GetStrings());
+            fresh->SetFont(choice->GetFont());
+            fresh->SetSelection(choice->GetSelection());
+            EXPECT_EQ(MeasureCell(choice), MeasureCell(fresh));
+            fresh->Destroy();
+        }
+        choice->Destroy();
+    }
 }
 
 TEST_F(ChoiceTest, CreatedFromResourcesByClassName) {

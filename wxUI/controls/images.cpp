@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "wxUI/controls/image_header.h"
 
@@ -78,7 +79,8 @@ wxImage TvCcLoadImage(const char* name) {
 
 wxImage TvCcResampleBicubic(const wxImage& source, int width, int height) {
     if (!source.IsOk() || !IsAcceptableSize(width, height)) return wxImage();
-    wxImage work = source.Copy();
+    // Only a mask needs a copy to turn into alpha.
+    wxImage work = source.HasMask() && !source.HasAlpha() ? source.Copy() : source;
     if (work.HasMask() && !work.HasAlpha()) work.InitAlpha();
     const bool alpha = work.HasAlpha();
     wxImage result(width, height, true);
@@ -94,20 +96,39 @@ wxImage TvCcResampleBicubic(const wxImage& source, int width, int height) {
     const unsigned char* alphas = alpha ? work.GetAlpha() : nullptr;
     unsigned char* out = result.GetData();
     unsigned char* outAlpha = alpha ? result.GetAlpha() : nullptr;
+    // Every column's four source columns and kernel weights, taken once instead of for each
+    // row: the same values, so the sums stay the same to the bit.
+    struct Tap {
+        std::array<int, 4> column;
+        std::array<double, 4> weight;
+    };
+    std::vector<Tap> taps(static_cast<std::size_t>(width));
+    for (int x = 0; x < width; ++x) {
+        const double sx = static_cast<double>(sourceWidth) * x / width;
+        const double dx = sx - std::trunc(sx);
+        Tap& tap = taps[static_cast<std::size_t>(x)];
+        for (int m = -1; m <= 2; ++m) {
+            tap.column[static_cast<std::size_t>(m + 1)] = ClampIndex(sx + m, sourceWidth);
+            tap.weight[static_cast<std::size_t>(m + 1)] = BSpline(m - dx);
+        }
+    }
     for (int y = 0; y < height; ++y) {
         const double sy = static_cast<double>(sourceHeight) * y / height;
         const double dy = sy - std::trunc(sy);
+        std::array<int, 4> rows{};
+        std::array<double, 4> rowWeights{};
+        for (int k = -1; k <= 2; ++k) {
+            rows[static_cast<std::size_t>(k + 1)] = ClampIndex(sy + k, sourceHeight);
+            rowWeights[static_cast<std::size_t>(k + 1)] = BSpline(k - dy);
+        }
         for (int x = 0; x < width; ++x) {
-            const double sx = static_cast<double>(sourceWidth) * x / width;
-            const double dx = sx - std::trunc(sx);
+            const Tap& tap = taps[static_cast<std::size_t>(x)];
             std::array<double, 4> sum{};
-            for (int k = -1; k <= 2; ++k) {
-                const int row = ClampIndex(sy + k, sourceHeight);
-                const double rowWeight = BSpline(k - dy);
-                for (int m = -1; m <= 2; ++m) {
-                    const int column = ClampIndex(sx + m, sourceWidth);
-                    const double weight = BSpline(m - dx) * rowWeight;
-                    const auto at = static_cast<std::size_t>(row * sourceWidth + column);
+            for (std::size_t k = 0; k < 4; ++k) {
+                const auto rowStart = static_cast<std::size_t>(rows[k] * sourceWidth);
+                for (std::size_t m = 0; m < 4; ++m) {
+                    const double weight = tap.weight[m] * rowWeights[k];
+                    const auto at = rowStart + static_cast<std::size_t>(tap.column[m]);
                     sum[0] += weight * pixels[at * 3];
                     sum[1] += weight * pixels[at * 3 + 1];
                     sum[2] += weight * pixels[at * 3 + 2];

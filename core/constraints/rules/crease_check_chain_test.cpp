@@ -21,13 +21,14 @@ namespace side = pd_enum_CreaseSide;
 // A combination: creasing (three creases or off), crease side, face-up, N-to-1; no fold.
 struct Combination {
     bool bCreased;
-    unsigned int side, faceUp, nTo1;
+    PdCreaseSide_e side;
+    unsigned int faceUp, nTo1;
 };
 
 PdCoreData CreaseCheckChainRecord(Combination const& c) {
     return PdA4Job()
         .Set<DtCrease>(c.bCreased ? crease::k3Pieces : crease::kOff)
-        .Set<DtCreaseSide>(PdValueOfNumber<DtCreaseSide>(c.side))
+        .Set<DtCreaseSide>(c.side)
         .Set<DtFaceUp>(PdValueOfNumber<DtFaceUp>(c.faceUp))
         .Set<DtNTo1>(PdValueOfNumber<DtNTo1>(c.nTo1))
         .Build();
@@ -35,8 +36,8 @@ PdCoreData CreaseCheckChainRecord(Combination const& c) {
 
 std::string CreaseCheckChainDescribe(Combination const& c) {
     return std::string(c.bCreased ? "creased" : "not creased") + ", side " +
-           std::to_string(c.side) + ", face-up " + std::to_string(c.faceUp) + ", N-to-1 " +
-           std::to_string(c.nTo1);
+           std::to_string(PdNumberOf(c.side)) + ", face-up " + std::to_string(c.faceUp) +
+           ", N-to-1 " + std::to_string(c.nTo1);
 }
 
 // What the check accepts: creasing off on the front, or a valid combination.
@@ -98,7 +99,8 @@ TEST(CreaseCheckChain, EveryCallerEndsWithAnAcceptedCombination) {
         &PdGetCoreDataMember<DtFaceUp>(), &PdGetCoreDataMember<DtNTo1>()};
     for (Caller const caller : sc_callers) {
         for (unsigned int bits = 0; bits < 16; ++bits) {
-            Combination const c = {(bits & 8) != 0, bits >> 2 & 1, bits >> 1 & 1, bits & 1};
+            Combination const c = {(bits & 8) != 0, PdEnumOfNumber<PdCreaseSide_e>(bits >> 2 & 1),
+                                   bits >> 1 & 1, bits & 1};
             SCOPED_TRACE(std::string(CallerName(caller)) + ": " + CreaseCheckChainDescribe(c));
             PdCoreData const start = CreaseCheckChainRecord(c);
             for (PdRulePath const path : sc_rulePaths) {
@@ -144,7 +146,7 @@ TEST(CreaseCheckChain, TheCheckReachesTheCreaseSideRuleFromEachCaller) {
         for (PdRulePath const path : sc_rulePaths) {
             PdCoreData const after = RunCaller(caller, path, start, {});
             EXPECT_EQ(PdDescribeDifferences(start, after), "CreaseSide");
-            EXPECT_EQ(after.Member<DtCreaseSide>().Val(), side::kFront);
+            EXPECT_EQ(after.Member<DtCreaseSide>().Enum(), side::kFront);
         }
     }
 }

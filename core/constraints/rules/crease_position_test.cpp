@@ -145,7 +145,7 @@ PD_RULE_TEST(CreasePositionRules, NeighboursMoveAwayOrTheCreaseCountDrops, Creas
             if (unit) {
                 EXPECT_EQ(PdDescribeCreasePositions(after),
                           PdDescribeCreasePositions(PdWithCreasePositions(after, c.after)));
-                EXPECT_EQ(after.Member<DtCrease>().Val(), c.creaseAfter);
+                EXPECT_EQ(after.Member<DtCrease>().Enum(), c.creaseAfter);
             }
         }
     }

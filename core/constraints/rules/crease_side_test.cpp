@@ -20,7 +20,7 @@ namespace side = pd_enum_CreaseSide;
 
 struct SideRowCase {
     char const* what;
-    unsigned int value;
+    PdCreaseSide_e value;
     PdValues with;
     char const* target;
     PdCaseNumber from, to;
@@ -71,8 +71,13 @@ PD_RULE_TEST(CreaseSideRule, TheSideFollowsTheFoldDirection, CreaseSideHold) {
          crease::k2Pieces, crease::k2Pieces},
         {"back leaves creasing off", side::kBack, {}, "Crease", crease::kOff, crease::kOff},
         // Bad input: a side beyond the options matches no row.
-        {"side 2 leaves creasing off", 2, {}, "Crease", crease::kOff, crease::kOff},
-        {"side 255 leaves the fold", 255,
+        {"side 2 leaves creasing off",
+         PdEnumOfNumber<PdCreaseSide_e>(2),
+         {},
+         "Crease",
+         crease::kOff,
+         crease::kOff},
+        {"side 255 leaves the fold", PdEnumOfNumber<PdCreaseSide_e>(255),
          creased(fold::kMultiLetterFold, dir::kOutside, crease::k2Pieces), "Fold",
          fold::kMultiLetterFold, fold::kMultiLetterFold},
     };
@@ -80,8 +85,7 @@ PD_RULE_TEST(CreaseSideRule, TheSideFollowsTheFoldDirection, CreaseSideHold) {
         SCOPED_TRACE(c.what);
         PdCoreData const start = PdWithValues(
             PdWith(PdA4Job()
-                       .Set<DtCreaseSide>(c.value == PdNumberOf(side::kFront) ? side::kBack
-                                                                              : side::kFront)
+                       .Set<DtCreaseSide>(c.value == side::kFront ? side::kBack : side::kFront)
                        .Build(),
                    c.with),
             {{c.target, c.from}});

@@ -31,7 +31,7 @@ PdInstallableOptions const sc_nothingInstalled = PdInstallableOptionsBuilder().B
 // A row: crease `value` on a record with `with`, the target from `from` to `to`.
 struct CreaseRowCase {
     char const* what;
-    unsigned int value;
+    PdCrease_e value;
     PdValues with;
     char const* target;
     PdCaseNumber from, to;
@@ -41,7 +41,7 @@ struct CreaseRowCase {
 // Creasing off before a change that switches it on (on before one that switches it off), with
 // the crease side, face-up output and N-to-1 that the new value allows without a fold.
 PdCoreData StartOf(CreaseRowCase const& c) {
-    bool const bOff = c.value == PdNumberOf(crease::kOff);
+    bool const bOff = c.value == crease::kOff;
     PdCoreData const start = PdWith(PdA4Job()
                                         .Set<DtCrease>(bOff ? crease::k1Piece : crease::kOff)
                                         .Set<DtCreaseSide>(side::kBack)
@@ -213,12 +213,17 @@ PD_RULE_TEST(CreaseRule, RowsTakeBackWhatCreasingExcludes, CreaseHold) {
          staple::k2Staples},
         // Bad input: crease counts beyond the options match no row.
         {"five creases keep the booklet",
-         5,
+         PdEnumOfNumber<PdCrease_e>(5),
          {},
          "Layout",
          PdLayout_e::kBooklet,
          PdLayout_e::kBooklet},
-        {"255 creases keep the staple", 255, {}, "Staple", staple::k2Staples, staple::k2Staples},
+        {"255 creases keep the staple",
+         PdEnumOfNumber<PdCrease_e>(255),
+         {},
+         "Staple",
+         staple::k2Staples,
+         staple::k2Staples},
     };
     for (CreaseRowCase const& c : cases) {
         SCOPED_TRACE(c.what);
@@ -232,7 +237,7 @@ PD_RULE_TEST(CreaseRule, PositionsMoveBelowTheHighestInUse, CreaseHold) {
     PdAllowEverySizeAndMedium const allowed;
     struct Case {
         char const* what;
-        unsigned int value;
+        PdCrease_e value;
         PdCreasePositions before, after;
     };
     constexpr unsigned int sc_crease_nTop = 0xFFFFFFFFu;
@@ -289,7 +294,7 @@ PD_RULE_TEST(CreaseRule, PositionsMoveBelowTheHighestInUse, CreaseHold) {
          {sc_crease_nTop, sc_crease_nTop, 90000, 100000},
          {2900000, sc_crease_nTop, 90000, 100000}},
         {"five creases match no step",
-         5,
+         PdEnumOfNumber<PdCrease_e>(5),
          {150000, 120000, 90000, 100000},
          {150000, 120000, 90000, 100000}},
     };
@@ -318,7 +323,7 @@ PD_RULE_TEST(CreaseRule, MediaGiveUpTheFoldTheStitchOrTheCreases, CreaseHold) {
     PdCoreDataMember const* const foldBeingSet = &PdGetCoreDataMember<DtFold>();
     struct Case {
         char const* what;
-        unsigned int value;
+        PdCrease_e value;
         PdValues with;
         PdMediaDataConstraint_e kind;
         std::vector<PdCoreDataMember const*> beingSet;

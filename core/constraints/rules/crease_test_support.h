@@ -60,7 +60,7 @@ inline std::string PdCreasePositionsMovedOutOfRange(PdCoreData const& before,
 // every rule in force only what every change must leave behind is checked, with the target free
 // and on the stack.
 template <typename Dt>
-void PdCheckRowCaseOrChain(bool unit, PdCoreData const& start, PdCaseNumber value,
+void PdCheckRowCaseOrChain(bool unit, PdCoreData const& start, PdEnum_t<Dt> value,
                            char const* target, PdCaseNumber from, PdCaseNumber to,
                            PdInstallableOptions const* options) {
     if (unit) {
@@ -83,7 +83,7 @@ struct PdSizeFallback {
 
 template <typename Dt>
 void PdCheckSizeRepairs(bool unit, PdPaperSizeConstraint_e kind, PdCoreData const& start,
-                        std::initializer_list<unsigned int> values,
+                        std::initializer_list<PdEnum_t<Dt>> values,
                         PdSizeFallback const& fallback = {}) {
     struct Step {
         char const* what;
@@ -123,9 +123,9 @@ void PdCheckSizeRepairs(bool unit, PdPaperSizeConstraint_e kind, PdCoreData cons
                          {fallback.setting},
                          {PdV<DtTargetPaperSize>(sc_targetA3)}});
     }
-    for (unsigned int const value : values) {
+    for (PdEnum_t<Dt> const value : values) {
         for (Step const& step : steps) {
-            SCOPED_TRACE(std::string(step.what) + ", value " + std::to_string(value));
+            SCOPED_TRACE(std::string(step.what) + ", value " + std::to_string(PdNumberOf(value)));
             PdPaperSizeCatalogueOverride const forbid(
                 kind, {PdForbiddenSize(sc_targetA4, step.forbiddenFeed)});
             PdCoreData const before =

@@ -95,13 +95,16 @@ inline PdInstallableOptions PdPunchUnitAndStapler(unsigned int punchUnit, unsign
 }
 
 // A row of a rule table: the rule's setting takes `value`, the target goes from `from` to `to`.
-struct PdRowCase {
+// A table of one setting's rows names its enumeration; PdRowCase takes a number too.
+template <typename V>
+struct PdRowCaseOf {
     char const* what;
-    PdCaseNumber value;
+    V value;
     char const* target;
     PdCaseNumber from, to;
     PdInstallableOptions const* options = nullptr;
 };
+using PdRowCase = PdRowCaseOf<PdCaseNumber>;
 
 // `start` printing on a main paper profile of A4 size that feeds `feedDir` (1 long edge, 2 short
 // edge first) in `orientation`.

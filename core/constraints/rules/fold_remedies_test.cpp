@@ -26,7 +26,7 @@ constexpr unsigned sc_nGloss = PdMediaTypeTray1_e::kGlossLaser;
 constexpr std::size_t sc_nOuterEntries = 200;
 
 struct Run {
-    Run(PdFoldSettings startValues, unsigned foldKind, Options optionsGiven = Options::kUnknown,
+    Run(PdFoldSettings startValues, PdFold_e foldKind, Options optionsGiven = Options::kUnknown,
         bool bSlotBeingSet = false)
         : start(std::move(startValues)),
           kind(foldKind),
@@ -34,7 +34,7 @@ struct Run {
           bSlotOnStack(bSlotBeingSet) {}
 
     PdFoldSettings start;
-    unsigned kind;
+    PdFold_e kind;
     Options options;
     bool bSlotOnStack;
     std::size_t nOuter = 0;  // entries of an unrelated setting below the chain
@@ -50,7 +50,7 @@ PdCoreData ChooseFold(Run const& run) {
     }
     if (run.bSlotOnStack) params.m_stack.push_back(core.Member<DtInputSlot>());
     std::size_t const nStack = params.m_stack.size();
-    PdConstrainedSetWrapper<DtFold>(core, PdFold_e(run.kind), params);
+    PdConstrainedSetWrapper<DtFold>(core, run.kind, params);
     EXPECT_EQ(PdCheckConstrainedChange(before, core, changed, params, nStack), "");
     return core;
 }
@@ -60,7 +60,7 @@ TEST(FoldPageSizeRemedies, EachKindHoldsTheSizeAgainstItsOwnList) {
     PdFoldCataloguesAllowAll const anything;
     PdPaperSizeCatalogueOverride const anyFeed(PdPaperSizeConstraintFeedDirection, {});
     struct KindList {
-        unsigned kind;
+        PdFold_e kind;
         PdPaperSizeConstraint_e list;
     };
     constexpr KindList kLists[] = {
@@ -76,7 +76,7 @@ TEST(FoldPageSizeRemedies, EachKindHoldsTheSizeAgainstItsOwnList) {
     for (KindList const& forbidding : kLists) {
         PdPaperSizeCatalogueOverride const noA4(forbidding.list, {PdForbiddenSize(target::kA4)});
         for (KindList const& chosen : kLists) {
-            SCOPED_TRACE("fold " + std::to_string(chosen.kind) + ", list " +
+            SCOPED_TRACE("fold " + std::to_string(PdNumberOf(chosen.kind)) + ", list " +
                          std::to_string(forbidding.list));
             PdCoreData const after = ChooseFold({{}, chosen.kind});
             EXPECT_EQ(after.Member<DtTargetPaperSize>().Val(),

@@ -15,7 +15,7 @@ using namespace pd_fold_test;
 
 // Chooses fold `kind` on a record of `start`; with `bOnStack` the first setting of `start` is
 // being set further up the chain.
-PdCoreData FoldChooseFold(PdFoldSettings const& start, unsigned kind, Options options,
+PdCoreData FoldChooseFold(PdFoldSettings const& start, PdFold_e kind, Options options,
                           bool bOnStack = false) {
     PdCoreData core = PdFoldRecord(start);
     PdCoreData const before = core;
@@ -23,7 +23,7 @@ PdCoreData FoldChooseFold(PdFoldSettings const& start, unsigned kind, Options op
     PdConstrainedSetExParams params(changed, PdFoldOptionsOf(options), core);
     std::size_t const nStack = bOnStack ? 1 : 0;
     if (bOnStack) params.m_stack.push_back(PdDataTraitReference(start.front().first->trait(core)));
-    PdConstrainedSetWrapper<DtFold>(core, PdFold_e(kind), params);
+    PdConstrainedSetWrapper<DtFold>(core, kind, params);
     EXPECT_EQ(PdCheckConstrainedChange(before, core, changed, params, nStack), "");
     return core;
 }
@@ -318,12 +318,13 @@ TEST(FoldRule, EachKindLeavesTheCombinationItsRowsRequire) {
     PdHoldOtherRuleBodies<DtFold> const hold;
     PdFoldCataloguesAllowAll const anything;
     for (Probe const& p : kProbes) {
-        for (unsigned kind = 0; kind <= PdFold_e::kMultiCenterFold; ++kind) {
+        for (PdFold_e const kind : PdEnumRange(PdFold_e::kNone, PdFold_e::kMultiCenterFold)) {
             PdCoreData const after = FoldChooseFold(p.start, kind, p.options);
-            bool const bChanged = std::string(p.kinds).find(char('0' + kind)) != std::string::npos;
+            bool const bChanged =
+                std::string(p.kinds).find(char('0' + PdNumberOf(kind))) != std::string::npos;
             EXPECT_EQ(PdGetMemberNumber(after, *p.start.front().first),
                       bChanged ? p.after : p.start.front().second)
-                << p.what << ", fold " << kind;
+                << p.what << ", fold " << PdNumberOf(kind);
         }
     }
 }
@@ -332,10 +333,10 @@ TEST(FoldRule, SettingsBeingSetKeepTheirValues) {
     PdHoldOtherRuleBodies<DtFold> const hold;
     PdFoldCataloguesAllowAll const anything;
     for (Probe const& p : kProbes) {
-        for (unsigned kind = 0; kind <= PdFold_e::kMultiCenterFold; ++kind) {
+        for (PdFold_e const kind : PdEnumRange(PdFold_e::kNone, PdFold_e::kMultiCenterFold)) {
             PdCoreData const after = FoldChooseFold(p.start, kind, p.options, true);
             EXPECT_EQ(PdGetMemberNumber(after, *p.start.front().first), p.start.front().second)
-                << p.what << ", fold " << kind;
+                << p.what << ", fold " << PdNumberOf(kind);
         }
     }
 }
@@ -365,7 +366,7 @@ TEST(FoldRule, UnknownFoldsMatchNoRow) {
         V<DtCrease>(PdCrease_e::k1Piece)};
     for (unsigned const kind : {9u, 200u, 255u}) {
         for (Options const options : {Options::kUnknown, Options::kNothing, Options::kStapler3}) {
-            PdCoreData const after = FoldChooseFold(start, kind, options);
+            PdCoreData const after = FoldChooseFold(start, PdEnumOfNumber<PdFold_e>(kind), options);
             EXPECT_EQ(PdDescribeDifferences(PdFoldRecord(start), after), "Fold") << kind;
         }
     }

@@ -133,8 +133,10 @@ TEST(CreepChain, EndsAfterTheRunsItNeeds) {
     struct Case {
         char const* what;
         bool bSetUnit;  // else the creep
-        long long value, creep, unitBefore;
-        long long creepAfter, unitAfter;
+        long long value, creep;
+        PdCreepInputUnit_e unitBefore;
+        long long creepAfter;
+        PdCreepInputUnit_e unitAfter;
         std::size_t nSteps;
     };
     Case const cases[] = {
@@ -142,10 +144,11 @@ TEST(CreepChain, EndsAfterTheRunsItNeeds) {
          unit::kPerSheet, sc_nMaxPerSheet + 1, unit::kAllSheets, 2},
         {"above 50 mm: the unit follows and cuts the creep, whose rule runs again", false,
          sc_nMaxAllSheets + 1, 0, unit::kPerSheet, sc_nMaxAllSheets, unit::kAllSheets, 3},
-        {"30 mm to per sheet: cut, and the creep's rule finds 5 mm allowed", true, unit::kPerSheet,
-         30 * sc_nFactor, unit::kAllSheets, sc_nMaxPerSheet, unit::kPerSheet, 2},
-        {"an unknown unit: no creep", true, sc_nUnknownUnit, 30 * sc_nFactor, unit::kAllSheets, 0,
-         sc_nUnknownUnit, 2},
+        {"30 mm to per sheet: cut, and the creep's rule finds 5 mm allowed", true,
+         PdNumberOf(unit::kPerSheet), 30 * sc_nFactor, unit::kAllSheets, sc_nMaxPerSheet,
+         unit::kPerSheet, 2},
+        {"an unknown unit: no creep", true, PdNumberOf(sc_nUnknownUnit), 30 * sc_nFactor,
+         unit::kAllSheets, 0, sc_nUnknownUnit, 2},
         {"a creep under an unknown unit takes the whole booklet's unit", false,
          sc_nMaxAllSheets + 1, 0, sc_nUnknownUnit, sc_nMaxAllSheets, unit::kAllSheets, 3},
         {"5 mm per sheet: one step", false, sc_nMaxPerSheet, 0, unit::kPerSheet, sc_nMaxPerSheet,
@@ -154,18 +157,17 @@ TEST(CreepChain, EndsAfterTheRunsItNeeds) {
     for (Case const& c : cases) {
         SCOPED_TRACE(c.what);
         // A booklet without N-up: only the creep and its unit take part.
-        PdCoreData const start =
-            PdCoreDataBuilder()
-                .Set<DtLayout>(layout::kBooklet)
-                .Set<DtCreep>(c.creep)
-                .Set<DtCreepInputUnit>(PdValueOfNumber<DtCreepInputUnit>(c.unitBefore))
-                .Build();
+        PdCoreData const start = PdCoreDataBuilder()
+                                     .Set<DtLayout>(layout::kBooklet)
+                                     .Set<DtCreep>(c.creep)
+                                     .Set<DtCreepInputUnit>(c.unitBefore)
+                                     .Build();
         std::size_t const nBefore = PdGetConstrainedSetExCount();
         PdCoreData const after = c.bSetUnit ? PdRunFinishingChange<DtCreepInputUnit>(start, c.value)
                                             : PdRunFinishingChange<DtCreep>(start, c.value);
         EXPECT_EQ(PdGetConstrainedSetExCount() - nBefore, c.nSteps);
         EXPECT_EQ(after.Member<DtCreep>().Val(), c.creepAfter);
-        EXPECT_EQ(after.Member<DtCreepInputUnit>().Val(), c.unitAfter);
+        EXPECT_EQ(after.Member<DtCreepInputUnit>().Enum(), c.unitAfter);
     }
 }
 

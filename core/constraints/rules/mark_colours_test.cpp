@@ -73,7 +73,7 @@ PD_RULE_TEST(MarkColourRule, TrimLineColorRows, MarkColoursHold) {
     std::vector<PdCaseNumber> const coloured = {trim::kCyan, trim::kMagenta, trim::kYellow};
     std::vector<PdSwitchOffCase> cases =
         PdTakeBackCases({{"ColorMode", {MarkColoursMode::kGrayScale}, MarkColoursMode::kAuto}},
-                        coloured, {trim::kBlack, trim::kBlack + 1});
+                        coloured, {trim::kBlack, PdNumberOf(trim::kBlack) + 1});
     for (PdCaseNumber const c : coloured) {
         for (PdCaseNumber const l :
              {layout::k4in1Horizontal, layout::k4in1Vertical, layout::k4Repeat, layout::k8Repeat}) {

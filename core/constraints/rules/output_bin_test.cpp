@@ -53,12 +53,12 @@ PdCoreData AllFinishingOn() {
 struct TrayCase {
     Bin bin;
     bool staple, slitAndCrease, ring, perfectBind, offsets, pile, inlineOn, punch, covers;
-    unsigned int foldWithout, foldWith;
+    PdFold_e foldWithout, foldWith;
 };
 
-constexpr unsigned int C = PdFold_e::kCenterFold;
-constexpr unsigned int N = PdFold_e::kNone;
-constexpr unsigned int L = PdFold_e::kLetterFold;
+constexpr PdFold_e C = PdFold_e::kCenterFold;
+constexpr PdFold_e N = PdFold_e::kNone;
+constexpr PdFold_e L = PdFold_e::kLetterFold;
 
 // clang-format off
 constexpr TrayCase sc_trays[] = {
@@ -96,7 +96,7 @@ PdCoreData OutputBinExpected(PdCoreData const& start, TrayCase const& c, bool bO
         b.Set<DtPIFrontCoverTray>(PdPIFrontCoverTray_e::kNone)
             .Set<DtPIBackCoverTray>(PdPIBackCoverTray_e::kNone);
     }
-    b.Set<DtFold>(PdValueOfNumber<DtFold>(bOptions ? c.foldWith : c.foldWithout));
+    b.Set<DtFold>(bOptions ? c.foldWith : c.foldWithout);
     return b.Build();
 }
 

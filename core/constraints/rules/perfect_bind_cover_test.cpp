@@ -26,7 +26,7 @@ PD_RULE_TEST(PerfectBindCreaseRules, ACreaseNeedsBindingAndAnotherTray, CreaseHo
     PdAllowEverySizeAndMedium const allowed;
     PdCoreData const zFold = PdWithValues(PdUnboundRecord(), {{"Fold", 2}, {"PerfectBindTray", 8}});
     for (PdPerfectBindCrease_e const crease : {Crease::kSpine, Crease::kGutter, Crease::kBoth}) {
-        SCOPED_TRACE("crease " + std::to_string(crease));
+        SCOPED_TRACE("crease " + std::to_string(PdNumberOf(crease)));
         PdExpectChange<DtPerfectBindCrease>(
             unit, zFold, crease, {{"Fold", 0}, {"PerfectBindMode", 1}, {"PerfectBindTray", 0}});
         PdExpectChange<DtPerfectBindCrease>(unit, zFold, crease,

@@ -17,7 +17,7 @@ namespace {
 
 using PerfectBindModeHold = PdHoldOtherRuleBodies<DtPerfectBindMode>;
 using Mode = PdPerfectBindMode_e;
-using Modes = std::vector<unsigned int>;
+using Modes = std::vector<Mode>;
 using Values = std::vector<PdCaseNumber>;
 
 PdInstallableOptions const sc_perfect_bind_mode_postInserter =
@@ -112,10 +112,10 @@ std::vector<Row> const sc_rows = {
 PD_RULE_TEST(PerfectBindModeRules, TableATakesBackWhatABoundBookCannotHave, PerfectBindModeHold) {
     PdAllowEverySizeAndMedium const allowed;
     for (Row const& row : sc_rows) {
-        for (unsigned int const mode : row.modes) {
+        for (Mode const mode : row.modes) {
             for (PdCaseNumber const from : row.froms) {
-                SCOPED_TRACE(std::string(row.what) + ", mode " + std::to_string(mode) + ", from " +
-                             std::to_string(from));
+                SCOPED_TRACE(std::string(row.what) + ", mode " + std::to_string(PdNumberOf(mode)) +
+                             ", from " + std::to_string(from));
                 PdCoreData start = PdWithValues(PdUnboundRecord(), row.start);
                 start = PdWithValues(start, {{row.target, from}});
                 PdExpectChange<DtPerfectBindMode>(unit, start, mode, {{row.target, row.to}},
@@ -132,7 +132,7 @@ PD_RULE_TEST(PerfectBindModeRules, ForcedRowsSetAlsoOnTheStack, PerfectBindModeH
     PdAllowEverySizeAndMedium const allowed;
     struct Case {
         char const* what;
-        unsigned int mode;
+        Mode mode;
         std::vector<std::pair<char const*, PdCaseNumber>> start;
         char const* target;
         PdCaseNumber to;  // -1: the target keeps its value
@@ -140,28 +140,28 @@ PD_RULE_TEST(PerfectBindModeRules, ForcedRowsSetAlsoOnTheStack, PerfectBindModeH
     };
     Case const cases[] = {
         {"20 post-inserter front cover: the binder's cover tray",
-         PdNumberOf(Mode::kBlank),
+         Mode::kBlank,
          {{"PIFrontCoverTray", 1}, {"PerfectBindTray", 2}},
          "PerfectBindTray",
          8},
         {"21 post-inserter back cover: the binder's cover tray",
-         PdNumberOf(Mode::kBlank),
+         Mode::kBlank,
          {{"PIBackCoverTray", 2}, {"PerfectBindTray", 5}},
          "PerfectBindTray",
          8},
         {"20 only for a blank cover (a printed one takes the post-inserter cover back)",
-         PdNumberOf(Mode::k2In1),
+         Mode::k2In1,
          {{"PIFrontCoverTray", 1}, {"PerfectBindTray", 2}},
          "PerfectBindTray",
          -1,
          {{"PIFrontCoverTray", 0}}},
         {"29 no binding: the full spine",
-         PdNumberOf(Mode::kNone),
+         Mode::kNone,
          {{"PerfectBindTrimSpine", 50000}},
          "PerfectBindTrimSpine",
          100000},
         {"30 one in one without a crease: the full spine",
-         PdNumberOf(Mode::k1In1Land),
+         Mode::k1In1Land,
          {{"PerfectBindTrimSpine", 50000}},
          "PerfectBindTrimSpine",
          100000},
@@ -218,8 +218,8 @@ PD_RULE_TEST(PerfectBindModeRules, WhatABoundBookKeeps, PerfectBindModeHold) {
 // B1: the page size under kind 38: automatic feed where that helps, else a larger target size.
 PD_RULE_TEST(PerfectBindModeRules, PageSizeRepairedForEveryBoundMode, PerfectBindModeHold) {
     PdAllowEverySizeAndMedium const allowed;
-    for (unsigned int const mode : sc_bound) {
-        SCOPED_TRACE("mode " + std::to_string(mode));
+    for (Mode const mode : sc_bound) {
+        SCOPED_TRACE("mode " + std::to_string(PdNumberOf(mode)));
         {
             PdPaperSizeCatalogueOverride const noLongEdge(
                 PdPaperSizeConstraintPerfectBind,
@@ -273,7 +273,8 @@ PD_RULE_TEST(PerfectBindCompanionRules, CoverChoicesPullTheModeAlong, CompanionH
     struct Case {
         char const* what;
         PdRuleCaseSetter set;
-        unsigned int modeBefore, crease;
+        Mode modeBefore;
+        unsigned int crease;
         PdCaseNumber modeAfter;
     };
     Case const cases[] = {
@@ -320,7 +321,7 @@ TEST(PerfectBindChains, GlossyCoverAndBackToBlank) {
     PdAllowEverySizeAndMedium const allowed;
     PdCoreData const start = PdUnboundRecord();
     PdCoreData const glossy = PdRunFinishingChange<DtPerfectBindGlossy>(start, 1);
-    EXPECT_EQ(glossy.Member<DtPerfectBindMode>().Val(), Mode::k1In1Port);
+    EXPECT_EQ(glossy.Member<DtPerfectBindMode>().Enum(), Mode::k1In1Port);
     EXPECT_EQ(glossy.Member<DtPerfectBindGlossy>().Val(), 1U);
     PdCoreData const blank = PdRunFinishingChange<DtPerfectBindMode>(glossy, Mode::kBlank);
     EXPECT_EQ(blank.Member<DtPerfectBindGlossy>().Val(), 0U);

@@ -64,7 +64,7 @@ PD_RULE_TEST(PerfectBindTrayRules, TheRequestBecomesASuitableTray, PerfectBindTr
     struct Case {
         char const* what;
         PdCoreData start;
-        unsigned int request;
+        PdPerfectBindTray_e request;
         PdFinishingContext context;
         PdCaseNumber stored;
     };
@@ -141,7 +141,7 @@ PD_RULE_TEST(PerfectBindTrayRules, ThePanelsRequestIsChosenToo, PerfectBindTrayH
         PdCoreData const after =
             PdRunOnPath<DtPerfectBindTray>(path, tray3Fine, PerfectBindTrayTray::kTray3);
         if (unit) {
-            EXPECT_EQ(after.Member<DtPerfectBindTray>().Val(), PerfectBindTrayTray::kTray1);
+            EXPECT_EQ(after.Member<DtPerfectBindTray>().Enum(), PerfectBindTrayTray::kTray1);
         }
     }
 }
@@ -149,11 +149,13 @@ PD_RULE_TEST(PerfectBindTrayRules, ThePanelsRequestIsChosenToo, PerfectBindTrayH
 // Rules 1 to 12: only a blank cover comes from the post-inserter and binder trays.
 PD_RULE_TEST(PerfectBindTrayRules, PrintedCoversOnlyFromTheirTrays, PerfectBindTrayHold) {
     PdAllowEverySizeAndMedium const allowed;
-    for (unsigned int const tray : {PerfectBindTrayTray::kPITray1, PerfectBindTrayTray::kPITray2,
-                                    PerfectBindTrayTray::kPBTray, PerfectBindTrayTray::kMBT}) {
-        for (unsigned int const mode :
+    for (PdPerfectBindTray_e const tray :
+         {PerfectBindTrayTray::kPITray1, PerfectBindTrayTray::kPITray2,
+          PerfectBindTrayTray::kPBTray, PerfectBindTrayTray::kMBT}) {
+        for (Mode const mode :
              {Mode::kBlank, Mode::k1In1Port, Mode::k1In1Land, Mode::k2In1, Mode::k3In1}) {
-            SCOPED_TRACE("tray " + std::to_string(tray) + ", mode " + std::to_string(mode));
+            SCOPED_TRACE("tray " + std::to_string(PdNumberOf(tray)) + ", mode " +
+                         std::to_string(PdNumberOf(mode)));
             PdCoreData const start = PdWithValues(PdUnboundRecord(), {{"PerfectBindMode", mode}});
             bool const blank = tray != PerfectBindTrayTray::kMBT && mode != Mode::kBlank;
             std::vector<std::pair<char const*, PdCaseNumber>> expected;

@@ -73,10 +73,10 @@ template <typename Cover>
 std::vector<PdCoverCase> NoInserterCases() {
     using TrayValue = typename Cover::Tray::ConstEnumMember_t;
     std::vector<PdCoverCase> cases = AnyOptionsCases<Cover>();
-    for (unsigned int const mode :
+    for (PdPerfectBindMode_e const mode :
          {PdPerfectBindMode_e::k1In1Port, PdPerfectBindMode_e::k2In1, PdPerfectBindMode_e::k3In1}) {
         cases.push_back(
-            {"perfect-binding mode " + std::to_string(mode),
+            {"perfect-binding mode " + std::to_string(PdNumberOf(mode)),
              {PdV<DtPerfectBindMode>(mode), PdV<DtPerfectBindTray>(PdPerfectBindTray_e::kTray1)},
              TrayValue::kPITray2,
              {PdV<DtPerfectBindMode>(PdPerfectBindMode_e::kBlank),
@@ -123,24 +123,25 @@ std::vector<PdCoverCase> InserterCases(bool bRingBindingGoes) {
                      TrayValue::kPITray1,
                      {PdV<DtSquareFold>(PdSquareFold_e::kFalse)},
                      PdM<DtSquareFold>()});
-    for (unsigned int const fold : {PdFold_e::kMultiLetterFold, PdFold_e::kMultiCenterFold}) {
-        cases.push_back({"multi fold " + std::to_string(fold) + " on the saddle stitcher ends",
-                         {PdV<DtFold>(fold)},
-                         TrayValue::kPITray2,
-                         {PdV<DtFold>(PdFold_e::kNone)},
-                         PdM<DtFold>()});
+    for (PdFold_e const fold : {PdFold_e::kMultiLetterFold, PdFold_e::kMultiCenterFold}) {
+        cases.push_back(
+            {"multi fold " + std::to_string(PdNumberOf(fold)) + " on the saddle stitcher ends",
+             {PdV<DtFold>(fold)},
+             TrayValue::kPITray2,
+             {PdV<DtFold>(PdFold_e::kNone)},
+             PdM<DtFold>()});
     }
     cases.push_back(
         {"a letter fold stays", {PdV<DtFold>(PdFold_e::kLetterFold)}, TrayValue::kPITray2, {}});
-    for (unsigned int crease = PdCrease_e::k1Piece; crease <= PdCrease_e::k4Pieces; ++crease) {
-        cases.push_back({"crease " + std::to_string(crease) + " ends",
+    for (PdCrease_e const crease : PdEnumRange(PdCrease_e::k1Piece, PdCrease_e::k4Pieces)) {
+        cases.push_back({"crease " + std::to_string(PdNumberOf(crease)) + " ends",
                          {PdV<DtCrease>(crease)},
                          TrayValue::kPITray1,
                          {PdV<DtCrease>(PdCrease_e::kOff)},
                          PdM<DtCrease>()});
     }
-    for (unsigned int const slit : {PdSlit_e::kAll, PdSlit_e::kFirstOnly}) {
-        cases.push_back({"slit " + std::to_string(slit) + " ends",
+    for (PdSlit_e const slit : {PdSlit_e::kAll, PdSlit_e::kFirstOnly}) {
+        cases.push_back({"slit " + std::to_string(PdNumberOf(slit)) + " ends",
                          {PdV<DtSlit>(slit)},
                          TrayValue::kPITray1,
                          {PdV<DtSlit>(PdSlit_e::kOff)},

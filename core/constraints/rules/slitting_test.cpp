@@ -24,7 +24,7 @@ PdInstallableOptions const sc_slitting_nothingInstalled = PdInstallableOptionsBu
 
 PD_RULE_TEST(SlitRule, RowsTakeBackWhatSlittingExcludes, SlittingHold) {
     PdAllowEverySizeAndMedium const allowed;
-    PdRowCase const cases[] = {
+    PdRowCaseOf<PdSlit_e> const cases[] = {
         // The Part's edge cases first.
         {"all sheets keep the multi letter fold", slit::kAll, "Fold", fold::kMultiLetterFold,
          fold::kMultiLetterFold},
@@ -70,10 +70,12 @@ PD_RULE_TEST(SlitRule, RowsTakeBackWhatSlittingExcludes, SlittingHold) {
          PdPIBackCoverTray_e::kPITray2, PdPIBackCoverTray_e::kNone, &sc_slitting_postInserter},
         {"off keeps the staple", slit::kOff, "Staple", staple::k2Staples, staple::k2Staples},
         // Bad input: slit values beyond the options match no row.
-        {"slit 3 keeps the punch", 3, "Punch", PdPunch_e::k3Holes, PdPunch_e::k3Holes},
-        {"slit 255 keeps the stacker", 255, "OutputBin", bin::kStackerAuto, bin::kStackerAuto},
+        {"slit 3 keeps the punch", PdEnumOfNumber<PdSlit_e>(3), "Punch", PdPunch_e::k3Holes,
+         PdPunch_e::k3Holes},
+        {"slit 255 keeps the stacker", PdEnumOfNumber<PdSlit_e>(255), "OutputBin",
+         bin::kStackerAuto, bin::kStackerAuto},
     };
-    for (PdRowCase const& c : cases) {
+    for (auto const& c : cases) {
         SCOPED_TRACE(c.what);
         PdCoreData const start = PdWithValues(
             PdA4Job().Set<DtSlit>(c.value == slit::kOff ? slit::kAll : slit::kOff).Build(),
@@ -94,7 +96,7 @@ PD_RULE_TEST(SlitRule, FourPositionStitchingFitsItsList, SlittingHold) {
     PdAllowEverySizeAndMedium const allowed;
     struct Group {
         char const* what;
-        unsigned int slit;
+        PdSlit_e slit;
         PdPaperSizeConstraint_e kind;
     };
     Group const groups[] = {
@@ -133,10 +135,10 @@ PD_RULE_TEST(SlitRule, MediaSlittingCannotTake, SlittingHold) {
                                  .Set<DtMediaTypeTray1>(PdValueOfNumber<DtMediaTypeTray1>(gloss))
                                  .Set<DtStitch>(stitch::k4Positions)
                                  .Build();
-    for (unsigned int const value : {slit::kAll, slit::kFirstOnly}) {
+    for (PdSlit_e const value : {slit::kAll, slit::kFirstOnly}) {
         for (bool const bSlotOnStack : {false, true}) {
             SCOPED_TRACE(std::string(bSlotOnStack ? "tray being set" : "tray free") + ", slit " +
-                         std::to_string(value));
+                         std::to_string(PdNumberOf(value)));
             PdRuleRunInputs inputs;
             if (bSlotOnStack) inputs.beingSet = {&PdGetCoreDataMember<DtInputSlot>()};
             // Given up, the nested run finds A4 outside the unslit stitch list and turns the

@@ -22,9 +22,9 @@ PdInstallableOptions const sc_square_fold_postInserter =
     PdInstallableOptionsBuilder().Set<DtPostInserter>(PdPostInserter_e::kCV_PI10).Build();
 
 // Square folding and a stitch; the strength starts at "Normal".
-PdCoreData SquareFoldJob(unsigned int squareFoldBefore) {
+PdCoreData SquareFoldJob(PdSquareFold_e squareFoldBefore) {
     return PdA4Job()
-        .Set<DtSquareFold>(PdValueOfNumber<DtSquareFold>(squareFoldBefore))
+        .Set<DtSquareFold>(squareFoldBefore)
         .Set<DtStitch>(stitch::k2Positions)
         .Set<DtSquareFoldStrength>(strength::kNormal)
         .Build();
@@ -32,7 +32,7 @@ PdCoreData SquareFoldJob(unsigned int squareFoldBefore) {
 
 PD_RULE_TEST(SquareFoldRules, RowsOfTheFoldAndItsStrength, SquareFoldHold) {
     PdAllowEverySizeAndMedium const allowed;
-    PdRowCase const foldCases[] = {
+    PdRowCaseOf<PdSquareFold_e> const foldCases[] = {
         // The Part's edge cases first.
         {"three creases off", squareFold::kTrue, "Crease", crease::k3Pieces, crease::kOff},
         {"a stitch comes on", squareFold::kTrue, "Stitch", stitch::kNone, stitch::k2Positions},
@@ -64,11 +64,12 @@ PD_RULE_TEST(SquareFoldRules, RowsOfTheFoldAndItsStrength, SquareFoldHold) {
         {"off leaves the creases", squareFold::kFalse, "Crease", crease::k2Pieces,
          crease::k2Pieces},
         // Bad input: a value beyond the options matches no row.
-        {"square fold 2 leaves the creases", 2, "Crease", crease::k2Pieces, crease::k2Pieces},
-        {"square fold 2 leaves the strength", 2, "SquareFoldStrength", strength::kWeak,
-         strength::kWeak},
+        {"square fold 2 leaves the creases", PdEnumOfNumber<PdSquareFold_e>(2), "Crease",
+         crease::k2Pieces, crease::k2Pieces},
+        {"square fold 2 leaves the strength", PdEnumOfNumber<PdSquareFold_e>(2),
+         "SquareFoldStrength", strength::kWeak, strength::kWeak},
     };
-    for (PdRowCase const& c : foldCases) {
+    for (auto const& c : foldCases) {
         SCOPED_TRACE(c.what);
         PdCoreData const start = PdWithValues(
             SquareFoldJob(c.value == squareFold::kTrue ? squareFold::kFalse : squareFold::kTrue),
@@ -76,21 +77,23 @@ PD_RULE_TEST(SquareFoldRules, RowsOfTheFoldAndItsStrength, SquareFoldHold) {
         PdCheckRowCaseOrChain<DtSquareFold>(unit, start, c.value, c.target, c.from, c.to,
                                             c.options);
     }
-    PdRowCase const strengthCases[] = {
-        {"weak switches square folding on", PdNumberOf(strength::kWeak), "SquareFold",
-         squareFold::kFalse, squareFold::kTrue},
-        {"weakest switches it on", PdNumberOf(strength::kWeak2), "SquareFold", squareFold::kFalse,
+    PdRowCaseOf<PdSquareFoldStrength_e> const strengthCases[] = {
+        {"weak switches square folding on", strength::kWeak, "SquareFold", squareFold::kFalse,
          squareFold::kTrue},
-        {"strong switches it on", PdNumberOf(strength::kStrong), "SquareFold", squareFold::kFalse,
+        {"weakest switches it on", strength::kWeak2, "SquareFold", squareFold::kFalse,
          squareFold::kTrue},
-        {"strongest switches it on", PdNumberOf(strength::kStrong2), "SquareFold",
-         squareFold::kFalse, squareFold::kTrue},
-        {"normal leaves it off", PdNumberOf(strength::kNormal), "SquareFold", squareFold::kFalse,
+        {"strong switches it on", strength::kStrong, "SquareFold", squareFold::kFalse,
+         squareFold::kTrue},
+        {"strongest switches it on", strength::kStrong2, "SquareFold", squareFold::kFalse,
+         squareFold::kTrue},
+        {"normal leaves it off", strength::kNormal, "SquareFold", squareFold::kFalse,
          squareFold::kFalse},
-        {"strength 5 leaves it off", 5, "SquareFold", squareFold::kFalse, squareFold::kFalse},
-        {"strength 255 leaves it off", 255, "SquareFold", squareFold::kFalse, squareFold::kFalse},
+        {"strength 5 leaves it off", PdEnumOfNumber<PdSquareFoldStrength_e>(5), "SquareFold",
+         squareFold::kFalse, squareFold::kFalse},
+        {"strength 255 leaves it off", PdEnumOfNumber<PdSquareFoldStrength_e>(255), "SquareFold",
+         squareFold::kFalse, squareFold::kFalse},
     };
-    for (PdRowCase const& c : strengthCases) {
+    for (auto const& c : strengthCases) {
         SCOPED_TRACE(c.what);
         PdCoreData const start =
             PdWithValues(SquareFoldJob(squareFold::kFalse), {{c.target, c.from}});

@@ -52,7 +52,7 @@ TEST(StitchRule, TheDirectionBeingSetOnlyLetsAnOutsideFoldTurn) {
     PdHoldOtherRuleBodies<DtStitch> const hold;
     PdFoldCataloguesAllowAll const anything;
     PdCoreDataMember const* const direction = &PdGetCoreDataMember<DtFoldDirection>();
-    for (PdCaseNumber const d : {dir::kInside, dir::kOutside}) {
+    for (PdFoldDirection_e const d : {dir::kInside, dir::kOutside}) {
         PdFoldSettings const start = {V<DtFold>(fold::kLetterFold), V<DtFoldDirection>(d)};
         PdCoreData const after =
             PdFoldChange<DtStitch>(start, stitch::k2Positions, Options::kUnknown, direction);

@@ -46,7 +46,7 @@ PD_RULE_TEST(TrimLineRule, ALineTakesBackMarksNUpFitNumberingAndZoom,
     }
     cases.push_back(
         {"off: no trim box", trimLine::kOff, "TrimUsePdfTrimBox", trimBox::kTrue, trimBox::kFalse});
-    cases.push_back({"beyond the options keeps the trim box", trimLine::kBrokenLine + 1,
+    cases.push_back({"beyond the options keeps the trim box", PdNumberOf(trimLine::kBrokenLine) + 1,
                      "TrimUsePdfTrimBox", trimBox::kTrue, trimBox::kTrue});
     PdCheckSwitchOffs<DtTrimLine>(PdCoreDataBuilder().Build(), cases, unit);
 }

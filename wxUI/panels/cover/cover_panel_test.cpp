@@ -292,7 +292,7 @@ TEST_F(CoverPanelTest, TheCustomSizeButtonFollowsTheCoverSizeOnEitherPlace) {
     EXPECT_EQ(copyButton->GetLabel(), button->GetLabel());
     // Mode off disables the size, a mode enables it; without binder it hides.
     for (auto mode : {PdPerfectBindMode_e::kNone, PdPerfectBindMode_e::k2In1}) {
-        Pick(Named<PdCcChoice>(m_cover, "COVER_CH_PERFECTBINDMODE"), mode);
+        Pick(Named<PdCcChoice>(m_cover, "COVER_CH_PERFECTBINDMODE"), PdNumberOf(mode));
         EXPECT_EQ(copy.control->IsThisEnabled(), mode != PdPerfectBindMode_e::kNone);
         EXPECT_EQ(button->IsThisEnabled(), copy.control->IsThisEnabled());
         EXPECT_EQ(copyButton->IsThisEnabled(), copy.control->IsThisEnabled());

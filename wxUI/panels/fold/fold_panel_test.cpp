@@ -81,9 +81,10 @@ TEST_F(FoldPanelTest, FoldSettingsChangedOnEitherPageShowOnTheOtherAtOnce) {
         unsigned long fromFinishing;
     };
     Case const kCases[] = {
-        {"FOLD_CH_FOLD", "FINISHING_CH_FOLD", PdFold_e::kCenterFold, PdFold_e::kMultiCenterFold},
-        {"FOLD_PNL_FOLDDIRECTION", "FINISHING_PNL_FOLDDIRECTION", PdFoldDirection_e::kOutside,
-         PdFoldDirection_e::kInside},
+        {"FOLD_CH_FOLD", "FINISHING_CH_FOLD", PdNumberOf(PdFold_e::kCenterFold),
+         PdNumberOf(PdFold_e::kMultiCenterFold)},
+        {"FOLD_PNL_FOLDDIRECTION", "FINISHING_PNL_FOLDDIRECTION",
+         PdNumberOf(PdFoldDirection_e::kOutside), PdNumberOf(PdFoldDirection_e::kInside)},
         {"FOLD_CH_STITCH", "FINISHING_CH_STITCH", PdNumberOf(PdStitch_e::k2Positions),
          PdNumberOf(PdStitch_e::kNone)},
         {"FOLD_CHK_TRIM", "FINISHING_CHK_TRIM", PdNumberOf(PdTrim_e::kTrue),
@@ -220,9 +221,9 @@ TEST_F(FoldPanelTest, FoldSlitAndCreaseIconsWatchTheTabPermissionOnBothParents) 
 TEST_F(FoldPanelTest, AMultiLetterFoldWithACreaseOrASlitShowsTheSignWithItsTooltip) {
     struct Step {
         char const* what;
-        unsigned long fold;
-        unsigned long crease;
-        unsigned long slit;
+        PdFold_e fold;
+        PdCrease_e crease;
+        PdSlit_e slit;
         bool sign;
     };
     // The rules let a multi letter fold keep two creases or slitting of all sheets, a multi
@@ -247,12 +248,12 @@ TEST_F(FoldPanelTest, AMultiLetterFoldWithACreaseOrASlitShowsTheSignWithItsToolt
     auto* const slit = dynamic_cast<PdCcChoice*>(Named("FOLD_CH_SLIT"));
     for (Step const& step : kSteps) {
         SCOPED_TRACE(step.what);
-        crease->SetSelection(crease->FindIndexByValue(step.crease), true);
-        slit->SetSelection(slit->FindIndexByValue(step.slit), true);
-        fold->SetSelection(fold->FindIndexByValue(step.fold), true);
-        ASSERT_EQ(Stored(PdFeatureIdOf<DtFold>()), step.fold);
-        ASSERT_EQ(Stored(PdFeatureIdOf<DtCrease>()), step.crease);
-        ASSERT_EQ(Stored(PdFeatureIdOf<DtSlit>()), step.slit);
+        crease->SetSelection(crease->FindIndexByValue(PdNumberOf(step.crease)), true);
+        slit->SetSelection(slit->FindIndexByValue(PdNumberOf(step.slit)), true);
+        fold->SetSelection(fold->FindIndexByValue(PdNumberOf(step.fold)), true);
+        ASSERT_EQ(Stored(PdFeatureIdOf<DtFold>()), PdNumberOf(step.fold));
+        ASSERT_EQ(Stored(PdFeatureIdOf<DtCrease>()), PdNumberOf(step.crease));
+        ASSERT_EQ(Stored(PdFeatureIdOf<DtSlit>()), PdNumberOf(step.slit));
         EXPECT_EQ(sign->GetState(), step.sign ? 1 : 0);
         if (!step.sign) continue;
         guitest::MoveMouse(sign, guitest::CentreOf(sign));
@@ -323,7 +324,7 @@ TEST_F(FoldPanelTest, CaptionsFollowTheLanguageAndTheSlitAndCreaseBoxesKeepNone)
 
 TEST_F(FoldPanelTest, EachFoldKindShowsItsPicture) {
     struct Case {
-        unsigned long fold;
+        PdFold_e fold;
         char const* image;
     };
     // Folded inside, without staples.
@@ -344,8 +345,8 @@ TEST_F(FoldPanelTest, EachFoldKindShowsItsPicture) {
     wxWindow* const choice = Named("FOLD_CH_FOLD");
     for (Case const& c : kCases) {
         SCOPED_TRACE(c.image);
-        Pick(choice, c.fold);
-        ASSERT_EQ(Stored(PdFeatureIdOf<DtFold>()), c.fold);
+        Pick(choice, PdNumberOf(c.fold));
+        ASSERT_EQ(Stored(PdFeatureIdOf<DtFold>()), PdNumberOf(c.fold));
         ASSERT_EQ(Stored(PdFeatureIdOf<DtStitch>()), PdNumberOf(PdStitch_e::kNone));
         picture->Update();
         guitest::WaitForIdle();

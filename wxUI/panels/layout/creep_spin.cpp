@@ -27,7 +27,7 @@ constexpr CreepUnit kAllSheets{
 constexpr CreepUnit kUnknown{
     L10N_LBL_CREEPUNIT, {10, 1, 1}, L10N_LBL_CREEPUNITINCH, {100, 2, 2}, 0};
 
-CreepUnit const& UnitOf(unsigned char value) {
+CreepUnit const& UnitOf(PdCreepInputUnit_e value) {
     if (value == PdCreepInputUnit_e::kPerSheet) return kPerSheet;
     if (value == PdCreepInputUnit_e::kAllSheets) return kAllSheets;
     return kUnknown;
@@ -81,7 +81,7 @@ void PdCcCreepSpin::ShowBoundValue(PrinterDriverApp& app, PdBoundSetting const&)
 void ApplyCreepUnitRange(wxWindow* control, PrinterDriverApp* app) {
     auto* const spin = dynamic_cast<PdCcSpinCtrl*>(control);
     if (app == nullptr || spin == nullptr) return;
-    CreepUnit const& unit = UnitOf(app->GetCoreData().Member<DtCreepInputUnit>().Val());
+    CreepUnit const& unit = UnitOf(app->GetCoreData().Member<DtCreepInputUnit>().Enum());
     long long const factor = CreepFactor();
     app->AddUnitControl(control, app->GetMeasureUnitSetting() == PdMeasureUnit_e::kMetric,
                         static_cast<unsigned long>(factor), unit.millimetreText,

@@ -358,8 +358,8 @@ TEST_F(MarksPanelTest, StoredValuesOutsideTheirRangesShowTheFallbackUnwritten) {
     PdCoreData& r = Record();
     r.Member<DtCutMarks>().Set(static_cast<PdCutMarks_e>(9));
     r.Member<DtCutMarkType>().Set(static_cast<PdCutMarkType_e>(7));
-    r.Member<DtTrimLineColor>().Set(static_cast<PdTrimLineColor_e>(200));
-    r.Member<DtTrimLine>().Set(static_cast<PdTrimLine_e>(5));
+    r.Member<DtTrimLineColor>().Set(PdEnumOfNumber<PdTrimLineColor_e>(200));
+    r.Member<DtTrimLine>().Set(PdEnumOfNumber<PdTrimLine_e>(5));
     r.Member<DtCutLength>().Set(300 * kPerMillimetre);
     r.Member<DtCutMarkHoriShift>().Set(-300 * kPerMillimetre);
     r.Member<DtTrimLineMargin>().Set(-1);

@@ -185,7 +185,7 @@ TEST_F(MarksPanelTest, TheTrimLineColourChangesThePictureOnScreen) {
     ASSERT_TRUE(guitest::WaitForPaint(preview));
     wxImage const before = guitest::CaptureWindow(preview);
     auto* colour = Find<PdCcChoice>("MARKS_CH_TRIMLINECOLOR");
-    colour->SetSelection(colour->FindIndexByValue(PdTrimLineColor_e::kMagenta), true);
+    colour->SetSelection(colour->FindIndexByValue(PdNumberOf(PdTrimLineColor_e::kMagenta)), true);
     ASSERT_TRUE(guitest::WaitForPaint(preview));
     wxImage const after = guitest::CaptureWindow(preview);
     ASSERT_EQ(after.GetSize(), before.GetSize());

@@ -35,7 +35,7 @@ TEST_F(PerfectBindingPanelTest, EveryRowReachesTheRecordWithOneUndoStepAndShowsO
     ASSERT_NO_FATAL_FAILURE(Show(PdPanelName::kPerfectBinding));
     // The binder on, trimming and slitting, so that every other setting is enabled.
     Pick(Named<PdCcChoice>(m_binding, "PERFECTBINDING_CH_PERFECTBINDMODE"),
-         PdPerfectBindMode_e::k2In1);
+         PdNumberOf(PdPerfectBindMode_e::k2In1));
     app.SetValueWithUndo<DtPerfectBindTrim>(PdPerfectBindTrim_e::kTrue);
     app.SetValueWithUndo<DtPerfectBindSlit>(PdPerfectBindSlit_e::kTrue);
     auto* other = new wxPanel(m_host->GetPanelArea(), wxID_ANY, wxPoint(0, 0), wxSize(900, 40));
@@ -84,7 +84,7 @@ TEST_F(PerfectBindingPanelTest, EveryRowReachesTheRecordWithOneUndoStepAndShowsO
 TEST_F(PerfectBindingPanelTest, SlitAndCreaseTakeOnlyTheirDefaultsWithoutTheirUnits) {
     ASSERT_NO_FATAL_FAILURE(Open(PdPanelName::kPerfectBinding));
     Pick(Named<PdCcChoice>(m_binding, "PERFECTBINDING_CH_PERFECTBINDMODE"),
-         PdPerfectBindMode_e::k2In1);
+         PdNumberOf(PdPerfectBindMode_e::k2In1));
     auto* top = Named<PdCcSpinCtrl>(m_binding, "PERFECTBINDING_SPIN_PERFECTBINDSLITPOSITIONTOP");
     auto* crease = Named<PdCcChoice>(m_binding, "PERFECTBINDING_CH_PERFECTBINDCREASE");
     ASSERT_NE(top, nullptr);
@@ -114,7 +114,7 @@ TEST_F(PerfectBindingPanelTest, SlitAndCreaseTakeOnlyTheirDefaultsWithoutTheirUn
 TEST_F(PerfectBindingPanelTest, AGreyedCreaseOptionSnapsBack) {
     ASSERT_NO_FATAL_FAILURE(Open(PdPanelName::kPerfectBinding));
     Pick(Named<PdCcChoice>(m_binding, "PERFECTBINDING_CH_PERFECTBINDMODE"),
-         PdPerfectBindMode_e::k2In1);
+         PdNumberOf(PdPerfectBindMode_e::k2In1));
     auto* crease = Named<PdCcChoice>(m_binding, "PERFECTBINDING_CH_PERFECTBINDCREASE");
     unsigned long long const before = Stored(220);
     unsigned long const other = before == 1 ? 2 : 1;
@@ -130,7 +130,7 @@ TEST_F(PerfectBindingPanelTest, TheCoverProfileChoiceOffersCustomCoverSizesAndSe
     ASSERT_NO_FATAL_FAILURE(Open(PdPanelName::kCover));
     ASSERT_NO_FATAL_FAILURE(Show(PdPanelName::kPerfectBinding));
     Pick(Named<PdCcChoice>(m_binding, "PERFECTBINDING_CH_PERFECTBINDMODE"),
-         PdPerfectBindMode_e::k2In1);
+         PdNumberOf(PdPerfectBindMode_e::k2In1));
     auto* choice =
         Named<PdCcPaperProfileChoice>(m_binding, "PERFECTBINDING_CH_PERFECTBINDPAPERPROFILEINDEX");
     auto* twin = Named<PdCcPaperProfileChoice>(m_cover, "COVER_CH_PERFECTBINDPAPERPROFILEINDEX");
@@ -159,7 +159,7 @@ TEST_F(PerfectBindingPanelTest, TheCoverProfileChoiceOffersCustomCoverSizesAndSe
 TEST_F(PerfectBindingPanelTest, AProfileChoiceRefusesAGreyedItemAndOneWhoseProfileWent) {
     ASSERT_NO_FATAL_FAILURE(Open(PdPanelName::kPerfectBinding));
     Pick(Named<PdCcChoice>(m_binding, "PERFECTBINDING_CH_PERFECTBINDMODE"),
-         PdPerfectBindMode_e::k2In1);
+         PdNumberOf(PdPerfectBindMode_e::k2In1));
     auto* choice =
         Named<PdCcPaperProfileChoice>(m_binding, "PERFECTBINDING_CH_PERFECTBINDPAPERPROFILEINDEX");
     ASSERT_NE(choice, nullptr);
@@ -216,7 +216,7 @@ TEST_F(PerfectBindingPanelTest, ProfilesFromThePrinterWithOverlongOrBrokenFields
     profiles.push_back(CoverTestProfile(14, "Huge", sc_nNoPageSize, 0xFFFFFFFFu, 0xFFFFFFFFu));
     ASSERT_NO_FATAL_FAILURE(Open(PdPanelName::kPerfectBinding));
     Pick(Named<PdCcChoice>(m_binding, "PERFECTBINDING_CH_PERFECTBINDMODE"),
-         PdPerfectBindMode_e::k2In1);
+         PdNumberOf(PdPerfectBindMode_e::k2In1));
     auto* choice =
         Named<PdCcPaperProfileChoice>(m_binding, "PERFECTBINDING_CH_PERFECTBINDPAPERPROFILEINDEX");
     ASSERT_NE(choice, nullptr);
@@ -257,7 +257,7 @@ TEST_F(PerfectBindingPanelTest, ARecordNamingAMissingProfileWritesNothing) {
 TEST_F(PerfectBindingPanelTest, TheCustomSizeButtonOpensTheCoverPageAndItsOkSetsSizeAndLengths) {
     ASSERT_NO_FATAL_FAILURE(Open(PdPanelName::kPerfectBinding));
     Pick(Named<PdCcChoice>(m_binding, "PERFECTBINDING_CH_PERFECTBINDMODE"),
-         PdPerfectBindMode_e::k2In1);
+         PdNumberOf(PdPerfectBindMode_e::k2In1));
     auto* button = Named<wxButton>(m_binding, "PERFECTBINDING_BTN_PERFECTBINDCUSTOMSIZE");
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->GetLabel(),
@@ -297,7 +297,7 @@ TEST_F(PerfectBindingPanelTest, TheCustomSizeButtonOpensTheCoverPageAndItsOkSets
     EXPECT_EQ(core.Member<DtPerfectBindCustomPageSizeHeight>().Val(), height);
     EXPECT_EQ(app.GetUndoSteps().size(), 1u) << "size and lengths in one step";
     EXPECT_EQ(Shown(Named(m_binding, "PERFECTBINDING_CH_PERFECTBINDPAPERSIZE")),
-              PdPerfectBindPaperSize_e::kCustomSize);
+              PdNumberOf(PdPerfectBindPaperSize_e::kCustomSize));
 }
 
 TEST_F(PerfectBindingPanelTest, ThePreviewCaptionShowsTheCoverSizeInTheMeasuringUnit) {
