@@ -15,19 +15,21 @@ constexpr unsigned int sc_nOutside = 7;  // a companion value outside both optio
 
 // The job as it stands before the form is chosen.
 struct Job {
-    unsigned int resolution, screening, colorMode;
+    Res resolution;
+    Screening screening;
+    Mode colorMode;
 };
 
 // A chosen form's companions.
 struct Made {
-    unsigned int resolution, screening, colorMode;
+    PdCaseNumber resolution, screening, colorMode;
 };
 
 PdCoreData JobRecord(Job const& job) {
     return PdCoreDataBuilder()
-        .Set<DtResolution>(PdValueOfNumber<DtResolution>(job.resolution))
-        .Set<DtScreeningMode>(PdValueOfNumber<DtScreeningMode>(job.screening))
-        .Set<DtColorMode>(PdValueOfNumber<DtColorMode>(job.colorMode))
+        .Set<DtResolution>(job.resolution)
+        .Set<DtScreeningMode>(job.screening)
+        .Set<DtColorMode>(job.colorMode)
         .Build();
 }
 
@@ -37,11 +39,11 @@ PdCoreData WithForm(PdCoreData const& core, Made const& made, bool bChosen) {
     PdCoreDataBuilder builder(core);
     builder
         .template Set<typename Kind::Resolution>(
-            PdValueOfNumber<typename Kind::Resolution>(made.resolution))
+            PdValueOfNumber<typename Kind::Resolution>(static_cast<long long>(made.resolution)))
         .template Set<typename Kind::ScreeningMode>(
-            PdValueOfNumber<typename Kind::ScreeningMode>(made.screening))
+            PdValueOfNumber<typename Kind::ScreeningMode>(static_cast<long long>(made.screening)))
         .template Set<typename Kind::ColorMode>(
-            PdValueOfNumber<typename Kind::ColorMode>(made.colorMode));
+            PdValueOfNumber<typename Kind::ColorMode>(static_cast<long long>(made.colorMode)));
     if constexpr (std::is_same_v<Kind, PdPageRangeForms>) {
         PdFormsBlock const block = bChosen ? PdPageRangeFormsBlock(sc_nForm) : PdFormsBlock{};
         builder.template Set<DtPageSpecificForms>(block.data());
