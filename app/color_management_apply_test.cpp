@@ -505,9 +505,9 @@ TEST(ColorRecordCarryOver, FieldRule) {
         scene.Store<DtColorManagement>(PdColorManagement_e::kManual);
         scene.Store<DtUseColorConfigurationSettings>(c.use);
         scene.Store<DtPureBlack>(PdPureBlack_e::kOff);
-        scene.device().PureBlack.value.SetVal(PdPureBlack_e::kText);
+        scene.device().PureBlack.value.Set(PdPureBlack_e::kText);
         Flag(scene.device().PureBlack, c.device);
-        scene.panel.PureBlack.value.SetVal(PdPureBlack_e::kTextGraphics);
+        scene.panel.PureBlack.value.Set(PdPureBlack_e::kTextGraphics);
         Flag(scene.panel.PureBlack, c.user);
         scene.OpenUserStep();
         scene.app.ApplyColorManagementRecord(scene.panel);

@@ -105,8 +105,7 @@ void PdSyncPageSpecificTrays(PdUpdateFlags flags, PrinterDriverApp* app, PdUnive
     bool changed = false;
     for (auto& entry : entries) {
         PdTrayData& tray = entry.m_value;
-        if (tray.IsTab() || PdConvertTray(static_cast<PdPPSInputSlot_e>(tray.m_nTray)) != n)
-            continue;
+        if (tray.IsTab() || PdConvertTray(tray.m_nTray) != n) continue;
         if (profile != nullptr && profile->m_nIndex != 0) {
             if (tray.IsPageSizeByPaperProfile() && tray.m_nPaperProfile == profile->m_nIndex)
                 continue;

@@ -67,7 +67,7 @@ struct Expected {
 void ExpectRecord(PdCoreData const& record, Expected const& expected, std::string const& name) {
     EXPECT_EQ(record.Member<DtDuplex>().Enum(), expected.duplex) << name;
     EXPECT_EQ(record.Member<DtBinding>().Enum(), expected.binding) << name;
-    EXPECT_EQ(record.Member<DtColorMode>().Val(), expected.colorMode) << name;
+    EXPECT_EQ(record.Member<DtColorMode>().Enum(), expected.colorMode) << name;
     PdCoreData verified = record;
     EXPECT_TRUE(PdVerifyCoreData(verified)) << name;
 }

@@ -46,7 +46,7 @@ int main(int argc, char* argv[]) {
     PdUseFilterLocale();
     PdCoreData record = PdGetCoreDefaults();
     // Relay-server authentication and secure printing put all of them into the PJL.
-    record.Member<DtUserAuthentication>().SetVal(PdUserAuthentication_e::kRelayServer);
+    record.Member<DtUserAuthentication>().Set(PdUserAuthentication_e::kRelayServer);
     record.Member<DtUserAuthenticationPassword>().SetVal(kSecrets[0]);
     record.Member<DtOutputMethod>().Set(PdOutputMethod_e::kSecure);
     record.Member<DtWaitModeSecurePrintId>().SetVal("job7");

@@ -49,8 +49,9 @@ std::vector<std::string> PageTrayExpansionDescribe(PdTrayRanges_t const& list) {
     std::vector<std::string> result;
     for (auto const& e : list) {
         PdTrayData const& t = e.m_value;
-        result.push_back(std::to_string(t.m_nPrintType) + ":" + PdRangesToString(e.m_ranges) + ":" +
-                         std::to_string(t.m_nTray) + ":" +
+        result.push_back(std::to_string(PdNumberOf(t.m_nPrintType)) + ":" +
+                         PdRangesToString(e.m_ranges) + ":" +
+                         std::to_string(PdNumberOf(t.m_nTray)) + ":" +
                          std::to_string(t.m_tabData.m_nTabPosition) + ":" +
                          std::to_string(t.m_tabData.m_nInsertion));
     }

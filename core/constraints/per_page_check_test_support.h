@@ -83,8 +83,9 @@ inline std::string PpsDescribe(PdRangeOf<PdTrayData> const& entry) {
     char text[200];
     std::snprintf(text, sizeof text,
                   "pt%u slot%u sheets%u size%u/%s prof%u p%u s%u fs%u feed%u g%u r%zu",
-                  t.m_nPrintType, t.m_nTray, t.m_nSheets, PdNumberOf(t.m_nPageSize), code.c_str(),
-                  t.m_nPaperProfile, t.m_nPunch, t.m_nStaple, t.m_nFinishStapling, t.m_nFeedDir,
-                  t.m_nGlossy, entry.m_ranges.size());
+                  PdNumberOf(t.m_nPrintType), PdNumberOf(t.m_nTray), t.m_nSheets,
+                  PdNumberOf(t.m_nPageSize), code.c_str(), t.m_nPaperProfile,
+                  PdNumberOf(t.m_nPunch), PdNumberOf(t.m_nStaple), PdNumberOf(t.m_nFinishStapling),
+                  PdNumberOf(t.m_nFeedDir), PdNumberOf(t.m_nGlossy), entry.m_ranges.size());
     return text;
 }

@@ -243,7 +243,7 @@ void PdConvertTray(PdUniversalTray_e tray, PdInputSlot_e& slot) {
 }
 
 void PdConvertTray(PdUniversalTray_e tray, PdPPSInputSlot_e& slot) {
-    slot = static_cast<PdPPSInputSlot_e>(TrayInColumn(tray, PPSInputSlot, 9));
+    slot = PdEnumOfNumber<PdPPSInputSlot_e>(TrayInColumn(tray, PPSInputSlot, 9));
 }
 
 PdOrientation_e PdGetFinalOrientation(PdLayout_e layout, PdNUpCount_e nup,

@@ -216,7 +216,7 @@ TEST(RelayServerSettings, AuthenticationTypeToSetting) {
                         {Setting::kExternalServer, 9, Setting::kOff}};
     for (const auto& c : kCases) {
         EXPECT_EQ(PdAuthTypeToUserAuthentication(c.current, c.type), c.expected)
-            << c.current << "," << c.type;
+            << PdNumberOf(c.current) << "," << c.type;
     }
 }
 

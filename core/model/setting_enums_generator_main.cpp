@@ -11,9 +11,8 @@
 // Each enumeration lives in a namespace of its own, so one setting's kNone never clashes with
 // another's, and is scoped, so a value never turns into a number or another setting's value of
 // its own accord (PdNumberOf gives the number storage needs); the namespace also names the
-// enumerators (pd_enum_Staple::kNone). The settings that gc_unscopedSettingEnums lists keep a
-// plain enumeration until their code is converted. The value one past the options is what a
-// setting's "none given" markers are made of.
+// enumerators (pd_enum_Staple::kNone). The value one past the options is what a setting's
+// "none given" markers are made of.
 //
 // With --text-options it writes instead the options of the text settings whose definitions
 // have them (a preset or profile name, or one of the printer's codes), each with the trait
@@ -22,39 +21,24 @@
 //
 // Usage: setting_enums_generator [--text-options] <output header>
 
-#include <algorithm>
 #include <iostream>
-#include <iterator>
 #include <string>
 #include <string_view>
 
 #include "core/features/enumerator_names.h"
 #include "core/features/feature_definitions.h"
 #include "core/model/generated_header.h"
-#include "core/model/unscoped_setting_enums.h"
 
 namespace {
 
-static_assert(std::is_sorted(std::begin(gc_unscopedSettingEnums),
-                             std::end(gc_unscopedSettingEnums)));
-
-bool IsScoped(std::string_view name) {
-    return !std::binary_search(std::begin(gc_unscopedSettingEnums),
-                               std::end(gc_unscopedSettingEnums), name);
-}
-
 void WriteEnum(std::ostream& out, char const* name, PdEnumFeature const& feature) {
-    out << "namespace pd_enum_" << name << " {\nenum " << (IsScoped(name) ? "class " : "") << "Pd"
-        << name << "_e : unsigned int {";
+    out << "namespace pd_enum_" << name << " {\nenum class Pd" << name << "_e : unsigned int {";
     unsigned index = 0;
     for (std::string const& enumerator : PdEnumeratorNames(feature)) {
         out << (index == 0 ? "\n" : "") << "    " << enumerator << " = " << index << ",\n";
         ++index;
     }
-    out << "};\n";
-    if (IsScoped(name)) {
-        out << "using enum Pd" << name << "_e;\n";
-    }
+    out << "};\nusing enum Pd" << name << "_e;\n";
     out << "inline constexpr auto sc_nOnePastTheOptions = static_cast<Pd" << name << "_e>(" << index
         << ");\n}  // namespace pd_enum_" << name << "\nusing pd_enum_" << name << "::Pd" << name
         << "_e;\n\n";

@@ -18,11 +18,6 @@ concept PdEnumerated = requires {
 template <PdEnumerated Dt>
 using PdEnum_t = typename Dt::ConstEnumMember_t;
 
-// Dt's enumeration is scoped: no number stands for one of its values of its own accord.
-template <typename Dt>
-concept PdNumberless =
-    PdEnumerated<Dt> && !std::is_convertible_v<PdEnum_t<Dt>, std::underlying_type_t<PdEnum_t<Dt>>>;
-
 // The type a value of setting Dt is passed in.
 template <typename Dt>
 using PdValue_t = typename Dt::ConstMember_t;

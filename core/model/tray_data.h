@@ -8,6 +8,7 @@
 #include "core/model/media_data.h"
 #include "core/model/page_range.h"
 #include "core/model/setting_enums.h"
+#include "core/model/setting_values.h"
 
 struct PdPaperProfileData;
 struct PdPageSizeData;
@@ -20,6 +21,20 @@ public:
     unsigned char m_nInsertion = 0;    // PdTPPSInsert_e
     unsigned char m_nTabPosition = 0;  // 0 after the previous tab, else 1..number of tabs
     unsigned char m_nTextColor = 0;    // PdTPPSTabTextColor_e
+
+    // The stored bytes as their settings' values.
+    PdTPPSPageMode_e PageMode() const { return PdEnumOfNumber<PdTPPSPageMode_e>(m_nPageMode); }
+    PdTPPSTabType_e TabType() const { return PdEnumOfNumber<PdTPPSTabType_e>(m_nTabType); }
+    PdTPPSInsert_e Insertion() const { return PdEnumOfNumber<PdTPPSInsert_e>(m_nInsertion); }
+    void SetPageMode(PdTPPSPageMode_e mode) {
+        m_nPageMode = static_cast<unsigned char>(PdNumberOf(mode));
+    }
+    void SetTabType(PdTPPSTabType_e type) {
+        m_nTabType = static_cast<unsigned char>(PdNumberOf(type));
+    }
+    void SetInsertion(PdTPPSInsert_e insert) {
+        m_nInsertion = static_cast<unsigned char>(PdNumberOf(insert));
+    }
 
     std::string GetTabText() const { return m_text; }
     // A null text stores an empty one; the text ends at its first zero byte.

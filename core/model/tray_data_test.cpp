@@ -125,8 +125,8 @@ TEST(PdTrayData, PaperProfileAndNormalSizes) {
     EXPECT_EQ(t.m_nPaperProfile, 7);
     EXPECT_EQ(t.m_nMediaColor, 13);
     EXPECT_EQ(t.m_customColorName, "Sand");
-    EXPECT_EQ(t.m_nFeedDir, 2);
-    EXPECT_EQ(t.m_nStaple, 3);
+    EXPECT_EQ(t.m_nFeedDir, PdPPSFeedDir_e::kShortEdge);
+    EXPECT_EQ(t.m_nStaple, PdPPSStaple_e::k1StapleRight);
 
     t.SetPageSizeToSameAsBody(PdTrayData::KeepPaperProfile);
     EXPECT_EQ(t.m_nPaperProfile, 7);

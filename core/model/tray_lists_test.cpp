@@ -97,7 +97,7 @@ TEST(PdTrayLists, PerPageSettingIsStoredFieldByField) {
     ASSERT_EQ(decoded.size(), 1u);
     EXPECT_EQ(Encode(decoded), buffer);
     auto const& sheet = decoded.front().m_value.m_insertedSheets.front();
-    EXPECT_EQ(sheet.m_nPrintType, 5);
+    EXPECT_EQ(PdNumberOf(sheet.m_nPrintType), 5);
     EXPECT_EQ(sheet.m_paperCode, "\xFF");
     EXPECT_EQ(sheet.m_nPageSize, sc_nNoPageSize);
 }
@@ -139,10 +139,12 @@ TEST(PdTrayLists, ShortOrOversizedDataGivesDefaultsAndFalse) {
     EXPECT_FALSE(PdDecodeToList(cut.data(), cut.size(), trays, false, false));
     ASSERT_EQ(trays.size(), 1u);
     PdTrayData const& t = trays.front().m_value;
-    EXPECT_EQ(t.m_nPrintType, 3);
+    EXPECT_EQ(PdNumberOf(t.m_nPrintType), 3);
     EXPECT_EQ(t.m_nPageSize, sc_nNoPageSize);
     EXPECT_EQ(t.m_paperCode, "\xFF");
-    EXPECT_EQ(t.m_nTray + t.m_nSheets + t.m_nWidth + t.m_nPaperProfile + t.m_nPunch, 0u);
+    EXPECT_EQ(PdNumberOf(t.m_nTray) + t.m_nSheets + t.m_nWidth + t.m_nPaperProfile +
+                  PdNumberOf(t.m_nPunch),
+              0u);
     EXPECT_TRUE(t.m_insertedSheets.empty());
 
     const TrayListsBytes formCut = {0x00, 0x02, 0x00, 0x00};

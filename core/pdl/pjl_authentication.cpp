@@ -67,19 +67,18 @@ void ConvertPjlUserAuthentication(std::string* out, PdCoreData const& record,
     const bool isPublic =
         PjlValue<DtUserAuthenticationPublic>(r) != PdUserAuthenticationPublic_e::kFalse;
     auto const authentication = PjlValue<DtUserAuthentication>(r);
-    if (authentication != PdNumberOf(PdUserAuthentication_e::kOff) &&
-        (authentication != PdNumberOf(PdUserAuthentication_e::kRelayServer) || isPublic)) {
+    if (authentication != PdUserAuthentication_e::kOff &&
+        (authentication != PdUserAuthentication_e::kRelayServer || isPublic)) {
         PjlAddLine(*out, "QRUSERNAME", isPublic ? "Public" : UserName(r, userName), PjlQuoteAlways);
         if (!isPublic)
             PjlAddLine(*out, "QRUSERKEY2", QREncrypt(PjlText<DtUserAuthenticationPassword>(r)),
                        PjlQuoteAlways);
     }
-    const bool server =
-        authentication == PdNumberOf(PdUserAuthentication_e::kExternalServer) && !isPublic;
+    const bool server = authentication == PdUserAuthentication_e::kExternalServer && !isPublic;
     PjlAddLine(*out, "QRCERTSERVTYPE", server ? "NUMBER" : "NONE");
     if (server)
         PjlAddLine(*out, "QRCERTSERVNUM",
                    TvConvertToString(PdNumberOf(PjlValue<DtUserAuthenticationServer>(r))));
-    if (authentication == PdNumberOf(PdUserAuthentication_e::kRelayServer) && !isPublic)
+    if (authentication == PdUserAuthentication_e::kRelayServer && !isPublic)
         RelayServerFields(r, *out);
 }

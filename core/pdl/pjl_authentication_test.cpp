@@ -43,7 +43,7 @@ protected:
 
 auto Authentication(unsigned kind, unsigned isPublic, char const* name) {
     return [=](PdCoreData& r) {
-        PjlSet<DtUserAuthentication>(r, kind);
+        PjlSet<DtUserAuthentication>(r, PdEnumOfNumber<PdUserAuthentication_e>(kind));
         PjlSet<DtUserAuthenticationPublic>(r,
                                            PdEnumOfNumber<PdUserAuthenticationPublic_e>(isPublic));
         PjlSet<DtUserAuthenticationServer>(r, PdEnumOfNumber<PdUserAuthenticationServer_e>(3));

@@ -40,10 +40,10 @@ inline bool PjlReadsNothing(PjlPlainConverter_t* convert, std::string const& hea
     return std::memcmp(&record, &PdGetCoreDefaults(), sizeof record) == 0 && out.empty();
 }
 
-// Stores a number in setting Dt, cut to its width; an enumerated setting whose enumeration is
-// scoped takes only its own enumerators.
+// Stores a number in setting Dt, cut to its width; an enumerated setting takes only its own
+// enumerators.
 template <typename Dt>
-requires(!PdNumberless<Dt>) void PjlSet(PdCoreData& r, unsigned long long value) {
+requires(!PdEnumerated<Dt>) void PjlSet(PdCoreData& r, unsigned long long value) {
     r.Member<Dt>().SetVal(static_cast<std::remove_cvref_t<decltype(r.Member<Dt>().Val())>>(value));
 }
 template <PdEnumerated Dt>

@@ -40,7 +40,7 @@ void ConvertPageLoop(PdPdlLanguages const& entries, bool on, unsigned short page
     if (key != nullptr && on) PjlAddLine(out, key, TvConvertToString(pages));
 }
 
-std::string TabField(int tab, PdCoreData const& record) {
+std::string TabField(PdTPPSTabType_e tab, PdCoreData const& record) {
     if (tab != PdTPPSTabType_e::kTab1 && tab != PdTPPSTabType_e::kTab2) return "NONE";
     const unsigned short count = tab == PdTPPSTabType_e::kTab1 ? PjlValue<DtTab1NumOfTabs>(record)
                                                                : PjlValue<DtTab2NumOfTabs>(record);
@@ -52,18 +52,19 @@ constexpr char const* sc_printTypeWords[] = {"THRU", "BLANK", "BLANK", "PRINT", 
 constexpr char const* sc_duplexWords[] = {"THRU", "OFF", "OFF", "OFF", "ON", "OFF"};
 constexpr char const* sc_punchWords[] = {"THRU", "OFF", "2", "3", "4", "10"};
 // The corner staple's side is the binding's.
-constexpr int sc_cornerStaple = PdPPSStaple_e::k1Staple;
+constexpr PdPPSStaple_e sc_cornerStaple = PdPPSStaple_e::k1Staple;
 constexpr char const* sc_stapleWords[] = {
     "THRU",           "OFF",       "LEFT1POINT",      "RIGHT1POINT",
     nullptr,          "ANY2POINT", "ANY2POINTPITCH3", "ANY2POINTPITCH2",
     "ANY2POINTPITCH1"};
 
-template <std::size_t N>
-char const* WordOf(char const* const (&words)[N], int code) {
-    return code > 0 && static_cast<std::size_t>(code) < N ? words[code] : "THRU";
+template <std::size_t N, typename E>
+char const* WordOf(char const* const (&words)[N], E value) {
+    auto const code = PdNumberOf(value);
+    return code > 0 && code < N ? words[code] : "THRU";
 }
 
-char const* StapleWord(int staple, PdCoreData const& record) {
+char const* StapleWord(PdPPSStaple_e staple, PdCoreData const& record) {
     if (staple != sc_cornerStaple) return WordOf(sc_stapleWords, staple);
     return PdCornerStaple(PjlValue<DtBinding>(record), PdCornerStapleOutput_e::PerPagePjl) ==
                    PdStaple_e::k1StapleRight
@@ -256,8 +257,9 @@ void ConvertPjlOffset(PjlPairs const* pairs, PdCoreData* recordToSet, std::strin
         PjlAddLine(*out, "JOBOFFSET", copies || pages ? "ON" : "OFF");
 }
 
-std::string PjlPerPageSetValue(int printType, char const* bindingWord, int tray, int tab,
-                               int staple, int punch, int last, char const* pages,
+std::string PjlPerPageSetValue(PdPPSPrintType_e printType, char const* bindingWord, int tray,
+                               PdTPPSTabType_e tab, PdPPSStaple_e staple, PdPPSPunch_e punch,
+                               PdPPSFinishStapling_e last, char const* pages,
                                PdCoreData const& record, PdMediaData const* media) {
     if (bindingWord == nullptr || *bindingWord == '\0') return {};
     if (pages == nullptr || std::strlen(pages) > sc_nMaxPerPageSetPages) return {};
@@ -273,9 +275,11 @@ std::string PjlPerPageSetValue(int printType, char const* bindingWord, int tray,
     return value;
 }
 
-void AppendPjlPerPageSetValue(int printType, char const* bindingWord, int tray, int tab, int staple,
-                              int punch, int last, char const* pages, PdCoreData const& record,
-                              PdMediaData const* media, std::list<std::string>& values) {
+void AppendPjlPerPageSetValue(PdPPSPrintType_e printType, char const* bindingWord, int tray,
+                              PdTPPSTabType_e tab, PdPPSStaple_e staple, PdPPSPunch_e punch,
+                              PdPPSFinishStapling_e last, char const* pages,
+                              PdCoreData const& record, PdMediaData const* media,
+                              std::list<std::string>& values) {
     std::string value = PjlPerPageSetValue(printType, bindingWord, tray, tab, staple, punch, last,
                                            pages, record, media);
     if (!value.empty()) values.push_back(std::move(value));

@@ -30,10 +30,13 @@ inline constexpr std::size_t sc_nMaxPerPageSetPages = 130;
 // The 13 fields of one per-page set: print type, binding, duplex, tray and its media (from
 // `media` when given), tab, staple, punch, "END"/"CONT" and the pages. Empty when the binding
 // word is null or empty, or the pages text is null or longer than 130 bytes.
-std::string PjlPerPageSetValue(int printType, char const* bindingWord, int tray, int tab,
-                               int staple, int punch, int last, char const* pages,
+std::string PjlPerPageSetValue(PdPPSPrintType_e printType, char const* bindingWord, int tray,
+                               PdTPPSTabType_e tab, PdPPSStaple_e staple, PdPPSPunch_e punch,
+                               PdPPSFinishStapling_e last, char const* pages,
                                PdCoreData const& record, PdMediaData const* media);
 // Appends the value when it is not empty.
-void AppendPjlPerPageSetValue(int printType, char const* bindingWord, int tray, int tab, int staple,
-                              int punch, int last, char const* pages, PdCoreData const& record,
-                              PdMediaData const* media, std::list<std::string>& values);
+void AppendPjlPerPageSetValue(PdPPSPrintType_e printType, char const* bindingWord, int tray,
+                              PdTPPSTabType_e tab, PdPPSStaple_e staple, PdPPSPunch_e punch,
+                              PdPPSFinishStapling_e last, char const* pages,
+                              PdCoreData const& record, PdMediaData const* media,
+                              std::list<std::string>& values);

@@ -208,33 +208,54 @@ TEST(PjlPerPageSetValue, Fields) {
     const PdMediaData media(PdMediaTypeAuto_e::kEnvelope, PdMediaWeightAuto_e::kThick9,
                             PdMediaColorAuto_e::kCustom, "Sky", PdMediaPrepunchedAuto_e::kFalse,
                             static_cast<PdWeightUnitAuto_e>(11));
+    using Type = PdPPSPrintType_e;
+    using Tab = PdTPPSTabType_e;
+    using Staple = PdPPSStaple_e;
+    using Punch = PdPPSPunch_e;
+    using Last = PdPPSFinishStapling_e;
+    constexpr Tab kNoTab = pd_enum_TPPSTabType::sc_nOnePastTheOptions;
     const std::string pages130(130, '1');
     const std::string pages131(131, '1');
     struct ValueCase {
         char const* name;
-        int printType, tray, tab, staple, punch, last;
+        PdPPSPrintType_e printType;
+        int tray;
+        PdTPPSTabType_e tab;
+        PdPPSStaple_e staple;
+        PdPPSPunch_e punch;
+        PdPPSFinishStapling_e last;
         char const* binding;
         char const* pages;
         PdMediaData const* media;
         std::string expected;
     };
     const ValueCase kCases[] = {
-        {"double-sided on tray 1", 4, 1, 2, 0, 0, 0, "LEFT", "3-5", nullptr,
+        {"double-sided on tray 1", Type::kPrintDoubleSided, 1, kNoTab, Staple::kSameAsBody,
+         Punch::kSameAsBody, Last::kOff, "LEFT", "3-5", nullptr,
          "PRINT,LEFT,ON,TRAY1,PAPER,THICK2,WHITE,ON,NONE,THRU,THRU,CONT,3-5"},
-        {"blank sheet with given media", 2, 7, 0, 1, 1, 1, "TOP", "F", &media,
+        {"blank sheet with given media", Type::kInsertBlankSheet, 7, Tab::kTab1, Staple::kNone,
+         Punch::kNone, Last::kOn, "TOP", "F", &media,
          "BLANK,TOP,OFF,PITRAY1,ENVELOPE,THICK9,USERDEFINE,OFF,TAB5,OFF,OFF,END,F"},
-        {"tab of tab paper 2 with one tab", 5, 3, 1, 4, 5, 0, "RIGHT", "9", nullptr,
+        {"tab of tab paper 2 with one tab", Type::kTab, 3, Tab::kTab2, Staple::k1Staple,
+         Punch::kGBCStreampunch, Last::kOff, "RIGHT", "9", nullptr,
          "PRINT,RIGHT,OFF,TRAY3,NOSET,NOSET,NOSET,OFF,TAB,LEFT1POINT,10,CONT,9"},
-        {"same as body", 0, 0, 2, 8, 2, 0, "LEFT", "1", nullptr,
+        {"same as body", Type::kSameAsBody, 0, kNoTab, Staple::k2StaplesNarrow, Punch::k2Holes,
+         Last::kOff, "LEFT", "1", nullptr,
          "THRU,LEFT,THRU,AUTO,NOSET,NOSET,NOSET,OFF,NONE,ANY2POINTPITCH1,2,CONT,1"},
-        {"tab inserted before", 6, 9, 2, 6, 4, 0, "LEFT", "2", nullptr,
+        {"tab inserted before", Type::kInsertTabBefore, 9, kNoTab, Staple::k2StaplesWide,
+         Punch::k4Holes, Last::kOff, "LEFT", "2", nullptr,
          "THRU,LEFT,THRU,PBTRAY,NOSET,NOSET,NOSET,OFF,NONE,ANY2POINTPITCH3,4,CONT,2"},
-        {"130 bytes of pages", 3, 0, 2, 0, 0, 0, "LEFT", pages130.c_str(), nullptr,
+        {"130 bytes of pages", Type::kPrintSingleSided, 0, kNoTab, Staple::kSameAsBody,
+         Punch::kSameAsBody, Last::kOff, "LEFT", pages130.c_str(), nullptr,
          "PRINT,LEFT,OFF,AUTO,NOSET,NOSET,NOSET,OFF,NONE,THRU,THRU,CONT," + pages130},
-        {"131 bytes of pages", 3, 0, 2, 0, 0, 0, "LEFT", pages131.c_str(), nullptr, ""},
-        {"no pages", 3, 0, 2, 0, 0, 0, "LEFT", nullptr, nullptr, ""},
-        {"empty binding word", 3, 0, 2, 0, 0, 0, "", "1", nullptr, ""},
-        {"no binding word", 3, 0, 2, 0, 0, 0, nullptr, "1", nullptr, ""},
+        {"131 bytes of pages", Type::kPrintSingleSided, 0, kNoTab, Staple::kSameAsBody,
+         Punch::kSameAsBody, Last::kOff, "LEFT", pages131.c_str(), nullptr, ""},
+        {"no pages", Type::kPrintSingleSided, 0, kNoTab, Staple::kSameAsBody, Punch::kSameAsBody,
+         Last::kOff, "LEFT", nullptr, nullptr, ""},
+        {"empty binding word", Type::kPrintSingleSided, 0, kNoTab, Staple::kSameAsBody,
+         Punch::kSameAsBody, Last::kOff, "", "1", nullptr, ""},
+        {"no binding word", Type::kPrintSingleSided, 0, kNoTab, Staple::kSameAsBody,
+         Punch::kSameAsBody, Last::kOff, nullptr, "1", nullptr, ""},
     };
     for (auto const& c : kCases) {
         SCOPED_TRACE(c.name);

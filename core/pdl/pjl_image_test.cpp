@@ -106,7 +106,7 @@ TEST(ImageConverters, TabShiftScreensAndProfiles) {
     };
     auto screens = [](unsigned mode, unsigned image, unsigned text) {
         return [=](PdCoreData& r) {
-            PjlSet<DtScreeningMode>(r, mode);
+            PjlSet<DtScreeningMode>(r, PdEnumOfNumber<PdScreeningMode_e>(mode));
             PjlSet<DtScreenTypeImage>(r, PdEnumOfNumber<PdScreenTypeImage_e>(image));
             PjlSet<DtScreenTypeTextGraphics>(r, PdEnumOfNumber<PdScreenTypeTextGraphics_e>(text));
         };

@@ -16,7 +16,7 @@ char const* WriteKey(PdStringFeature const& feature, PjlPairs const* pairs, PdCo
 constexpr std::size_t sc_nCommentPieces = 4;
 constexpr std::size_t sc_nCommentPieceBytes = 200;
 
-char const* HoldWord(unsigned printMode, PdOutputMethod_e outputMethod) {
+char const* HoldWord(PdPrintMode_e printMode, PdOutputMethod_e outputMethod) {
     const bool holdAndPrint = outputMethod == PdOutputMethod_e::kHoldPrint;
     switch (printMode) {
         case PdPrintMode_e::kProofMode:

@@ -104,7 +104,7 @@ TEST_F(JobControlConverters, OutputMethod) {
     auto method = [](unsigned output, unsigned print, char const* box) {
         return [=](PdCoreData& r) {
             PjlSet<DtOutputMethod>(r, PdEnumOfNumber<PdOutputMethod_e>(output));
-            PjlSet<DtPrintMode>(r, print);
+            PjlSet<DtPrintMode>(r, PdEnumOfNumber<PdPrintMode_e>(print));
             r.Member<DtWaitModeSecurePrintId>().SetVal("1234");
             r.Member<DtWaitModePassword>().SetVal("sp1");
             r.Member<DtOutputMethodFolderName>().SetVal("Folder A");

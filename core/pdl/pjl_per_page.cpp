@@ -22,7 +22,12 @@ int CodeOf(E value) {
 
 constexpr int sc_nBeforeFirstPageSet = 5;
 // Tab value of a sheet that is no tab: one past the tab types.
-constexpr int sc_nNoTab = PdTPPSTabType_e::kTab2 + 1;
+constexpr PdTPPSTabType_e sc_nNoTab = pd_enum_TPPSTabType::sc_nOnePastTheOptions;
+
+// The tab paper set-up an entry prints on; sc_nNoTab for a sheet that is no tab.
+PdTPPSTabType_e SentTab(PdTrayData const& d) {
+    return d.IsTab() ? d.m_tabData.TabType() : sc_nNoTab;
+}
 
 // Micrometres to tenths of a millimetre.
 unsigned Tenths(unsigned micrometres) { return TvConvertFactor(micrometres, 1000u, 10u); }
@@ -48,7 +53,7 @@ struct Cover {
     unsigned size;
     unsigned width;  // tenths of a millimetre
     unsigned height;
-    int printType;
+    PdPPSPrintType_e printType;
     char const* pages;
     int glossy;  // -1 no glossy line
     int tray;    // universal tray number
@@ -135,8 +140,9 @@ void WriteCover(Cover const& c, PdCoreData const& r, std::string& out) {
                c.profile != 0 ? PjlFeedDirWord(static_cast<int>(c.feedDir)) : "AUTO");
     if (c.glossy >= 0) PjlAddLine(out, SetKey("PPSGLOSSYMODE", c.set), PjlOnOff(c.glossy == 1));
     PdMediaData const* media = c.profile != 0 ? &c.media : nullptr;
-    const std::string value = PjlPerPageSetValue(c.printType, BindingWord(r), c.tray, sc_nNoTab, 0,
-                                                 0, 0, c.pages, r, media);
+    const std::string value = PjlPerPageSetValue(
+        c.printType, BindingWord(r), c.tray, sc_nNoTab, PdPPSStaple_e::kSameAsBody,
+        PdPPSPunch_e::kSameAsBody, PdPPSFinishStapling_e::kOff, c.pages, r, media);
     if (!value.empty()) PjlAddLine(out, SetKey("PERPAGESET", c.set), value, PjlQuoteAlways);
     if (PjlTrayMediaColorWord(c.tray, r, media) == "USERDEFINE")
         PjlAddLine(out, SetKey("PPSMEDIACOLORNAME", c.set),
@@ -210,17 +216,17 @@ Cover PIBackCover(PdCoreData const& r) {
 
 // With the index-information flag, a tab inserted before or after pages is sent as an
 // inserted sheet: before the first page or among the pages.
-int SentPrintType(PdRangeOf<PdTrayData> const& e, int indexInfoFlag) {
+PdPPSPrintType_e SentPrintType(PdRangeOf<PdTrayData> const& e, int indexInfoFlag) {
     PdTrayData const& d = e.m_value;
-    if (indexInfoFlag != 1 || !d.IsTab() || d.m_tabData.m_nInsertion == PdTPPSInsert_e::kOff)
-        return CodeOf(d.m_nPrintType);
-    const bool beforeFirst = d.m_tabData.m_nInsertion == PdTPPSInsert_e::kBefore &&
+    if (indexInfoFlag != 1 || !d.IsTab() || d.m_tabData.Insertion() == PdTPPSInsert_e::kOff)
+        return d.m_nPrintType;
+    const bool beforeFirst = d.m_tabData.Insertion() == PdTPPSInsert_e::kBefore &&
                              !e.m_ranges.empty() && e.m_ranges.front().m_nFrom == 1;
     return beforeFirst ? PdPPSPrintType_e::kInsertBlankBeforeFstPage
                        : PdPPSPrintType_e::kInsertBlankSheet;
 }
 
-PdPageSize_e TabPaperSize(PdCoreData const& r, int tabType) {
+PdPageSize_e TabPaperSize(PdCoreData const& r, PdTPPSTabType_e tabType) {
     return tabType == PdTPPSTabType_e::kTab1 ? PdConvertPageSize(r.Member<DtTab1PageSize>().Enum())
                                              : PdConvertPageSize(r.Member<DtTab2PageSize>().Enum());
 }
@@ -237,9 +243,7 @@ PdMediaData EntryMedia(PdTrayData const& d) {
                         d.m_nPrepunched);
 }
 
-int EntryTray(PdTrayData const& d) {
-    return static_cast<int>(PdConvertTray(static_cast<PdPPSInputSlot_e>(d.m_nTray)));
-}
+int EntryTray(PdTrayData const& d) { return static_cast<int>(PdConvertTray(d.m_nTray)); }
 
 // The next free number from `n` on.
 int SkipReserved(int n, PjlReservedSets_t const& reserved) {
@@ -270,8 +274,9 @@ void ConvertPjlPIBackCover(PjlPairs const* pairs, PdCoreData* recordToSet, std::
     ConvertCover(PIBackCover, pairs, recordToSet, out, recordToWrite);
 }
 
-void BuildPerPageSetValues(int printType, char const* bindingWord, int tray, int tab, int staple,
-                           int punch, int finish, PdPageRanges_t const& pages,
+void BuildPerPageSetValues(PdPPSPrintType_e printType, char const* bindingWord, int tray,
+                           PdTPPSTabType_e tab, PdPPSStaple_e staple, PdPPSPunch_e punch,
+                           PdPPSFinishStapling_e finish, PdPageRanges_t const& pages,
                            PdCoreData const& record, PdMediaData const* media,
                            std::list<std::string>& values) {
     values.clear();
@@ -322,13 +327,13 @@ void WritePerPageSetLines(PdCoreData const& record, std::list<std::string> const
         PjlAddLine(out, SetKey("PERPAGESET", n), value, PjlQuoteAlways);
         const bool inserted =
             d.IsBlankInsert() ||
-            (indexInfoFlag == 1 && d.IsTab() && d.m_tabData.m_nInsertion != PdTPPSInsert_e::kOff);
+            (indexInfoFlag == 1 && d.IsTab() && d.m_tabData.Insertion() != PdTPPSInsert_e::kOff);
         if (inserted && d.GetMultiInsertionCount() > 1)
             PjlAddLine(out, SetKey("PPSINSERTPAGES", n),
                        TvConvertToString(d.GetMultiInsertionCount()));
         std::string paper;
-        if (d.IsTab() && d.m_tabData.m_nTabType < sc_nNoTab)
-            paper = PjlPageSizeWord(static_cast<int>(TabPaperSize(record, d.m_tabData.m_nTabType)));
+        if (SentTab(d) < sc_nNoTab)
+            paper = PjlPageSizeWord(static_cast<int>(TabPaperSize(record, SentTab(d))));
         else
             paper = sameAsBody ? "THRU" : PjlPageSizeWord(static_cast<int>(d.m_nPageSize));
         PjlAddLine(out, SetKey("PPSPAPER", n), paper);
@@ -338,12 +343,12 @@ void WritePerPageSetLines(PdCoreData const& record, std::list<std::string> const
         if (d.m_nPageSize == sc_nNoPageSize && !sameAsBody)
             PjlAddLine(out, SetKey("PPSCUSTOMPAPER", n),
                        Measured(Tenths(d.m_nWidth), Tenths(d.m_nHeight)));
-        int feed = CodeOf(d.m_nFeedDir);
-        if (d.IsTab() && d.m_tabData.m_nPageMode == PdTPPSPageMode_e::kTab)
-            feed = PdIsSefTabPaper(TabPaperSize(record, d.m_tabData.m_nTabType))
+        PdPPSFeedDir_e feed = d.m_nFeedDir;
+        if (d.IsTab() && d.m_tabData.PageMode() == PdTPPSPageMode_e::kTab)
+            feed = PdIsSefTabPaper(TabPaperSize(record, d.m_tabData.TabType()))
                        ? PdPPSFeedDir_e::kShortEdge
                        : PdPPSFeedDir_e::kLongEdge;
-        PjlAddLine(out, SetKey("PPSFEEDDIRECTION", n), PjlFeedDirWord(feed));
+        PjlAddLine(out, SetKey("PPSFEEDDIRECTION", n), PjlFeedDirWord(CodeOf(feed)));
         PjlAddLine(out, SetKey("PPSGLOSSYMODE", n),
                    d.m_nGlossy == PdPPSGlossy_e::kSameAsBody
                        ? "THRU"
@@ -353,11 +358,11 @@ void WritePerPageSetLines(PdCoreData const& record, std::list<std::string> const
                        PjlTrayCustomColorName(tray, record, colorMedia), PjlQuoteAlways);
         setNumber = n + 1;
         if (!d.IsTab()) continue;
-        if (d.m_tabData.m_nTabType == PdTPPSTabType_e::kTab2 && index2.empty())
+        if (d.m_tabData.TabType() == PdTPPSTabType_e::kTab2 && index2.empty())
             index2 = IndexInfo(PdConvertTray(record.Member<DtTab2Tray>().Enum()),
                                TabPaperSize(record, PdTPPSTabType_e::kTab2),
                                PjlValue<DtTab2NumOfTabs>(record));
-        if (d.m_tabData.m_nTabType == PdTPPSTabType_e::kTab1 && index1.empty())
+        if (d.m_tabData.TabType() == PdTPPSTabType_e::kTab1 && index1.empty())
             index1 = IndexInfo(PdConvertTray(record.Member<DtTab1Tray>().Enum()),
                                TabPaperSize(record, PdTPPSTabType_e::kTab1),
                                PjlValue<DtTab1NumOfTabs>(record));
@@ -393,13 +398,12 @@ void ConvertPjlPageSpecificTrays(PdStringFeature const&, PjlPairs const* pairs,
         if (n > sc_nMaxPerPageSet) break;
         PdTrayData const& d = e.m_value;
         const PdMediaData media = EntryMedia(d);
-        const int type = SentPrintType(e, indexInfoFlag);
+        const PdPPSPrintType_e type = SentPrintType(e, indexInfoFlag);
         PdPageRanges_t pages = e.m_ranges;
-        if (indexInfoFlag == 1 && d.IsTab() && d.m_tabData.m_nInsertion == PdTPPSInsert_e::kBefore)
+        if (indexInfoFlag == 1 && d.IsTab() && d.m_tabData.Insertion() == PdTPPSInsert_e::kBefore)
             PdSubtractFromRanges(pages, 1);
-        const int tab = d.IsTab() ? d.m_tabData.m_nTabType : sc_nNoTab;
-        BuildPerPageSetValues(type, binding, EntryTray(d), tab, CodeOf(d.m_nStaple),
-                              CodeOf(d.m_nPunch), CodeOf(d.m_nFinishStapling), pages, r,
+        BuildPerPageSetValues(type, binding, EntryTray(d), SentTab(d), d.m_nStaple, d.m_nPunch,
+                              d.m_nFinishStapling, pages, r,
                               d.IsPageSizeByPaperProfile() ? &media : nullptr, values);
         // Only the first sheet before the first page has set 5; any further one is numbered
         // like the other entries.

@@ -36,8 +36,9 @@ using PjlReservedSets_t = std::array<bool, 6>;
 // The per-page set values of one entry: one "F" value for a sheet before the first page,
 // else the pages in texts of at most 130 bytes (highest pages first when they must be split).
 // `finish` ends a stapled set ("END").
-void BuildPerPageSetValues(int printType, char const* bindingWord, int tray, int tab, int staple,
-                           int punch, int finish, PdPageRanges_t const& pages,
+void BuildPerPageSetValues(PdPPSPrintType_e printType, char const* bindingWord, int tray,
+                           PdTPPSTabType_e tab, PdPPSStaple_e staple, PdPPSPunch_e punch,
+                           PdPPSFinishStapling_e finish, PdPageRanges_t const& pages,
                            PdCoreData const& record, PdMediaData const* media,
                            std::list<std::string>& values);
 

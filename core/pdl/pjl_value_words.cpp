@@ -83,7 +83,7 @@ std::string PjlMediaColorWord(int color, char const* customName, bool keepUserDe
 std::string PjlOnOffWord(int value) { return value == 1 ? "ON" : "OFF"; }
 
 std::string PjlFeedDirWord(int feedDirection) {
-    switch (feedDirection) {
+    switch (PdEnumOfNumber<PdPPSFeedDir_e>(feedDirection)) {
         case PdPPSFeedDir_e::kLongEdge:
             return "LEF";
         case PdPPSFeedDir_e::kShortEdge:

@@ -46,7 +46,7 @@ PdPaperProfileData Profile(unsigned short index, PdPageSize_e size, unsigned int
     PdPaperProfileData profile;
     profile.m_nIndex = index;
     profile.m_nPageSize = size;
-    profile.m_nFeedDir = static_cast<PdFeedDir_e>(feed);
+    profile.m_nFeedDir = PdEnumOfNumber<PdFeedDir_e>(feed);
     profile.m_nHidden = hidden;
     return profile;
 }
@@ -62,17 +62,18 @@ TEST(PaperUiRules, TargetSizesTheInputTrayCannotTake) {
                               .Set<DtMediaWeightAuto>(PdMediaWeightAuto_e::kThick6)
                               .Build();
     Evaluation const normal(a4);
-    EXPECT_TRUE(normal.Disabled("TargetPaperSize", T::kA3));
-    EXPECT_FALSE(normal.Disabled("TargetPaperSize", T::kB4)) << "one feed direction only";
-    EXPECT_FALSE(normal.Disabled("TargetPaperSize", T::kA4));
-    EXPECT_FALSE(normal.Disabled("TargetPaperSize", T::kAuto));
+    EXPECT_TRUE(normal.Disabled("TargetPaperSize", PdNumberOf(T::kA3)));
+    EXPECT_FALSE(normal.Disabled("TargetPaperSize", PdNumberOf(T::kB4)))
+        << "one feed direction only";
+    EXPECT_FALSE(normal.Disabled("TargetPaperSize", PdNumberOf(T::kA4)));
+    EXPECT_FALSE(normal.Disabled("TargetPaperSize", PdNumberOf(T::kAuto)));
 
     // Thick8 in the automatic tray takes its own list; the page's own size goes with "Auto".
     Evaluation const heavy(
         PdCoreDataBuilder(a4).Set<DtMediaWeightAuto>(PdMediaWeightAuto_e::kThick8).Build());
-    EXPECT_FALSE(heavy.Disabled("TargetPaperSize", T::kA3));
-    EXPECT_TRUE(heavy.Disabled("TargetPaperSize", T::kA4));
-    EXPECT_TRUE(heavy.Disabled("TargetPaperSize", T::kAuto));
+    EXPECT_FALSE(heavy.Disabled("TargetPaperSize", PdNumberOf(T::kA3)));
+    EXPECT_TRUE(heavy.Disabled("TargetPaperSize", PdNumberOf(T::kA4)));
+    EXPECT_TRUE(heavy.Disabled("TargetPaperSize", PdNumberOf(T::kAuto)));
 }
 
 TEST(PaperUiRules, PaperProfilesTheCoverTrayCannotFeed) {
@@ -80,8 +81,8 @@ TEST(PaperUiRules, PaperProfilesTheCoverTrayCannotFeed) {
                                              {PdForbiddenSize(T::kA4), PdForbiddenSize(T::kA3, 2)});
     PdPaperProfiles_t profiles;
     profiles.push_back(Profile(3, PdPageSize_e::kA4));
-    profiles.push_back(Profile(4, PdPageSize_e::kA3, PdFeedDir_e::kShortEdge));
-    profiles.push_back(Profile(5, PdPageSize_e::kA3, PdFeedDir_e::kLongEdge));
+    profiles.push_back(Profile(4, PdPageSize_e::kA3, PdNumberOf(PdFeedDir_e::kShortEdge)));
+    profiles.push_back(Profile(5, PdPageSize_e::kA3, PdNumberOf(PdFeedDir_e::kLongEdge)));
     PdUiStateParams params;
     params.pPaperProfiles = &profiles;
     Evaluation const cover(
@@ -132,18 +133,18 @@ TEST(PaperUiRules, EnvelopesAndTabTrays) {
                                       PdNumberOf(PdMediaTypeAuto_e::kEnvelope)))
                                   .Build();
     Evaluation const noCustomSize(record);
-    EXPECT_TRUE(noCustomSize.Disabled("Tab1Tray", PdTab1Tray_e::kTray4));
+    EXPECT_TRUE(noCustomSize.Disabled("Tab1Tray", PdNumberOf(PdTab1Tray_e::kTray4)));
     EXPECT_TRUE(noCustomSize.Disabled("Tab2Tray", PdNumberOf(PdTab2Tray_e::kTray4)));
-    EXPECT_FALSE(noCustomSize.Disabled("Tab1Tray", PdTab1Tray_e::kTray3));
-    EXPECT_TRUE(noCustomSize.Disabled("MediaTypeAuto", PdMediaTypeAuto_e::kEnvelope));
+    EXPECT_FALSE(noCustomSize.Disabled("Tab1Tray", PdNumberOf(PdTab1Tray_e::kTray3)));
+    EXPECT_TRUE(noCustomSize.Disabled("MediaTypeAuto", PdNumberOf(PdMediaTypeAuto_e::kEnvelope)));
 
     std::list<PdPageSizeData> sizes(2);
     sizes.front().pageSize = PdPageSize_e::kA4;
     sizes.back().pageSize = sc_nNoPageSize;
     PdUiStateParams params;
     params.pPageSizes = &sizes;
-    EXPECT_FALSE(
-        Evaluation(record, params).Disabled("MediaTypeAuto", PdMediaTypeAuto_e::kEnvelope));
+    EXPECT_FALSE(Evaluation(record, params)
+                     .Disabled("MediaTypeAuto", PdNumberOf(PdMediaTypeAuto_e::kEnvelope)));
 }
 
 TEST(PaperUiRules, PaperProfileValueOfTheSizeSettings) {
@@ -168,11 +169,13 @@ TEST(PaperUiRules, PaperProfileValueOfTheSizeSettings) {
         PdUiStateParams params;
         params.pPaperProfiles = &profiles;
         Evaluation const e(PdCoreDataBuilder().Build(), params);
-        EXPECT_EQ(e.Hidden("TargetPaperSize", T::kPaperProfile), c.targetHidden) << c.name;
+        EXPECT_EQ(e.Hidden("TargetPaperSize", PdNumberOf(T::kPaperProfile)), c.targetHidden)
+            << c.name;
         EXPECT_EQ(e.Hidden("PerfectBindPaperSize", PdPerfectBindPaperSize_e::kPaperProfile),
                   c.bindHidden)
             << c.name;
-        EXPECT_TRUE(e.Disabled("TargetPaperSize", T::kPaperProfile)) << "no main profile chosen";
+        EXPECT_TRUE(e.Disabled("TargetPaperSize", PdNumberOf(T::kPaperProfile)))
+            << "no main profile chosen";
     }
     Evaluation const chosen(
         PdCoreDataBuilder()
@@ -190,13 +193,13 @@ TEST(PaperUiRules, FeedDirectionsTheFinalPageAllows) {
                                 .Set<DtCustomPageSizeHeight>(3000000)
                                 .Build());
     EXPECT_FALSE(custom.Disabled("FeedDir", kPdUiWhole));
-    for (long value : {PdFeedDir_e::kAuto, PdFeedDir_e::kLongEdge, PdFeedDir_e::kShortEdge})
-        EXPECT_FALSE(custom.Disabled("FeedDir", value));
+    for (PdFeedDir_e value : {PdFeedDir_e::kAuto, PdFeedDir_e::kLongEdge, PdFeedDir_e::kShortEdge})
+        EXPECT_FALSE(custom.Disabled("FeedDir", PdNumberOf(value)));
 
     // Each standard size as the feed table has it: one direction only disables the setting, and
     // every direction missing disables its value.
     int sizesWithOneDirectionMissing = 0;
-    for (unsigned size = PdPageSize_e::kA3; size < sc_nNoPageSize; ++size) {
+    for (unsigned size = PdNumberOf(PdPageSize_e::kA3); size < PdNumberOf(sc_nNoPageSize); ++size) {
         PdCoreData const record =
             PdCoreDataBuilder().Set<DtPageSize>(PdValueOfNumber<DtPageSize>(size)).Build();
         std::uint32_t const allowed =
@@ -206,7 +209,7 @@ TEST(PaperUiRules, FeedDirectionsTheFinalPageAllows) {
                             allowed == PdAllowedFeedDirLongEdge ||
                             allowed == PdAllowedFeedDirShortEdge;
         EXPECT_EQ(e.Disabled("FeedDir", kPdUiWhole), single) << size;
-        EXPECT_EQ(e.Disabled("FeedDir", PdFeedDir_e::kShortEdge),
+        EXPECT_EQ(e.Disabled("FeedDir", PdNumberOf(PdFeedDir_e::kShortEdge)),
                   single || (allowed & PdAllowedFeedDirShortEdge) == 0)
             << size;
         sizesWithOneDirectionMissing +=
@@ -218,7 +221,7 @@ TEST(PaperUiRules, FeedDirectionsTheFinalPageAllows) {
 // A page whose size comes from the main paper profile is fed as the profile says.
 TEST(PaperUiRules, AProfilesPageKeepsItsFeedDirection) {
     PdPaperProfiles_t profiles;
-    profiles.push_back(Profile(2, PdPageSize_e::kA4, PdFeedDir_e::kLongEdge));
+    profiles.push_back(Profile(2, PdPageSize_e::kA4, PdNumberOf(PdFeedDir_e::kLongEdge)));
     PdUiStateParams params;
     params.pPaperProfiles = &profiles;
     Evaluation const e(

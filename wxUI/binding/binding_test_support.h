@@ -26,11 +26,11 @@ protected:
     }
 
     PdCoreData& Record() { return app.GetCoreData(); }
-    // A setting with a scoped enumeration gives its own enumerator, any other its number.
+    // An enumerated setting gives its own enumerator, any other its number.
     template <typename Dt>
     auto ValueOf() {
         PdCoreData& record = Record();
-        if constexpr (PdNumberless<Dt>) {
+        if constexpr (PdEnumerated<Dt>) {
             return record.Member<Dt>().Enum();
         } else {
             return static_cast<unsigned long>(record.Member<Dt>().Val());

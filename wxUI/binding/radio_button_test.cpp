@@ -85,7 +85,7 @@ TEST_F(BoundRadio, ThePanelMakesOneButtonPerOptionAndAClickSetsItsValue) {
 
     ASSERT_TRUE(guitest::WaitForPaint(buttons[2]));
     guitest::Click(buttons[2]);
-    EXPECT_EQ(ValueOf<DtColorMode>(), 2u);
+    EXPECT_EQ(ValueOf<DtColorMode>(), PdColorMode_e::kGrayScale);
     ASSERT_EQ(app.GetUndoSteps().size(), 1u);
     EXPECT_TRUE(buttons[2]->GetValue());
     EXPECT_FALSE(buttons[1]->GetValue());
@@ -210,7 +210,7 @@ TEST_F(BoundRadio, SeparateLayoutButtonsAreBoundByOptionName) {
     EXPECT_EQ(ListenersOf(third), 1u);
     ASSERT_TRUE(guitest::WaitForPaint(third));
     guitest::Click(third);
-    EXPECT_EQ(ValueOf<DtColorMode>(), 2u);
+    EXPECT_EQ(ValueOf<DtColorMode>(), PdColorMode_e::kGrayScale);
     EXPECT_EQ(AppendPanelControlNameSuffix("COLORMODE", ""), "COLORMODE");
 }
 
@@ -251,7 +251,7 @@ TEST_F(BoundRadio, APanelOnAnotherParentWorksWithoutNames) {
         EXPECT_TRUE(wxRect(radio->GetClientSize()).Contains(button->GetRect()));
     }
     guitest::Click(buttons[1]);
-    EXPECT_EQ(ValueOf<DtColorMode>(), 1u);
+    EXPECT_EQ(ValueOf<DtColorMode>(), PdColorMode_e::kColor);
 }
 
 TEST_F(BoundRadio, ThePanelKeepsItsLayoutWidthAcrossLanguages) {

@@ -50,24 +50,24 @@ public:
         if (isFirst && !isLast) Connector(m_trunk, m_middle, m_trunk, bottom);
 
         const PdTabSubData& tab = entry.m_value.m_tabData;
-        if (tab.m_nPageMode == PdTPPSPageMode_e::kNoTab) {
+        if (tab.PageMode() == PdTPPSPageMode_e::kNoTab) {
             const wxRect box = Box((m_trunk + m_branch) / 2);
             const int end = entry.m_value.m_insertedSheets.empty() ? box.x : m_branch;
             Connector(m_trunk, m_middle, end, m_middle);
             Sheet(box, true, false);
         } else {
-            const int x = ColumnX(tab.m_nTabType);
+            const int x = ColumnX(tab.TabType());
             Connector(m_trunk, m_middle, x, m_middle);
             Sheet(Box(x), true, true);
         }
-        if (tab.m_nInsertion == PdTPPSInsert_e::kAfter)
+        if (tab.Insertion() == PdTPPSInsert_e::kAfter)
             Connector(m_branch, m_middle, m_branch, bottom);
-        if (tab.m_nInsertion == PdTPPSInsert_e::kBefore)
+        if (tab.Insertion() == PdTPPSInsert_e::kBefore)
             Connector(m_branch, m_middle, m_branch, top);
     }
 
     void DrawInserted(const Entry& entry, const PdTabSubData& tab, bool isFirst, bool isLast) {
-        const unsigned char position = entry.m_value.m_tabData.m_nInsertion;
+        const PdTPPSInsert_e position = entry.m_value.m_tabData.Insertion();
         if (position != PdTPPSInsert_e::kBefore && position != PdTPPSInsert_e::kAfter) return;
         const int top = m_rect.y;
         const int bottom = m_rect.y + m_rect.height;
@@ -76,7 +76,7 @@ public:
         const bool trunkEnds = (isLast && position == PdTPPSInsert_e::kAfter) ||
                                (isFirst && position == PdTPPSInsert_e::kBefore);
         if (!trunkEnds) Connector(m_trunk, top, m_trunk, bottom);
-        const int x = ColumnX(tab.m_nTabType);
+        const int x = ColumnX(tab.TabType());
         Connector(m_branch, m_middle, x, m_middle);
         Sheet(Box(x), false, true);
 
@@ -95,9 +95,9 @@ public:
 
 private:
     // Other tray values put the icon at the left edge.
-    int ColumnX(unsigned char tray) const {
-        if (tray == 0) return m_column1;
-        return tray == 1 ? m_column2 : 0;
+    int ColumnX(PdTPPSTabType_e tabType) const {
+        if (tabType == PdTPPSTabType_e::kTab1) return m_column1;
+        return tabType == PdTPPSTabType_e::kTab2 ? m_column2 : 0;
     }
     wxRect Box(int centre) const { return wxRect(centre - 9, m_rect.y + 2, 19, 27); }
 

@@ -109,7 +109,7 @@ WindowPlaces MeasureWindow(std::string const& queue) {
     places.colourMode.Offset(-origin);
     // A notch down is the next item.
     places.notchesToGrayScale =
-        colour->GetSelection() - colour->FindIndexByValue(PdColorMode_e::kGrayScale);
+        colour->GetSelection() - colour->FindIndexByValue(PdNumberOf(PdColorMode_e::kGrayScale));
     wxRect const onScreen = colour->GetScreenRect();
     guitest::WaitForPaint(colour);
     places.colourModeLook = guitest::CaptureScreen(ValuePart(onScreen));

@@ -137,7 +137,7 @@ TEST_F(SettingsWindowTest, GrayScaleTurnsTheThreeQuickPrintPicturesGrey) {
         ASSERT_TRUE(guitest::WaitUntil([&] { return button->GetBitmapLabel().IsOk(); }));
         EXPECT_FALSE(ShowsGrey(button)) << button->GetLabel() << " in colour";
     }
-    Pick(colour, PdColorMode_e::kGrayScale);
+    Pick(colour, PdNumberOf(PdColorMode_e::kGrayScale));
     EXPECT_TRUE(App().GetCoreData().Member<DtColorMode>() == PdColorMode_e::kGrayScale);
     for (PdCcBitmapButton* button : buttons)
         EXPECT_TRUE(guitest::WaitUntil([&] { return ShowsGrey(button); })) << button->GetLabel();
@@ -180,7 +180,7 @@ TEST_F(SettingsWindowTest, SaveWritesASettingsFileAndLoadBringsItsValuesBack) {
     auto* const tray = AreaControl<PdCcChoice>(PdFeatureIdOf<DtInputSlot>());
     ASSERT_NE(colour, nullptr);
     ASSERT_NE(tray, nullptr);
-    Pick(colour, PdColorMode_e::kGrayScale);
+    Pick(colour, PdNumberOf(PdColorMode_e::kGrayScale));
     Pick(tray, PdNumberOf(PdInputSlot_e::kTray1));
     guitest::Click(dialog->FindWindow("MAIN_BTN_SAVE"));
     ASSERT_TRUE(fs::exists(path));
@@ -191,14 +191,15 @@ TEST_F(SettingsWindowTest, SaveWritesASettingsFileAndLoadBringsItsValuesBack) {
     EXPECT_TRUE(saved->record.Member<DtColorMode>() == PdColorMode_e::kGrayScale);
     EXPECT_TRUE(saved->record.Member<DtInputSlot>() == PdInputSlot_e::kTray1);
 
-    Pick(colour, PdColorMode_e::kColor);
+    Pick(colour, PdNumberOf(PdColorMode_e::kColor));
     Pick(tray, PdNumberOf(PdInputSlot_e::kTray2));
     guitest::Click(dialog->FindWindow("MAIN_BTN_LOAD"));
     PdCoreData const& record = App().GetCoreData();
     EXPECT_TRUE(record.Member<DtColorMode>() == PdColorMode_e::kGrayScale);
     EXPECT_TRUE(record.Member<DtInputSlot>() == PdInputSlot_e::kTray1);
     EXPECT_TRUE(guitest::WaitUntil([&] {
-        return colour->GetSelection() == colour->FindIndexByValue(PdColorMode_e::kGrayScale) &&
+        return colour->GetSelection() ==
+                   colour->FindIndexByValue(PdNumberOf(PdColorMode_e::kGrayScale)) &&
                tray->GetSelection() == tray->FindIndexByValue(PdNumberOf(PdInputSlot_e::kTray1));
     })) << "the page shows what was loaded";
     PdSetSettingsFileDialogs({});

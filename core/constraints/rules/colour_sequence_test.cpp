@@ -165,7 +165,7 @@ PD_RULE_TEST(ColourSequence, AnUnterminatedPresetIsAName, PdColourConversionBodi
                   "RGBDeviceLinkProfileGraphics RGBDeviceLinkProfileText RGBSourceProfile "
                   "DestinationProfile");
         EXPECT_EQ(PdGetMemberNumber(after, PdGetCoreDataMember<DtGrayReplacementRgb>()),
-                  PdGrayReplacementRgb_e::kAll);
+                  PdNumberOf(PdGrayReplacementRgb_e::kAll));
     }
 }
 

@@ -15,19 +15,21 @@ constexpr unsigned int sc_nOutside = 7;  // a companion value outside both optio
 
 // The job as it stands before the form is chosen.
 struct Job {
-    unsigned int resolution, screening, colorMode;
+    Res resolution;
+    Screening screening;
+    Mode colorMode;
 };
 
 // A chosen form's companions.
 struct Made {
-    unsigned int resolution, screening, colorMode;
+    PdCaseNumber resolution, screening, colorMode;
 };
 
 PdCoreData JobRecord(Job const& job) {
     return PdCoreDataBuilder()
-        .Set<DtResolution>(PdValueOfNumber<DtResolution>(job.resolution))
-        .Set<DtScreeningMode>(PdValueOfNumber<DtScreeningMode>(job.screening))
-        .Set<DtColorMode>(PdValueOfNumber<DtColorMode>(job.colorMode))
+        .Set<DtResolution>(job.resolution)
+        .Set<DtScreeningMode>(job.screening)
+        .Set<DtColorMode>(job.colorMode)
         .Build();
 }
 
@@ -37,11 +39,11 @@ PdCoreData WithForm(PdCoreData const& core, Made const& made, bool bChosen) {
     PdCoreDataBuilder builder(core);
     builder
         .template Set<typename Kind::Resolution>(
-            PdValueOfNumber<typename Kind::Resolution>(made.resolution))
+            PdValueOfNumber<typename Kind::Resolution>(static_cast<long long>(made.resolution)))
         .template Set<typename Kind::ScreeningMode>(
-            PdValueOfNumber<typename Kind::ScreeningMode>(made.screening))
+            PdValueOfNumber<typename Kind::ScreeningMode>(static_cast<long long>(made.screening)))
         .template Set<typename Kind::ColorMode>(
-            PdValueOfNumber<typename Kind::ColorMode>(made.colorMode));
+            PdValueOfNumber<typename Kind::ColorMode>(static_cast<long long>(made.colorMode)));
     if constexpr (std::is_same_v<Kind, PdPageRangeForms>) {
         PdFormsBlock const block = bChosen ? PdPageRangeFormsBlock(sc_nForm) : PdFormsBlock{};
         builder.template Set<DtPageSpecificForms>(block.data());
@@ -127,9 +129,11 @@ void CheckChoosingAForm(bool unit) {
         for (PdRulePath const path : sc_rulePaths) {
             PdCoreData const after = PdRunOnPath<Form>(path, start, sc_nForm, companions);
             if (unit) {
-                EXPECT_EQ(PdDescribeDifferences(
-                              PdWith(FormsExpected(start, c.after), {PdV<Form>(sc_nForm)}), after),
-                          "");
+                EXPECT_EQ(
+                    PdDescribeDifferences(PdWith(FormsExpected(start, c.after),
+                                                 {PdV<Form>(PdValueOfNumber<Form>(sc_nForm))}),
+                                          after),
+                    "");
             }
         }
         PdCoreData const chosen = WithForm<Kind>(JobRecord(c.job), c.made, true);
@@ -225,7 +229,8 @@ void CheckCompanion(bool unit) {
             PdCoreData const start = WithForm<Kind>(JobRecord(c.job), before, bChosen);
             long long const job =
                 PdGetMemberNumber(FormsExpected(start, c.after), PdGetCoreDataMember<Job>());
-            PdCoreData const expected = bChosen ? PdWith(start, {PdV<Job>(job)}) : start;
+            PdCoreData const expected =
+                bChosen ? PdWith(start, {PdV<Job>(PdValueOfNumber<Job>(job))}) : start;
             PdCheckRuleCase<Companion>(start, value, expected, PdMembers<Job>(), unit);
         }
     }
@@ -305,7 +310,10 @@ PD_RULE_TEST(FormRules, RepeatingDropsALongOverlayForm, PdHoldOtherRuleBodies<Dt
         PdValues after;
     };
     Case const cases[] = {
-        {"5 pages repeated", 5, Pattern::kRepeated, {PdV<DtJobForm>(sc_nNoForm)}},
+        {"5 pages repeated",
+         5,
+         Pattern::kRepeated,
+         {PdV<DtJobForm>(PdValueOfNumber<DtJobForm>(sc_nNoForm))}},
         {"2 pages repeated", 2, Pattern::kRepeated, {}},
         {"5 pages once", 5, Pattern::kOnce, {}},
     };
@@ -331,8 +339,9 @@ PD_RULE_TEST(FormRules, ChainsBetweenFormsAndTheJob, FormChainHold) {
     PdCoreData const appendStart =
         WithForm<PdAppendForm>(JobRecord({Res::k1200dpi, Screening::kFixed, Mode::kColor}),
                                {Res::k600dpi, Screening::kFixed, sc_nColorForm}, false);
-    PdCoreData const appended =
-        PdWith(appendStart, {PdV<DtAppend>(sc_nForm), PdV<DtResolution>(Res::k600dpi)});
+    PdCoreData const appended = PdWith(
+        appendStart,
+        {PdV<DtAppend>(PdValueOfNumber<DtAppend>(sc_nForm)), PdV<DtResolution>(Res::k600dpi)});
     PdCheckRuleCase<DtAppend>(appendStart, sc_nForm, appended, {}, unit);
 
     // Grayscale page-range forms on a colour job: the job turns grayscale and the colour-mode
@@ -357,7 +366,8 @@ PD_RULE_TEST(FormRules, ChainsBetweenFormsAndTheJob, FormChainHold) {
             .Set<DtBlurPrevention>(PdBlurPrevention_e::kFalse)
             .Build();
     PdCoreData const blurAfter =
-        PdWith(blurStart, {PdV<DtScreeningMode>(Screening::kFixed), PdV<DtJobForm>(sc_nNoForm)});
+        PdWith(blurStart, {PdV<DtScreeningMode>(Screening::kFixed),
+                           PdV<DtJobForm>(PdValueOfNumber<DtJobForm>(sc_nNoForm))});
     PdCheckRuleCase<DtBlurPrevention>(blurStart, PdBlurPrevention_e::kTrue, blurAfter, {}, unit);
 }
 

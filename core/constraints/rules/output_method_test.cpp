@@ -36,7 +36,7 @@ Exclusion const sc_exclusions[] = {
     {method::sc_nOnePastTheOptions, {}},
 };
 std::vector<PdCaseNumber> const sc_everyMode =
-    PdValuesFrom(OutputMethodMode::kPrint, OutputMethodMode::kSpool + 1);
+    PdValuesFrom(OutputMethodMode::kPrint, OutputMethodMode::sc_nOnePastTheOptions);
 
 bool IsExcluded(Exclusion const& exclusion, long long printMode) {
     return std::find(exclusion.modes.begin(), exclusion.modes.end(), printMode) !=

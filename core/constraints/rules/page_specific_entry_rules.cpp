@@ -84,7 +84,7 @@ constexpr PdValueList sc_printedCoverModes = {
 void PerfectBindingRules(Entry& e) {
     using Mode = PdPerfectBindMode_e;
     if (e.Is<DtBinder>(PdBinder_e::kCV_PB10) &&
-        PdConvertTray(static_cast<PdPPSInputSlot_e>(e.Tray().m_nTray)) ==
+        PdConvertTray(e.Tray().m_nTray) ==
             PdConvertTray(e.core.Member<DtPerfectBindTray>().Enum())) {
         PdSetIfTouchable<DtPerfectBindTray>(e.core, e.params,
                                             e.Tray().m_nTray == PdPPSInputSlot_e::kTray1

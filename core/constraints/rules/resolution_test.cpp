@@ -12,7 +12,8 @@ using Res = PdResolution_e;
 constexpr unsigned int sc_nOverlay = 5, sc_nAppended = 6, sc_nPrepended = 7, sc_nPageForm = 8;
 
 // A 600 dpi job with every kind of form chosen, each made at `made`.
-PdCoreData EveryForm(unsigned int made) {
+PdCoreData EveryForm(PdCaseNumber madeAt) {
+    long long const made = madeAt;
     return PdCoreDataBuilder()
         .Set<DtResolution>(Res::k600dpi)
         .Set<DtJobForm>(PdValueOfNumber<DtJobForm>(sc_nOverlay))
@@ -32,7 +33,7 @@ PdFormsBlock const sc_noForms{};
 PD_RULE_TEST(ResolutionRules, FormsMadeAtAnotherResolutionAreDropped, ResolutionHold) {
     struct Case {
         char const* name;
-        unsigned int made;
+        PdCaseNumber made;
         Res resolution;
         bool bDropped;
     };
@@ -94,9 +95,10 @@ PD_RULE_TEST(ResolutionRules, AnyFormNumberButNoneIsChosen, ResolutionHold) {
                 .Set<DtJobForm>(PdValueOfNumber<DtJobForm>(form))
                 .Set<DtJobFormResolution>(PdValueOfNumber<DtJobFormResolution>(Res::k600dpi))
                 .Build();
-        PdCheckRuleCase<DtResolution>(start, Res::k1200dpi,
-                                      PdWith(start, {PdV<DtJobForm>(sc_nNoForm)}),
-                                      PdMembers<DtJobForm>(), unit);
+        PdCheckRuleCase<DtResolution>(
+            start, Res::k1200dpi,
+            PdWith(start, {PdV<DtJobForm>(PdValueOfNumber<DtJobForm>(sc_nNoForm))}),
+            PdMembers<DtJobForm>(), unit);
     }
 }
 

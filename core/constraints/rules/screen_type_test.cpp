@@ -77,11 +77,12 @@ PdValues const sc_imageQualityOff = {
     PdV<DtBlurPrevention>(PdBlurPrevention_e::kFalse)};
 
 // Every kind of form chosen, each made with screening `made`; no image-quality option on.
-PdCoreData ScreenTypeEveryForm(Screening job, unsigned int made) {
+PdCoreData ScreenTypeEveryForm(Screening job, PdCaseNumber madeWith) {
+    long long const made = madeWith;
     return PdCoreDataBuilder()
         .Set<DtThinning>(PdThinning_e::kFalse)
         .Set<DtEnhancement>(PdEnhancement_e::kFalse)
-        .Set<DtScreeningMode>(PdValueOfNumber<DtScreeningMode>(job))
+        .Set<DtScreeningMode>(job)
         .Set<DtJobForm>(PdValueOfNumber<DtJobForm>(sc_nOverlay))
         .Set<DtJobFormScreeningMode>(PdValueOfNumber<DtJobFormScreeningMode>(made))
         .Set<DtAppend>(PdValueOfNumber<DtAppend>(sc_nAppended))
@@ -127,7 +128,7 @@ PD_RULE_TEST(ScreeningRules, FormsMadeWithTheOtherModeAreDropped,
     struct Case {
         char const* name;
         Screening job;
-        unsigned int made;
+        PdCaseNumber made;
         bool bDropped;
     };
     Case const cases[] = {

@@ -172,9 +172,9 @@ TEST_F(ColorPanelTest, TheColourModeIsOneRadioButtonPerOptionAndAChoiceElsewhere
     EXPECT_EQ(ValueOf<DtColorMode>(), PdColorMode_e::kGrayScale);
     EXPECT_EQ(app.GetUndoSteps().size(), 1u);
     EXPECT_EQ(choice->GetItemValue(static_cast<unsigned>(choice->GetSelection())),
-              PdColorMode_e::kGrayScale);
+              PdNumberOf(PdColorMode_e::kGrayScale));
     app.ClearUndoSteps();
-    choice->SetSelection(choice->FindIndexByValue(PdColorMode_e::kAuto), true);
+    choice->SetSelection(choice->FindIndexByValue(PdNumberOf(PdColorMode_e::kAuto)), true);
     EXPECT_EQ(ValueOf<DtColorMode>(), PdColorMode_e::kAuto);
     EXPECT_TRUE(ColorModeButton("AUTO")->GetValue()) << "the page follows its copy";
     EXPECT_EQ(app.GetUndoSteps().size(), 1u);
@@ -526,7 +526,7 @@ TEST_F(ColorPanelTest, BadStoredValuesShowTheirFallbackAndNothingIsWrittenUntilT
     Record().Member<DtNumLines>().Set(0);
     Record().Member<DtJobCharSize>().Set(37);
     Record().Member<DtColorPatch>().Set(static_cast<PdColorPatch_e>(9));
-    Record().Member<DtColorMode>().Set(static_cast<PdColorMode_e>(7));
+    Record().Member<DtColorMode>().Set(PdEnumOfNumber<PdColorMode_e>(7));
     Record().Member<DtCyanMapping>().Set(PdCyanMapping_e::kTrue);
     std::memcpy(Record().Member<DtCyanMappingColor>().Data(),
                 "Re\xFF"

@@ -5,32 +5,33 @@
 namespace {
 
 TEST(FormUsability, AFormFitsAJobOfItsResolutionScreeningAndColour) {
+    using Job = PdColorMode_e;
     struct Case {
         char const* name;
         int resolution;  // the form's: 1 1200 dpi, 0 600 dpi
         int customScreen;
-        int colour;          // 0 not stated, 1 colour, 2 grey scale
-        unsigned jobColour;  // 0 Auto, 1 Color, 2 GrayScale
+        int colour;  // 0 not stated, 1 colour, 2 grey scale
+        PdColorMode_e jobColour;
         bool usable;
     };
     // The job: 1200 dpi, fixed screening.
     Case const kCases[] = {
-        {"all equal, colour", 1, 0, 1, 1, true},
-        {"all equal, grey", 1, 0, 2, 2, true},
-        {"a colour form in an Auto job", 1, 0, 1, 0, true},
-        {"a grey form in an Auto job", 1, 0, 2, 0, false},
-        {"a form stating no colour in an Auto job", 1, 0, 0, 0, true},
-        {"a form stating no colour in a colour job", 1, 0, 0, 1, false},
-        {"a grey form in a colour job", 1, 0, 2, 1, false},
-        {"600 dpi form", 0, 0, 1, 1, false},
-        {"custom-screen form", 1, 1, 1, 1, false},
-        {"a resolution no job has", 7, 0, 1, 1, false},
+        {"all equal, colour", 1, 0, 1, Job::kColor, true},
+        {"all equal, grey", 1, 0, 2, Job::kGrayScale, true},
+        {"a colour form in an Auto job", 1, 0, 1, Job::kAuto, true},
+        {"a grey form in an Auto job", 1, 0, 2, Job::kAuto, false},
+        {"a form stating no colour in an Auto job", 1, 0, 0, Job::kAuto, true},
+        {"a form stating no colour in a colour job", 1, 0, 0, Job::kColor, false},
+        {"a grey form in a colour job", 1, 0, 2, Job::kColor, false},
+        {"600 dpi form", 0, 0, 1, Job::kColor, false},
+        {"custom-screen form", 1, 1, 1, Job::kColor, false},
+        {"a resolution no job has", 7, 0, 1, Job::kColor, false},
     };
     for (Case const& c : kCases) {
         PdCoreData record;
         record.Member<DtResolution>().Set(PdResolution_e::k1200dpi);
         record.Member<DtScreeningMode>().Set(PdScreeningMode_e::kFixed);
-        record.Member<DtColorMode>().Set(static_cast<PdColorMode_e>(c.jobColour));
+        record.Member<DtColorMode>().Set(c.jobColour);
         ArchiveJobInfo form;
         form.resolution = c.resolution;
         form.customScreen = c.customScreen;

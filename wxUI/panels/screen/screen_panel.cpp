@@ -233,7 +233,7 @@ void ScreenPanel::OnResolutionChanged(wxEvent& event) {
     auto const* button = dynamic_cast<PdCcRadioButton const*>(event.GetEventObject());
     if (app == nullptr || button == nullptr || !ResolutionSetByButton(*app, *button)) return;
     // Each test reads the record anew: every set runs the rules.
-    auto resolution = [app] { return app->GetCoreData().Member<DtResolution>().Val(); };
+    auto resolution = [app] { return app->GetCoreData().Member<DtResolution>().Enum(); };
     if (resolution() == PdResolution_e::k600dpi)
         MoveFrequencies(*app, kFrequency120, kFrequency100);
     if (resolution() == PdResolution_e::k1200dpi)

@@ -13,7 +13,7 @@ void WalkRows(List& entries, Visit visit) {
     long row = 0;
     for (auto& entry : entries) {
         auto& sheets = entry.m_value.m_insertedSheets;
-        unsigned char const insert = entry.m_value.m_tabData.m_nInsertion;
+        PdTPPSInsert_e const insert = entry.m_value.m_tabData.Insertion();
         int offset = insert == PdTPPSInsert_e::kBefore ? -static_cast<int>(sheets.size()) : 0;
         if (insert == PdTPPSInsert_e::kBefore) {
             for (auto& sheet : sheets)
@@ -89,7 +89,7 @@ bool PdTabEntryList::EncodeTabs(PdCoreData const& record,
     list.remove_if([](PdTabEntry const& entry) { return entry.m_value.IsTab(); });
     for (PdTabEntry& other : list) {
         for (PdTabEntry const& tab : m_entries) {
-            if (tab.m_value.m_tabData.m_nPageMode == PdTPPSPageMode_e::kNoTab) continue;
+            if (tab.m_value.m_tabData.PageMode() == PdTPPSPageMode_e::kNoTab) continue;
             if (PdRangesIntersect(other.m_ranges, tab.m_ranges))
                 PdRemoveRanges(other.m_ranges, tab.m_ranges);
         }
@@ -269,11 +269,11 @@ bool PdTabEntryList::DeleteRows(std::vector<long> const& selected) {
             continue;
         }
         if (sheets.empty()) {
-            if (entry->m_value.m_tabData.m_nPageMode == PdTPPSPageMode_e::kNoTab) {
+            if (entry->m_value.m_tabData.PageMode() == PdTPPSPageMode_e::kNoTab) {
                 entry = m_entries.erase(entry);
                 continue;
             }
-            entry->m_value.m_tabData.m_nInsertion = PdTPPSInsert_e::kOff;
+            entry->m_value.m_tabData.SetInsertion(PdTPPSInsert_e::kOff);
         }
         ++entry;
     }

@@ -24,7 +24,7 @@ struct TabRowRef {
     bool IsMainRow() const { return entry != nullptr && item == &entry->m_value; }
     // A main row printed on the body shows no tab of its own.
     bool PrintsOnTab() const {
-        return !IsMainRow() || item->m_tabData.m_nPageMode != PdTPPSPageMode_e::kNoTab;
+        return !IsMainRow() || item->m_tabData.PageMode() != PdTPPSPageMode_e::kNoTab;
     }
 };
 

@@ -120,7 +120,7 @@ TEST(TabEntryList, InsertionsGrowWithTheTabTypeBeforeThemAndShrinkFromTheEnd) {
     ResizeInsertions(entry, 2);
     auto const& sheets = entry.m_value.m_insertedSheets;
     ASSERT_EQ(sheets.size(), 2u);
-    EXPECT_EQ(sheets.front().m_nPrintType, 5);
+    EXPECT_EQ(sheets.front().m_nPrintType, PdPPSPrintType_e::kTab);
     EXPECT_EQ(sheets.front().m_tabData.m_nTabType, 1);
     EXPECT_EQ(sheets.back().m_nPosition, 1);
     entry.m_value.m_insertedSheets.back().m_tabData.m_nTabType = 0;
@@ -180,7 +180,7 @@ TEST(TabEntryList, TypedPagesKeepEachEntrysTabData) {
     EXPECT_EQ(Pages(list).front(), "51") << "the normaliser keeps the last 100 pages";
     PdTabEntry const& added = list.Entries().back();
     EXPECT_EQ(PdRangesToString(added.m_ranges), "150");
-    EXPECT_EQ(added.m_value.m_nPrintType, 5);
+    EXPECT_EQ(added.m_value.m_nPrintType, PdPPSPrintType_e::kTab);
     EXPECT_EQ(added.m_value.m_tabData, PdTabSubData());
 }
 
@@ -273,7 +273,7 @@ TEST(TabEntryList, StoringTakesATabsPageFromOtherEntriesUnlessPrintedOnTheBody) 
         PdTrayRanges_t const stored = Decoded(buffer.data());
         ASSERT_EQ(stored.size(), 2u);
         EXPECT_EQ(PdRangesToString(stored.front().m_ranges), c.trayPages);
-        EXPECT_EQ(stored.front().m_value.m_nPrintType, 3);
+        EXPECT_EQ(stored.front().m_value.m_nPrintType, PdPPSPrintType_e::kPrintSingleSided);
         EXPECT_EQ(PdRangesToString(stored.back().m_ranges), "5");
     }
 }

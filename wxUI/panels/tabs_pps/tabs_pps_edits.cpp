@@ -84,25 +84,26 @@ void TabsPpsPanel::SetPageMode(PdTabEntry& entry, unsigned char mode) {
     PrinterDriverApp& app = *GetApp();
     PdTabSubData& tab = entry.m_value.m_tabData;
     tab.m_nPageMode = mode;
-    if (mode != PdTPPSPageMode_e::kNoTab) return;
-    if (tab.m_nInsertion == PdTPPSInsert_e::kOff) {
+    if (tab.PageMode() != PdTPPSPageMode_e::kNoTab) return;
+    if (tab.Insertion() == PdTPPSInsert_e::kOff) {
         bool const after =
             app.IsVaskMode() && GetEntryPage(entry) == 1 && PrintsBlankBeforeFirstPage(app);
-        tab.m_nInsertion = after ? PdTPPSInsert_e::kAfter : PdTPPSInsert_e::kBefore;
+        tab.SetInsertion(after ? PdTPPSInsert_e::kAfter : PdTPPSInsert_e::kBefore);
     }
     if (entry.m_value.m_insertedSheets.empty()) ResizeInsertions(entry, 1);
-    tab.m_nTabType = PdTPPSTabType_e::kTab1;
+    tab.SetTabType(PdTPPSTabType_e::kTab1);
 }
 
 void TabsPpsPanel::SetInsert(PdTabEntry& entry, unsigned char insert) {
-    if (GetApp()->IsVaskMode() && insert == PdTPPSInsert_e::kBefore && StartsAtPageOne(entry) &&
+    auto const insertion = PdEnumOfNumber<PdTPPSInsert_e>(insert);
+    if (GetApp()->IsVaskMode() && insertion == PdTPPSInsert_e::kBefore && StartsAtPageOne(entry) &&
         GetInsertionCount() >= 2 && m_pInsertions != nullptr)
         m_pInsertions->SetValue(1, false);
     PdTabSubData& tab = entry.m_value.m_tabData;
-    tab.m_nInsertion = insert;
-    if (insert == PdTPPSInsert_e::kOff) {
+    tab.SetInsertion(insertion);
+    if (insertion == PdTPPSInsert_e::kOff) {
         entry.m_value.m_insertedSheets.clear();
-        if (tab.m_nPageMode == PdTPPSPageMode_e::kNoTab) tab.m_nPageMode = PdTPPSPageMode_e::kTab;
+        if (tab.PageMode() == PdTPPSPageMode_e::kNoTab) tab.SetPageMode(PdTPPSPageMode_e::kTab);
     } else {
         ResizeInsertions(entry, GetInsertionCount());
     }
@@ -110,7 +111,7 @@ void TabsPpsPanel::SetInsert(PdTabEntry& entry, unsigned char insert) {
 
 // Each entry's own insert mode: a mixed selection shows none in the insert choice.
 void TabsPpsPanel::SetInsertions(PdTabEntry& entry, unsigned char) {
-    if (entry.m_value.m_tabData.m_nInsertion != PdTPPSInsert_e::kOff) {
+    if (entry.m_value.m_tabData.Insertion() != PdTPPSInsert_e::kOff) {
         ResizeInsertions(entry, GetInsertionCount());
     } else {
         entry.m_value.m_insertedSheets.clear();

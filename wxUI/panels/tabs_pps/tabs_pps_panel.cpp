@@ -257,7 +257,7 @@ bool TabsPpsPanel::GetSelectedEntries(PdTrayRanges_t& entries) {
         PdTabEntry copy{*ref.item, ref.entry->m_ranges};
         if (!ref.IsMainRow()) {
             copy.m_value.m_nPrintType =
-                ref.entry->m_value.m_tabData.m_nInsertion == PdTPPSInsert_e::kBefore
+                ref.entry->m_value.m_tabData.Insertion() == PdTPPSInsert_e::kBefore
                     ? PdPPSPrintType_e::kInsertTabBefore
                     : PdPPSPrintType_e::kInsertTabAfter;
         }
@@ -337,7 +337,8 @@ bool TabsPpsPanel::IsPageFree(unsigned short page) const {
     PrinterDriverApp* const app = GetApp();
     if (app != nullptr && app->IsVaskMode() && page == 1) {
         unsigned char insert = 0;
-        if (SelectedValue(m_pInsert, insert) && insert == PdTPPSInsert_e::kBefore &&
+        if (SelectedValue(m_pInsert, insert) &&
+            PdEnumOfNumber<PdTPPSInsert_e>(insert) == PdTPPSInsert_e::kBefore &&
             (PrintsBlankBeforeFirstPage(*app) || GetInsertionCount() > 1))
             return false;
     }
@@ -411,10 +412,11 @@ void TabsPpsPanel::UpdateControls() {
         count.Add(ref.entry->m_value.m_insertedSheets.size());
         text.Add(PdShownTabText(tab.GetTabText()));
         if (!ref.IsMainRow()) currentPage = pageMode = insert = false;
-        if (tab.m_nInsertion == PdTPPSInsert_e::kOff) insertions = false;
+        if (tab.Insertion() == PdTPPSInsert_e::kOff) insertions = false;
         if (!ref.PrintsOnTab()) tabType = position = colour = false;
         if (vask && page.IsSingle() && page.Value() == 1) {
-            if (insertMode.IsSingle() && insertMode.Value() == PdTPPSInsert_e::kBefore)
+            if (insertMode.IsSingle() &&
+                PdEnumOfNumber<PdTPPSInsert_e>(insertMode.Value()) == PdTPPSInsert_e::kBefore)
                 insertions = false;
             if (PrintsBlankBeforeFirstPage(*app)) beforeAllowed = false;
         }
@@ -429,9 +431,9 @@ void TabsPpsPanel::UpdateControls() {
     EnableIf(m_pTextColor, colour && !locked && !vask);
     if (vask && m_pInsert != nullptr) {
         if (beforeAllowed) {
-            m_pInsert->EnableValue(PdTPPSInsert_e::kBefore);
+            m_pInsert->EnableValue(PdNumberOf(PdTPPSInsert_e::kBefore));
         } else {
-            m_pInsert->DisableValue(PdTPPSInsert_e::kBefore);
+            m_pInsert->DisableValue(PdNumberOf(PdTPPSInsert_e::kBefore));
         }
     }
     if (m_pTabPosition != nullptr) {

@@ -35,7 +35,7 @@ void TabsPpsPanel::OnPaintPreview(wxPaintEvent& event) {
         colour.Add(ref.Tab()->m_nTextColor);
         text.Add(ref.Tab()->GetTabText());
         if (!ref.PrintsOnTab()) allOnTab = false;
-        if (!ref.IsMainRow() || ref.Tab()->m_nPageMode != PdTPPSPageMode_e::kNoTab)
+        if (!ref.IsMainRow() || ref.Tab()->PageMode() != PdTPPSPageMode_e::kNoTab)
             allOnBody = false;
     }
     bool const own = GetRowCount() > 0 && !rows.empty() &&

@@ -29,6 +29,12 @@
 
 namespace {
 
+// Greys out option `value` of a per-page setting in its choice.
+template <typename E>
+void DisableOption(PdCcChoice* editor, E value) {
+    editor->DisableValue(PdNumberOf(value));
+}
+
 constexpr unsigned kDigitsConverter = 12;
 constexpr unsigned kPageRangeConverter = 7;
 
@@ -86,12 +92,12 @@ void TraysPpsPanel::FillPrintTypeEditor(std::uint64_t row, PdCcChoice* editor) {
              entry->m_value.m_nPrintType == PdPPSPrintType_e::kInsertTabBefore &&
              !entry->m_ranges.empty() && entry->m_ranges.front() == PdPageRange(1, 1));
     }
-    if (blankFirstTaken) editor->DisableValue(PdPPSPrintType_e::kInsertBlankBeforeFstPage);
+    if (blankFirstTaken) DisableOption(editor, PdPPSPrintType_e::kInsertBlankBeforeFstPage);
     PdRangeOf<PdTrayData> const entry = data != nullptr ? *data : PdRangeOf<PdTrayData>{};
     if (MediaForbids(entry, PdMediaDataConstraintDuplex)) {
-        editor->DisableValue(PdPPSPrintType_e::kPrintDoubleSided);
+        DisableOption(editor, PdPPSPrintType_e::kPrintDoubleSided);
         if (app->GetCoreData().Member<DtDuplex>() == PdDuplex_e::kTrue)
-            editor->DisableValue(PdPPSPrintType_e::kSameAsBody);
+            DisableOption(editor, PdPPSPrintType_e::kSameAsBody);
     }
 }
 
@@ -99,17 +105,16 @@ void TraysPpsPanel::FillTrayEditor(std::uint64_t row, PdCcChoice* editor) {
     PdRangeOf<PdTrayData> const* data = GetRowData(row);
     PrinterDriverApp* const app = GetApp();
     if (app == nullptr || (data != nullptr && data->m_value.IsTab() &&
-                           data->m_value.m_tabData.m_nPageMode == PdTPPSPageMode_e::kTab))
+                           data->m_value.m_tabData.PageMode() == PdTPPSPageMode_e::kTab))
         return;
     FillFromFeature(editor, gc_dfPPSInputSlot, row, kPpsColumnTray);
     if (IsEnvelopeBody())
-        for (unsigned long value = PdPPSInputSlot_e::kAuto; value <= PdPPSInputSlot_e::kMBT;
-             ++value)
-            editor->DisableValue(value);
+        for (PdPPSInputSlot_e value : PdEnumRange(PdPPSInputSlot_e::kAuto, PdPPSInputSlot_e::kMBT))
+            DisableOption(editor, value);
     if (data != nullptr &&
         data->m_value.m_nPrintType == PdPPSPrintType_e::kInsertBlankBeforeFstPage &&
         app->GetCoreData().Member<DtLayout>() == PdLayout_e::kBooklet)
-        editor->DisableValue(PdPPSInputSlot_e::kAuto);
+        DisableOption(editor, PdPPSInputSlot_e::kAuto);
     std::list<PdUniversalTray_e> hidden;
     PdGetInstallableOptionsConstrainedInputSlots(app->GetInstallableOptions(), hidden);
     PdGetFirstAvailablePostInserter(app->GetInstallableOptions(), &hidden);
@@ -219,8 +224,8 @@ void TraysPpsPanel::FillPunchEditor(std::uint64_t row, PdCcChoice* editor) {
     PdPunch_e const body = app->GetCoreData().Member<DtPunch>().Enum();
     for (Pair const& pair : kPairs) {
         if (!MediaForbids(entry, pair.kind)) continue;
-        editor->DisableValue(pair.perPage);
-        if (body == pair.body) editor->DisableValue(PdPPSPunch_e::kSameAsBody);
+        DisableOption(editor, pair.perPage);
+        if (body == pair.body) DisableOption(editor, PdPPSPunch_e::kSameAsBody);
     }
 }
 
@@ -249,8 +254,8 @@ void TraysPpsPanel::FillStapleEditor(std::uint64_t row, PdCcChoice* editor) {
         {PerPage::k2StaplesWide, Body::k2StaplesWide}};
     Body const body = app->GetCoreData().Member<DtStaple>().Enum();
     for (auto const& [perPage, staple] : kPairs) {
-        editor->DisableValue(perPage);
-        if (body == staple) editor->DisableValue(PerPage::kSameAsBody);
+        DisableOption(editor, perPage);
+        if (body == staple) DisableOption(editor, PerPage::kSameAsBody);
     }
 }
 
@@ -261,9 +266,9 @@ void TraysPpsPanel::FillGlossyEditor(std::uint64_t row, PdCcChoice* editor) {
     PdRangeOf<PdTrayData> const entry =
         GetRowData(row) != nullptr ? *GetRowData(row) : PdRangeOf<PdTrayData>{};
     if (!MediaForbids(entry, PdMediaDataConstraintGlossy)) return;
-    editor->DisableValue(PdPPSGlossy_e::kOn);
+    DisableOption(editor, PdPPSGlossy_e::kOn);
     if (app->GetCoreData().Member<DtGlossy>() == PdGlossy_e::kTrue)
-        editor->DisableValue(PdPPSGlossy_e::kSameAsBody);
+        DisableOption(editor, PdPPSGlossy_e::kSameAsBody);
 }
 
 void TraysPpsPanel::OnTextEditorEvent(TvCcListCtrlEvent& event) {

@@ -18,6 +18,7 @@
 #include "core/model/media_data.h"
 #include "core/model/paper_numberings.h"
 #include "core/model/setting_markers.h"
+#include "core/model/setting_values.h"
 #include "wxUI/controls/bell.h"
 #include "wxUI/panels/trays_pps/trays_pps_panel.h"
 
@@ -59,6 +60,12 @@ wxColour ColourOfState(int state) {
 wxString OptionLabel(PrinterDriverApp& app, PdEnumFeature const& feature, unsigned long value) {
     if (value >= feature.optionCount) return wxString();
     return app.LocalizeFeature(PdGetOptionLabelId(feature, value));
+}
+
+template <typename E>
+requires std::is_enum_v<E> wxString OptionLabel(PrinterDriverApp& app, PdEnumFeature const& feature,
+                                                E value) {
+    return OptionLabel(app, feature, PdNumberOf(value));
 }
 
 PdRangeOf<PdTrayData>* DataOf(void* data) { return static_cast<PdRangeOf<PdTrayData>*>(data); }
@@ -156,21 +163,21 @@ long TraysPpsPanel::GetColumnValue(PdRangeOf<PdTrayData> const* entry, long colu
     PdTrayData const& data = entry->m_value;
     switch (ColumnOf(column)) {
         case kPpsColumnType:
-            return data.m_nPrintType;
+            return PdNumberOf(data.m_nPrintType);
         case kPpsColumnTray:
-            return data.m_nTray;
+            return PdNumberOf(data.m_nTray);
         case kPpsColumnSheets:
             return data.m_nSheets;
         case kPpsColumnPunch:
-            return data.m_nPunch;
+            return PdNumberOf(data.m_nPunch);
         case kPpsColumnStaple:
-            return data.m_nStaple;
+            return PdNumberOf(data.m_nStaple);
         case kPpsColumnFinishStapling:
-            return data.m_nFinishStapling;
+            return PdNumberOf(data.m_nFinishStapling);
         case kPpsColumnFeedDir:
-            return data.m_nFeedDir;
+            return PdNumberOf(data.m_nFeedDir);
         case kPpsColumnGlossy:
-            return data.m_nGlossy;
+            return PdNumberOf(data.m_nGlossy);
         case kPpsColumnProfile:
             return data.m_nPaperProfile;
         default:
@@ -204,8 +211,8 @@ void TraysPpsPanel::FillList(PdTrayRanges_t const& entries) {
             AppendEntryRow(entry, true);
             continue;
         }
-        bool const onBody = data.m_tabData.m_nPageMode == PdTPPSPageMode_e::kNoTab;
-        unsigned char const insert = data.m_tabData.m_nInsertion;
+        bool const onBody = data.m_tabData.PageMode() == PdTPPSPageMode_e::kNoTab;
+        PdTPPSInsert_e const insert = data.m_tabData.Insertion();
         if (insert != PdTPPSInsert_e::kBefore) AppendEntryRow(entry, onBody);
         short position = 0;
         if (insert != PdTPPSInsert_e::kOff) {
@@ -273,8 +280,8 @@ void TraysPpsPanel::CollectRows(PdTrayRanges_t& entries) {
             ++sheet;
         }
         if (entry.m_insertedSheets.empty()) {
-            entry.m_tabData.m_nPageMode = PdTPPSPageMode_e::kTab;
-            entry.m_tabData.m_nInsertion = PdTPPSInsert_e::kOff;
+            entry.m_tabData.SetPageMode(PdTPPSPageMode_e::kTab);
+            entry.m_tabData.SetInsertion(PdTPPSInsert_e::kOff);
         }
     }
 }
@@ -288,9 +295,9 @@ void TraysPpsPanel::UpdateRow(std::uint64_t row) {
     PdTrayData const& data = entry->m_value;
     bool const tab = data.IsTab();
     bool const t = tab && PdAreTabsDisabled(core);
-    bool const p = tab && data.m_tabData.m_nPageMode != PdTPPSPageMode_e::kNoTab;
-    bool const tabOnTab = tab && data.m_tabData.m_nPageMode == PdTPPSPageMode_e::kTab;
-    bool const secondTab = data.m_tabData.m_nTabType == PdTPPSTabType_e::kTab2;
+    bool const p = tab && data.m_tabData.PageMode() != PdTPPSPageMode_e::kNoTab;
+    bool const tabOnTab = tab && data.m_tabData.PageMode() == PdTPPSPageMode_e::kTab;
+    bool const secondTab = data.m_tabData.TabType() == PdTPPSTabType_e::kTab2;
     auto const cell = [&](PdPpsColumn_e column, wxString const& text, bool disabled) {
         auto const index = static_cast<std::uint64_t>(m_columns[column]);
         list->SetCellText(row, index, text);

@@ -66,7 +66,7 @@ bool PdPpsTabPrintsOnBody(PdTrayRanges_t const& stored, PdPageRanges_t const& ra
     for (PdRangeOf<PdTrayData> const& entry : stored)
         if (entry.m_value.m_nPrintType == PdPPSPrintType_e::kTab &&
             PdAreRangesEqual(entry.m_ranges, ranges))
-            return entry.m_value.m_tabData.m_nPageMode == PdTPPSPageMode_e::kNoTab;
+            return entry.m_value.m_tabData.PageMode() == PdTPPSPageMode_e::kNoTab;
     return false;
 }
 

@@ -42,7 +42,7 @@ TEST_F(TraysPpsPanelTest, RowsShowEachEntryAndATabEntryAsItsInsertedSheets) {
     struct Case {
         char const* name;
         PdTrayRanges_t entries;
-        std::vector<unsigned char> types;  // per row
+        std::vector<PdPPSPrintType_e> types;  // per row
         std::vector<bool> shown;
     };
     Case const kCases[] = {
@@ -78,8 +78,8 @@ TEST_F(TraysPpsPanelTest, RowsShowEachEntryAndATabEntryAsItsInsertedSheets) {
         }
         EXPECT_TRUE(List()->HasAppendRow()) << "the hint row";
     }
-    EXPECT_EQ(Cell(1, kPpsColumnType),
-              app.LocalizeFeature(PdGetOptionLabelId(gc_dfPPSPrintType, PdPPSPrintType_e::kTab)))
+    EXPECT_EQ(Cell(1, kPpsColumnType), app.LocalizeFeature(PdGetOptionLabelId(
+                                           gc_dfPPSPrintType, PdNumberOf(PdPPSPrintType_e::kTab))))
         << "the last case's own row";
 }
 
@@ -151,19 +151,19 @@ TEST_F(TraysPpsPanelTest, PunchingRowsShareTheLastChosenPunch) {
 TEST_F(TraysPpsPanelTest, TheHintRowAddsAnEntryOfTheChosenType) {
     ASSERT_NE(Open(), nullptr);
     PdCcListCtrl* const list = List();
-    ASSERT_TRUE(
-        ChooseInCell(list->GetRowCount(), kPpsColumnType, PdPPSPrintType_e::kPrintSingleSided));
+    ASSERT_TRUE(ChooseInCell(list->GetRowCount(), kPpsColumnType,
+                             PdNumberOf(PdPPSPrintType_e::kPrintSingleSided)));
     EXPECT_EQ(Types(StoredEntries()),
               (std::vector<PdPPSPrintType_e>{PdPPSPrintType_e::kPrintSingleSided}));
     ASSERT_EQ(list->GetRowCount(), 1u);
     EXPECT_EQ(States(), (std::vector<int>{kPpsRowNoPages})) << "orange until it has pages";
     ASSERT_TRUE(ChooseInCell(list->GetRowCount(), kPpsColumnType,
-                             PdPPSPrintType_e::kInsertBlankBeforeFstPage));
+                             PdNumberOf(PdPPSPrintType_e::kInsertBlankBeforeFstPage)));
     EXPECT_EQ(States(), (std::vector<int>{kPpsRowNoPages, kPpsRowValid}))
         << "a blank sheet before the first page needs no pages";
     Offer const offer = Offered(list->GetRowCount(), kPpsColumnType);
     EXPECT_NE(std::find(offer.disabled.begin(), offer.disabled.end(),
-                        PdPPSPrintType_e::kInsertBlankBeforeFstPage),
+                        PdNumberOf(PdPPSPrintType_e::kInsertBlankBeforeFstPage)),
               offer.disabled.end())
         << "a second blank sheet before the first page";
     for (unsigned long tab : {5ul, 6ul, 7ul})
@@ -236,7 +236,8 @@ TEST_F(TraysPpsPanelTest, AnEditThatDoesNotFitStoresNothingBeepsOnceAndShowsTheR
     std::size_t const bells = TvCcBellCount();
     app.ClearUndoSteps();
 
-    ASSERT_TRUE(ChooseInCell(rows, kPpsColumnType, PdPPSPrintType_e::kPrintSingleSided));
+    ASSERT_TRUE(
+        ChooseInCell(rows, kPpsColumnType, PdNumberOf(PdPPSPrintType_e::kPrintSingleSided)));
     EXPECT_EQ(TvCcBellCount(), bells + 1);
     EXPECT_EQ(std::memcmp(&Record(), &before, sizeof before), 0) << "nothing stored";
     EXPECT_TRUE(app.GetUndoSteps().empty());
@@ -259,7 +260,8 @@ TEST_F(TraysPpsPanelTest, AnEditThatDoesNotFitStoresNothingBeepsOnceAndShowsTheR
 
     ASSERT_TRUE(ChooseInCell(0, kPpsColumnGlossy, 2));
     EXPECT_EQ(TvCcBellCount(), bells + 1);
-    EXPECT_EQ(StoredEntries().front().m_value.m_nGlossy, 2) << "an edit that fits is stored";
+    EXPECT_EQ(StoredEntries().front().m_value.m_nGlossy, PdPPSGlossy_e::kOn)
+        << "an edit that fits is stored";
     EXPECT_EQ(app.GetUndoSteps().size(), 1u);
 }
 

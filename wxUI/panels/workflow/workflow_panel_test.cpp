@@ -210,7 +210,8 @@ TEST_F(WorkflowPanelTest, MandatorySecurePrintLeavesOnlySecurePrintAndNormal) {
         EXPECT_EQ(method->IsValueDisabled(value), value != PdNumberOf(PdOutputMethod_e::kSecure))
             << value;
     for (unsigned long value = 0; value < gc_dfPrintMode.optionCount; ++value)
-        EXPECT_EQ(mode->IsValueDisabled(value), value != PdPrintMode_e::kPrint) << value;
+        EXPECT_EQ(mode->IsValueDisabled(value), value != PdNumberOf(PdPrintMode_e::kPrint))
+            << value;
 }
 
 TEST_F(WorkflowPanelTest, KeychainButtonsShowWithThePreferenceAndActForTheirOutputMethods) {
