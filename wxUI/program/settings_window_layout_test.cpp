@@ -2,8 +2,10 @@
 // as a user meets it on a 1024x768 display: no text or picture clipped, nothing overlapping, cut
 // off, shrunk below its best size, broken inside a word, left empty or left in English, the
 // window inside the display; each page's picture is kept as <page>-<language>[-<accessories>].png
-// (see `make screenshots`).
+// (see `make screenshots`), every other tab of its notebooks with -tab<n> after it.
 // The walk takes whatever panels the window has, so a new one is checked without a change here.
+
+#include <wx/bookctrl.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -243,6 +245,37 @@ std::string Faults(wxWindow* window, Language const& language, guitest::Accepted
     return faults;
 }
 
+// The notebooks the window shows.
+void CollectNotebooks(wxWindow* window, std::vector<wxBookCtrlBase*>& notebooks) {
+    if (!window->IsShown()) return;
+    if (auto* const notebook = wxDynamicCast(window, wxBookCtrlBase)) notebooks.push_back(notebook);
+    for (wxWindow* child : window->GetChildren())
+        if (!child->IsTopLevel()) CollectNotebooks(child, notebooks);
+}
+
+// A page's notebooks open on one tab: a user opens the others too. Each other tab is shown,
+// checked and kept as <shot>-tab<n>, and the notebook goes back to its tab.
+std::string OtherTabsFaults(wxWindow* window, wxWindow* page, Language const& language,
+                            guitest::AcceptedWords const& kept, std::string const& shot) {
+    std::vector<wxBookCtrlBase*> notebooks;
+    CollectNotebooks(page, notebooks);
+    std::string faults;
+    for (wxBookCtrlBase* const notebook : notebooks) {
+        int const opened = notebook->GetSelection();
+        for (std::size_t tab = 0; tab < notebook->GetPageCount(); ++tab) {
+            if (static_cast<int>(tab) == opened) continue;
+            notebook->ChangeSelection(tab);
+            EXPECT_TRUE(guitest::WaitForPaint(window));
+            std::string const found = Faults(window, language, kept);
+            if (!found.empty())
+                faults += "\n  tab \"" + notebook->GetPageText(tab).utf8_string() + "\":" + found;
+            EXPECT_NE(guitest::SaveScreenshot(shot + "-tab" + std::to_string(tab + 1), window), "");
+        }
+        if (opened != wxNOT_FOUND) notebook->ChangeSelection(static_cast<std::size_t>(opened));
+    }
+    return faults;
+}
+
 // OK and Cancel shown, each whole inside the area.
 void ExpectOkAndCancelInside(wxWindow* dialog, wxRect const& area) {
     for (int id : {wxID_OK, wxID_CANCEL}) {
@@ -283,6 +316,7 @@ protected:
             std::string faults = Faults(dialog, language, kept);
             for (auto const& more : {ToolBarBreaks(dialog), ToolBarCuts(dialog)})
                 for (std::string const& finding : more) faults += "\n  " + finding;
+            faults += OtherTabsFaults(dialog, entry.Panel(), language, kept, page + suffix);
             std::string const shownAs = page + (*profile ? std::string("-") + profile : "");
             bool const setAside = pending.contains(shownAs) || pending.contains(page);
             if (setAside) {

@@ -186,16 +186,19 @@ bool IsControl(wxWindow* window) {
            window->GetSize().x > 0 && window->GetSize().y > 0;
 }
 
-// The innermost box whose inside holds the control, on screen. A notebook's frame lies between
-// a box around the notebook and the controls on its pages.
+// The innermost box around the control's centre, on screen: a control that runs past a side of
+// its box still lies in it. A notebook's frame lies between a box around the notebook and the
+// controls on its pages.
 wxStaticBox* BoxAround(wxWindow* control, wxRect const& rect) {
+    wxPoint const centre(rect.x + rect.width / 2, rect.y + rect.height / 2);
     wxStaticBox* around = nullptr;
     for (wxWindow* holder = control->GetParent(); holder != nullptr && !holder->IsTopLevel() &&
                                                   wxDynamicCast(holder, wxBookCtrlBase) == nullptr;
          holder = holder->GetParent())
         for (wxWindow* sibling : holder->GetChildren()) {
             auto* const box = wxDynamicCast(sibling, wxStaticBox);
-            if (box == nullptr || !box->IsShown() || !box->GetScreenRect().Contains(rect)) continue;
+            if (box == nullptr || !box->IsShown() || !box->GetScreenRect().Contains(centre))
+                continue;
             if (around == nullptr || around->GetScreenRect().Contains(box->GetScreenRect()))
                 around = box;
         }

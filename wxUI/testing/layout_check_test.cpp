@@ -122,22 +122,25 @@ TEST_F(LayoutCheck, FindsAChoiceTooNarrowForAnyOfItsItems) {
     }
 }
 
-// A control keeps room beside the frame of the box around it, on either side; a box around a
-// notebook is parted from the controls on its pages by the notebook's own frame.
+// A control keeps room beside the frame of the box around it, on either side, and one that runs
+// past a side lies in that box all the same; a box around a notebook is parted from the controls
+// on its pages by the notebook's own frame.
 TEST_F(LayoutCheck, FindsAControlThatRunsIntoTheSideOfItsBox) {
     struct Case {
         char const* name;
         int border;
         int side;  // the sides the border is on
         bool onAPage;
+        int overrun;  // how far the control is widened past its place
         bool found;
     };
     Case const cases[] = {
-        {"on the frame", 0, wxLEFT | wxRIGHT, false, true},
-        {"a pixel short on the left", 2, wxLEFT | wxRIGHT, false, true},
-        {"room on the left only", 6, wxLEFT, false, true},
-        {"room on both sides", 3, wxLEFT | wxRIGHT, false, false},
-        {"on a notebook page inside the box", 0, wxLEFT | wxRIGHT, true, false},
+        {"on the frame", 0, wxLEFT | wxRIGHT, false, 0, true},
+        {"a pixel short on the left", 2, wxLEFT | wxRIGHT, false, 0, true},
+        {"room on the left only", 6, wxLEFT, false, 0, true},
+        {"room on both sides", 3, wxLEFT | wxRIGHT, false, 0, false},
+        {"past the right side", 3, wxLEFT | wxRIGHT, false, 8, true},
+        {"on a notebook page inside the box", 0, wxLEFT | wxRIGHT, true, 0, false},
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(c.name);
@@ -161,6 +164,7 @@ TEST_F(LayoutCheck, FindsAControlThatRunsIntoTheSideOfItsBox) {
         top->Add(group, 0, wxALL, 10);
         Panel()->SetSizer(top);
         Panel()->Layout();
+        if (c.overrun != 0) button->SetSize(button->GetSize() + wxSize(c.overrun, 0));
         ASSERT_TRUE(guitest::WaitForPaint(Frame()));
 
         std::vector<std::string> const findings = guitest::FindLayoutFaults(Frame());

@@ -53,7 +53,8 @@ void RunSizeCheck(PdEnum_t<typename Cover::Tray> tray, PdPaperSizeConstraint_e k
     for (TrayList const& list : TrayLists()) {
         SCOPED_TRACE(list.name);
         PdPaperSizeCatalogueOverride const unavailable(kind, list.unavailable);
-        PdValues const indexGoes = list.bRefused ? PdValues{PdV<Index>(0)} : PdValues{};
+        PdValues const indexGoes =
+            list.bRefused ? PdValues{PdV<Index>(PdEnum_t<Index>::kNone)} : PdValues{};
         PdRunCoverCases<Tray>({{"the tray is chosen", profile, tray, indexGoes, PdM<Index>()},
                                {"the tray is chosen while the size is being set", profile, tray,
                                 indexGoes, PdM<Size>(), PdValues{}}},
@@ -61,9 +62,11 @@ void RunSizeCheck(PdEnum_t<typename Cover::Tray> tray, PdPaperSizeConstraint_e k
         // The tray's own rule would drop the profile as well.
         std::optional<PdHoldGenericBody<Tray>> trayHeld;
         if (unit) trayHeld.emplace();
-        PdValues const trayGoes = list.bRefused ? PdValues{PdV<Tray>(0)} : PdValues{};
-        PdRunCoverCases<Size>(
-            {{"the size is set", inTray, PdPageSize_e::kA3, trayGoes, PdM<Tray>()}}, unit);
+        PdValues const trayGoes =
+            list.bRefused ? PdValues{PdV<Tray>(PdEnum_t<Tray>::kNone)} : PdValues{};
+        PdRunCoverCases<Size>({{"the size is set", inTray, PdValueOfNumber<Size>(PdPageSize_e::kA3),
+                                trayGoes, PdM<Tray>()}},
+                              unit);
     }
 }
 
@@ -76,6 +79,8 @@ void RunSizeCheckBadInput(PdEnum_t<typename Cover::Tray> tray, PdPaperSizeConstr
     using Width = typename Cover::ProfileWidth;
     using Height = typename Cover::ProfileHeight;
     using Size = typename Cover::ProfileSize;
+    using Index = typename Cover::ProfileIndex;
+    constexpr auto sc_a3Size = PdValueOfNumber<Size>(PdPageSize_e::kA3);
     constexpr long long sc_nMost = std::numeric_limits<std::uint32_t>::max();
     PdPaperSizeCatalogueOverride const unavailable(
         kind,
@@ -86,24 +91,18 @@ void RunSizeCheckBadInput(PdEnum_t<typename Cover::Tray> tray, PdPaperSizeConstr
     PdRunCoverCases<Size>(
         {{"lengths at the limit",
           PdJoin(inTray, {PdV<Width>(sc_nMost), PdV<Height>(sc_nMost)}),
-          PdPageSize_e::kA3,
-          {PdV<Tray>(0)}},
+          sc_a3Size,
+          {PdV<Tray>(PdEnum_t<Tray>::kNone)}},
          {"a custom profile of 0 x 0",
           PdJoin(inTray, {PdV<Width>(0), PdV<Height>(0)}),
-          sc_nNoPageSize,
+          PdValueOfNumber<Size>(sc_nNoPageSize),
           {}},
-         {"an A3 profile of 0 x 0",
-          PdJoin(inTray, {PdV<Width>(0), PdV<Height>(0)}),
-          PdPageSize_e::kA3,
-          {}},
-         {"an A3 profile without height", PdJoin(inTray, {PdV<Height>(0)}), PdPageSize_e::kA3, {}},
-         {"no profile",
-          PdJoin(inTray, {PdV<typename Cover::ProfileIndex>(0)}),
-          PdPageSize_e::kA3,
-          {}},
+         {"an A3 profile of 0 x 0", PdJoin(inTray, {PdV<Width>(0), PdV<Height>(0)}), sc_a3Size, {}},
+         {"an A3 profile without height", PdJoin(inTray, {PdV<Height>(0)}), sc_a3Size, {}},
+         {"no profile", PdJoin(inTray, {PdV<Index>(PdEnum_t<Index>::kNone)}), sc_a3Size, {}},
          {"a tray out of range",
           PdJoin(inTray, {PdV<Tray>(PdValueOfNumber<Tray>(PdNumberOf(Cover::sc_nLastTray) + 1))}),
-          PdPageSize_e::kA3,
+          sc_a3Size,
           {}}},
         unit);
 }

@@ -19,15 +19,17 @@ PdCoreDataMember const* PdM() {
     return &PdGetCoreDataMember<Dt>();
 }
 
+// Dt := value, given as Dt's own enumerator (or number, for a numeric setting).
+template <typename Dt>
 struct PdCoverCase {
     std::string name;
     PdValues start;
-    PdCaseNumber value;
+    PdValue_t<Dt> value;
     PdValues expected;  // besides the value itself
     // The row's target; the case runs again with it on the stack.
     PdCoreDataMember const* target = nullptr;
     // What then ends different besides the value; by default `expected` without the target.
-    std::optional<PdValues> onStack = std::nullopt;
+    std::optional<PdValues> onStack{};
 };
 
 // Without the entries of `member`.
@@ -40,9 +42,9 @@ inline PdValues PdWithout(PdValues values, PdCoreDataMember const* member) {
 // `unit` the records must end as the cases say; else (every rule in force) only what every
 // change leaves behind is checked, by PdRunOnPath.
 template <typename Dt>
-void PdRunCoverCases(std::vector<PdCoverCase> const& cases, bool unit,
+void PdRunCoverCases(std::vector<PdCoverCase<Dt>> const& cases, bool unit,
                      PdInstallableOptions const* options = nullptr) {
-    for (PdCoverCase const& c : cases) {
+    for (PdCoverCase<Dt> const& c : cases) {
         PdCoreData const start = PdWith(PdA4Job().Build(), c.start);
         for (bool const bOnStack : {false, true}) {
             if (bOnStack && c.target == nullptr) continue;
@@ -82,11 +84,14 @@ private:
 
 // A paper profile of A3, fed long edge first, for `Cover`.
 template <typename Cover>
-PdValues PdCoverA3Profile(PdCaseNumber index = 3) {
-    return {PdV<typename Cover::ProfileIndex>(index),
-            PdV<typename Cover::ProfileSize>(PdPageSize_e::kA3),
+PdValues PdCoverA3Profile() {
+    using Index = typename Cover::ProfileIndex;
+    using Size = typename Cover::ProfileSize;
+    using FeedDir = typename Cover::ProfileFeedDir;
+    return {PdV<Index>(PdValueOfNumber<Index>(3)),
+            PdV<Size>(PdValueOfNumber<Size>(PdPageSize_e::kA3)),
             PdV<typename Cover::ProfileWidth>(2970000), PdV<typename Cover::ProfileHeight>(4200000),
-            PdV<typename Cover::ProfileFeedDir>(PdFeedDir_e::kLongEdge)};
+            PdV<FeedDir>(PdValueOfNumber<FeedDir>(PdFeedDir_e::kLongEdge))};
 }
 
 // `values` and `more` in one list.
@@ -97,13 +102,22 @@ inline PdValues PdJoin(PdValues values, std::initializer_list<PdValues::value_ty
 
 // The paper-profile index of any of the four covers.
 template <typename Cover>
-std::vector<PdCoverCase> PdCoverProfileIndexCases() {
+std::vector<PdCoverCase<typename Cover::ProfileIndex>> PdCoverProfileIndexCases() {
     using Tray = typename Cover::Tray;
+    using Index = typename Cover::ProfileIndex;
+    auto const profile = [](unsigned int number) { return PdValueOfNumber<Index>(number); };
     return {
-        {"a profile turns the cover on", {}, 4, {PdV<Tray>(Cover::sc_nFirstTray)}, PdM<Tray>()},
-        {"the highest profile number too", {}, 65535, {PdV<Tray>(Cover::sc_nFirstTray)}},
-        {"no profile changes nothing", {}, 0, {}},
-        {"a chosen tray stays", {PdV<Tray>(Cover::sc_nLastTray)}, 2, {}},
-        {"a tray out of range stays", {PdV<Tray>(PdNumberOf(Cover::sc_nLastTray) + 1)}, 2, {}},
+        {"a profile turns the cover on",
+         {},
+         profile(4),
+         {PdV<Tray>(Cover::sc_nFirstTray)},
+         PdM<Tray>()},
+        {"the highest profile number too", {}, profile(65535), {PdV<Tray>(Cover::sc_nFirstTray)}},
+        {"no profile changes nothing", {}, PdEnum_t<Index>::kNone, {}},
+        {"a chosen tray stays", {PdV<Tray>(Cover::sc_nLastTray)}, profile(2), {}},
+        {"a tray out of range stays",
+         {PdV<Tray>(PdValueOfNumber<Tray>(PdNumberOf(Cover::sc_nLastTray) + 1))},
+         profile(2),
+         {}},
     };
 }

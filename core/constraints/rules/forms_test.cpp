@@ -129,9 +129,11 @@ void CheckChoosingAForm(bool unit) {
         for (PdRulePath const path : sc_rulePaths) {
             PdCoreData const after = PdRunOnPath<Form>(path, start, sc_nForm, companions);
             if (unit) {
-                EXPECT_EQ(PdDescribeDifferences(
-                              PdWith(FormsExpected(start, c.after), {PdV<Form>(sc_nForm)}), after),
-                          "");
+                EXPECT_EQ(
+                    PdDescribeDifferences(PdWith(FormsExpected(start, c.after),
+                                                 {PdV<Form>(PdValueOfNumber<Form>(sc_nForm))}),
+                                          after),
+                    "");
             }
         }
         PdCoreData const chosen = WithForm<Kind>(JobRecord(c.job), c.made, true);
@@ -227,7 +229,8 @@ void CheckCompanion(bool unit) {
             PdCoreData const start = WithForm<Kind>(JobRecord(c.job), before, bChosen);
             long long const job =
                 PdGetMemberNumber(FormsExpected(start, c.after), PdGetCoreDataMember<Job>());
-            PdCoreData const expected = bChosen ? PdWith(start, {PdV<Job>(job)}) : start;
+            PdCoreData const expected =
+                bChosen ? PdWith(start, {PdV<Job>(PdValueOfNumber<Job>(job))}) : start;
             PdCheckRuleCase<Companion>(start, value, expected, PdMembers<Job>(), unit);
         }
     }
@@ -307,7 +310,10 @@ PD_RULE_TEST(FormRules, RepeatingDropsALongOverlayForm, PdHoldOtherRuleBodies<Dt
         PdValues after;
     };
     Case const cases[] = {
-        {"5 pages repeated", 5, Pattern::kRepeated, {PdV<DtJobForm>(sc_nNoForm)}},
+        {"5 pages repeated",
+         5,
+         Pattern::kRepeated,
+         {PdV<DtJobForm>(PdValueOfNumber<DtJobForm>(sc_nNoForm))}},
         {"2 pages repeated", 2, Pattern::kRepeated, {}},
         {"5 pages once", 5, Pattern::kOnce, {}},
     };
@@ -333,8 +339,9 @@ PD_RULE_TEST(FormRules, ChainsBetweenFormsAndTheJob, FormChainHold) {
     PdCoreData const appendStart =
         WithForm<PdAppendForm>(JobRecord({Res::k1200dpi, Screening::kFixed, Mode::kColor}),
                                {Res::k600dpi, Screening::kFixed, sc_nColorForm}, false);
-    PdCoreData const appended =
-        PdWith(appendStart, {PdV<DtAppend>(sc_nForm), PdV<DtResolution>(Res::k600dpi)});
+    PdCoreData const appended = PdWith(
+        appendStart,
+        {PdV<DtAppend>(PdValueOfNumber<DtAppend>(sc_nForm)), PdV<DtResolution>(Res::k600dpi)});
     PdCheckRuleCase<DtAppend>(appendStart, sc_nForm, appended, {}, unit);
 
     // Grayscale page-range forms on a colour job: the job turns grayscale and the colour-mode
@@ -359,7 +366,8 @@ PD_RULE_TEST(FormRules, ChainsBetweenFormsAndTheJob, FormChainHold) {
             .Set<DtBlurPrevention>(PdBlurPrevention_e::kFalse)
             .Build();
     PdCoreData const blurAfter =
-        PdWith(blurStart, {PdV<DtScreeningMode>(Screening::kFixed), PdV<DtJobForm>(sc_nNoForm)});
+        PdWith(blurStart, {PdV<DtScreeningMode>(Screening::kFixed),
+                           PdV<DtJobForm>(PdValueOfNumber<DtJobForm>(sc_nNoForm))});
     PdCheckRuleCase<DtBlurPrevention>(blurStart, PdBlurPrevention_e::kTrue, blurAfter, {}, unit);
 }
 

@@ -69,7 +69,7 @@ TEST(OutOfRangeValues, MatchNoRowAndChangeNothingElse) {
          Sets<DtBinding>(3, true)},
         {"binding 3 on a booklet", {PdV<DtLayout>(PdLayout_e::kBooklet)}, Sets<DtBinding>(3, true)},
         {"N-up 40 in a top-bound booklet",
-         {PdV<DtLayout>(PdLayout_e::kBooklet), PdV<DtNUpCount>(40)},
+         {PdV<DtLayout>(PdLayout_e::kBooklet), PdV<DtNUpCount>(PdEnumOfNumber<PdNUpCount_e>(40))},
          Sets<DtBinding>(PdNumberOf(PdBinding_e::kTop), true)},
         {"orientation 4 with a mirrored repeat",
          {PdV<DtLayout>(PdLayout_e::k2RepeatReverseLeft)},
@@ -79,7 +79,7 @@ TEST(OutOfRangeValues, MatchNoRowAndChangeNothingElse) {
           PdV<DtFeedDir>(PdFeedDir_e::kLongEdge)},
          Sets<DtOrientation>(4, true)},
         {"N-up 40 in a left-bound booklet turned to landscape",
-         {PdV<DtLayout>(PdLayout_e::kBooklet), PdV<DtNUpCount>(40)},
+         {PdV<DtLayout>(PdLayout_e::kBooklet), PdV<DtNUpCount>(PdEnumOfNumber<PdNUpCount_e>(40))},
          Sets<DtOrientation>(PdNumberOf(PdOrientation_e::kLand), true)},
     };
     PdPrinterDataBuilder printer;

@@ -20,12 +20,12 @@ PdInstallableOptions Inserter(PdSaddleStitcher_e saddle, PdRingBinder_e ringBind
 
 // The rows that act whatever is installed.
 template <typename Cover>
-std::vector<PdCoverCase> AnyOptionsCases() {
+std::vector<PdCoverCase<typename Cover::Tray>> AnyOptionsCases() {
     using PostInserterCoverTray = typename Cover::Tray;
     using TrayValue = typename PostInserterCoverTray::ConstEnumMember_t;
     using Index = typename Cover::ProfileIndex;
     using Sheets = typename Cover::Sheets;
-    std::vector<PdCoverCase> cases;
+    std::vector<PdCoverCase<PostInserterCoverTray>> cases;
     for (PdLayout_e const layout : PdEnumRange(PdLayout_e::kAdhBinding, PdLayout_e::k8Repeat)) {
         if (layout == PdLayout_e::kBooklet) continue;
         cases.push_back({"layout " + std::to_string(PdNumberOf(layout)) + " goes",
@@ -54,8 +54,8 @@ std::vector<PdCoverCase> AnyOptionsCases() {
                      {PdV<DtPosterPrint>(PdPosterPrint_e::kOff)},
                      PdM<DtPosterPrint>()});
     PdValues const inserted = {PdV<PostInserterCoverTray>(TrayValue::kPITray1), PdV<Sheets>(3),
-                               PdV<Index>(6)};
-    PdValues const reset = {PdV<Sheets>(1), PdV<Index>(0)};
+                               PdV<Index>(PdValueOfNumber<Index>(6))};
+    PdValues const reset = {PdV<Sheets>(1), PdV<Index>(PdEnum_t<Index>::kNone)};
     cases.push_back({"no cover: one sheet, also while the sheets are being set", inserted,
                      TrayValue::kNone, reset, PdM<Sheets>(), reset});
     cases.push_back({"no cover: no profile, also while the index is being set", inserted,
@@ -63,16 +63,16 @@ std::vector<PdCoverCase> AnyOptionsCases() {
     cases.push_back({"tray 3 matches no row",
                      {PdV<DtLayout>(PdLayout_e::k2in1), PdV<DtSeparation>(PdSeparation_e::kTrue),
                       PdV<Sheets>(3)},
-                     3,
+                     PdValueOfNumber<PostInserterCoverTray>(3),
                      {}});
     return cases;
 }
 
 // Without a post inserter a printed perfect-binding cover becomes a blank one from the binder.
 template <typename Cover>
-std::vector<PdCoverCase> NoInserterCases() {
+std::vector<PdCoverCase<typename Cover::Tray>> NoInserterCases() {
     using TrayValue = typename Cover::Tray::ConstEnumMember_t;
-    std::vector<PdCoverCase> cases = AnyOptionsCases<Cover>();
+    std::vector<PdCoverCase<typename Cover::Tray>> cases = AnyOptionsCases<Cover>();
     for (PdPerfectBindMode_e const mode :
          {PdPerfectBindMode_e::k1In1Port, PdPerfectBindMode_e::k2In1, PdPerfectBindMode_e::k3In1}) {
         cases.push_back(
@@ -97,9 +97,9 @@ std::vector<PdCoverCase> NoInserterCases() {
 
 // With a post inserter, saddle stitcher model `saddle` and ring binder model `ringBinder`.
 template <typename Cover>
-std::vector<PdCoverCase> InserterCases(bool bRingBindingGoes) {
+std::vector<PdCoverCase<typename Cover::Tray>> InserterCases(bool bRingBindingGoes) {
     using TrayValue = typename Cover::Tray::ConstEnumMember_t;
-    std::vector<PdCoverCase> cases = AnyOptionsCases<Cover>();
+    std::vector<PdCoverCase<typename Cover::Tray>> cases = AnyOptionsCases<Cover>();
     cases.push_back(
         {"ring binding",
          {PdV<DtRingBinding>(PdRingBinding_e::kTrue)},
@@ -200,7 +200,7 @@ PD_RULE_TEST(PIBackCoverTrayRules, TakeBackWhatAnInsertedCoverCannotGoWith,
 }
 
 template <typename Cover>
-std::vector<PdCoverCase> SheetsCases() {
+std::vector<PdCoverCase<typename Cover::Sheets>> SheetsCases() {
     using PostInserterCoverTray = typename Cover::Tray;
     using TrayValue = typename PostInserterCoverTray::ConstEnumMember_t;
     PdValues const on = {PdV<PostInserterCoverTray>(TrayValue::kPITray1)};

@@ -95,8 +95,10 @@ inline PdPageSizeData PdPrinterCustomPaper() {
 // Settings with their numbers, to describe a record by what differs from another.
 using PdValues = std::vector<std::pair<PdCoreDataMember const*, PdCaseNumber>>;
 
-template <typename Dt>
-std::pair<PdCoreDataMember const*, PdCaseNumber> PdV(PdCaseNumber value) {
+// An enumerated setting's value is its own enumerator, any other setting's a number.
+template <typename Dt, typename V>
+requires PdValueOf<V, Dt> && (PdEnumerated<Dt> || std::is_integral_v<V>)
+std::pair<PdCoreDataMember const*, PdCaseNumber> PdV(V value) {
     return {&PdGetCoreDataMember<Dt>(), value};
 }
 

@@ -95,9 +95,10 @@ PD_RULE_TEST(ResolutionRules, AnyFormNumberButNoneIsChosen, ResolutionHold) {
                 .Set<DtJobForm>(PdValueOfNumber<DtJobForm>(form))
                 .Set<DtJobFormResolution>(PdValueOfNumber<DtJobFormResolution>(Res::k600dpi))
                 .Build();
-        PdCheckRuleCase<DtResolution>(start, Res::k1200dpi,
-                                      PdWith(start, {PdV<DtJobForm>(sc_nNoForm)}),
-                                      PdMembers<DtJobForm>(), unit);
+        PdCheckRuleCase<DtResolution>(
+            start, Res::k1200dpi,
+            PdWith(start, {PdV<DtJobForm>(PdValueOfNumber<DtJobForm>(sc_nNoForm))}),
+            PdMembers<DtJobForm>(), unit);
     }
 }
 

@@ -10,7 +10,7 @@
 #include "core/model/setting_values.h"
 
 template <typename Cover>
-std::vector<PdCoverCase> PdTrayCoverTrayCases() {
+std::vector<PdCoverCase<typename Cover::Tray>> PdTrayCoverTrayCases() {
     using Tray = typename Cover::Tray;
     using Sheets = typename Cover::Sheets;
     using Printed = typename Cover::Printed;
@@ -18,7 +18,7 @@ std::vector<PdCoverCase> PdTrayCoverTrayCases() {
     using Index = typename Cover::ProfileIndex;
     using TrayValue = typename Tray::ConstEnumMember_t;
     using Bind = PdPerfectBindMode_e;
-    std::vector<PdCoverCase> cases;
+    std::vector<PdCoverCase<Tray>> cases;
     for (PdLayout_e const layout : sc_coverLayouts) {
         cases.push_back({"layout " + std::to_string(PdNumberOf(layout)) + " goes",
                          {PdV<DtLayout>(layout)},
@@ -76,8 +76,11 @@ std::vector<PdCoverCase> PdTrayCoverTrayCases() {
     }
     PdValues const properties =
         PdJoin(PdCoverA3Profile<Cover>(),
-               {PdV<Sheets>(5), PdV<Printed>(1), PdV<Glossy>(1), PdV<Tray>(TrayValue::kTray2)});
-    PdValues const reset = {PdV<Sheets>(1), PdV<Printed>(0), PdV<Glossy>(0), PdV<Index>(0)};
+               {PdV<Sheets>(5), PdV<Printed>(PdEnum_t<Printed>::kTrue),
+                PdV<Glossy>(PdEnum_t<Glossy>::kTrue), PdV<Tray>(TrayValue::kTray2)});
+    PdValues const reset = {PdV<Sheets>(1), PdV<Printed>(PdEnum_t<Printed>::kFalse),
+                            PdV<Glossy>(PdEnum_t<Glossy>::kFalse),
+                            PdV<Index>(PdEnum_t<Index>::kNone)};
     cases.push_back({"no cover: one sheet, also while the sheets are being set", properties,
                      TrayValue::kNone, reset, PdM<Sheets>(), reset});
     cases.push_back({"no cover: not printed", properties, TrayValue::kNone, reset, PdM<Printed>()});
@@ -101,14 +104,16 @@ std::vector<PdCoverCase> PdTrayCoverTrayCases() {
                      PdV<DtCollate>(PdCollate_e::kGroup), PdV<DtPerfectBindMode>(Bind::k2In1),
                      PdV<DtPosterPrint>(PdPosterPrint_e::kDivided)});
     for (long long const unknown : {7LL, 255LL}) {
-        cases.push_back(
-            {"tray " + std::to_string(unknown) + " matches no row", everything, unknown, {}});
+        cases.push_back({"tray " + std::to_string(unknown) + " matches no row",
+                         everything,
+                         PdValueOfNumber<Tray>(unknown),
+                         {}});
     }
     return cases;
 }
 
 template <typename Cover>
-std::vector<PdCoverCase> PdTrayCoverSheetsCases() {
+std::vector<PdCoverCase<typename Cover::Sheets>> PdTrayCoverSheetsCases() {
     using Tray = typename Cover::Tray;
     using Printed = typename Cover::Printed;
     using TrayValue = typename Tray::ConstEnumMember_t;
@@ -120,9 +125,9 @@ std::vector<PdCoverCase> PdTrayCoverSheetsCases() {
         {"the most sheets", {}, 65535, {PdV<Tray>(TrayValue::kTray1)}, tray},
         {"a chosen tray stays", {PdV<Tray>(TrayValue::kTray4)}, 2, {}},
         {"more sheets are not printed",
-         {PdV<Tray>(TrayValue::kTray2), PdV<Printed>(1)},
+         {PdV<Tray>(TrayValue::kTray2), PdV<Printed>(PdEnum_t<Printed>::kTrue)},
          2,
-         {PdV<Printed>(0)},
+         {PdV<Printed>(PdEnum_t<Printed>::kFalse)},
          PdM<Printed>()},
         {"more than 250 sheets leave the bypass tray for tray 1",
          {PdV<Tray>(TrayValue::kMBT)},
@@ -135,51 +140,63 @@ std::vector<PdCoverCase> PdTrayCoverSheetsCases() {
          3,
          {PdV<DtLayout>(PdLayout_e::kNone)},
          PdM<DtLayout>()},
-        {"a tray out of range stays", {PdV<Tray>(9)}, 300, {}},
+        {"a tray out of range stays", {PdV<Tray>(PdValueOfNumber<Tray>(9))}, 300, {}},
     };
 }
 
 template <typename Cover>
-std::vector<PdCoverCase> PdTrayCoverPrintedCases() {
+std::vector<PdCoverCase<typename Cover::Printed>> PdTrayCoverPrintedCases() {
     using Tray = typename Cover::Tray;
     using Sheets = typename Cover::Sheets;
     using Glossy = typename Cover::Glossy;
     using TrayValue = typename Tray::ConstEnumMember_t;
+    using Value = PdEnum_t<typename Cover::Printed>;
     return {
-        {"printed turns the cover on", {}, 1, {PdV<Tray>(TrayValue::kTray1)}, PdM<Tray>()},
+        {"printed turns the cover on",
+         {},
+         Value::kTrue,
+         {PdV<Tray>(TrayValue::kTray1)},
+         PdM<Tray>()},
         {"a printed cover is one sheet, also while the sheets are being set",
          {PdV<Tray>(TrayValue::kTray3), PdV<Sheets>(4)},
-         1,
+         Value::kTrue,
          {PdV<Sheets>(1)},
          PdM<Sheets>(),
          PdValues{PdV<Sheets>(1)}},
         {"a blank cover is not glossy",
-         {PdV<Tray>(TrayValue::kTray3), PdV<Glossy>(1)},
-         0,
-         {PdV<Glossy>(0)},
+         {PdV<Tray>(TrayValue::kTray3), PdV<Glossy>(PdEnum_t<Glossy>::kTrue)},
+         Value::kFalse,
+         {PdV<Glossy>(PdEnum_t<Glossy>::kFalse)},
          PdM<Glossy>()},
-        {"a printed cover may be glossy", {PdV<Tray>(TrayValue::kTray3), PdV<Glossy>(1)}, 1, {}},
-        {"an unknown value matches no row", {PdV<Sheets>(4), PdV<Glossy>(1)}, 2, {}},
+        {"a printed cover may be glossy",
+         {PdV<Tray>(TrayValue::kTray3), PdV<Glossy>(PdEnum_t<Glossy>::kTrue)},
+         Value::kTrue,
+         {}},
+        {"an unknown value matches no row",
+         {PdV<Sheets>(4), PdV<Glossy>(PdEnum_t<Glossy>::kTrue)},
+         PdValueOfNumber<typename Cover::Printed>(2),
+         {}},
     };
 }
 
 template <typename Cover>
-std::vector<PdCoverCase> PdTrayCoverGlossyCases() {
+std::vector<PdCoverCase<typename Cover::Glossy>> PdTrayCoverGlossyCases() {
     using Tray = typename Cover::Tray;
     using Printed = typename Cover::Printed;
     using TrayValue = typename Tray::ConstEnumMember_t;
+    using Value = PdEnum_t<typename Cover::Glossy>;
     return {
         {"glossy turns the cover on",
-         {PdV<Printed>(1)},
-         1,
+         {PdV<Printed>(PdEnum_t<Printed>::kTrue)},
+         Value::kTrue,
          {PdV<Tray>(TrayValue::kTray1)},
          PdM<Tray>()},
         {"a glossy cover is printed",
          {PdV<Tray>(TrayValue::kMBT)},
-         1,
-         {PdV<Printed>(1)},
+         Value::kTrue,
+         {PdV<Printed>(PdEnum_t<Printed>::kTrue)},
          PdM<Printed>()},
-        {"not glossy changes nothing", {PdV<Printed>(1)}, 0, {}},
+        {"not glossy changes nothing", {PdV<Printed>(PdEnum_t<Printed>::kTrue)}, Value::kFalse, {}},
     };
 }
 
@@ -195,7 +212,7 @@ void PdRunTrayCoverBodyMediaCases(bool unit) {
     PdValues const glossInTray2 = {PdV<DtInputSlot>(PdInputSlot_e::kTray2),
                                    PdV<DtMediaTypeTray2>(gloss)};
     PdValues const dropped = {PdV<Tray>(TrayValue::kNone)};
-    std::vector<PdCoverCase> const cases = {
+    std::vector<PdCoverCase<Tray>> const cases = {
         {"the job moves to the automatic tray; the cover goes where it may not",
          glossInTray2,
          TrayValue::kTray1,
@@ -238,49 +255,58 @@ void PdRunTrayCoverExchange(bool unit) {
     using Index = typename Cover::ProfileIndex;
     using TrayValue = typename Tray::ConstEnumMember_t;
     PdValues const firstTray = {PdV<Tray>(TrayValue::kTray1)};
-    PdRunCoverCases<Glossy>({{"glossy: the cover is on, printed and one sheet",
-                              {PdV<Sheets>(3)},
-                              1,
-                              PdJoin(firstTray, {PdV<Printed>(1), PdV<Sheets>(1)})}},
-                            unit);
-    PdRunCoverCases<Printed>({{"printed: the cover is on and one sheet",
-                               {PdV<Sheets>(3)},
-                               1,
-                               PdJoin(firstTray, {PdV<Sheets>(1)})},
-                              {"blank: not glossy",
-                               {PdV<Tray>(TrayValue::kTray2), PdV<Printed>(1), PdV<Glossy>(1)},
-                               0,
-                               {PdV<Glossy>(0)}}},
-                             unit);
-    PdRunCoverCases<Sheets>({{"two sheets: the cover is on, blank and not glossy",
-                              {PdV<Printed>(1), PdV<Glossy>(1)},
-                              2,
-                              PdJoin(firstTray, {PdV<Printed>(0), PdV<Glossy>(0)})},
-                             {"300 sheets move the cover from the bypass tray and stay",
-                              {PdV<Tray>(TrayValue::kMBT)},
-                              300,
-                              firstTray}},
-                            unit);
+    PdRunCoverCases<Glossy>(
+        {{"glossy: the cover is on, printed and one sheet",
+          {PdV<Sheets>(3)},
+          PdEnum_t<Glossy>::kTrue,
+          PdJoin(firstTray, {PdV<Printed>(PdEnum_t<Printed>::kTrue), PdV<Sheets>(1)})}},
+        unit);
+    PdRunCoverCases<Printed>(
+        {{"printed: the cover is on and one sheet",
+          {PdV<Sheets>(3)},
+          PdEnum_t<Printed>::kTrue,
+          PdJoin(firstTray, {PdV<Sheets>(1)})},
+         {"blank: not glossy",
+          {PdV<Tray>(TrayValue::kTray2), PdV<Printed>(PdEnum_t<Printed>::kTrue),
+           PdV<Glossy>(PdEnum_t<Glossy>::kTrue)},
+          PdEnum_t<Printed>::kFalse,
+          {PdV<Glossy>(PdEnum_t<Glossy>::kFalse)}}},
+        unit);
+    PdRunCoverCases<Sheets>(
+        {{"two sheets: the cover is on, blank and not glossy",
+          {PdV<Printed>(PdEnum_t<Printed>::kTrue), PdV<Glossy>(PdEnum_t<Glossy>::kTrue)},
+          2,
+          PdJoin(firstTray,
+                 {PdV<Printed>(PdEnum_t<Printed>::kFalse), PdV<Glossy>(PdEnum_t<Glossy>::kFalse)})},
+         {"300 sheets move the cover from the bypass tray and stay",
+          {PdV<Tray>(TrayValue::kMBT)},
+          300,
+          firstTray}},
+        unit);
     PdValues const properties =
         PdJoin(PdCoverA3Profile<Cover>(),
-               {PdV<Tray>(TrayValue::kTray2), PdV<Sheets>(5), PdV<Printed>(1), PdV<Glossy>(1)});
-    PdRunCoverCases<Tray>({{"no cover resets every property",
-                            properties,
-                            TrayValue::kNone,
-                            {PdV<Sheets>(1), PdV<Printed>(0), PdV<Glossy>(0), PdV<Index>(0)}},
-                           {"the bypass tray lowers the sheets",
-                            {PdV<Sheets>(300)},
-                            TrayValue::kMBT,
-                            {PdV<Sheets>(sc_nBypassTrayCoverSheets)}}},
-                          unit);
-    PdRunCoverCases<Index>({{"a profile turns the cover on", {}, 2, firstTray}}, unit);
+               {PdV<Tray>(TrayValue::kTray2), PdV<Sheets>(5),
+                PdV<Printed>(PdEnum_t<Printed>::kTrue), PdV<Glossy>(PdEnum_t<Glossy>::kTrue)});
+    PdRunCoverCases<Tray>(
+        {{"no cover resets every property",
+          properties,
+          TrayValue::kNone,
+          {PdV<Sheets>(1), PdV<Printed>(PdEnum_t<Printed>::kFalse),
+           PdV<Glossy>(PdEnum_t<Glossy>::kFalse), PdV<Index>(PdEnum_t<Index>::kNone)}},
+         {"the bypass tray lowers the sheets",
+          {PdV<Sheets>(300)},
+          TrayValue::kMBT,
+          {PdV<Sheets>(sc_nBypassTrayCoverSheets)}}},
+        unit);
+    PdRunCoverCases<Index>(
+        {{"a profile turns the cover on", {}, PdValueOfNumber<Index>(2), firstTray}}, unit);
     PdPaperSizeCatalogueOverride const noA3(PdPaperSizeConstraintTray2,
                                             {PdForbiddenSize(PdTargetPaperSize_e::kA3)});
     PdRunCoverCases<typename Cover::ProfileSize>(
         {{"a size tray 2 cannot feed turns the cover off, and so drops the profile",
           PdJoin(PdCoverA3Profile<Cover>(), {PdV<Tray>(TrayValue::kTray2)}),
-          PdPageSize_e::kA3,
-          {PdV<Tray>(TrayValue::kNone), PdV<Index>(0)}}},
+          PdValueOfNumber<typename Cover::ProfileSize>(PdPageSize_e::kA3),
+          {PdV<Tray>(TrayValue::kNone), PdV<Index>(PdEnum_t<Index>::kNone)}}},
         unit);
 }
 

@@ -9,6 +9,7 @@
 #include "core/constraints/rules/tray_media_test_support.h"
 #include "core/constraints/testing/case_number.h"
 #include "core/constraints/testing/rule_cases.h"
+#include "core/model/custom_target_paper_size.h"
 
 namespace {
 
@@ -142,8 +143,9 @@ protected:
 // alone. The heavy-paper groups look at the tray that feeds the job, here Tray 1, whichever
 // tray's weight is set.
 TEST_F(TrayMediaRule, WeightGroupsRepairThePageSize) {
+    using Tray1Weight = PdMediaWeightTray1_e;
     PdCoreDataMember const* const duplex = &PdGetCoreDataMember<DtDuplex>();
-    auto const onTray1 = [](Weight weight, PdFaceUp_e faceUp, PdDuplex_e duplexValue) {
+    auto const onTray1 = [](Tray1Weight weight, PdFaceUp_e faceUp, PdDuplex_e duplexValue) {
         return TrayMediaJob({PdV<DtInputSlot>(PdInputSlot_e::kTray1),
                              PdV<DtMediaWeightTray1>(weight), PdV<DtFaceUp>(faceUp),
                              PdV<DtDuplex>(duplexValue)});
@@ -165,36 +167,36 @@ TEST_F(TrayMediaRule, WeightGroupsRepairThePageSize) {
     }
     PdCheckRemedyGroup<DtMediaWeightTray1>(
         {"W1 Tray1", PdPaperSizeConstraintTray1Thick7,
-         onTray1(Weight::kThick7, PdFaceUp_e::kFalse, PdDuplex_e::kFalse)},
-        Weight::kThick7);
+         onTray1(Tray1Weight::kThick7, PdFaceUp_e::kFalse, PdDuplex_e::kFalse)},
+        Tray1Weight::kThick7);
     PdCheckRemedyGroup<DtMediaWeightTray2>(
         {"W1 Tray2", PdPaperSizeConstraintTray2Thick7,
-         TrayMediaJob(
-             {PdV<DtInputSlot>(PdInputSlot_e::kTray2), PdV<DtMediaWeightTray2>(Weight::kThick7)})},
-        Weight::kThick7);
+         TrayMediaJob({PdV<DtInputSlot>(PdInputSlot_e::kTray2),
+                       PdV<DtMediaWeightTray2>(PdMediaWeightTray2_e::kThick7)})},
+        PdMediaWeightTray2_e::kThick7);
     PdCheckRemedyGroup<DtMediaWeightTray4>(
         {"W2", PdPaperSizeConstraintDuplexFaceDownMidHeavy,
-         onTray1(Weight::kThick5, PdFaceUp_e::kFalse, PdDuplex_e::kTrue), duplex,
+         onTray1(Tray1Weight::kThick5, PdFaceUp_e::kFalse, PdDuplex_e::kTrue), duplex,
          PdDuplex_e::kFalse},
-        Weight::kNoSet);
+        PdMediaWeightTray4_e::kNoSet);
     PdCheckRemedyGroup<DtMediaWeightPITray2>(
         {"W2 from a post-inserter tray", PdPaperSizeConstraintDuplexFaceDownMidHeavy,
-         onTray1(Weight::kThick6, PdFaceUp_e::kFalse, PdDuplex_e::kTrue), duplex,
+         onTray1(Tray1Weight::kThick6, PdFaceUp_e::kFalse, PdDuplex_e::kTrue), duplex,
          PdDuplex_e::kFalse},
-        Weight::kNoSet);
+        PdMediaWeightPITray2_e::kNoSet);
     PdCheckRemedyGroup<DtMediaWeightMBT>(
         {"W3", PdPaperSizeConstraintDuplexFaceUpThick9,
-         onTray1(Weight::kThick9, PdFaceUp_e::kTrue, PdDuplex_e::kTrue), duplex,
+         onTray1(Tray1Weight::kThick9, PdFaceUp_e::kTrue, PdDuplex_e::kTrue), duplex,
          PdDuplex_e::kFalse},
-        Weight::kNoSet);
+        PdMediaWeightMBT_e::kNoSet);
     PdCheckRemedyGroup<DtMediaWeightTray3>(
         {"W4", PdPaperSizeConstraintDuplexFaceDownThick9,
-         onTray1(Weight::kThick9, PdFaceUp_e::kFalse, PdDuplex_e::kTrue), duplex,
+         onTray1(Tray1Weight::kThick9, PdFaceUp_e::kFalse, PdDuplex_e::kTrue), duplex,
          PdDuplex_e::kFalse},
-        Weight::kNoSet);
+        PdMediaWeightTray3_e::kNoSet);
     PdCheckRemedyGroup<DtMediaWeightAuto>(
         {"W5", PdPaperSizeConstraintSimplexFaceDownThick9,
-         onTray1(Weight::kThick9, PdFaceUp_e::kFalse, PdDuplex_e::kFalse), duplex,
+         onTray1(Tray1Weight::kThick9, PdFaceUp_e::kFalse, PdDuplex_e::kFalse), duplex,
          PdDuplex_e::kTrue},
         Weight::kNoSet);
 }
@@ -237,9 +239,10 @@ TEST_F(TrayMediaRule, HeavyPaperIsTheFeedingTraysPaper) {
     for (Case const& c : cases) {
         SCOPED_TRACE(c.name);
         PdPaperSizeCatalogueOverride const forbid(c.kind, {PdForbiddenSize(sc_targetA4)});
-        PdCoreData const start =
-            TrayMediaJob({PdV<DtInputSlot>(c.slot), PdV<DtMediaWeightTray1>(c.tray1Weight),
-                          PdV<DtDuplex>(PdDuplex_e::kTrue)});
+        PdCoreData const start = TrayMediaJob(
+            {PdV<DtInputSlot>(c.slot),
+             PdV<DtMediaWeightTray1>(PdEnumOfNumber<PdMediaWeightTray1_e>(c.tray1Weight)),
+             PdV<DtDuplex>(PdDuplex_e::kTrue)});
         PdCoreData const after = PdRunChange(start, c.set, c.value);
         EXPECT_EQ(PdDescribeDifferences(start, after), c.differences);
     }
@@ -279,8 +282,9 @@ PD_RULE_TEST(TrayMediaRules, EnvelopesRepairThePageSizeWithTheCustomSize, TrayMe
         PdForbiddenSize(sc_targetA4, PdFeedDir_e::kLongEdge)};
     std::vector<PdPaperSizeConstraint> const a4 = {PdForbiddenSize(sc_targetA4)};
     PdValues const customTarget = {
-        PdV<DtTargetPaperSize>(28), PdV<DtCustomTargetPaperSizeWidth>(1000000),
-        PdV<DtCustomTargetPaperSizeHeight>(1500000), PdV<DtTargetPaperSizeType>(1)};
+        PdV<DtTargetPaperSize>(sc_nCustomTargetPaperSize),
+        PdV<DtCustomTargetPaperSizeWidth>(1000000), PdV<DtCustomTargetPaperSizeHeight>(1500000),
+        PdV<DtTargetPaperSizeType>(PdTargetPaperSizeType_e::kFromEngine)};
     Case const cases[] = {
         {"automatic feed",
          {PdV<DtFeedDir>(PdFeedDir_e::kLongEdge), PdV<DtBinding>(PdBinding_e::kTop),

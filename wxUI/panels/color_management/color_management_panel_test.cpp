@@ -2,6 +2,7 @@
 
 #include <wx/button.h>
 #include <wx/notebook.h>
+#include <wx/statbox.h>
 #include <wx/stattext.h>
 
 #include <string>
@@ -337,6 +338,65 @@ TEST_F(ColorManagementInMainDialogTest, EveryPageFitsTheDialogInEnglishAndGerman
             EXPECT_EQ(clipped, std::vector<std::string>{}) << c.name << " page " << page;
             guitest::SaveScreenshot(
                 "main-dialog-color-management-" + std::to_string(page + 1) + "-" + c.name, dialog);
+        }
+    }
+    app.ChangeLanguage(PdLanguage_USEnglish);
+}
+
+// The windows a user sees on the page, boxes and the windows that only hold others left out.
+void CollectShownControls(wxWindow* window, std::vector<wxWindow*>& controls) {
+    for (wxWindow* child : window->GetChildren()) {
+        if (!child->IsShownOnScreen() || child->IsTopLevel()) continue;
+        if (child->GetChildren().empty() && !child->IsKindOf(wxCLASSINFO(wxStaticBox)))
+            controls.push_back(child);
+        CollectShownControls(child, controls);
+    }
+}
+
+// The rules fill the simulation and printer profiles while the RGB tab is open: once the user
+// opens their tabs, each profile's icon sits on the profile's row (its middle on the choice's
+// middle) and covers no other control, its label's end among them.
+TEST_F(ColorManagementInMainDialogTest, AnIconOnATabOpenedAfterTheRuleSitsBesideItsRow) {
+    struct Case {
+        std::size_t tab;
+        char const* choice;
+    };
+    Case const kCases[] = {{1, "COLORMANAGEMENT_CH_CMYKSIMULATIONPROFILE"},
+                           {2, "COLORMANAGEMENT_CH_DESTINATIONPROFILE"}};
+    app.ChangeLanguage(PdLanguage_German);
+    MainDialog* const dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(dialog->SelectPanel(dialog->FindPanelEntry(PdPanelName::kColorManagement)));
+    Base4Panels* const panel = dialog->GetCurrentPanel();
+    auto* const notebook = dynamic_cast<wxNotebook*>(
+        wxWindow::FindWindowByName("COLORMANAGEMENT_NTB_COLORMANAGEMENT", panel));
+    ASSERT_NE(notebook, nullptr);
+    notebook->ChangeSelection(0);
+    guitest::WaitForPaint(dialog);
+    ASSERT_TRUE(app.GetCoreData().Member<DtPaperTypeLink>() == PdPaperTypeLink_e::kFalse);
+    app.SetValueWithUndo<DtCMYKConversion>(PdCMYKConversion_e::kSimulation);
+    guitest::WaitForIdle();
+    for (Case const& c : kCases) {
+        SCOPED_TRACE(c.choice);
+        notebook->ChangeSelection(c.tab);
+        guitest::WaitForPaint(dialog);
+        guitest::WaitForIdle();
+        wxWindow* const choice = wxWindow::FindWindowByName(c.choice, panel);
+        wxWindow* const icon = wxWindow::FindWindowByName(wxString(c.choice) + "_ICON", panel);
+        ASSERT_NE(choice, nullptr);
+        ASSERT_NE(icon, nullptr);
+        ASSERT_TRUE(icon->IsShownOnScreen()) << "the rules changed the profile";
+        wxRect const row = choice->GetScreenRect();
+        wxRect const shown = icon->GetScreenRect();
+        int const middle = shown.y + shown.height / 2;
+        EXPECT_GE(middle, row.GetTop());
+        EXPECT_LE(middle, row.GetBottom());
+        EXPECT_NEAR(middle, row.y + row.height / 2, 2) << "centred on the row";
+        std::vector<wxWindow*> controls;
+        CollectShownControls(notebook->GetPage(c.tab), controls);
+        for (wxWindow* const control : controls) {
+            if (control == icon) continue;
+            EXPECT_FALSE(shown.Intersects(control->GetScreenRect())) << control->GetName();
         }
     }
     app.ChangeLanguage(PdLanguage_USEnglish);

@@ -57,50 +57,53 @@ constexpr PdOptionsRow HostOnly(PdOptionsRow row) {
     return row;
 }
 
-using enum PdPanelControl;
-
 constexpr PdOptionsRow kRows[] = {
-    OptionRow<DtMultiFolder>("MULTIFOLDER", kChoice),
-    OptionRow<DtStacker>("STACKER", kChoice),
-    OptionRow<DtSaddleStitcher>("SADDLESTITCHER", kChoice),
-    OptionRow<DtCreasingUnit>("CREASINGUNIT", kCheckBox),
-    OptionRow<DtSquareFoldUnit>("SQUAREFOLDUNIT", kCheckBox),
-    OptionRow<DtTrimUnit>("TRIMUNIT", kCheckBox),
-    OptionRow<DtStapler>("STAPLER", kChoice),
-    OptionRow<DtBinder>("BINDER", kCheckBox),
-    OptionRow<DtRingBinder>("RINGBINDER", kChoice),
-    OptionRow<DtMultiHolePunch>("MULTIHOLEPUNCH", kCheckBox),
-    OptionRow<DtPunchUnit>("PUNCHUNIT", kChoice),
-    OptionRow<DtSaddleUnit>("SADDLEUNIT", kCheckBox),
-    OptionRow<DtPaperSources>("PAPERSOURCES", kChoice),
-    OptionRow<DtPostInserter>("POSTINSERTER", kCheckBox),
-    OptionRow<DtThirdPartyFinisher>("THIRDPARTYFINISHER", kCheckBox),
-    OptionRow<DtEnvelopeFusingUnit>("ENVELOPEFUSINGUNIT", kCheckBox),
-    PreferenceRow<PdAppConfigKey_KeyChain>("KEYCHAIN", kCheckBox),
-    PreferenceRow<PdAppConfigKey_Metric>("MEASUREUNIT", kRadio),
-    Hidden(PreferenceRow<PdAppConfigKey_Language>("LANGUAGE", kChoice)),
-    OptionRow<DtSecurePrintMandatory>("SECUREPRINTMANDATORY", kCheckBox),
-    PreferenceRow<PdAppConfigKey_SecurePrintPasswordDialog>("SECUREPRINTPWDIALOG", kCheckBox),
-    PreferenceRow<PdAppConfigKey_AllowChangeUserName>("ALLOWCHANGEUSERNAME", kCheckBox),
-    PreferenceRow<PdAppConfigKey_AllowChangeAuthPassword>("ALLOWCHANGEAUTHPW", kCheckBox),
-    PreferenceRow<PdAppConfigKey_GatherOnStartup>("GATHERONSTARTUP", kCheckBox),
-    PreferenceRow<PdAppConfigKey_TargetRipMode>("TARGETRIPMODE", kRadio),
-    HostOnly(PreferenceRow<PdAppConfigKey_ManualPrinterIp>("MANUALPRINTERIP", kText)),
-    TextRow<PdAppConfigKey_SnmpContextName>("SNMPV3CONTEXTNAME", kText, 0, 63,
+    OptionRow<DtMultiFolder>("MULTIFOLDER", PdPanelControl::kChoice),
+    OptionRow<DtStacker>("STACKER", PdPanelControl::kChoice),
+    OptionRow<DtSaddleStitcher>("SADDLESTITCHER", PdPanelControl::kChoice),
+    OptionRow<DtCreasingUnit>("CREASINGUNIT", PdPanelControl::kCheckBox),
+    OptionRow<DtSquareFoldUnit>("SQUAREFOLDUNIT", PdPanelControl::kCheckBox),
+    OptionRow<DtTrimUnit>("TRIMUNIT", PdPanelControl::kCheckBox),
+    OptionRow<DtStapler>("STAPLER", PdPanelControl::kChoice),
+    OptionRow<DtBinder>("BINDER", PdPanelControl::kCheckBox),
+    OptionRow<DtRingBinder>("RINGBINDER", PdPanelControl::kChoice),
+    OptionRow<DtMultiHolePunch>("MULTIHOLEPUNCH", PdPanelControl::kCheckBox),
+    OptionRow<DtPunchUnit>("PUNCHUNIT", PdPanelControl::kChoice),
+    OptionRow<DtSaddleUnit>("SADDLEUNIT", PdPanelControl::kCheckBox),
+    OptionRow<DtPaperSources>("PAPERSOURCES", PdPanelControl::kChoice),
+    OptionRow<DtPostInserter>("POSTINSERTER", PdPanelControl::kCheckBox),
+    OptionRow<DtThirdPartyFinisher>("THIRDPARTYFINISHER", PdPanelControl::kCheckBox),
+    OptionRow<DtEnvelopeFusingUnit>("ENVELOPEFUSINGUNIT", PdPanelControl::kCheckBox),
+    PreferenceRow<PdAppConfigKey_KeyChain>("KEYCHAIN", PdPanelControl::kCheckBox),
+    PreferenceRow<PdAppConfigKey_Metric>("MEASUREUNIT", PdPanelControl::kRadio),
+    Hidden(PreferenceRow<PdAppConfigKey_Language>("LANGUAGE", PdPanelControl::kChoice)),
+    OptionRow<DtSecurePrintMandatory>("SECUREPRINTMANDATORY", PdPanelControl::kCheckBox),
+    PreferenceRow<PdAppConfigKey_SecurePrintPasswordDialog>("SECUREPRINTPWDIALOG",
+                                                            PdPanelControl::kCheckBox),
+    PreferenceRow<PdAppConfigKey_AllowChangeUserName>("ALLOWCHANGEUSERNAME",
+                                                      PdPanelControl::kCheckBox),
+    PreferenceRow<PdAppConfigKey_AllowChangeAuthPassword>("ALLOWCHANGEAUTHPW",
+                                                          PdPanelControl::kCheckBox),
+    PreferenceRow<PdAppConfigKey_GatherOnStartup>("GATHERONSTARTUP", PdPanelControl::kCheckBox),
+    PreferenceRow<PdAppConfigKey_TargetRipMode>("TARGETRIPMODE", PdPanelControl::kRadio),
+    HostOnly(
+        PreferenceRow<PdAppConfigKey_ManualPrinterIp>("MANUALPRINTERIP", PdPanelControl::kText)),
+    TextRow<PdAppConfigKey_SnmpContextName>("SNMPV3CONTEXTNAME", PdPanelControl::kText, 0, 63,
                                             PdOptionsRow::kNoText),
-    TextRow<PdAppConfigKey_SnmpReadUserName>("SNMPV3READUSERNAME", kText, 1, 32,
+    TextRow<PdAppConfigKey_SnmpReadUserName>("SNMPV3READUSERNAME", PdPanelControl::kText, 1, 32,
                                              PdOptionsRow::kNoText),
-    TextRow<PdAppConfigKey_SnmpCommunity>("SNMPV12READCOMMUNITYNAME", kPassword, 1, 15,
-                                          L10N_LBL_SNMPV12READCOMMUNITYNAMEAGAIN),
-    TextRow<PdAppConfigKey_SnmpAuthPw>("SNMPV3READUSERAUTHPW", kPassword, 8, 32,
+    TextRow<PdAppConfigKey_SnmpCommunity>("SNMPV12READCOMMUNITYNAME", PdPanelControl::kPassword, 1,
+                                          15, L10N_LBL_SNMPV12READCOMMUNITYNAMEAGAIN),
+    TextRow<PdAppConfigKey_SnmpAuthPw>("SNMPV3READUSERAUTHPW", PdPanelControl::kPassword, 8, 32,
                                        L10N_LBL_SNMPV3READUSERAUTHPWAGAIN),
-    TextRow<PdAppConfigKey_SnmpPrivPw>("SNMPV3READUSERPRIVPW", kPassword, 8, 32,
+    TextRow<PdAppConfigKey_SnmpPrivPw>("SNMPV3READUSERPRIVPW", PdPanelControl::kPassword, 8, 32,
                                        L10N_LBL_SNMPV3READUSERPRIVPWAGAIN),
-    PreferenceRow<PdAppConfigKey_SnmpSecurityLevel>("SNMPV3SECURITYLEVEL", kChoice),
-    PreferenceRow<PdAppConfigKey_SnmpVersion>("SNMPVERSION", kRadio),
+    PreferenceRow<PdAppConfigKey_SnmpSecurityLevel>("SNMPV3SECURITYLEVEL", PdPanelControl::kChoice),
+    PreferenceRow<PdAppConfigKey_SnmpVersion>("SNMPVERSION", PdPanelControl::kRadio),
 };
 
 wxString KindOf(PdPanelControl control) {
+    using enum PdPanelControl;
     switch (control) {
         case kChoice:
             return "CH";
@@ -132,6 +135,7 @@ wxWindow* BindControl(Base4Panels& panel, PdOptionsRow const& row, PrinterDriver
     wxWindow* const label = GetOrCreatePanelLabel(&panel, name, nullptr);
     PdBoundSetting const setting = row.setting();
     wxWindow* const found = TvCcFindWindow(controlName, &panel, PdPanelControlClass(row.control));
+    using enum PdPanelControl;
     switch (row.control) {
         case kChoice:
             if (auto* choice = dynamic_cast<PdCcChoice*>(found))
