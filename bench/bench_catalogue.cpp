@@ -12,7 +12,7 @@ namespace {
 void BM_IsPageSizeAllowedAllKinds(benchmark::State& state) {
     PdInstallableOptions options;
     options.Member<DtStapler>().Set(PdStapler_e::kCV_FS10);
-    options.Member<DtPunchUnit>().Set(PdPunchUnit_e::kCV_PK10_3H);
+    options.Member<DtPunchUnit>().Set(PdPunchUnit_e::kCV_PK10_2H3H);
     options.Member<DtMultiFolder>().Set(PdMultiFolder_e::kCV_MF10);
     PdFinalPageSize page;
     page.m_nPageSize = PdPageSize_e::kStatement;  // Statement

@@ -20,7 +20,7 @@ PdInstallableOptions EveryFinisher() {
     options.Member<DtInstallableOptionsConfigured>().Set(PdInstallableOptionsConfigured_e::kTrue);
     options.Member<DtBinder>().Set(PdBinder_e::kCV_PB10);
     options.Member<DtPostInserter>().Set(PdPostInserter_e::kCV_PI10);
-    options.Member<DtPunchUnit>().Set(PdPunchUnit_e::kCV_PK10_2H3H);
+    options.Member<DtPunchUnit>().Set(PdPunchUnit_e::kCV_PK10_4H);
     options.Member<DtStapler>().Set(PdStapler_e::kCV_FS10);
     options.Member<DtSaddleStitcher>().Set(PdSaddleStitcher_e::kCV_SD10);
     return options;

@@ -27,7 +27,7 @@ PdInstallableOptions AllInstalled() {
         .Set<DtMultiFolder>(PdMultiFolder_e::kCV_MF20)
         .Set<DtBinder>(PdBinder_e::kCV_PB10)
         .Set<DtPaperSources>(PdPaperSources_e::kCV_PF20)
-        .Set<DtPunchUnit>(PdPunchUnit_e::kCV_PK20_2H)
+        .Set<DtPunchUnit>(PdPunchUnit_e::kCV_PK20_2H3H)
         .Build();
 }
 

@@ -48,16 +48,16 @@ PdPunchUnit_e PunchUnit(DeviceOptionInfo const& info, PdMeasureUnit_e defaultMea
     using P = PdPunchUnit_e;
     if (Bit(info.optionBits, 17)) {
         if (Bit(info.unitFlags, 4)) {
-            if (Bit(info.unitFlags, 6)) return P::kCV_PK20_3H;
-            return Bit(info.unitFlags, 5) ? P::kCV_PK20_2H : P::kCV_PK10_2H4H;
+            if (Bit(info.unitFlags, 6)) return P::kCV_PK20_2H4H;
+            return Bit(info.unitFlags, 5) ? P::kCV_PK20_2H3H : P::kCV_PK20_2H;
         }
         return Bit(info.unitFlags, 20) ? P::kCV_PK20_4H : P::kNone;
     }
     if (Bit(info.finisherBits, 10)) return P::kCV_PK10_2H;
-    if (Bit(info.finisherBits, 12)) return P::kCV_PK10_2H3H;
+    if (Bit(info.finisherBits, 12)) return P::kCV_PK10_4H;
     if (Bit(info.finisherBits, 11))
-        return MetricOrImperial(info.unitFlags, defaultMeasuringUnit) == 1 ? P::kCV_PK10_3H
-                                                                           : P::kCV_PK10_4H;
+        return MetricOrImperial(info.unitFlags, defaultMeasuringUnit) == 1 ? P::kCV_PK10_2H3H
+                                                                           : P::kCV_PK10_2H4H;
     return P::kNone;
 }
 

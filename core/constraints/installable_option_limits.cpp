@@ -118,24 +118,24 @@ constexpr ForbiddenValue sc_staple[] = {
 constexpr ForbiddenValue sc_punch[] = {
     {PdPunch_e::k2Holes,
      [](Options const& o) {
-         return PdIsOneOf(PU(o), PdPunchUnit_e::kCV_PK10_2H3H, PdPunchUnit_e::kCV_PK20_4H) ||
+         return PdIsOneOf(PU(o), PdPunchUnit_e::kCV_PK10_4H, PdPunchUnit_e::kCV_PK20_4H) ||
                 (PU(o) == PdPunchUnit_e::kNone && MF(o) == PdMultiFolder_e::kNone);
      }},
     {PdPunch_e::k3Holes,
      [](Options const& o) {
-         return !((PdIsOneOf(PU(o), PdPunchUnit_e::kCV_PK10_3H, PdPunchUnit_e::kCV_PK20_2H) &&
+         return !((PdIsOneOf(PU(o), PdPunchUnit_e::kCV_PK10_2H3H, PdPunchUnit_e::kCV_PK20_2H3H) &&
                    MF(o) == PdMultiFolder_e::kNone) ||
-                  (PdIsOneOf(PU(o), PdPunchUnit_e::kNone, PdPunchUnit_e::kCV_PK10_3H,
-                             PdPunchUnit_e::kCV_PK20_2H) &&
+                  (PdIsOneOf(PU(o), PdPunchUnit_e::kNone, PdPunchUnit_e::kCV_PK10_2H3H,
+                             PdPunchUnit_e::kCV_PK20_2H3H) &&
                    MF(o) == PdMultiFolder_e::kCV_MF10));
      }},
     {PdPunch_e::k4Holes,
      [](Options const& o) {
-         return !((PdIsOneOf(PU(o), PdPunchUnit_e::kCV_PK10_4H, PdPunchUnit_e::kCV_PK10_2H3H,
-                             PdPunchUnit_e::kCV_PK20_3H, PdPunchUnit_e::kCV_PK20_4H) &&
+         return !((PdIsOneOf(PU(o), PdPunchUnit_e::kCV_PK10_2H4H, PdPunchUnit_e::kCV_PK10_4H,
+                             PdPunchUnit_e::kCV_PK20_2H4H, PdPunchUnit_e::kCV_PK20_4H) &&
                    MF(o) == PdMultiFolder_e::kNone) ||
-                  (PdIsOneOf(PU(o), PdPunchUnit_e::kNone, PdPunchUnit_e::kCV_PK10_4H,
-                             PdPunchUnit_e::kCV_PK10_2H3H, PdPunchUnit_e::kCV_PK20_3H,
+                  (PdIsOneOf(PU(o), PdPunchUnit_e::kNone, PdPunchUnit_e::kCV_PK10_2H4H,
+                             PdPunchUnit_e::kCV_PK10_4H, PdPunchUnit_e::kCV_PK20_2H4H,
                              PdPunchUnit_e::kCV_PK20_4H) &&
                    MF(o) == PdMultiFolder_e::kCV_MF20));
      }},

@@ -9,6 +9,7 @@
 
 #include "core/constraints/testing/case_number.h"
 #include "core/constraints/testing/limited_settings.h"
+#include "core/features/feature_definitions.h"
 #include "core/model/defaults.h"
 #include "core/model/member_by_name.h"
 
@@ -233,6 +234,24 @@ TEST(InstallableOptionLimits, TextSettingComparesWithDefaultText) {
     EXPECT_FALSE(PdIsConstrainedToInstallableOptions(path, {0, ""}, interpreter));
     EXPECT_TRUE(PdIsConstrainedToInstallableOptions(path, {0, "/x.pdf"}, interpreter));
     EXPECT_FALSE(PdIsConstrainedToInstallableOptions(path, {0, "/x.pdf"}, Options({})));
+}
+
+// A punch kit's name ends in the hole counts it punches ("2H", "2H3H", "4H"); the user picks the
+// kit by that name, so it has to agree with what the kit alone allows.
+TEST(InstallableOptionLimits, PunchKitNamesTellItsHoles) {
+    for (unsigned kit = 1; kit < gc_dfPunchUnit.optionCount; ++kit) {
+        std::string const name = gc_dfPunchUnit.options[kit].name;
+        std::string named;
+        for (char const c : name.substr(name.rfind('_') + 1))
+            if (c != 'H') named += c;
+        std::string allowed;
+        for (unsigned holes = 2; holes <= 4; ++holes) {
+            if (!Forbidden("Punch", holes - 1,
+                           Options({{InstallableOptionLimitsPU, static_cast<unsigned char>(kit)}})))
+                allowed += static_cast<char>('0' + holes);
+        }
+        EXPECT_EQ(named, allowed) << name;
+    }
 }
 
 TEST(InstallableOptionLimits, TypedForms) {

@@ -142,7 +142,8 @@ void TakeOver(InstallableOptionCombination const& row, Implied const& implied,
     if (row.nPunchKind == 1) {
         if (implied.nPunchKind != 1)
             SetOption<DtPunchUnit>(
-                options, inch ? PdPunchUnit_e::kCV_PK20_2H : PdPunchUnit_e::kCV_PK20_3H, changed);
+                options, inch ? PdPunchUnit_e::kCV_PK20_2H3H : PdPunchUnit_e::kCV_PK20_2H4H,
+                changed);
     } else if (row.nPunchKind == 2) {
         if (implied.nPunchKind != 2)
             SetOption<DtPunchUnit>(options, PdPunchUnit_e::kCV_PK10_2H, changed);

@@ -12,8 +12,8 @@ TEST(PdIsEqual, InstalledOptionNeedsOptions) {
     PdInstallableOptions options;
     options.Member<DtPunchUnit>().SetVal(4);
     for (unsigned v = 0; v < 9; ++v) EXPECT_FALSE((PdIsEqual<DtPunchUnit>(core, nullptr, v)));
-    EXPECT_TRUE((PdIsEqual<DtPunchUnit>(core, &options, PdPunchUnit_e::kCV_PK10_2H3H)));
-    EXPECT_FALSE((PdIsEqual<DtPunchUnit>(core, &options, PdPunchUnit_e::kCV_PK10_4H)));
+    EXPECT_TRUE((PdIsEqual<DtPunchUnit>(core, &options, PdPunchUnit_e::kCV_PK10_4H)));
+    EXPECT_FALSE((PdIsEqual<DtPunchUnit>(core, &options, PdPunchUnit_e::kCV_PK10_2H4H)));
 }
 
 TEST(PdIsEqual, RecordSettingsIgnoreOptions) {

@@ -175,8 +175,8 @@ bool ApplyOutputRules(EntryWalk& w) {
                              PdOutputBin_e::kBinderSub)) {
             changed |= w.PunchAsBody();
         }
-        if (PdIsOneOf(punchUnit, PdPunchUnit_e::kCV_PK10_2H, PdPunchUnit_e::kCV_PK10_3H,
-                      PdPunchUnit_e::kCV_PK10_4H, PdPunchUnit_e::kCV_PK10_2H3H) &&
+        if (PdIsOneOf(punchUnit, PdPunchUnit_e::kCV_PK10_2H, PdPunchUnit_e::kCV_PK10_2H3H,
+                      PdPunchUnit_e::kCV_PK10_2H4H, PdPunchUnit_e::kCV_PK10_4H) &&
             bin == PdOutputBin_e::kStaplerSub)
             changed |= w.PunchAsBody();
     }

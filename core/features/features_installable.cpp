@@ -97,12 +97,12 @@ constexpr PdEnumFeature gc_dfPunchUnit{L::Ppd("VUOpPunchUnit"),
                                        0,    // default
                                        {{491, "None", L::Ppd("None")},
                                         {518, "CV_PK10_2H", L::Ppd("CV-PK10-2H")},
-                                        {519, "CV_PK10_3H", L::Ppd("CV-PK10-3H")},
-                                        {520, "CV_PK10_4H", L::Ppd("CV-PK10-4H")},
-                                        {521, "CV_PK10_2H3H", L::Ppd("CV-PK10-2H3H")},
-                                        {522, "CV_PK10_2H4H", L::Ppd("CV-PK10-2H4H")},
-                                        {523, "CV_PK20_2H", L::Ppd("CV-PK20-2H")},
-                                        {524, "CV_PK20_3H", L::Ppd("CV-PK20-3H")},
+                                        {519, "CV_PK10_2H3H", L::Ppd("CV-PK10-2H3H")},
+                                        {520, "CV_PK10_2H4H", L::Ppd("CV-PK10-2H4H")},
+                                        {521, "CV_PK10_4H", L::Ppd("CV-PK10-4H")},
+                                        {522, "CV_PK20_2H", L::Ppd("CV-PK20-2H")},
+                                        {523, "CV_PK20_2H3H", L::Ppd("CV-PK20-2H3H")},
+                                        {524, "CV_PK20_2H4H", L::Ppd("CV-PK20-2H4H")},
                                         {525, "CV_PK20_4H", L::Ppd("CV-PK20-4H")}}};
 
 constexpr PdEnumFeature gc_dfPaperSources{L::Ppd("VUOpPaperSources"),

@@ -21,7 +21,7 @@ protected:
         PdInstallableOptions& options = app.GetInstallableOptions();
         options.Member<DtStapler>().Set(PdStapler_e::kCV_FS30);
         options.Member<DtSaddleStitcher>().Set(PdSaddleStitcher_e::kCV_SD20);
-        options.Member<DtPunchUnit>().Set(PdPunchUnit_e::kCV_PK10_2H3H);
+        options.Member<DtPunchUnit>().Set(PdPunchUnit_e::kCV_PK10_4H);
         options.Member<DtStacker>().Set(PdStacker_e::kCV_LS20);
         options.Member<DtPostInserter>().Set(PdPostInserter_e::kCV_PI10);
         options.Member<DtPaperSources>().Set(PdPaperSources_e::kCV_PF20_MB10);

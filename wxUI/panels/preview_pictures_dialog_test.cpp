@@ -133,7 +133,7 @@ protected:
         PdInstallableOptions& options = app.GetInstallableOptions();
         options.Member<DtStapler>().Set(PdStapler_e::kCV_FS30);
         options.Member<DtSaddleStitcher>().Set(PdSaddleStitcher_e::kCV_SD20);
-        options.Member<DtPunchUnit>().Set(PdPunchUnit_e::kCV_PK10_2H3H);
+        options.Member<DtPunchUnit>().Set(PdPunchUnit_e::kCV_PK10_4H);
         options.Member<DtStacker>().Set(PdStacker_e::kCV_LS20);
         options.Member<DtBinder>().Set(PdBinder_e::kCV_PB10);
         options.Member<DtTrimUnit>().Set(PdTrimUnit_e::kCV_TU10);

@@ -192,7 +192,7 @@ TEST_F(SettingsWindowOptionsPicks, APickTheRulesReplacedKeepsItsIconThroughEvery
     };
     Replay({
         {"STAPLER", PdNumberOf(PdStapler_e::kCV_FS30), kPointer, {}},
-        {"PUNCHUNIT", PdNumberOf(PdPunchUnit_e::kCV_PK20_2H), kPointer, {"STAPLER", "PUNCHUNIT"}},
+        {"PUNCHUNIT", PdNumberOf(PdPunchUnit_e::kCV_PK20_2H3H), kPointer, {"STAPLER", "PUNCHUNIT"}},
         {"SADDLEUNIT", 1, kBox, {"STAPLER"}},
         {"POSTINSERTER", 1, kBox, {"STAPLER"}},
         {"SADDLESTITCHER",
@@ -236,7 +236,7 @@ TEST_F(SettingsWindowOptionsPicks, APickTheRulesReplacedKeepsItsIconThroughEvery
     Replay({
         {"STAPLER", PdNumberOf(PdStapler_e::kCV_FS30), kPointer,
          with(undone, {"PUNCHUNIT", "POSTINSERTER"})},
-        {"PUNCHUNIT", PdNumberOf(PdPunchUnit_e::kCV_PK20_2H), kPointer,
+        {"PUNCHUNIT", PdNumberOf(PdPunchUnit_e::kCV_PK20_2H3H), kPointer,
          with(undone, {"PUNCHUNIT", "POSTINSERTER"})},
         {"POSTINSERTER", 1, kBox, undone},
     });
@@ -255,7 +255,7 @@ TEST_F(SettingsWindowOptionsPicks, APickTheRulesReplacedKeepsItsIconThroughEvery
     ASSERT_NE(OpenOptions(PdLanguage_German), nullptr);
     ExpectMarks({"STAPLER", 0, kPointer, {}});
     Replay({{"STAPLER", PdNumberOf(PdStapler_e::kCV_FS30), kPointer, {"STAPLER", "PUNCHUNIT"}}});
-    EXPECT_NE(ValueOf("PUNCHUNIT"), PdNumberOf(PdPunchUnit_e::kCV_PK20_2H));
+    EXPECT_NE(ValueOf("PUNCHUNIT"), PdNumberOf(PdPunchUnit_e::kCV_PK20_2H3H));
 }
 
 TEST_F(SettingsWindowOptionsPicks, AnItemTheArrowKeysPassedMarksThePickItReplaced) {
@@ -266,14 +266,11 @@ TEST_F(SettingsWindowOptionsPicks, AnItemTheArrowKeysPassedMarksThePickItReplace
     Replay({
         {"STAPLER", PdNumberOf(PdStapler_e::kCV_FS30), kPointer, {}},
         {"PUNCHUNIT", PdNumberOf(PdPunchUnit_e::kCV_PK10_2H), kArrowKey, {}},
-        {"PUNCHUNIT", PdNumberOf(PdPunchUnit_e::kCV_PK10_3H), kArrowKey, {}},
-        {"PUNCHUNIT", PdNumberOf(PdPunchUnit_e::kCV_PK10_4H), kArrowKey, {}},
         {"PUNCHUNIT", PdNumberOf(PdPunchUnit_e::kCV_PK10_2H3H), kArrowKey, {}},
-        {"PUNCHUNIT",
-         PdNumberOf(PdPunchUnit_e::kCV_PK10_2H4H),
-         kArrowKey,
-         {"STAPLER", "PUNCHUNIT"}},
-        {"PUNCHUNIT", PdNumberOf(PdPunchUnit_e::kCV_PK20_2H), kArrowKey, {"STAPLER"}},
+        {"PUNCHUNIT", PdNumberOf(PdPunchUnit_e::kCV_PK10_2H4H), kArrowKey, {}},
+        {"PUNCHUNIT", PdNumberOf(PdPunchUnit_e::kCV_PK10_4H), kArrowKey, {}},
+        {"PUNCHUNIT", PdNumberOf(PdPunchUnit_e::kCV_PK20_2H), kArrowKey, {"STAPLER", "PUNCHUNIT"}},
+        {"PUNCHUNIT", PdNumberOf(PdPunchUnit_e::kCV_PK20_2H3H), kArrowKey, {"STAPLER"}},
     });
     EXPECT_EQ(ValueOf("STAPLER"), PdNumberOf(PdStapler_e::kCV_FS20));
     ExpectReasonOnHover("STAPLER");

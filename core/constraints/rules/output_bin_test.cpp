@@ -146,9 +146,9 @@ PdCoreData OutputBinStartOf(PdRowCase const& c) {
 }
 
 PdInstallableOptions const sc_punchKit5 =
-    PdInstallableOptionsBuilder().Set<DtPunchUnit>(PdPunchUnit_e::kCV_PK10_2H4H).Build();
+    PdInstallableOptionsBuilder().Set<DtPunchUnit>(PdPunchUnit_e::kCV_PK20_2H).Build();
 PdInstallableOptions const sc_punchKit4 =
-    PdInstallableOptionsBuilder().Set<DtPunchUnit>(PdPunchUnit_e::kCV_PK10_2H3H).Build();
+    PdInstallableOptionsBuilder().Set<DtPunchUnit>(PdPunchUnit_e::kCV_PK10_4H).Build();
 PdInstallableOptions const sc_secondSaddleStitcher =
     PdInstallableOptionsBuilder().Set<DtSaddleStitcher>(PdSaddleStitcher_e::kCV_SD20).Build();
 PdInstallableOptions const sc_ringBinderAlone =

@@ -189,8 +189,8 @@ void OutputBinRules(Entry& e) {
         ChangeEach<DtOutputBin>(e, sc_holeBins, PdOutputBin_e::kAuto);
     }
     bool firstPunchKit = false;
-    for (auto const unit : {PdPunchUnit_e::kCV_PK10_2H, PdPunchUnit_e::kCV_PK10_3H,
-                            PdPunchUnit_e::kCV_PK10_4H, PdPunchUnit_e::kCV_PK10_2H3H}) {
+    for (auto const unit : {PdPunchUnit_e::kCV_PK10_2H, PdPunchUnit_e::kCV_PK10_2H3H,
+                            PdPunchUnit_e::kCV_PK10_2H4H, PdPunchUnit_e::kCV_PK10_4H}) {
         firstPunchKit = firstPunchKit || e.Is<DtPunchUnit>(unit);
     }
     if (e.OwnHoles() && firstPunchKit) {

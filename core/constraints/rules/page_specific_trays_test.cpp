@@ -332,7 +332,7 @@ TEST(PageSpecificTraysChains, ARewrittenListEndsItsChain) {
     start.Member<DtPageSpecificTrays>().Set(bytes.data());
     PdInstallableOptions const options = PdInstallableOptionsBuilder()
                                              .Set<DtPostInserter>(PdPostInserter_e::kCV_PI10)
-                                             .Set<DtPunchUnit>(PdPunchUnit_e::kCV_PK10_2H3H)
+                                             .Set<DtPunchUnit>(PdPunchUnit_e::kCV_PK10_4H)
                                              .Set<DtStapler>(PdStapler_e::kCV_FS10)
                                              .Set<DtBinder>(PdBinder_e::kCV_PB10)
                                              .Build();

@@ -12,8 +12,8 @@ inline bool PdPunchUnitInstalled(PdCoreData const& core, PdConstrainedSetExParam
 // One of the first four punch kit models is installed.
 inline bool PdFirstPunchKitInstalled(PdCoreData const& core,
                                      PdConstrainedSetExParams const& params) {
-    for (auto const unit : {PdPunchUnit_e::kCV_PK10_2H, PdPunchUnit_e::kCV_PK10_3H,
-                            PdPunchUnit_e::kCV_PK10_4H, PdPunchUnit_e::kCV_PK10_2H3H}) {
+    for (auto const unit : {PdPunchUnit_e::kCV_PK10_2H, PdPunchUnit_e::kCV_PK10_2H3H,
+                            PdPunchUnit_e::kCV_PK10_2H4H, PdPunchUnit_e::kCV_PK10_4H}) {
         if (PdRuleIs<DtPunchUnit>(core, params, unit)) return true;
     }
     return false;

@@ -67,7 +67,7 @@ PdInstallableOptions PdEveryOptionInstalled() {
         .Set<DtPostInserter>(PdPostInserter_e::kCV_PI10)
         .Set<DtSaddleUnit>(PdSaddleUnit_e::kCV_SU10)
         .Set<DtPaperSources>(PdPaperSources_e::kCV_PF20)
-        .Set<DtPunchUnit>(PdPunchUnit_e::kCV_PK20_2H)
+        .Set<DtPunchUnit>(PdPunchUnit_e::kCV_PK20_2H3H)
         .Set<DtEnvelopeFusingUnit>(PdEnvelopeFusingUnit_e::kInstalled)
         .Set<DtAppeInterpreterEnabled>(PdAppeInterpreterEnabled_e::kNotInstalled)
         .Build();

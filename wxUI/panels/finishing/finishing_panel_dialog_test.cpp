@@ -61,7 +61,7 @@ TEST_F(FinishingInMainDialogTest, ThePageWithEveryFinisherScrollsAndSqueezesNoth
     PdInstallableOptions& options = app.GetInstallableOptions();
     options.Member<DtStapler>().Set(PdStapler_e::kCV_FS30);
     options.Member<DtSaddleStitcher>().Set(PdSaddleStitcher_e::kCV_SD20);
-    options.Member<DtPunchUnit>().Set(PdPunchUnit_e::kCV_PK10_2H3H);
+    options.Member<DtPunchUnit>().Set(PdPunchUnit_e::kCV_PK10_4H);
     options.Member<DtStacker>().Set(PdStacker_e::kCV_LS20);
     MainDialog* const dialog = Open();
     ASSERT_NE(dialog, nullptr);
@@ -112,7 +112,7 @@ TEST_F(FinishingInMainDialogTest, ThePageScrollsToItsLastShownRowWithAndWithoutA
             app.SetInstallableOption<DtSaddleStitcher>(
                 static_cast<unsigned char>(PdSaddleStitcher_e::kCV_SD20), 2);
             app.SetInstallableOption<DtPunchUnit>(
-                static_cast<unsigned char>(PdPunchUnit_e::kCV_PK10_2H3H), 2);
+                static_cast<unsigned char>(PdPunchUnit_e::kCV_PK10_4H), 2);
         }
         for (auto const& [language, name] :
              {std::pair{PdLanguage_Korean, "ko"}, std::pair{PdLanguage_USEnglish, "en"}}) {

@@ -21,7 +21,7 @@ protected:
         options.Member<DtSaddleStitcher>().Set(PdSaddleStitcher_e::kCV_SD20);
         options.Member<DtMultiFolder>().Set(PdMultiFolder_e::kCV_MF20);
         options.Member<DtRingBinder>().Set(PdRingBinder_e::kCV_RB10);
-        options.Member<DtPunchUnit>().Set(PdPunchUnit_e::kCV_PK10_2H3H);
+        options.Member<DtPunchUnit>().Set(PdPunchUnit_e::kCV_PK10_4H);
         options.Member<DtStacker>().Set(PdStacker_e::kCV_LS20);
         options.Member<DtThirdPartyFinisher>().Set(PdThirdPartyFinisher_e::kPresent);
     }

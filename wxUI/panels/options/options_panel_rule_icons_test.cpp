@@ -97,7 +97,7 @@ TEST_F(OptionsRuleIconTest, EachAccessoryTheRulesMovedShowsItsIconWithTheReasonA
         {"a PK20 punch unit turns an FS30 finisher into an FS20",
          {{"STAPLER", PdNumberOf(kCV_FS30)}},
          "PUNCHUNIT",
-         static_cast<unsigned long>(PdPunchUnit_e::kCV_PK20_2H),
+         static_cast<unsigned long>(PdPunchUnit_e::kCV_PK20_2H3H),
          {"STAPLER"}},
         {"an SD20 saddle stitcher takes the saddle unit",
          {{"SADDLEUNIT", 1}},

@@ -143,7 +143,7 @@ TEST_F(RuleIconsOnPages, TheOptionsPageMarksTheAccessoryItsSecondPickMoved) {
     Case const kCases[] = {
         {"FS30, then PK20",
          {"STAPLER", static_cast<unsigned long>(PdStapler_e::kCV_FS30)},
-         {"PUNCHUNIT", static_cast<unsigned long>(PdPunchUnit_e::kCV_PK20_2H)}},
+         {"PUNCHUNIT", static_cast<unsigned long>(PdPunchUnit_e::kCV_PK20_2H3H)}},
         {"saddle unit, then SD20",
          {"SADDLEUNIT", 1},
          {"SADDLESTITCHER", static_cast<unsigned long>(PdSaddleStitcher_e::kCV_SD20)}},

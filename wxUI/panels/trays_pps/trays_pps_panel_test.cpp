@@ -134,7 +134,7 @@ TEST_F(TraysPpsPanelTest, TypedPagesTakeTheirPagesFromTheOtherRowsAndAreStoredIn
 TEST_F(TraysPpsPanelTest, PunchingRowsShareTheLastChosenPunch) {
     PdInstallableOptions& options = app.GetInstallableOptions();
     options.Member<DtStapler>().Set(PdStapler_e::kCV_FS30);
-    options.Member<DtPunchUnit>().Set(PdPunchUnit_e::kCV_PK10_2H3H);
+    options.Member<DtPunchUnit>().Set(PdPunchUnit_e::kCV_PK10_4H);
     PdRangeOf<PdTrayData> twoHoles = PpsEntry(PdPPSPrintType_e::kPrintSingleSided, {{5, 5}});
     twoHoles.m_value.m_nPunch = PdPPSPunch_e::k2Holes;
     PdRangeOf<PdTrayData> off = PpsEntry(PdPPSPrintType_e::kPrintSingleSided, {{6, 6}});
