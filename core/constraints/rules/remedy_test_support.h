@@ -97,8 +97,9 @@ using PdValues = std::vector<std::pair<PdCoreDataMember const*, PdCaseNumber>>;
 
 // An enumerated setting's value is its own enumerator, any other setting's a number.
 template <typename Dt, typename V>
-requires PdValueOf<V, Dt> && (PdEnumerated<Dt> || std::is_integral_v<V>)
-std::pair<PdCoreDataMember const*, PdCaseNumber> PdV(V value) {
+requires PdValueOf<V, Dt> &&
+    (PdEnumerated<Dt> ||
+     std::is_integral_v<V>)std::pair<PdCoreDataMember const*, PdCaseNumber> PdV(V value) {
     return {&PdGetCoreDataMember<Dt>(), value};
 }
 
