@@ -107,10 +107,16 @@ struct PdPanelRow {
     // its own: the icon also lights on what the functor watches.
     void (*iconFunctor)(Base4Panels& panel, PanelControlData const& data) = nullptr;
 
-    constexpr PdPanelRow Named(char const* name) const {
+    // This row with one of its fields set: the builders below.
+    template <auto Field, typename V>
+    constexpr PdPanelRow With(V value) const {
         PdPanelRow row = *this;
-        row.layoutName = name;
+        row.*Field = value;
         return row;
+    }
+
+    constexpr PdPanelRow Named(char const* name) const {
+        return With<&PdPanelRow::layoutName>(name);
     }
     // The same placement on the page and on another parent.
     constexpr PdPanelRow Icons(PdIconPlacement placement) const {
@@ -123,44 +129,26 @@ struct PdPanelRow {
         return row;
     }
     constexpr PdPanelRow Units(PdSpinUnits const& spinUnits) const {
-        PdPanelRow row = *this;
-        row.units = &spinUnits;
-        return row;
+        return With<&PdPanelRow::units>(&spinUnits);
     }
-    constexpr PdPanelRow Text(PdTextLimits limits) const {
-        PdPanelRow row = *this;
-        row.text = limits;
-        return row;
-    }
+    constexpr PdPanelRow Text(PdTextLimits limits) const { return With<&PdPanelRow::text>(limits); }
     constexpr PdPanelRow Lists(PdPanelFeatureListFlags flags) const {
-        PdPanelRow row = *this;
-        row.lists = flags;
-        return row;
+        return With<&PdPanelRow::lists>(flags);
     }
     constexpr PdPanelRow OtherParentLabel(unsigned long textId) const {
-        PdPanelRow row = *this;
-        row.otherParentLabelId = static_cast<long>(textId);
-        return row;
+        return With<&PdPanelRow::otherParentLabelId>(static_cast<long>(textId));
     }
     constexpr PdPanelRow Composite(Compose function) const {
-        PdPanelRow row = *this;
-        row.compose = function;
-        return row;
+        return With<&PdPanelRow::compose>(function);
     }
     constexpr PdPanelRow OtherParentWidth(int atLeast, int atMost) const {
-        PdPanelRow row = *this;
-        row.otherParentWidth = {atLeast, atMost};
-        return row;
+        return With<&PdPanelRow::otherParentWidth>(PdOtherParentWidth{atLeast, atMost});
     }
     constexpr PdPanelRow Button(PdRowButton const& rowButton) const {
-        PdPanelRow row = *this;
-        row.button = &rowButton;
-        return row;
+        return With<&PdPanelRow::button>(&rowButton);
     }
     constexpr PdPanelRow FollowUp(void (*handler)(Base4Panels&, wxEvent&)) const {
-        PdPanelRow row = *this;
-        row.followUp = handler;
-        return row;
+        return With<&PdPanelRow::followUp>(handler);
     }
     template <std::size_t N>
     constexpr PdPanelRow Brings(PdPanelRow const (&rows)[N]) const {
@@ -170,25 +158,13 @@ struct PdPanelRow {
         return row;
     }
     constexpr PdPanelRow ChoiceElsewhere() const {
-        PdPanelRow row = *this;
-        row.choiceElsewhere = true;
-        return row;
+        return With<&PdPanelRow::choiceElsewhere>(true);
     }
     constexpr PdPanelRow IconFunctor(void (*install)(Base4Panels&, PanelControlData const&)) const {
-        PdPanelRow row = *this;
-        row.iconFunctor = install;
-        return row;
+        return With<&PdPanelRow::iconFunctor>(install);
     }
-    constexpr PdPanelRow Shared() const {
-        PdPanelRow row = *this;
-        row.shared = true;
-        return row;
-    }
-    constexpr PdPanelRow FitWidestItem() const {
-        PdPanelRow row = *this;
-        row.fitsWidestItem = true;
-        return row;
-    }
+    constexpr PdPanelRow Shared() const { return With<&PdPanelRow::shared>(true); }
+    constexpr PdPanelRow FitWidestItem() const { return With<&PdPanelRow::fitsWidestItem>(true); }
 };
 
 // The row of a feature id that names no setting (a window of the panel's own).
