@@ -95,12 +95,22 @@ bool OpensText(wxUniChar c) {
 
 // The word's word boundaries, as character indices, from the toolkit's dictionaries: text
 // without spaces (Chinese, Japanese) has no other mark of where its words end.
+// Made once a thread: making one loads the break rules and dictionaries.
+icu::BreakIterator* WordIterator() {
+    thread_local const std::unique_ptr<icu::BreakIterator> s_words = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::BreakIterator> words(
+            icu::BreakIterator::createWordInstance(icu::Locale::getRoot(), status));
+        if (U_FAILURE(status)) words.reset();
+        return words;
+    }();
+    return s_words.get();
+}
+
 std::vector<bool> WordBoundaries(const wxString& word) {
     std::vector<bool> boundaries(word.length() + 1, false);
-    UErrorCode status = U_ZERO_ERROR;
-    const std::unique_ptr<icu::BreakIterator> words(
-        icu::BreakIterator::createWordInstance(icu::Locale::getRoot(), status));
-    if (U_FAILURE(status) || !words) return boundaries;
+    icu::BreakIterator* const words = WordIterator();
+    if (words == nullptr) return boundaries;
     const icu::UnicodeString text = icu::UnicodeString::fromUTF8(word.utf8_str().data());
     words->setText(text);
     for (std::int32_t at = words->first(); at != icu::BreakIterator::DONE; at = words->next()) {
