@@ -2,8 +2,10 @@
 
 #include <gtk/gtk.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -84,8 +86,13 @@ bool CopyPicture(const std::string& folder, const KnownTheme& theme, const char*
 std::string PictureFolder(const KnownTheme& theme) {
     const std::string folder = std::string(g_get_user_runtime_dir()) + "/" + kFolder;
     if (g_mkdir_with_parents(folder.c_str(), 0700) != 0) return {};
-    for (const Mark& mark : kMarks)
-        if (!CopyPicture(folder, theme, mark.picture)) return {};
+    for (auto mark = std::begin(kMarks); mark != std::end(kMarks); ++mark) {
+        // Two marks may share a picture: it is copied once.
+        const bool copied = std::any_of(std::begin(kMarks), mark, [mark](const Mark& earlier) {
+            return std::strcmp(earlier.picture, mark->picture) == 0;
+        });
+        if (!copied && !CopyPicture(folder, theme, mark->picture)) return {};
+    }
     return folder;
 }
 
