@@ -4,6 +4,7 @@
 
 #include "core/model/setting_values.h"
 #include "core/pdl/pjl_set_line.h"
+#include "core/pdl/pjl_word_table.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ constexpr unsigned sc_nNone = 0xFFFFFFFFu;
 // The word of `value` in a table whose last entry serves every value past it.
 template <std::size_t N, typename E>
 char const* Word(char const* const (&words)[N], E value) {
-    return words[std::min<std::size_t>(PdNumberOf(value), N - 1)];
+    return PjlWordAt(words, value, words[N - 1]);
 }
 
 // The stamps' positions, colours and sides share their options, whichever setting gives them.
@@ -22,16 +23,14 @@ char const* PositionWord(E position) {
     static char const* const sc_words[] = {"LEFTTOP",    "CENTERTOP",    "RIGHTTOP",
                                            "LEFTCENTER", "CENTER",       "RIGHTCENTER",
                                            "LEFTBOTTOM", "CENTERBOTTOM", "RIGHTBOTTOM"};
-    auto const number = PdNumberOf(position);
-    return number < std::size(sc_words) ? sc_words[number] : sc_words[0];
+    return PjlWordAt(sc_words, position, sc_words[0]);
 }
 
 template <typename E>
 char const* ColorWord(E color) {
     static char const* const sc_words[] = {"BLACK", "RED",     "GREEN", "BLUE",
                                            "CYAN",  "MAGENTA", "YELLOW"};
-    auto const number = PdNumberOf(color);
-    return number < std::size(sc_words) ? sc_words[number] : sc_words[0];
+    return PjlWordAt(sc_words, color, sc_words[0]);
 }
 
 // Gothic 8/10/12/14, then Ming 8/10/12/14; the date and page-numbering fonts share them.
@@ -52,8 +51,7 @@ char const* FontSizeWord(E font) {
 template <typename E>
 char const* SideWord(E side) {
     static char const* const sc_words[] = {nullptr, "LEFT", "TOP", "RIGHT", "BOTTOM", "DEFAULT"};
-    auto const number = PdNumberOf(side);
-    return number < std::size(sc_words) ? sc_words[number] : nullptr;
+    return PjlWordAt(sc_words, side, nullptr);
 }
 
 bool OtherJob(PjlJobKind kind) { return PdIsPjlModeActive(kind, PdPdlLanguages::PjlOtherJobs); }

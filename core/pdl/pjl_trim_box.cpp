@@ -1,10 +1,9 @@
 #include "core/pdl/pjl_trim_box.h"
 
-#include <iterator>
-
 #include "core/model/paper_conversions.h"
 #include "core/model/setting_values.h"
 #include "core/pdl/pjl_value_words.h"
+#include "core/pdl/pjl_word_table.h"
 
 std::string PjlTrimBoxSizeWord(PdTrimLineSize_e trimLineSize) {
     return PjlPageSizeWord(static_cast<int>(PdTrimLineSizeToPageSize(trimLineSize)));
@@ -35,10 +34,8 @@ void ConvertPjlTrimBox(PjlPairs const* pairs, PdCoreData* recordToSet, std::stri
         PjlAddLine(*out, "BLEEDBOXWIDTH", PjlUnitsText<DtTrimLineMargin>(r));
     }
     static char const* const sc_colors[] = {"CYAN", "MAGENTA", "YELLOW", "BLACK"};
-    auto const color = PjlValue<DtTrimLineColor>(r);
-    auto const number = PdNumberOf(color);
     PjlAddLine(*out, "TRIMBOXLINECOLOR",
-               number < std::size(sc_colors) ? sc_colors[number]
-                                             : sc_colors[PdNumberOf(PdTrimLineColor_e::kBlack)]);
+               PjlWordAt(sc_colors, PjlValue<DtTrimLineColor>(r),
+                         sc_colors[PdNumberOf(PdTrimLineColor_e::kBlack)]));
     PjlAddLine(*out, "TRIMBOXLINEWIDTH", PjlUnitsText<DtTrimLineWidth>(r));
 }
