@@ -134,8 +134,8 @@ bool KeepDecodedTab(PdTrayData& t, bool hasPages, bool tabImageShift) {
     if (!t.IsTab()) return true;
     if (!hasPages) return false;
     if (!tabImageShift) return true;
-    if (t.m_tabData.m_nPageMode == PdNumberOf(PdTPPSPageMode_e::kNoTab)) return false;
-    t.m_tabData.m_nInsertion = PdNumberOf(PdTPPSInsert_e::kOff);
+    if (t.m_tabData.PageMode() == PdTPPSPageMode_e::kNoTab) return false;
+    t.m_tabData.SetInsertion(PdTPPSInsert_e::kOff);
     t.m_insertedSheets.clear();
     t.m_tabData.m_nTabPosition = 0;
     t.m_tabData.SetTabText("");

@@ -332,8 +332,8 @@ void WritePerPageSetLines(PdCoreData const& record, std::list<std::string> const
             PjlAddLine(out, SetKey("PPSINSERTPAGES", n),
                        TvConvertToString(d.GetMultiInsertionCount()));
         std::string paper;
-        if (SentTab(d) < sc_nNoTab)
-            paper = PjlPageSizeWord(static_cast<int>(TabPaperSize(record, SentTab(d))));
+        if (PdTPPSTabType_e const tab = SentTab(d); tab < sc_nNoTab)
+            paper = PjlPageSizeWord(static_cast<int>(TabPaperSize(record, tab)));
         else
             paper = sameAsBody ? "THRU" : PjlPageSizeWord(static_cast<int>(d.m_nPageSize));
         PjlAddLine(out, SetKey("PPSPAPER", n), paper);

@@ -83,7 +83,7 @@ void TabsPpsPanel::EditSelectedEntries(wxEvent& event, PdCcChoice const* choice,
 void TabsPpsPanel::SetPageMode(PdTabEntry& entry, unsigned char mode) {
     PrinterDriverApp& app = *GetApp();
     PdTabSubData& tab = entry.m_value.m_tabData;
-    tab.m_nPageMode = mode;
+    tab.SetPageMode(PdEnumOfNumber<PdTPPSPageMode_e>(mode));
     if (tab.PageMode() != PdTPPSPageMode_e::kNoTab) return;
     if (tab.Insertion() == PdTPPSInsert_e::kOff) {
         bool const after =
