@@ -60,17 +60,6 @@ private:
     unsigned char m_fromLevel;
 };
 
-struct SnmpV3Field {
-    std::string_view row;
-    unsigned char fromLevel;
-};
-
-constexpr SnmpV3Field kSnmpV3Fields[] = {
-    {"SNMPV3CONTEXTNAME", kDeviceSnmpNoAdmission},   {"SNMPV3READUSERNAME", kDeviceSnmpNoAdmission},
-    {"SNMPV3SECURITYLEVEL", kDeviceSnmpNoAdmission}, {"SNMPV3READUSERAUTHPW", kDeviceSnmpAuth},
-    {"SNMPV3READUSERPRIVPW", kDeviceSnmpAuthPriv},
-};
-
 PdPanelCaption const kCaptions[] = {
     {"OPTIONS_GRP_OPTIONS", L10N_OPTIONS_GRP_OPTIONS, wxCLASSINFO(wxStaticBox)},
     {"OPTIONS_GRP_DEVICE", L10N_OPTIONS_GRP_DEVICE, wxCLASSINFO(wxStaticBox)},
@@ -129,8 +118,8 @@ void OptionsPanel::Initialize() {
         PdAttachOptionsRuleIcon(*this, row, control, marks);
         std::string_view const name(row.name);
         if (name == "MANUALPRINTERIP") manualAddress = control;
-        for (SnmpV3Field const& field : kSnmpV3Fields)
-            if (name == field.row) snmpV3Fields.emplace_back(control, field.fromLevel);
+        if (row.snmpV3FromLevel != PdOptionsRow::kNotSnmpV3)
+            snmpV3Fields.emplace_back(control, static_cast<unsigned char>(row.snmpV3FromLevel));
     }
     // In the layout, but no setting of this printer.
     for (char const* relay : {"OPTIONS_CH_RELAYUNIT", "OPTIONS_LBL_RELAYUNIT"})

@@ -4,6 +4,7 @@
 
 #include "core/features/l10n_ids.h"
 #include "core/model/installable_options.h"
+#include "device/device_access_settings.h"
 #include "util/host_address_text.h"
 #include "wxUI/binding/panel_base.h"
 #include "wxUI/binding/panel_value_controls.h"
@@ -57,6 +58,11 @@ constexpr PdOptionsRow HostOnly(PdOptionsRow row) {
     return row;
 }
 
+constexpr PdOptionsRow SnmpV3(PdOptionsRow row, DeviceSnmpV3SecurityLevel_e fromLevel) {
+    row.snmpV3FromLevel = fromLevel;
+    return row;
+}
+
 constexpr PdOptionsRow kRows[] = {
     OptionRow<DtMultiFolder>("MULTIFOLDER", PdPanelControl::kChoice),
     OptionRow<DtStacker>("STACKER", PdPanelControl::kChoice),
@@ -88,17 +94,23 @@ constexpr PdOptionsRow kRows[] = {
     PreferenceRow<PdAppConfigKey_TargetRipMode>("TARGETRIPMODE", PdPanelControl::kRadio),
     HostOnly(
         PreferenceRow<PdAppConfigKey_ManualPrinterIp>("MANUALPRINTERIP", PdPanelControl::kText)),
-    TextRow<PdAppConfigKey_SnmpContextName>("SNMPV3CONTEXTNAME", PdPanelControl::kText, 0, 63,
-                                            PdOptionsRow::kNoText),
-    TextRow<PdAppConfigKey_SnmpReadUserName>("SNMPV3READUSERNAME", PdPanelControl::kText, 1, 32,
-                                             PdOptionsRow::kNoText),
+    SnmpV3(TextRow<PdAppConfigKey_SnmpContextName>("SNMPV3CONTEXTNAME", PdPanelControl::kText, 0,
+                                                   63, PdOptionsRow::kNoText),
+           kDeviceSnmpNoAdmission),
+    SnmpV3(TextRow<PdAppConfigKey_SnmpReadUserName>("SNMPV3READUSERNAME", PdPanelControl::kText, 1,
+                                                    32, PdOptionsRow::kNoText),
+           kDeviceSnmpNoAdmission),
     TextRow<PdAppConfigKey_SnmpCommunity>("SNMPV12READCOMMUNITYNAME", PdPanelControl::kPassword, 1,
                                           15, L10N_LBL_SNMPV12READCOMMUNITYNAMEAGAIN),
-    TextRow<PdAppConfigKey_SnmpAuthPw>("SNMPV3READUSERAUTHPW", PdPanelControl::kPassword, 8, 32,
-                                       L10N_LBL_SNMPV3READUSERAUTHPWAGAIN),
-    TextRow<PdAppConfigKey_SnmpPrivPw>("SNMPV3READUSERPRIVPW", PdPanelControl::kPassword, 8, 32,
-                                       L10N_LBL_SNMPV3READUSERPRIVPWAGAIN),
-    PreferenceRow<PdAppConfigKey_SnmpSecurityLevel>("SNMPV3SECURITYLEVEL", PdPanelControl::kChoice),
+    SnmpV3(TextRow<PdAppConfigKey_SnmpAuthPw>("SNMPV3READUSERAUTHPW", PdPanelControl::kPassword, 8,
+                                              32, L10N_LBL_SNMPV3READUSERAUTHPWAGAIN),
+           kDeviceSnmpAuth),
+    SnmpV3(TextRow<PdAppConfigKey_SnmpPrivPw>("SNMPV3READUSERPRIVPW", PdPanelControl::kPassword, 8,
+                                              32, L10N_LBL_SNMPV3READUSERPRIVPWAGAIN),
+           kDeviceSnmpAuthPriv),
+    SnmpV3(PreferenceRow<PdAppConfigKey_SnmpSecurityLevel>("SNMPV3SECURITYLEVEL",
+                                                           PdPanelControl::kChoice),
+           kDeviceSnmpNoAdmission),
     PreferenceRow<PdAppConfigKey_SnmpVersion>("SNMPVERSION", PdPanelControl::kRadio),
 };
 

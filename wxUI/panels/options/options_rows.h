@@ -25,6 +25,9 @@ struct PdOptionsRow {
     unsigned long reentryTextId = kNoText;
     bool hidden = false;    // bound, never shown
     bool hostOnly = false;  // a text stored only as a host (TvIsHostAddressText), or empty
+    // An SNMPv3 field: enabled under v3 from this security level (a kDeviceSnmp... value) on.
+    int snmpV3FromLevel = kNotSnmpV3;
+    static constexpr int kNotSnmpV3 = -1;
 };
 
 // Every row, in binding order.
