@@ -13,7 +13,15 @@
 
 #include "core/constraints/testing/case_number.h"
 #include "core/model/core_data_members.h"
+#include "core/model/feature_of.h"
 #include "core/uistate/ui_rule.h"
+
+// The name of the installed option whose definition is `feature`.
+inline char const* PdUiInstalledOptionName(PdEnumFeature const& feature) {
+    for (PdNamedFeature const& named : PdAllFeatures())
+        if (named.feature.AsEnum() == &feature) return named.name;
+    return "an installed option";
+}
 
 // A setting a case is about, or one value of it: made only by PdUiWhole and PdUiValue.
 class PdUiCaseTarget {
@@ -24,9 +32,7 @@ public:
     PdCoreDataMember const* Member() const { return m_member; }
     // kPdUiWhole, or the value's number.
     long Value() const { return m_value; }
-    char const* Name() const {
-        return m_member != nullptr ? m_member->name : "an installed option";
-    }
+    char const* Name() const { return m_name; }
 
     friend std::ostream& operator<<(std::ostream& out, PdUiCaseTarget const& target) {
         return out << target.Name() << " " << target.Value();
@@ -41,17 +47,19 @@ private:
     template <typename Dt>
     static PdUiCaseTarget Of(long value) {
         if constexpr (std::is_same_v<typename Dt::CoreData_t, PdInstallableOptions>) {
-            return {&PdUiTarget<Dt>, nullptr, value};
+            return {&PdUiTarget<Dt>, nullptr, PdUiInstalledOptionName(PdGetFeature<Dt>()), value};
         } else {
-            return {&PdUiTarget<Dt>, &PdGetCoreDataMember<Dt>(), value};
+            PdCoreDataMember const& member = PdGetCoreDataMember<Dt>();
+            return {&PdUiTarget<Dt>, &member, member.name, value};
         }
     }
     PdUiCaseTarget(PdDataTrait const& (*setting)(PdUiRuleContext const&),
-                   PdCoreDataMember const* member, long value)
-        : m_setting(setting), m_member(member), m_value(value) {}
+                   PdCoreDataMember const* member, char const* name, long value)
+        : m_setting(setting), m_member(member), m_name(name), m_value(value) {}
 
     PdDataTrait const& (*m_setting)(PdUiRuleContext const&);
     PdCoreDataMember const* m_member;
+    char const* m_name;
     long m_value;
 };
 
