@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "core/constraints/testing/case_number.h"
+#include "core/constraints/testing/punch_kit_names.h"
 #include "core/constraints/testing/record_builder.h"
+#include "core/features/feature_definitions.h"
 #include "core/model/defaults.h"
 #include "core/uistate/testing/ui_state_test_support.h"
 
@@ -425,6 +428,23 @@ TEST(InstallableOptionUiRules, APrinterWithNothingInstalled) {
     for (char const* tray : {"InputSlot", "FrontCoverTray", "BackCoverTray"})
         for (long value : {3, 4, 5, 6}) EXPECT_TRUE(IsHidden(options, tray, value)) << tray;
     EXPECT_FALSE(IsHidden(options, "InputSlot", 2));
+}
+
+// A punch kit's name ends in the hole counts it punches ("2H", "2H3H", "4H"): installed alone,
+// the kit shows exactly those punch values.
+TEST(InstallableOptionUiRules, PunchKitNamesTellTheHolesShown) {
+    for (unsigned kit = 1; kit < gc_dfPunchUnit.optionCount; ++kit) {
+        std::string const name = gc_dfPunchUnit.options[kit].name;
+        std::string const named = PdHolesNamedByPunchKit(name);
+        PdInstallableOptions const options =
+            PdInstallableOptionsBuilder()
+                .Set<DtPunchUnit>(PdValueOfNumber<DtPunchUnit>(kit))
+                .Build();
+        std::string shown;
+        for (long holes = 2; holes <= 4; ++holes)
+            if (!IsHidden(options, "Punch", holes - 1)) shown += static_cast<char>('0' + holes);
+        EXPECT_EQ(named, shown) << name;
+    }
 }
 
 TEST(InstallableOptionUiRules, AStaplerWithSaddleStitching) {
