@@ -269,6 +269,12 @@ bool PdPanelControlFits(PdPanelControl control, PdFeatureRef feature);
 PanelControlData PdBindPanelRowControl(Base4Panels& panel, PdPanelRow const& row,
                                        wxWindow* otherParent);
 
+// Makes the row's control on the other parent behind another row's, bound bare (without label,
+// constraint icon or unit switch), and appends it with its unit text to that row's `data`; the
+// control, null without other parent, application, setting or control.
+wxWindow* PdBringCompanion(Base4Panels& panel, PdPanelRow const& companion, PanelControlData& data,
+                           wxWindow* otherParent);
+
 // Finds the row's control on the panel (or makes it on the other parent), binds it to its
 // setting, brings its companions onto another parent, attaches its constraint icon (with the
 // row's functor), button and follow-up, fits a
