@@ -107,8 +107,10 @@ void BindRowButton(Base4Panels& panel, PrinterDriverApp& app, PdPanelRow const& 
     data.extraItems.push_back(new wxSizerItem(button, flags));
 }
 
-PanelControlData BindRowControl(Base4Panels& panel, PdPanelRow const& row, wxWindow* otherParent,
-                                bool bare) {
+}  // namespace
+
+PanelControlData PdBindPanelRowControl(Base4Panels& panel, PdPanelRow const& row,
+                                       wxWindow* otherParent, bool bare) {
     PrinterDriverApp* const app = panel.GetApp();
     PdCoreDataMember const* const member = PdFindFeatureMember(row.featureId);
     auto const control = static_cast<std::size_t>(
@@ -118,17 +120,10 @@ PanelControlData BindRowControl(Base4Panels& panel, PdPanelRow const& row, wxWin
                                 member->trait(app->GetCoreData()), otherParent, bare);
 }
 
-}  // namespace
-
-PanelControlData PdBindPanelRowControl(Base4Panels& panel, PdPanelRow const& row,
-                                       wxWindow* otherParent) {
-    return BindRowControl(panel, row, otherParent, false);
-}
-
 wxWindow* PdBringCompanion(Base4Panels& panel, PdPanelRow const& companion, PanelControlData& data,
                            wxWindow* otherParent) {
     if (otherParent == nullptr) return nullptr;
-    PanelControlData const bound = BindRowControl(panel, companion, otherParent, true);
+    PanelControlData const bound = PdBindPanelRowControl(panel, companion, otherParent, true);
     if (bound.control == nullptr) return nullptr;
     data.AddSizerItem(bound.control);
     data.extraItems.insert(data.extraItems.end(), bound.extraItems.begin(), bound.extraItems.end());
