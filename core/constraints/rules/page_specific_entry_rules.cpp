@@ -58,10 +58,8 @@ void GiveWay(Entry& e, To to) {
 }
 
 template <typename Dt>
-void ChangeEach(Entry& e, PdValueList<> const& froms, PdValue_t<Dt> to) {
-    for (unsigned int const from : froms) {
-        PdChangeRule<Dt>(e.core, e.params, PdValueOfNumber<Dt>(from), to);
-    }
+void ChangeEach(Entry& e, PdValuesOf<Dt> const& froms, PdValue_t<Dt> to) {
+    for (PdValue_t<Dt> const from : froms) PdChangeRule<Dt>(e.core, e.params, from, to);
 }
 
 // Dt := "None" when it may change and holds neither "None" nor "ZFold".
