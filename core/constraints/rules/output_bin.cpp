@@ -157,27 +157,27 @@ constexpr PdKeyedRow<DtOutputBin> sc_stackingRows[] = {
 };
 
 struct PaperSizeRepair {
-    unsigned int bin;
+    PdOutputBin_e bin;
     PdPaperSizeConstraint_e kind;
 };
 
 constexpr PaperSizeRepair sc_paperSizeRepairs[] = {
-    {PdNumberOf(Bin::kStacker1Main), PdPaperSizeConstraintOutputBinStacker},
-    {PdNumberOf(Bin::kStacker2Main), PdPaperSizeConstraintOutputBinStacker},
-    {PdNumberOf(Bin::kMultiFoldSub), PdPaperSizeConstraintOutputBinMultiFoldSub},
-    {PdNumberOf(Bin::kStaplerMain), PdPaperSizeConstraintOutputBinStapler},
+    {Bin::kStacker1Main, PdPaperSizeConstraintOutputBinStacker},
+    {Bin::kStacker2Main, PdPaperSizeConstraintOutputBinStacker},
+    {Bin::kMultiFoldSub, PdPaperSizeConstraintOutputBinMultiFoldSub},
+    {Bin::kStaplerMain, PdPaperSizeConstraintOutputBinStapler},
 };
 
 struct MediaRepair {
-    unsigned int bin;
+    PdOutputBin_e bin;
     PdMediaDataConstraint_e kind;
 };
 
 constexpr MediaRepair sc_mediaRepairs[] = {
-    {PdNumberOf(Bin::kStacker1Main), PdMediaDataConstraintOutputBinStacker},
-    {PdNumberOf(Bin::kStacker2Main), PdMediaDataConstraintOutputBinStacker},
-    {PdNumberOf(Bin::kMultiFoldMain), PdMediaDataConstraintOutputBinMultiFoldMain},
-    {PdNumberOf(Bin::kMultiFoldSub), PdMediaDataConstraintOutputBinMultiFoldSub},
+    {Bin::kStacker1Main, PdMediaDataConstraintOutputBinStacker},
+    {Bin::kStacker2Main, PdMediaDataConstraintOutputBinStacker},
+    {Bin::kMultiFoldMain, PdMediaDataConstraintOutputBinMultiFoldMain},
+    {Bin::kMultiFoldSub, PdMediaDataConstraintOutputBinMultiFoldSub},
 };
 
 // Fits the page size, then the media, to the trays that limit them; a media repair that gives
@@ -185,15 +185,14 @@ constexpr MediaRepair sc_mediaRepairs[] = {
 void PaperSizeAndMediaRepairs(PdCoreData& core, PdConstrainedSetExParams& params) {
     for (PaperSizeRepair const& repair : sc_paperSizeRepairs) {
         auto const inBin = [&repair](PdCoreData const& record) {
-            return record.Member<DtOutputBin>().Val() == repair.bin;
+            return PdHolds<DtOutputBin>(record, repair.bin);
         };
         ResolvePaperSizeConstraint(core, params, inBin, repair.kind, PdBestSizeLarge);
     }
     for (MediaRepair const& repair : sc_mediaRepairs) {
-        ResolveMediaDataConstraint<DtOutputBin>(
-            core, params,
-            PdRuleIs<DtOutputBin>(core, params, PdValueOfNumber<DtOutputBin>(repair.bin)),
-            repair.kind, PdRuleValue<DtOutputBin>(Bin::kAuto));
+        ResolveMediaDataConstraint<DtOutputBin>(core, params,
+                                                PdRuleIs<DtOutputBin>(core, params, repair.bin),
+                                                repair.kind, PdRuleValue<DtOutputBin>(Bin::kAuto));
     }
 }
 
