@@ -8,26 +8,21 @@
 
 namespace {
 
-// A table per setting the punch is checked with, run in this order: with duplex, with a staple,
-// alone.
-struct PunchDuplexCheck {
+// A table per setting the punch is checked with (Dt), run in this order: with duplex, with a
+// staple, alone.
+template <typename Dt>
+struct PunchCheckWith {
     PdPunch_e punch;
-    PdDuplex_e duplex;
+    PdValue_t<Dt> with;
     PdPaperSizeConstraint_e kind;
 };
 
-constexpr PunchDuplexCheck sc_punchDuplexChecks[] = {
+constexpr PunchCheckWith<DtDuplex> sc_punchDuplexChecks[] = {
     {PdPunch_e::k2Holes, PdDuplex_e::kTrue, PdPaperSizeConstraintPunch2HolesDuplex},
     {PdPunch_e::k2Holes, PdDuplex_e::kFalse, PdPaperSizeConstraintPunch2HolesSimplex},
 };
 
-struct PunchStapleCheck {
-    PdPunch_e punch;
-    PdStaple_e staple;
-    PdPaperSizeConstraint_e kind;
-};
-
-constexpr PunchStapleCheck sc_punchStapleChecks[] = {
+constexpr PunchCheckWith<DtStaple> sc_punchStapleChecks[] = {
     {PdPunch_e::k2Holes, PdStaple_e::k1Staple, PdPaperSizeConstraintPunch2HolesStaple},
     {PdPunch_e::k2Holes, PdStaple_e::k1StapleLeft, PdPaperSizeConstraintPunch2HolesStaple},
     {PdPunch_e::k2Holes, PdStaple_e::k1StapleRight, PdPaperSizeConstraintPunch2HolesStaple},
@@ -66,20 +61,19 @@ auto PunchWithStaple(PdPunch_e punch, PdStaple_e staple) {
 }
 
 void RunPunchChecks(PdCoreData& core, PdConstrainedSetExParams& params) {
-    for (PunchDuplexCheck const& check : sc_punchDuplexChecks) {
+    for (PunchCheckWith<DtDuplex> const& check : sc_punchDuplexChecks) {
         ResolvePaperSizeConstraint<DtDuplex>(
             core, params,
             [&check](PdCoreData const& record) {
                 return PdHolds<DtPunch>(record, check.punch) &&
-                       PdHolds<DtDuplex>(record, check.duplex);
+                       PdHolds<DtDuplex>(record, check.with);
             },
-            check.kind, check.duplex == PdDuplex_e::kTrue ? PdDuplex_e::kFalse : PdDuplex_e::kTrue,
+            check.kind, check.with == PdDuplex_e::kTrue ? PdDuplex_e::kFalse : PdDuplex_e::kTrue,
             PdBestSizeLarge);
     }
-    for (PunchStapleCheck const& check : sc_punchStapleChecks) {
-        ResolvePaperSizeConstraint<DtStaple>(core, params,
-                                             PunchWithStaple(check.punch, check.staple), check.kind,
-                                             PdStaple_e::kNone, PdBestSizeLarge);
+    for (PunchCheckWith<DtStaple> const& check : sc_punchStapleChecks) {
+        ResolvePaperSizeConstraint<DtStaple>(core, params, PunchWithStaple(check.punch, check.with),
+                                             check.kind, PdStaple_e::kNone, PdBestSizeLarge);
     }
     for (PunchCheck const& check : sc_punchChecks) {
         ResolvePaperSizeConstraint(
