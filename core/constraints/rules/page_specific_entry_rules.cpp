@@ -32,9 +32,9 @@ struct Entry {
                punch == PdPPSPunch_e::k4Holes;
     }
     bool FinishStapling() const { return Tray().m_nFinishStapling != PdPPSFinishStapling_e::kOff; }
-    template <typename Dt, typename V>
-    bool Is(V value) const {
-        return PdRuleIs<Dt>(core, params, PdValueOfNumber<Dt>(value));
+    template <typename Dt>
+    bool Is(PdValue_t<Dt> value) const {
+        return PdRuleIs<Dt>(core, params, value);
     }
     bool PostInserterInstalled() const { return Is<DtPostInserter>(PdPostInserter_e::kCV_PI10); }
     bool WithPostInserter() const { return PostInserterEntry() && PostInserterInstalled(); }
