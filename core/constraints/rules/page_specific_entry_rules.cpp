@@ -33,9 +33,9 @@ struct Entry {
                punch == PdPPSPunch_e::k4Holes;
     }
     bool FinishStapling() const { return Tray().m_nFinishStapling != PdPPSFinishStapling_e::kOff; }
-    template <typename Dt, typename V>
-    bool Is(V value) const {
-        return PdRuleIs<Dt>(core, params, PdValueOfNumber<Dt>(value));
+    template <typename Dt>
+    bool Is(PdValue_t<Dt> value) const {
+        return PdRuleIs<Dt>(core, params, value);
     }
     bool PostInserterInstalled() const { return Is<DtPostInserter>(PdPostInserter_e::kCV_PI10); }
     bool WithPostInserter() const { return PostInserterEntry() && PostInserterInstalled(); }
@@ -59,10 +59,8 @@ void GiveWay(Entry& e, To to) {
 }
 
 template <typename Dt>
-void ChangeEach(Entry& e, PdValueList<> const& froms, PdValue_t<Dt> to) {
-    for (unsigned int const from : froms) {
-        PdChangeRule<Dt>(e.core, e.params, PdValueOfNumber<Dt>(from), to);
-    }
+void ChangeEach(Entry& e, PdValuesOf<Dt> const& froms, PdValue_t<Dt> to) {
+    for (PdValue_t<Dt> const from : froms) PdChangeRule<Dt>(e.core, e.params, from, to);
 }
 
 // Dt := "None" when it may change and holds neither "None" nor "ZFold".
