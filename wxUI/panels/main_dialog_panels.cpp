@@ -32,6 +32,8 @@ bool CreateContentsKeepingFocus(wxWindow* top, Base4Panels& panel) {
     if (handle == nullptr || !GTK_IS_WINDOW(handle)) return panel.CreateContents();
     GtkWindow* const window = GTK_WINDOW(handle);
     GtkWidget* const focused = gtk_window_get_focus(window);
+    // Settled from the start, so that its first display computes no style again.
+    if (!panel.IsShown()) TvCcSettleStyles(&panel);
     bool const made = panel.CreateContents();
     if (gtk_window_get_focus(window) != focused) gtk_window_set_focus(window, focused);
     return made;
@@ -147,7 +149,11 @@ bool MainDialog::SelectPanel(PanelEntry* entry) {
     if (entry == m_pCurrent) return true;
     Base4Panels* const panel = entry->Panel();
     if (panel == nullptr) return false;
-    TvCcSettleStyles(this);
+    TvCcSettleStyles(panel);
+    for (wxWindow* const bar :
+         {static_cast<wxWindow*>(m_pToolsScroller), static_cast<wxWindow*>(m_pPrevButton),
+          static_cast<wxWindow*>(m_pNextButton)})
+        TvCcSettleStyles(bar);
     if (m_pCurrent != nullptr && m_pToolsScroller != nullptr)
         if (PdCcBitmapButton* button = m_pCurrent->Button()) {
             // The face is drawn once, for both changes.
@@ -166,6 +172,8 @@ bool MainDialog::SelectPanel(PanelEntry* entry) {
     if (m_pCurrent != nullptr)
         if (Base4Panels* previous = m_pCurrent->Panel()) {
             previous->Hide();
+            // What changes while it is hidden shows at once on its next display.
+            TvCcSettleStyles(previous);
             previous->OnPanelLeave();
         }
     m_pCurrent = entry;
