@@ -8,6 +8,7 @@
 
 #include <climits>
 
+#include "wxUI/controls/held_layouts.h"
 #include "wxUI/controls/native_glue.h"
 
 namespace {
@@ -81,7 +82,9 @@ bool TvCcSetLabel(wxWindow* window, const wxString& label) {
 
 bool TvCcRelayout(wxWindow* window) {
     if (!window) return false;
-    window->Layout();
+    if (TvCcHoldRelayout(window)) return true;
+    // A window hidden here lays itself out when it shows; its room is given back now.
+    TvCcLayoutOrHold(window);
     wxSizer* sizer = window->GetContainingSizer();
     if (!sizer) return false;
     wxWindow* const owner = sizer->GetContainingWindow();
