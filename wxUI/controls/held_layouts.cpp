@@ -60,12 +60,13 @@ void Add(Holder& holder, wxWindow* window, bool relayout) {
         holder.held.push_back(layout);
 }
 
-// The nearest hidden holder that holds the window's relayout, below the top-level window.
+// The nearest holder, hidden or kept, that holds the window's relayout, below the top-level
+// window.
 Holder* HiddenHolderOf(wxWindow* window) {
     for (wxWindow* w = window; w != nullptr && !w->IsTopLevel(); w = w->GetParent()) {
-        if (w->IsShown()) continue;
-        if (Holder* holder = FindHolder(w); holder != nullptr && (w != window || holder->page))
-            return holder;
+        Holder* const holder = FindHolder(w);
+        if (holder == nullptr || (w == window && !holder->page)) continue;
+        if (!w->IsShown() || holder->kept != 0) return holder;
     }
     return nullptr;
 }
@@ -102,14 +103,17 @@ void TvCcRunHeldLayouts(wxWindow* holder) {
     if (found == nullptr || found->held.empty()) return;
     // Taken first: a layout may hold again, and a new holder may move the table.
     std::vector<HeldLayout> const held = std::exchange(found->held, {});
+    // The windows' own layouts first, then what lies around them, each once.
+    std::vector<wxWindow*> relayouts;
     for (const HeldLayout& layout : held) {
         wxWindow* const window = layout.window.get();
         if (window == nullptr || window->IsBeingDeleted()) continue;
         if (layout.relayout)
-            TvCcRelayout(window);
+            relayouts.push_back(window);
         else
             TvCcLayoutOrHold(window);
     }
+    TvCcRelayoutAll(relayouts);
 }
 
 bool TvCcHoldsLayouts(const wxWindow* holder) {

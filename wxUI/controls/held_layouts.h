@@ -9,21 +9,22 @@ class wxWindow;
 
 // Marks the window as a holder; a window marked already stays as it is.
 void TvCcHoldLayoutsWhileHidden(wxWindow* holder);
-// The window's relayout (TvCcRelayout) waits in the nearest hidden holder among its ancestors
-// below the top-level window (or in the window itself when it is a marked holder); false when
-// there is none and the layout is to be done now.
+// The window's relayout (TvCcRelayout) waits in the nearest hidden (or kept) holder among its
+// ancestors below the top-level window, or in the window itself when it is a marked holder; false
+// when there is none and the layout is to be done now.
 bool TvCcHoldRelayout(wxWindow* window);
-// The window's own layout (wxWindow::Layout) now, or held in the hidden holder that holds its
+// The window's own layout (wxWindow::Layout) now, or held in the holder that would hold its
 // relayout, or, when the window itself is hidden, until it shows; true when it ran now.
 bool TvCcLayoutOrHold(wxWindow* window);
-// Runs what the holder holds, in the order first asked; a layout that waits in a holder further
-// up, still hidden, moves there.
+// Runs what the holder holds: the windows' own layouts, then their relayouts as one
+// (TvCcRelayoutAll); a layout that waits in a holder further up, still hidden, moves there.
 void TvCcRunHeldLayouts(wxWindow* holder);
 // Whether the holder holds any layout.
 bool TvCcHoldsLayouts(const wxWindow* holder);
 
-// While one lives, showing the holder runs nothing it holds: whoever shows it gives it its place
-// and lays it out first, then runs the held layouts once, at the holder's real size.
+// While one lives, the holder holds as if it were hidden and showing it runs nothing it holds:
+// whoever shows it gives it its place and lays it out first, then runs the held layouts once,
+// at the holder's real size.
 class TvCcHeldLayoutsKept {
 public:
     explicit TvCcHeldLayoutsKept(wxWindow* holder);

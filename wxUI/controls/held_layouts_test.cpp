@@ -147,12 +147,17 @@ TEST_F(HeldLayoutsTest, AKeptHolderRunsItsLayoutsOnlyWhenAsked) {
         m_held.page->Show();
         EXPECT_TRUE(TvCcHoldsLayouts(m_held.page));
         EXPECT_EQ(m_held.row->layouts, 0);
+        m_held.right->SetLabel("a longer right");
+        m_other.right->SetLabel("a longer right");
+        EXPECT_TRUE(TvCcRelayout(m_held.right)) << "held while kept, though shown";
+        EXPECT_TRUE(TvCcRelayout(m_other.right));
+        EXPECT_EQ(m_held.row->layouts, 0);
     }
     Panel()->Layout();
     int const placed = m_held.row->layouts;
     TvCcRunHeldLayouts(m_held.page);
     EXPECT_FALSE(TvCcHoldsLayouts(m_held.page));
-    EXPECT_EQ(m_held.row->layouts, placed + 1);
+    EXPECT_EQ(m_held.row->layouts, placed + 1) << "two relayouts in one row: one layout";
     EXPECT_EQ(Rects(m_held), Rects(m_other));
 
     // A window destroyed while held is dropped.

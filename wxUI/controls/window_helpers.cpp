@@ -6,6 +6,7 @@
 #include <wx/statbox.h>
 #include <wx/window.h>
 
+#include <algorithm>
 #include <climits>
 
 #include "wxUI/controls/held_layouts.h"
@@ -80,29 +81,57 @@ bool TvCcSetLabel(wxWindow* window, const wxString& label) {
     return true;
 }
 
+namespace {
+
+// A relayout's part around the window: its containing sizer, that sizer's window and the
+// scrolled page above; each part at most once across calls that share `done`.
+void RelayoutAround(wxWindow* window, std::vector<const void*>& done) {
+    const auto first = [&done](const void* part) {
+        if (std::find(done.begin(), done.end(), part) != done.end()) return false;
+        done.push_back(part);
+        return true;
+    };
+    wxSizer* sizer = window->GetContainingSizer();
+    wxWindow* const owner = sizer->GetContainingWindow();
+    // The owner's layout places its own sizer: laying that sizer out first would be done twice.
+    if ((!owner || owner->GetSizer() != sizer) && first(sizer)) sizer->Layout();
+    if (!owner || !first(owner)) return;
+    if (dynamic_cast<wxScrollHelperBase*>(owner)) {
+        FitScrolledArea(owner);
+        return;
+    }
+    owner->Layout();
+    // The content of a scrolled page: the page's scrolled area follows it.
+    wxWindow* const page = owner->GetParent();
+    if (page && owner->GetContainingSizer() && dynamic_cast<wxScrollHelperBase*>(page) &&
+        first(page)) {
+        owner->InvalidateBestSize();
+        FitScrolledArea(page);
+    }
+}
+
+}  // namespace
+
 bool TvCcRelayout(wxWindow* window) {
     if (!window) return false;
     if (TvCcHoldRelayout(window)) return true;
     // A window hidden here lays itself out when it shows; its room is given back now.
     TvCcLayoutOrHold(window);
-    wxSizer* sizer = window->GetContainingSizer();
-    if (!sizer) return false;
-    wxWindow* const owner = sizer->GetContainingWindow();
-    // The owner's layout places its own sizer: laying that sizer out first would be done twice.
-    if (!owner || owner->GetSizer() != sizer) sizer->Layout();
-    if (!owner) return true;
-    if (dynamic_cast<wxScrollHelperBase*>(owner)) {
-        FitScrolledArea(owner);
-        return true;
-    }
-    owner->Layout();
-    // The content of a scrolled page: the page's scrolled area follows it.
-    wxWindow* const page = owner->GetParent();
-    if (page && owner->GetContainingSizer() && dynamic_cast<wxScrollHelperBase*>(page)) {
-        owner->InvalidateBestSize();
-        FitScrolledArea(page);
-    }
+    if (!window->GetContainingSizer()) return false;
+    std::vector<const void*> done;
+    RelayoutAround(window, done);
     return true;
+}
+
+void TvCcRelayoutAll(const std::vector<wxWindow*>& windows) {
+    std::vector<wxWindow*> around;
+    for (wxWindow* window : windows) {
+        if (!window || TvCcHoldRelayout(window)) continue;
+        TvCcLayoutOrHold(window);
+        if (window->GetContainingSizer()) around.push_back(window);
+    }
+    std::vector<const void*> done;
+    for (wxWindow* window : around) RelayoutAround(window, done);
 }
 
 void TvCcShowSizerItems(wxSizer* sizer, bool show, bool force) {

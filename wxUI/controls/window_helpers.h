@@ -36,6 +36,9 @@ bool TvCcSetLabel(wxWindow* window, const wxString& label);
 // area of the page that is or holds that window; false when the window has no containing sizer.
 // Inside a hidden holder (held_layouts.h) it waits there until the holder shows, and is true.
 bool TvCcRelayout(wxWindow* window);
+// TvCcRelayout of each window, as one: every window's own layout first, then each sizer, sizer
+// window and scrolled page around them once.
+void TvCcRelayoutAll(const std::vector<wxWindow*>& windows);
 // Shows or hides every item of the sizer (and a static box sizer's box); lays out when anything
 // changed or when forced.
 void TvCcShowSizerItems(wxSizer* sizer, bool show, bool force);

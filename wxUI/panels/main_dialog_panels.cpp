@@ -180,7 +180,8 @@ bool MainDialog::SelectPanel(PanelEntry* entry) {
     wxWindow* const area = panel->GetParent();
     area->Hide();
     {
-        // What changed while it was hidden is laid out once it has its place and size.
+        // What changed while it was hidden, and what its first refresh changes, is laid out
+        // once it has its place and size.
         TvCcHeldLayoutsKept const kept(panel);
         panel->Show();
         // Laid out once shown: a hidden panel has no place in the sizer yet, so a layout before
@@ -194,10 +195,11 @@ bool MainDialog::SelectPanel(PanelEntry* entry) {
             handler->ProcessEvent(size);
         }
         panel->Layout();
+        // The rows the first refresh's rules show and hide are laid out with the rest, once.
+        if (first && m_pApp != nullptr)
+            m_pApp->DispatchCoreDataUpdate({}, kCoreDataRefreshOnly, nullptr);
     }
     TvCcRunHeldLayouts(panel);
-    if (first && m_pApp != nullptr)
-        m_pApp->DispatchCoreDataUpdate({}, kCoreDataRefreshOnly, nullptr);
     panel->RefreshPanel(!entry->shownOnce);
     if (first) SettleFirstLayout(panel);
     entry->shownOnce = true;
