@@ -185,8 +185,8 @@ bool MainDialog::SelectPanel(PanelEntry* entry) {
         TvCcHeldLayoutsKept const kept(panel);
         panel->Show();
         // Laid out once shown: a hidden panel has no place in the sizer yet, so a layout before
-        // would be redone at the panel's real size. The area places it at that size first.
-        if (first) area->Layout();
+        // would be redone at the panel's real size.
+        if (first) TvCcRelayout(panel);
         // The tool bar's new faces paint with the panel, in one frame.
         if (m_pToolsScroller != nullptr) m_pToolsScroller->Refresh();
         if (wxEvtHandler* handler = area->GetEventHandler()) {
