@@ -83,32 +83,46 @@ bool TvCcSetLabel(wxWindow* window, const wxString& label) {
 
 namespace {
 
-// A relayout's part around the window: its containing sizer, that sizer's window and the
-// scrolled page above; each part at most once across calls that share `done`.
-void RelayoutAround(wxWindow* window, std::vector<const void*>& done) {
-    const auto first = [&done](const void* part) {
-        if (std::find(done.begin(), done.end(), part) != done.end()) return false;
-        done.push_back(part);
-        return true;
-    };
-    wxSizer* sizer = window->GetContainingSizer();
-    wxWindow* const owner = sizer->GetContainingWindow();
-    // The owner's layout places its own sizer: laying that sizer out first would be done twice.
-    if ((!owner || owner->GetSizer() != sizer) && first(sizer)) sizer->Layout();
-    if (!owner || !first(owner)) return;
-    if (dynamic_cast<wxScrollHelperBase*>(owner)) {
-        FitScrolledArea(owner);
-        return;
+// What lies around relaid-out windows: their containing sizers that their windows do not place
+// themselves, those sizers' windows, and the scrolled pages above the windows that are no pages;
+// each once.
+struct Around {
+    std::vector<wxSizer*> sizers;
+    std::vector<wxWindow*> owners;
+    std::vector<wxWindow*> pages;
+
+    template <typename T>
+    static void Add(std::vector<T*>& parts, T* part) {
+        if (std::find(parts.begin(), parts.end(), part) == parts.end()) parts.push_back(part);
     }
-    owner->Layout();
-    // The content of a scrolled page: the page's scrolled area follows it.
-    wxWindow* const page = owner->GetParent();
-    if (page && owner->GetContainingSizer() && dynamic_cast<wxScrollHelperBase*>(page) &&
-        first(page)) {
-        owner->InvalidateBestSize();
-        FitScrolledArea(page);
+    void Add(wxWindow* window) {
+        wxSizer* const sizer = window->GetContainingSizer();
+        wxWindow* const owner = sizer->GetContainingWindow();
+        // The owner's layout places its own sizer: laying that sizer out first would be done twice.
+        if (!owner || owner->GetSizer() != sizer) Add(sizers, sizer);
+        if (!owner) return;
+        Add(owners, owner);
+        if (dynamic_cast<wxScrollHelperBase*>(owner)) return;
+        // The content of a scrolled page: the page's scrolled area follows it.
+        wxWindow* const page = owner->GetParent();
+        if (page && owner->GetContainingSizer() && dynamic_cast<wxScrollHelperBase*>(page))
+            Add(pages, page);
     }
-}
+    // Sizers, then their windows, then the pages, so that a page fits what was laid out in it.
+    void Layout() const {
+        for (wxSizer* sizer : sizers) sizer->Layout();
+        for (wxWindow* owner : owners) {
+            if (dynamic_cast<wxScrollHelperBase*>(owner)) {
+                FitScrolledArea(owner);
+                continue;
+            }
+            owner->Layout();
+            if (std::find(pages.begin(), pages.end(), owner->GetParent()) != pages.end())
+                owner->InvalidateBestSize();
+        }
+        for (wxWindow* page : pages) FitScrolledArea(page);
+    }
+};
 
 }  // namespace
 
@@ -118,20 +132,20 @@ bool TvCcRelayout(wxWindow* window) {
     // A window hidden here lays itself out when it shows; its room is given back now.
     TvCcLayoutOrHold(window);
     if (!window->GetContainingSizer()) return false;
-    std::vector<const void*> done;
-    RelayoutAround(window, done);
+    Around around;
+    around.Add(window);
+    around.Layout();
     return true;
 }
 
 void TvCcRelayoutAll(const std::vector<wxWindow*>& windows) {
-    std::vector<wxWindow*> around;
+    Around around;
     for (wxWindow* window : windows) {
         if (!window || TvCcHoldRelayout(window)) continue;
         TvCcLayoutOrHold(window);
-        if (window->GetContainingSizer()) around.push_back(window);
+        if (window->GetContainingSizer()) around.Add(window);
     }
-    std::vector<const void*> done;
-    for (wxWindow* window : around) RelayoutAround(window, done);
+    around.Layout();
 }
 
 void TvCcShowSizerItems(wxSizer* sizer, bool show, bool force) {

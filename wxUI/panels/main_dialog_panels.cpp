@@ -179,25 +179,23 @@ bool MainDialog::SelectPanel(PanelEntry* entry) {
     }
     wxWindow* const area = panel->GetParent();
     area->Hide();
-    {
-        // What changed while it was hidden, and what its first refresh changes, is laid out
-        // once it has its place and size.
+    // Showing lays out what changed while it was hidden.
+    panel->Show();
+    // Laid out once shown: a hidden panel has no place in the sizer yet, so a layout before would
+    // be redone at the panel's real size.
+    if (first) TvCcRelayout(panel);
+    // The tool bar's new faces paint with the panel, in one frame.
+    if (m_pToolsScroller != nullptr) m_pToolsScroller->Refresh();
+    if (wxEvtHandler* handler = area->GetEventHandler()) {
+        wxSizeEvent size(GetBestSize(), area->GetId());
+        size.SetEventObject(area);
+        handler->ProcessEvent(size);
+    }
+    panel->Layout();
+    if (first && m_pApp != nullptr) {
+        // The rows the first refresh's rules show and hide are laid out together, once.
         TvCcHeldLayoutsKept const kept(panel);
-        panel->Show();
-        // Laid out once shown: a hidden panel has no place in the sizer yet, so a layout before
-        // would be redone at the panel's real size.
-        if (first) TvCcRelayout(panel);
-        // The tool bar's new faces paint with the panel, in one frame.
-        if (m_pToolsScroller != nullptr) m_pToolsScroller->Refresh();
-        if (wxEvtHandler* handler = area->GetEventHandler()) {
-            wxSizeEvent size(GetBestSize(), area->GetId());
-            size.SetEventObject(area);
-            handler->ProcessEvent(size);
-        }
-        panel->Layout();
-        // The rows the first refresh's rules show and hide are laid out with the rest, once.
-        if (first && m_pApp != nullptr)
-            m_pApp->DispatchCoreDataUpdate({}, kCoreDataRefreshOnly, nullptr);
+        m_pApp->DispatchCoreDataUpdate({}, kCoreDataRefreshOnly, nullptr);
     }
     TvCcRunHeldLayouts(panel);
     panel->RefreshPanel(!entry->shownOnce);
