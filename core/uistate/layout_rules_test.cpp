@@ -5,25 +5,22 @@
 #include <functional>
 #include <vector>
 
-#include "core/constraints/testing/case_number.h"
 #include "core/constraints/testing/record_builder.h"
 #include "core/uistate/testing/ui_state_test_support.h"
 
 namespace {
 
-constexpr long kLayoutRulesWhole = kPdUiWhole;
-
 bool LayoutRulesIsOff(PdCoreData const& record, PdUiStateParams const& params, PdUiRuleForm_e form,
-                      char const* setting, long value) {
+                      PdUiCaseTarget const& target) {
     PdInstallableOptions const options = PdInstallableOptionsBuilder().Build();
     PdUiState state;
-    PdApplyLayoutUiRules(state, PdUiRuleContext{record, options, params});
-    return PdUiIsOff(state, form, PdUiSettingByName(record, setting), value);
+    PdUiRuleContext const context{record, options, params};
+    PdApplyLayoutUiRules(state, context);
+    return PdUiIsOff(state, form, target, context);
 }
 
 struct ImpositionRow {
-    char const* setting;
-    PdCaseNumber value;
+    PdUiCaseTarget target;
     char const* marks;  // DtLayout 0 1 2 3 4 5 6 7 8 9 10 11 12
 };
 
@@ -31,48 +28,48 @@ struct ImpositionRow {
 // other settings are such that no other rule disables these.
 std::vector<ImpositionRow> const& ImpositionRows() {
     static std::vector<ImpositionRow> const s_rows = {
-        {"Gutter", kLayoutRulesWhole, "x...xx.....xx"},
-        {"CutMarkScope", kLayoutRulesWhole, "x............"},
-        {"Fold", PdFold_e::kZFold, ".xx.........."},
-        {"Fold", PdFold_e::kLetterFold, ".xx.........."},
-        {"Fold", PdFold_e::kZigZag, ".xx.........."},
-        {"Fold", PdFold_e::kDoubleParallel, ".xx.........."},
-        {"Fold", PdFold_e::kGateFold, ".xx.........."},
-        {"Fold", PdFold_e::kMultiLetterFold, ".xx.........."},
-        {"Fold", PdFold_e::kMultiCenterFold, ".x..........."},
-        {"FoldDirection", kLayoutRulesWhole, ".xx.........."},
-        {"Staple", kLayoutRulesWhole, ".xx.........."},
-        {"Punch", kLayoutRulesWhole, ".xx.........."},
-        {"Duplex", kLayoutRulesWhole, ".xx.........."},
-        {"Crease", kLayoutRulesWhole, ".xx.........."},
-        {"RingBinding", kLayoutRulesWhole, ".xx.........."},
-        {"Stitch", kLayoutRulesWhole, ".x..........."},
-        {"Trim", kLayoutRulesWhole, ".x..........."},
-        {"SquareFold", kLayoutRulesWhole, ".x..........."},
-        {"FrontSheets", kLayoutRulesWhole, "..x.........."},
-        {"BackSheets", kLayoutRulesWhole, "..x.........."},
-        {"FrontCoverTray", kLayoutRulesWhole, ".x.xxx......."},
-        {"BackCoverTray", kLayoutRulesWhole, ".x.xxx......."},
-        {"PIFrontCoverTray", kLayoutRulesWhole, ".x.xxxxxxxxxx"},
-        {"PIBackCoverTray", kLayoutRulesWhole, ".x.xxxxxxxxxx"},
-        {"NUpCount", kLayoutRulesWhole, ".x.xxxxxxxxxx"},
-        {"PerfectBindMode", kLayoutRulesWhole, ".xxxxxxxxxxxx"},
-        {"PrintPosition", kLayoutRulesWhole, ".xxxxxxxxxxxx"},
-        {"Separation", kLayoutRulesWhole, ".xxxxxxxxxxxx"},
-        {"PosterPrint", kLayoutRulesWhole, ".xxxxxxxxxxxx"},
-        {"MixedSize", kLayoutRulesWhole, "x..xxxxxxxxxx"},
-        {"DateStamp", kLayoutRulesWhole, "....xx.....xx"},
-        {"SetNumberingMode", kLayoutRulesWhole, "....xx.....xx"},
-        {"PageNumberingMode", kLayoutRulesWhole, "...........xx"},
-        {"ImposQuality", kLayoutRulesWhole, "x...xxx....xx"},
-        {"Collate", kLayoutRulesWhole, "...xxxxxxxxxx"},
-        {"ChapterMode", kLayoutRulesWhole, "...xxxxxxxxxx"},
-        {"ChapterPages", kLayoutRulesWhole, "...xxxxxxxxxx"},
-        {"BookletSplitting", kLayoutRulesWhole, "xx.xxxxxxxxxx"},
-        {"BookletSplittingPages", kLayoutRulesWhole, "xx.xxxxxxxxxx"},
-        {"CreepInputUnit", kLayoutRulesWhole, "xx.xxxxxxxxxx"},
-        {"Creep", kLayoutRulesWhole, "xx.xxxxxxxxxx"},
-        {"BookletBlankInsertion", kLayoutRulesWhole, "xx.xxxxxxxxxx"},
+        {PdUiWhole<DtGutter>(), "x...xx.....xx"},
+        {PdUiWhole<DtCutMarkScope>(), "x............"},
+        {PdUiValue<DtFold>(PdFold_e::kZFold), ".xx.........."},
+        {PdUiValue<DtFold>(PdFold_e::kLetterFold), ".xx.........."},
+        {PdUiValue<DtFold>(PdFold_e::kZigZag), ".xx.........."},
+        {PdUiValue<DtFold>(PdFold_e::kDoubleParallel), ".xx.........."},
+        {PdUiValue<DtFold>(PdFold_e::kGateFold), ".xx.........."},
+        {PdUiValue<DtFold>(PdFold_e::kMultiLetterFold), ".xx.........."},
+        {PdUiValue<DtFold>(PdFold_e::kMultiCenterFold), ".x..........."},
+        {PdUiWhole<DtFoldDirection>(), ".xx.........."},
+        {PdUiWhole<DtStaple>(), ".xx.........."},
+        {PdUiWhole<DtPunch>(), ".xx.........."},
+        {PdUiWhole<DtDuplex>(), ".xx.........."},
+        {PdUiWhole<DtCrease>(), ".xx.........."},
+        {PdUiWhole<DtRingBinding>(), ".xx.........."},
+        {PdUiWhole<DtStitch>(), ".x..........."},
+        {PdUiWhole<DtTrim>(), ".x..........."},
+        {PdUiWhole<DtSquareFold>(), ".x..........."},
+        {PdUiWhole<DtFrontSheets>(), "..x.........."},
+        {PdUiWhole<DtBackSheets>(), "..x.........."},
+        {PdUiWhole<DtFrontCoverTray>(), ".x.xxx......."},
+        {PdUiWhole<DtBackCoverTray>(), ".x.xxx......."},
+        {PdUiWhole<DtPIFrontCoverTray>(), ".x.xxxxxxxxxx"},
+        {PdUiWhole<DtPIBackCoverTray>(), ".x.xxxxxxxxxx"},
+        {PdUiWhole<DtNUpCount>(), ".x.xxxxxxxxxx"},
+        {PdUiWhole<DtPerfectBindMode>(), ".xxxxxxxxxxxx"},
+        {PdUiWhole<DtPrintPosition>(), ".xxxxxxxxxxxx"},
+        {PdUiWhole<DtSeparation>(), ".xxxxxxxxxxxx"},
+        {PdUiWhole<DtPosterPrint>(), ".xxxxxxxxxxxx"},
+        {PdUiWhole<DtMixedSize>(), "x..xxxxxxxxxx"},
+        {PdUiWhole<DtDateStamp>(), "....xx.....xx"},
+        {PdUiWhole<DtSetNumberingMode>(), "....xx.....xx"},
+        {PdUiWhole<DtPageNumberingMode>(), "...........xx"},
+        {PdUiWhole<DtImposQuality>(), "x...xxx....xx"},
+        {PdUiWhole<DtCollate>(), "...xxxxxxxxxx"},
+        {PdUiWhole<DtChapterMode>(), "...xxxxxxxxxx"},
+        {PdUiWhole<DtChapterPages>(), "...xxxxxxxxxx"},
+        {PdUiWhole<DtBookletSplitting>(), "xx.xxxxxxxxxx"},
+        {PdUiWhole<DtBookletSplittingPages>(), "xx.xxxxxxxxxx"},
+        {PdUiWhole<DtCreepInputUnit>(), "xx.xxxxxxxxxx"},
+        {PdUiWhole<DtCreep>(), "xx.xxxxxxxxxx"},
+        {PdUiWhole<DtBookletBlankInsertion>(), "xx.xxxxxxxxxx"},
     };
     return s_rows;
 }
@@ -96,10 +93,9 @@ TEST(LayoutUiRules, ImpositionTable) {
     for (unsigned layout = 0; layout < kLayouts; ++layout) {
         PdCoreData const record = ImpositionRecord(layout);
         for (ImpositionRow const& row : ImpositionRows()) {
-            EXPECT_EQ(
-                LayoutRulesIsOff(record, params, PdUiRuleForm_e::Disable, row.setting, row.value),
-                row.marks[layout] == 'x')
-                << row.setting << " " << row.value << " with layout " << layout;
+            EXPECT_EQ(LayoutRulesIsOff(record, params, PdUiRuleForm_e::Disable, row.target),
+                      row.marks[layout] == 'x')
+                << row.target << " with layout " << layout;
         }
     }
 }
@@ -121,8 +117,7 @@ LayoutRulesChange Booklet(unsigned nUp) {
 }
 
 struct LayoutRulesCase {
-    char const* setting;
-    PdCaseNumber value;
+    PdUiCaseTarget target;
     PdUiRuleForm_e form;
     LayoutRulesChange on;
     LayoutRulesChange off;
@@ -139,203 +134,203 @@ std::vector<LayoutRulesCase> const& OtherCases() {
             LayoutRulesIs<DtImposQuality>(PdValueOfNumber<DtImposQuality>(quality)));
     };
     static std::vector<LayoutRulesCase> const s_cases = {
-        {"Gutter", kLayoutRulesWhole, disable, gutterQuality(0), gutterQuality(1)},
-        {"CreepInputUnit", kLayoutRulesWhole, disable, Booklet(1), Booklet(0)},
-        {"Creep", kLayoutRulesWhole, disable, Booklet(12), Booklet(0)},
-        {"BookletBlankInsertion", kLayoutRulesWhole, disable, Booklet(5), Booklet(0)},
-        {"ScaleToFit", kLayoutRulesWhole, disable, Booklet(3), LayoutRulesIs<DtLayout>(L::k2in1)},
-        {"Zoom", kLayoutRulesWhole, disable, Booklet(3), Booklet(0)},
-        {"ChapterPages", kLayoutRulesWhole, disable,
+        {PdUiWhole<DtGutter>(), disable, gutterQuality(0), gutterQuality(1)},
+        {PdUiWhole<DtCreepInputUnit>(), disable, Booklet(1), Booklet(0)},
+        {PdUiWhole<DtCreep>(), disable, Booklet(12), Booklet(0)},
+        {PdUiWhole<DtBookletBlankInsertion>(), disable, Booklet(5), Booklet(0)},
+        {PdUiWhole<DtScaleToFit>(), disable, Booklet(3), LayoutRulesIs<DtLayout>(L::k2in1)},
+        {PdUiWhole<DtZoom>(), disable, Booklet(3), Booklet(0)},
+        {PdUiWhole<DtChapterPages>(), disable,
          LayoutRulesIs<DtChapterMode>(PdChapterMode_e::kFalse),
          LayoutRulesIs<DtChapterMode>(PdChapterMode_e::kTrue)},
-        {"DivideOutput", kLayoutRulesWhole, disable, LayoutRulesIs<DtStaple>(PdStaple_e::kNone),
+        {PdUiWhole<DtDivideOutput>(), disable, LayoutRulesIs<DtStaple>(PdStaple_e::kNone),
          LayoutRulesIs<DtStaple>(PdStaple_e::k2Staples)},
-        {"DivideOutput", kLayoutRulesWhole, disable,
+        {PdUiWhole<DtDivideOutput>(), disable,
          LayoutRulesBoth(LayoutRulesIs<DtStaple>(PdStaple_e::k2Staples),
                          LayoutRulesIs<DtSquareFold>(PdSquareFold_e::kTrue)),
          LayoutRulesIs<DtStaple>(PdStaple_e::k2Staples)},
-        {"DivideOutputPages", kLayoutRulesWhole, disable,
+        {PdUiWhole<DtDivideOutputPages>(), disable,
          LayoutRulesBoth(LayoutRulesIs<DtStaple>(PdStaple_e::k2Staples),
                          LayoutRulesIs<DtDivideOutput>(PdDivideOutput_e::kFalse)),
          LayoutRulesBoth(LayoutRulesIs<DtStaple>(PdStaple_e::k2Staples),
                          LayoutRulesIs<DtDivideOutput>(PdDivideOutput_e::kTrue))},
-        {"BookletSplittingPages", kLayoutRulesWhole, disable,
+        {PdUiWhole<DtBookletSplittingPages>(), disable,
          LayoutRulesBoth(LayoutRulesIs<DtLayout>(L::kBooklet),
                          LayoutRulesIs<DtBookletSplitting>(PdBookletSplitting_e::kFalse)),
          LayoutRulesBoth(LayoutRulesIs<DtLayout>(L::kBooklet),
                          LayoutRulesIs<DtBookletSplitting>(PdBookletSplitting_e::kTrue))},
-        {"FoldDirection", kLayoutRulesWhole, disable, LayoutRulesIs<DtFold>(PdFold_e::kZFold),
+        {PdUiWhole<DtFoldDirection>(), disable, LayoutRulesIs<DtFold>(PdFold_e::kZFold),
          LayoutRulesIs<DtFold>(PdFold_e::kLetterFold)},
-        {"CutMarkDuplex", kLayoutRulesWhole, disable, LayoutRulesIs<DtDuplex>(PdDuplex_e::kFalse),
+        {PdUiWhole<DtCutMarkDuplex>(), disable, LayoutRulesIs<DtDuplex>(PdDuplex_e::kFalse),
          LayoutRulesIs<DtDuplex>(PdDuplex_e::kTrue)},
-        {"FaceUp", kLayoutRulesWhole, disable,
+        {PdUiWhole<DtFaceUp>(), disable,
          LayoutRulesIs<DtThirdPartyFinisherMode>(PdThirdPartyFinisherMode_e::kTrue),
          LayoutRulesIs<DtThirdPartyFinisherMode>(PdThirdPartyFinisherMode_e::kFalse)},
-        {"NTo1", kLayoutRulesWhole, disable,
+        {PdUiWhole<DtNTo1>(), disable,
          LayoutRulesIs<DtThirdPartyFinisherMode>(PdThirdPartyFinisherMode_e::kTrue),
          LayoutRulesIs<DtThirdPartyFinisherMode>(PdThirdPartyFinisherMode_e::kFalse)},
-        {"OffsetCopiesCount", kLayoutRulesWhole, disable,
+        {PdUiWhole<DtOffsetCopiesCount>(), disable,
          LayoutRulesIs<DtOffsetCopies>(PdOffsetCopies_e::kFalse),
          LayoutRulesIs<DtOffsetCopies>(PdOffsetCopies_e::kTrue)},
-        {"OffsetPagesCount", kLayoutRulesWhole, disable,
+        {PdUiWhole<DtOffsetPagesCount>(), disable,
          LayoutRulesIs<DtOffsetPages>(PdOffsetPages_e::kFalse),
          LayoutRulesIs<DtOffsetPages>(PdOffsetPages_e::kTrue)},
-        {"PrintedSideFirst", kLayoutRulesWhole, disable,
+        {PdUiWhole<DtPrintedSideFirst>(), disable,
          LayoutRulesIs<DtRingBinding>(PdRingBinding_e::kFalse),
          LayoutRulesIs<DtRingBinding>(PdRingBinding_e::kTrue)},
-        {"PrintedSideLast", kLayoutRulesWhole, disable,
+        {PdUiWhole<DtPrintedSideLast>(), disable,
          LayoutRulesIs<DtRingBinding>(PdRingBinding_e::kFalse),
          LayoutRulesIs<DtRingBinding>(PdRingBinding_e::kTrue)},
-        {"HorizontalOverlap", kLayoutRulesWhole, disable,
+        {PdUiWhole<DtHorizontalOverlap>(), disable,
          LayoutRulesIs<DtPosterPrint>(PdPosterPrint_e::kPartial),
          LayoutRulesIs<DtPosterPrint>(PdPosterPrint_e::kCentralDivided)},
-        {"VerticalOverlap", kLayoutRulesWhole, disable,
+        {PdUiWhole<DtVerticalOverlap>(), disable,
          LayoutRulesIs<DtPosterPrint>(PdPosterPrint_e::kCentralDivided),
          LayoutRulesIs<DtPosterPrint>(PdPosterPrint_e::kDivided)},
-        {"FrontSheets", kLayoutRulesWhole, disable,
+        {PdUiWhole<DtFrontSheets>(), disable,
          LayoutRulesIs<DtFrontCoverTray>(PdFrontCoverTray_e::kNone),
          LayoutRulesIs<DtFrontCoverTray>(PdFrontCoverTray_e::kTray1)},
-        {"FrontCoverPaperProfileIndex", kLayoutRulesWhole, disable,
+        {PdUiWhole<DtFrontCoverPaperProfileIndex>(), disable,
          LayoutRulesIs<DtFrontCoverTray>(PdFrontCoverTray_e::kNone),
          LayoutRulesIs<DtFrontCoverTray>(PdFrontCoverTray_e::kTray2)},
-        {"FrontCoverPrinted", kLayoutRulesWhole, disable,
+        {PdUiWhole<DtFrontCoverPrinted>(), disable,
          LayoutRulesIs<DtFrontCoverTray>(PdFrontCoverTray_e::kNone),
          LayoutRulesIs<DtFrontCoverTray>(PdFrontCoverTray_e::kTray4)},
-        {"FrontCoverGlossy", kLayoutRulesWhole, disable,
+        {PdUiWhole<DtFrontCoverGlossy>(), disable,
          LayoutRulesIs<DtFrontCoverTray>(PdFrontCoverTray_e::kNone),
          LayoutRulesIs<DtFrontCoverTray>(PdFrontCoverTray_e::kTray3)},
-        {"BackSheets", kLayoutRulesWhole, disable,
+        {PdUiWhole<DtBackSheets>(), disable,
          LayoutRulesIs<DtBackCoverTray>(PdBackCoverTray_e::kNone),
          LayoutRulesIs<DtBackCoverTray>(PdBackCoverTray_e::kTray1)},
-        {"BackCoverPaperProfileIndex", kLayoutRulesWhole, disable,
+        {PdUiWhole<DtBackCoverPaperProfileIndex>(), disable,
          LayoutRulesIs<DtBackCoverTray>(PdBackCoverTray_e::kNone),
          LayoutRulesIs<DtBackCoverTray>(PdBackCoverTray_e::kTray3)},
-        {"BackCoverPrinted", kLayoutRulesWhole, disable,
+        {PdUiWhole<DtBackCoverPrinted>(), disable,
          LayoutRulesIs<DtBackCoverTray>(PdBackCoverTray_e::kNone),
          LayoutRulesIs<DtBackCoverTray>(PdBackCoverTray_e::kTray2)},
-        {"BackCoverGlossy", kLayoutRulesWhole, disable,
+        {PdUiWhole<DtBackCoverGlossy>(), disable,
          LayoutRulesIs<DtBackCoverTray>(PdBackCoverTray_e::kNone),
          LayoutRulesIs<DtBackCoverTray>(PdBackCoverTray_e::kMBT)},
-        {"PIFrontSheets", kLayoutRulesWhole, disable,
+        {PdUiWhole<DtPIFrontSheets>(), disable,
          LayoutRulesIs<DtPIFrontCoverTray>(PdPIFrontCoverTray_e::kNone),
          LayoutRulesIs<DtPIFrontCoverTray>(PdPIFrontCoverTray_e::kPITray2)},
-        {"PIFrontCoverPaperProfileIndex", kLayoutRulesWhole, disable,
+        {PdUiWhole<DtPIFrontCoverPaperProfileIndex>(), disable,
          LayoutRulesIs<DtPIFrontCoverTray>(PdPIFrontCoverTray_e::kNone),
          LayoutRulesIs<DtPIFrontCoverTray>(PdPIFrontCoverTray_e::kPITray1)},
-        {"PIBackSheets", kLayoutRulesWhole, disable,
+        {PdUiWhole<DtPIBackSheets>(), disable,
          LayoutRulesIs<DtPIBackCoverTray>(PdPIBackCoverTray_e::kNone),
          LayoutRulesIs<DtPIBackCoverTray>(PdPIBackCoverTray_e::kPITray1)},
-        {"PIBackCoverPaperProfileIndex", kLayoutRulesWhole, disable,
+        {PdUiWhole<DtPIBackCoverPaperProfileIndex>(), disable,
          LayoutRulesIs<DtPIBackCoverTray>(PdPIBackCoverTray_e::kNone),
          LayoutRulesIs<DtPIBackCoverTray>(PdPIBackCoverTray_e::kPITray2)},
-        {"PerfectBindTrim", kLayoutRulesWhole, disable,
+        {PdUiWhole<DtPerfectBindTrim>(), disable,
          LayoutRulesIs<DtPerfectBindMode>(PdPerfectBindMode_e::kNone),
          LayoutRulesIs<DtPerfectBindMode>(PdPerfectBindMode_e::k1In1Port)},
-        {"PerfectBindTray", kLayoutRulesWhole, disable,
+        {PdUiWhole<DtPerfectBindTray>(), disable,
          LayoutRulesIs<DtPerfectBindMode>(PdPerfectBindMode_e::kNone),
          LayoutRulesIs<DtPerfectBindMode>(PdPerfectBindMode_e::kBlank)},
-        {"PerfectBindPaperProfileIndex", kLayoutRulesWhole, disable,
+        {PdUiWhole<DtPerfectBindPaperProfileIndex>(), disable,
          LayoutRulesIs<DtPerfectBindMode>(PdPerfectBindMode_e::kNone),
          LayoutRulesIs<DtPerfectBindMode>(PdPerfectBindMode_e::k1In1Land)},
-        {"PerfectBindPaperSize", kLayoutRulesWhole, disable,
+        {PdUiWhole<DtPerfectBindPaperSize>(), disable,
          LayoutRulesIs<DtPerfectBindMode>(PdPerfectBindMode_e::kNone),
          LayoutRulesIs<DtPerfectBindMode>(PdPerfectBindMode_e::k2In1)},
-        {"PerfectBindCrease", kLayoutRulesWhole, disable,
+        {PdUiWhole<DtPerfectBindCrease>(), disable,
          LayoutRulesIs<DtPerfectBindMode>(PdPerfectBindMode_e::kNone),
          LayoutRulesIs<DtPerfectBindMode>(PdPerfectBindMode_e::kBlank)},
-        {"PerfectBindSlit", kLayoutRulesWhole, disable,
+        {PdUiWhole<DtPerfectBindSlit>(), disable,
          LayoutRulesIs<DtPerfectBindMode>(PdPerfectBindMode_e::kNone),
          LayoutRulesIs<DtPerfectBindMode>(PdPerfectBindMode_e::k1In1Port)},
-        {"PerfectBindDuplex", kLayoutRulesWhole, disable,
+        {PdUiWhole<DtPerfectBindDuplex>(), disable,
          LayoutRulesIs<DtPerfectBindMode>(PdPerfectBindMode_e::kBlank),
          LayoutRulesIs<DtPerfectBindMode>(PdPerfectBindMode_e::k1In1Port)},
-        {"PerfectBindGlossy", kLayoutRulesWhole, disable,
+        {PdUiWhole<DtPerfectBindGlossy>(), disable,
          LayoutRulesIs<DtPerfectBindMode>(PdPerfectBindMode_e::kBlank),
          LayoutRulesIs<DtPerfectBindMode>(PdPerfectBindMode_e::k1In1Port)},
-        {"PerfectBindTrimSpine", kLayoutRulesWhole, disable,
+        {PdUiWhole<DtPerfectBindTrimSpine>(), disable,
          LayoutRulesBoth(LayoutRulesIs<DtPerfectBindMode>(PdPerfectBindMode_e::k1In1Land),
                          LayoutRulesIs<DtPerfectBindCrease>(PdPerfectBindCrease_e::kNone)),
          LayoutRulesBoth(LayoutRulesIs<DtPerfectBindMode>(PdPerfectBindMode_e::k1In1Land),
                          LayoutRulesIs<DtPerfectBindCrease>(PdPerfectBindCrease_e::kSpine))},
-        {"PerfectBindTrimSpine", kLayoutRulesWhole, disable,
+        {PdUiWhole<DtPerfectBindTrimSpine>(), disable,
          LayoutRulesIs<DtPerfectBindMode>(PdPerfectBindMode_e::kNone),
          LayoutRulesBoth(LayoutRulesIs<DtPerfectBindMode>(PdPerfectBindMode_e::k2In1),
                          LayoutRulesIs<DtPerfectBindCrease>(PdPerfectBindCrease_e::kNone))},
-        {"PerfectBindSlitPositionTop", kLayoutRulesWhole, disable,
+        {PdUiWhole<DtPerfectBindSlitPositionTop>(), disable,
          LayoutRulesBoth(LayoutRulesIs<DtPerfectBindMode>(PdPerfectBindMode_e::kBlank),
                          LayoutRulesIs<DtPerfectBindSlit>(PdPerfectBindSlit_e::kFalse)),
          LayoutRulesBoth(LayoutRulesIs<DtPerfectBindMode>(PdPerfectBindMode_e::kBlank),
                          LayoutRulesIs<DtPerfectBindSlit>(PdPerfectBindSlit_e::kTrue))},
-        {"PerfectBindSlitPositionBottom", kLayoutRulesWhole, disable,
+        {PdUiWhole<DtPerfectBindSlitPositionBottom>(), disable,
          LayoutRulesBoth(LayoutRulesIs<DtPerfectBindMode>(PdPerfectBindMode_e::kBlank),
                          LayoutRulesIs<DtPerfectBindSlit>(PdPerfectBindSlit_e::kFalse)),
          LayoutRulesBoth(LayoutRulesIs<DtPerfectBindMode>(PdPerfectBindMode_e::kBlank),
                          LayoutRulesIs<DtPerfectBindSlit>(PdPerfectBindSlit_e::kTrue))},
-        {"SlitMargin", kLayoutRulesWhole, disable, LayoutRulesIs<DtSlit>(PdSlit_e::kFirstOnly),
+        {PdUiWhole<DtSlitMargin>(), disable, LayoutRulesIs<DtSlit>(PdSlit_e::kFirstOnly),
          LayoutRulesIs<DtSlit>(PdSlit_e::kAll)},
-        {"SlitPositionTop", kLayoutRulesWhole, disable, LayoutRulesIs<DtSlit>(PdSlit_e::kOff),
+        {PdUiWhole<DtSlitPositionTop>(), disable, LayoutRulesIs<DtSlit>(PdSlit_e::kOff),
          LayoutRulesIs<DtSlit>(PdSlit_e::kAll)},
-        {"SlitPositionBottom", kLayoutRulesWhole, disable, LayoutRulesIs<DtSlit>(PdSlit_e::kOff),
+        {PdUiWhole<DtSlitPositionBottom>(), disable, LayoutRulesIs<DtSlit>(PdSlit_e::kOff),
          LayoutRulesIs<DtSlit>(PdSlit_e::kFirstOnly)},
-        {"SquareFoldStrength", kLayoutRulesWhole, disable,
+        {PdUiWhole<DtSquareFoldStrength>(), disable,
          LayoutRulesIs<DtSquareFold>(PdSquareFold_e::kFalse),
          LayoutRulesIs<DtSquareFold>(PdSquareFold_e::kTrue)},
-        {"CreaseSide", kLayoutRulesWhole, disable,
+        {PdUiWhole<DtCreaseSide>(), disable,
          LayoutRulesBoth(LayoutRulesIs<DtCrease>(PdCrease_e::k4Pieces),
                          LayoutRulesIs<DtFold>(PdFold_e::kMultiCenterFold)),
          LayoutRulesBoth(LayoutRulesIs<DtCrease>(PdCrease_e::k4Pieces),
                          LayoutRulesIs<DtFold>(PdFold_e::kGateFold))},
-        {"CreasePosition1Value", kLayoutRulesWhole, disable,
+        {PdUiWhole<DtCreasePosition1Value>(), disable,
          LayoutRulesBoth(LayoutRulesIs<DtCrease>(PdCrease_e::k1Piece),
                          LayoutRulesIs<DtFold>(PdFold_e::kMultiLetterFold)),
          LayoutRulesIs<DtCrease>(PdCrease_e::k1Piece)},
-        {"CreasePosition2Value", kLayoutRulesWhole, disable,
-         LayoutRulesIs<DtCrease>(PdCrease_e::k1Piece),
+        {PdUiWhole<DtCreasePosition2Value>(), disable, LayoutRulesIs<DtCrease>(PdCrease_e::k1Piece),
          LayoutRulesIs<DtCrease>(PdCrease_e::k2Pieces)},
-        {"CreasePosition3Value", kLayoutRulesWhole, disable,
+        {PdUiWhole<DtCreasePosition3Value>(), disable,
          LayoutRulesIs<DtCrease>(PdCrease_e::k2Pieces),
          LayoutRulesIs<DtCrease>(PdCrease_e::k3Pieces)},
-        {"CreasePosition4Value", kLayoutRulesWhole, disable,
+        {PdUiWhole<DtCreasePosition4Value>(), disable,
          LayoutRulesIs<DtCrease>(PdCrease_e::k3Pieces),
          LayoutRulesIs<DtCrease>(PdCrease_e::k4Pieces)},
-        {"ImageShiftType", PdImageShiftType_e::kSeparateFrontBack, disable,
+        {PdUiValue<DtImageShiftType>(PdImageShiftType_e::kSeparateFrontBack), disable,
          LayoutRulesIs<DtDuplex>(PdDuplex_e::kFalse), LayoutRulesIs<DtDuplex>(PdDuplex_e::kTrue)},
-        {"Binding", PdBinding_e::kTop, disable, LayoutRulesIs<DtLayout>(L::kAdhBinding),
+        {PdUiValue<DtBinding>(PdBinding_e::kTop), disable, LayoutRulesIs<DtLayout>(L::kAdhBinding),
          LayoutRulesBoth(LayoutRulesIs<DtLayout>(L::kAdhBinding),
                          LayoutRulesIs<DtOrientation>(PdOrientation_e::kLand))},
-        {"Binding", PdBinding_e::kLeft, disable,
+        {PdUiValue<DtBinding>(PdBinding_e::kLeft), disable,
          LayoutRulesBoth(LayoutRulesIs<DtLayout>(L::kAdhBinding),
                          LayoutRulesIs<DtOrientation>(PdOrientation_e::kLand)),
          LayoutRulesIs<DtLayout>(L::kAdhBinding)},
-        {"Binding", PdBinding_e::kRight, disable,
+        {PdUiValue<DtBinding>(PdBinding_e::kRight), disable,
          LayoutRulesBoth(Booklet(2), LayoutRulesIs<DtOrientation>(PdOrientation_e::kPort)),
          LayoutRulesBoth(Booklet(2), LayoutRulesIs<DtOrientation>(PdOrientation_e::kLand))},
-        {"Binding", PdBinding_e::kTop, disable,
+        {PdUiValue<DtBinding>(PdBinding_e::kTop), disable,
          LayoutRulesBoth(Booklet(9), LayoutRulesIs<DtOrientation>(PdOrientation_e::kPort)),
          LayoutRulesBoth(LayoutRulesIs<DtLayout>(L::k2in1),
                          LayoutRulesIs<DtOrientation>(PdOrientation_e::kPort))},
-        {"Binding", PdBinding_e::kLeft, disable,
+        {PdUiValue<DtBinding>(PdBinding_e::kLeft), disable,
          LayoutRulesBoth(Booklet(0), LayoutRulesIs<DtOrientation>(PdOrientation_e::kLand)),
          LayoutRulesBoth(Booklet(7), LayoutRulesIs<DtOrientation>(PdOrientation_e::kLand))},
-        {"Layout", PdLayout_e::k2RepeatReverseTop, hide,
+        {PdUiValue<DtLayout>(PdLayout_e::k2RepeatReverseTop), hide,
          LayoutRulesIs<DtOrientation>(PdOrientation_e::kPort),
          LayoutRulesIs<DtOrientation>(PdOrientation_e::kLand)},
-        {"Layout", PdLayout_e::k2RepeatReverseBottom, hide,
+        {PdUiValue<DtLayout>(PdLayout_e::k2RepeatReverseBottom), hide,
          LayoutRulesBoth(LayoutRulesIs<DtLayout>(PdLayout_e::k2RepeatReverseBottom),
                          LayoutRulesIs<DtOrientation>(PdOrientation_e::kPort)),
          LayoutRulesIs<DtOrientation>(PdOrientation_e::kLand)},
-        {"Layout", PdLayout_e::k2RepeatReverseLeft, hide,
+        {PdUiValue<DtLayout>(PdLayout_e::k2RepeatReverseLeft), hide,
          LayoutRulesIs<DtOrientation>(PdOrientation_e::kLand),
          LayoutRulesIs<DtOrientation>(PdOrientation_e::kPort)},
-        {"Layout", PdLayout_e::k2RepeatReverseRight, hide,
+        {PdUiValue<DtLayout>(PdLayout_e::k2RepeatReverseRight), hide,
          LayoutRulesIs<DtOrientation>(PdOrientation_e::kLand),
          LayoutRulesIs<DtOrientation>(PdOrientation_e::kPort)},
-        {"Staple", PdStaple_e::k1StapleLeft, hide, LayoutRulesIs<DtBinding>(PdBinding_e::kRight),
+        {PdUiValue<DtStaple>(PdStaple_e::k1StapleLeft), hide,
+         LayoutRulesIs<DtBinding>(PdBinding_e::kRight),
          LayoutRulesIs<DtBinding>(PdBinding_e::kTop)},
-        {"Staple", PdStaple_e::k1StapleRight, hide, LayoutRulesIs<DtBinding>(PdBinding_e::kLeft),
-         LayoutRulesIs<DtBinding>(PdBinding_e::kTop)},
-        {"Staple", PdStaple_e::k1Staple, hide, LayoutRulesIs<DtBinding>(PdBinding_e::kTop),
-         LayoutRulesIs<DtBinding>(PdBinding_e::kLeft)},
+        {PdUiValue<DtStaple>(PdStaple_e::k1StapleRight), hide,
+         LayoutRulesIs<DtBinding>(PdBinding_e::kLeft), LayoutRulesIs<DtBinding>(PdBinding_e::kTop)},
+        {PdUiValue<DtStaple>(PdStaple_e::k1Staple), hide,
+         LayoutRulesIs<DtBinding>(PdBinding_e::kTop), LayoutRulesIs<DtBinding>(PdBinding_e::kLeft)},
     };
     return s_cases;
 }
@@ -347,10 +342,8 @@ TEST(LayoutUiRules, RulesOfOtherSettings) {
         c.on(on);
         PdCoreDataBuilder off;
         c.off(off);
-        EXPECT_TRUE(LayoutRulesIsOff(on.Build(), params, c.form, c.setting, c.value))
-            << c.setting << " " << c.value;
-        EXPECT_FALSE(LayoutRulesIsOff(off.Build(), params, c.form, c.setting, c.value))
-            << c.setting << " " << c.value;
+        EXPECT_TRUE(LayoutRulesIsOff(on.Build(), params, c.form, c.target)) << c.target;
+        EXPECT_FALSE(LayoutRulesIsOff(off.Build(), params, c.form, c.target)) << c.target;
     }
 }
 
@@ -371,7 +364,7 @@ TEST(LayoutUiRules, EveryRowIsReachedByACase) {
                 PdCoreData const onRecord = ImpositionRecord(on);
                 PdCoreData const offRecord = ImpositionRecord(off);
                 PdUiRuleContext const offContext{offRecord, options, params};
-                reach.Mark(row.setting, row.value, {onRecord, options, params}, &offContext);
+                reach.Mark(row.target, {onRecord, options, params}, &offContext);
             }
         }
     }
@@ -379,7 +372,7 @@ TEST(LayoutUiRules, EveryRowIsReachedByACase) {
         PdCoreData const on = LayoutRulesBuilt(c.on);
         PdCoreData const off = LayoutRulesBuilt(c.off);
         PdUiRuleContext const offContext{off, options, params};
-        reach.Mark(c.setting, c.value, {on, options, params}, &offContext);
+        reach.Mark(c.target, {on, options, params}, &offContext);
     }
     PdCoreData const record = PdCoreDataBuilder().Build();
     EXPECT_EQ(reach.Unreached({record, options, params}), "");

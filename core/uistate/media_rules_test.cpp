@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "core/constraints/catalogue_override.h"
-#include "core/constraints/testing/case_number.h"
 #include "core/constraints/testing/record_builder.h"
 #include "core/uistate/testing/ui_state_test_support.h"
 
@@ -36,14 +35,15 @@ PdCoreData Record(MediaRulesChange const& change, unsigned trayType, unsigned au
     return builder.Build();
 }
 
-bool IsDisabled(PdCoreData const& record, PdInstallableOptions const& options, char const* setting,
-                long value) {
+bool IsDisabled(PdCoreData const& record, PdInstallableOptions const& options,
+                PdUiCaseTarget const& target) {
     PdUiStateParams const params;
     PdUiState state;
     PdCoreData const before = record;
-    PdApplyMediaUiRules(state, PdUiRuleContext{record, options, params});
+    PdUiRuleContext const context{record, options, params};
+    PdApplyMediaUiRules(state, context);
     EXPECT_EQ(std::memcmp(&before, &record, sizeof record), 0);
-    return PdUiIsOff(state, PdUiRuleForm_e::Disable, PdUiSettingByName(record, setting), value);
+    return PdUiIsOff(state, PdUiRuleForm_e::Disable, target, context);
 }
 
 // Each rule in the order of the table: disabled when neither media allows the use and the
@@ -51,88 +51,95 @@ bool IsDisabled(PdCoreData const& record, PdInstallableOptions const& options, c
 // use, or when the extra condition fails.
 TEST(MediaUiRules, EachRuleNeedsBothMediaAndItsCondition) {
     struct Case {
-        char const* setting;
-        PdCaseNumber value;
+        PdUiCaseTarget target;
         PdMediaDataConstraint_e constraint;
         MediaRulesChange extraTrue;
         MediaRulesChange extraFalse;  // null: the rule has no extra condition
     };
     Case const cases[] = {
-        {"Duplex", PdDuplex_e::kTrue, PdMediaDataConstraintDuplex, Is<DtDuplex>(PdDuplex_e::kFalse),
-         nullptr},
-        {"FaceUp", PdFaceUp_e::kFalse, PdMediaDataConstraintFaceDown,
+        {PdUiValue<DtDuplex>(PdDuplex_e::kTrue), PdMediaDataConstraintDuplex,
+         Is<DtDuplex>(PdDuplex_e::kFalse), nullptr},
+        {PdUiValue<DtFaceUp>(PdFaceUp_e::kFalse), PdMediaDataConstraintFaceDown,
          Is<DtFaceUp>(PdFaceUp_e::kTrue), nullptr},
-        {"OffsetCopies", PdOffsetCopies_e::kTrue, PdMediaDataConstraintOffset, sc_noChange,
+        {PdUiValue<DtOffsetCopies>(PdOffsetCopies_e::kTrue), PdMediaDataConstraintOffset,
+         sc_noChange, nullptr},
+        {PdUiValue<DtOffsetPages>(PdOffsetPages_e::kTrue), PdMediaDataConstraintOffset, sc_noChange,
          nullptr},
-        {"OffsetPages", PdOffsetPages_e::kTrue, PdMediaDataConstraintOffset, sc_noChange, nullptr},
-        {"Slit", PdSlit_e::kFirstOnly, PdMediaDataConstraintSlit, sc_noChange, nullptr},
-        {"HeaderPage", PdHeaderPage_e::kMBT, PdMediaDataConstraintHeaderPage, sc_noChange, nullptr},
-        {"FrontCoverTray", PdFrontCoverTray_e::kTray1, PdMediaDataConstraintFrontCover, sc_noChange,
+        {PdUiValue<DtSlit>(PdSlit_e::kFirstOnly), PdMediaDataConstraintSlit, sc_noChange, nullptr},
+        {PdUiValue<DtHeaderPage>(PdHeaderPage_e::kMBT), PdMediaDataConstraintHeaderPage,
+         sc_noChange, nullptr},
+        {PdUiValue<DtFrontCoverTray>(PdFrontCoverTray_e::kTray1), PdMediaDataConstraintFrontCover,
+         sc_noChange, nullptr},
+        {PdUiValue<DtBackCoverTray>(PdBackCoverTray_e::kMBT), PdMediaDataConstraintBackCover,
+         sc_noChange, nullptr},
+        {PdUiValue<DtFold>(PdFold_e::kCenterFold), PdMediaDataConstraintCenterFold, sc_noChange,
          nullptr},
-        {"BackCoverTray", PdBackCoverTray_e::kMBT, PdMediaDataConstraintBackCover, sc_noChange,
-         nullptr},
-        {"Fold", PdFold_e::kCenterFold, PdMediaDataConstraintCenterFold, sc_noChange, nullptr},
-        {"Crease", PdCrease_e::k2Pieces, PdMediaDataConstraintCreaseWithoutFold,
+        {PdUiValue<DtCrease>(PdCrease_e::k2Pieces), PdMediaDataConstraintCreaseWithoutFold,
          Is<DtFold>(PdFold_e::kNone), Is<DtFold>(PdFold_e::kLetterFold)},
-        {"Fold", PdFold_e::kLetterFold, PdMediaDataConstraintLetterFold, sc_noChange, nullptr},
-        {"Fold", PdFold_e::kZigZag, PdMediaDataConstraintZigZag, sc_noChange, nullptr},
-        {"Fold", PdFold_e::kDoubleParallel, PdMediaDataConstraintDoubleParallel, sc_noChange,
+        {PdUiValue<DtFold>(PdFold_e::kLetterFold), PdMediaDataConstraintLetterFold, sc_noChange,
          nullptr},
-        {"Fold", PdFold_e::kGateFold, PdMediaDataConstraintGateFold, sc_noChange, nullptr},
-        {"Fold", PdFold_e::kMultiLetterFold, PdMediaDataConstraintMultiLetterFold,
+        {PdUiValue<DtFold>(PdFold_e::kZigZag), PdMediaDataConstraintZigZag, sc_noChange, nullptr},
+        {PdUiValue<DtFold>(PdFold_e::kDoubleParallel), PdMediaDataConstraintDoubleParallel,
+         sc_noChange, nullptr},
+        {PdUiValue<DtFold>(PdFold_e::kGateFold), PdMediaDataConstraintGateFold, sc_noChange,
+         nullptr},
+        {PdUiValue<DtFold>(PdFold_e::kMultiLetterFold), PdMediaDataConstraintMultiLetterFold,
          Is<DtCrease>(PdCrease_e::kOff), Is<DtCrease>(PdCrease_e::k1Piece)},
-        {"Crease", PdCrease_e::k4Pieces, PdMediaDataConstraintMultiLetterFoldCrease,
+        {PdUiValue<DtCrease>(PdCrease_e::k4Pieces), PdMediaDataConstraintMultiLetterFoldCrease,
          Is<DtFold>(PdFold_e::kMultiLetterFold), Is<DtFold>(PdFold_e::kMultiCenterFold)},
-        {"Crease", PdCrease_e::k1Piece, PdMediaDataConstraintMultiCenterFoldCrease,
+        {PdUiValue<DtCrease>(PdCrease_e::k1Piece), PdMediaDataConstraintMultiCenterFoldCrease,
          Is<DtFold>(PdFold_e::kMultiCenterFold), Is<DtFold>(PdFold_e::kMultiLetterFold)},
-        {"Fold", PdFold_e::kMultiCenterFold, PdMediaDataConstraintMultiCenterFold,
+        {PdUiValue<DtFold>(PdFold_e::kMultiCenterFold), PdMediaDataConstraintMultiCenterFold,
          Is<DtCrease>(PdCrease_e::kOff), Is<DtCrease>(PdCrease_e::k2Pieces)},
-        {"SquareFold", PdSquareFold_e::kTrue, PdMediaDataConstraintSquareFold, sc_noChange,
+        {PdUiValue<DtSquareFold>(PdSquareFold_e::kTrue), PdMediaDataConstraintSquareFold,
+         sc_noChange, nullptr},
+        {PdUiValue<DtStitch>(PdStitch_e::k4Positions), PdMediaDataConstraintStitch, sc_noChange,
          nullptr},
-        {"Stitch", PdStitch_e::k4Positions, PdMediaDataConstraintStitch, sc_noChange, nullptr},
-        {"Crease", PdCrease_e::k3Pieces, PdMediaDataConstraintStitchCrease,
+        {PdUiValue<DtCrease>(PdCrease_e::k3Pieces), PdMediaDataConstraintStitchCrease,
          Is<DtStitch>(PdStitch_e::k2Positions), Is<DtStitch>(PdStitch_e::kNone)},
-        {"Trim", PdTrim_e::kTrue, PdMediaDataConstraintTrim, sc_noChange, nullptr},
-        {"Fold", PdFold_e::kZFold, PdMediaDataConstraintStapleZFold,
+        {PdUiValue<DtTrim>(PdTrim_e::kTrue), PdMediaDataConstraintTrim, sc_noChange, nullptr},
+        {PdUiValue<DtFold>(PdFold_e::kZFold), PdMediaDataConstraintStapleZFold,
          Is<DtStaple>(PdStaple_e::k2StaplesNarrow), Is<DtStaple>(PdStaple_e::kNone)},
-        {"Staple", PdStaple_e::k2StaplesWide, PdMediaDataConstraintStaple, sc_noChange, nullptr},
-        {"Fold", PdFold_e::kZFold, PdMediaDataConstraintZFold, sc_noChange, nullptr},
-        {"Punch", PdPunch_e::k2Holes, PdMediaDataConstraintPunch2Holes, sc_noChange, nullptr},
-        {"Punch", PdPunch_e::k3Holes, PdMediaDataConstraintPunch3Holes, sc_noChange, nullptr},
-        {"Punch", PdPunch_e::k4Holes, PdMediaDataConstraintPunch4Holes, sc_noChange, nullptr},
-        {"Punch", PdPunch_e::kGBCStreampunch, PdMediaDataConstraintGBCStreampunch, sc_noChange,
+        {PdUiValue<DtStaple>(PdStaple_e::k2StaplesWide), PdMediaDataConstraintStaple, sc_noChange,
          nullptr},
-        {"PerfectBindMode", PdPerfectBindMode_e::k3In1, PdMediaDataConstraintPerfectBind,
-         sc_noChange, nullptr},
-        {"RingBinding", PdRingBinding_e::kTrue, PdMediaDataConstraintRingBinding, sc_noChange,
+        {PdUiValue<DtFold>(PdFold_e::kZFold), PdMediaDataConstraintZFold, sc_noChange, nullptr},
+        {PdUiValue<DtPunch>(PdPunch_e::k2Holes), PdMediaDataConstraintPunch2Holes, sc_noChange,
          nullptr},
-        {"OutputBin", PdOutputBin_e::kStacker2Main, PdMediaDataConstraintOutputBinStacker,
+        {PdUiValue<DtPunch>(PdPunch_e::k3Holes), PdMediaDataConstraintPunch3Holes, sc_noChange,
+         nullptr},
+        {PdUiValue<DtPunch>(PdPunch_e::k4Holes), PdMediaDataConstraintPunch4Holes, sc_noChange,
+         nullptr},
+        {PdUiValue<DtPunch>(PdPunch_e::kGBCStreampunch), PdMediaDataConstraintGBCStreampunch,
          sc_noChange, nullptr},
-        {"OutputBin", PdOutputBin_e::kMultiFoldMain, PdMediaDataConstraintOutputBinMultiFoldMain,
+        {PdUiValue<DtPerfectBindMode>(PdPerfectBindMode_e::k3In1), PdMediaDataConstraintPerfectBind,
          sc_noChange, nullptr},
-        {"OutputBin", PdOutputBin_e::kMultiFoldSub, PdMediaDataConstraintOutputBinMultiFoldSub,
+        {PdUiValue<DtRingBinding>(PdRingBinding_e::kTrue), PdMediaDataConstraintRingBinding,
          sc_noChange, nullptr},
-        {"Glossy", PdGlossy_e::kTrue, PdMediaDataConstraintGlossy, sc_noChange, nullptr},
+        {PdUiValue<DtOutputBin>(PdOutputBin_e::kStacker2Main),
+         PdMediaDataConstraintOutputBinStacker, sc_noChange, nullptr},
+        {PdUiValue<DtOutputBin>(PdOutputBin_e::kMultiFoldMain),
+         PdMediaDataConstraintOutputBinMultiFoldMain, sc_noChange, nullptr},
+        {PdUiValue<DtOutputBin>(PdOutputBin_e::kMultiFoldSub),
+         PdMediaDataConstraintOutputBinMultiFoldSub, sc_noChange, nullptr},
+        {PdUiValue<DtGlossy>(PdGlossy_e::kTrue), PdMediaDataConstraintGlossy, sc_noChange, nullptr},
     };
     // Nothing installed: neither the Z-fold nor two staples, so both option-bound rules run.
     PdInstallableOptions const options = PdInstallableOptionsBuilder().Build();
     for (Case const& c : cases) {
         PdMediaCatalogueOverride const forbid(c.constraint, {{sc_nForbiddenType, 11, 14, 2}});
-        std::string const name = std::string(c.setting) + " " + std::to_string(c.value);
         EXPECT_TRUE(IsDisabled(Record(c.extraTrue, sc_nForbiddenType, sc_nForbiddenType), options,
-                               c.setting, c.value))
-            << name;
-        EXPECT_FALSE(IsDisabled(Record(c.extraTrue, sc_nForbiddenType, sc_nAllowedType), options,
-                                c.setting, c.value))
-            << name << ": the automatic tray's media allows it";
+                               c.target))
+            << c.target;
+        EXPECT_FALSE(
+            IsDisabled(Record(c.extraTrue, sc_nForbiddenType, sc_nAllowedType), options, c.target))
+            << c.target << ": the automatic tray's media allows it";
         PdCoreData inUse = Record(c.extraTrue, sc_nForbiddenType, sc_nForbiddenType);
-        *PdGetMemberBytes(inUse, *PdUiMemberByName(c.setting)) =
-            static_cast<unsigned char>(c.value);
-        EXPECT_FALSE(IsDisabled(inUse, options, c.setting, c.value)) << name << ": in use";
+        *PdGetMemberBytes(inUse, *c.target.Member()) = static_cast<unsigned char>(c.target.Value());
+        EXPECT_FALSE(IsDisabled(inUse, options, c.target)) << c.target << ": in use";
         if (!c.extraFalse) continue;
         EXPECT_FALSE(IsDisabled(Record(c.extraFalse, sc_nForbiddenType, sc_nForbiddenType), options,
-                                c.setting, c.value))
-            << name << ": the extra condition fails";
+                                c.target))
+            << c.target << ": the extra condition fails";
     }
 }
 

@@ -3,16 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
-#include "core/constraints/testing/case_number.h"
+#include "core/constraints/testing/punch_kit_names.h"
 #include "core/constraints/testing/record_builder.h"
+#include "core/features/feature_definitions.h"
 #include "core/model/defaults.h"
 #include "core/uistate/testing/ui_state_test_support.h"
 
 namespace {
 
-constexpr long kOptionRulesWhole = kPdUiWhole;
 using Options = std::function<void(PdInstallableOptionsBuilder&)>;
 
 template <typename Dt>
@@ -26,21 +27,27 @@ Options And(Options first, Options second) {
 
 Options const sc_option_rules_nothing = [](PdInstallableOptionsBuilder&) {};
 
-bool IsHidden(PdInstallableOptions const& options, char const* setting, long value) {
+bool IsHidden(PdInstallableOptions const& options, PdUiCaseTarget const& target) {
     PdCoreData const record = PdGetCoreDefaults();
     PdUiStateParams const params;
     PdUiState state;
     PdApplyInstallableOptionUiRules(state, record, options, params);
     EXPECT_TRUE(state.GetEnableList().empty() && state.GetDisableList().empty());
-    return PdUiIsOff(state, PdUiRuleForm_e::Hide, PdUiSettingByName(record, setting), value);
+    return PdUiIsOff(state, PdUiRuleForm_e::Hide, target, {record, options, params});
 }
 
 struct OptionRulesCase {
-    char const* setting;
-    PdCaseNumber value;
+    PdUiCaseTarget target;
     Options on;
     Options off;
 };
+
+// Tray 3, tray 4, tray 5 and the bypass tray as values of tray setting Dt.
+template <typename Dt>
+std::vector<PdUiCaseTarget> OptionRulesTrays() {
+    using E = PdEnum_t<Dt>;
+    return PdUiValues<Dt>(E::kTray3, E::kTray4, E::kTray5, E::kMBT);
+}
 
 // The trays each paper-source model has, of tray 3, tray 4, tray 5 and the bypass tray.
 constexpr unsigned kPaperSourceModels = 8;
@@ -53,20 +60,19 @@ constexpr bool sc_trayPresent[kPaperSourceModels][4] = {
 // A tray setting with its values for tray 3, tray 4, tray 5 and the bypass tray, and what keeps
 // the whole setting shown.
 struct TraySetting {
-    char const* setting;
-    long values[4];
+    std::vector<PdUiCaseTarget> trays;
     Options shown;
 };
 
 std::vector<TraySetting> const& TraySettings() {
     static std::vector<TraySetting> const s_settings = {
-        {"PerfectBindTray", {2, 3, 4, 5}, Has<DtBinder>(PdBinder_e::kCV_PB10)},
-        {"FrontCoverTray", {3, 4, 5, 6}, sc_option_rules_nothing},
-        {"BackCoverTray", {3, 4, 5, 6}, sc_option_rules_nothing},
-        {"InputSlot", {3, 4, 5, 6}, sc_option_rules_nothing},
-        {"HeaderPage", {4, 5, 6, 7}, sc_option_rules_nothing},
-        {"Tab1Tray", {2, 3, 4, 5}, sc_option_rules_nothing},
-        {"Tab2Tray", {2, 3, 4, 5}, sc_option_rules_nothing},
+        {OptionRulesTrays<DtPerfectBindTray>(), Has<DtBinder>(PdBinder_e::kCV_PB10)},
+        {OptionRulesTrays<DtFrontCoverTray>(), sc_option_rules_nothing},
+        {OptionRulesTrays<DtBackCoverTray>(), sc_option_rules_nothing},
+        {OptionRulesTrays<DtInputSlot>(), sc_option_rules_nothing},
+        {OptionRulesTrays<DtHeaderPage>(), sc_option_rules_nothing},
+        {OptionRulesTrays<DtTab1Tray>(), sc_option_rules_nothing},
+        {OptionRulesTrays<DtTab2Tray>(), sc_option_rules_nothing},
     };
     return s_settings;
 }
@@ -76,265 +82,278 @@ std::vector<TraySetting> const& TraySettings() {
 // setting shown, so that only the value's own rule can hide it.
 std::vector<OptionRulesCase> const& OptionRulesCases() {
     static std::vector<OptionRulesCase> const s_cases = {
-        {"Staple", kOptionRulesWhole, sc_option_rules_nothing,
-         Has<DtStapler>(PdStapler_e::kCV_FS10)},
-        {"DivideOutput", kOptionRulesWhole, sc_option_rules_nothing,
+        {PdUiWhole<DtStaple>(), sc_option_rules_nothing, Has<DtStapler>(PdStapler_e::kCV_FS10)},
+        {PdUiWhole<DtDivideOutput>(), sc_option_rules_nothing,
          Has<DtStapler>(PdStapler_e::kCV_FS20)},
-        {"DivideOutputPages", kOptionRulesWhole, sc_option_rules_nothing,
+        {PdUiWhole<DtDivideOutputPages>(), sc_option_rules_nothing,
          Has<DtStapler>(PdStapler_e::kCV_FS30)},
-        {"Punch", kOptionRulesWhole, sc_option_rules_nothing,
+        {PdUiWhole<DtPunch>(), sc_option_rules_nothing,
          Has<DtMultiHolePunch>(PdMultiHolePunch_e::kCV_GP10)},
-        {"Punch", kOptionRulesWhole, sc_option_rules_nothing,
+        {PdUiWhole<DtPunch>(), sc_option_rules_nothing,
          Has<DtMultiFolder>(PdMultiFolder_e::kCV_MF10)},
-        {"Fold", kOptionRulesWhole, Has<DtStapler>(PdStapler_e::kCV_FS20),
+        {PdUiWhole<DtFold>(), Has<DtStapler>(PdStapler_e::kCV_FS20),
          Has<DtStapler>(PdStapler_e::kCV_FS30)},
-        {"FoldDirection", kOptionRulesWhole, sc_option_rules_nothing,
+        {PdUiWhole<DtFoldDirection>(), sc_option_rules_nothing,
          Has<DtSaddleUnit>(PdSaddleUnit_e::kCV_SU10)},
-        {"Stitch", kOptionRulesWhole, Has<DtMultiFolder>(PdMultiFolder_e::kCV_MF10),
+        {PdUiWhole<DtStitch>(), Has<DtMultiFolder>(PdMultiFolder_e::kCV_MF10),
          Has<DtSaddleStitcher>(PdSaddleStitcher_e::kCV_SD10)},
-        {"Trim", kOptionRulesWhole, Has<DtSaddleUnit>(PdSaddleUnit_e::kCV_SU10),
+        {PdUiWhole<DtTrim>(), Has<DtSaddleUnit>(PdSaddleUnit_e::kCV_SU10),
          Has<DtSaddleStitcher>(PdSaddleStitcher_e::kCV_SD20)},
-        {"SquareFold", kOptionRulesWhole, sc_option_rules_nothing,
+        {PdUiWhole<DtSquareFold>(), sc_option_rules_nothing,
          Has<DtSquareFoldUnit>(PdSquareFoldUnit_e::kCV_SF10)},
-        {"SquareFoldStrength", kOptionRulesWhole, sc_option_rules_nothing,
+        {PdUiWhole<DtSquareFoldStrength>(), sc_option_rules_nothing,
          Has<DtSquareFoldUnit>(PdSquareFoldUnit_e::kCV_SF10)},
-        {"Slit", kOptionRulesWhole, sc_option_rules_nothing,
+        {PdUiWhole<DtSlit>(), sc_option_rules_nothing, Has<DtTrimUnit>(PdTrimUnit_e::kCV_TU10)},
+        {PdUiWhole<DtSlitPositionTop>(), sc_option_rules_nothing,
          Has<DtTrimUnit>(PdTrimUnit_e::kCV_TU10)},
-        {"SlitPositionTop", kOptionRulesWhole, sc_option_rules_nothing,
+        {PdUiWhole<DtSlitPositionBottom>(), sc_option_rules_nothing,
          Has<DtTrimUnit>(PdTrimUnit_e::kCV_TU10)},
-        {"SlitPositionBottom", kOptionRulesWhole, sc_option_rules_nothing,
+        {PdUiWhole<DtSlitMargin>(), sc_option_rules_nothing,
          Has<DtTrimUnit>(PdTrimUnit_e::kCV_TU10)},
-        {"SlitMargin", kOptionRulesWhole, sc_option_rules_nothing,
-         Has<DtTrimUnit>(PdTrimUnit_e::kCV_TU10)},
-        {"Crease", kOptionRulesWhole, sc_option_rules_nothing,
+        {PdUiWhole<DtCrease>(), sc_option_rules_nothing,
          Has<DtCreasingUnit>(PdCreasingUnit_e::kCV_CR10)},
-        {"CreaseSide", kOptionRulesWhole, sc_option_rules_nothing,
+        {PdUiWhole<DtCreaseSide>(), sc_option_rules_nothing,
          Has<DtCreasingUnit>(PdCreasingUnit_e::kCV_CR10)},
-        {"CreasePosition1Value", kOptionRulesWhole, sc_option_rules_nothing,
+        {PdUiWhole<DtCreasePosition1Value>(), sc_option_rules_nothing,
          Has<DtCreasingUnit>(PdCreasingUnit_e::kCV_CR10)},
-        {"CreasePosition2Value", kOptionRulesWhole, sc_option_rules_nothing,
+        {PdUiWhole<DtCreasePosition2Value>(), sc_option_rules_nothing,
          Has<DtCreasingUnit>(PdCreasingUnit_e::kCV_CR10)},
-        {"CreasePosition3Value", kOptionRulesWhole, sc_option_rules_nothing,
+        {PdUiWhole<DtCreasePosition3Value>(), sc_option_rules_nothing,
          Has<DtCreasingUnit>(PdCreasingUnit_e::kCV_CR10)},
-        {"CreasePosition4Value", kOptionRulesWhole, sc_option_rules_nothing,
+        {PdUiWhole<DtCreasePosition4Value>(), sc_option_rules_nothing,
          Has<DtCreasingUnit>(PdCreasingUnit_e::kCV_CR10)},
-        {"PerfectBindMode", kOptionRulesWhole, sc_option_rules_nothing,
+        {PdUiWhole<DtPerfectBindMode>(), sc_option_rules_nothing,
          Has<DtBinder>(PdBinder_e::kCV_PB10)},
-        {"PerfectBindTrim", kOptionRulesWhole, sc_option_rules_nothing,
+        {PdUiWhole<DtPerfectBindTrim>(), sc_option_rules_nothing,
          Has<DtBinder>(PdBinder_e::kCV_PB10)},
-        {"PerfectBindTrimSpine", kOptionRulesWhole, sc_option_rules_nothing,
+        {PdUiWhole<DtPerfectBindTrimSpine>(), sc_option_rules_nothing,
          Has<DtBinder>(PdBinder_e::kCV_PB10)},
-        {"PerfectBindDuplex", kOptionRulesWhole, sc_option_rules_nothing,
+        {PdUiWhole<DtPerfectBindDuplex>(), sc_option_rules_nothing,
          Has<DtBinder>(PdBinder_e::kCV_PB10)},
-        {"PerfectBindPaperProfileIndex", kOptionRulesWhole, sc_option_rules_nothing,
+        {PdUiWhole<DtPerfectBindPaperProfileIndex>(), sc_option_rules_nothing,
          Has<DtBinder>(PdBinder_e::kCV_PB10)},
-        {"PerfectBindTray", kOptionRulesWhole, sc_option_rules_nothing,
+        {PdUiWhole<DtPerfectBindTray>(), sc_option_rules_nothing,
          Has<DtBinder>(PdBinder_e::kCV_PB10)},
-        {"PerfectBindGlossy", kOptionRulesWhole, sc_option_rules_nothing,
+        {PdUiWhole<DtPerfectBindGlossy>(), sc_option_rules_nothing,
          Has<DtBinder>(PdBinder_e::kCV_PB10)},
-        {"PerfectBindPaperSize", kOptionRulesWhole, sc_option_rules_nothing,
+        {PdUiWhole<DtPerfectBindPaperSize>(), sc_option_rules_nothing,
          Has<DtBinder>(PdBinder_e::kCV_PB10)},
-        {"PerfectBindSlit", kOptionRulesWhole, Has<DtBinder>(PdBinder_e::kCV_PB10),
+        {PdUiWhole<DtPerfectBindSlit>(), Has<DtBinder>(PdBinder_e::kCV_PB10),
          And(Has<DtBinder>(PdBinder_e::kCV_PB10), Has<DtTrimUnit>(PdTrimUnit_e::kCV_TU10))},
-        {"PerfectBindSlitPositionTop", kOptionRulesWhole, Has<DtTrimUnit>(PdTrimUnit_e::kCV_TU10),
+        {PdUiWhole<DtPerfectBindSlitPositionTop>(), Has<DtTrimUnit>(PdTrimUnit_e::kCV_TU10),
          And(Has<DtBinder>(PdBinder_e::kCV_PB10), Has<DtTrimUnit>(PdTrimUnit_e::kCV_TU10))},
-        {"PerfectBindSlitPositionBottom", kOptionRulesWhole, Has<DtBinder>(PdBinder_e::kCV_PB10),
+        {PdUiWhole<DtPerfectBindSlitPositionBottom>(), Has<DtBinder>(PdBinder_e::kCV_PB10),
          And(Has<DtBinder>(PdBinder_e::kCV_PB10), Has<DtTrimUnit>(PdTrimUnit_e::kCV_TU10))},
-        {"PerfectBindCrease", kOptionRulesWhole, Has<DtCreasingUnit>(PdCreasingUnit_e::kCV_CR10),
+        {PdUiWhole<DtPerfectBindCrease>(), Has<DtCreasingUnit>(PdCreasingUnit_e::kCV_CR10),
          And(Has<DtBinder>(PdBinder_e::kCV_PB10), Has<DtCreasingUnit>(PdCreasingUnit_e::kCV_CR10))},
-        {"PIFrontCoverTray", kOptionRulesWhole, sc_option_rules_nothing,
+        {PdUiWhole<DtPIFrontCoverTray>(), sc_option_rules_nothing,
          Has<DtPostInserter>(PdPostInserter_e::kCV_PI10)},
-        {"PIFrontSheets", kOptionRulesWhole, sc_option_rules_nothing,
+        {PdUiWhole<DtPIFrontSheets>(), sc_option_rules_nothing,
          Has<DtMultiFolder>(PdMultiFolder_e::kCV_MF20)},
-        {"PIFrontCoverPaperProfileIndex", kOptionRulesWhole, sc_option_rules_nothing,
+        {PdUiWhole<DtPIFrontCoverPaperProfileIndex>(), sc_option_rules_nothing,
          Has<DtMultiFolder>(PdMultiFolder_e::kCV_MF10)},
-        {"PIBackCoverTray", kOptionRulesWhole, sc_option_rules_nothing,
+        {PdUiWhole<DtPIBackCoverTray>(), sc_option_rules_nothing,
          Has<DtPostInserter>(PdPostInserter_e::kCV_PI10)},
-        {"PIBackSheets", kOptionRulesWhole, sc_option_rules_nothing,
+        {PdUiWhole<DtPIBackSheets>(), sc_option_rules_nothing,
          Has<DtPostInserter>(PdPostInserter_e::kCV_PI10)},
-        {"PIBackCoverPaperProfileIndex", kOptionRulesWhole, sc_option_rules_nothing,
+        {PdUiWhole<DtPIBackCoverPaperProfileIndex>(), sc_option_rules_nothing,
          Has<DtMultiFolder>(PdMultiFolder_e::kCV_MF20)},
-        {"ThirdPartyFinisherMode", kOptionRulesWhole, sc_option_rules_nothing,
+        {PdUiWhole<DtThirdPartyFinisherMode>(), sc_option_rules_nothing,
          Has<DtThirdPartyFinisher>(PdThirdPartyFinisher_e::kPresent)},
-        {"RingBinding", kOptionRulesWhole, sc_option_rules_nothing,
+        {PdUiWhole<DtRingBinding>(), sc_option_rules_nothing,
          Has<DtRingBinder>(PdRingBinder_e::kCV_RB10)},
-        {"PrintedSideFirst", kOptionRulesWhole, sc_option_rules_nothing,
+        {PdUiWhole<DtPrintedSideFirst>(), sc_option_rules_nothing,
          Has<DtRingBinder>(PdRingBinder_e::kCV_MF10_RB10)},
-        {"PrintedSideLast", kOptionRulesWhole, sc_option_rules_nothing,
+        {PdUiWhole<DtPrintedSideLast>(), sc_option_rules_nothing,
          Has<DtRingBinder>(PdRingBinder_e::kCV_RB10_MF10)},
-        {"OutputBin", kOptionRulesWhole, sc_option_rules_nothing,
-         Has<DtStacker>(PdStacker_e::kCV_LS10)},
-        {"OutputBin", kOptionRulesWhole,
+        {PdUiWhole<DtOutputBin>(), sc_option_rules_nothing, Has<DtStacker>(PdStacker_e::kCV_LS10)},
+        {PdUiWhole<DtOutputBin>(),
          And(Has<DtStapler>(PdStapler_e::kCV_FS10), Has<DtStacker>(PdStacker_e::kCV_OT10)),
          Has<DtStapler>(PdStapler_e::kCV_FS10)},
-        {"OffsetCopies", kOptionRulesWhole, Has<DtBinder>(PdBinder_e::kCV_PB10),
+        {PdUiWhole<DtOffsetCopies>(), Has<DtBinder>(PdBinder_e::kCV_PB10),
          Has<DtStapler>(PdStapler_e::kCV_FS10)},
-        {"OffsetPages", kOptionRulesWhole, Has<DtRingBinder>(PdRingBinder_e::kCV_RB10),
+        {PdUiWhole<DtOffsetPages>(), Has<DtRingBinder>(PdRingBinder_e::kCV_RB10),
          Has<DtStacker>(PdStacker_e::kCV_LS10)},
-        {"OffsetCopiesCount", kOptionRulesWhole, Has<DtMultiFolder>(PdMultiFolder_e::kCV_MF10),
+        {PdUiWhole<DtOffsetCopiesCount>(), Has<DtMultiFolder>(PdMultiFolder_e::kCV_MF10),
          Has<DtStapler>(PdStapler_e::kCV_FS20)},
-        {"OffsetPagesCount", kOptionRulesWhole, Has<DtBinder>(PdBinder_e::kCV_PB10),
+        {PdUiWhole<DtOffsetPagesCount>(), Has<DtBinder>(PdBinder_e::kCV_PB10),
          Has<DtStacker>(PdStacker_e::kCV_LS20)},
-        {"Pile", kOptionRulesWhole, Has<DtStapler>(PdStapler_e::kCV_FS10),
+        {PdUiWhole<DtPile>(), Has<DtStapler>(PdStapler_e::kCV_FS10),
          Has<DtStacker>(PdStacker_e::kCV_LS10)},
-        {"TonerSave", kOptionRulesWhole, sc_option_rules_nothing,
+        {PdUiWhole<DtTonerSave>(), sc_option_rules_nothing,
          Has<DtTonerSaveMode>(PdTonerSaveMode_e::kInstalled)},
-        {"PITonerSave", kOptionRulesWhole, sc_option_rules_nothing,
+        {PdUiWhole<DtPITonerSave>(), sc_option_rules_nothing,
          Has<DtTonerSaveMode>(PdValueOfNumber<DtTonerSaveMode>(2))},
-        {"PdfRip", kOptionRulesWhole,
+        {PdUiWhole<DtPdfRip>(),
          Has<DtAppeInterpreterEnabled>(PdAppeInterpreterEnabled_e::kNotInstalled),
          Has<DtAppeInterpreterEnabled>(PdAppeInterpreterEnabled_e::kInstalled)},
-        {"UsePdfVt2FilePath", kOptionRulesWhole,
+        {PdUiWhole<DtUsePdfVt2FilePath>(),
          Has<DtAppeInterpreterEnabled>(PdAppeInterpreterEnabled_e::kNotInstalled),
          sc_option_rules_nothing},
 
-        {"MediaWeightAuto", PdMediaWeightAuto_e::kThick8, sc_option_rules_nothing,
+        {PdUiValue<DtMediaWeightAuto>(PdMediaWeightAuto_e::kThick8), sc_option_rules_nothing,
          Has<DtPaperSources>(PdPaperSources_e::kCV_PF10)},
-        {"MediaWeightAuto", PdMediaWeightAuto_e::kThick9,
+        {PdUiValue<DtMediaWeightAuto>(PdMediaWeightAuto_e::kThick9),
          Has<DtPaperSources>(PdPaperSources_e::kCV_LU20_MB10),
          Has<DtPaperSources>(PdPaperSources_e::kCV_PF20)},
-        {"MediaWeightTray1", PdMediaWeightTray1_e::kThick8,
+        {PdUiValue<DtMediaWeightTray1>(PdMediaWeightTray1_e::kThick8),
          Has<DtPaperSources>(PdPaperSources_e::kCV_PF20), nullptr},
-        {"MediaWeightTray2", PdMediaWeightTray2_e::kThick9,
+        {PdUiValue<DtMediaWeightTray2>(PdMediaWeightTray2_e::kThick9),
          Has<DtPaperSources>(PdPaperSources_e::kCV_PF20), nullptr},
-        {"MediaWeightPITray2", PdMediaWeightPITray2_e::kThick9,
+        {PdUiValue<DtMediaWeightPITray2>(PdMediaWeightPITray2_e::kThick9),
          Has<DtPaperSources>(PdPaperSources_e::kCV_PF20), nullptr},
-        {"MediaWeightTray1", PdMediaWeightTray1_e::kThick9, sc_option_rules_nothing, nullptr},
-        {"MediaWeightTray2", PdMediaWeightTray2_e::kThick8, sc_option_rules_nothing, nullptr},
-        {"MediaWeightPITray1", PdMediaWeightPITray1_e::kThick9, sc_option_rules_nothing, nullptr},
-        {"MediaWeightTray3", PdMediaWeightTray3_e::kThick8,
+        {PdUiValue<DtMediaWeightTray1>(PdMediaWeightTray1_e::kThick9), sc_option_rules_nothing,
+         nullptr},
+        {PdUiValue<DtMediaWeightTray2>(PdMediaWeightTray2_e::kThick8), sc_option_rules_nothing,
+         nullptr},
+        {PdUiValue<DtMediaWeightPITray1>(PdMediaWeightPITray1_e::kThick9), sc_option_rules_nothing,
+         nullptr},
+        {PdUiValue<DtMediaWeightTray3>(PdMediaWeightTray3_e::kThick8),
          Has<DtPaperSources>(PdPaperSources_e::kCV_PF10),
          Has<DtPaperSources>(PdPaperSources_e::kCV_LU10)},
-        {"MediaWeightTray3", PdMediaWeightTray3_e::kThick9,
+        {PdUiValue<DtMediaWeightTray3>(PdMediaWeightTray3_e::kThick9),
          Has<DtPaperSources>(PdPaperSources_e::kCV_PF20_MB10),
          Has<DtPaperSources>(PdPaperSources_e::kCV_MB10)},
-        {"MediaWeightTray4", PdMediaWeightTray4_e::kThick9,
+        {PdUiValue<DtMediaWeightTray4>(PdMediaWeightTray4_e::kThick9),
          Has<DtPaperSources>(PdPaperSources_e::kCV_PF10),
          Has<DtPaperSources>(PdPaperSources_e::kCV_PF20)},
-        {"MediaWeightMBT", PdMediaWeightMBT_e::kThick9,
+        {PdUiValue<DtMediaWeightMBT>(PdMediaWeightMBT_e::kThick9),
          Has<DtPaperSources>(PdPaperSources_e::kCV_MB10),
          Has<DtPaperSources>(PdPaperSources_e::kCV_LU20)},
-        {"MediaWeightPITray1", PdMediaWeightPITray1_e::kThick7,
+        {PdUiValue<DtMediaWeightPITray1>(PdMediaWeightPITray1_e::kThick7),
          Has<DtStapler>(PdStapler_e::kCV_FS30), Has<DtStapler>(PdStapler_e::kCV_FS20)},
-        {"MediaWeightPITray1", PdMediaWeightPITray1_e::kThick8,
+        {PdUiValue<DtMediaWeightPITray1>(PdMediaWeightPITray1_e::kThick8),
          Has<DtStapler>(PdStapler_e::kCV_FS10), Has<DtStapler>(PdStapler_e::kCV_FS20)},
-        {"MediaWeightPITray2", PdMediaWeightPITray2_e::kThick7,
+        {PdUiValue<DtMediaWeightPITray2>(PdMediaWeightPITray2_e::kThick7),
          Has<DtStapler>(PdStapler_e::kCV_FS30), Has<DtStapler>(PdStapler_e::kCV_FS20)},
-        {"MediaWeightPITray2", PdMediaWeightPITray2_e::kThick8,
+        {PdUiValue<DtMediaWeightPITray2>(PdMediaWeightPITray2_e::kThick8),
          Has<DtStapler>(PdStapler_e::kCV_FS10), Has<DtStapler>(PdStapler_e::kCV_FS20)},
-        {"Staple", PdStaple_e::k2Staples, Has<DtStapler>(PdStapler_e::kCV_FS20),
+        {PdUiValue<DtStaple>(PdStaple_e::k2Staples), Has<DtStapler>(PdStapler_e::kCV_FS20),
          Has<DtStapler>(PdStapler_e::kCV_FS10)},
-        {"Staple", PdStaple_e::k2StaplesWide, Has<DtStapler>(PdStapler_e::kCV_FS10),
+        {PdUiValue<DtStaple>(PdStaple_e::k2StaplesWide), Has<DtStapler>(PdStapler_e::kCV_FS10),
          Has<DtStapler>(PdStapler_e::kCV_FS20)},
-        {"Staple", PdStaple_e::k2StaplesNormal, Has<DtStapler>(PdStapler_e::kCV_FS30),
+        {PdUiValue<DtStaple>(PdStaple_e::k2StaplesNormal), Has<DtStapler>(PdStapler_e::kCV_FS30),
          Has<DtStapler>(PdStapler_e::kCV_FS20)},
-        {"Staple", PdStaple_e::k2StaplesNarrow, Has<DtStapler>(PdStapler_e::kCV_FS30),
+        {PdUiValue<DtStaple>(PdStaple_e::k2StaplesNarrow), Has<DtStapler>(PdStapler_e::kCV_FS30),
          Has<DtStapler>(PdStapler_e::kCV_FS20)},
-        {"Punch", PdPunch_e::k2Holes, Has<DtPunchUnit>(PdPunchUnit_e::kCV_PK20_4H),
+        {PdUiValue<DtPunch>(PdPunch_e::k2Holes), Has<DtPunchUnit>(PdPunchUnit_e::kCV_PK20_4H),
          Has<DtPunchUnit>(PdPunchUnit_e::kCV_PK20_2H4H)},
-        {"Punch", PdPunch_e::k2Holes, sc_option_rules_nothing,
+        {PdUiValue<DtPunch>(PdPunch_e::k2Holes), sc_option_rules_nothing,
          Has<DtMultiFolder>(PdMultiFolder_e::kCV_MF20)},
-        {"Punch", PdPunch_e::k3Holes, Has<DtMultiFolder>(PdMultiFolder_e::kCV_MF20),
+        {PdUiValue<DtPunch>(PdPunch_e::k3Holes), Has<DtMultiFolder>(PdMultiFolder_e::kCV_MF20),
          Has<DtMultiFolder>(PdMultiFolder_e::kCV_MF10)},
-        {"Punch", PdPunch_e::k3Holes, Has<DtPunchUnit>(PdPunchUnit_e::kCV_PK10_4H),
+        {PdUiValue<DtPunch>(PdPunch_e::k3Holes), Has<DtPunchUnit>(PdPunchUnit_e::kCV_PK10_4H),
          Has<DtPunchUnit>(PdPunchUnit_e::kCV_PK20_2H3H)},
-        {"Punch", PdPunch_e::k4Holes, Has<DtMultiFolder>(PdMultiFolder_e::kCV_MF10),
+        {PdUiValue<DtPunch>(PdPunch_e::k4Holes), Has<DtMultiFolder>(PdMultiFolder_e::kCV_MF10),
          Has<DtMultiFolder>(PdMultiFolder_e::kCV_MF20)},
-        {"Punch", PdPunch_e::k4Holes, Has<DtPunchUnit>(PdPunchUnit_e::kCV_PK20_2H3H),
+        {PdUiValue<DtPunch>(PdPunch_e::k4Holes), Has<DtPunchUnit>(PdPunchUnit_e::kCV_PK20_2H3H),
          Has<DtPunchUnit>(PdPunchUnit_e::kCV_PK10_2H4H)},
-        {"Punch", PdPunch_e::kGBCStreampunch, Has<DtPunchUnit>(PdPunchUnit_e::kCV_PK10_2H),
+        {PdUiValue<DtPunch>(PdPunch_e::kGBCStreampunch),
+         Has<DtPunchUnit>(PdPunchUnit_e::kCV_PK10_2H),
          Has<DtMultiHolePunch>(PdMultiHolePunch_e::kCV_GP10)},
-        {"Fold", PdFold_e::kCenterFold, Has<DtSaddleStitcher>(PdSaddleStitcher_e::kCV_SD10),
+        {PdUiValue<DtFold>(PdFold_e::kCenterFold),
+         Has<DtSaddleStitcher>(PdSaddleStitcher_e::kCV_SD10),
          Has<DtMultiFolder>(PdMultiFolder_e::kCV_MF10)},
-        {"Fold", PdFold_e::kZFold, Has<DtSaddleStitcher>(PdSaddleStitcher_e::kCV_SD10),
+        {PdUiValue<DtFold>(PdFold_e::kZFold), Has<DtSaddleStitcher>(PdSaddleStitcher_e::kCV_SD10),
          Has<DtMultiFolder>(PdMultiFolder_e::kCV_MF10)},
-        {"Fold", PdFold_e::kZigZag, Has<DtSaddleStitcher>(PdSaddleStitcher_e::kCV_SD10),
+        {PdUiValue<DtFold>(PdFold_e::kZigZag), Has<DtSaddleStitcher>(PdSaddleStitcher_e::kCV_SD10),
          Has<DtMultiFolder>(PdMultiFolder_e::kCV_MF20)},
-        {"Fold", PdFold_e::kDoubleParallel, Has<DtSaddleStitcher>(PdSaddleStitcher_e::kCV_SD10),
+        {PdUiValue<DtFold>(PdFold_e::kDoubleParallel),
+         Has<DtSaddleStitcher>(PdSaddleStitcher_e::kCV_SD10),
          Has<DtMultiFolder>(PdMultiFolder_e::kCV_MF10)},
-        {"Fold", PdFold_e::kGateFold, Has<DtStapler>(PdStapler_e::kCV_FS30),
+        {PdUiValue<DtFold>(PdFold_e::kGateFold), Has<DtStapler>(PdStapler_e::kCV_FS30),
          Has<DtMultiFolder>(PdMultiFolder_e::kCV_MF20)},
-        {"Fold", PdFold_e::kLetterFold, Has<DtSaddleStitcher>(PdSaddleStitcher_e::kCV_SD10),
+        {PdUiValue<DtFold>(PdFold_e::kLetterFold),
+         Has<DtSaddleStitcher>(PdSaddleStitcher_e::kCV_SD10),
          Has<DtStapler>(PdStapler_e::kCV_FS30)},
-        {"Fold", PdFold_e::kMultiLetterFold, Has<DtStapler>(PdStapler_e::kCV_FS30),
+        {PdUiValue<DtFold>(PdFold_e::kMultiLetterFold), Has<DtStapler>(PdStapler_e::kCV_FS30),
          Has<DtSaddleUnit>(PdSaddleUnit_e::kCV_SU10)},
-        {"Fold", PdFold_e::kMultiCenterFold, Has<DtMultiFolder>(PdMultiFolder_e::kCV_MF10),
-         Has<DtStapler>(PdStapler_e::kCV_FS30)},
-        {"Stitch", PdStitch_e::k4Positions, Has<DtSaddleStitcher>(PdSaddleStitcher_e::kCV_SD10),
+        {PdUiValue<DtFold>(PdFold_e::kMultiCenterFold),
+         Has<DtMultiFolder>(PdMultiFolder_e::kCV_MF10), Has<DtStapler>(PdStapler_e::kCV_FS30)},
+        {PdUiValue<DtStitch>(PdStitch_e::k4Positions),
+         Has<DtSaddleStitcher>(PdSaddleStitcher_e::kCV_SD10),
          Has<DtSaddleStitcher>(PdSaddleStitcher_e::kCV_SD20)},
-        {"Stitch", PdStitch_e::k4Positions, Has<DtStapler>(PdStapler_e::kCV_FS30),
+        {PdUiValue<DtStitch>(PdStitch_e::k4Positions), Has<DtStapler>(PdStapler_e::kCV_FS30),
          Has<DtSaddleStitcher>(PdSaddleStitcher_e::kCV_SD20)},
-        {"PerfectBindTray", PdPerfectBindTray_e::kTray3,
+        {PdUiValue<DtPerfectBindTray>(PdPerfectBindTray_e::kTray3),
          Has<DtPaperSources>(PdPaperSources_e::kCV_MB10),
          And(Has<DtBinder>(PdBinder_e::kCV_PB10),
              Has<DtPaperSources>(PdPaperSources_e::kCV_PF20_MB10))},
-        {"PerfectBindTray", PdPerfectBindTray_e::kTray4,
+        {PdUiValue<DtPerfectBindTray>(PdPerfectBindTray_e::kTray4),
          Has<DtPaperSources>(PdPaperSources_e::kCV_LU20_MB10),
          And(Has<DtBinder>(PdBinder_e::kCV_PB10), Has<DtPaperSources>(PdPaperSources_e::kCV_PF10))},
-        {"PerfectBindTray", PdPerfectBindTray_e::kTray5,
+        {PdUiValue<DtPerfectBindTray>(PdPerfectBindTray_e::kTray5),
          Has<DtPaperSources>(PdPaperSources_e::kCV_PF10),
          And(Has<DtBinder>(PdBinder_e::kCV_PB10), Has<DtPaperSources>(PdPaperSources_e::kCV_PF20))},
-        {"PerfectBindTray", PdPerfectBindTray_e::kMBT,
+        {PdUiValue<DtPerfectBindTray>(PdPerfectBindTray_e::kMBT),
          Has<DtPaperSources>(PdPaperSources_e::kCV_LU20),
          And(Has<DtBinder>(PdBinder_e::kCV_PB10),
              Has<DtPaperSources>(PdPaperSources_e::kCV_PF20_MB10))},
-        {"PerfectBindTray", PdPerfectBindTray_e::kPITray1, Has<DtBinder>(PdBinder_e::kCV_PB10),
+        {PdUiValue<DtPerfectBindTray>(PdPerfectBindTray_e::kPITray1),
+         Has<DtBinder>(PdBinder_e::kCV_PB10),
          And(Has<DtBinder>(PdBinder_e::kCV_PB10), Has<DtMultiFolder>(PdMultiFolder_e::kCV_MF10))},
-        {"PerfectBindTray", PdPerfectBindTray_e::kPITray2, Has<DtBinder>(PdBinder_e::kCV_PB10),
+        {PdUiValue<DtPerfectBindTray>(PdPerfectBindTray_e::kPITray2),
+         Has<DtBinder>(PdBinder_e::kCV_PB10),
          And(Has<DtBinder>(PdBinder_e::kCV_PB10), Has<DtMultiFolder>(PdMultiFolder_e::kCV_MF20))},
-        {"FrontCoverTray", PdFrontCoverTray_e::kTray3,
+        {PdUiValue<DtFrontCoverTray>(PdFrontCoverTray_e::kTray3),
          Has<DtPaperSources>(PdPaperSources_e::kCV_MB10),
          Has<DtPaperSources>(PdPaperSources_e::kCV_LU10)},
-        {"BackCoverTray", PdBackCoverTray_e::kTray4,
+        {PdUiValue<DtBackCoverTray>(PdBackCoverTray_e::kTray4),
          Has<DtPaperSources>(PdPaperSources_e::kCV_LU10),
          Has<DtPaperSources>(PdPaperSources_e::kCV_PF10)},
-        {"InputSlot", PdInputSlot_e::kTray5, Has<DtPaperSources>(PdPaperSources_e::kCV_PF20_MB10),
+        {PdUiValue<DtInputSlot>(PdInputSlot_e::kTray5),
+         Has<DtPaperSources>(PdPaperSources_e::kCV_PF20_MB10),
          Has<DtPaperSources>(PdPaperSources_e::kCV_PF20)},
-        {"InputSlot", PdInputSlot_e::kMBT, Has<DtPaperSources>(PdPaperSources_e::kCV_PF20),
+        {PdUiValue<DtInputSlot>(PdInputSlot_e::kMBT),
+         Has<DtPaperSources>(PdPaperSources_e::kCV_PF20),
          Has<DtPaperSources>(PdPaperSources_e::kCV_LU20_MB10)},
-        {"HeaderPage", PdHeaderPage_e::kTray3, sc_option_rules_nothing,
+        {PdUiValue<DtHeaderPage>(PdHeaderPage_e::kTray3), sc_option_rules_nothing,
          Has<DtPaperSources>(PdPaperSources_e::kCV_LU20)},
-        {"HeaderPage", PdHeaderPage_e::kMBT, Has<DtPaperSources>(PdPaperSources_e::kCV_PF10),
+        {PdUiValue<DtHeaderPage>(PdHeaderPage_e::kMBT),
+         Has<DtPaperSources>(PdPaperSources_e::kCV_PF10),
          Has<DtPaperSources>(PdPaperSources_e::kCV_MB10)},
-        {"Tab1Tray", PdTab1Tray_e::kTray4, Has<DtPaperSources>(PdPaperSources_e::kCV_LU20),
+        {PdUiValue<DtTab1Tray>(PdTab1Tray_e::kTray4),
+         Has<DtPaperSources>(PdPaperSources_e::kCV_LU20),
          Has<DtPaperSources>(PdPaperSources_e::kCV_PF20)},
-        {"Tab2Tray", PdTab2Tray_e::kTray5, Has<DtPaperSources>(PdPaperSources_e::kCV_LU20_MB10),
+        {PdUiValue<DtTab2Tray>(PdTab2Tray_e::kTray5),
+         Has<DtPaperSources>(PdPaperSources_e::kCV_LU20_MB10),
          Has<DtPaperSources>(PdPaperSources_e::kCV_PF20)},
-        {"Tab2Tray", PdTab2Tray_e::kTray3, Has<DtPaperSources>(PdPaperSources_e::kNone),
+        {PdUiValue<DtTab2Tray>(PdTab2Tray_e::kTray3), Has<DtPaperSources>(PdPaperSources_e::kNone),
          Has<DtPaperSources>(PdPaperSources_e::kCV_PF10)},
-        {"OutputBin", PdOutputBin_e::kStackerAuto, Has<DtStacker>(PdStacker_e::kCV_LS10),
+        {PdUiValue<DtOutputBin>(PdOutputBin_e::kStackerAuto), Has<DtStacker>(PdStacker_e::kCV_LS10),
          Has<DtStacker>(PdStacker_e::kCV_LS20)},
-        {"OutputBin", PdOutputBin_e::kStacker2Sub, Has<DtStapler>(PdStapler_e::kCV_FS10),
+        {PdUiValue<DtOutputBin>(PdOutputBin_e::kStacker2Sub), Has<DtStapler>(PdStapler_e::kCV_FS10),
          Has<DtStacker>(PdStacker_e::kCV_LS20)},
-        {"OutputBin", PdOutputBin_e::kStacker2Main, Has<DtStacker>(PdStacker_e::kCV_LS10),
-         Has<DtStacker>(PdStacker_e::kCV_LS20)},
-        {"OutputBin", PdOutputBin_e::kStacker1Main, Has<DtStapler>(PdStapler_e::kCV_FS10),
-         Has<DtStacker>(PdStacker_e::kCV_LS10)},
-        {"OutputBin", PdOutputBin_e::kStaplerMain, Has<DtStacker>(PdStacker_e::kCV_LS10),
+        {PdUiValue<DtOutputBin>(PdOutputBin_e::kStacker2Main),
+         Has<DtStacker>(PdStacker_e::kCV_LS10), Has<DtStacker>(PdStacker_e::kCV_LS20)},
+        {PdUiValue<DtOutputBin>(PdOutputBin_e::kStacker1Main),
+         Has<DtStapler>(PdStapler_e::kCV_FS10), Has<DtStacker>(PdStacker_e::kCV_LS10)},
+        {PdUiValue<DtOutputBin>(PdOutputBin_e::kStaplerMain), Has<DtStacker>(PdStacker_e::kCV_LS10),
          Has<DtStapler>(PdStapler_e::kCV_FS10)},
-        {"OutputBin", PdOutputBin_e::kStacker1Sub, Has<DtStapler>(PdStapler_e::kCV_FS10),
+        {PdUiValue<DtOutputBin>(PdOutputBin_e::kStacker1Sub), Has<DtStapler>(PdStapler_e::kCV_FS10),
          Has<DtStacker>(PdStacker_e::kCV_LS10)},
-        {"OutputBin", PdOutputBin_e::kMultiFoldMain, sc_option_rules_nothing,
+        {PdUiValue<DtOutputBin>(PdOutputBin_e::kMultiFoldMain), sc_option_rules_nothing,
          Has<DtMultiFolder>(PdMultiFolder_e::kCV_MF10)},
-        {"OutputBin", PdOutputBin_e::kMultiFoldMain,
+        {PdUiValue<DtOutputBin>(PdOutputBin_e::kMultiFoldMain),
          And(Has<DtMultiFolder>(PdMultiFolder_e::kCV_MF10),
              Has<DtRingBinder>(PdRingBinder_e::kCV_RB10)),
          And(Has<DtMultiFolder>(PdMultiFolder_e::kCV_MF10),
              Has<DtRingBinder>(PdRingBinder_e::kCV_RB10_MF10))},
-        {"OutputBin", PdOutputBin_e::kMultiFoldMain,
+        {PdUiValue<DtOutputBin>(PdOutputBin_e::kMultiFoldMain),
          And(Has<DtMultiFolder>(PdMultiFolder_e::kCV_MF10), Has<DtStapler>(PdStapler_e::kCV_FS20)),
          And(Has<DtMultiFolder>(PdMultiFolder_e::kCV_MF10), Has<DtStapler>(PdStapler_e::kCV_FS10))},
-        {"OutputBin", PdOutputBin_e::kMultiFoldSub,
+        {PdUiValue<DtOutputBin>(PdOutputBin_e::kMultiFoldSub),
          And(Has<DtMultiFolder>(PdMultiFolder_e::kCV_MF10), Has<DtBinder>(PdBinder_e::kCV_PB10)),
          And(Has<DtMultiFolder>(PdMultiFolder_e::kCV_MF10),
              And(Has<DtBinder>(PdBinder_e::kCV_PB10), Has<DtStacker>(PdStacker_e::kCV_LS10)))},
-        {"OutputBin", PdOutputBin_e::kSaddleSub, Has<DtStapler>(PdStapler_e::kCV_FS10),
+        {PdUiValue<DtOutputBin>(PdOutputBin_e::kSaddleSub), Has<DtStapler>(PdStapler_e::kCV_FS10),
          Has<DtSaddleStitcher>(PdSaddleStitcher_e::kCV_SD10)},
-        {"OutputBin", PdOutputBin_e::kStaplerSub, Has<DtStacker>(PdStacker_e::kCV_LS10),
+        {PdUiValue<DtOutputBin>(PdOutputBin_e::kStaplerSub), Has<DtStacker>(PdStacker_e::kCV_LS10),
          Has<DtStapler>(PdStapler_e::kCV_FS20)},
-        {"OutputBin", PdOutputBin_e::kBinderSub, Has<DtStacker>(PdStacker_e::kCV_LS10),
+        {PdUiValue<DtOutputBin>(PdOutputBin_e::kBinderSub), Has<DtStacker>(PdStacker_e::kCV_LS10),
          Has<DtBinder>(PdBinder_e::kCV_PB10)},
-        {"OutputBin", PdOutputBin_e::kThirdPartyFinisher, Has<DtStacker>(PdStacker_e::kCV_LS10),
+        {PdUiValue<DtOutputBin>(PdOutputBin_e::kThirdPartyFinisher),
+         Has<DtStacker>(PdStacker_e::kCV_LS10),
          And(Has<DtThirdPartyFinisher>(PdThirdPartyFinisher_e::kPresent),
              Has<DtStacker>(PdStacker_e::kCV_LS10))},
     };
@@ -354,7 +373,7 @@ std::vector<OptionRulesCase> TrayCases() {
                     first =
                         And(s.shown, Has<DtPaperSources>(PdValueOfNumber<DtPaperSources>(model)));
             }
-            cases.push_back({s.setting, s.values[tray], on, off});
+            cases.push_back({s.trays[tray], on, off});
         }
     }
     return cases;
@@ -379,9 +398,8 @@ TEST(InstallableOptionUiRules, EveryTraySettingHidesTheTraysThePaperSourcesLeave
             PdInstallableOptions const options = OptionRulesBuilt(
                 And(s.shown, Has<DtPaperSources>(PdValueOfNumber<DtPaperSources>(model))));
             for (std::size_t tray = 0; tray < 4; ++tray) {
-                EXPECT_EQ(IsHidden(options, s.setting, s.values[tray]),
-                          !sc_trayPresent[model][tray])
-                    << s.setting << " " << s.values[tray] << " with paper sources " << model;
+                EXPECT_EQ(IsHidden(options, s.trays[tray]), !sc_trayPresent[model][tray])
+                    << s.trays[tray] << " with paper sources " << model;
             }
         }
     }
@@ -389,11 +407,9 @@ TEST(InstallableOptionUiRules, EveryTraySettingHidesTheTraysThePaperSourcesLeave
 
 TEST(InstallableOptionUiRules, EachRuleHidesOnlyWhenItsConditionHolds) {
     for (OptionRulesCase const& c : AllCases()) {
-        EXPECT_TRUE(IsHidden(OptionRulesBuilt(c.on), c.setting, c.value))
-            << c.setting << " " << c.value;
+        EXPECT_TRUE(IsHidden(OptionRulesBuilt(c.on), c.target)) << c.target;
         if (c.off) {
-            EXPECT_FALSE(IsHidden(OptionRulesBuilt(c.off), c.setting, c.value))
-                << c.setting << " " << c.value;
+            EXPECT_FALSE(IsHidden(OptionRulesBuilt(c.off), c.target)) << c.target;
         }
     }
 }
@@ -407,7 +423,7 @@ TEST(InstallableOptionUiRules, EveryRowIsReachedByACase) {
         PdInstallableOptions const off = c.off ? OptionRulesBuilt(c.off) : PdInstallableOptions();
         PdUiRuleContext const onContext{record, on, params};
         PdUiRuleContext const offContext{record, off, params};
-        reach.Mark(c.setting, c.value, onContext, c.off ? &offContext : nullptr);
+        reach.Mark(c.target, onContext, c.off ? &offContext : nullptr);
     }
     PdInstallableOptions const none;
     EXPECT_EQ(reach.Unreached({record, none, params}), "");
@@ -415,26 +431,51 @@ TEST(InstallableOptionUiRules, EveryRowIsReachedByACase) {
 
 TEST(InstallableOptionUiRules, APrinterWithNothingInstalled) {
     PdInstallableOptions const options = PdInstallableOptionsBuilder().Build();
-    for (char const* setting :
-         {"Staple", "Punch", "Fold", "Stitch", "Trim", "SquareFold", "Slit", "Crease",
-          "PerfectBindMode", "PIFrontCoverTray", "RingBinding", "OutputBin", "OffsetCopies", "Pile",
-          "ThirdPartyFinisherMode", "TonerSave", "PITonerSave"})
-        EXPECT_TRUE(IsHidden(options, setting, kOptionRulesWhole)) << setting;
-    EXPECT_FALSE(IsHidden(options, "PdfRip", kOptionRulesWhole));
-    EXPECT_FALSE(IsHidden(options, "UsePdfVt2FilePath", kOptionRulesWhole));
-    for (char const* tray : {"InputSlot", "FrontCoverTray", "BackCoverTray"})
-        for (long value : {3, 4, 5, 6}) EXPECT_TRUE(IsHidden(options, tray, value)) << tray;
-    EXPECT_FALSE(IsHidden(options, "InputSlot", 2));
+    for (PdUiCaseTarget const& setting :
+         PdUiWholes<DtStaple, DtPunch, DtFold, DtStitch, DtTrim, DtSquareFold, DtSlit, DtCrease,
+                    DtPerfectBindMode, DtPIFrontCoverTray, DtRingBinding, DtOutputBin,
+                    DtOffsetCopies, DtPile, DtThirdPartyFinisherMode, DtTonerSave, DtPITonerSave>())
+        EXPECT_TRUE(IsHidden(options, setting)) << setting;
+    EXPECT_FALSE(IsHidden(options, PdUiWhole<DtPdfRip>()));
+    EXPECT_FALSE(IsHidden(options, PdUiWhole<DtUsePdfVt2FilePath>()));
+    for (auto const& trays : {OptionRulesTrays<DtInputSlot>(), OptionRulesTrays<DtFrontCoverTray>(),
+                              OptionRulesTrays<DtBackCoverTray>()})
+        for (PdUiCaseTarget const& tray : trays) EXPECT_TRUE(IsHidden(options, tray)) << tray;
+    EXPECT_FALSE(IsHidden(options, PdUiValue<DtInputSlot>(PdInputSlot_e::kTray2)));
+}
+
+// A punch kit's name ends in the hole counts it punches ("2H", "2H3H", "4H"): installed alone,
+// the kit shows exactly those punch values.
+TEST(InstallableOptionUiRules, PunchKitNamesTellTheHolesShown) {
+    for (unsigned kit = 1; kit < gc_dfPunchUnit.optionCount; ++kit) {
+        std::string const name = gc_dfPunchUnit.options[kit].name;
+        std::string const named = PdHolesNamedByPunchKit(name);
+        PdInstallableOptions const options =
+            PdInstallableOptionsBuilder()
+                .Set<DtPunchUnit>(PdValueOfNumber<DtPunchUnit>(kit))
+                .Build();
+        struct Holes {
+            PdPunch_e value;
+            char digit;
+        };
+        std::string shown;
+        for (Holes const holes : {Holes{PdPunch_e::k2Holes, '2'}, Holes{PdPunch_e::k3Holes, '3'},
+                                  Holes{PdPunch_e::k4Holes, '4'}})
+            if (!IsHidden(options, PdUiValue<DtPunch>(holes.value))) shown += holes.digit;
+        EXPECT_EQ(named, shown) << name;
+    }
 }
 
 TEST(InstallableOptionUiRules, AStaplerWithSaddleStitching) {
     PdInstallableOptions const options =
         PdInstallableOptionsBuilder().Set<DtStapler>(PdStapler_e::kCV_FS30).Build();
-    EXPECT_FALSE(IsHidden(options, "Fold", kOptionRulesWhole));
-    EXPECT_FALSE(IsHidden(options, "Stitch", kOptionRulesWhole));
-    EXPECT_TRUE(IsHidden(options, "Stitch", 2));
-    for (long value : {5, 6, 7}) EXPECT_TRUE(IsHidden(options, "Staple", value));
-    EXPECT_FALSE(IsHidden(options, "Staple", 4));
+    EXPECT_FALSE(IsHidden(options, PdUiWhole<DtFold>()));
+    EXPECT_FALSE(IsHidden(options, PdUiWhole<DtStitch>()));
+    EXPECT_TRUE(IsHidden(options, PdUiValue<DtStitch>(PdStitch_e::k4Positions)));
+    for (PdUiCaseTarget const& staple : PdUiValues<DtStaple>(
+             PdStaple_e::k2StaplesWide, PdStaple_e::k2StaplesNormal, PdStaple_e::k2StaplesNarrow))
+        EXPECT_TRUE(IsHidden(options, staple)) << staple;
+    EXPECT_FALSE(IsHidden(options, PdUiValue<DtStaple>(PdStaple_e::k2Staples)));
 }
 
 }  // namespace

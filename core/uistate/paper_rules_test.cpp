@@ -5,7 +5,6 @@
 #include "core/constraints/accessory_limits.h"
 #include "core/constraints/catalogue_override.h"
 #include "core/constraints/feed_direction.h"
-#include "core/constraints/testing/case_number.h"
 #include "core/constraints/testing/record_builder.h"
 #include "core/model/final_page_size.h"
 #include "core/model/media_data.h"
@@ -26,13 +25,11 @@ struct Evaluation {
         PdApplyTrayAndFeedUiRules(m_state, context);
         EXPECT_EQ(std::memcmp(&m_record, &record, sizeof record), 0);
     }
-    bool Disabled(char const* setting, PdCaseNumber value) const {
-        return PdUiIsOff(m_state, PdUiRuleForm_e::Disable, PdUiSettingByName(m_record, setting),
-                         value);
+    bool Disabled(PdUiCaseTarget const& target) const {
+        return PdUiIsOff(m_state, PdUiRuleForm_e::Disable, target, {m_record, m_options, m_params});
     }
-    bool Hidden(char const* setting, PdCaseNumber value) const {
-        return PdUiIsOff(m_state, PdUiRuleForm_e::Hide, PdUiSettingByName(m_record, setting),
-                         value);
+    bool Hidden(PdUiCaseTarget const& target) const {
+        return PdUiIsOff(m_state, PdUiRuleForm_e::Hide, target, {m_record, m_options, m_params});
     }
 
     PdCoreData m_record;
@@ -40,6 +37,12 @@ struct Evaluation {
     PdUiStateParams m_params;
     PdUiState m_state;
 };
+
+// Paper profile `index` as a value of the profile setting Dt.
+template <typename Dt>
+PdUiCaseTarget PaperRulesProfile(unsigned index) {
+    return PdUiValue<Dt>(PdValueOfNumber<Dt>(index));
+}
 
 PdPaperProfileData Profile(unsigned short index, PdPageSize_e size, unsigned int feed = 3,
                            unsigned char hidden = 0) {
@@ -62,18 +65,18 @@ TEST(PaperUiRules, TargetSizesTheInputTrayCannotTake) {
                               .Set<DtMediaWeightAuto>(PdMediaWeightAuto_e::kThick6)
                               .Build();
     Evaluation const normal(a4);
-    EXPECT_TRUE(normal.Disabled("TargetPaperSize", PdNumberOf(T::kA3)));
-    EXPECT_FALSE(normal.Disabled("TargetPaperSize", PdNumberOf(T::kB4)))
+    EXPECT_TRUE(normal.Disabled(PdUiValue<DtTargetPaperSize>(T::kA3)));
+    EXPECT_FALSE(normal.Disabled(PdUiValue<DtTargetPaperSize>(T::kB4)))
         << "one feed direction only";
-    EXPECT_FALSE(normal.Disabled("TargetPaperSize", PdNumberOf(T::kA4)));
-    EXPECT_FALSE(normal.Disabled("TargetPaperSize", PdNumberOf(T::kAuto)));
+    EXPECT_FALSE(normal.Disabled(PdUiValue<DtTargetPaperSize>(T::kA4)));
+    EXPECT_FALSE(normal.Disabled(PdUiValue<DtTargetPaperSize>(T::kAuto)));
 
     // Thick8 in the automatic tray takes its own list; the page's own size goes with "Auto".
     Evaluation const heavy(
         PdCoreDataBuilder(a4).Set<DtMediaWeightAuto>(PdMediaWeightAuto_e::kThick8).Build());
-    EXPECT_FALSE(heavy.Disabled("TargetPaperSize", PdNumberOf(T::kA3)));
-    EXPECT_TRUE(heavy.Disabled("TargetPaperSize", PdNumberOf(T::kA4)));
-    EXPECT_TRUE(heavy.Disabled("TargetPaperSize", PdNumberOf(T::kAuto)));
+    EXPECT_FALSE(heavy.Disabled(PdUiValue<DtTargetPaperSize>(T::kA3)));
+    EXPECT_TRUE(heavy.Disabled(PdUiValue<DtTargetPaperSize>(T::kA4)));
+    EXPECT_TRUE(heavy.Disabled(PdUiValue<DtTargetPaperSize>(T::kAuto)));
 }
 
 TEST(PaperUiRules, PaperProfilesTheCoverTrayCannotFeed) {
@@ -87,15 +90,19 @@ TEST(PaperUiRules, PaperProfilesTheCoverTrayCannotFeed) {
     params.pPaperProfiles = &profiles;
     Evaluation const cover(
         PdCoreDataBuilder().Set<DtFrontCoverTray>(PdFrontCoverTray_e::kTray1).Build(), params);
-    EXPECT_TRUE(cover.Disabled("FrontCoverPaperProfileIndex", 3));
-    EXPECT_TRUE(cover.Disabled("FrontCoverPaperProfileIndex", 4));
-    EXPECT_FALSE(cover.Disabled("FrontCoverPaperProfileIndex", 5)) << "the other feed direction";
-    EXPECT_FALSE(cover.Disabled("BackCoverPaperProfileIndex", 3)) << "no back cover tray";
+    EXPECT_TRUE(cover.Disabled(PaperRulesProfile<DtFrontCoverPaperProfileIndex>(3)));
+    EXPECT_TRUE(cover.Disabled(PaperRulesProfile<DtFrontCoverPaperProfileIndex>(4)));
+    EXPECT_FALSE(cover.Disabled(PaperRulesProfile<DtFrontCoverPaperProfileIndex>(5)))
+        << "the other feed direction";
+    EXPECT_FALSE(cover.Disabled(PaperRulesProfile<DtBackCoverPaperProfileIndex>(3)))
+        << "no back cover tray";
 
     Evaluation const noCover(PdCoreDataBuilder().Build(), params);
-    for (char const* setting : {"FrontCoverPaperProfileIndex", "BackCoverPaperProfileIndex",
-                                "PIFrontCoverPaperProfileIndex", "PIBackCoverPaperProfileIndex"})
-        EXPECT_FALSE(noCover.Disabled(setting, 3)) << setting;
+    for (PdUiCaseTarget const& profile : {PaperRulesProfile<DtFrontCoverPaperProfileIndex>(3),
+                                          PaperRulesProfile<DtBackCoverPaperProfileIndex>(3),
+                                          PaperRulesProfile<DtPIFrontCoverPaperProfileIndex>(3),
+                                          PaperRulesProfile<DtPIBackCoverPaperProfileIndex>(3)})
+        EXPECT_FALSE(noCover.Disabled(profile)) << profile;
 }
 
 TEST(PaperUiRules, AProfileIsUnavailableForItsOwnFeedDirection) {
@@ -109,22 +116,22 @@ TEST(PaperUiRules, AProfileIsUnavailableForItsOwnFeedDirection) {
 TEST(PaperUiRules, FullBleedAndPrintPosition) {
     PdCoreData const a4 = PdCoreDataBuilder().Set<DtPageSize>(PdPageSize_e::kA4).Build();
     Evaluation const plain(a4);
-    EXPECT_TRUE(plain.Disabled("FullBleed", kPdUiWhole)) << "no room around the page";
-    EXPECT_TRUE(plain.Disabled("PrintPosition", kPdUiWhole)) << "the page fills the sheet";
+    EXPECT_TRUE(plain.Disabled(PdUiWhole<DtFullBleed>())) << "no room around the page";
+    EXPECT_TRUE(plain.Disabled(PdUiWhole<DtPrintPosition>())) << "the page fills the sheet";
     Evaluation const high(
         PdCoreDataBuilder(a4).Set<DtImposQuality>(PdImposQuality_e::kHigh).Build());
-    EXPECT_FALSE(high.Disabled("FullBleed", kPdUiWhole));
+    EXPECT_FALSE(high.Disabled(PdUiWhole<DtFullBleed>()));
     Evaluation const booklet(PdCoreDataBuilder(a4)
                                  .Set<DtImposQuality>(PdImposQuality_e::kHigh)
                                  .Set<DtLayout>(PdLayout_e::kBooklet)
                                  .Set<DtNUpCount>(PdNUpCount_e::k2)
                                  .Build());
-    EXPECT_TRUE(booklet.Disabled("FullBleed", kPdUiWhole));
+    EXPECT_TRUE(booklet.Disabled(PdUiWhole<DtFullBleed>()));
     Evaluation const onA3(PdCoreDataBuilder(a4).Set<DtTargetPaperSize>(T::kA3).Build());
-    EXPECT_FALSE(onA3.Disabled("PrintPosition", kPdUiWhole));
+    EXPECT_FALSE(onA3.Disabled(PdUiWhole<DtPrintPosition>()));
     Evaluation const plugIn(a4, PdUiStateParams{.bPlugInMode = true});
-    EXPECT_FALSE(plugIn.Disabled("PrintPosition", kPdUiWhole));
-    EXPECT_FALSE(plugIn.Disabled("FullBleed", kPdUiWhole));
+    EXPECT_FALSE(plugIn.Disabled(PdUiWhole<DtPrintPosition>()));
+    EXPECT_FALSE(plugIn.Disabled(PdUiWhole<DtFullBleed>()));
 }
 
 TEST(PaperUiRules, EnvelopesAndTabTrays) {
@@ -133,10 +140,10 @@ TEST(PaperUiRules, EnvelopesAndTabTrays) {
                                       PdNumberOf(PdMediaTypeAuto_e::kEnvelope)))
                                   .Build();
     Evaluation const noCustomSize(record);
-    EXPECT_TRUE(noCustomSize.Disabled("Tab1Tray", PdNumberOf(PdTab1Tray_e::kTray4)));
-    EXPECT_TRUE(noCustomSize.Disabled("Tab2Tray", PdNumberOf(PdTab2Tray_e::kTray4)));
-    EXPECT_FALSE(noCustomSize.Disabled("Tab1Tray", PdNumberOf(PdTab1Tray_e::kTray3)));
-    EXPECT_TRUE(noCustomSize.Disabled("MediaTypeAuto", PdNumberOf(PdMediaTypeAuto_e::kEnvelope)));
+    EXPECT_TRUE(noCustomSize.Disabled(PdUiValue<DtTab1Tray>(PdTab1Tray_e::kTray4)));
+    EXPECT_TRUE(noCustomSize.Disabled(PdUiValue<DtTab2Tray>(PdTab2Tray_e::kTray4)));
+    EXPECT_FALSE(noCustomSize.Disabled(PdUiValue<DtTab1Tray>(PdTab1Tray_e::kTray3)));
+    EXPECT_TRUE(noCustomSize.Disabled(PdUiValue<DtMediaTypeAuto>(PdMediaTypeAuto_e::kEnvelope)));
 
     std::list<PdPageSizeData> sizes(2);
     sizes.front().pageSize = PdPageSize_e::kA4;
@@ -144,7 +151,7 @@ TEST(PaperUiRules, EnvelopesAndTabTrays) {
     PdUiStateParams params;
     params.pPageSizes = &sizes;
     EXPECT_FALSE(Evaluation(record, params)
-                     .Disabled("MediaTypeAuto", PdNumberOf(PdMediaTypeAuto_e::kEnvelope)));
+                     .Disabled(PdUiValue<DtMediaTypeAuto>(PdMediaTypeAuto_e::kEnvelope)));
 }
 
 TEST(PaperUiRules, PaperProfileValueOfTheSizeSettings) {
@@ -169,12 +176,13 @@ TEST(PaperUiRules, PaperProfileValueOfTheSizeSettings) {
         PdUiStateParams params;
         params.pPaperProfiles = &profiles;
         Evaluation const e(PdCoreDataBuilder().Build(), params);
-        EXPECT_EQ(e.Hidden("TargetPaperSize", PdNumberOf(T::kPaperProfile)), c.targetHidden)
+        EXPECT_EQ(e.Hidden(PdUiValue<DtTargetPaperSize>(T::kPaperProfile)), c.targetHidden)
             << c.name;
-        EXPECT_EQ(e.Hidden("PerfectBindPaperSize", PdPerfectBindPaperSize_e::kPaperProfile),
-                  c.bindHidden)
+        EXPECT_EQ(
+            e.Hidden(PdUiValue<DtPerfectBindPaperSize>(PdPerfectBindPaperSize_e::kPaperProfile)),
+            c.bindHidden)
             << c.name;
-        EXPECT_TRUE(e.Disabled("TargetPaperSize", PdNumberOf(T::kPaperProfile)))
+        EXPECT_TRUE(e.Disabled(PdUiValue<DtTargetPaperSize>(T::kPaperProfile)))
             << "no main profile chosen";
     }
     Evaluation const chosen(
@@ -182,7 +190,8 @@ TEST(PaperUiRules, PaperProfileValueOfTheSizeSettings) {
             .Set<DtMainPaperProfileIndex>(PdValueOfNumber<DtMainPaperProfileIndex>(1))
             .Set<DtPerfectBindPaperProfileIndex>(PdValueOfNumber<DtPerfectBindPaperProfileIndex>(7))
             .Build());
-    EXPECT_FALSE(chosen.Disabled("PerfectBindPaperSize", PdPerfectBindPaperSize_e::kPaperProfile));
+    EXPECT_FALSE(chosen.Disabled(
+        PdUiValue<DtPerfectBindPaperSize>(PdPerfectBindPaperSize_e::kPaperProfile)));
 }
 
 TEST(PaperUiRules, FeedDirectionsTheFinalPageAllows) {
@@ -192,9 +201,9 @@ TEST(PaperUiRules, FeedDirectionsTheFinalPageAllows) {
                                 .Set<DtCustomPageSizeWidth>(2000000)
                                 .Set<DtCustomPageSizeHeight>(3000000)
                                 .Build());
-    EXPECT_FALSE(custom.Disabled("FeedDir", kPdUiWhole));
+    EXPECT_FALSE(custom.Disabled(PdUiWhole<DtFeedDir>()));
     for (PdFeedDir_e value : {PdFeedDir_e::kAuto, PdFeedDir_e::kLongEdge, PdFeedDir_e::kShortEdge})
-        EXPECT_FALSE(custom.Disabled("FeedDir", PdNumberOf(value)));
+        EXPECT_FALSE(custom.Disabled(PdUiValue<DtFeedDir>(value)));
 
     // Each standard size as the feed table has it: one direction only disables the setting, and
     // every direction missing disables its value.
@@ -208,8 +217,8 @@ TEST(PaperUiRules, FeedDirectionsTheFinalPageAllows) {
         bool const single = allowed == PdAllowedFeedDirAuto ||
                             allowed == PdAllowedFeedDirLongEdge ||
                             allowed == PdAllowedFeedDirShortEdge;
-        EXPECT_EQ(e.Disabled("FeedDir", kPdUiWhole), single) << size;
-        EXPECT_EQ(e.Disabled("FeedDir", PdNumberOf(PdFeedDir_e::kShortEdge)),
+        EXPECT_EQ(e.Disabled(PdUiWhole<DtFeedDir>()), single) << size;
+        EXPECT_EQ(e.Disabled(PdUiValue<DtFeedDir>(PdFeedDir_e::kShortEdge)),
                   single || (allowed & PdAllowedFeedDirShortEdge) == 0)
             << size;
         sizesWithOneDirectionMissing +=
@@ -235,7 +244,7 @@ TEST(PaperUiRules, AProfilesPageKeepsItsFeedDirection) {
             .Set<DtMainPaperProfileHeight>(2970000)
             .Build(),
         params);
-    EXPECT_TRUE(e.Disabled("FeedDir", kPdUiWhole));
+    EXPECT_TRUE(e.Disabled(PdUiWhole<DtFeedDir>()));
 }
 
 // A perfect-binding tray is offered when it is the tray the binder would use for itself; the
@@ -284,15 +293,17 @@ TEST(PaperUiRules, PerfectBindTraysFollowTheBestTray) {
              PdEnumRange(PdPerfectBindTray_e::kTray1, PdPerfectBindTray_e::kMBT)) {
             bool const best =
                 PdGetBestNormalPerfectBindTray(c.record, &c.options, requested, false) == requested;
-            EXPECT_EQ(e.Disabled("PerfectBindTray", requested), !best)
+            EXPECT_EQ(e.Disabled(PdUiValue<DtPerfectBindTray>(requested)), !best)
                 << c.name << " " << PdNumberOf(requested);
             offered += best;
             PdInputSlot_e const slot = PdEnumOfNumber<PdInputSlot_e>(PdNumberOf(requested) + 1);
             usable = usable || (best && PdGetMediaData(slot, c.record).IsFullyValid());
         }
-        EXPECT_EQ(e.Disabled("PerfectBindMode", PdPerfectBindMode_e::k2In1), !usable) << c.name;
+        EXPECT_EQ(e.Disabled(PdUiValue<DtPerfectBindMode>(PdPerfectBindMode_e::k2In1)), !usable)
+            << c.name;
         EXPECT_EQ(usable, c.usable) << c.name;
-        EXPECT_FALSE(e.Disabled("PerfectBindMode", PdPerfectBindMode_e::kBlank)) << c.name;
+        EXPECT_FALSE(e.Disabled(PdUiValue<DtPerfectBindMode>(PdPerfectBindMode_e::kBlank)))
+            << c.name;
     }
     EXPECT_GT(offered, 0) << "no case offers a tray";
 
@@ -302,7 +313,7 @@ TEST(PaperUiRules, PerfectBindTraysFollowTheBestTray) {
     auto const creaseOff = [&](PdPerfectBindMode_e mode, PdInstallableOptions const& options) {
         return Evaluation(PdCoreDataBuilder(unknownMedia).Set<DtPerfectBindMode>(mode).Build(), {},
                           options)
-            .Disabled("PerfectBindCrease", kPdUiWhole);
+            .Disabled(PdUiWhole<DtPerfectBindCrease>());
     };
     EXPECT_TRUE(creaseOff(PdPerfectBindMode_e::kBlank, nothing));
     EXPECT_FALSE(creaseOff(PdPerfectBindMode_e::k1In1Port, nothing));

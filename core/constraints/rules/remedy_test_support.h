@@ -95,10 +95,6 @@ inline PdPageSizeData PdPrinterCustomPaper() {
 // Settings with their numbers, to describe a record by what differs from another.
 using PdValues = std::vector<std::pair<PdCoreDataMember const*, PdCaseNumber>>;
 
-// An enumerated setting's value is its own enumerator, any other setting's a number.
-template <typename V, typename Dt>
-concept PdCaseValueOf = PdValueOf<V, Dt> &&(PdEnumerated<Dt> || std::is_integral_v<V>);
-
 template <typename Dt, PdCaseValueOf<Dt> V>
 std::pair<PdCoreDataMember const*, PdCaseNumber> PdV(V value) {
     return {&PdGetCoreDataMember<Dt>(), value};

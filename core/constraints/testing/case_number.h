@@ -28,3 +28,8 @@ public:
 private:
     long long m_number;
 };
+
+// An enumerated setting's value is its own enumerator, any other setting's a number: what a
+// table of cases that names its setting by type takes.
+template <typename V, typename Dt>
+concept PdCaseValueOf = PdValueOf<V, Dt> &&(PdEnumerated<Dt> || std::is_integral_v<V>);
