@@ -13,6 +13,7 @@
 #include "core/features/l10n_ids.h"
 #include "wxUI/binding/check_box.h"
 #include "wxUI/binding/tools_scroller.h"
+#include "wxUI/controls/held_layouts.h"
 #include "wxUI/controls/min_size_panel.h"
 #include "wxUI/controls/native_glue.h"
 #include "wxUI/controls/settled_styles.h"
@@ -186,22 +187,25 @@ bool MainDialog::SelectPanel(PanelEntry* entry) {
     }
     wxWindow* const area = panel->GetParent();
     area->Hide();
+    // Showing lays out what changed while it was hidden.
     panel->Show();
     // Laid out once shown: a hidden panel has no place in the sizer yet, so a layout before would
     // be redone at the panel's real size.
     if (first) TvCcRelayout(panel);
-    if (m_pToolsScroller != nullptr) {
-        m_pToolsScroller->Refresh();
-        m_pToolsScroller->Update();
-    }
+    // The tool bar's new faces paint with the panel, in one frame.
+    if (m_pToolsScroller != nullptr) m_pToolsScroller->Refresh();
     if (wxEvtHandler* handler = area->GetEventHandler()) {
         wxSizeEvent size(GetBestSize(), area->GetId());
         size.SetEventObject(area);
         handler->ProcessEvent(size);
     }
     panel->Layout();
-    if (first && m_pApp != nullptr)
+    if (first && m_pApp != nullptr) {
+        // The rows the first refresh's rules show and hide are laid out together, once.
+        TvCcHeldLayoutsKept const kept(panel);
         m_pApp->DispatchCoreDataUpdate({}, kCoreDataRefreshOnly, nullptr);
+    }
+    TvCcRunHeldLayouts(panel);
     panel->RefreshPanel(!entry->shownOnce);
     if (first) SettleFirstLayout(panel);
     entry->shownOnce = true;
