@@ -104,6 +104,67 @@ void BringCompanions(Base4Panels& panel, PrinterDriverApp& app, PdPanelRow const
     }
 }
 
+// The partner's control (and a spin's unit text) found on the page or made on the other parent
+// and bound bare.
+struct PartnerControl {
+    wxWindow* control = nullptr;
+    PdCcBindable* bindable = nullptr;
+    wxSizerFlags sizerFlags;
+    wxWindow* unit = nullptr;
+};
+
+PartnerControl BindPartnerControl(Base4Panels& panel, PrinterDriverApp& app,
+                                  PdPanelRow const& partner, PdDataTrait const& setting,
+                                  wxString const& name, wxWindow* otherParent) {
+    if (partner.control == PdPanelControl::kSpin) {
+        auto* const spin = GetOrCreatePanelControl<PdCcSpinCtrl>(&panel, name, otherParent);
+        if (spin == nullptr) return {};
+        wxWindow* const unit = GetOrCreatePanelUnitLabel(&panel, name, otherParent);
+        PdSpinUnitSpec const& shown =
+            (partner.units != nullptr ? *partner.units : kPdCountUnits).millimetres;
+        spin->BindToSetting(setting, &app, nullptr, unit, shown.unitTextId, shown.stepDivisor,
+                            shown.minDecimals, shown.maxDecimals);
+        return {spin, spin, GetDefaultSizerFlags<PdCcSpinCtrl>(), unit};
+    }
+    if (partner.control != PdPanelControl::kText) return {};
+    auto* const text = GetOrCreatePanelControl<PdCcTextCtrl>(&panel, name, otherParent);
+    if (text == nullptr) return {};
+    if (otherParent != nullptr) text->SetMaxSize(wxSize(gc_nOtherParentTextWidth, -1));
+    text->BindToSetting(setting, &app, nullptr, partner.text.minLength, partner.text.maxLength,
+                        partner.text.filterKind >= 0
+                            ? TvCcGetTextConverter(static_cast<unsigned>(partner.text.filterKind))
+                            : nullptr);
+    return {text, text, GetDefaultSizerFlags<PdCcTextCtrl>(), nullptr};
+}
+
+// A partner with a row of its own binds itself on the page and goes without icon elsewhere.
+void BindPartner(Base4Panels& panel, PrinterDriverApp& app, PdPanelRow const& row,
+                 PanelControlData& data, wxWindow* otherParent) {
+    if (row.partner == nullptr || data.control == nullptr) return;
+    PdPanelRow const& partner = *row.partner;
+    bool const ownRow = PdFindPanelRow(panel.GetPanelRows(), partner.featureId) != nullptr;
+    PdCoreDataMember const* const member = PdFindFeatureMember(partner.featureId);
+    if ((ownRow && otherParent == nullptr) || member == nullptr) return;
+    PdDataTrait const& setting = member->trait(app.GetCoreData());
+    PartnerControl const bound =
+        BindPartnerControl(panel, app, partner, setting, RowName(partner, *member), otherParent);
+    if (bound.control == nullptr) return;
+    if (otherParent != nullptr) {
+        PanelControlData pair;
+        pair.control = bound.control;
+        pair.bindable = bound.bindable;
+        pair.label = data.control;
+        pair.sizerFlags = bound.sizerFlags;
+        pair.extraWindows = data.extraWindows;
+        if (bound.unit != nullptr) pair.AddSizerItem(bound.unit);
+        data = pair;
+    }
+    if (ownRow) return;
+    if (PdCcConstraintIcon* const icon =
+            PdAttachRowIcon(panel, partner, bound.control, setting, otherParent))
+        data.AddWindow(icon);
+}
+
 void BindRowButton(Base4Panels& panel, PrinterDriverApp& app, PdPanelRow const& row,
                    PanelControlData& data, wxWindow* otherParent) {
     PdRowButton const& spec = *row.button;
@@ -198,6 +259,7 @@ PanelControlData PdBindPanelRow(Base4Panels& panel, PdPanelRow const& row, wxWin
     if (app == nullptr) return {};
     PanelControlData data = row.compose != nullptr ? row.compose(panel, row, otherParent)
                                                    : PdBindPanelRowControl(panel, row, otherParent);
+    BindPartner(panel, *app, row, data, otherParent);
     BringCompanions(panel, *app, row, data, otherParent);
     if (row.iconFunctor != nullptr) row.iconFunctor(panel, data);
     if (row.followUp != nullptr)
