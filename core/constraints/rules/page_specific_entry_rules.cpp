@@ -3,6 +3,7 @@
 #include "core/constraints/installable_option_limits.h"
 #include "core/constraints/per_page_check_steps.h"
 #include "core/constraints/rules/finishing_rows.h"
+#include "core/constraints/rules/punch_unit_conditions.h"
 #include "core/constraints/shared_predicates.h"
 #include "core/model/final_page_size.h"
 #include "core/model/paper_conversions.h"
@@ -186,12 +187,7 @@ void OutputBinRules(Entry& e) {
         e.Installed<DtPunchUnit>(PdPunchUnit_e::kNone)) {
         ChangeEach<DtOutputBin>(e, sc_holeBins, PdOutputBin_e::kAuto);
     }
-    bool firstPunchKit = false;
-    for (auto const unit : {PdPunchUnit_e::kCV_PK10_2H, PdPunchUnit_e::kCV_PK10_2H3H,
-                            PdPunchUnit_e::kCV_PK10_2H4H, PdPunchUnit_e::kCV_PK10_4H}) {
-        firstPunchKit = firstPunchKit || e.Is<DtPunchUnit>(unit);
-    }
-    if (e.OwnHoles() && firstPunchKit) {
+    if (e.OwnHoles() && PdFirstPunchKitInstalled(e.core, e.params)) {
         PdChangeRule<DtOutputBin>(e.core, e.params, PdOutputBin_e::kStaplerSub,
                                   PdOutputBin_e::kAuto);
     }
