@@ -81,40 +81,8 @@ private:
     void (*m_handler)(Base4Panels&, wxEvent&);
 };
 
-// The partner's control (and a spin's unit text) found on the page or made on the other parent
-// and bound bare.
-struct PartnerControl {
-    wxWindow* control = nullptr;
-    PdCcBindable* bindable = nullptr;
-    wxSizerFlags sizerFlags;
-    wxWindow* unit = nullptr;
-};
-
-PartnerControl BindPartnerControl(Base4Panels& panel, PrinterDriverApp& app,
-                                  PdPanelRow const& partner, PdDataTrait const& setting,
-                                  wxString const& name, wxWindow* otherParent) {
-    if (partner.control == PdPanelControl::kSpin) {
-        auto* const spin = GetOrCreatePanelControl<PdCcSpinCtrl>(&panel, name, otherParent);
-        if (spin == nullptr) return {};
-        wxWindow* const unit = GetOrCreatePanelUnitLabel(&panel, name, otherParent);
-        PdSpinUnitSpec const& shown =
-            (partner.units != nullptr ? *partner.units : kPdCountUnits).millimetres;
-        spin->BindToSetting(setting, &app, nullptr, unit, shown.unitTextId, shown.stepDivisor,
-                            shown.minDecimals, shown.maxDecimals);
-        return {spin, spin, GetDefaultSizerFlags<PdCcSpinCtrl>(), unit};
-    }
-    if (partner.control != PdPanelControl::kText) return {};
-    auto* const text = GetOrCreatePanelControl<PdCcTextCtrl>(&panel, name, otherParent);
-    if (text == nullptr) return {};
-    if (otherParent != nullptr) text->SetMaxSize(wxSize(gc_nOtherParentTextWidth, -1));
-    text->BindToSetting(setting, &app, nullptr, partner.text.minLength, partner.text.maxLength,
-                        partner.text.filterKind >= 0
-                            ? TvCcGetTextConverter(static_cast<unsigned>(partner.text.filterKind))
-                            : nullptr);
-    return {text, text, GetDefaultSizerFlags<PdCcTextCtrl>(), nullptr};
-}
-
-// A partner with a row of its own binds itself on the page and goes without icon elsewhere.
+// The partner bound bare by its own row's binder. A partner with a row of its own binds itself on
+// the page and goes without icon elsewhere.
 void BindPartner(Base4Panels& panel, PrinterDriverApp& app, PdPanelRow const& row,
                  PanelControlData& data, wxWindow* otherParent) {
     if (row.partner == nullptr || data.control == nullptr) return;
@@ -122,23 +90,16 @@ void BindPartner(Base4Panels& panel, PrinterDriverApp& app, PdPanelRow const& ro
     bool const ownRow = PdFindPanelRow(panel.GetPanelRows(), partner.featureId) != nullptr;
     PdCoreDataMember const* const member = PdFindFeatureMember(partner.featureId);
     if ((ownRow && otherParent == nullptr) || member == nullptr) return;
-    PdDataTrait const& setting = member->trait(app.GetCoreData());
-    PartnerControl const bound =
-        BindPartnerControl(panel, app, partner, setting, RowName(partner, *member), otherParent);
+    PanelControlData bound = PdBindPanelRowControl(panel, partner, otherParent, true);
     if (bound.control == nullptr) return;
     if (otherParent != nullptr) {
-        PanelControlData pair;
-        pair.control = bound.control;
-        pair.bindable = bound.bindable;
-        pair.label = data.control;
-        pair.sizerFlags = bound.sizerFlags;
-        pair.extraWindows = data.extraWindows;
-        if (bound.unit != nullptr) pair.AddSizerItem(bound.unit);
-        data = pair;
+        bound.label = data.control;
+        bound.extraWindows = data.extraWindows;
+        data = bound;
     }
     if (ownRow) return;
-    if (PdCcConstraintIcon* const icon =
-            PdAttachRowIcon(panel, partner, bound.control, setting, otherParent))
+    if (PdCcConstraintIcon* const icon = PdAttachRowIcon(
+            panel, partner, bound.control, member->trait(app.GetCoreData()), otherParent))
         data.AddWindow(icon);
 }
 
