@@ -81,6 +81,28 @@ private:
     void (*m_handler)(Base4Panels&, wxEvent&);
 };
 
+// The partner bound bare by its own row's binder. A partner with a row of its own binds itself on
+// the page and goes without icon elsewhere.
+void BindPartner(Base4Panels& panel, PrinterDriverApp& app, PdPanelRow const& row,
+                 PanelControlData& data, wxWindow* otherParent) {
+    if (row.partner == nullptr || data.control == nullptr) return;
+    PdPanelRow const& partner = *row.partner;
+    bool const ownRow = PdFindPanelRow(panel.GetPanelRows(), partner.featureId) != nullptr;
+    PdCoreDataMember const* const member = PdFindFeatureMember(partner.featureId);
+    if ((ownRow && otherParent == nullptr) || member == nullptr) return;
+    PanelControlData bound = PdBindPanelRowControl(panel, partner, otherParent, true);
+    if (bound.control == nullptr) return;
+    if (otherParent != nullptr) {
+        bound.label = data.control;
+        bound.extraWindows = data.extraWindows;
+        data = bound;
+    }
+    if (ownRow) return;
+    if (PdCcConstraintIcon* const icon = PdAttachRowIcon(
+            panel, partner, bound.control, member->trait(app.GetCoreData()), otherParent))
+        data.AddWindow(icon);
+}
+
 void BindRowButton(Base4Panels& panel, PrinterDriverApp& app, PdPanelRow const& row,
                    PanelControlData& data, wxWindow* otherParent) {
     PdRowButton const& spec = *row.button;
@@ -185,6 +207,7 @@ PanelControlData PdBindPanelRow(Base4Panels& panel, PdPanelRow const& row, wxWin
     if (app == nullptr) return {};
     PanelControlData data = row.compose != nullptr ? row.compose(panel, row, otherParent)
                                                    : PdBindPanelRowControl(panel, row, otherParent);
+    BindPartner(panel, *app, row, data, otherParent);
     if (data.control != nullptr)
         for (PdPanelRow const& companion : std::span(row.companions, row.companionCount))
             PdBringCompanion(panel, companion, data, otherParent);

@@ -106,6 +106,11 @@ struct PdPanelRow {
     // Gives the bound row's constraint icon (its first further window) a pre-show functor of
     // its own: the icon also lights on what the functor watches.
     void (*iconFunctor)(Base4Panels& panel, PanelControlData const& data) = nullptr;
+    // A check box whose label is the partner's control, a spin (its unit text behind it) or a
+    // text field: on another parent the partner takes the control's place and the box, with its
+    // icon, the label's. A partner without a row of its own in the table also binds beside the
+    // box on the page and brings its own constraint icon on both parents.
+    PdPanelRow const* partner = nullptr;
 
     // This row with one of its fields set: the builders below.
     template <auto Field, typename V>
@@ -162,6 +167,9 @@ struct PdPanelRow {
     }
     constexpr PdPanelRow IconFunctor(void (*install)(Base4Panels&, PanelControlData const&)) const {
         return With<&PdPanelRow::iconFunctor>(install);
+    }
+    constexpr PdPanelRow LabelsPartner(PdPanelRow const& partnerRow) const {
+        return With<&PdPanelRow::partner>(&partnerRow);
     }
     constexpr PdPanelRow Shared() const { return With<&PdPanelRow::shared>(true); }
     constexpr PdPanelRow FitWidestItem() const { return With<&PdPanelRow::fitsWidestItem>(true); }
@@ -277,10 +285,10 @@ wxWindow* PdBringCompanion(Base4Panels& panel, PdPanelRow const& companion, Pane
                            wxWindow* otherParent);
 
 // Finds the row's control on the panel (or makes it on the other parent), binds it to its
-// setting, brings its companions onto another parent, attaches its constraint icon (with the
-// row's functor), button and follow-up, fits a
-// choice on the page to its widest item where the row says so and, on another parent, labels it as
-// the row says. An empty PanelControlData without application, setting or control.
+// setting, binds the partner it labels, brings its companions onto another parent, attaches its
+// constraint icon (with the row's functor), button and follow-up, fits a choice on the page to
+// its widest item where the row says so and, on another parent, labels it as the row says. An empty
+// PanelControlData without application, setting or control.
 PanelControlData PdBindPanelRow(Base4Panels& panel, PdPanelRow const& row, wxWindow* otherParent);
 
 // The constraint icon of a control that the panel binds itself (a row's second control, a choice

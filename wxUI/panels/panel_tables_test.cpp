@@ -86,8 +86,8 @@ TEST_F(PanelTablesTest, EveryRowFitsItsSettingAndItsLayoutAndEveryLayoutControlH
         SCOPED_TRACE(key.ToStdString());
         EXPECT_FALSE(key.empty());
         std::set<wxString> rowNames;
-        // A composite row binds the layout's controls named after its feature, with or without
-        // a suffix ("DIVIDEOUTPUT" and "DIVIDEOUTPUTPAGES").
+        // A composite row, or a box labelling its partner, binds the layout's controls named
+        // after its feature, with or without a suffix ("DIVIDEOUTPUT" and "DIVIDEOUTPUTPAGES").
         std::vector<wxString> compositeNames;
         for (PdPanelRow const& row : panel->GetPanelRows()) {
             SCOPED_TRACE(row.featureId);
@@ -99,7 +99,7 @@ TEST_F(PanelTablesTest, EveryRowFitsItsSettingAndItsLayoutAndEveryLayoutControlH
             ASSERT_NE(member, nullptr);
             EXPECT_TRUE(
                 PdPanelControlFits(row.control, PdBoundSetting::Record(*member).GetFeature()));
-            if (row.compose != nullptr)
+            if (row.compose != nullptr || row.partner != nullptr)
                 compositeNames.push_back(
                     wxString::FromUTF8(row.layoutName != nullptr ? row.layoutName : member->name)
                         .Upper());

@@ -1,11 +1,8 @@
 #include "wxUI/panels/color/color_panel.h"
 
-#include "app/printer_driver_app.h"
 #include "core/features/l10n_ids.h"
 #include "wxUI/binding/panel_table.h"
 #include "wxUI/binding/panel_value_controls.h"
-#include "wxUI/controls/text_converters.h"
-#include "wxUI/controls/text_validator.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(ColorPanel, Base4Panels);
 
@@ -32,35 +29,13 @@ constexpr PdPanelRow ColorName() {
         .Lists(kPanelFeaturesBound);
 }
 
-// On another parent a mapping switch brings its colour name: the box takes the label's place
-// and keeps its icon, the name field takes the control's.
+// On another parent a mapping switch brings its colour name and becomes its label.
 template <typename Name>
-PanelControlData BindMapping(Base4Panels& panel, PdPanelRow const& row, wxWindow* otherParent) {
-    PdPanelRow box = row;
-    box.compose = nullptr;
-    PanelControlData data = PdBindPanelRowControl(panel, box, otherParent);
-    if (otherParent == nullptr || data.control == nullptr) return data;
-    PdCoreDataMember const& member = PdGetCoreDataMember<Name>();
-    auto* text = GetOrCreatePanelControl<PdCcTextCtrl>(
-        &panel, wxString::FromUTF8(member.name).Upper(), otherParent);
-    if (text == nullptr) return data;
-    PrinterDriverApp* const app = panel.GetApp();
-    text->SetMaxSize(wxSize(gc_nOtherParentTextWidth, -1));
-    text->BindToSetting(member.trait(app->GetCoreData()), app, nullptr, kColorName.minLength,
-                        kColorName.maxLength,
-                        TvCcGetTextConverter(static_cast<unsigned>(kColorName.filterKind)));
-    PanelControlData pair;
-    pair.control = text;
-    pair.bindable = text;
-    pair.label = data.control;
-    pair.sizerFlags = GetDefaultSizerFlags<PdCcTextCtrl>();
-    pair.extraWindows = data.extraWindows;
-    return pair;
-}
+constexpr PdPanelRow kColorNameRow = ColorName<Name>();
 
 template <typename Dt, typename Name>
 constexpr PdPanelRow Mapping() {
-    return PdCheckBoxRow<Dt>().Composite(BindMapping<Name>);
+    return PdCheckBoxRow<Dt>().LabelsPartner(kColorNameRow<Name>);
 }
 
 // In the order the panel lists them: the printed items by the columns of their grid, the

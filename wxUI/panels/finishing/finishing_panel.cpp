@@ -4,7 +4,6 @@
 
 #include "app/printer_driver_app.h"
 #include "core/features/l10n_ids.h"
-#include "wxUI/binding/panel_box_count.h"
 #include "wxUI/binding/panel_table.h"
 #include "wxUI/binding/panel_value_controls.h"
 #include "wxUI/panels/finishing/shared_fold_rows.h"
@@ -45,14 +44,17 @@ PanelControlData BindOffsetWithCount(Base4Panels& panel, PdPanelRow const& row,
     return data;
 }
 
+constexpr PdSpinUnits kDivideOutputPagesUnits = PdCountUnits(L10N_LBL_DIVIDEOUTPUTPAGESUNIT);
+// The divided output's pages per section come only with its box.
+constexpr PdPanelRow kDivideOutputPages = PdSpinRow<DtDivideOutputPages>(kDivideOutputPagesUnits);
+
 // In the order the panel lists them; the fold group is rows 7 to 10.
 // Some translations of the binding, staple, punch, fold and output bin items are wider than the
 // layout's choices.
 constexpr PdPanelRow kRows[] = {
     PdChoiceRow<DtBinding>().Shared().FitWidestItem(),
     PdChoiceRow<DtStaple>().FitWidestItem(),
-    PdCheckBoxRow<DtDivideOutput>().Composite(
-        PdBindBoxWithCount<DtDivideOutputPages, L10N_LBL_DIVIDEOUTPUTPAGESUNIT>),
+    PdCheckBoxRow<DtDivideOutput>().LabelsPartner(kDivideOutputPages),
     PdChoiceRow<DtPunch>()
         .IconFunctor(PdPermissionIcon<TabsAllowedIconPreShowFunctor>)
         .FitWidestItem(),

@@ -4,7 +4,6 @@
 
 #include "app/printer_driver_app.h"
 #include "core/features/l10n_ids.h"
-#include "wxUI/binding/panel_box_count.h"
 #include "wxUI/binding/panel_option_controls.h"
 #include "wxUI/binding/panel_table.h"
 #include "wxUI/binding/size_choice.h"
@@ -25,6 +24,11 @@ constexpr PdSpinUnits kHorizontalOverlapUnits =
 constexpr PdSpinUnits kVerticalOverlapUnits =
     PdLengthUnits(L10N_LBL_VERTICALOVERLAPUNITMM, L10N_LBL_VERTICALOVERLAPUNITINCH);
 constexpr PdSpinUnits kZoomUnits = PdCountUnits(L10N_LBL_ZOOMUNIT);
+constexpr PdSpinUnits kBookletSplittingPagesUnits =
+    PdCountUnits(L10N_LBL_BOOKLETSPLITTINGPAGESUNIT);
+// The booklet's pages per section come only with its splitting box.
+constexpr PdPanelRow kBookletSplittingPages =
+    PdSpinRow<DtBookletSplittingPages>(kBookletSplittingPagesUnits);
 
 LayoutPanel& Self(Base4Panels& panel) { return static_cast<LayoutPanel&>(panel); }
 
@@ -159,8 +163,7 @@ constexpr PdPanelRow kRows[] = {
     // Also the creep's spin, "LAYOUT_SPIN_CREEP".
     PdRadioRow<DtCreepInputUnit>().Named("CREEP").Composite(BindCreep),
     PdCheckBoxRow<DtBookletBlankInsertion>(),
-    PdCheckBoxRow<DtBookletSplitting>().Composite(
-        PdBindBoxWithCount<DtBookletSplittingPages, L10N_LBL_BOOKLETSPLITTINGPAGESUNIT>),
+    PdCheckBoxRow<DtBookletSplitting>().LabelsPartner(kBookletSplittingPages),
     PdCheckBoxRow<DtMixedSize>(),
     PdChoiceRow<DtNUpCount>().IconFunctor(PdPermissionIcon<TabsAllowedIconPreShowFunctor>),
     PdChoiceRow<DtPosterPrint>(),

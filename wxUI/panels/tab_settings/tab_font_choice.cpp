@@ -12,8 +12,8 @@
 #include "wxUI/panels/tab_settings/tab_set_settings.h"
 #include "wxUI/panels/tab_settings/tab_settings_panel.h"
 
-PanelControlData PdBindTabFontChoiceOf(Base4Panels& panel, PdPanelRow const& row,
-                                       wxWindow* otherParent) {
+PanelControlData PdBindTabFontChoice(Base4Panels& panel, PdPanelRow const& row,
+                                     wxWindow* otherParent) {
     PrinterDriverApp* const app = panel.GetApp();
     PdCoreDataMember const* const member = PdFindFeatureMember(row.featureId);
     auto* const tabs = dynamic_cast<TabSettingsPanel*>(&panel);

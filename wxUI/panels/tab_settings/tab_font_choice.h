@@ -6,11 +6,5 @@
 
 // Binds "<KEY>_CH_<NAME>" on the tab settings panel itself, its updates going to the panel's
 // OnFontNameCoreDataUpdate; nothing on another parent.
-PanelControlData PdBindTabFontChoiceOf(Base4Panels& panel, PdPanelRow const& row,
-                                       wxWindow* otherParent);
-
-template <typename Dt>
 PanelControlData PdBindTabFontChoice(Base4Panels& panel, PdPanelRow const& row,
-                                     wxWindow* otherParent) {
-    return PdBindTabFontChoiceOf(panel, row, otherParent);
-}
+                                     wxWindow* otherParent);

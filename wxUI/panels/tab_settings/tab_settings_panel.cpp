@@ -64,7 +64,7 @@ constexpr PdSpinUnits kLineSpacing{{kNoUnit, 10, 1, 1}};
 
 template <typename Dt>
 constexpr PdPanelRow FontName() {
-    return Choice<Dt>().Composite(PdBindTabFontChoice<Dt>);
+    return Choice<Dt>().Composite(PdBindTabFontChoice);
 }
 
 // In the order of binding.
