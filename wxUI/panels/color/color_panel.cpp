@@ -66,8 +66,7 @@ constexpr PdPanelRow Mapping() {
 // In the order the panel lists them: the printed items by the columns of their grid, the
 // toner-save item behind screening.
 constexpr PdPanelRow kRows[] = {
-    PdRadioRow<DtColorMode>().Lists(kPanelFeaturesBound),
-    PdChoiceRow<DtColorMode>().Lists(kPanelFeaturesCustomizable),
+    PdRadioRow<DtColorMode>().ChoiceElsewhere(),
     Mapping<DtCyanMapping, DtCyanMappingColor>(),
     ColorName<DtCyanMappingColor>(),
     Mapping<DtMagentaMapping, DtMagentaMappingColor>(),
