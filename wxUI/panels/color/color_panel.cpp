@@ -110,11 +110,6 @@ constexpr PdPanelCaption kCaptions[] = {
 
 }  // namespace
 
-wxString const& ColorPanel::GetPanelKey() const {
-    static wxString const s_key = "COLOR";
-    return s_key;
-}
-
 std::span<PdPanelRow const> ColorPanel::GetPanelRows() const { return kRows; }
 
 void ColorPanel::Initialize() {

@@ -72,11 +72,6 @@ wxString CutMarkTypeLabel(PrinterDriverApp& app, PdCoreData const& core) {
 
 }  // namespace
 
-wxString const& MarksPanel::GetPanelKey() const {
-    static wxString const s_key = "MARKS";
-    return s_key;
-}
-
 std::span<PdPanelRow const> MarksPanel::GetPanelRows() const { return kRows; }
 
 void MarksPanel::Initialize() {

@@ -107,11 +107,6 @@ void ScreenPanel::LocalizationChangeData::GetTargetObjects(std::list<void const*
     PdListenerTargets<PdCcChoice*>::Collect(m_pChoice, targets);
 }
 
-wxString const& ScreenPanel::GetPanelKey() const {
-    static wxString const s_key = "SCREEN";
-    return s_key;
-}
-
 std::span<PdPanelRow const> ScreenPanel::GetPanelRows() const { return kRows; }
 
 PanelControlData ScreenPanel::BindFeature(unsigned long featureId, wxWindow* otherParent,

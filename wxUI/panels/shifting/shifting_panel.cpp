@@ -39,11 +39,6 @@ constexpr PdPanelCaption kCaptions[] = {
 
 }  // namespace
 
-wxString const& ShiftingPanel::GetPanelKey() const {
-    static wxString const s_key = "SHIFTING";
-    return s_key;
-}
-
 std::span<PdPanelRow const> ShiftingPanel::GetPanelRows() const { return kRows; }
 
 void ShiftingPanel::Initialize() {
