@@ -106,12 +106,17 @@ inline void PdExpectEveryControlBound(PrinterDriverApp& app, Base4Panels& panel,
         windows.insert(windows.end(), window->GetChildren().begin(), window->GetChildren().end());
         wxString const name = window->GetName();
         bool named = false;
-        for (char const* kind : {"CH", "CHK", "SPIN", "TXT", "PWD", "RB"})
+        for (char const* kind : {"CH", "CHK", "SPIN", "TXT", "PWD"})
             named = named || name.StartsWith(key + "_" + kind + "_");
-        if (!named || std::find(own.begin(), own.end(), name.ToStdString()) != own.end()) continue;
-        EXPECT_TRUE(
-            !PdWatchedBy(app, window).empty() ||
-            (window->GetParent() != &panel && !PdWatchedBy(app, window->GetParent()).empty()))
+        bool const radioButton = name.StartsWith(key + "_RB_");
+        if ((!named && !radioButton) ||
+            std::find(own.begin(), own.end(), name.ToStdString()) != own.end())
+            continue;
+        // Only a radio button may be watched through its parent: a control in a group that
+        // follows a setting is still deaf without its own binding.
+        EXPECT_TRUE(!PdWatchedBy(app, window).empty() ||
+                    (radioButton && window->GetParent() != &panel &&
+                     !PdWatchedBy(app, window->GetParent()).empty()))
             << name << " is bound to no setting";
     }
 }
