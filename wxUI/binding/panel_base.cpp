@@ -7,6 +7,7 @@
 #include "app/printer_driver_app.h"
 #include "core/model/feature_id.h"
 #include "wxUI/binding/panel_host.h"
+#include "wxUI/binding/panel_key.h"
 #include "wxUI/binding/panel_table.h"
 #include "wxUI/controls/list_ctrl.h"
 #include "wxUI/controls/window_helpers.h"
@@ -29,8 +30,9 @@ bool Base4Panels::IsInitialized() const {
 }
 
 wxString const& Base4Panels::GetPanelKey() const {
-    static wxString const s_none;
-    return s_none;
+    if (m_key.empty() && GetClassInfo() != nullptr)
+        m_key = PdPanelKeyOf(GetClassInfo()->GetClassName());
+    return m_key;
 }
 
 std::span<PdPanelRow const> Base4Panels::GetPanelRows() const { return {}; }

@@ -108,7 +108,8 @@ public:
     // The initialised flag of the panel's row in the main dialog's table.
     bool IsInitialized() const;
 
-    // Upper-case key, the first part of the panel's layout names; empty here.
+    // Upper-case key, the first part of the panel's layout names: the class name's
+    // (PdPanelKeyOf), empty for a class not named "...Panel".
     virtual wxString const& GetPanelKey() const;
     // The panel's binding table (panel_table.h); none here.
     virtual std::span<PdPanelRow const> GetPanelRows() const;
@@ -188,6 +189,7 @@ private:
 
     PdPanelHost* m_pMainDialog = nullptr;
     wxString m_pendingLayout;  // CreateContents's layout until it ran
+    mutable wxString m_key;    // GetPanelKey's, once the class is known
 
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(Base4Panels);
 };

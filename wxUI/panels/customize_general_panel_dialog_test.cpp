@@ -261,8 +261,10 @@ TEST_F(CustomizeDialogTest, UpAndDownMoveBetweenChosenFeaturesOnlyAndPreviewTheO
             bool up;
             bool down;
         };
-        for (Case const& c : {Case{4, false, true}, Case{9, true, true}, Case{54, true, false},
-                              Case{1, false, false}}) {
+        for (Case const& c : {Case{PdFeatureIdOf<DtPageSize>(), false, true},
+                              Case{PdFeatureIdOf<DtOrientation>(), true, true},
+                              Case{PdFeatureIdOf<DtNumCopies>(), true, false},
+                              Case{GenericPanel::kQuickPrintGroupId, false, false}}) {
             std::uint64_t const row = FeatureRow(dialog, PdPanelName::kGeneric, c.id);
             ASSERT_NE(row, TvCcListModel::kNone);
             ClickLabel(dialog, row);
@@ -272,18 +274,29 @@ TEST_F(CustomizeDialogTest, UpAndDownMoveBetweenChosenFeaturesOnlyAndPreviewTheO
         }
         // Without a finisher the rules hide staple and punch: Up passes over their rows, and
         // every order from the target's up to the moved one's grows by one.
-        for (unsigned long const hidden : {46UL, 47UL})
+        for (unsigned long const hidden : {PdFeatureIdOf<DtStaple>(), PdFeatureIdOf<DtPunch>()})
             ASSERT_FALSE(
                 dialog.GetList()->IsRowShown(FeatureRow(dialog, PdPanelName::kGeneric, hidden)));
         ClickLabel(dialog, FeatureRow(dialog, PdPanelName::kGeneric, PdFeatureIdOf<DtColorMode>()));
         guitest::Click(dialog.GetUpButton());
         EXPECT_EQ(Orders(dialog), (std::vector<std::size_t>{0, 1, 3, 4, 5, 2, 6, 7, 8}));
-        EXPECT_EQ(Ids(dialog.CollectChosenFeatures()),
-                  (std::vector<unsigned long>{4, 9, 270, 10, 46, 47, 54, 2, 1}));
-        ClickLabel(dialog, FeatureRow(dialog, PdPanelName::kGeneric, PdFeatureIdOf<DtPageSize>()));
+        unsigned long const pageSize = PdFeatureIdOf<DtPageSize>();
+        unsigned long const orientation = PdFeatureIdOf<DtOrientation>();
+        std::vector<unsigned long> const rest{
+            PdFeatureIdOf<DtColorMode>(),    PdFeatureIdOf<DtInputSlot>(),
+            PdFeatureIdOf<DtStaple>(),       PdFeatureIdOf<DtPunch>(),
+            PdFeatureIdOf<DtNumCopies>(),    GenericPanel::kEnvelopeNoticeId,
+            GenericPanel::kQuickPrintGroupId};
+        // Page size and orientation in the order given, then colour moved up before the tray.
+        auto const after = [&](unsigned long first, unsigned long second) {
+            std::vector<unsigned long> ids{first, second};
+            ids.insert(ids.end(), rest.begin(), rest.end());
+            return ids;
+        };
+        EXPECT_EQ(Ids(dialog.CollectChosenFeatures()), after(pageSize, orientation));
+        ClickLabel(dialog, FeatureRow(dialog, PdPanelName::kGeneric, pageSize));
         guitest::Click(dialog.GetDownButton());
-        EXPECT_EQ(Ids(dialog.CollectChosenFeatures()),
-                  (std::vector<unsigned long>{9, 4, 270, 10, 46, 47, 54, 2, 1}));
+        EXPECT_EQ(Ids(dialog.CollectChosenFeatures()), after(orientation, pageSize));
         guitest::Click(dialog.GetCancelButton());
     });
     EXPECT_EQ(result, wxID_CANCEL);
@@ -294,11 +307,14 @@ TEST_F(CustomizeDialogTest, ClearAllUnchecksEveryRowAndOkThenGivesTheDefaultsWit
     ASSERT_NE(Open(), nullptr);
     GenericPanel* const general = General();
     ASSERT_NE(general, nullptr);
-    general->BuildCustomControls(
-        {{PdPanelName::kGeneric, 54, true}, {PdPanelName::kGeneric, 4, true}}, false, nullptr);
+    general->BuildCustomControls({{PdPanelName::kGeneric, PdFeatureIdOf<DtNumCopies>(), true},
+                                  {PdPanelName::kGeneric, PdFeatureIdOf<DtPageSize>(), true}},
+                                 false, nullptr);
     ASSERT_TRUE(HasStoredCustomFeatures());
     int const result = RunDialog([this](CustomizeGeneralPanelDialog& dialog) {
-        EXPECT_EQ(Ids(dialog.CollectChosenFeatures()), (std::vector<unsigned long>{54, 4}));
+        EXPECT_EQ(Ids(dialog.CollectChosenFeatures()),
+                  (std::vector<unsigned long>{PdFeatureIdOf<DtNumCopies>(),
+                                              PdFeatureIdOf<DtPageSize>()}));
         guitest::Click(dialog.GetClearAllButton());
         EXPECT_TRUE(dialog.CollectChosenFeatures().empty());
         std::vector<std::size_t> expected(Orders(dialog).size());

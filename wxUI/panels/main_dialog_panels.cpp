@@ -7,11 +7,15 @@
 #include <wx/sizer.h>
 #include <wx/xrc/xmlres.h>
 
+#include <array>
+#include <cstddef>
+#include <string_view>
 #include <vector>
 
 #include "app/printer_driver_app.h"
 #include "core/features/l10n_ids.h"
 #include "wxUI/binding/check_box.h"
+#include "wxUI/binding/panel_key.h"
 #include "wxUI/binding/tools_scroller.h"
 #include "wxUI/controls/held_layouts.h"
 #include "wxUI/controls/min_size_panel.h"
@@ -56,39 +60,52 @@ void SettleFirstLayout(wxWindow* panel) {
     panel->Layout();
 }
 
+// The panel's button: "MAIN_BTN_" and the key, taken from the class name as the panel takes its
+// own (panel_key.h), so that the two cannot differ.
+template <wchar_t const* kClassName>
+constexpr auto kButtonName = [] {
+    constexpr std::wstring_view kPrefix = L"MAIN_BTN_";
+    constexpr std::wstring_view className = kClassName;
+    constexpr std::size_t keyLength = PdPanelKeyLength(className);
+    static_assert(keyLength > 0, "a panel's class name ends in \"Panel\"");
+    std::array<wchar_t, kPrefix.size() + keyLength + 1> name{};
+    std::size_t k = 0;
+    for (wchar_t c : kPrefix) name[k++] = c;
+    for (wchar_t c : className.substr(0, keyLength)) name[k++] = PdPanelKeyCharacter(c);
+    return name;
+}();
+
+// A row of the table: offered for every kind of description file.
+template <wchar_t const* kClassName>
+constexpr MainDialog::PanelRow PanelRowOf(wchar_t const* helpPage, unsigned long labelId) {
+    return {kAllKinds, kButtonName<kClassName>.data(), kClassName, helpPage, labelId};
+}
+
 }  // namespace
 
 std::array<MainDialog::PanelRow, MainDialog::sc_nPanels> const MainDialog::sc_MainDialogPanels = {{
-    {kAllKinds, L"MAIN_BTN_GENERIC", PdPanelName::kGeneric, L"general.htm", L10N_MAIN_BTN_GENERIC},
-    {kAllKinds, L"MAIN_BTN_LAYOUT", PdPanelName::kLayout, L"layout.htm", L10N_MAIN_BTN_LAYOUT},
-    {kAllKinds, L"MAIN_BTN_FINISHING", PdPanelName::kFinishing, L"finishing.htm",
-     L10N_MAIN_BTN_FINISHING},
-    {kAllKinds, L"MAIN_BTN_FOLD", PdPanelName::kFold, L"fold.htm", L10N_MAIN_BTN_FOLD},
-    {kAllKinds, L"MAIN_BTN_PAPER", PdPanelName::kPaper, L"paper.htm", L10N_MAIN_BTN_PAPER},
-    {kAllKinds, L"MAIN_BTN_COVER", PdPanelName::kCover, L"cover.htm", L10N_MAIN_BTN_COVER},
-    {kAllKinds, L"MAIN_BTN_PERFECTBINDING", PdPanelName::kPerfectBinding, L"perfectbinding.htm",
-     L10N_MAIN_BTN_PERFECTBINDING},
-    {kAllKinds, L"MAIN_BTN_TRAYSPPS", PdPanelName::kTraysPps, L"trays.htm", L10N_MAIN_BTN_TRAYSPPS},
-    {kAllKinds, L"MAIN_BTN_TABSPPS", PdPanelName::kTabsPps, L"tabs.htm", L10N_MAIN_BTN_TABSPPS},
-    {kAllKinds, L"MAIN_BTN_TABSETTINGS", PdPanelName::kTabSettings, L"tabsettings.htm",
-     L10N_MAIN_BTN_TABSETTINGS},
-    {kAllKinds, L"MAIN_BTN_COLOR", PdPanelName::kColor, L"colormode.htm", L10N_MAIN_BTN_COLOR},
-    {kAllKinds, L"MAIN_BTN_COLORMANAGEMENT", PdPanelName::kColorManagement, L"management.htm",
-     L10N_MAIN_BTN_COLORMANAGMENT},
-    {kAllKinds, L"MAIN_BTN_QVSU", PdPanelName::kQvsu, L"qvsu.htm", L10N_MAIN_BTN_QVSU},
-    {kAllKinds, L"MAIN_BTN_SCREEN", PdPanelName::kScreen, L"screening.htm", L10N_MAIN_BTN_SCREEN},
-    {kAllKinds, L"MAIN_BTN_FORMS", PdPanelName::kForms, L"forms.htm", L10N_MAIN_BTN_FORMS},
-    {kAllKinds, L"MAIN_BTN_SHIFTING", PdPanelName::kShifting, L"shifting.htm",
-     L10N_MAIN_BTN_SHIFTING},
-    {kAllKinds, L"MAIN_BTN_MARKS", PdPanelName::kMarks, L"marks.htm", L10N_MAIN_BTN_MARKS},
-    {kAllKinds, L"MAIN_BTN_POSTPROCESSING", PdPanelName::kPostProcessing, L"postprocessing.htm",
-     L10N_MAIN_BTN_POSTPROCESSING},
-    {kAllKinds, L"MAIN_BTN_WORKFLOW", PdPanelName::kWorkflow, L"workflow.htm",
-     L10N_MAIN_BTN_WORKFLOW},
-    {kAllKinds, L"MAIN_BTN_AUTHENTICATION", PdPanelName::kAuthentication, L"authentication.htm",
-     L10N_MAIN_BTN_AUTHENTICATION},
-    {kAllKinds, L"MAIN_BTN_OPTIONS", PdPanelName::kOptions, L"options.htm", L10N_MAIN_BTN_OPTIONS},
-    {kAllKinds, L"MAIN_BTN_ABOUT", PdPanelName::kAbout, L"about.htm", L10N_MAIN_BTN_ABOUT},
+    PanelRowOf<PdPanelName::kGeneric>(L"general.htm", L10N_MAIN_BTN_GENERIC),
+    PanelRowOf<PdPanelName::kLayout>(L"layout.htm", L10N_MAIN_BTN_LAYOUT),
+    PanelRowOf<PdPanelName::kFinishing>(L"finishing.htm", L10N_MAIN_BTN_FINISHING),
+    PanelRowOf<PdPanelName::kFold>(L"fold.htm", L10N_MAIN_BTN_FOLD),
+    PanelRowOf<PdPanelName::kPaper>(L"paper.htm", L10N_MAIN_BTN_PAPER),
+    PanelRowOf<PdPanelName::kCover>(L"cover.htm", L10N_MAIN_BTN_COVER),
+    PanelRowOf<PdPanelName::kPerfectBinding>(L"perfectbinding.htm", L10N_MAIN_BTN_PERFECTBINDING),
+    PanelRowOf<PdPanelName::kTraysPps>(L"trays.htm", L10N_MAIN_BTN_TRAYSPPS),
+    PanelRowOf<PdPanelName::kTabsPps>(L"tabs.htm", L10N_MAIN_BTN_TABSPPS),
+    PanelRowOf<PdPanelName::kTabSettings>(L"tabsettings.htm", L10N_MAIN_BTN_TABSETTINGS),
+    PanelRowOf<PdPanelName::kColor>(L"colormode.htm", L10N_MAIN_BTN_COLOR),
+    PanelRowOf<PdPanelName::kColorManagement>(L"management.htm", L10N_MAIN_BTN_COLORMANAGMENT),
+    PanelRowOf<PdPanelName::kQvsu>(L"qvsu.htm", L10N_MAIN_BTN_QVSU),
+    PanelRowOf<PdPanelName::kScreen>(L"screening.htm", L10N_MAIN_BTN_SCREEN),
+    PanelRowOf<PdPanelName::kForms>(L"forms.htm", L10N_MAIN_BTN_FORMS),
+    PanelRowOf<PdPanelName::kShifting>(L"shifting.htm", L10N_MAIN_BTN_SHIFTING),
+    PanelRowOf<PdPanelName::kMarks>(L"marks.htm", L10N_MAIN_BTN_MARKS),
+    PanelRowOf<PdPanelName::kPostProcessing>(L"postprocessing.htm", L10N_MAIN_BTN_POSTPROCESSING),
+    PanelRowOf<PdPanelName::kWorkflow>(L"workflow.htm", L10N_MAIN_BTN_WORKFLOW),
+    PanelRowOf<PdPanelName::kAuthentication>(L"authentication.htm", L10N_MAIN_BTN_AUTHENTICATION),
+    PanelRowOf<PdPanelName::kOptions>(L"options.htm", L10N_MAIN_BTN_OPTIONS),
+    PanelRowOf<PdPanelName::kAbout>(L"about.htm", L10N_MAIN_BTN_ABOUT),
 }};
 
 void MainDialog::PreInitializePanels() {

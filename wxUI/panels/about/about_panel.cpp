@@ -65,11 +65,6 @@ void DrawLabel(wxDC& dc, wxWindow* label, wxPoint at) {
 
 }  // namespace
 
-wxString const& AboutPanel::GetPanelKey() const {
-    static wxString const s_key = "ABOUT";
-    return s_key;
-}
-
 void AboutPanel::Initialize() {
     Base4Panels::Initialize();
     PrinterDriverApp* const app = GetApp();

@@ -16,8 +16,6 @@ class AboutPanel : public Base4Panels {
 public:
     AboutPanel() = default;
 
-    // "ABOUT".
-    wxString const& GetPanelKey() const override;
     // Labels the texts, follows the language with the version line, makes the links and, with
     // a logo, paints the band.
     void Initialize() override;

@@ -80,11 +80,6 @@ std::string RecordText(PdCoreData const& record) {
 
 }  // namespace
 
-wxString const& AuthenticationPanel::GetPanelKey() const {
-    static wxString const s_key = "AUTHENTICATION";
-    return s_key;
-}
-
 std::span<PdPanelRow const> AuthenticationPanel::GetPanelRows() const { return kRows; }
 
 PanelControlData AuthenticationPanel::BindFeature(unsigned long featureId, wxWindow* otherParent,

@@ -22,8 +22,6 @@ class AuthenticationPanel : public Base4Panels {
 public:
     AuthenticationPanel() = default;
 
-    // "AUTHENTICATION".
-    wxString const& GetPanelKey() const override;
     std::span<PdPanelRow const> GetPanelRows() const override;
     // The row's binding; on the page the server choice starts with its "Not Available" item and
     // a user name still at its default becomes the current user's, as a change of the user's.

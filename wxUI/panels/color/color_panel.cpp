@@ -41,8 +41,7 @@ constexpr PdPanelRow Mapping() {
 // In the order the panel lists them: the printed items by the columns of their grid, the
 // toner-save item behind screening.
 constexpr PdPanelRow kRows[] = {
-    PdRadioRow<DtColorMode>().Lists(kPanelFeaturesBound),
-    PdChoiceRow<DtColorMode>().Lists(kPanelFeaturesCustomizable),
+    PdRadioRow<DtColorMode>().ChoiceElsewhere(),
     Mapping<DtCyanMapping, DtCyanMappingColor>(),
     ColorName<DtCyanMappingColor>(),
     Mapping<DtMagentaMapping, DtMagentaMappingColor>(),
@@ -85,11 +84,6 @@ constexpr PdPanelCaption kCaptions[] = {
 };
 
 }  // namespace
-
-wxString const& ColorPanel::GetPanelKey() const {
-    static wxString const s_key = "COLOR";
-    return s_key;
-}
 
 std::span<PdPanelRow const> ColorPanel::GetPanelRows() const { return kRows; }
 

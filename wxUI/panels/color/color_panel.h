@@ -10,8 +10,6 @@ class ColorPanel : public Base4Panels {
 public:
     ColorPanel() = default;
 
-    // "COLOR".
-    wxString const& GetPanelKey() const override;
     std::span<PdPanelRow const> GetPanelRows() const override;
     // Binds every row, then captions the four group boxes (a missing box is skipped).
     void Initialize() override;

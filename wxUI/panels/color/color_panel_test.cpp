@@ -181,48 +181,47 @@ TEST_F(ColorPanelTest, TheColourModeIsOneRadioButtonPerOptionAndAChoiceElsewhere
 }
 
 TEST_F(ColorPanelTest, OnAnotherParentEachRowGivesItsControlLabelAndIcon) {
-    struct Case {
-        unsigned long featureId;
-        wxClassInfo const* control;
-        char const* label;  // null: none
+    struct Case : PdGeneralForm {
+        char const* label;
         PdIconPlacement icon;
-        std::size_t extraItems;
     };
     PdIconPlacement const leftCentred = kIconLeftCentred;
     PdIconPlacement const rightCentred = kIconRightCentred;
     Case const kCases[] = {
-        {PdFeatureIdOf<DtCyanMapping>(), wxCLASSINFO(PdCcTextCtrl), "(2-Color Printing) Cyan",
-         rightCentred, 0},
-        {PdFeatureIdOf<DtBlackMapping>(), wxCLASSINFO(PdCcTextCtrl), "(2-Color Printing) Black",
-         rightCentred, 0},
-        {PdFeatureIdOf<DtSeparation>(), wxCLASSINFO(PdCcCheckBox), "Separation Output",
-         rightCentred, 0},
-        {PdFeatureIdOf<DtJobInfo>(), wxCLASSINFO(PdCcChoice), "Color Settings Information",
-         leftCentred, 0},
-        {PdFeatureIdOf<DtJobCharSize>(), wxCLASSINFO(PdCcSpinCtrl),
-         "(Color Settings Information) Font Size", leftCentred, 1},
-        {PdFeatureIdOf<DtPIDocumentId>(), wxCLASSINFO(PdCcCheckBox), "(Printed Items) DocumentID",
-         rightCentred, 0},
-        {PdFeatureIdOf<DtPIComment>(), wxCLASSINFO(PdCcTextCtrl), "Comment", leftCentred, 0},
-        {PdFeatureIdOf<DtCyanMappingColor>(), wxCLASSINFO(PdCcTextCtrl), "", leftCentred, 0},
+        {{PdFeatureIdOf<DtCyanMapping>(), wxCLASSINFO(PdCcTextCtrl), true, 1, 0},
+         "(2-Color Printing) Cyan",
+         rightCentred},
+        {{PdFeatureIdOf<DtBlackMapping>(), wxCLASSINFO(PdCcTextCtrl), true, 1, 0},
+         "(2-Color Printing) Black",
+         rightCentred},
+        {{PdFeatureIdOf<DtSeparation>(), wxCLASSINFO(PdCcCheckBox), true, 1, 0},
+         "Separation Output",
+         rightCentred},
+        {{PdFeatureIdOf<DtJobInfo>(), wxCLASSINFO(PdCcChoice), false, 1, 0},
+         "Color Settings Information",
+         leftCentred},
+        // The spin control's unit.
+        {{PdFeatureIdOf<DtJobCharSize>(), wxCLASSINFO(PdCcSpinCtrl), false, 1, 1},
+         "(Color Settings Information) Font Size",
+         leftCentred},
+        {{PdFeatureIdOf<DtPIDocumentId>(), wxCLASSINFO(PdCcCheckBox), true, 1, 0},
+         "(Printed Items) DocumentID",
+         rightCentred},
+        {{PdFeatureIdOf<DtPIComment>(), wxCLASSINFO(PdCcTextCtrl), false, 1, 0},
+         "Comment",
+         leftCentred},
+        {{PdFeatureIdOf<DtCyanMappingColor>(), wxCLASSINFO(PdCcTextCtrl), false, 1, 0},
+         "",
+         leftCentred},
     };
     ASSERT_NE(Open(), nullptr);
-    auto* other = new wxPanel(m_host->GetPanelArea(), wxID_ANY, wxPoint(0, 0), wxSize(600, 40));
-    for (Case const& c : kCases) {
-        SCOPED_TRACE(c.featureId);
-        PanelControlData data = PdSizedCopy(m_panel->BindFeature(c.featureId, other, {}));
-        ASSERT_NE(data.control, nullptr);
-        EXPECT_TRUE(data.control->IsKindOf(c.control));
-        EXPECT_EQ(data.control->GetParent(), other);
-        ASSERT_NE(data.label, nullptr);
+    ExpectGeneralForms(kCases, [](Case const& c, PanelControlData const& data) {
         EXPECT_EQ(data.label->GetLabel(), c.label);
-        EXPECT_EQ(data.extraItems.size(), c.extraItems) << "a spin control's unit";
-        ASSERT_EQ(data.extraWindows.size(), 1u) << "the constraint icon";
         auto* icon = dynamic_cast<PdCcConstraintIcon*>(data.extraWindows.front());
         ASSERT_NE(icon, nullptr);
         EXPECT_EQ(icon->GetPlacement().Get(), c.icon.Get());
-        for (wxSizerItem* item : data.extraItems) delete item;
-    }
+    });
+    wxPanel* const other = OtherParent();
     for (unsigned long id : {PdFeatureIdOf<DtColorMode>() - 1, PdFeatureIdOf<DtPIComment>() + 1})
         EXPECT_EQ(PdSizedCopy(m_panel->BindFeature(id, other, {})).control, nullptr) << id;
 }

@@ -142,11 +142,6 @@ void AttachHandlers(ColorManagementPanel* panel, PdCcBindable* bindable, unsigne
 
 ColorManagementPanel::ColorManagementPanel() { m_record.Reset(nullptr); }
 
-wxString const& ColorManagementPanel::GetPanelKey() const {
-    static wxString const s_key = "COLORMANAGEMENT";
-    return s_key;
-}
-
 std::span<PdPanelRow const> ColorManagementPanel::GetPanelRows() const { return kRows; }
 
 ColorManagementPanel::Kept ColorManagementPanel::KeptOf(unsigned long featureId) {

@@ -26,8 +26,6 @@ public:
 
     ColorManagementPanel();
 
-    // "COLORMANAGEMENT".
-    wxString const& GetPanelKey() const override;
     std::span<PdPanelRow const> GetPanelRows() const override;
     // The row's binding, then the panel's change and re-apply handlers behind the control's own.
     PanelControlData BindFeature(unsigned long featureId, wxWindow* otherParent,

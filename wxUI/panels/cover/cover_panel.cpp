@@ -112,11 +112,6 @@ int GetMaxCoverSheets(int universalTray) {
     return universalTray == kUniversalBypassTray ? kBypassCoverSheets : kCoverSheets;
 }
 
-wxString const& CoverPanel::GetPanelKey() const {
-    static wxString const s_key = "COVER";
-    return s_key;
-}
-
 std::span<PdPanelRow const> CoverPanel::GetPanelRows() const { return kRows; }
 
 bool CoverPanel::IsRowListed(PdPanelRow const& row) const {

@@ -30,8 +30,6 @@ public:
 
     CoverPanel() = default;
 
-    // "COVER".
-    wxString const& GetPanelKey() const override;
     std::span<PdPanelRow const> GetPanelRows() const override;
     // The perfect-binding rows stay out once the panel is initialised with their group hidden.
     bool IsRowListed(PdPanelRow const& row) const override;

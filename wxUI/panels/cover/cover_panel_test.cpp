@@ -48,7 +48,8 @@ TEST_F(CoverPanelTest, EachEntryIsShownAsTheUiStateSaysNow) {
         SCOPED_TRACE(entry.featureId);
         EXPECT_EQ(entry.panelName, PdPanelName::kCover);
         EXPECT_EQ(entry.shown, app.GetUiState().IsShown(SettingOf(entry.featureId).Trait(app)));
-        if (entry.featureId == 159 || entry.featureId == 199) {
+        if (entry.featureId == PdFeatureIdOf<DtPIFrontCoverTray>() ||
+            entry.featureId == PdFeatureIdOf<DtPIBackCoverTray>()) {
             EXPECT_FALSE(entry.shown) << "a post-inserter tray without inserter";
         }
     }
@@ -64,10 +65,17 @@ TEST_F(CoverPanelTest, EveryPlainRowOnThePageReachesTheRecordWithOneUndoStep) {
     Show(PdPanelName::kPerfectBinding);
     Show(PdPanelName::kCover);
     EXPECT_TRUE(m_cover->IsPerfectBindingHidden()) << "with inserter, trim unit and creaser";
+    // Of the composite rows, the trays and the binder's mode; the profile and size choices have
+    // tests of their own.
+    unsigned long const plainComposites[] = {
+        PdFeatureIdOf<DtPIFrontCoverTray>(), PdFeatureIdOf<DtFrontCoverTray>(),
+        PdFeatureIdOf<DtBackCoverTray>(), PdFeatureIdOf<DtPIBackCoverTray>(),
+        PdFeatureIdOf<DtPerfectBindMode>()};
     for (PdPanelRow const& row : m_cover->GetPanelRows()) {
-        if (row.compose != nullptr && row.featureId != 159 && row.featureId != 171 &&
-            row.featureId != 185 && row.featureId != 199 && row.featureId != 211)
-            continue;  // the profile and size choices have tests of their own
+        if (row.compose != nullptr &&
+            std::find(std::begin(plainComposites), std::end(plainComposites), row.featureId) ==
+                std::end(plainComposites))
+            continue;
         wxString const name = PdPanelRowControlName(*m_cover, row);
         SCOPED_TRACE(name.ToStdString());
         wxWindow* const control = Named(m_cover, name);
@@ -255,7 +263,8 @@ TEST_F(CoverPanelTest, OnTheGeneralPanelACoverTrayIsOneRowWithItsSheetsAndBoxes)
         }
     }
     // The copies follow the record like the page's controls.
-    PanelControlData tray = PdSizedCopy(m_cover->BindFeature(171, other, {}));
+    PanelControlData tray =
+        PdSizedCopy(m_cover->BindFeature(PdFeatureIdOf<DtFrontCoverTray>(), other, {}));
     auto* sheets = dynamic_cast<PdCcSpinCtrl*>(tray.extraItems.front()->GetWindow());
     ASSERT_NE(sheets, nullptr);
     Pick(Named<PdCcChoice>(m_cover, "COVER_CH_FRONTCOVERTRAY"), 6);
@@ -268,7 +277,8 @@ TEST_F(CoverPanelTest, TheModesIconOnEitherPlaceWatchesTheTabPermission) {
     ASSERT_NO_FATAL_FAILURE(Open(PdPanelName::kCover));
     auto* other = new wxPanel(m_host->GetPanelArea(), wxID_ANY, wxPoint(0, 0), wxSize(900, 40));
     for (wxWindow* parent : {static_cast<wxWindow*>(nullptr), static_cast<wxWindow*>(other)}) {
-        PanelControlData data = PdSizedCopy(m_cover->BindFeature(211, parent, {}));
+        PanelControlData data =
+            PdSizedCopy(m_cover->BindFeature(PdFeatureIdOf<DtPerfectBindMode>(), parent, {}));
         ASSERT_FALSE(data.extraWindows.empty());
         auto* icon = dynamic_cast<PdCcConstraintIcon*>(data.extraWindows.front());
         ASSERT_NE(icon, nullptr);
@@ -282,7 +292,8 @@ TEST_F(CoverPanelTest, TheModesIconOnEitherPlaceWatchesTheTabPermission) {
 TEST_F(CoverPanelTest, TheCustomSizeButtonFollowsTheCoverSizeOnEitherPlace) {
     ASSERT_NO_FATAL_FAILURE(Open(PdPanelName::kCover));
     auto* other = new wxPanel(m_host->GetPanelArea(), wxID_ANY, wxPoint(0, 0), wxSize(900, 40));
-    PanelControlData copy = PdSizedCopy(m_cover->BindFeature(221, other, {}));
+    PanelControlData copy =
+        PdSizedCopy(m_cover->BindFeature(PdFeatureIdOf<DtPerfectBindPaperSize>(), other, {}));
     ASSERT_NE(dynamic_cast<PdCcPerfectBindPaperSizeChoice*>(copy.control), nullptr);
     auto* copyButton = dynamic_cast<wxButton*>(copy.extraItems.front()->GetWindow());
     ASSERT_NE(copyButton, nullptr);

@@ -87,11 +87,6 @@ bool IsFoldRow(PdPanelRow const& row) {
 
 }  // namespace
 
-wxString const& FinishingPanel::GetPanelKey() const {
-    static wxString const s_key = "FINISHING";
-    return s_key;
-}
-
 std::span<PdPanelRow const> FinishingPanel::GetPanelRows() const { return kRows; }
 
 bool FinishingPanel::IsRowListed(PdPanelRow const& row) const {

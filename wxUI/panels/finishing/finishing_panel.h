@@ -27,8 +27,6 @@ public:
 
     FinishingPanel() = default;
 
-    // "FINISHING".
-    wxString const& GetPanelKey() const override;
     std::span<PdPanelRow const> GetPanelRows() const override;
     // The fold group stays out once the panel is initialised with its folding section hidden.
     bool IsRowListed(PdPanelRow const& row) const override;

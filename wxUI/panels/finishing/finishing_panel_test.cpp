@@ -2,8 +2,6 @@
 #include <wx/stattext.h>
 
 #include <array>
-#include <functional>
-#include <memory>
 #include <string>
 
 #include "core/features/l10n_ids.h"
@@ -78,34 +76,19 @@ TEST_F(FinishingPanelTest, EveryControlSetsItsSettingInOneUndoStepAndTheGeneralP
 }
 
 TEST_F(FinishingPanelTest, OnAnotherParentRowsTakeTheirGeneralPanelForm) {
-    struct Case {
-        unsigned long featureId;
-        wxClassInfo const* control;
-        bool boxIsLabel;  // the check box labels the row
-        std::size_t icons;
-        std::size_t extraItems;
-    };
-    Case const kCases[] = {
-        {49, wxCLASSINFO(PdCcChoice), false, 1, 0},  {50, wxCLASSINFO(PdCcChoice), false, 1, 0},
-        {65, wxCLASSINFO(PdCcChoice), false, 1, 0},  {55, wxCLASSINFO(PdCcRadioPanel), false, 1, 0},
-        {56, wxCLASSINFO(PdCcSpinCtrl), true, 2, 1}, {58, wxCLASSINFO(PdCcCheckBox), true, 1, 1},
-        {60, wxCLASSINFO(PdCcCheckBox), true, 1, 1}, {54, wxCLASSINFO(PdCcSpinCtrl), false, 1, 1},
-        {48, wxCLASSINFO(PdCcCheckBox), true, 1, 0},
+    PdGeneralForm const kForms[] = {
+        {PdFeatureIdOf<DtPrintedSideFirst>(), wxCLASSINFO(PdCcChoice), false, 1, 0},
+        {PdFeatureIdOf<DtPrintedSideLast>(), wxCLASSINFO(PdCcChoice), false, 1, 0},
+        {PdFeatureIdOf<DtFoldDirection>(), wxCLASSINFO(PdCcChoice), false, 1, 0},
+        {PdFeatureIdOf<DtCollate>(), wxCLASSINFO(PdCcRadioPanel), false, 1, 0},
+        {PdFeatureIdOf<DtDivideOutput>(), wxCLASSINFO(PdCcSpinCtrl), true, 2, 1},
+        {PdFeatureIdOf<DtOffsetCopies>(), wxCLASSINFO(PdCcCheckBox), true, 1, 1},
+        {PdFeatureIdOf<DtOffsetPages>(), wxCLASSINFO(PdCcCheckBox), true, 1, 1},
+        {PdFeatureIdOf<DtNumCopies>(), wxCLASSINFO(PdCcSpinCtrl), false, 1, 1},
+        {PdFeatureIdOf<DtRingBinding>(), wxCLASSINFO(PdCcCheckBox), true, 1, 0},
     };
     ASSERT_NE(Open(), nullptr);
-    auto* other = new wxPanel(m_host->GetPanelArea(), wxID_ANY, wxPoint(0, 0), wxSize(600, 40));
-    for (Case const& c : kCases) {
-        SCOPED_TRACE(c.featureId);
-        PanelControlData data = PdSizedCopy(m_panel->BindFeature(c.featureId, other, {}));
-        ASSERT_NE(data.control, nullptr);
-        EXPECT_TRUE(data.control->IsKindOf(c.control));
-        EXPECT_EQ(data.control->GetParent(), other);
-        ASSERT_NE(data.label, nullptr);
-        EXPECT_EQ(dynamic_cast<PdCcCheckBox*>(data.label) != nullptr, c.boxIsLabel);
-        EXPECT_EQ(data.extraWindows.size(), c.icons);
-        for (wxWindow* icon : data.extraWindows)
-            EXPECT_NE(dynamic_cast<PdCcConstraintIcon*>(icon), nullptr);
-        EXPECT_EQ(data.extraItems.size(), c.extraItems);
+    ExpectGeneralForms(kForms, [](PdGeneralForm const&, PanelControlData const& data) {
         if (dynamic_cast<PdCcChoice*>(data.control) != nullptr) {
             EXPECT_EQ(data.control->GetMinSize().x, 200);
             EXPECT_EQ(data.control->GetMaxSize().x, 200);
@@ -113,13 +96,11 @@ TEST_F(FinishingPanelTest, OnAnotherParentRowsTakeTheirGeneralPanelForm) {
         if (dynamic_cast<PdCcRadioPanel*>(data.control) != nullptr) {
             EXPECT_LE(data.control->GetMaxSize().x, 200);
         }
-        wxString const label =
-            app.LocalizeFeature(static_cast<unsigned long>(app.GetFeatureLabelId(c.featureId)));
-        EXPECT_EQ(data.label->GetLabel(), label);
-        for (wxSizerItem* item : data.extraItems) delete item;
-    }
+    });
+    wxPanel* const other = OtherParent();
     // The offset copies' count sits behind its box, spin then unit text, with no icon.
-    PanelControlData offset = PdSizedCopy(m_panel->BindFeature(58, other, {}));
+    PanelControlData offset =
+        PdSizedCopy(m_panel->BindFeature(PdFeatureIdOf<DtOffsetCopies>(), other, {}));
     ASSERT_EQ(offset.extraItems.size(), 1u);
     wxSizer* const count = offset.extraItems.front()->GetSizer();
     ASSERT_NE(count, nullptr);
@@ -144,7 +125,10 @@ TEST_F(FinishingPanelTest, PunchFoldAndCollateIconsWatchThePerPagePermissionsOnB
         unsigned long featureId;
         bool tabs;  // else per-page settings
     };
-    Case const kCases[] = {{47, true}, {64, true}, {55, false}, {46, false}};
+    Case const kCases[] = {{PdFeatureIdOf<DtPunch>(), true},
+                           {PdFeatureIdOf<DtFold>(), true},
+                           {PdFeatureIdOf<DtCollate>(), false},
+                           {PdFeatureIdOf<DtStaple>(), false}};
     ASSERT_NE(Open(), nullptr);
     auto* other = new wxPanel(m_host->GetPanelArea(), wxID_ANY, wxPoint(0, 0), wxSize(600, 40));
     for (Case const& c : kCases) {
@@ -152,7 +136,7 @@ TEST_F(FinishingPanelTest, PunchFoldAndCollateIconsWatchThePerPagePermissionsOnB
             SCOPED_TRACE(testing::Message() << c.featureId << (parent ? " other" : " own"));
             PanelControlData const row = PdSizedCopy(m_panel->BindFeature(c.featureId, parent, {}));
             auto const functor = FunctorOf(row);
-            if (c.featureId == 46) {
+            if (c.featureId == PdFeatureIdOf<DtStaple>()) {
                 EXPECT_EQ(functor.Get(), nullptr) << "staple keeps the plain icon";
                 continue;
             }
@@ -191,7 +175,8 @@ TEST_F(FinishingPanelTest, ACollateClickThatFlipsThePerPagePermissionLightsItsIc
                            {buttons[0], PdCollate_e::kSort, true}};
     for (Step const& step : kSteps) {
         guitest::Click(step.click, wxPoint(8, step.click->GetSize().y / 2));
-        ASSERT_TRUE(guitest::WaitUntil([&] { return Stored(55) == PdNumberOf(step.collate); }));
+        ASSERT_TRUE(
+            guitest::WaitUntil([&] { return Stored<DtCollate>() == PdNumberOf(step.collate); }));
         guitest::WaitForIdle();
         EXPECT_EQ(icon->IsShown(), step.iconShown) << PdNumberOf(step.collate);
         if (step.iconShown) {
@@ -206,12 +191,12 @@ TEST_F(FinishingPanelTest, ADisabledChoiceEntrySnapsBackAndSetsNothing) {
     ASSERT_NE(Open(), nullptr);
     auto* choice = dynamic_cast<PdCcChoice*>(Named("FINISHING_CH_OUTPUTBIN"));
     ASSERT_NE(choice, nullptr);
-    unsigned long long const stored = Stored(45);
+    unsigned long long const stored = Stored<DtOutputBin>();
     unsigned long const refused = stored == 1 ? 2 : 1;
     choice->DisableValue(refused);
     app.ClearUndoSteps();
     choice->SetSelection(choice->FindIndexByValue(refused), true);
-    EXPECT_EQ(Stored(45), stored);
+    EXPECT_EQ(Stored<DtOutputBin>(), stored);
     EXPECT_TRUE(app.GetUndoSteps().empty());
     EXPECT_EQ(Shown(choice), stored);
 }
@@ -314,14 +299,15 @@ TEST_F(FinishingPanelTest, TheFoldPagesSettingsTakeTheFoldGroupAndTheButtonImage
         EXPECT_EQ(Named("FINISHING_PNL_FOLDING")->IsShown(), !c.foldingHidden);
         ExpectButtonImages(m_host->GetButton(PdPanelName::kFinishing), c.images);
         std::vector<unsigned long> const listed = Listed(kPanelFeaturesCustomizable);
-        EXPECT_EQ(std::find(listed.begin(), listed.end(), 64) == listed.end(), c.foldingHidden);
+        EXPECT_EQ(std::find(listed.begin(), listed.end(), PdFeatureIdOf<DtFold>()) == listed.end(),
+                  c.foldingHidden);
         if (!c.foldingHidden) {
             auto* fold = dynamic_cast<PdCcChoice*>(Named("FINISHING_CH_FOLD"));
             ASSERT_TRUE(fold->IsShownOnScreen());
             app.ClearUndoSteps();
             Change(fold);
-            EXPECT_NE(Stored(64), 0u);
-            EXPECT_EQ(Shown(fold), Stored(64));
+            EXPECT_NE(Stored<DtFold>(), 0u);
+            EXPECT_EQ(Shown(fold), Stored<DtFold>());
             EXPECT_EQ(app.GetUndoSteps().size(), 1u);
         }
         Close();
@@ -426,55 +412,31 @@ TEST_F(FinishingPanelTest, TheButtonsIconLeavesTheFoldSettingsToTheFoldPageWhile
 namespace {
 
 TEST_F(FinishingPanelTest, EachPictureRepaintsOnceForASettingItShows) {
-    struct Case {
-        char const* what;
-        std::function<void(PrinterDriverApp&)> change;
-        int preview, fold, collate;
-    };
-    Case const kCases[] = {
+    // Repaints of the preview, the fold and the collate pictures.
+    PdRepaintCase const kCases[] = {
         {"staple",
-         [](PrinterDriverApp& a) { a.SetValueWithUndo<DtStaple>(PdStaple_e::k1StapleLeft); }, 1, 0,
-         0},
-        {"collate", [](PrinterDriverApp& a) { a.SetValueWithUndo<DtCollate>(PdCollate_e::kGroup); },
-         0, 0, 1},
-        {"trim", [](PrinterDriverApp& a) { a.SetValueWithUndo<DtTrim>(PdTrim_e::kTrue); }, 0, 1, 0},
-        {"pile", [](PrinterDriverApp& a) { a.SetValueWithUndo<DtPile>(PdPile_e::kTrue); }, 0, 0, 0},
+         [](PrinterDriverApp& a) { a.SetValueWithUndo<DtStaple>(PdStaple_e::k1StapleLeft); },
+         {1, 0, 0}},
+        {"collate",
+         [](PrinterDriverApp& a) { a.SetValueWithUndo<DtCollate>(PdCollate_e::kGroup); },
+         {0, 0, 1}},
+        {"trim",
+         [](PrinterDriverApp& a) { a.SetValueWithUndo<DtTrim>(PdTrim_e::kTrue); },
+         {0, 1, 0}},
+        {"pile",
+         [](PrinterDriverApp& a) { a.SetValueWithUndo<DtPile>(PdPile_e::kTrue); },
+         {0, 0, 0}},
     };
     app.GetInstallableOptions().Member<DtRingBinder>().Set(PdRingBinder_e::kNone);
     app.GetInstallableOptions().Member<DtMultiFolder>().Set(PdMultiFolder_e::kNone);
     ASSERT_NE(Open(), nullptr);
     char const* const kPictures[] = {"FINISHING_IMG_PREVIEW", "FINISHING_IMG_FOLD",
                                      "FINISHING_IMG_COLLATE"};
-    auto counts = std::make_shared<std::array<int, 3>>();
-    for (std::size_t k = 0; k < 3; ++k) {
-        wxWindow* const picture = Named(kPictures[k]);
-        ASSERT_NE(picture, nullptr);
-        ASSERT_TRUE(picture->IsShownOnScreen()) << kPictures[k];
-        picture->Bind(wxEVT_PAINT, [counts, k](wxPaintEvent& event) {
-            ++(*counts)[k];
-            event.Skip();
-        });
+    for (char const* picture : kPictures) {
+        ASSERT_NE(Named(picture), nullptr) << picture;
+        ASSERT_TRUE(Named(picture)->IsShownOnScreen()) << picture;
     }
-    for (char const* picture : kPictures) Named(picture)->Update();
-    guitest::WaitForIdle();
-    for (Case const& c : kCases) {
-        SCOPED_TRACE(c.what);
-        counts->fill(0);
-        c.change(app);
-        // Pending repaints now, not at some later idle time.
-        for (char const* picture : kPictures) Named(picture)->Update();
-        guitest::WaitForIdle();
-        // A picture of the setting repaints exactly once; GTK may repaint another picture once
-        // along with a neighbour it redraws (a constraint icon appearing), never more.
-        int const expected[] = {c.preview, c.fold, c.collate};
-        for (std::size_t k = 0; k < 3; ++k) {
-            if (expected[k] == 1) {
-                EXPECT_EQ((*counts)[k], 1) << kPictures[k];
-            } else {
-                EXPECT_LE((*counts)[k], 1) << kPictures[k];
-            }
-        }
-    }
+    ExpectRepaints(kPictures, kCases);
 }
 
 }  // namespace
@@ -501,7 +463,7 @@ TEST_F(FinishingPanelTest, APageWithoutItsWindowsSkipsWhatItLacks) {
         EXPECT_TRUE(data.extraWindows.empty()) << row.featureId;
     }
     app.SetValueWithUndo<DtCollate>(PdCollate_e::kGroup);
-    EXPECT_EQ(Stored(55), PdNumberOf(PdCollate_e::kGroup));
+    EXPECT_EQ(Stored<DtCollate>(), PdNumberOf(PdCollate_e::kGroup));
 }
 
 }  // namespace

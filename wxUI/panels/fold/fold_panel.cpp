@@ -49,9 +49,4 @@ constexpr PdPanelRow kRows[] = {
 
 }  // namespace
 
-wxString const& FoldPanel::GetPanelKey() const {
-    static wxString const s_key = "FOLD";
-    return s_key;
-}
-
 std::span<PdPanelRow const> FoldPanel::GetPanelRows() const { return kRows; }

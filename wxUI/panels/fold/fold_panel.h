@@ -13,8 +13,6 @@ class FoldPanel : public Base4Panels {
 public:
     FoldPanel() = default;
 
-    // "FOLD".
-    wxString const& GetPanelKey() const override;
     std::span<PdPanelRow const> GetPanelRows() const override;
     // Binds every row, then the two pictures, the captions, the groups that follow settings and
     // the mismatch sign.

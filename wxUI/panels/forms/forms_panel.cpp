@@ -152,11 +152,6 @@ FormsPanel::~FormsPanel() {
     while (m_pPageFormsList->GetRowCount() > 0) DeleteFormRow(m_pPageFormsList->GetRowCount() - 1);
 }
 
-wxString const& FormsPanel::GetPanelKey() const {
-    static wxString const s_key = "FORMS";
-    return s_key;
-}
-
 std::span<PdPanelRow const> FormsPanel::GetPanelRows() const { return kRows; }
 
 void FormsPanel::GetRelatedTraits(std::list<PdDataTraitReference>& settings) {

@@ -52,8 +52,6 @@ public:
     FormsPanel() = default;
     ~FormsPanel() override;
 
-    // "FORMS".
-    wxString const& GetPanelKey() const override;
     std::span<PdPanelRow const> GetPanelRows() const override;
     void Initialize() override;
     // Fetches the stored forms again on every display.

@@ -78,11 +78,6 @@ constexpr PdPanelRow Quick(PdPanelControl control) {
 
 }  // namespace
 
-wxString const& GenericPanel::GetPanelKey() const {
-    static wxString const s_key = "GENERIC";
-    return s_key;
-}
-
 std::span<PdPanelRow const> GenericPanel::GetPanelRows() const {
     static constexpr PdPanelRow s_rows[] = {
         Quick<DtPageSize>(PdPanelControl::kStaticText).Composite(PdBindPageSizeText),

@@ -43,7 +43,6 @@ public:
         return PdApplyQuickPrintPreset(PdQuickPrintPreset_e::kBooklet, target, test, app);
     }
 
-    wxString const& GetPanelKey() const override;
     // The seven quick settings, offered to the user area only; the envelope notice and the
     // quick-print group, listed for every request.
     std::span<PdPanelRow const> GetPanelRows() const override;

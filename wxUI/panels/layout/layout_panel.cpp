@@ -184,9 +184,4 @@ constexpr PdPanelRow kRows[] = {
 
 }  // namespace
 
-wxString const& LayoutPanel::GetPanelKey() const {
-    static wxString const s_key = "LAYOUT";
-    return s_key;
-}
-
 std::span<PdPanelRow const> LayoutPanel::GetPanelRows() const { return kRows; }

@@ -14,8 +14,6 @@ class LayoutPanel : public Base4Panels {
 public:
     LayoutPanel() = default;
 
-    // "LAYOUT".
-    wxString const& GetPanelKey() const override;
     std::span<PdPanelRow const> GetPanelRows() const override;
     // Binds every row, then the pictures, the captions and the windows that follow settings.
     void Initialize() override;

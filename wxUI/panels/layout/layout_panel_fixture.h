@@ -14,10 +14,6 @@
 class LayoutPanelTest : public PdPanelTest<LayoutPanel> {
 protected:
     LayoutPanel* Open() { return PdPanelTest::Open(Opening::kShown); }
-    // A window of the General panel's area.
-    wxPanel* OtherParent() {
-        return new wxPanel(m_host->GetPanelArea(), wxID_ANY, wxPoint(0, 0), wxSize(600, 40));
-    }
     wxWindow* Named(char const* name) const { return wxWindow::FindWindowByName(name, m_panel); }
     template <typename C>
     C* NamedAs(char const* name) const {

@@ -1,11 +1,6 @@
 #include <wx/button.h>
 #include <wx/stattext.h>
 
-#include <array>
-#include <cstring>
-#include <functional>
-#include <memory>
-
 #include "core/features/l10n_ids.h"
 #include "core/model/feature_of.h"
 #include "wxUI/binding/panel_testing/sized_copy.h"
@@ -150,8 +145,10 @@ TEST_F(LayoutPanelTest, GuttersOfRebuiltGeneralAreasLeaveWithTheirListeners) {
     std::size_t const own = qualityListeners();
     for (int round = 0; round < 20; ++round) {
         wxPanel* const area = OtherParent();
-        PanelControlData const gutter = PdSizedCopy(m_panel->BindFeature(25, area, {}));
-        PanelControlData const quality = PdSizedCopy(m_panel->BindFeature(24, area, {}));
+        PanelControlData const gutter =
+            PdSizedCopy(m_panel->BindFeature(PdFeatureIdOf<DtGutter>(), area, {}));
+        PanelControlData const quality =
+            PdSizedCopy(m_panel->BindFeature(PdFeatureIdOf<DtImposQuality>(), area, {}));
         ASSERT_NE(gutter.control, nullptr);
         EXPECT_EQ(m_panel->GetGutterControl(), Named("LAYOUT_SPIN_GUTTER"))
             << "the page's gutter comes first";
@@ -245,10 +242,10 @@ TEST_F(LayoutPanelTest, StoredNumbersOutsideTheirRangesShowTheDefaultUntilTheUse
         char const* typed;
     };
     Case const kCases[] = {
-        {"LAYOUT_SPIN_GUTTER", 25, 99999999, "2"},
-        {"LAYOUT_SPIN_CREEP", 27, -5, "3"},
-        {"LAYOUT_SPIN_HORIZONTALOVERLAP", 33, 99999999, "4"},
-        {"LAYOUT_SPIN_VERTICALOVERLAP", 34, 99999999, "5"},
+        {"LAYOUT_SPIN_GUTTER", PdFeatureIdOf<DtGutter>(), 99999999, "2"},
+        {"LAYOUT_SPIN_CREEP", PdFeatureIdOf<DtCreep>(), -5, "3"},
+        {"LAYOUT_SPIN_HORIZONTALOVERLAP", PdFeatureIdOf<DtHorizontalOverlap>(), 99999999, "4"},
+        {"LAYOUT_SPIN_VERTICALOVERLAP", PdFeatureIdOf<DtVerticalOverlap>(), 99999999, "5"},
     };
     for (Case const& c : kCases) {
         PdSetMemberNumber(Record(), *PdFindFeatureMember(c.featureId), c.stored);
@@ -287,45 +284,25 @@ TEST_F(LayoutPanelTest, StoredNumbersOutsideTheirRangesShowTheDefaultUntilTheUse
 namespace {
 
 TEST_F(LayoutPanelTest, OnTheGeneralPanelRowsTakeTheirCompositeFormsAndCustomisedLabels) {
-    struct Case {
-        unsigned long featureId;
-        wxClassInfo const* control;
-        bool boxIsLabel;
-        std::size_t icons;
-        std::size_t extraItems;
-    };
-    Case const kCases[] = {
-        {22, wxCLASSINFO(PdCcCheckBox), true, 1, 0},
-        {24, wxCLASSINFO(PdCcChoice), false, 1, 0},
-        {25, wxCLASSINFO(PdCcSpinCtrl), false, 1, 1},
-        {26, wxCLASSINFO(wxPanel), false, 2, 0},
-        {28, wxCLASSINFO(PdCcSpinCtrl), true, 2, 1},
-        {35, wxCLASSINFO(PdCcTargetPaperSizeChoice), false, 1, 1},
-        {41, wxCLASSINFO(PdCcSpinCtrl), false, 1, 1},
+    PdGeneralForm const kForms[] = {
+        {PdFeatureIdOf<DtDuplex>(), wxCLASSINFO(PdCcCheckBox), true, 1, 0},
+        {PdFeatureIdOf<DtImposQuality>(), wxCLASSINFO(PdCcChoice), false, 1, 0},
+        {PdFeatureIdOf<DtGutter>(), wxCLASSINFO(PdCcSpinCtrl), false, 1, 1},
+        {PdFeatureIdOf<DtCreepInputUnit>(), wxCLASSINFO(wxPanel), false, 2, 0},
+        {PdFeatureIdOf<DtBookletSplitting>(), wxCLASSINFO(PdCcSpinCtrl), true, 2, 1},
+        {PdFeatureIdOf<DtTargetPaperSize>(), wxCLASSINFO(PdCcTargetPaperSizeChoice), false, 1, 1},
+        {PdFeatureIdOf<DtZoom>(), wxCLASSINFO(PdCcSpinCtrl), false, 1, 1},
     };
     ASSERT_NE(Open(), nullptr);
-    wxPanel* const other = OtherParent();
-    for (Case const& c : kCases) {
-        SCOPED_TRACE(c.featureId);
-        PanelControlData data = PdSizedCopy(m_panel->BindFeature(c.featureId, other, {}));
-        ASSERT_NE(data.control, nullptr);
-        EXPECT_TRUE(data.control->IsKindOf(c.control));
-        EXPECT_EQ(data.control->GetParent(), other);
-        ASSERT_NE(data.label, nullptr);
-        EXPECT_EQ(data.label->GetParent(), other);
-        EXPECT_EQ(dynamic_cast<PdCcCheckBox*>(data.label) != nullptr, c.boxIsLabel);
-        EXPECT_EQ(data.extraWindows.size(), c.icons);
-        EXPECT_EQ(data.extraItems.size(), c.extraItems);
+    ExpectGeneralForms(kForms, [](PdGeneralForm const&, PanelControlData const& data) {
         if (dynamic_cast<PdCcChoice*>(data.control) != nullptr) {
             EXPECT_LE(data.control->GetMaxSize().x, 200);
         }
-        EXPECT_EQ(
-            data.label->GetLabel(),
-            app.LocalizeFeature(static_cast<unsigned long>(app.GetFeatureLabelId(c.featureId))));
-        for (wxSizerItem* item : data.extraItems) delete item;
-    }
+    });
+    wxPanel* const other = OtherParent();
     // The creep composite: the input unit's buttons, then the creep spin that follows them.
-    PanelControlData const creep = PdSizedCopy(m_panel->BindFeature(26, other, {}));
+    PanelControlData const creep =
+        PdSizedCopy(m_panel->BindFeature(PdFeatureIdOf<DtCreepInputUnit>(), other, {}));
     auto* spin = dynamic_cast<PdCcCreepSpin*>(creep.bindable);
     ASSERT_NE(spin, nullptr);
     EXPECT_EQ(spin->GetParent()->GetParent(), creep.control);
@@ -383,12 +360,8 @@ TEST_F(LayoutPanelTest, TheCustomSizeButtonOpensTheDialogOnItsAddSizePage) {
 }
 
 TEST_F(LayoutPanelTest, EachPictureRepaintsOnceForASettingItShows) {
-    struct Case {
-        char const* what;
-        std::function<void(PrinterDriverApp&)> change;
-        int preview, fold, poster;
-    };
-    Case const kCases[] = {
+    // Repaints of the preview, the fold and the poster pictures.
+    PdRepaintCase const kCases[] = {
         // The record's poster mode changed from outside, as a loaded record does.
         {"poster",
          [](PrinterDriverApp& a) {
@@ -396,13 +369,16 @@ TEST_F(LayoutPanelTest, EachPictureRepaintsOnceForASettingItShows) {
              a.DispatchCoreDataUpdate({a.GetCoreData().Member<DtPosterPrint>()},
                                       kCoreDataValueChanged, nullptr);
          },
-         0, 0, 1},
-        {"n-up", [](PrinterDriverApp& a) { a.SetValueWithUndo<DtNUpCount>(PdNUpCount_e::k2); }, 1,
-         0, 0},
-        {"trim", [](PrinterDriverApp& a) { a.SetValueWithUndo<DtTrim>(PdTrim_e::kTrue); }, 0, 1, 0},
+         {0, 0, 1}},
+        {"n-up",
+         [](PrinterDriverApp& a) { a.SetValueWithUndo<DtNUpCount>(PdNUpCount_e::k2); },
+         {1, 0, 0}},
+        {"trim",
+         [](PrinterDriverApp& a) { a.SetValueWithUndo<DtTrim>(PdTrim_e::kTrue); },
+         {0, 1, 0}},
         {"mixed size",
-         [](PrinterDriverApp& a) { a.SetValueWithUndo<DtMixedSize>(PdMixedSize_e::kTrue); }, 0, 0,
-         0},
+         [](PrinterDriverApp& a) { a.SetValueWithUndo<DtMixedSize>(PdMixedSize_e::kTrue); },
+         {0, 0, 0}},
     };
     PdInstallableOptions& options = app.GetInstallableOptions();
     options.Member<DtSaddleStitcher>().Set(PdSaddleStitcher_e::kCV_SD20);
@@ -410,35 +386,7 @@ TEST_F(LayoutPanelTest, EachPictureRepaintsOnceForASettingItShows) {
     ASSERT_NE(Open(), nullptr);
     char const* const kPictures[] = {"LAYOUT_IMG_PREVIEW", "LAYOUT_IMG_FOLD",
                                      "LAYOUT_IMG_POSTERPRINT"};
-    auto counts = std::make_shared<std::array<int, 3>>();
-    for (std::size_t k = 0; k < 3; ++k) {
-        wxWindow* const picture = Named(kPictures[k]);
-        ASSERT_NE(picture, nullptr);
-        picture->Bind(wxEVT_PAINT, [counts, k](wxPaintEvent& event) {
-            ++(*counts)[k];
-            event.Skip();
-        });
-    }
-    for (Case const& c : kCases) {
-        SCOPED_TRACE(c.what);
-        for (char const* picture : kPictures) Named(picture)->Update();
-        guitest::WaitForIdle();
-        counts->fill(0);
-        PdCoreData const before = Record();
-        c.change(app);
-        ASSERT_NE(std::memcmp(&before, &Record(), sizeof before), 0) << "the change applies";
-        for (char const* picture : kPictures) Named(picture)->Update();
-        guitest::WaitForIdle();
-        int const expected[] = {c.preview, c.fold, c.poster};
-        for (std::size_t k = 0; k < 3; ++k) {
-            if (!Named(kPictures[k])->IsShownOnScreen()) continue;
-            if (expected[k] == 1) {
-                EXPECT_EQ((*counts)[k], 1) << kPictures[k];
-            } else {
-                EXPECT_LE((*counts)[k], 1) << kPictures[k];
-            }
-        }
-    }
+    ExpectRepaints(kPictures, kCases);
 }
 
 TEST_F(LayoutPanelTest, TheMeasuringUnitRelabelsEveryMeasuredRow) {

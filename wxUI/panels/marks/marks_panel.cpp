@@ -36,13 +36,12 @@ constexpr PdRowButton kCustomSizeButton{"TRIMLINECUSTOMSIZE",
                                         PdFixedText<L10N_MARKS_BTN_TRIMLINECUSTOMSIZE>,
                                         PdPanelHandler<&MarksPanel::OnTrimLineCustomSize>, true};
 
-// The cut-mark type is listed twice: radio buttons on the page, a choice on the General panel.
+// The cut-mark type: radio buttons on the page, a choice on the General panel.
 constexpr PdPanelRow kRows[] = {
     PdChoiceRow<DtCutMarks>(),
     PdRadioRow<DtCutMarkScope>(),
     PdCheckBoxRow<DtCutMarkDuplex>(),
-    PdRadioRow<DtCutMarkType>().Lists(kPanelFeaturesBound),
-    PdChoiceRow<DtCutMarkType>().Lists(kPanelFeaturesCustomizable),
+    PdRadioRow<DtCutMarkType>().ChoiceElsewhere(),
     PdSpinRow<DtCutLength>(kCutLength),
     PdSpinRow<DtCutMarkHoriShift>(kHorizontalShift),
     PdSpinRow<DtCutMarkVertShift>(kVerticalShift),
@@ -72,11 +71,6 @@ wxString CutMarkTypeLabel(PrinterDriverApp& app, PdCoreData const& core) {
 }
 
 }  // namespace
-
-wxString const& MarksPanel::GetPanelKey() const {
-    static wxString const s_key = "MARKS";
-    return s_key;
-}
 
 std::span<PdPanelRow const> MarksPanel::GetPanelRows() const { return kRows; }
 

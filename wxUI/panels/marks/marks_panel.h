@@ -12,8 +12,6 @@ class MarksPanel : public Base4Panels {
 public:
     MarksPanel() = default;
 
-    // "MARKS".
-    wxString const& GetPanelKey() const override;
     std::span<PdPanelRow const> GetPanelRows() const override;
     // Binds every row, captions the groups and connects the preview.
     void Initialize() override;

@@ -82,11 +82,6 @@ T* FindChild(wxWindow* panel, char const* name) {
 
 }  // namespace
 
-wxString const& OptionsPanel::GetPanelKey() const {
-    static wxString const s_key = "OPTIONS";
-    return s_key;
-}
-
 void OptionsPanel::MakeRadioButtons() {
     Base4Panels::MakeRadioButtons();
     for (PdOptionsRow const& row : PdOptionsRows()) {

@@ -18,8 +18,6 @@ class OptionsPanel : public Base4Panels {
 public:
     OptionsPanel() = default;
 
-    // "OPTIONS".
-    wxString const& GetPanelKey() const override;
     // Those of the rows too.
     void MakeRadioButtons() override;
     // Binds every row, hides the rows that never show, wires the buttons and the notebook,

@@ -40,11 +40,6 @@ T* FindChild(wxWindow* panel, char const* name) {
 
 }  // namespace
 
-wxString const& PaperPanel::GetPanelKey() const {
-    static wxString const s_key = "PAPER";
-    return s_key;
-}
-
 std::span<PdPanelRow const> PaperPanel::GetPanelRows() const { return kRows; }
 
 void PaperPanel::GetRelatedTraits(std::list<PdDataTraitReference>& settings) {

@@ -64,8 +64,6 @@ public:
 
     PaperPanel() = default;
 
-    // "PAPER".
-    wxString const& GetPanelKey() const override;
     std::span<PdPanelRow const> GetPanelRows() const override;
     // Binds the two choices, builds both lists and their columns, connects buttons and
     // listeners, and fills both lists.

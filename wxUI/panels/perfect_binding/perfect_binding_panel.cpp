@@ -30,11 +30,6 @@ constexpr PdPanelCaption kCaptions[] = {
 
 }  // namespace
 
-wxString const& PerfectBindingPanel::GetPanelKey() const {
-    static wxString const s_key = "PERFECTBINDING";
-    return s_key;
-}
-
 std::span<PdPanelRow const> PerfectBindingPanel::GetPanelRows() const { return kRows; }
 
 void PerfectBindingPanel::Initialize() {

@@ -9,8 +9,6 @@ class PerfectBindingPanel : public Base4Panels {
 public:
     PerfectBindingPanel() = default;
 
-    // "PERFECTBINDING".
-    wxString const& GetPanelKey() const override;
     std::span<PdPanelRow const> GetPanelRows() const override;
     // Binds every row, then the preview and the captions.
     void Initialize() override;

@@ -40,7 +40,10 @@ TEST_F(PerfectBindingPanelTest, EveryRowReachesTheRecordWithOneUndoStepAndShowsO
     app.SetValueWithUndo<DtPerfectBindSlit>(PdPerfectBindSlit_e::kTrue);
     auto* other = new wxPanel(m_host->GetPanelArea(), wxID_ANY, wxPoint(0, 0), wxSize(900, 40));
     for (PdPanelRow const& row : m_binding->GetPanelRows()) {
-        if (row.featureId == 221 || row.featureId == 224) continue;  // tested below
+        // Tested below.
+        if (row.featureId == PdFeatureIdOf<DtPerfectBindPaperSize>() ||
+            row.featureId == PdFeatureIdOf<DtPerfectBindPaperProfileIndex>())
+            continue;
         wxString const name = PdPanelRowControlName(*m_binding, row);
         SCOPED_TRACE(name.ToStdString());
         wxWindow* const control = Named(m_binding, name);
@@ -116,12 +119,12 @@ TEST_F(PerfectBindingPanelTest, AGreyedCreaseOptionSnapsBack) {
     Pick(Named<PdCcChoice>(m_binding, "PERFECTBINDING_CH_PERFECTBINDMODE"),
          PdNumberOf(PdPerfectBindMode_e::k2In1));
     auto* crease = Named<PdCcChoice>(m_binding, "PERFECTBINDING_CH_PERFECTBINDCREASE");
-    unsigned long long const before = Stored(220);
+    unsigned long long const before = Stored<DtPerfectBindCrease>();
     unsigned long const other = before == 1 ? 2 : 1;
     crease->DisableValue(other);
     app.ClearUndoSteps();
     Pick(crease, other);
-    EXPECT_EQ(Stored(220), before);
+    EXPECT_EQ(Stored<DtPerfectBindCrease>(), before);
     EXPECT_EQ(Shown(crease), before);
     EXPECT_TRUE(app.GetUndoSteps().empty());
 }

@@ -44,11 +44,6 @@ constexpr PdPanelCaption kCaptions[] = {
 
 }  // namespace
 
-wxString const& PostProcessingPanel::GetPanelKey() const {
-    static wxString const s_key = "POSTPROCESSING";
-    return s_key;
-}
-
 std::span<PdPanelRow const> PostProcessingPanel::GetPanelRows() const { return kRows; }
 
 void PostProcessingPanel::Initialize() {

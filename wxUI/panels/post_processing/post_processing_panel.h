@@ -9,8 +9,6 @@ class PostProcessingPanel : public Base4Panels {
 public:
     PostProcessingPanel() = default;
 
-    // "POSTPROCESSING".
-    wxString const& GetPanelKey() const override;
     std::span<PdPanelRow const> GetPanelRows() const override;
     // Binds every row, then captions the four group boxes (a missing box is skipped).
     void Initialize() override;

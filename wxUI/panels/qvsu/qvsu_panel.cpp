@@ -4,11 +4,6 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(QvsuPanel, Base4Panels);
 
-wxString const& QvsuPanel::GetPanelKey() const {
-    static wxString const s_key = "QVSU";
-    return s_key;
-}
-
 void QvsuPanel::PreInitialize() {
     Base4Panels::PreInitialize();
     if (auto* dialog = dynamic_cast<MainDialog*>(GetMainDialog()))

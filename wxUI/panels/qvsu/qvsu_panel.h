@@ -8,8 +8,6 @@ class QvsuPanel : public Base4Panels {
 public:
     QvsuPanel() = default;
 
-    // "QVSU".
-    wxString const& GetPanelKey() const override;
     // The base's icon, then the row hidden by the program (a user's show cannot bring it back).
     void PreInitialize() override;
 

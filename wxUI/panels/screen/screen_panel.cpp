@@ -40,8 +40,7 @@ constexpr PdPanelRow kRows[] = {
     PdCheckBoxRow<DtBlurPrevention>(),
     PdCheckBoxRow<DtEnhancement>(),
     PdCheckBoxRow<DtAutoTrapping>(),
-    PdRadioRow<DtOutlineMode>().Lists(kPanelFeaturesBound),
-    PdChoiceRow<DtOutlineMode>().Lists(kPanelFeaturesCustomizable),
+    PdRadioRow<DtOutlineMode>().ChoiceElsewhere(),
     PdCheckBoxRow<DtDotLineEmphasis>(),
     PdCheckBoxRow<DtUseCieColor>(),
     PdCheckBoxRow<DtGlossy>(),
@@ -106,11 +105,6 @@ bool ResolutionSetByButton(PrinterDriverApp& app, PdCcRadioButton const& button)
 
 void ScreenPanel::LocalizationChangeData::GetTargetObjects(std::list<void const*>& targets) const {
     PdListenerTargets<PdCcChoice*>::Collect(m_pChoice, targets);
-}
-
-wxString const& ScreenPanel::GetPanelKey() const {
-    static wxString const s_key = "SCREEN";
-    return s_key;
 }
 
 std::span<PdPanelRow const> ScreenPanel::GetPanelRows() const { return kRows; }

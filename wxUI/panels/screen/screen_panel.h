@@ -27,8 +27,6 @@ public:
 
     ScreenPanel() = default;
 
-    // "SCREEN".
-    wxString const& GetPanelKey() const override;
     std::span<PdPanelRow const> GetPanelRows() const override;
     // The row's binding; a screen-type choice, here or on another parent, is also relabelled
     // now and on every language change.

@@ -20,25 +20,14 @@ constexpr PdSpinUnits kHorizontalBack =
 constexpr PdSpinUnits kVerticalBack =
     PdLengthUnits(L10N_LBL_VERTICALSHIFTBACKUNIT, L10N_LBL_VERTICALSHIFTBACKUNITINCH);
 
-// Radio buttons on the page, a choice on another parent.
-template <typename Dt>
-constexpr PdPanelRow Radio() {
-    return PdRadioRow<Dt>().Lists(kPanelFeaturesBound);
-}
-template <typename Dt>
-constexpr PdPanelRow Choice() {
-    return PdChoiceRow<Dt>().Lists(kPanelFeaturesCustomizable);
-}
-
+// The shift type and the print position: radio buttons on the page, a choice on another parent.
 constexpr PdPanelRow kRows[] = {
-    Radio<DtImageShiftType>(),
-    Choice<DtImageShiftType>(),
+    PdRadioRow<DtImageShiftType>().ChoiceElsewhere(),
     PdSpinRow<DtHorizontalShift>(kHorizontal),
     PdSpinRow<DtVerticalShift>(kVertical),
     PdSpinRow<DtHorizontalShiftBack>(kHorizontalBack),
     PdSpinRow<DtVerticalShiftBack>(kVerticalBack),
-    Radio<DtPrintPosition>(),
-    Choice<DtPrintPosition>(),
+    PdRadioRow<DtPrintPosition>().ChoiceElsewhere(),
 };
 
 constexpr PdPanelCaption kCaptions[] = {
@@ -49,11 +38,6 @@ constexpr PdPanelCaption kCaptions[] = {
 };
 
 }  // namespace
-
-wxString const& ShiftingPanel::GetPanelKey() const {
-    static wxString const s_key = "SHIFTING";
-    return s_key;
-}
 
 std::span<PdPanelRow const> ShiftingPanel::GetPanelRows() const { return kRows; }
 

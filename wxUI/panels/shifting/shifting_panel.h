@@ -10,8 +10,6 @@ class ShiftingPanel : public Base4Panels {
 public:
     ShiftingPanel() = default;
 
-    // "SHIFTING".
-    wxString const& GetPanelKey() const override;
     std::span<PdPanelRow const> GetPanelRows() const override;
     // Binds every row, captions the groups and the previews, and connects the previews.
     void Initialize() override;

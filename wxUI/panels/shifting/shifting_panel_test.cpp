@@ -111,7 +111,9 @@ TEST_F(ShiftingPanelTest, TheShiftControlsFollowTheShiftTypeAndDuplex) {
         EXPECT_EQ(app.GetUndoSteps().size(), 1u);
         for (char const* front : {"HORIZONTALSHIFT", "VERTICALSHIFT"}) {
             EXPECT_EQ(Spin(front)->IsEnabled(), c.frontEnabled) << front;
-            EXPECT_EQ(Spin(front)->GetLabelWindow()->IsEnabled(), c.frontEnabled) << front;
+            wxWindow* const label = Spin(front)->GetLabelWindow();
+            ASSERT_NE(label, nullptr) << front << ": the binding gives the label";
+            EXPECT_EQ(label->IsEnabled(), c.frontEnabled) << front;
         }
         for (char const* back : {"HORIZONTALSHIFTBACK", "VERTICALSHIFTBACK"})
             EXPECT_EQ(Spin(back)->IsEnabled(), c.backEnabled) << back;

@@ -11,6 +11,7 @@ struct PdTabSetSettings;
 
 template <>
 struct PdTabSetSettings<0> {
+    using Tray = DtTab1Tray;
     using PageSize = DtTab1PageSize;
     using NumOfTabs = DtTab1NumOfTabs;
     using SpaceAbove = DtTab1SpaceAbove;
@@ -28,6 +29,7 @@ struct PdTabSetSettings<0> {
 
 template <>
 struct PdTabSetSettings<1> {
+    using Tray = DtTab2Tray;
     using PageSize = DtTab2PageSize;
     using NumOfTabs = DtTab2NumOfTabs;
     using SpaceAbove = DtTab2SpaceAbove;

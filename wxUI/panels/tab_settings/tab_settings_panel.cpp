@@ -3,6 +3,9 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 
+#include <array>
+#include <cstddef>
+
 #include "app/printer_driver_app.h"
 #include "core/features/l10n_ids.h"
 #include "core/model/feature_of.h"
@@ -42,24 +45,27 @@ constexpr unsigned long kNoUnit = static_cast<unsigned long>(-1);
 
 constexpr PdSpinUnits kImageShiftRange =
     PdLengthUnits(L10N_LBL_TABIMAGESHIFTRANGEUNIT, L10N_LBL_TABIMAGESHIFTRANGEUNITINCH, 10);
-constexpr PdSpinUnits kSpaceAbove1 =
-    PdLengthUnits(L10N_LBL_TAB1SPACEABOVEUNIT, L10N_LBL_TAB1SPACEABOVEUNITINCH, 10);
-constexpr PdSpinUnits kSpaceAbove2 =
-    PdLengthUnits(L10N_LBL_TAB2SPACEABOVEUNIT, L10N_LBL_TAB2SPACEABOVEUNITINCH, 10);
-constexpr PdSpinUnits kHeight1 =
-    PdLengthUnits(L10N_LBL_TAB1HEIGHTUNIT, L10N_LBL_TAB1HEIGHTUNITINCH, 10);
-constexpr PdSpinUnits kHeight2 =
-    PdLengthUnits(L10N_LBL_TAB2HEIGHTUNIT, L10N_LBL_TAB2HEIGHTUNITINCH, 10);
-constexpr PdSpinUnits kSpaceBelow1 =
-    PdLengthUnits(L10N_LBL_TAB1SPACEBELOWUNIT, L10N_LBL_TAB1SPACEBELOWUNITINCH, 10);
-constexpr PdSpinUnits kSpaceBelow2 =
-    PdLengthUnits(L10N_LBL_TAB2SPACEBELOWUNIT, L10N_LBL_TAB2SPACEBELOWUNITINCH, 10);
-constexpr PdSpinUnits kTextPosition1 =
-    PdLengthUnits(L10N_LBL_TAB1TEXTPOSITIONUNIT, L10N_LBL_TAB1TEXTPOSITIONUNITINCH);
-constexpr PdSpinUnits kTextPosition2 =
-    PdLengthUnits(L10N_LBL_TAB2TEXTPOSITIONUNIT, L10N_LBL_TAB2TEXTPOSITIONUNITINCH);
-constexpr PdSpinUnits kFontSize1{{L10N_LBL_TAB1FONTSIZEUNIT, 5, 1, 1}};
-constexpr PdSpinUnits kFontSize2{{L10N_LBL_TAB2FONTSIZEUNIT, 5, 1, 1}};
+
+// A tab set's units, which name the set.
+struct TabSetUnits {
+    PdSpinUnits spaceAbove;
+    PdSpinUnits height;
+    PdSpinUnits spaceBelow;
+    PdSpinUnits textPosition;
+    PdSpinUnits fontSize;
+};
+constexpr TabSetUnits kSetUnits[2] = {
+    {PdLengthUnits(L10N_LBL_TAB1SPACEABOVEUNIT, L10N_LBL_TAB1SPACEABOVEUNITINCH, 10),
+     PdLengthUnits(L10N_LBL_TAB1HEIGHTUNIT, L10N_LBL_TAB1HEIGHTUNITINCH, 10),
+     PdLengthUnits(L10N_LBL_TAB1SPACEBELOWUNIT, L10N_LBL_TAB1SPACEBELOWUNITINCH, 10),
+     PdLengthUnits(L10N_LBL_TAB1TEXTPOSITIONUNIT, L10N_LBL_TAB1TEXTPOSITIONUNITINCH),
+     {{L10N_LBL_TAB1FONTSIZEUNIT, 5, 1, 1}}},
+    {PdLengthUnits(L10N_LBL_TAB2SPACEABOVEUNIT, L10N_LBL_TAB2SPACEABOVEUNITINCH, 10),
+     PdLengthUnits(L10N_LBL_TAB2HEIGHTUNIT, L10N_LBL_TAB2HEIGHTUNITINCH, 10),
+     PdLengthUnits(L10N_LBL_TAB2SPACEBELOWUNIT, L10N_LBL_TAB2SPACEBELOWUNITINCH, 10),
+     PdLengthUnits(L10N_LBL_TAB2TEXTPOSITIONUNIT, L10N_LBL_TAB2TEXTPOSITIONUNITINCH),
+     {{L10N_LBL_TAB2FONTSIZEUNIT, 5, 1, 1}}},
+};
 constexpr PdSpinUnits kLineSpacing{{kNoUnit, 10, 1, 1}};
 
 template <typename Dt>
@@ -67,40 +73,52 @@ constexpr PdPanelRow FontName() {
     return Choice<Dt>().Composite(PdBindTabFontChoice);
 }
 
-// In the order of binding.
-constexpr PdPanelRow kRows[] = {
-    Choice<DtTab1Tray>(),
-    Choice<DtTab2Tray>(),
+// A tab set's rows, in the order of binding.
+constexpr std::size_t kSetRowCount = 14;
+template <unsigned int S>
+constexpr std::array<PdPanelRow, kSetRowCount> SetRows() {
+    using T = PdTabSetSettings<S>;
+    TabSetUnits const& units = kSetUnits[S];
+    return {{
+        Choice<typename T::Tray>(),
+        Choice<typename T::PageSize>(),
+        Spin<typename T::NumOfTabs>(kPdCountUnits),
+        Spin<typename T::SpaceAbove>(units.spaceAbove),
+        Spin<typename T::Height>(units.height),
+        Spin<typename T::SpaceBelow>(units.spaceBelow),
+        FontName<typename T::FontName>(),
+        Box<typename T::FontBold>(),
+        Box<typename T::FontItalic>(),
+        Spin<typename T::LineSpacing>(kLineSpacing),
+        Choice<typename T::Orientation>(),
+        Choice<typename T::Position>(),
+        Spin<typename T::TextPosition>(units.textPosition),
+        Spin<typename T::FontSize>(units.fontSize, kIconRightCentred),
+    }};
+}
+
+// The image shift and the eject, for both sets.
+constexpr PdPanelRow kSharedRows[] = {
     Box<DtTabImageShift>(),
     Spin<DtTabImageShiftRange>(kImageShiftRange, kIconRightCentred),
     Box<DtTabEject>(),
-    Choice<DtTab1PageSize>(),
-    Choice<DtTab2PageSize>(),
-    Spin<DtTab1NumOfTabs>(kPdCountUnits),
-    Spin<DtTab2NumOfTabs>(kPdCountUnits),
-    Spin<DtTab1SpaceAbove>(kSpaceAbove1),
-    Spin<DtTab2SpaceAbove>(kSpaceAbove2),
-    Spin<DtTab1Height>(kHeight1),
-    Spin<DtTab2Height>(kHeight2),
-    Spin<DtTab1SpaceBelow>(kSpaceBelow1),
-    Spin<DtTab2SpaceBelow>(kSpaceBelow2),
-    FontName<DtTab1FontName>(),
-    FontName<DtTab2FontName>(),
-    Box<DtTab1FontBold>(),
-    Box<DtTab2FontBold>(),
-    Box<DtTab1FontItalic>(),
-    Box<DtTab2FontItalic>(),
-    Spin<DtTab1LineSpacing>(kLineSpacing),
-    Spin<DtTab2LineSpacing>(kLineSpacing),
-    Choice<DtTab1Orientation>(),
-    Choice<DtTab2Orientation>(),
-    Choice<DtTab1Position>(),
-    Choice<DtTab2Position>(),
-    Spin<DtTab1TextPosition>(kTextPosition1),
-    Spin<DtTab2TextPosition>(kTextPosition2),
-    Spin<DtTab1FontSize>(kFontSize1, kIconRightCentred),
-    Spin<DtTab2FontSize>(kFontSize2, kIconRightCentred),
 };
+
+// In the order of binding: the two sets' rows pair by pair, set 1's first, and the shared rows
+// behind the trays.
+constexpr auto kRows = [] {
+    constexpr auto kSet1 = SetRows<0>();
+    constexpr auto kSet2 = SetRows<1>();
+    std::array<PdPanelRow, 2 * kSetRowCount + std::size(kSharedRows)> rows{};
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < kSetRowCount; ++i) {
+        rows[k++] = kSet1[i];
+        rows[k++] = kSet2[i];
+        if (i == 0)
+            for (PdPanelRow const& row : kSharedRows) rows[k++] = row;
+    }
+    return rows;
+}();
 
 // What the panel adds to a bound control of a tab set, by feature.
 enum class FollowUp { kPageSize, kNumOfTabs, kSpace, kHeight, kFontSize };
@@ -109,20 +127,26 @@ struct FollowUpRow {
     FollowUp kind;
     unsigned int setIndex;
 };
-constexpr FollowUpRow kFollowUps[] = {
-    {PdFeatureIdOf<DtTab1PageSize>(), FollowUp::kPageSize, 0},
-    {PdFeatureIdOf<DtTab2PageSize>(), FollowUp::kPageSize, 1},
-    {PdFeatureIdOf<DtTab1NumOfTabs>(), FollowUp::kNumOfTabs, 0},
-    {PdFeatureIdOf<DtTab2NumOfTabs>(), FollowUp::kNumOfTabs, 1},
-    {PdFeatureIdOf<DtTab1SpaceAbove>(), FollowUp::kSpace, 0},
-    {PdFeatureIdOf<DtTab2SpaceAbove>(), FollowUp::kSpace, 1},
-    {PdFeatureIdOf<DtTab1SpaceBelow>(), FollowUp::kSpace, 0},
-    {PdFeatureIdOf<DtTab2SpaceBelow>(), FollowUp::kSpace, 1},
-    {PdFeatureIdOf<DtTab1Height>(), FollowUp::kHeight, 0},
-    {PdFeatureIdOf<DtTab2Height>(), FollowUp::kHeight, 1},
-    {PdFeatureIdOf<DtTab1FontSize>(), FollowUp::kFontSize, 0},
-    {PdFeatureIdOf<DtTab2FontSize>(), FollowUp::kFontSize, 1},
-};
+constexpr std::size_t kSetFollowUpCount = 6;
+template <unsigned int S>
+constexpr std::array<FollowUpRow, kSetFollowUpCount> SetFollowUps() {
+    using T = PdTabSetSettings<S>;
+    return {{
+        {PdFeatureIdOf<typename T::PageSize>(), FollowUp::kPageSize, S},
+        {PdFeatureIdOf<typename T::NumOfTabs>(), FollowUp::kNumOfTabs, S},
+        {PdFeatureIdOf<typename T::SpaceAbove>(), FollowUp::kSpace, S},
+        {PdFeatureIdOf<typename T::SpaceBelow>(), FollowUp::kSpace, S},
+        {PdFeatureIdOf<typename T::Height>(), FollowUp::kHeight, S},
+        {PdFeatureIdOf<typename T::FontSize>(), FollowUp::kFontSize, S},
+    }};
+}
+constexpr auto kFollowUps = [] {
+    std::array<FollowUpRow, 2 * kSetFollowUpCount> rows{};
+    std::size_t k = 0;
+    for (FollowUpRow const& row : SetFollowUps<0>()) rows[k++] = row;
+    for (FollowUpRow const& row : SetFollowUps<1>()) rows[k++] = row;
+    return rows;
+}();
 
 constexpr PdPanelCaption kCaptions[] = {
     {"TABSETTINGS_GRP_TAB1PREVIEW", L10N_TABSETTINGS_GRP_TAB1PREVIEW},
@@ -181,11 +205,6 @@ PdDataTraitReference FontNameSetting(PdCoreData const& record) {
 }
 
 }  // namespace
-
-wxString const& TabSettingsPanel::GetPanelKey() const {
-    static wxString const s_key = "TABSETTINGS";
-    return s_key;
-}
 
 std::span<PdPanelRow const> TabSettingsPanel::GetPanelRows() const { return kRows; }
 

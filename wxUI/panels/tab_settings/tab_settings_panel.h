@@ -28,8 +28,6 @@ public:
 
     TabSettingsPanel() = default;
 
-    // "TABSETTINGS".
-    wxString const& GetPanelKey() const override;
     std::span<PdPanelRow const> GetPanelRows() const override;
     PanelControlData BindFeature(unsigned long featureId, wxWindow* otherParent,
                                  std::list<PanelFeatureEntry> const& features) override;

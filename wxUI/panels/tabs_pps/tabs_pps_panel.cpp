@@ -74,11 +74,6 @@ void ShowCommon(PdCcSpinCtrl* spin, CommonValue<T> const& common) {
 
 }  // namespace
 
-wxString const& TabsPpsPanel::GetPanelKey() const {
-    static wxString const s_key = "TABSPPS";
-    return s_key;
-}
-
 void TabsPpsPanel::Initialize() {
     Base4Panels::Initialize();
     PrinterDriverApp* const app = GetApp();

@@ -49,8 +49,6 @@ class TabsPpsPanel : public Base4Panels, public PdCcTabListParent {
 public:
     TabsPpsPanel() = default;
 
-    // "TABSPPS".
-    wxString const& GetPanelKey() const override;
     void Initialize() override;
     // Saves the list's selection for the next refresh.
     void OnPanelLeave() override;

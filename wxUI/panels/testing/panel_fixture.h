@@ -4,6 +4,8 @@
 // tests; and the user's actions the panels' tests share.
 
 #include <algorithm>
+#include <cstring>
+#include <functional>
 #include <list>
 #include <memory>
 #include <span>
@@ -19,6 +21,7 @@
 #include "wxUI/binding/panel_table.h"
 #include "wxUI/binding/panel_testing/panel_test_app.h"
 #include "wxUI/binding/panel_testing/panel_test_host.h"
+#include "wxUI/binding/panel_testing/sized_copy.h"
 #include "wxUI/binding/radio_button.h"
 #include "wxUI/binding/spin_ctrl.h"
 #include "wxUI/controls/spin_ctrl.h"
@@ -103,12 +106,17 @@ inline void PdExpectEveryControlBound(PrinterDriverApp& app, Base4Panels& panel,
         windows.insert(windows.end(), window->GetChildren().begin(), window->GetChildren().end());
         wxString const name = window->GetName();
         bool named = false;
-        for (char const* kind : {"CH", "CHK", "SPIN", "TXT", "PWD", "RB"})
+        for (char const* kind : {"CH", "CHK", "SPIN", "TXT", "PWD"})
             named = named || name.StartsWith(key + "_" + kind + "_");
-        if (!named || std::find(own.begin(), own.end(), name.ToStdString()) != own.end()) continue;
-        EXPECT_TRUE(
-            !PdWatchedBy(app, window).empty() ||
-            (window->GetParent() != &panel && !PdWatchedBy(app, window->GetParent()).empty()))
+        bool const radioButton = name.StartsWith(key + "_RB_");
+        if ((!named && !radioButton) ||
+            std::find(own.begin(), own.end(), name.ToStdString()) != own.end())
+            continue;
+        // Only a radio button may be watched through its parent: a control in a group that
+        // follows a setting is still deaf without its own binding.
+        EXPECT_TRUE(!PdWatchedBy(app, window).empty() ||
+                    (radioButton && window->GetParent() != &panel &&
+                     !PdWatchedBy(app, window->GetParent()).empty()))
             << name << " is bound to no setting";
     }
 }
@@ -139,6 +147,26 @@ inline std::shared_ptr<int> PdCountPaints(wxWindow* window) {
     });
     return count;
 }
+
+// A row's form on another parent, as the General panel binds it: its control's class, whether a
+// check box is its label, its constraint icons and its further sizer items (a unit, a
+// composite's other controls).
+struct PdGeneralForm {
+    unsigned long featureId;
+    wxClassInfo const* control;
+    bool boxIsLabel;
+    std::size_t icons;
+    std::size_t extraItems;
+};
+
+// A change of the record and the repaints of each picture it makes: 1 for a picture of the
+// changed setting, which repaints exactly once; 0 for another, which GTK may repaint once along
+// with a neighbour it redraws (a constraint icon appearing), never more.
+struct PdRepaintCase {
+    char const* what;
+    std::function<void(PrinterDriverApp&)> change;
+    std::vector<int> repaints;  // in the order of the pictures
+};
 
 // The one fixture of the panels' tests, on an application with a main window as the settings
 // program has, so that constraint icons follow changes. Its hooks say what differs: the
@@ -200,6 +228,10 @@ protected:
         return dynamic_cast<C*>(wxWindow::FindWindowByName(name, m_panel));
     }
     std::span<PdPanelRow const> Rows() const { return m_panel->GetPanelRows(); }
+    // A parent of the panel's area other than the panel, as the General panel's area is.
+    wxPanel* OtherParent() const {
+        return new wxPanel(m_host->GetPanelArea(), wxID_ANY, wxPoint(0, 0), wxSize(600, 40));
+    }
     wxWindow* ControlOf(PdPanelRow const& row) const {
         return wxWindow::FindWindowByName(PdPanelRowControlName(*m_panel, row), m_panel);
     }
@@ -211,6 +243,10 @@ protected:
     }
     unsigned long long Stored(unsigned long featureId) {
         return SettingOf(featureId).GetNumber(app);
+    }
+    template <typename Dt>
+    unsigned long long Stored() {
+        return Stored(PdFeatureIdOf<Dt>());
     }
 
     // The constraint icon attached to the control; null when none.
@@ -259,6 +295,67 @@ protected:
             EXPECT_EQ(Shown(copy), stored()) << "the copy";
         }
         EXPECT_EQ(app.GetUndoSteps().size(), 1u);
+    }
+    // Each case's row bound on another parent takes its form there: the control and its label on
+    // that parent, the label the application's label of the feature; `more(c, data)` checks
+    // what else the case says. The further items are deleted after.
+    template <typename Cases, typename More>
+    void ExpectGeneralForms(Cases const& cases, More more) {
+        wxPanel* const other = OtherParent();
+        for (auto const& c : cases) {
+            PdGeneralForm const& form = c;
+            SCOPED_TRACE(form.featureId);
+            PanelControlData const data =
+                PdSizedCopy(m_panel->BindFeature(form.featureId, other, {}));
+            ASSERT_NE(data.control, nullptr);
+            EXPECT_TRUE(data.control->IsKindOf(form.control));
+            EXPECT_EQ(data.control->GetParent(), other);
+            ASSERT_NE(data.label, nullptr);
+            EXPECT_EQ(data.label->GetParent(), other);
+            EXPECT_EQ(dynamic_cast<PdCcCheckBox*>(data.label) != nullptr, form.boxIsLabel);
+            EXPECT_EQ(data.label->GetLabel(), app.LocalizeFeature(static_cast<unsigned long>(
+                                                  app.GetFeatureLabelId(form.featureId))));
+            ASSERT_EQ(data.extraWindows.size(), form.icons);
+            for (wxWindow* icon : data.extraWindows)
+                EXPECT_NE(dynamic_cast<PdCcConstraintIcon*>(icon), nullptr);
+            EXPECT_EQ(data.extraItems.size(), form.extraItems);
+            more(c, data);
+            for (wxSizerItem* item : data.extraItems) delete item;
+        }
+    }
+    // Each case's change applies and repaints the page's pictures (by name) as the case says;
+    // a picture hidden after the change is left out.
+    void ExpectRepaints(std::span<char const* const> pictures,
+                        std::span<PdRepaintCase const> cases) {
+        std::vector<std::shared_ptr<int>> counts;
+        for (char const* picture : pictures) {
+            wxWindow* const window = Find(picture);
+            ASSERT_NE(window, nullptr) << picture;
+            counts.push_back(PdCountPaints(window));
+        }
+        auto const settle = [&] {
+            // Pending repaints now, not at some later idle time.
+            for (char const* picture : pictures) Find(picture)->Update();
+            guitest::WaitForIdle();
+        };
+        for (PdRepaintCase const& c : cases) {
+            SCOPED_TRACE(c.what);
+            ASSERT_EQ(c.repaints.size(), pictures.size());
+            settle();
+            for (std::shared_ptr<int> const& count : counts) *count = 0;
+            PdCoreData const before = Record();
+            c.change(app);
+            ASSERT_NE(std::memcmp(&before, &Record(), sizeof before), 0) << "the change applies";
+            settle();
+            for (std::size_t k = 0; k < pictures.size(); ++k) {
+                if (!Find(pictures[k])->IsShownOnScreen()) continue;
+                if (c.repaints[k] == 1) {
+                    EXPECT_EQ(*counts[k], 1) << pictures[k];
+                } else {
+                    EXPECT_LE(*counts[k], 1) << pictures[k];
+                }
+            }
+        }
     }
     // Clicked into, all selected, typed over and entered.
     static void TypeNumber(PdCcSpinCtrl* spin, char const* number) {

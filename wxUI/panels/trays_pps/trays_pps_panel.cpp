@@ -168,11 +168,6 @@ std::string PdChapterPagesText(unsigned char const* buffer, unsigned long length
 
 TraysPpsPanel::~TraysPpsPanel() { ClearRows(); }
 
-wxString const& TraysPpsPanel::GetPanelKey() const {
-    static wxString const s_key = "TRAYSPPS";
-    return s_key;
-}
-
 std::span<PdPanelRow const> TraysPpsPanel::GetPanelRows() const { return kRows; }
 
 bool TraysPpsPanel::IsReadOnly() const {

@@ -50,8 +50,6 @@ public:
     TraysPpsPanel() { m_columns.fill(-1); }
     ~TraysPpsPanel() override;
 
-    // "TRAYSPPS".
-    wxString const& GetPanelKey() const override;
     std::span<PdPanelRow const> GetPanelRows() const override;
     void Initialize() override;
     // Rebuilds the list from the record and takes over the tabs panel's selection.

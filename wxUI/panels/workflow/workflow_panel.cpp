@@ -48,11 +48,6 @@ constexpr PdPanelCaption kCaptions[] = {
 
 }  // namespace
 
-wxString const& WorkflowPanel::GetPanelKey() const {
-    static wxString const s_key = "WORKFLOW";
-    return s_key;
-}
-
 std::span<PdPanelRow const> WorkflowPanel::GetPanelRows() const { return kRows; }
 
 PanelControlData WorkflowPanel::BindFeature(unsigned long featureId, wxWindow* otherParent,

@@ -11,8 +11,6 @@ class WorkflowPanel : public Base4Panels {
 public:
     WorkflowPanel() = default;
 
-    // "WORKFLOW".
-    wxString const& GetPanelKey() const override;
     std::span<PdPanelRow const> GetPanelRows() const override;
     // The row's binding; the PDF/VT-2 check box on another parent brings the path field along,
     // with the limits and filter the path has on the panel.
