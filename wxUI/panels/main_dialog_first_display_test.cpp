@@ -136,13 +136,13 @@ TEST_F(MainDialogFirstDisplayTest, EveryPanelKeepsTheSizesOfItsFirstDisplay) {
     for (MainDialog::PanelEntry& entry : dialog->GetPanels()) {
         if (entry.bHidden || entry.Button() == nullptr || !entry.Button()->IsShown()) continue;
         ASSERT_TRUE(dialog->SelectPanel(&entry)) << entry.className;
-        guitest::WaitForPaint(dialog);
+        EXPECT_TRUE(guitest::WaitForPaint(dialog));
         first.emplace_back(&entry, sizes(entry));
     }
     for (auto const& [entry, before] : first) {
         SCOPED_TRACE(entry->className.ToStdString());
         ASSERT_TRUE(dialog->SelectPanel(entry));
-        guitest::WaitForPaint(dialog);
+        EXPECT_TRUE(guitest::WaitForPaint(dialog));
         for (auto const& [window, size] : sizes(*entry)) {
             auto const then = before.find(window);
             if (then == before.end()) continue;

@@ -241,7 +241,7 @@ TEST_F(PermissionIconsTest, ACorruptPerPageFieldIsExaminedAsFarAsItDecodes) {
         SCOPED_TRACE(c.what);
         Record().Member<DtPageSpecificTrays>().SetVal(c.field.data());
         PdTrayRanges_t decoded;
-        PdDecodeToList(c.field.data(), c.field.size(), decoded, false, false);
+        EXPECT_TRUE(PdDecodeToList(c.field.data(), c.field.size(), decoded, false, false));
         bool const tab = std::any_of(decoded.begin(), decoded.end(),
                                      [](auto const& entry) { return entry.m_value.IsTab(); });
         for (Kind kind : {Kind::kTabs, Kind::kPps, Kind::kPpsOrTabs}) {

@@ -68,7 +68,7 @@ public:
     // Copies of the selected rows' entries, an insertion row's as the owning entry holding the
     // insertion with the print type of its side; whether the user changed the selection since
     // the last call, which the call clears.
-    bool GetSelectedEntries(PdTrayRanges_t& entries);
+    [[nodiscard]] bool GetSelectedEntries(PdTrayRanges_t& entries);
 
     PdTabEntryList& TabEntries() { return m_tabEntries; }
     PdCcTabListBox* GetTabList() const { return m_pTabList; }
@@ -79,7 +79,7 @@ public:
     void ReloadTabs();
     // Writes the entries back with one undo step and sets the row count. A list that does not
     // fit stores nothing, rings the bell once and shows the record's entries again; false then.
-    bool StoreTabs();
+    [[nodiscard]] bool StoreTabs();
     unsigned long GetRowCount() const { return m_tabEntries.GetRowCount(); }
     // Also maps the rows to the entries anew: every change of the entries ends with it.
     void SetRowCount(unsigned long count);
@@ -113,7 +113,7 @@ private:
     void SetSelectedItems(wxEvent& event, PdCcChoice const* choice,
                           unsigned char PdTabSubData::*field);
     // The value of the choice's selected item; false without a selection.
-    static bool SelectedValue(PdCcChoice const* choice, unsigned char& value);
+    [[nodiscard]] static bool SelectedValue(PdCcChoice const* choice, unsigned char& value);
 
     void OnListKeyDown(wxKeyEvent& event);
     void OnListSelected(wxCommandEvent& event);

@@ -64,7 +64,7 @@ public:
 
     // Copies of the selected rows' entries (a tab row's as a tab entry); returns whether the
     // user changed the selection since the last call, and clears that.
-    bool GetSelectedRanges(PdTrayRanges_t& entries);
+    [[nodiscard]] bool GetSelectedRanges(PdTrayRanges_t& entries);
 
     // The list and its parts, for the panel's own handlers and tests; null or -1 when absent.
     PdCcListCtrl* GetPageList() const { return m_pList.get(); }
@@ -82,7 +82,7 @@ public:
     void ReadPageTrays(PdTrayRanges_t& entries) const;
     // Stores the entries; a list that does not fit stores nothing, rings the bell once and
     // fills the list again from the record. True when stored.
-    bool WritePageTrays(PdTrayRanges_t const& entries);
+    [[nodiscard]] bool WritePageTrays(PdTrayRanges_t const& entries);
     void FillList(PdTrayRanges_t const& entries);
     void CollectRows(PdTrayRanges_t& entries);
     void UpdateRow(std::uint64_t row);
