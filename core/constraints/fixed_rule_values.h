@@ -8,9 +8,14 @@
 template <typename Dt>
 struct PdFixedRuleValue;
 
-#define PD_FIXED_RULE_VALUE(Name, Value)                                        \
-    template <>                                                                 \
-    struct PdFixedRuleValue<Dt##Name> {                                         \
-        static constexpr auto sc_value = PdValueOfNumber<Dt##Name>(Value##ULL); \
+#define PD_FIXED_RULE_VALUE(Name, Enumerator)                                           \
+    template <>                                                                         \
+    struct PdFixedRuleValue<Dt##Name> {                                                 \
+        static constexpr PdValue_t<Dt##Name> sc_value = PdEnum_t<Dt##Name>::Enumerator; \
+    };
+#define PD_FIXED_RULE_NUMBER(Name, Number)                                       \
+    template <>                                                                  \
+    struct PdFixedRuleValue<Dt##Name> {                                          \
+        static constexpr auto sc_value = PdValueOfNumber<Dt##Name>(Number##ULL); \
     };
 #include "core/constraints/fixed_rule_values.def"

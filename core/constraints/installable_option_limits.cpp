@@ -4,6 +4,7 @@
 #include <span>
 #include <type_traits>
 
+#include "core/constraints/punch_kits.h"
 #include "core/model/setting_values.h"
 
 namespace {
@@ -115,29 +116,27 @@ constexpr ForbiddenValue sc_staple[] = {
      }},
 };
 
+// Three or four holes come from a kit that punches them, or from the multi folder that punches
+// them where no kit or such a kit is installed.
+bool FolderOrKitLacks(Options const& o, PdPunch_e holes, PdMultiFolder_e folder) {
+    bool const kit = PdPunchKitPunches(PU(o), holes);
+    return !((kit && MF(o) == PdMultiFolder_e::kNone) ||
+             ((kit || PU(o) == PdPunchUnit_e::kNone) && MF(o) == folder));
+}
+
 constexpr ForbiddenValue sc_punch[] = {
     {PdPunch_e::k2Holes,
      [](Options const& o) {
-         return PdIsOneOf(PU(o), PdPunchUnit_e::kCV_PK10_4H, PdPunchUnit_e::kCV_PK20_4H) ||
+         return PdPunchKitLacks(PU(o), PdPunch_e::k2Holes) ||
                 (PU(o) == PdPunchUnit_e::kNone && MF(o) == PdMultiFolder_e::kNone);
      }},
     {PdPunch_e::k3Holes,
      [](Options const& o) {
-         return !((PdIsOneOf(PU(o), PdPunchUnit_e::kCV_PK10_2H3H, PdPunchUnit_e::kCV_PK20_2H3H) &&
-                   MF(o) == PdMultiFolder_e::kNone) ||
-                  (PdIsOneOf(PU(o), PdPunchUnit_e::kNone, PdPunchUnit_e::kCV_PK10_2H3H,
-                             PdPunchUnit_e::kCV_PK20_2H3H) &&
-                   MF(o) == PdMultiFolder_e::kCV_MF10));
+         return FolderOrKitLacks(o, PdPunch_e::k3Holes, PdMultiFolder_e::kCV_MF10);
      }},
     {PdPunch_e::k4Holes,
      [](Options const& o) {
-         return !((PdIsOneOf(PU(o), PdPunchUnit_e::kCV_PK10_2H4H, PdPunchUnit_e::kCV_PK10_4H,
-                             PdPunchUnit_e::kCV_PK20_2H4H, PdPunchUnit_e::kCV_PK20_4H) &&
-                   MF(o) == PdMultiFolder_e::kNone) ||
-                  (PdIsOneOf(PU(o), PdPunchUnit_e::kNone, PdPunchUnit_e::kCV_PK10_2H4H,
-                             PdPunchUnit_e::kCV_PK10_4H, PdPunchUnit_e::kCV_PK20_2H4H,
-                             PdPunchUnit_e::kCV_PK20_4H) &&
-                   MF(o) == PdMultiFolder_e::kCV_MF20));
+         return FolderOrKitLacks(o, PdPunch_e::k4Holes, PdMultiFolder_e::kCV_MF20);
      }},
     {PdPunch_e::kGBCStreampunch,
      [](Options const& o) { return MHP(o) == PdMultiHolePunch_e::kNone; }},

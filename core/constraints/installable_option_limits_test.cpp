@@ -9,6 +9,7 @@
 
 #include "core/constraints/testing/case_number.h"
 #include "core/constraints/testing/limited_settings.h"
+#include "core/constraints/testing/punch_kit_names.h"
 #include "core/features/feature_definitions.h"
 #include "core/model/defaults.h"
 #include "core/model/member_by_name.h"
@@ -241,9 +242,7 @@ TEST(InstallableOptionLimits, TextSettingComparesWithDefaultText) {
 TEST(InstallableOptionLimits, PunchKitNamesTellItsHoles) {
     for (unsigned kit = 1; kit < gc_dfPunchUnit.optionCount; ++kit) {
         std::string const name = gc_dfPunchUnit.options[kit].name;
-        std::string named;
-        for (char const c : name.substr(name.rfind('_') + 1))
-            if (c != 'H') named += c;
+        std::string const named = PdHolesNamedByPunchKit(name);
         std::string allowed;
         for (unsigned holes = 2; holes <= 4; ++holes) {
             if (!Forbidden("Punch", holes - 1,

@@ -5,15 +5,15 @@
 namespace {
 
 struct PunchMediaCheck {
-    unsigned int punch;
+    PdPunch_e punch;
     PdMediaDataConstraint_e kind;
 };
 
 constexpr PunchMediaCheck sc_punchMediaChecks[] = {
-    {1, PdMediaDataConstraintPunch2Holes},  // "2holes"
-    {2, PdMediaDataConstraintPunch3Holes},  // "3holes"
-    {3, PdMediaDataConstraintPunch4Holes},  // "4holes"
-    {4, PdMediaDataConstraintGBCStreampunch},
+    {PdPunch_e::k2Holes, PdMediaDataConstraintPunch2Holes},
+    {PdPunch_e::k3Holes, PdMediaDataConstraintPunch3Holes},
+    {PdPunch_e::k4Holes, PdMediaDataConstraintPunch4Holes},
+    {PdPunch_e::kGBCStreampunch, PdMediaDataConstraintGBCStreampunch},
 };
 
 // Dt := unset where it is not so already and may change.
@@ -67,8 +67,8 @@ void ResetTrayMedia(PdCoreData& core, PdConstrainedSetExParams& params, PdPerfec
 void ResolvePunchMediaConstraints(PdCoreData& core, PdConstrainedSetExParams& params) {
     for (auto const& check : sc_punchMediaChecks) {
         ResolveMediaDataConstraint<DtPunch>(core, params,
-                                            core.Member<DtPunch>().Val() == check.punch, check.kind,
-                                            PdRuleValue<DtPunch>(PdPunch_e::kNone));
+                                            core.Member<DtPunch>().Enum() == check.punch,
+                                            check.kind, PdRuleValue<DtPunch>(PdPunch_e::kNone));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "core/constraints/paper_size_resolution.h"
 
+#include "core/constraints/change_rule_list.h"
 #include "core/constraints/custom_size_adoption.h"
 #include "core/constraints/rule_predicates.h"
 #include "core/constraints/staple_order.h"
@@ -7,84 +8,78 @@
 
 namespace {
 
-enum class PunchWith { Nothing, Duplex, Staple };
-
-struct PunchPaperSizeCheck {
-    unsigned int punch;
-    PunchWith with;
-    unsigned int value;  // of duplex or staple
+// A table per setting the punch is checked with (Dt), run in this order: with duplex, with a
+// staple, alone.
+template <typename Dt>
+struct PunchCheckWith {
+    PdPunch_e punch;
+    PdValue_t<Dt> with;
     PdPaperSizeConstraint_e kind;
 };
 
-constexpr PunchPaperSizeCheck sc_punchChecks[] = {
-    {PdNumberOf(PdPunch_e::k2Holes), PunchWith::Duplex, PdNumberOf(PdDuplex_e::kTrue),
-     PdPaperSizeConstraintPunch2HolesDuplex},
-    {PdNumberOf(PdPunch_e::k2Holes), PunchWith::Duplex, PdNumberOf(PdDuplex_e::kFalse),
-     PdPaperSizeConstraintPunch2HolesSimplex},
-    {PdNumberOf(PdPunch_e::k2Holes), PunchWith::Staple, PdNumberOf(PdStaple_e::k1Staple),
-     PdPaperSizeConstraintPunch2HolesStaple},
-    {PdNumberOf(PdPunch_e::k2Holes), PunchWith::Staple, PdNumberOf(PdStaple_e::k1StapleLeft),
-     PdPaperSizeConstraintPunch2HolesStaple},
-    {PdNumberOf(PdPunch_e::k2Holes), PunchWith::Staple, PdNumberOf(PdStaple_e::k1StapleRight),
-     PdPaperSizeConstraintPunch2HolesStaple},
-    {PdNumberOf(PdPunch_e::k2Holes), PunchWith::Staple, PdNumberOf(PdStaple_e::k2Staples),
-     PdPaperSizeConstraintPunch2HolesStaple},
-    {PdNumberOf(PdPunch_e::k2Holes), PunchWith::Staple, PdNumberOf(PdStaple_e::k2StaplesNarrow),
-     PdPaperSizeConstraintPunch2HolesStaple},
-    {PdNumberOf(PdPunch_e::k2Holes), PunchWith::Staple, PdNumberOf(PdStaple_e::k2StaplesNormal),
-     PdPaperSizeConstraintPunch2HolesStaple},
-    {PdNumberOf(PdPunch_e::k2Holes), PunchWith::Staple, PdNumberOf(PdStaple_e::k2StaplesWide),
-     PdPaperSizeConstraintPunch2HolesStaple},
-    {PdNumberOf(PdPunch_e::k3Holes), PunchWith::Nothing, 0, PdPaperSizeConstraintPunch3Holes},
-    {PdNumberOf(PdPunch_e::k4Holes), PunchWith::Nothing, 0, PdPaperSizeConstraintPunch4Holes},
+constexpr PunchCheckWith<DtDuplex> sc_punchDuplexChecks[] = {
+    {PdPunch_e::k2Holes, PdDuplex_e::kTrue, PdPaperSizeConstraintPunch2HolesDuplex},
+    {PdPunch_e::k2Holes, PdDuplex_e::kFalse, PdPaperSizeConstraintPunch2HolesSimplex},
+};
+
+constexpr PunchCheckWith<DtStaple> sc_punchStapleChecks[] = {
+    {PdPunch_e::k2Holes, PdStaple_e::k1Staple, PdPaperSizeConstraintPunch2HolesStaple},
+    {PdPunch_e::k2Holes, PdStaple_e::k1StapleLeft, PdPaperSizeConstraintPunch2HolesStaple},
+    {PdPunch_e::k2Holes, PdStaple_e::k1StapleRight, PdPaperSizeConstraintPunch2HolesStaple},
+    {PdPunch_e::k2Holes, PdStaple_e::k2Staples, PdPaperSizeConstraintPunch2HolesStaple},
+    {PdPunch_e::k2Holes, PdStaple_e::k2StaplesNarrow, PdPaperSizeConstraintPunch2HolesStaple},
+    {PdPunch_e::k2Holes, PdStaple_e::k2StaplesNormal, PdPaperSizeConstraintPunch2HolesStaple},
+    {PdPunch_e::k2Holes, PdStaple_e::k2StaplesWide, PdPaperSizeConstraintPunch2HolesStaple},
+};
+
+struct PunchCheck {
+    PdPunch_e punch;
+    PdPaperSizeConstraint_e kind;
+};
+
+constexpr PunchCheck sc_punchChecks[] = {
+    {PdPunch_e::k3Holes, PdPaperSizeConstraintPunch3Holes},
+    {PdPunch_e::k4Holes, PdPaperSizeConstraintPunch4Holes},
 };
 
 struct StapledPunch {
-    unsigned int punch;
+    PdPunch_e punch;
     PdPaperSizeConstraint_e oneStaple, twoStaples;
 };
 
 constexpr StapledPunch sc_stapledPunches[] = {
-    {PdNumberOf(PdPunch_e::k3Holes), PdPaperSizeConstraintPunch3Holes1Staple,
+    {PdPunch_e::k3Holes, PdPaperSizeConstraintPunch3Holes1Staple,
      PdPaperSizeConstraintPunch3Holes2Staples},
-    {PdNumberOf(PdPunch_e::k4Holes), PdPaperSizeConstraintPunch4Holes1Staple,
+    {PdPunch_e::k4Holes, PdPaperSizeConstraintPunch4Holes1Staple,
      PdPaperSizeConstraintPunch4Holes2Staples},
 };
 
-auto PunchWithStaple(unsigned int punch, PdStaple_e staple) {
+auto PunchWithStaple(PdPunch_e punch, PdStaple_e staple) {
     return [punch, staple](PdCoreData const& core) {
-        return core.Member<DtPunch>().Val() == punch && core.Member<DtStaple>().Enum() == staple;
+        return PdHolds<DtPunch>(core, punch) && PdHolds<DtStaple>(core, staple);
     };
 }
 
-void RunPunchCheck(PdCoreData& core, PdConstrainedSetExParams& params,
-                   PunchPaperSizeCheck const& check) {
-    switch (check.with) {
-        case PunchWith::Duplex:
-            ResolvePaperSizeConstraint<DtDuplex>(
-                core, params,
-                [&check](PdCoreData const& record) {
-                    return record.Member<DtPunch>().Val() == check.punch &&
-                           record.Member<DtDuplex>().Val() == check.value;
-                },
-                check.kind,
-                check.value == PdNumberOf(PdDuplex_e::kTrue) ? PdDuplex_e::kFalse
-                                                             : PdDuplex_e::kTrue,
-                PdBestSizeLarge);
-            break;
-        case PunchWith::Staple:
-            ResolvePaperSizeConstraint<DtStaple>(
-                core, params, PunchWithStaple(check.punch, PdValueOfNumber<DtStaple>(check.value)),
-                check.kind, PdStaple_e::kNone, PdBestSizeLarge);
-            break;
-        case PunchWith::Nothing:
-            ResolvePaperSizeConstraint(
-                core, params,
-                [&check](PdCoreData const& record) {
-                    return record.Member<DtPunch>().Val() == check.punch;
-                },
-                check.kind, PdBestSizeLarge);
-            break;
+void RunPunchChecks(PdCoreData& core, PdConstrainedSetExParams& params) {
+    for (PunchCheckWith<DtDuplex> const& check : sc_punchDuplexChecks) {
+        ResolvePaperSizeConstraint<DtDuplex>(
+            core, params,
+            [&check](PdCoreData const& record) {
+                return PdHolds<DtPunch>(record, check.punch) &&
+                       PdHolds<DtDuplex>(record, check.with);
+            },
+            check.kind, check.with == PdDuplex_e::kTrue ? PdDuplex_e::kFalse : PdDuplex_e::kTrue,
+            PdBestSizeLarge);
+    }
+    for (PunchCheckWith<DtStaple> const& check : sc_punchStapleChecks) {
+        ResolvePaperSizeConstraint<DtStaple>(core, params, PunchWithStaple(check.punch, check.with),
+                                             check.kind, PdStaple_e::kNone, PdBestSizeLarge);
+    }
+    for (PunchCheck const& check : sc_punchChecks) {
+        ResolvePaperSizeConstraint(
+            core, params,
+            [&check](PdCoreData const& record) { return PdHolds<DtPunch>(record, check.punch); },
+            check.kind, PdBestSizeLarge);
     }
 }
 
@@ -134,7 +129,7 @@ void PdRepairTargetSize(PdCoreData& core, PdConstrainedSetExParams& params,
 }
 
 void ResolvePunchPaperSizeConstraints(PdCoreData& core, PdConstrainedSetExParams& params) {
-    for (PunchPaperSizeCheck const& check : sc_punchChecks) RunPunchCheck(core, params, check);
+    RunPunchChecks(core, params);
     for (StapledPunch const& punch : sc_stapledPunches) {
         for (PdStaple_e const staple : sc_oneStaplesInCheckOrder) {
             ResolvePaperSizeConstraint<DtStaple>(core, params, PunchWithStaple(punch.punch, staple),

@@ -5,6 +5,7 @@
 #include "core/constraints/constrained_set_ex.h"
 #include "core/constraints/per_page_availability.h"
 #include "core/constraints/per_page_check_steps.h"
+#include "core/constraints/punch_kits.h"
 #include "core/model/final_page_size.h"
 #include "core/model/setting_values.h"
 #include "core/model/tray_lists.h"
@@ -175,9 +176,7 @@ bool ApplyOutputRules(EntryWalk& w) {
                              PdOutputBin_e::kBinderSub)) {
             changed |= w.PunchAsBody();
         }
-        if (PdIsOneOf(punchUnit, PdPunchUnit_e::kCV_PK10_2H, PdPunchUnit_e::kCV_PK10_2H3H,
-                      PdPunchUnit_e::kCV_PK10_2H4H, PdPunchUnit_e::kCV_PK10_4H) &&
-            bin == PdOutputBin_e::kStaplerSub)
+        if (PdFirstModelPunchKit(punchUnit) && bin == PdOutputBin_e::kStaplerSub)
             changed |= w.PunchAsBody();
     }
     if (t.m_nPrintType == PdPPSPrintType_e::kPrintDoubleSided &&

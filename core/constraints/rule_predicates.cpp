@@ -46,22 +46,28 @@ bool IsLikePaperDirection(PdCoreData const& core, PdConstrainedSetExParams const
 
 bool IsValidCheckCreaseNTo1FoldFaceUpCombination(PdCoreData const& core,
                                                  PdConstrainedSetExParams& params) {
-    // Crease 0 "Off"; side 0 "Front", 1 "Back"; face-up and N-to-1 0 "False", 1 "True".
     struct Row {
         bool bCreaseOff;
-        unsigned char nSide;
-        unsigned char nFaceUp;
-        unsigned char nNTo1;
+        PdCreaseSide_e side;
+        PdFaceUp_e faceUp;
+        PdNTo1_e nTo1;
     };
+    using Side = PdCreaseSide_e;
+    using FaceUp = PdFaceUp_e;
+    using NTo1 = PdNTo1_e;
     static constexpr Row sc_rows[] = {
-        {true, 1, 0, 0}, {true, 1, 1, 0}, {true, 1, 1, 1}, {false, 0, 1, 0}, {false, 1, 0, 1},
+        {true, Side::kBack, FaceUp::kFalse, NTo1::kFalse},
+        {true, Side::kBack, FaceUp::kTrue, NTo1::kFalse},
+        {true, Side::kBack, FaceUp::kTrue, NTo1::kTrue},
+        {false, Side::kFront, FaceUp::kTrue, NTo1::kFalse},
+        {false, Side::kBack, FaceUp::kFalse, NTo1::kTrue},
     };
     PdInstallableOptions const* options = params.m_pInstallableOptions;
     const bool bCreaseOff = PdIsEqual<DtCrease>(core, options, PdCrease_e::kOff);
     for (Row const& row : sc_rows) {
-        if (bCreaseOff == row.bCreaseOff && PdIsEqual<DtCreaseSide>(core, options, row.nSide) &&
-            PdIsEqual<DtFaceUp>(core, options, row.nFaceUp) &&
-            PdIsEqual<DtNTo1>(core, options, row.nNTo1)) {
+        if (bCreaseOff == row.bCreaseOff && PdIsEqual<DtCreaseSide>(core, options, row.side) &&
+            PdIsEqual<DtFaceUp>(core, options, row.faceUp) &&
+            PdIsEqual<DtNTo1>(core, options, row.nTo1)) {
             return true;
         }
     }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/constraints/punch_kits.h"
 #include "core/uistate/ui_rule.h"
 
 namespace {
@@ -45,6 +46,11 @@ constexpr PdUiCondition_t sc_noOutputBin =
 constexpr PdUiCondition_t sc_noPunching =
     &PdUiAll<sc_noPunchUnit, sc_noMultiFolder, sc_noMultiHolePunch>;
 constexpr PdUiCondition_t sc_noPunchUnitOrFolder = &PdUiAll<sc_noPunchUnit, sc_noMultiFolder>;
+// The installed punch kit does not punch the pattern.
+template <PdPunch_e kPattern>
+bool KitLacks(PdUiRuleContext const& context) {
+    return PdPunchKitLacks(context.options.Member<DtPunchUnit>().Enum(), kPattern);
+}
 
 // The trays each paper-source model leaves out: tray 3, 4, 5 and the bypass tray.
 constexpr PdUiCondition_t sc_noTray3 = &PdUiIs<DtPaperSources, Sources::kNone, Sources::kCV_MB10>;
@@ -182,21 +188,16 @@ constexpr PdUiRule sc_optionRules[] = {
     PdUiHideValueIf<DtStaple>(PdStaple_e::k2StaplesWide, sc_staplerFs10OrFs30),
     PdUiHideValueIf<DtStaple>(PdStaple_e::k2StaplesNormal, sc_staplerFs10OrFs30),
     PdUiHideValueIf<DtStaple>(PdStaple_e::k2StaplesNarrow, sc_staplerFs10OrFs30),
-    PdUiHideValueIf<DtPunch>(
-        PdPunch_e::k2Holes,
-        &PdUiAny<sc_noPunchUnitOrFolder,
-                 &PdUiIs<DtPunchUnit, PdPunchUnit_e::kCV_PK10_4H, PdPunchUnit_e::kCV_PK20_4H>>),
+    PdUiHideValueIf<DtPunch>(PdPunch_e::k2Holes,
+                             &PdUiAny<sc_noPunchUnitOrFolder, &KitLacks<PdPunch_e::k2Holes>>),
     PdUiHideValueIf<DtPunch>(
         PdPunch_e::k3Holes,
         &PdUiAny<sc_noPunchUnitOrFolder, &PdUiIs<DtMultiFolder, PdMultiFolder_e::kCV_MF20>,
-                 &PdUiIs<DtPunchUnit, PdPunchUnit_e::kCV_PK10_2H, PdPunchUnit_e::kCV_PK10_2H4H,
-                         PdPunchUnit_e::kCV_PK10_4H, PdPunchUnit_e::kCV_PK20_2H,
-                         PdPunchUnit_e::kCV_PK20_2H4H, PdPunchUnit_e::kCV_PK20_4H>>),
+                 &KitLacks<PdPunch_e::k3Holes>>),
     PdUiHideValueIf<DtPunch>(
         PdPunch_e::k4Holes,
         &PdUiAny<sc_noPunchUnitOrFolder, &PdUiIs<DtMultiFolder, PdMultiFolder_e::kCV_MF10>,
-                 &PdUiIs<DtPunchUnit, PdPunchUnit_e::kCV_PK10_2H, PdPunchUnit_e::kCV_PK10_2H3H,
-                         PdPunchUnit_e::kCV_PK20_2H, PdPunchUnit_e::kCV_PK20_2H3H>>),
+                 &KitLacks<PdPunch_e::k4Holes>>),
     PdUiHideValueIf<DtPunch>(PdPunch_e::kGBCStreampunch, sc_noMultiHolePunch),
     PdUiHideValueIf<DtFold>(PdFold_e::kCenterFold, sc_noMultiFolder),
     PdUiHideValueIf<DtFold>(PdFold_e::kZFold, sc_noMultiFolder),

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
+#include "core/constraints/testing/punch_kit_names.h"
 #include "core/constraints/testing/record_builder.h"
+#include "core/features/feature_definitions.h"
 #include "core/model/defaults.h"
 #include "core/uistate/testing/ui_state_test_support.h"
 
@@ -439,6 +442,28 @@ TEST(InstallableOptionUiRules, APrinterWithNothingInstalled) {
                               OptionRulesTrays<DtBackCoverTray>()})
         for (PdUiCaseTarget const& tray : trays) EXPECT_TRUE(IsHidden(options, tray)) << tray;
     EXPECT_FALSE(IsHidden(options, PdUiValue<DtInputSlot>(PdInputSlot_e::kTray2)));
+}
+
+// A punch kit's name ends in the hole counts it punches ("2H", "2H3H", "4H"): installed alone,
+// the kit shows exactly those punch values.
+TEST(InstallableOptionUiRules, PunchKitNamesTellTheHolesShown) {
+    for (unsigned kit = 1; kit < gc_dfPunchUnit.optionCount; ++kit) {
+        std::string const name = gc_dfPunchUnit.options[kit].name;
+        std::string const named = PdHolesNamedByPunchKit(name);
+        PdInstallableOptions const options =
+            PdInstallableOptionsBuilder()
+                .Set<DtPunchUnit>(PdValueOfNumber<DtPunchUnit>(kit))
+                .Build();
+        struct Holes {
+            PdPunch_e value;
+            char digit;
+        };
+        std::string shown;
+        for (Holes const holes : {Holes{PdPunch_e::k2Holes, '2'}, Holes{PdPunch_e::k3Holes, '3'},
+                                  Holes{PdPunch_e::k4Holes, '4'}})
+            if (!IsHidden(options, PdUiValue<DtPunch>(holes.value))) shown += holes.digit;
+        EXPECT_EQ(named, shown) << name;
+    }
 }
 
 TEST(InstallableOptionUiRules, AStaplerWithSaddleStitching) {

@@ -18,6 +18,7 @@ PanelControlData BindPanelFeature(PanelBindOptions<PdCcCheckBox> const& options,
     data.label = otherParent != nullptr ? box : label;
     data.sizerFlags = GetDefaultSizerFlags<PdCcCheckBox>();
     box->BindToSetting(setting, options.panel->GetApp(), label);
+    if (options.bare) return data;
     if (PdCcConstraintIcon* icon = AttachConstraintIcon(options, box, setting, otherParent))
         data.AddWindow(icon);
     return data;

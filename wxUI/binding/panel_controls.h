@@ -52,6 +52,10 @@ struct PanelBindOptionsBase {
     Base4Panels* panel = nullptr;
     PdIconPlacement otherParentPlacement{kConstraintIconAtOffset};
     PdIconPlacement ownPlacement{kConstraintIconAtOffset};
+    // A companion behind another control on another parent: that control's label and icon
+    // speak for it, so it has neither; a spin keeps the units it is made with, as the page it
+    // comes from has no unit switch.
+    bool bare = false;
 };
 
 template <typename C>

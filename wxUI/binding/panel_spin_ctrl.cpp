@@ -33,7 +33,7 @@ PanelControlData BindPanelFeature(PanelBindOptions<PdCcSpinCtrl> const& options,
             PdSpinUnitSpec const& mm = options.millimetres;
             spin.BindToSetting(setting, app, data.label, unitLabel, mm.unitTextId, mm.stepDivisor,
                                mm.minDecimals, mm.maxDecimals);
-            if (!options.twoUnits || app == nullptr) return;
+            if (!options.twoUnits || options.bare || app == nullptr) return;
             PdRegisterSpinUnits(*app, spin, {mm, options.inches, true}, true);
         });
 }

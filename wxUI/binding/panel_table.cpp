@@ -16,13 +16,14 @@
 namespace {
 
 using Binder = PanelControlData (*)(Base4Panels& panel, PdPanelRow const& row, wxString const& name,
-                                    PdDataTrait const& setting, wxWindow* otherParent);
+                                    PdDataTrait const& setting, wxWindow* otherParent, bool bare);
 
 template <typename C>
 PanelControlData BindAs(Base4Panels& panel, PdPanelRow const& row, wxString const& name,
-                        PdDataTrait const& setting, wxWindow* otherParent) {
+                        PdDataTrait const& setting, wxWindow* otherParent, bool bare) {
     PanelBindOptions<C> options;
     options.panel = &panel;
+    options.bare = bare;
     options.ownPlacement = row.ownIcon;
     options.otherParentPlacement = row.otherIcon;
     if constexpr (std::is_same_v<C, PdCcChoice>) {
@@ -80,30 +81,6 @@ private:
     void (*m_handler)(Base4Panels&, wxEvent&);
 };
 
-void BringCompanions(Base4Panels& panel, PrinterDriverApp& app, PdPanelRow const& row,
-                     PanelControlData& data, wxWindow* otherParent) {
-    if (otherParent == nullptr || data.control == nullptr) return;
-    for (PdPanelRow const& companion : std::span(row.companions, row.companionCount)) {
-        PdCoreDataMember const* const member = PdFindFeatureMember(companion.featureId);
-        if (member == nullptr) continue;
-        PdDataTrait const& setting = member->trait(app.GetCoreData());
-        if (companion.control == PdPanelControl::kCheckBox) {
-            PdCcCheckBox* const box = PdPanelControlTraits<PdCcCheckBox>::Create(otherParent);
-            box->BindToSetting(setting, &app, nullptr);
-            data.AddSizerItem(box);
-        } else if (companion.control == PdPanelControl::kSpin) {
-            PdCcSpinCtrl* const spin = PdPanelControlTraits<PdCcSpinCtrl>::Create(otherParent);
-            wxWindow* const unit = GetOrCreatePanelUnitLabel(&panel, wxEmptyString, otherParent);
-            PdSpinUnitSpec const& shown =
-                (companion.units != nullptr ? *companion.units : kPdCountUnits).millimetres;
-            spin->BindToSetting(setting, &app, nullptr, unit, shown.unitTextId, shown.stepDivisor,
-                                shown.minDecimals, shown.maxDecimals);
-            data.AddSizerItem(spin);
-            data.AddSizerItem(unit);
-        }
-    }
-}
-
 void BindRowButton(Base4Panels& panel, PrinterDriverApp& app, PdPanelRow const& row,
                    PanelControlData& data, wxWindow* otherParent) {
     PdRowButton const& spec = *row.button;
@@ -133,14 +110,24 @@ void BindRowButton(Base4Panels& panel, PrinterDriverApp& app, PdPanelRow const& 
 }  // namespace
 
 PanelControlData PdBindPanelRowControl(Base4Panels& panel, PdPanelRow const& row,
-                                       wxWindow* otherParent) {
+                                       wxWindow* otherParent, bool bare) {
     PrinterDriverApp* const app = panel.GetApp();
     PdCoreDataMember const* const member = PdFindFeatureMember(row.featureId);
     auto const control = static_cast<std::size_t>(
         row.choiceElsewhere && otherParent != nullptr ? PdPanelControl::kChoice : row.control);
     if (app == nullptr || member == nullptr || control >= std::size(kKinds)) return {};
     return kKinds[control].bind(panel, row, RowName(row, *member),
-                                member->trait(app->GetCoreData()), otherParent);
+                                member->trait(app->GetCoreData()), otherParent, bare);
+}
+
+wxWindow* PdBringCompanion(Base4Panels& panel, PdPanelRow const& companion, PanelControlData& data,
+                           wxWindow* otherParent) {
+    if (otherParent == nullptr) return nullptr;
+    PanelControlData const bound = PdBindPanelRowControl(panel, companion, otherParent, true);
+    if (bound.control == nullptr) return nullptr;
+    data.AddSizerItem(bound.control);
+    data.extraItems.insert(data.extraItems.end(), bound.extraItems.begin(), bound.extraItems.end());
+    return bound.control;
 }
 
 wxString PdPanelRowControlName(Base4Panels const& panel, PdPanelRow const& row) {
@@ -198,7 +185,9 @@ PanelControlData PdBindPanelRow(Base4Panels& panel, PdPanelRow const& row, wxWin
     if (app == nullptr) return {};
     PanelControlData data = row.compose != nullptr ? row.compose(panel, row, otherParent)
                                                    : PdBindPanelRowControl(panel, row, otherParent);
-    BringCompanions(panel, *app, row, data, otherParent);
+    if (data.control != nullptr)
+        for (PdPanelRow const& companion : std::span(row.companions, row.companionCount))
+            PdBringCompanion(panel, companion, data, otherParent);
     if (row.iconFunctor != nullptr) row.iconFunctor(panel, data);
     if (row.followUp != nullptr)
         PanelBindAllEvents(&panel, data.bindable,

@@ -266,8 +266,15 @@ bool PdPanelControlFits(PdPanelControl control, PdFeatureRef feature);
 
 // The row's control class bound as the row says (a choice on another parent where the row
 // says so), its composite hook, companions, icon functor, button and follow-up left aside.
+// Bare, as a companion behind another control: without label, constraint icon or unit switch.
 PanelControlData PdBindPanelRowControl(Base4Panels& panel, PdPanelRow const& row,
-                                       wxWindow* otherParent);
+                                       wxWindow* otherParent, bool bare = false);
+
+// Makes the row's control on the other parent behind another row's, bound bare (without label,
+// constraint icon or unit switch), and appends it with its unit text to that row's `data`; the
+// control, null without other parent, application, setting or control.
+wxWindow* PdBringCompanion(Base4Panels& panel, PdPanelRow const& companion, PanelControlData& data,
+                           wxWindow* otherParent);
 
 // Finds the row's control on the panel (or makes it on the other parent), binds it to its
 // setting, brings its companions onto another parent, attaches its constraint icon (with the

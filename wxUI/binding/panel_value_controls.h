@@ -98,7 +98,8 @@ struct PanelBindOptions<PdCcSpinCtrl> : PanelBindOptionsBase {
 inline constexpr int gc_nOtherParentTextWidth = 200;
 
 // The shared steps of these binders: the control found or made, its label and its type's
-// placement; `bind(control, data)` binds them, then the constraint icon is attached.
+// placement; `bind(control, data)` binds them, then the constraint icon is attached (neither
+// label nor icon for a bare one).
 template <typename C, typename F>
 PanelControlData PdBindPanelControl(PanelBindOptionsBase const& options,
                                     wxString const& featureName, PdDataTrait const& setting,
@@ -109,9 +110,10 @@ PanelControlData PdBindPanelControl(PanelBindOptionsBase const& options,
     PanelControlData data;
     data.control = control;
     data.bindable = control;
-    data.label = GetOrCreatePanelLabel(options.panel, featureName, otherParent);
+    if (!options.bare) data.label = GetOrCreatePanelLabel(options.panel, featureName, otherParent);
     data.sizerFlags = GetDefaultSizerFlags<C>();
     bind(*control, data);
+    if (options.bare) return data;
     if (PdCcConstraintIcon* icon = AttachConstraintIcon(options, control, setting, otherParent))
         data.AddWindow(icon);
     return data;

@@ -14,14 +14,11 @@ namespace {
 
 // The font the cell's style gives it in its present state.
 std::string CellFont(GtkWidget* cell) {
-    GtkStyleContext* const context = gtk_widget_get_style_context(cell);
-    PangoFontDescription* font = nullptr;
-    gtk_style_context_get(context, gtk_style_context_get_state(context), "font", &font, nullptr);
+    const PangoFontDescription* const font = TvCcGetStyleFont(cell);
     if (font == nullptr) return {};
     char* const name = pango_font_description_to_string(font);
     std::string text(name);
     g_free(name);
-    pango_font_description_free(font);
     return text;
 }
 

@@ -315,6 +315,13 @@ bool TvCcValueItems<Base>::Enable(bool enable) {
 }
 
 template <class Base>
+bool TvCcValueItems<Base>::SetFont(const wxFont& font) {
+    const bool changed = Base::SetFont(font);
+    TvCcForgetStyleFonts(this->GetHandle());
+    return changed;
+}
+
+template <class Base>
 wxSize TvCcValueItems<Base>::DoGetBestSize() const {
     // The toolkit measures every item twice for a height that depends only on the items and the
     // font, so controls with the same items in the same style share it.

@@ -146,6 +146,8 @@ public:
 
     bool Show(bool show = true) override;
     bool Enable(bool enable = true) override;
+    // The fonts its style was known to give it are asked again.
+    bool SetFont(const wxFont& font) override;
 
     // The item takes the container; returns its index.
     int AppendItem(const wxString& label, TvCcValueContainer* data);

@@ -114,6 +114,32 @@ bool TvCcSettleRowPanels(wxWindow* window) {
     return changed;
 }
 
+bool TvCcUpdateRowPanels(wxWindow* window) {
+    std::vector<wxWindow*> rows;
+    TvCcCollectWindows(window, wxCLASSINFO(TvCcMinSizePanel), rows);
+    std::vector<wxWindow*> changed;
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row)
+        if (static_cast<TvCcMinSizePanel*>(*row)->ApplyVisibility()) changed.push_back(*row);
+    // Each row's relayout lays out the window around it too: a page whose rows changed would be
+    // laid out once for each of them.
+    const auto holder = [](const wxWindow* row) {
+        const wxSizer* const sizer = row->GetContainingSizer();
+        return sizer != nullptr ? sizer->GetContainingWindow() : nullptr;
+    };
+    for (auto row = changed.begin(); row != changed.end(); ++row) {
+        wxWindow* const owner = holder(*row);
+        const bool ownerLater =
+            owner != nullptr && std::any_of(row + 1, changed.end(), [&](const wxWindow* other) {
+                return holder(other) == owner;
+            });
+        if (ownerLater)
+            (*row)->Layout();
+        else
+            TvCcRelayout(*row);
+    }
+    return !changed.empty();
+}
+
 int TvCcMinHeightLikeComboBoxPanel::GetMinPanelHeight() const {
     return TvCcGetComboBoxLikeHeight(const_cast<TvCcMinHeightLikeComboBoxPanel*>(this));
 }

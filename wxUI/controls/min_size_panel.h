@@ -63,6 +63,11 @@ private:
 // controls made on the window, then kept.
 int TvCcGetComboBoxLikeHeight(wxWindow* window);
 
+// Runs at once the check of every row panel below the window, inner rows first, and lays out
+// each row that came or went, and once each window that holds such rows, after its last one;
+// true when a row came or went.
+bool TvCcUpdateRowPanels(wxWindow* window);
+
 // Runs at once the checks still waiting for the event loop in every row panel below the window,
 // inner rows first, and lays nothing out; true when a row came or went.
 bool TvCcSettleRowPanels(wxWindow* window);

@@ -7,6 +7,7 @@
 #include <wx/textctrl.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "wxUI/testing/gui_harness.h"
 
@@ -98,6 +99,50 @@ TEST_F(MinSizePanelTest, RowsHideWithTheirChildrenAndKeepTheComboBoxHeight) {
     tall->SetMinPanelSize(wxSize(500, 1));
     EXPECT_EQ(tall->GetBestSize().x, 500);
     EXPECT_EQ(tall->GetMinPanelHeight(), height);  // whatever was set
+}
+
+// Rows brought up to date at once, an inner one too, leave the places a fresh layout gives.
+TEST_F(MinSizePanelTest, RowsUpdatedAtOnceLeaveTheLayoutOfAFreshPage) {
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    std::vector<TvCcMinSizePanel*> rows;
+    std::vector<wxCheckBox*> boxes;
+    const auto makeRow = [&](wxWindow* parent, wxSizer* sizer) {
+        auto* row = new TvCcMinHeightLikeComboBoxPanel(parent, wxID_ANY, wxDefaultPosition,
+                                                       wxDefaultSize, wxBORDER_NONE, "panel");
+        auto* own = new wxBoxSizer(wxVERTICAL);
+        boxes.push_back(new wxCheckBox(row, wxID_ANY, "Row"));
+        own->Add(boxes.back());
+        row->SetSizer(own);
+        sizer->Add(row, 0, wxEXPAND);
+        rows.push_back(row);
+        return row;
+    };
+    for (int k = 0; k < 4; ++k) makeRow(Panel(), column);
+    // The last row holds a row of its own under its check box.
+    TvCcMinSizePanel* const inner = makeRow(rows[3], rows[3]->GetSizer());
+    Panel()->SetSizer(column);
+    Panel()->Layout();
+    guitest::WaitForIdle();
+    EXPECT_FALSE(TvCcUpdateRowPanels(Panel())) << "nothing changed";
+
+    for (std::size_t k : {std::size_t{0}, std::size_t{2}, std::size_t{4}}) boxes[k]->Hide();
+    EXPECT_TRUE(TvCcUpdateRowPanels(Panel()));
+    EXPECT_FALSE(rows[0]->IsShown());
+    EXPECT_FALSE(rows[2]->IsShown());
+    EXPECT_FALSE(inner->IsShown());
+    std::vector<wxRect> updated;
+    for (wxWindow* window : {static_cast<wxWindow*>(rows[1]), static_cast<wxWindow*>(rows[3]),
+                             static_cast<wxWindow*>(boxes[3])})
+        updated.push_back(window->GetRect());
+    EXPECT_EQ(updated[0].y, 0);
+    EXPECT_EQ(updated[1].y, updated[0].GetBottom() + 1);
+
+    rows[3]->InvalidateBestSize();
+    Panel()->Layout();
+    rows[3]->Layout();
+    EXPECT_EQ(rows[1]->GetRect(), updated[0]);
+    EXPECT_EQ(rows[3]->GetRect(), updated[1]);
+    EXPECT_EQ(boxes[3]->GetRect(), updated[2]);
 }
 
 // GTK asks a row once whether it takes the keyboard focus, for the Tab order of its parent: the

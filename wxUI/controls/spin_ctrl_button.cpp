@@ -1,3 +1,5 @@
+#include <gtk/gtk.h>
+
 #include <cstdint>
 #include <limits>
 
@@ -28,12 +30,27 @@ std::int64_t ScaledDelta(std::int64_t delta, std::uint64_t positionsPerUnit,
     return scaled != 0 ? scaled : Sign(delta);
 }
 
+// The native button's own text field has no width (the control's text is a field of its own),
+// yet the toolkit writes its value into it on every change of the range or the position, and
+// each write costs as much as laying out a shown field.
+gboolean KeepHiddenText(GtkSpinButton*, gpointer) { return TRUE; }
+
+// The arrows read the position back from that text before they step: it stays as it is.
+gint KeepPosition(GtkSpinButton* button, gdouble* position, gpointer) {
+    *position = gtk_spin_button_get_value(button);
+    return TRUE;
+}
+
 }  // namespace
 
 TvCcSpinCtrlButton::TvCcSpinCtrlButton(TvCcSpinCtrl* owner, long style)
     : wxSpinButton(owner, wxID_ANY, wxDefaultPosition, wxDefaultSize, style, "wxSpinButton"),
       m_owner(owner) {
     SetSizeHints(-1, -1, -1, -1, -1, -1);
+    if (GtkWidget* const button = GetHandle(); button != nullptr && GTK_IS_SPIN_BUTTON(button)) {
+        g_signal_connect(button, "output", G_CALLBACK(&KeepHiddenText), nullptr);
+        g_signal_connect(button, "input", G_CALLBACK(&KeepPosition), nullptr);
+    }
 }
 
 void TvCcSpinCtrlButton::SetValue(int position) {

@@ -1,6 +1,10 @@
 #include "wxUI/controls/static_text.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "wxUI/controls/native_glue.h"
+#include "wxUI/controls/style_key.h"
 #include "wxUI/controls/window_helpers.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(TvCcStaticText, wxStaticText);
@@ -51,12 +55,23 @@ wxSize TvCcStaticText::GetTextSize(wxWindow* window, const wxString& text) {
     return TvCcGetTextCellSize(window, text);
 }
 
+wxSize TvCcStaticText::NeededSize(int width) {
+    const wxString& text = wxStaticText::GetLabel();
+    std::string style = TvCcGetStyleKey(this);
+    if (m_lastMeasure && m_lastMeasure->width == width && m_lastMeasure->text == text &&
+        m_lastMeasure->style == style && m_lastMeasure->font == m_font)
+        return m_lastMeasure->needed;
+    const wxSize needed = TvCcGetCellSizeForBounds(this, 1, m_font);
+    m_lastMeasure.emplace(Measure{width, text, m_font, std::move(style), needed});
+    return needed;
+}
+
 void TvCcStaticText::OnSize(wxSizeEvent& event) {
     event.Skip();
     if (m_inSizeHandler) return;
     m_inSizeHandler = true;
     // Wrapped at the current width with unbounded height; the minimum width stays.
-    const wxSize needed = TvCcGetCellSizeForBounds(this, 1, m_font);
+    const wxSize needed = NeededSize(std::max(1, GetSize().x));
     const bool changed = GetMinSize().y != needed.y;
     // A new minimum makes every ancestor measure its best size again.
     if (changed) SetMinSize(wxSize(GetMinSize().x, needed.y));

@@ -3,7 +3,11 @@
 // mnemonic), takes the height its text needs when wrapped at its width as minimum height, and
 // has a label window that is shown and enabled together with it.
 
+#include <wx/font.h>
 #include <wx/stattext.h>
+
+#include <optional>
+#include <string>
 
 class wxSizeEvent;
 
@@ -30,8 +34,21 @@ public:
 private:
     void OnSize(wxSizeEvent& event);
 
+    // The last height needed and what it was measured for: a page's layouts size the text again
+    // and again at the same width.
+    struct Measure {
+        int width = 0;
+        wxString text;
+        wxFont font;
+        std::string style;
+        wxSize needed;
+    };
+    // The size the shown text needs wrapped at the width, from the last measure when it holds.
+    wxSize NeededSize(int width);
+
     wxWindow* m_labelWindow = nullptr;
     wxString m_label;
+    std::optional<Measure> m_lastMeasure;
     bool m_inSizeHandler = false;
 
     wxDECLARE_DYNAMIC_CLASS(TvCcStaticText);

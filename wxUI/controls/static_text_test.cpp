@@ -77,6 +77,25 @@ TEST_F(StaticTextTest, NarrowingRaisesTheMinimumHeightToTheWrappedLines) {
     EXPECT_EQ(text->GetMinSize(), wxSize(40, 3 * oneLine));
 }
 
+// At one width the height is measured again for another label or font.
+TEST_F(StaticTextTest, AtOneWidthTheHeightFollowsTheLabelAndTheFont) {
+    TvCcStaticText* text = MakeLabel("Short", wxPoint(10, 10));
+    const wxSize one = TvCcStaticText::GetTextSize(text, "Short");
+    text->SetSize(one.x + 20, one.y);
+    ASSERT_EQ(text->GetMinSize().y, one.y);
+    // A change sizes the text to its best size: the width is given back, as a layout would.
+    const auto height = [text, one] {
+        text->SetSize(one.x + 20, one.y);
+        return text->GetMinSize().y;
+    };
+    text->SetLabel("Short words that need more lines than one at this width");
+    EXPECT_GT(height(), one.y) << "a longer label";
+    text->SetLabel("Short");
+    EXPECT_EQ(height(), one.y) << "the first label again";
+    text->SetFont(text->GetFont().Scaled(2.0f));
+    EXPECT_GT(height(), one.y) << "a larger font";
+}
+
 TEST_F(StaticTextTest, ARowLaidOutSqueezedFirstShrinksBackOnceWidened) {
     // A page of its own that no other layout touches, laid out first at a sliver of its width,
     // then once when it is widened.

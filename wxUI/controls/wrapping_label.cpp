@@ -60,23 +60,21 @@ wxString TvCcWrappingLabel<Base>::GetLabel() const {
 template <class Base>
 bool TvCcWrappingLabel<Base>::SetFont(const wxFont& font) {
     m_labelFont.reset();
-    return Base::SetFont(font);
+    const bool changed = Base::SetFont(font);
+    TvCcForgetStyleFonts(this->GetHandle());
+    return changed;
 }
 
 template <class Base>
 const wxFont& TvCcWrappingLabel<Base>::LabelFont() {
     auto* const widget = static_cast<GtkWidget*>(this->GetHandle());
     if (widget == nullptr) return m_labelFont.emplace(this->GetFont());
-    GtkStyleContext* const context = gtk_widget_get_style_context(widget);
-    PangoFontDescription* styled = nullptr;
-    gtk_style_context_get(context, gtk_style_context_get_state(context), "font", &styled, nullptr);
+    const PangoFontDescription* const styled = TvCcGetStyleFont(widget);
     if (m_labelFont && m_styledFont != nullptr && styled != nullptr &&
-        pango_font_description_equal(styled, m_styledFont)) {
-        pango_font_description_free(styled);
+        pango_font_description_equal(styled, m_styledFont))
         return *m_labelFont;
-    }
     if (m_styledFont != nullptr) pango_font_description_free(m_styledFont);
-    m_styledFont = styled;
+    m_styledFont = styled != nullptr ? pango_font_description_copy(styled) : nullptr;
     if (this->m_font.IsOk() || styled == nullptr) return m_labelFont.emplace(this->GetFont());
     // The style's font, which wx's own default is: wx would compute the control's whole style
     // anew for it, the indicator's pictures too.

@@ -55,20 +55,17 @@ void StapleFollowsSideWhileStapling(PdCoreData& core, PdConstrainedSetExParams& 
 }
 
 // N-up orders that keep the sheet's orientation, and those that turn it.
-constexpr unsigned int sc_keepingNUp[] = {
-    PdNumberOf(PdNUpCount_e::k1),        PdNumberOf(PdNUpCount_e::k4),
-    PdNumberOf(PdNUpCount_e::k9),        PdNumberOf(PdNUpCount_e::k16),
-    PdNumberOf(PdNUpCount_e::k4Reverse), PdNumberOf(PdNUpCount_e::k9Reverse),
-    PdNumberOf(PdNUpCount_e::k16Reverse)};
-constexpr unsigned int sc_turningNUp[] = {
-    PdNumberOf(PdNUpCount_e::k2),        PdNumberOf(PdNUpCount_e::k6),
-    PdNumberOf(PdNUpCount_e::k8),        PdNumberOf(PdNUpCount_e::k2Reverse),
-    PdNumberOf(PdNUpCount_e::k6Reverse), PdNumberOf(PdNUpCount_e::k8Reverse)};
+constexpr PdNUpCount_e sc_keepingNUp[] = {
+    PdNUpCount_e::k1,        PdNUpCount_e::k4,        PdNUpCount_e::k9,        PdNUpCount_e::k16,
+    PdNUpCount_e::k4Reverse, PdNUpCount_e::k9Reverse, PdNUpCount_e::k16Reverse};
+constexpr PdNUpCount_e sc_turningNUp[] = {PdNUpCount_e::k2,        PdNUpCount_e::k6,
+                                          PdNUpCount_e::k8,        PdNUpCount_e::k2Reverse,
+                                          PdNUpCount_e::k6Reverse, PdNUpCount_e::k8Reverse};
 
 struct OrientationRow {
     Binding binding;
     PdLayout_e layout;
-    std::span<unsigned int const> nUps;  // empty: any
+    std::span<PdNUpCount_e const> nUps;  // empty: any
     PdOrientation_e from;
 };
 
@@ -89,9 +86,9 @@ constexpr OrientationRow sc_orientationRows[] = {
 };
 
 void TurnOrientation(PdCoreData& core, PdConstrainedSetExParams& params, OrientationRow const& row,
-                     bool bAnyNUp, unsigned int nUp) {
+                     bool bAnyNUp, PdNUpCount_e nUp) {
     if (Is(core, params, row.binding) && PdRuleIs<DtLayout>(core, params, row.layout) &&
-        (bAnyNUp || PdRuleIs<DtNUpCount>(core, params, PdValueOfNumber<DtNUpCount>(nUp)))) {
+        (bAnyNUp || PdRuleIs<DtNUpCount>(core, params, nUp))) {
         PdChangeRule<DtOrientation>(core, params, row.from,
                                     row.from == sc_port ? sc_land : sc_port);
     }
@@ -100,8 +97,8 @@ void TurnOrientation(PdCoreData& core, PdConstrainedSetExParams& params, Orienta
 void OrientationFollowsSide(PdCoreData& core, PdConstrainedSetExParams& params) {
     if (!IsVaskMode(params)) return;
     for (OrientationRow const& row : sc_orientationRows) {
-        if (row.nUps.empty()) TurnOrientation(core, params, row, true, 0);
-        for (unsigned int const nUp : row.nUps) TurnOrientation(core, params, row, false, nUp);
+        if (row.nUps.empty()) TurnOrientation(core, params, row, true, PdNUpCount_e::k1);
+        for (PdNUpCount_e const nUp : row.nUps) TurnOrientation(core, params, row, false, nUp);
     }
 }
 

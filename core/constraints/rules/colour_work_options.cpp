@@ -13,8 +13,7 @@ void TonerSaveRules(PdCoreData& core, PdConstrainedSetExParams& params) {
 
 template <typename Dt>
 void GrayReplacementRules(PdCoreData& core, PdConstrainedSetExParams& params) {
-    using E = typename Dt::ConstEnumMember_t;
-    PdColourWorkResets<Dt>(core, params, {E::kAll, E::kTextGraphics});
+    PdColourWorkResets<Dt>(core, params, {PdEnum_t<Dt>::kAll, PdEnum_t<Dt>::kTextGraphics});
 }
 
 }  // namespace

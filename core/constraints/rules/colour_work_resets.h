@@ -9,16 +9,16 @@
 // Whether Dt holds one of `values`.
 template <typename Dt>
 bool PdHoldsOneOf(PdCoreData const& core, PdConstrainedSetExParams const& params,
-                  PdValueList<> const& values) {
-    for (unsigned int const value : values) {
-        if (PdRuleIs<Dt>(core, params, PdValueOfNumber<Dt>(value))) return true;
+                  PdValuesOf<Dt> const& values) {
+    for (PdValue_t<Dt> const value : values) {
+        if (PdRuleIs<Dt>(core, params, value)) return true;
     }
     return false;
 }
 
 template <typename Dt>
 void PdColourWorkResets(PdCoreData& core, PdConstrainedSetExParams& params,
-                        PdValueList<> const& values) {
+                        PdValuesOf<Dt> const& values) {
     if (PdHoldsOneOf<Dt>(core, params, values)) PdGrayscaleReset(core, params);
     if (PdHoldsOneOf<Dt>(core, params, values)) PdMappingReset(core, params);
 }
@@ -26,5 +26,5 @@ void PdColourWorkResets(PdCoreData& core, PdConstrainedSetExParams& params,
 // The same for a switch: its "True".
 template <typename Dt>
 void PdColourWorkResetsWhenTrue(PdCoreData& core, PdConstrainedSetExParams& params) {
-    PdColourWorkResets<Dt>(core, params, {Dt::ConstEnumMember_t::kTrue});
+    PdColourWorkResets<Dt>(core, params, {PdEnum_t<Dt>::kTrue});
 }

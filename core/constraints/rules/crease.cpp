@@ -27,7 +27,7 @@ constexpr PdValueList sc_anyCrease = {crease::k1Piece, crease::k2Pieces, crease:
 template <PdFold_e multiFold, PdFoldCondition direction>
 constexpr PdOptionsConditionFn FoldedSo = &PdFoldBoth<&PdFoldIs<DtFold, multiFold>, direction>;
 
-constexpr PdKeyedRow sc_rows[] = {
+constexpr PdKeyedRow<DtCrease> sc_rows[] = {
     {sc_anyCrease,
      PdChangeRuleOf<DtLayout>,
      {PdLayout_e::kAdhBinding},

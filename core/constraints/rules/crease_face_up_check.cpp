@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <span>
+#include <variant>
 
 #include "core/constraints/rule_frame.h"
 #include "core/constraints/rule_predicates.h"
@@ -10,75 +11,75 @@ namespace {
 
 enum class Setting { Crease, Side, FaceUp, NTo1 };
 
-struct Set {
-    Setting setting;
-    unsigned int value;
-};
+// A value one alternative sets; its type names the setting.
+using Set = std::variant<PdCrease_e, PdCreaseSide_e, PdFaceUp_e, PdNTo1_e>;
 
 struct Alternative {
     std::initializer_list<Setting> touchable;
     std::initializer_list<Set> sets;
 };
 
-// A combination: crease off or on (any value but 0), side, face-up, N-to-1.
+// A combination: crease off or on (any value but "Off"), side, face-up, N-to-1.
 struct Block {
     bool bCreased;
-    unsigned int side, faceUp, nTo1;
+    PdCreaseSide_e side;
+    PdFaceUp_e faceUp;
+    PdNTo1_e nTo1;
     std::initializer_list<Alternative> alternatives;
 };
 
-constexpr unsigned int sc_nFront = PdNumberOf(PdCreaseSide_e::kFront);
-constexpr unsigned int sc_nBack = PdNumberOf(PdCreaseSide_e::kBack);
-constexpr unsigned int sc_nOff = 0;  // face-up and N-to-1 "False", crease "Off"
-constexpr unsigned int sc_nOn = 1;   // face-up and N-to-1 "True"
+namespace crease = pd_enum_Crease;
+namespace side = pd_enum_CreaseSide;
+namespace faceUp = pd_enum_FaceUp;
+namespace nTo1 = pd_enum_NTo1;
 
 using enum Setting;
 
 // Each block in turn; per block the first alternative whose settings may all change.
 Block const sc_blocks[] = {
     {false,
-     sc_nBack,
-     sc_nOff,
-     sc_nOn,
-     {{{NTo1}, {{NTo1, sc_nOff}}}, {{FaceUp}, {{FaceUp, sc_nOn}}}}},
+     side::kBack,
+     faceUp::kFalse,
+     nTo1::kTrue,
+     {{{NTo1}, {nTo1::kFalse}}, {{FaceUp}, {faceUp::kTrue}}}},
     {true,
-     sc_nFront,
-     sc_nOff,
-     sc_nOff,
-     {{{FaceUp}, {{FaceUp, sc_nOn}}},
-      {{Side, NTo1}, {{Side, sc_nBack}, {NTo1, sc_nOn}}},
-      {{Side, Crease}, {{Crease, sc_nOff}}}}},
+     side::kFront,
+     faceUp::kFalse,
+     nTo1::kFalse,
+     {{{FaceUp}, {faceUp::kTrue}},
+      {{Side, NTo1}, {side::kBack, nTo1::kTrue}},
+      {{Side, Crease}, {crease::kOff}}}},
     {true,
-     sc_nFront,
-     sc_nOff,
-     sc_nOn,
-     {{{NTo1, FaceUp}, {{FaceUp, sc_nOn}, {NTo1, sc_nOff}}}, {{Side}, {{Side, sc_nBack}}}}},
+     side::kFront,
+     faceUp::kFalse,
+     nTo1::kTrue,
+     {{{NTo1, FaceUp}, {faceUp::kTrue, nTo1::kFalse}}, {{Side}, {side::kBack}}}},
     {true,
-     sc_nFront,
-     sc_nOn,
-     sc_nOn,
-     {{{NTo1}, {{NTo1, sc_nOff}}},
-      {{Side, FaceUp}, {{Side, sc_nBack}, {FaceUp, sc_nOff}}},
-      {{Side, Crease}, {{Crease, sc_nOff}}}}},
+     side::kFront,
+     faceUp::kTrue,
+     nTo1::kTrue,
+     {{{NTo1}, {nTo1::kFalse}},
+      {{Side, FaceUp}, {side::kBack, faceUp::kFalse}},
+      {{Side, Crease}, {crease::kOff}}}},
     {true,
-     sc_nBack,
-     sc_nOff,
-     sc_nOff,
-     {{{NTo1}, {{NTo1, sc_nOn}}},
-      {{Side, Crease}, {{Crease, sc_nOff}}},
-      {{FaceUp, Side}, {{FaceUp, sc_nOn}, {Side, sc_nFront}}}}},
+     side::kBack,
+     faceUp::kFalse,
+     nTo1::kFalse,
+     {{{NTo1}, {nTo1::kTrue}},
+      {{Side, Crease}, {crease::kOff}},
+      {{FaceUp, Side}, {faceUp::kTrue, side::kFront}}}},
     {true,
-     sc_nBack,
-     sc_nOn,
-     sc_nOff,
-     {{{Side}, {{Side, sc_nFront}}}, {{NTo1, FaceUp}, {{FaceUp, sc_nOff}, {NTo1, sc_nOn}}}}},
+     side::kBack,
+     faceUp::kTrue,
+     nTo1::kFalse,
+     {{{Side}, {side::kFront}}, {{NTo1, FaceUp}, {faceUp::kFalse, nTo1::kTrue}}}},
     {true,
-     sc_nBack,
-     sc_nOn,
-     sc_nOn,
-     {{{FaceUp}, {{FaceUp, sc_nOff}}},
-      {{Side, NTo1}, {{Side, sc_nFront}, {NTo1, sc_nOff}}},
-      {{Side, Crease}, {{Crease, sc_nOff}}}}},
+     side::kBack,
+     faceUp::kTrue,
+     nTo1::kTrue,
+     {{{FaceUp}, {faceUp::kFalse}},
+      {{Side, NTo1}, {side::kFront, nTo1::kFalse}},
+      {{Side, Crease}, {crease::kOff}}}},
 };
 
 bool IsTouchable(PdCoreData const& core, PdConstrainedSetExParams const& params, Setting setting) {
@@ -95,29 +96,27 @@ bool IsTouchable(PdCoreData const& core, PdConstrainedSetExParams const& params,
     return false;
 }
 
+// Setting Dt := the value `set` holds, where it holds one of Dt.
+template <typename Dt, typename Variant>
+void SetIfHeld(PdCoreData& core, PdConstrainedSetExParams& params, Variant const& set) {
+    if (auto const* value = std::get_if<PdEnum_t<Dt>>(&set)) PdRuleSet<Dt>(core, params, *value);
+}
+
+template <typename... Dt>
+void ApplyOneOf(PdCoreData& core, PdConstrainedSetExParams& params,
+                std::variant<PdEnum_t<Dt>...> const& set) {
+    (SetIfHeld<Dt>(core, params, set), ...);
+}
+
 void Apply(PdCoreData& core, PdConstrainedSetExParams& params, Set const& set) {
-    switch (set.setting) {
-        case Crease:
-            PdRuleSet<DtCrease>(core, params, PdValueOfNumber<DtCrease>(set.value));
-            return;
-        case Side:
-            PdRuleSet<DtCreaseSide>(core, params, PdValueOfNumber<DtCreaseSide>(set.value));
-            return;
-        case FaceUp:
-            PdRuleSet<DtFaceUp>(core, params, PdValueOfNumber<DtFaceUp>(set.value));
-            return;
-        case NTo1:
-            PdRuleSet<DtNTo1>(core, params, PdValueOfNumber<DtNTo1>(set.value));
-            return;
-    }
+    ApplyOneOf<DtCrease, DtCreaseSide, DtFaceUp, DtNTo1>(core, params, set);
 }
 
 bool Holds(PdCoreData const& core, PdConstrainedSetExParams const& params, Block const& block) {
     bool const bCreased = !PdRuleIs<DtCrease>(core, params, PdCrease_e::kOff);
-    return bCreased == block.bCreased &&
-           PdRuleIs<DtCreaseSide>(core, params, PdValueOfNumber<DtCreaseSide>(block.side)) &&
-           PdRuleIs<DtFaceUp>(core, params, PdValueOfNumber<DtFaceUp>(block.faceUp)) &&
-           PdRuleIs<DtNTo1>(core, params, PdValueOfNumber<DtNTo1>(block.nTo1));
+    return bCreased == block.bCreased && PdRuleIs<DtCreaseSide>(core, params, block.side) &&
+           PdRuleIs<DtFaceUp>(core, params, block.faceUp) &&
+           PdRuleIs<DtNTo1>(core, params, block.nTo1);
 }
 
 void Repair(PdCoreData& core, PdConstrainedSetExParams& params, Block const& block) {

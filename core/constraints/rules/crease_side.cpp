@@ -21,7 +21,7 @@ constexpr PdFoldCondition MultiLetterFold = &PdFoldIs<DtFold, fold::kMultiLetter
 template <PdCrease_e count>
 constexpr PdFoldCondition Creases = &PdFoldIs<DtCrease, count>;
 
-constexpr PdKeyedRow sc_rows[] = {
+constexpr PdKeyedRow<DtCreaseSide> sc_rows[] = {
     {{side::kFront}, PdChangeRuleOf<DtCrease>, {crease::kOff}, crease::k1Piece},
     {{side::kFront},
      PdChangeRuleOf<DtCrease>,

@@ -15,7 +15,7 @@ constexpr PdValueList sc_marks = {cutMarks::kCorner, cutMarks::kCenter, cutMarks
 constexpr PdValueList sc_posterModes = {poster::kCentral, poster::kPartial, poster::kDivided,
                                         poster::kCentralDivided};
 
-constexpr PdKeyedRow sc_cutMarksRows[] = {
+constexpr PdKeyedRow<DtCutMarks> sc_cutMarksRows[] = {
     {sc_marks, PdChangeRuleOf<DtSetNumberingMode>, {numbering::kStampForAllPages}, numbering::kOff},
     {sc_marks, PdChangeRuleOf<DtSetNumberingMode>, {numbering::kStampFor1stPage}, numbering::kOff},
     {sc_marks, PdChangeRuleOf<DtTrimLine>, {trimLine::kSolidLine}, trimLine::kOff},

@@ -18,13 +18,13 @@ constexpr unsigned int sc_nSinglePage = 1;
 
 // The two-point staple of each stapler model, in the order the rule tests the models.
 struct StaplerStaple {
-    unsigned int model;
-    unsigned int staple;
+    PdStapler_e model;
+    PdStaple_e staple;
 };
 constexpr StaplerStaple sc_twoPointStaples[] = {
-    {PdNumberOf(stapler::kCV_FS10), PdNumberOf(staple::k2Staples)},
-    {PdNumberOf(stapler::kCV_FS30), PdNumberOf(staple::k2Staples)},
-    {PdNumberOf(stapler::kCV_FS20), PdNumberOf(staple::k2StaplesNormal)},
+    {stapler::kCV_FS10, staple::k2Staples},
+    {stapler::kCV_FS30, staple::k2Staples},
+    {stapler::kCV_FS20, staple::k2StaplesNormal},
 };
 
 constexpr PdSwitchOffRow sc_separationRows[] = {
@@ -43,10 +43,8 @@ void DivideOutputRules(PdCoreData& core, PdConstrainedSetExParams& params) {
     if (!divided()) PdForceSet<DtDivideOutputPages>(core, params, sc_nSinglePage);
     PdRunSwitchOffRows(core, params, sc_separationRows, divided);
     for (StaplerStaple const& twoPoint : sc_twoPointStaples) {
-        if (divided() &&
-            PdRuleIs<DtStapler>(core, params, PdValueOfNumber<DtStapler>(twoPoint.model))) {
-            PdChangeRule<DtStaple>(core, params, staple::kNone,
-                                   PdValueOfNumber<DtStaple>(twoPoint.staple));
+        if (divided() && PdRuleIs<DtStapler>(core, params, twoPoint.model)) {
+            PdChangeRule<DtStaple>(core, params, staple::kNone, twoPoint.staple);
         }
     }
     PdRunSwitchOffRows(core, params, sc_sortAndPosterRows, divided);

@@ -106,14 +106,14 @@ TEST_F(FaceUpRule, DirectRulesFollowTheOutputOrder) {
 // Each group alone; duplex turns the other way as the fallback. Setting the value the record
 // holds runs every step.
 TEST_F(FaceUpRule, EachRemedyGroupRepairsWithTheStepThatHelps) {
-    struct Group {
+    struct RemedyGroup {
         char const* name;
         PdPaperSizeConstraint_e kind;
         FaceUp faceUp;
         Duplex duplex;
         Weight weight;
     };
-    Group const groups[] = {
+    RemedyGroup const groups[] = {
         {"1 face-up duplex", PdPaperSizeConstraintDuplexFaceUp, FaceUp::kTrue, Duplex::kTrue,
          Weight::kNoSet},
         {"2 face-down duplex", PdPaperSizeConstraintDuplexFaceDown, FaceUp::kFalse, Duplex::kTrue,
@@ -129,7 +129,7 @@ TEST_F(FaceUpRule, EachRemedyGroupRepairsWithTheStepThatHelps) {
         {"7 face-down simplex Thick9", PdPaperSizeConstraintSimplexFaceDownThick9, FaceUp::kFalse,
          Duplex::kFalse, Weight::kThick9},
     };
-    for (Group const& group : groups) {
+    for (RemedyGroup const& group : groups) {
         PdCoreData const start = FaceUpJob()
                                      .Set<DtFaceUp>(group.faceUp)
                                      .Set<DtDuplex>(group.duplex)

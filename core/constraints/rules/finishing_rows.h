@@ -19,27 +19,12 @@ constexpr unsigned int PdRowNumber(V value) {
     }
 }
 
-// A list of numbers (E) kept of a list of values (From).
-template <typename E, typename From>
-concept PdNumbersOf = std::is_same_v<E, unsigned int> && !std::is_same_v<From, unsigned int>;
-
-// A short list of values of one enumeration E, in the order a rule tests them. A row keeps the
-// numbers of its values (E = unsigned int), made from values of the setting it changes.
-template <typename E = unsigned int>
+// A short list of values of one enumeration (or number type) E, in the order a rule tests them.
+template <typename E>
 class PdValueList {
 public:
     constexpr PdValueList(std::initializer_list<E> values) {
         for (E const value : values) m_values[m_nCount++] = value;
-    }
-    template <typename From>
-    requires PdNumbersOf<E, From>
-    constexpr PdValueList(std::initializer_list<From> values) {
-        for (From const value : values) m_values[m_nCount++] = PdRowNumber(value);
-    }
-    template <typename From>
-    requires PdNumbersOf<E, From>
-    constexpr PdValueList(PdValueList<From> const& values) {
-        for (From const value : values) m_values[m_nCount++] = PdRowNumber(value);
     }
     constexpr E const* begin() const { return m_values; }
     constexpr E const* end() const { return m_values + m_nCount; }
@@ -85,6 +70,23 @@ inline constexpr PdRowChange<Dt> PdChangeRuleOf{
         PdChangeRule<Dt>(core, params, PdValueOfNumber<Dt>(from), PdValueOfNumber<Dt>(to));
     }};
 
+// The numbers a row keeps of the values it takes back: the rows of one table change different
+// settings, so a row keeps numbers, made only from values of the setting it changes and read back
+// only by that setting's change.
+class PdRowNumbers {
+public:
+    template <typename E>
+    constexpr explicit PdRowNumbers(PdValueList<E> const& values) {
+        for (E const value : values) m_numbers[m_nCount++] = PdRowNumber(value);
+    }
+    constexpr unsigned int const* begin() const { return m_numbers; }
+    constexpr unsigned int const* end() const { return m_numbers + m_nCount; }
+
+private:
+    unsigned int m_numbers[12]{};
+    std::size_t m_nCount = 0;
+};
+
 // The part every change row shares: the change, the values it takes back and the one it sets.
 struct PdRowChangeOf {
     template <typename Dt>
@@ -92,7 +94,7 @@ struct PdRowChangeOf {
                             PdValue_t<Dt> rowTo)
         : change(rowChange.fn), froms(rowFroms), to(PdRowNumber(rowTo)) {}
     PdChangeRuleFn change;
-    PdValueList<> froms;
+    PdRowNumbers froms;
     unsigned int to;
 };
 

@@ -18,7 +18,7 @@ struct PdFoldRow : PdRowChangeOf {
                         PdRowChange<Dt> rowChange, PdValuesOf<Dt> const& rowFroms,
                         PdValue_t<Dt> rowTo)
         : PdRowChangeOf(rowChange, rowFroms, rowTo), folds(rowFolds), condition(rowCondition) {}
-    PdValueList<> folds;
+    PdValuesOf<DtFold> folds;
     PdFoldCondition condition;
 };
 
@@ -137,9 +137,9 @@ inline constexpr PdFoldRow sc_pdCreaseSideRows[] = {
 template <std::size_t N>
 void PdRunFoldRows(PdCoreData& core, PdConstrainedSetExParams& params, PdFoldRow const (&rows)[N]) {
     for (PdFoldRow const& row : rows) {
-        for (unsigned int const fold : row.folds) {
+        for (PdFold_e const fold : row.folds) {
             for (unsigned int const from : row.froms) {
-                if (!PdHolds<DtFold>(core, PdValueOfNumber<DtFold>(fold))) continue;
+                if (!PdHolds<DtFold>(core, fold)) continue;
                 if (row.condition != nullptr && !row.condition(core, params)) continue;
                 row.change(core, params, from, row.to);
             }

@@ -8,8 +8,8 @@
 namespace {
 
 bool BannerOn(PdCoreData const& core) {
-    auto const tray = static_cast<unsigned int>(core.Member<DtHeaderPage>().Val());
-    return tray >= PdNumberOf(PdHeaderPage_e::kAuto) && tray <= PdNumberOf(PdHeaderPage_e::kMBT);
+    PdHeaderPage_e const tray = core.Member<DtHeaderPage>().Enum();
+    return tray >= PdHeaderPage_e::kAuto && tray <= PdHeaderPage_e::kMBT;
 }
 
 }  // namespace

@@ -22,27 +22,28 @@ static_assert(Same(PdJobInfo_e::kOff, PdColorPatch_e::kOff) &&
               Same(PdJobInfo_e::kRight, PdColorPatch_e::kRight) &&
               Same(PdJobInfo_e::kBottom, PdColorPatch_e::kBottom) &&
               Same(PdJobInfo_e::kControllerDefault, PdColorPatch_e::kControllerDefault));
-namespace mark = pd_enum_JobInfo;
 
-// The edges one mark takes from the other, in the order the rules test them; the controller's
-// default place is no edge of the sheet.
-constexpr unsigned int sc_edges[] = {PdNumberOf(mark::kLeft), PdNumberOf(mark::kRight),
-                                     PdNumberOf(mark::kTop), PdNumberOf(mark::kBottom)};
-constexpr unsigned int sc_marks[] = {PdNumberOf(mark::kLeft), PdNumberOf(mark::kRight),
-                                     PdNumberOf(mark::kTop), PdNumberOf(mark::kBottom),
-                                     PdNumberOf(mark::kControllerDefault)};
+// The edges of mark Dt that one mark takes from the other, in the order the rules test them; the
+// controller's default place is no edge of the sheet.
+template <typename Dt>
+constexpr PdValuesOf<Dt> kEdges = {PdEnum_t<Dt>::kLeft, PdEnum_t<Dt>::kRight, PdEnum_t<Dt>::kTop,
+                                   PdEnum_t<Dt>::kBottom};
+template <typename Dt>
+constexpr PdValuesOf<Dt> kMarkPlaces = {PdEnum_t<Dt>::kLeft, PdEnum_t<Dt>::kRight,
+                                        PdEnum_t<Dt>::kTop, PdEnum_t<Dt>::kBottom,
+                                        PdEnum_t<Dt>::kControllerDefault};
 
 // The rule of mark Self, with Other the mark it shares the edges with.
 template <typename Self, typename Other>
 void MarkRules(PdCoreData& core, PdConstrainedSetExParams& params) {
-    for (unsigned int const edge : sc_edges) {
-        if (PdRuleIs<Self>(core, params, PdValueOfNumber<Self>(edge))) {
+    for (PdEnum_t<Self> const edge : kEdges<Self>) {
+        if (PdRuleIs<Self>(core, params, edge)) {
             PdChangeRule<Other>(core, params, PdValueOfNumber<Other>(edge), PdEnum_t<Other>::kOff);
         }
     }
     for (auto const side : {position::kLeft, position::kRight}) {
-        for (unsigned int const at : sc_marks) {
-            if (PdRuleIs<Self>(core, params, PdValueOfNumber<Self>(at))) {
+        for (PdEnum_t<Self> const at : kMarkPlaces<Self>) {
+            if (PdRuleIs<Self>(core, params, at)) {
                 PdChangeRule<DtPrintPosition>(core, params, side, position::kMiddle);
             }
         }

@@ -33,9 +33,11 @@ inline bool PdPostInserterInstalled(PdCoreData const& core,
 
 enum class PdKeyedRowOrder { ByKey, ByOldValue };
 
+// A row of a table keyed on setting DtKey: its keys are values of DtKey only.
+template <typename DtKey>
 struct PdKeyedRow : PdRowChangeOf {
     template <typename Dt>
-    constexpr PdKeyedRow(PdValueList<> const& rowKeys, PdRowChange<Dt> rowChange,
+    constexpr PdKeyedRow(PdValuesOf<DtKey> const& rowKeys, PdRowChange<Dt> rowChange,
                          PdValuesOf<Dt> const& rowFroms, PdValue_t<Dt> rowTo,
                          PdOptionsConditionFn rowCondition = nullptr,
                          PdKeyedRowOrder rowOrder = PdKeyedRowOrder::ByKey)
@@ -43,7 +45,7 @@ struct PdKeyedRow : PdRowChangeOf {
           keys(rowKeys),
           condition(rowCondition),
           order(rowOrder) {}
-    PdValueList<> keys;
+    PdValuesOf<DtKey> keys;
     PdOptionsConditionFn condition;
     PdKeyedRowOrder order;
 };
@@ -52,20 +54,19 @@ struct PdKeyedRow : PdRowChangeOf {
 // every (key, old value) pair.
 template <typename DtKey>
 void PdRunKeyedRows(PdCoreData& core, PdConstrainedSetExParams& params,
-                    std::span<PdKeyedRow const> rows) {
-    for (PdKeyedRow const& row : rows) {
-        auto const rule = [&](unsigned int key, unsigned int from) {
-            if (PdHolds<DtKey>(core, PdValueOfNumber<DtKey>(key)) &&
-                PdOptionsAllow(row.condition, core, params)) {
+                    std::span<PdKeyedRow<DtKey> const> rows) {
+    for (PdKeyedRow<DtKey> const& row : rows) {
+        auto const rule = [&](PdValue_t<DtKey> key, unsigned int from) {
+            if (PdHolds<DtKey>(core, key) && PdOptionsAllow(row.condition, core, params)) {
                 row.change(core, params, from, row.to);
             }
         };
         if (row.order == PdKeyedRowOrder::ByOldValue) {
             for (unsigned int const from : row.froms) {
-                for (unsigned int const key : row.keys) rule(key, from);
+                for (PdValue_t<DtKey> const key : row.keys) rule(key, from);
             }
         } else {
-            for (unsigned int const key : row.keys) {
+            for (PdValue_t<DtKey> const key : row.keys) {
                 for (unsigned int const from : row.froms) rule(key, from);
             }
         }

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr unsigned int sc_nNoJob = 4294967295u;
-
 void SwitchOffOutsidePrinting(PdCoreData& core, PdConstrainedSetExParams& params) {
     if (PdHolds<DtRingBinding>(core, PdRingBinding_e::kFalse))
         PdChangeRule<DtDatePrintOnOutside>(core, params, PdDatePrintOnOutside_e::kTrue,
@@ -320,7 +318,7 @@ void DateStampWithNumbering(PdCoreData& core, PdConstrainedSetExParams& params, 
     }
 }
 
-void LayoutRules(PdCoreData& core, PdConstrainedSetExParams& params, unsigned int given) {
+void LayoutRules(PdCoreData& core, PdConstrainedSetExParams& params, PdLayout_e given) {
     PdLayout_e const l = core.Member<DtLayout>().Enum();
     bool const bGutterOff =
         l == PdLayout_e::kNone ||
@@ -350,11 +348,11 @@ void LayoutRules(PdCoreData& core, PdConstrainedSetExParams& params, unsigned in
                                      {PdPosterPrint_e::kCentral, PdPosterPrint_e::kPartial,
                                       PdPosterPrint_e::kDivided, PdPosterPrint_e::kCentralDivided},
                                      PdPosterPrint_e::kOff);
-    if (given != 0) {
-        if (!PdHolds<DtPrepend>(core, PdValueOfNumber<DtPrepend>(sc_nNoJob)))
-            PdSetIfTouchable<DtPrepend>(core, params, PdValueOfNumber<DtPrepend>(sc_nNoJob));
-        if (!PdHolds<DtAppend>(core, PdValueOfNumber<DtAppend>(sc_nNoJob)))
-            PdSetIfTouchable<DtAppend>(core, params, PdValueOfNumber<DtAppend>(sc_nNoJob));
+    if (given != PdLayout_e::kNone) {
+        if (!PdHolds<DtPrepend>(core, PdFixedRuleValue<DtPrepend>::sc_value))
+            PdSetIfTouchable<DtPrepend>(core, params, PdFixedRuleValue<DtPrepend>::sc_value);
+        if (!PdHolds<DtAppend>(core, PdFixedRuleValue<DtAppend>::sc_value))
+            PdSetIfTouchable<DtAppend>(core, params, PdFixedRuleValue<DtAppend>::sc_value);
     }
     MatchBindingToFinalPage(core, params);
     CheckPageSizeConstraints(core, params);
@@ -369,6 +367,6 @@ template <>
 void ConstrainedSetEx<DtLayout>(PdCoreData& core, DtLayout::ConstMember_t value,
                                 PdConstrainedSetExParams& params) {
     PdRuleFrame<DtLayout>(
-        core, value, params, [&] { LayoutRules(core, params, static_cast<unsigned int>(value)); },
+        core, value, params, [&] { LayoutRules(core, params, value); },
         [&] { CheckPpsConstraints(core, params); });
 }

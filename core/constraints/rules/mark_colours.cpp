@@ -13,8 +13,7 @@ void StampColourRules(PdCoreData& core, PdConstrainedSetExParams& params) {
     for (PdLayout_e const layout : sc_layoutsWithoutStampRoom) {
         for (PdDateColor_e const colour : sc_stampColours) {
             if (PdHolds<Colour>(core, PdValueOfNumber<Colour>(colour))) {
-                PdChangeRule<DtLayout>(core, params, PdValueOfNumber<DtLayout>(layout),
-                                       PdLayout_e::kNone);
+                PdChangeRule<DtLayout>(core, params, layout, PdLayout_e::kNone);
             }
         }
     }

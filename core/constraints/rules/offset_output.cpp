@@ -10,25 +10,27 @@
 
 namespace {
 
-constexpr PdOffsetCopies_e sc_nOn = PdOffsetCopies_e::kTrue;
-constexpr PdOffsetCopies_e sc_nOff = PdOffsetCopies_e::kFalse;
-static_assert(PdNumberOf(sc_nOn) == PdNumberOf(PdOffsetPages_e::kTrue) &&
-              PdNumberOf(sc_nOff) == PdNumberOf(PdOffsetPages_e::kFalse));
-
-// What either kind of offset takes back once on.
-constexpr PdKeyedRow sc_offsetOnRows[] = {
-    {{sc_nOn},
+// What either kind of offset (DtOffset) takes back once on.
+template <typename DtOffset>
+constexpr PdKeyedRow<DtOffset> kOffsetOnRows[] = {
+    {{PdEnum_t<DtOffset>::kTrue},
      PdChangeRuleOf<DtFold>,
      {PdFold_e::kLetterFold, PdFold_e::kZigZag, PdFold_e::kDoubleParallel, PdFold_e::kGateFold,
       PdFold_e::kMultiCenterFold, PdFold_e::kMultiLetterFold},
      PdFold_e::kNone},
-    {{sc_nOn}, PdChangeRuleOf<DtPerfectBindMode>, sc_perfectBindModes, PdPerfectBindMode_e::kNone},
-    {{sc_nOn},
+    {{PdEnum_t<DtOffset>::kTrue},
+     PdChangeRuleOf<DtPerfectBindMode>,
+     sc_perfectBindModes,
+     PdPerfectBindMode_e::kNone},
+    {{PdEnum_t<DtOffset>::kTrue},
      PdChangeRuleOf<DtOutputBin>,
      {PdOutputBin_e::kStacker1Sub, PdOutputBin_e::kStacker2Sub, PdOutputBin_e::kMultiFoldSub,
       PdOutputBin_e::kSaddleSub, PdOutputBin_e::kStaplerSub, PdOutputBin_e::kBinderSub},
      PdOutputBin_e::kAuto},
-    {{sc_nOn}, PdChangeRuleOf<DtRingBinding>, {PdRingBinding_e::kTrue}, PdRingBinding_e::kFalse},
+    {{PdEnum_t<DtOffset>::kTrue},
+     PdChangeRuleOf<DtRingBinding>,
+     {PdRingBinding_e::kTrue},
+     PdRingBinding_e::kFalse},
 };
 
 bool FirstStapler(PdCoreData const& core, PdConstrainedSetExParams const& params) {
@@ -46,26 +48,41 @@ bool ZFoldNeedsSecondStapler(PdCoreData const& core, PdConstrainedSetExParams co
            !PdRuleIs<DtStapler>(core, params, PdStapler_e::kCV_FS20);
 }
 
-constexpr PdKeyedRow sc_copiesStapleRows[] = {
-    {{sc_nOn}, PdChangeRuleOf<DtStaple>, sc_stapleOrder, PdStaple_e::kNone, FirstStapler},
-    {{sc_nOn}, PdChangeRuleOf<DtStaple>, sc_stapleOrder, PdStaple_e::kNone, ThirdStapler},
-    {{sc_nOn},
+constexpr PdKeyedRow<DtOffsetCopies> sc_copiesStapleRows[] = {
+    {{PdOffsetCopies_e::kTrue},
+     PdChangeRuleOf<DtStaple>,
+     sc_stapleOrder,
+     PdStaple_e::kNone,
+     FirstStapler},
+    {{PdOffsetCopies_e::kTrue},
+     PdChangeRuleOf<DtStaple>,
+     sc_stapleOrder,
+     PdStaple_e::kNone,
+     ThirdStapler},
+    {{PdOffsetCopies_e::kTrue},
      PdChangeRuleOf<DtFold>,
      {PdFold_e::kZFold},
      PdFold_e::kNone,
      ZFoldNeedsSecondStapler},
 };
 
-constexpr PdKeyedRow sc_copiesOffRows[] = {
-    {{sc_nOff}, PdChangeRuleOf<DtOffsetPages>, {PdOffsetPages_e::kTrue}, PdOffsetPages_e::kFalse},
+constexpr PdKeyedRow<DtOffsetCopies> sc_copiesOffRows[] = {
+    {{PdOffsetCopies_e::kFalse},
+     PdChangeRuleOf<DtOffsetPages>,
+     {PdOffsetPages_e::kTrue},
+     PdOffsetPages_e::kFalse},
 };
 
-constexpr PdKeyedRow sc_pagesOnRows[] = {
-    {{sc_nOn}, PdChangeRuleOf<DtOffsetCopies>, {PdOffsetCopies_e::kFalse}, PdOffsetCopies_e::kTrue},
+constexpr PdKeyedRow<DtOffsetPages> sc_pagesOnRows[] = {
+    {{PdOffsetPages_e::kTrue},
+     PdChangeRuleOf<DtOffsetCopies>,
+     {PdOffsetCopies_e::kFalse},
+     PdOffsetCopies_e::kTrue},
 };
 
-constexpr PdKeyedRow sc_inlineFinisherRows[] = {
-    {{sc_nOn},
+template <typename DtOffset>
+constexpr PdKeyedRow<DtOffset> kInlineFinisherRows[] = {
+    {{PdEnum_t<DtOffset>::kTrue},
      PdChangeRuleOf<DtThirdPartyFinisherMode>,
      {PdThirdPartyFinisherMode_e::kTrue},
      PdThirdPartyFinisherMode_e::kFalse},
@@ -76,17 +93,17 @@ constexpr PdKeyedRow sc_inlineFinisherRows[] = {
 template <typename DtOffset>
 void OffsetPaperAndMedia(PdCoreData& core, PdConstrainedSetExParams& params) {
     auto const isOn = [](PdCoreData const& record) {
-        return record.Member<DtOffset>().Val() == PdNumberOf(sc_nOn);
+        return PdHolds<DtOffset>(record, PdEnum_t<DtOffset>::kTrue);
     };
     ResolvePaperSizeConstraint(core, params, isOn, PdPaperSizeConstraintOffset, PdBestSizeLarge);
     ResolveMediaDataConstraint<DtOffset>(core, params, isOn(core), PdMediaDataConstraintOffset,
                                          PdRuleValue<DtOffset>(PdEnum_t<DtOffset>::kFalse));
-    PdRunKeyedRows<DtOffset>(core, params, sc_inlineFinisherRows);
+    PdRunKeyedRows<DtOffset>(core, params, kInlineFinisherRows<DtOffset>);
 }
 
 void OffsetCopiesRules(PdCoreData& core, PdConstrainedSetExParams& params) {
     PdRunKeyedRows<DtOffsetCopies>(core, params, sc_copiesOffRows);
-    PdRunKeyedRows<DtOffsetCopies>(core, params, sc_offsetOnRows);
+    PdRunKeyedRows<DtOffsetCopies>(core, params, kOffsetOnRows<DtOffsetCopies>);
     PdRunKeyedRows<DtOffsetCopies>(core, params, sc_copiesStapleRows);
     if (PdRuleIs<DtOffsetCopies>(core, params, PdOffsetCopies_e::kFalse)) {
         PdForceSet<DtOffsetCopiesCount>(core, params, 1);
@@ -96,7 +113,7 @@ void OffsetCopiesRules(PdCoreData& core, PdConstrainedSetExParams& params) {
 
 void OffsetPagesRules(PdCoreData& core, PdConstrainedSetExParams& params) {
     PdRunKeyedRows<DtOffsetPages>(core, params, sc_pagesOnRows);
-    PdRunKeyedRows<DtOffsetPages>(core, params, sc_offsetOnRows);
+    PdRunKeyedRows<DtOffsetPages>(core, params, kOffsetOnRows<DtOffsetPages>);
     if (PdRuleIs<DtOffsetPages>(core, params, PdOffsetPages_e::kFalse)) {
         PdForceSet<DtOffsetPagesCount>(core, params, 1);
     }

@@ -47,7 +47,7 @@ bool PostInserterInstalled(PdCoreData const& core, PdConstrainedSetExParams cons
     return PdRuleIs<DtPostInserter>(core, params, PdPostInserter_e::kCV_PI10);
 }
 
-constexpr PdKeyedRow sc_finishingRows[] = {
+constexpr PdKeyedRow<DtOutputBin> sc_finishingRows[] = {
     {sc_noStapleBins, PdChangeRuleOf<DtStaple>, {PdStaple_e::k1Staple}, PdStaple_e::kNone},
     {sc_noStapleBins, PdChangeRuleOf<DtStaple>, {PdStaple_e::k1StapleLeft}, PdStaple_e::kNone},
     {sc_noStapleBins, PdChangeRuleOf<DtStaple>, {PdStaple_e::k1StapleRight}, PdStaple_e::kNone},
@@ -73,7 +73,7 @@ constexpr PdKeyedRow sc_finishingRows[] = {
 
 constexpr PdValueList sc_holes = {PdPunch_e::k2Holes, PdPunch_e::k3Holes, PdPunch_e::k4Holes};
 
-constexpr PdKeyedRow sc_punchRows[] = {
+constexpr PdKeyedRow<DtOutputBin> sc_punchRows[] = {
     {{Bin::kStackerAuto, Bin::kStacker1Main, Bin::kStacker1Sub, Bin::kStacker2Main,
       Bin::kStacker2Sub, Bin::kSaddleSub, Bin::kBinderSub},
      PdChangeRuleOf<DtPunch>,
@@ -81,13 +81,13 @@ constexpr PdKeyedRow sc_punchRows[] = {
      PdPunch_e::kNone},
 };
 
-constexpr PdKeyedRow sc_staplerSubPunchRows[] = {
+constexpr PdKeyedRow<DtOutputBin> sc_staplerSubPunchRows[] = {
     {{Bin::kStaplerSub}, PdChangeRuleOf<DtPunch>, sc_holes, PdPunch_e::kNone},
 };
 
 constexpr PdValueList sc_multiFolds = {PdFold_e::kMultiLetterFold, PdFold_e::kMultiCenterFold};
 
-constexpr PdKeyedRow sc_furtherFinishingRows[] = {
+constexpr PdKeyedRow<DtOutputBin> sc_furtherFinishingRows[] = {
     {{Bin::kStacker1Main, Bin::kStacker2Main, Bin::kStacker1Sub, Bin::kStacker2Sub,
       Bin::kMultiFoldSub, Bin::kSaddleSub, Bin::kStaplerMain, Bin::kStaplerSub, Bin::kBinderSub},
      PdChangeRuleOf<DtRingBinding>,
@@ -120,7 +120,7 @@ constexpr PdKeyedRow sc_furtherFinishingRows[] = {
 void BinderTrayFoldRules(PdCoreData& core, PdConstrainedSetExParams& params) {
     for (auto const fold : {PdFold_e::kCenterFold, PdFold_e::kLetterFold, PdFold_e::kZigZag,
                             PdFold_e::kDoubleParallel, PdFold_e::kGateFold}) {
-        PdKeyedRow const rows[] = {
+        PdKeyedRow<DtOutputBin> const rows[] = {
             {{Bin::kBinderSub}, PdChangeRuleOf<DtFold>, {fold}, PdFold_e::kNone, StackerNotMissing},
             {{Bin::kBinderSub},
              PdChangeRuleOf<DtFold>,
@@ -137,7 +137,7 @@ void BinderTrayFoldRules(PdCoreData& core, PdConstrainedSetExParams& params) {
     }
 }
 
-constexpr PdKeyedRow sc_stackingRows[] = {
+constexpr PdKeyedRow<DtOutputBin> sc_stackingRows[] = {
     {{Bin::kStacker1Sub, Bin::kStacker2Sub, Bin::kMultiFoldSub, Bin::kSaddleSub, Bin::kStaplerMain,
       Bin::kStaplerSub, Bin::kBinderSub},
      PdChangeRuleOf<DtPile>,
@@ -157,27 +157,27 @@ constexpr PdKeyedRow sc_stackingRows[] = {
 };
 
 struct PaperSizeRepair {
-    unsigned int bin;
+    PdOutputBin_e bin;
     PdPaperSizeConstraint_e kind;
 };
 
 constexpr PaperSizeRepair sc_paperSizeRepairs[] = {
-    {PdNumberOf(Bin::kStacker1Main), PdPaperSizeConstraintOutputBinStacker},
-    {PdNumberOf(Bin::kStacker2Main), PdPaperSizeConstraintOutputBinStacker},
-    {PdNumberOf(Bin::kMultiFoldSub), PdPaperSizeConstraintOutputBinMultiFoldSub},
-    {PdNumberOf(Bin::kStaplerMain), PdPaperSizeConstraintOutputBinStapler},
+    {Bin::kStacker1Main, PdPaperSizeConstraintOutputBinStacker},
+    {Bin::kStacker2Main, PdPaperSizeConstraintOutputBinStacker},
+    {Bin::kMultiFoldSub, PdPaperSizeConstraintOutputBinMultiFoldSub},
+    {Bin::kStaplerMain, PdPaperSizeConstraintOutputBinStapler},
 };
 
 struct MediaRepair {
-    unsigned int bin;
+    PdOutputBin_e bin;
     PdMediaDataConstraint_e kind;
 };
 
 constexpr MediaRepair sc_mediaRepairs[] = {
-    {PdNumberOf(Bin::kStacker1Main), PdMediaDataConstraintOutputBinStacker},
-    {PdNumberOf(Bin::kStacker2Main), PdMediaDataConstraintOutputBinStacker},
-    {PdNumberOf(Bin::kMultiFoldMain), PdMediaDataConstraintOutputBinMultiFoldMain},
-    {PdNumberOf(Bin::kMultiFoldSub), PdMediaDataConstraintOutputBinMultiFoldSub},
+    {Bin::kStacker1Main, PdMediaDataConstraintOutputBinStacker},
+    {Bin::kStacker2Main, PdMediaDataConstraintOutputBinStacker},
+    {Bin::kMultiFoldMain, PdMediaDataConstraintOutputBinMultiFoldMain},
+    {Bin::kMultiFoldSub, PdMediaDataConstraintOutputBinMultiFoldSub},
 };
 
 // Fits the page size, then the media, to the trays that limit them; a media repair that gives
@@ -185,19 +185,18 @@ constexpr MediaRepair sc_mediaRepairs[] = {
 void PaperSizeAndMediaRepairs(PdCoreData& core, PdConstrainedSetExParams& params) {
     for (PaperSizeRepair const& repair : sc_paperSizeRepairs) {
         auto const inBin = [&repair](PdCoreData const& record) {
-            return record.Member<DtOutputBin>().Val() == repair.bin;
+            return PdHolds<DtOutputBin>(record, repair.bin);
         };
         ResolvePaperSizeConstraint(core, params, inBin, repair.kind, PdBestSizeLarge);
     }
     for (MediaRepair const& repair : sc_mediaRepairs) {
-        ResolveMediaDataConstraint<DtOutputBin>(
-            core, params,
-            PdRuleIs<DtOutputBin>(core, params, PdValueOfNumber<DtOutputBin>(repair.bin)),
-            repair.kind, PdRuleValue<DtOutputBin>(Bin::kAuto));
+        ResolveMediaDataConstraint<DtOutputBin>(core, params,
+                                                PdRuleIs<DtOutputBin>(core, params, repair.bin),
+                                                repair.kind, PdRuleValue<DtOutputBin>(Bin::kAuto));
     }
 }
 
-constexpr PdKeyedRow sc_coverRows[] = {
+constexpr PdKeyedRow<DtOutputBin> sc_coverRows[] = {
     {{Bin::kSaddleSub, Bin::kBinderSub, Bin::kMultiFoldMain, Bin::kMultiFoldSub, Bin::kStackerAuto,
       Bin::kStacker1Main, Bin::kStacker2Main},
      PdChangeRuleOf<DtPIFrontCoverTray>,
@@ -222,7 +221,7 @@ constexpr PdKeyedRow sc_coverRows[] = {
      PostInserterInstalled},
 };
 
-constexpr PdKeyedRow sc_externalFinisherRows[] = {
+constexpr PdKeyedRow<DtOutputBin> sc_externalFinisherRows[] = {
     {{Bin::kThirdPartyFinisher}, PdChangeRuleOf<DtPile>, {PdPile_e::kTrue}, PdPile_e::kFalse},
     {{Bin::kThirdPartyFinisher},
      PdChangeRuleOf<DtThirdPartyFinisherMode>,

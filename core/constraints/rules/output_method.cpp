@@ -17,26 +17,22 @@ constexpr PdValueList sc_modesOfPrintedJobs = {mode::kProofMode, mode::kProofMod
 // The print modes each output method excludes, in ascending order; both rules test the pairs in
 // this order.
 struct Exclusion {
-    unsigned int method;
-    PdValueList<> modes;
+    PdOutputMethod_e method;
+    PdValuesOf<DtPrintMode> modes;
 };
 constexpr Exclusion sc_exclusions[] = {
-    {PdNumberOf(method::kHoldPrint), {mode::kSpool}},
-    {PdNumberOf(method::kHold), sc_modesOfPrintedJobs},
-    {PdNumberOf(method::kSaveInUBAndP), {mode::kSpool}},
-    {PdNumberOf(method::kSaveInUB), sc_modesOfPrintedJobs},
-    {PdNumberOf(method::kSecure), sc_modesOfPrintedJobs},
-    {PdNumberOf(method::kForm), sc_modesOfPrintedJobs},
+    {method::kHoldPrint, {mode::kSpool}},     {method::kHold, sc_modesOfPrintedJobs},
+    {method::kSaveInUBAndP, {mode::kSpool}},  {method::kSaveInUB, sc_modesOfPrintedJobs},
+    {method::kSecure, sc_modesOfPrintedJobs}, {method::kForm, sc_modesOfPrintedJobs},
 };
 
 // Target := "Print" for every excluded pair that the record holds, where Target may change.
 template <typename Target>
 void TakeBackExcludedPairs(PdCoreData& core, PdConstrainedSetExParams& params) {
     for (Exclusion const& exclusion : sc_exclusions) {
-        for (unsigned int const excluded : exclusion.modes) {
-            if (PdRuleIs<DtOutputMethod>(core, params,
-                                         PdValueOfNumber<DtOutputMethod>(exclusion.method)) &&
-                PdRuleIs<DtPrintMode>(core, params, PdValueOfNumber<DtPrintMode>(excluded))) {
+        for (PdPrintMode_e const excluded : exclusion.modes) {
+            if (PdRuleIs<DtOutputMethod>(core, params, exclusion.method) &&
+                PdRuleIs<DtPrintMode>(core, params, excluded)) {
                 PdSetIfTouchable<Target>(core, params, PdFixedRuleValue<Target>::sc_value);
             }
         }

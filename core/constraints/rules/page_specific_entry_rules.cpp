@@ -3,6 +3,7 @@
 #include "core/constraints/installable_option_limits.h"
 #include "core/constraints/per_page_check_steps.h"
 #include "core/constraints/rules/finishing_rows.h"
+#include "core/constraints/rules/punch_unit_conditions.h"
 #include "core/constraints/shared_predicates.h"
 #include "core/model/final_page_size.h"
 #include "core/model/paper_conversions.h"
@@ -32,9 +33,9 @@ struct Entry {
                punch == PdPPSPunch_e::k4Holes;
     }
     bool FinishStapling() const { return Tray().m_nFinishStapling != PdPPSFinishStapling_e::kOff; }
-    template <typename Dt, typename V>
-    bool Is(V value) const {
-        return PdRuleIs<Dt>(core, params, PdValueOfNumber<Dt>(value));
+    template <typename Dt>
+    bool Is(PdValue_t<Dt> value) const {
+        return PdRuleIs<Dt>(core, params, value);
     }
     bool PostInserterInstalled() const { return Is<DtPostInserter>(PdPostInserter_e::kCV_PI10); }
     bool WithPostInserter() const { return PostInserterEntry() && PostInserterInstalled(); }
@@ -58,10 +59,8 @@ void GiveWay(Entry& e, To to) {
 }
 
 template <typename Dt>
-void ChangeEach(Entry& e, PdValueList<> const& froms, PdValue_t<Dt> to) {
-    for (unsigned int const from : froms) {
-        PdChangeRule<Dt>(e.core, e.params, PdValueOfNumber<Dt>(from), to);
-    }
+void ChangeEach(Entry& e, PdValuesOf<Dt> const& froms, PdValue_t<Dt> to) {
+    for (PdValue_t<Dt> const from : froms) PdChangeRule<Dt>(e.core, e.params, from, to);
 }
 
 // Dt := "None" when it may change and holds neither "None" nor "ZFold".
@@ -188,12 +187,7 @@ void OutputBinRules(Entry& e) {
         e.Installed<DtPunchUnit>(PdPunchUnit_e::kNone)) {
         ChangeEach<DtOutputBin>(e, sc_holeBins, PdOutputBin_e::kAuto);
     }
-    bool firstPunchKit = false;
-    for (auto const unit : {PdPunchUnit_e::kCV_PK10_2H, PdPunchUnit_e::kCV_PK10_2H3H,
-                            PdPunchUnit_e::kCV_PK10_2H4H, PdPunchUnit_e::kCV_PK10_4H}) {
-        firstPunchKit = firstPunchKit || e.Is<DtPunchUnit>(unit);
-    }
-    if (e.OwnHoles() && firstPunchKit) {
+    if (e.OwnHoles() && PdFirstPunchKitInstalled(e.core, e.params)) {
         PdChangeRule<DtOutputBin>(e.core, e.params, PdOutputBin_e::kStaplerSub,
                                   PdOutputBin_e::kAuto);
     }

@@ -334,8 +334,7 @@ void ConstrainedSetEx<DtPerfectBindTrimSpine>(PdCoreData& core,
         if (ownSpine()) PdChangeRule<DtPerfectBindMode>(core, params, Mode::kNone, Mode::k2In1);
         for (PdPerfectBindMode_e const mode : sc_blankOneInOne) {
             if (ownSpine() && NoCoverCrease(core, params)) {
-                PdChangeRule<DtPerfectBindMode>(
-                    core, params, PdValueOfNumber<DtPerfectBindMode>(mode), Mode::k2In1);
+                PdChangeRule<DtPerfectBindMode>(core, params, mode, Mode::k2In1);
             }
         }
     });

@@ -20,9 +20,8 @@ namespace piBackTray = pd_enum_PIBackCoverTray;
 namespace cutMarks = pd_enum_CutMarks;
 namespace target = pd_enum_TargetPaperSize;
 
-constexpr unsigned int sc_posterModes[] = {
-    PdNumberOf(poster::kCentral), PdNumberOf(poster::kPartial), PdNumberOf(poster::kDivided),
-    PdNumberOf(poster::kCentralDivided)};
+constexpr PdValuesOf<DtPosterPrint> sc_posterModes = {poster::kCentral, poster::kPartial,
+                                                      poster::kDivided, poster::kCentralDivided};
 
 // The paper region of the inch sizes.
 constexpr int sc_nInchRegion = 1;
@@ -63,14 +62,13 @@ PdTargetPaperSize_e PosterTargetSize() {
 }
 
 void PosterRules(PdCoreData& core, PdConstrainedSetExParams& params) {
-    for (unsigned int const mode : sc_posterModes) {
-        PdRunSwitchOffRows(core, params, sc_switchOffs, [&] {
-            return PdRuleIs<DtPosterPrint>(core, params, PdValueOfNumber<DtPosterPrint>(mode));
-        });
+    for (PdPosterPrint_e const mode : sc_posterModes) {
+        PdRunSwitchOffRows(core, params, sc_switchOffs,
+                           [&] { return PdRuleIs<DtPosterPrint>(core, params, mode); });
     }
     PdTargetPaperSize_e const size = PosterTargetSize();
-    for (unsigned int const mode : sc_posterModes) {
-        if (PdRuleIs<DtPosterPrint>(core, params, PdValueOfNumber<DtPosterPrint>(mode))) {
+    for (PdPosterPrint_e const mode : sc_posterModes) {
+        if (PdRuleIs<DtPosterPrint>(core, params, mode)) {
             PdChangeRule<DtTargetPaperSize>(core, params, target::kAuto, size);
         }
     }

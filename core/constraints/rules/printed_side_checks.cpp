@@ -1,22 +1,31 @@
 #include "core/constraints/rules/printed_side_checks.h"
 
+#include "core/constraints/change_rule_list.h"
 #include "core/constraints/paper_size_resolution.h"
 #include "core/model/setting_values.h"
 
 namespace {
 
+// Whether the record holds `face` on setting Dt (the top sheet's or the last sheet's face).
+template <typename Dt, PdValue_t<Dt> face>
+bool Faces(PdCoreData const& record) {
+    return PdHolds<Dt>(record, face);
+}
+
 struct FaceCheck {
-    bool bFirst;  // the top sheet's face, else the last sheet's
-    unsigned int face;
+    bool (*inForce)(PdCoreData const&);
     PdPaperSizeConstraint_e kind;
 };
 
 constexpr FaceCheck sc_faceChecks[] = {
-    {true, PdNumberOf(PdPrintedSideFirst_e::kInside), PdPaperSizeConstraintRingBindingFirstInside},
-    {false, PdNumberOf(PdPrintedSideLast_e::kOutside), PdPaperSizeConstraintRingBindingLastOutside},
-    {true, PdNumberOf(PdPrintedSideFirst_e::kOutside),
+    {&Faces<DtPrintedSideFirst, PdPrintedSideFirst_e::kInside>,
+     PdPaperSizeConstraintRingBindingFirstInside},
+    {&Faces<DtPrintedSideLast, PdPrintedSideLast_e::kOutside>,
+     PdPaperSizeConstraintRingBindingLastOutside},
+    {&Faces<DtPrintedSideFirst, PdPrintedSideFirst_e::kOutside>,
      PdPaperSizeConstraintRingBindingFirstOutside},
-    {false, PdNumberOf(PdPrintedSideLast_e::kInside), PdPaperSizeConstraintRingBindingLastInside},
+    {&Faces<DtPrintedSideLast, PdPrintedSideLast_e::kInside>,
+     PdPaperSizeConstraintRingBindingLastInside},
 };
 
 }  // namespace
@@ -24,11 +33,6 @@ constexpr FaceCheck sc_faceChecks[] = {
 void CheckPrintedSides(PdCoreData& core, PdConstrainedSetExParams& params) {
     if (core.Member<DtRingBinding>().Enum() != PdRingBinding_e::kTrue) return;
     for (FaceCheck const& check : sc_faceChecks) {
-        auto const inForce = [&check](PdCoreData const& record) {
-            unsigned int const face = check.bFirst ? record.Member<DtPrintedSideFirst>().Val()
-                                                   : record.Member<DtPrintedSideLast>().Val();
-            return face == check.face;
-        };
-        ResolvePaperSizeConstraint(core, params, inForce, check.kind, PdBestSizeLarge);
+        ResolvePaperSizeConstraint(core, params, check.inForce, check.kind, PdBestSizeLarge);
     }
 }

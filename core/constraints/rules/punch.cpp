@@ -143,7 +143,7 @@ constexpr PunchRow sc_inlineFinisherRows[] = {
 bool PunchIsOneOf(PdCoreData const& core, PdConstrainedSetExParams const& params,
                   PdValuesOf<DtPunch> const& punches) {
     for (PdPunch_e const punch : punches) {
-        if (PdRuleIs<DtPunch>(core, params, PdValueOfNumber<DtPunch>(punch))) return true;
+        if (PdRuleIs<DtPunch>(core, params, punch)) return true;
     }
     return false;
 }

@@ -20,7 +20,7 @@ bool CoversExcluded(PdCoreData const& core, PdConstrainedSetExParams const& para
            PdRuleIs<DtRingBinder>(core, params, PdRingBinder_e::kCV_RB10_MF10);
 }
 
-constexpr PdKeyedRow sc_ringBindingOnRows[] = {
+constexpr PdKeyedRow<DtRingBinding> sc_ringBindingOnRows[] = {
     {{sc_nOn},
      PdChangeRuleOf<DtLayout>,
      {PdLayout_e::kBooklet, PdLayout_e::kAdhBinding},
@@ -72,7 +72,7 @@ bool RingBindingOff(PdCoreData const& core, PdConstrainedSetExParams const& para
 
 // Keyed on the layout: the stamps' print on the outside while ring binding is off, one rule per
 // flat layout.
-constexpr PdKeyedRow sc_outsidePrintRows[] = {
+constexpr PdKeyedRow<DtLayout> sc_outsidePrintRows[] = {
     {sc_flatLayouts,
      PdChangeRuleOf<DtDatePrintOnOutside>,
      {PdDatePrintOnOutside_e::kTrue},

@@ -19,7 +19,7 @@ using enum PdKeyedRowOrder;
 
 constexpr PdValueList sc_bothSlits = {slit::kAll, slit::kFirstOnly};
 
-constexpr PdKeyedRow sc_rows[] = {
+constexpr PdKeyedRow<DtSlit> sc_rows[] = {
     {sc_bothSlits,
      PdChangeRuleOf<DtPunch>,
      {PdPunch_e::k2Holes, PdPunch_e::k3Holes, PdPunch_e::k4Holes, PdPunch_e::kGBCStreampunch},

@@ -17,7 +17,7 @@ namespace strength = pd_enum_SquareFoldStrength;
 constexpr PdValueList sc_strengthsButNormal = {strength::kWeak2, strength::kWeak, strength::kStrong,
                                                strength::kStrong2};
 
-constexpr PdKeyedRow sc_squareFoldRows[] = {
+constexpr PdKeyedRow<DtSquareFold> sc_squareFoldRows[] = {
     {{squareFold::kTrue},
      PdChangeRuleOf<DtCrease>,
      {crease::k1Piece, crease::k2Pieces, crease::k3Pieces, crease::k4Pieces},
@@ -39,14 +39,14 @@ constexpr PdKeyedRow sc_squareFoldRows[] = {
      poster::kOff},
 };
 
-constexpr PdKeyedRow sc_strengthRows[] = {
+constexpr PdKeyedRow<DtSquareFold> sc_strengthRows[] = {
     {{squareFold::kFalse},
      PdChangeRuleOf<DtSquareFoldStrength>,
      sc_strengthsButNormal,
      strength::kNormal},
 };
 
-constexpr PdKeyedRow sc_squareFoldNeededRows[] = {
+constexpr PdKeyedRow<DtSquareFoldStrength> sc_squareFoldNeededRows[] = {
     {sc_strengthsButNormal, PdChangeRuleOf<DtSquareFold>, {squareFold::kFalse}, squareFold::kTrue},
 };
 

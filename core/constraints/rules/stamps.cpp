@@ -61,13 +61,13 @@ constexpr PdValueList sc_reverseRepeatLayouts = {
     PdLayout_e::k2RepeatReverseTop, PdLayout_e::k2RepeatReverseBottom};
 
 // Each layout without room for a stamp is tested for both dates before the next.
-constexpr PdKeyedRow sc_dateStampRows[] = {
+constexpr PdKeyedRow<DtDateStamp> sc_dateStampRows[] = {
     {Stamp<DtDateStamp>::sc_on, PdChangeRuleOf<DtLayout>, sc_layoutsWithoutStampRoom,
      PdLayout_e::kNone, nullptr, PdKeyedRowOrder::ByOldValue},
 };
 
 // Page numbers find room on every layout but the 4- and 8-repeat ones.
-constexpr PdKeyedRow sc_pageNumberingRows[] = {
+constexpr PdKeyedRow<DtPageNumberingMode> sc_pageNumberingRows[] = {
     {Stamp<DtPageNumberingMode>::sc_on,
      PdChangeRuleOf<DtLayout>,
      {PdLayout_e::k4Repeat, PdLayout_e::k8Repeat},
@@ -157,7 +157,7 @@ bool PrintedOnOutside(PdCoreData const& core, PdConstrainedSetExParams const&) {
 
 // Keyed on the layout: ring binding, one rule per layout that does not bind the set itself.
 template <typename Mode>
-constexpr PdKeyedRow sc_ringBindingRows[] = {
+constexpr PdKeyedRow<DtLayout> sc_ringBindingRows[] = {
     {sc_flatLayouts,
      PdChangeRuleOf<DtRingBinding>,
      {PdRingBinding_e::kFalse},

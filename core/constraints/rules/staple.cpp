@@ -142,7 +142,7 @@ void CornerStapleBinding(PdCoreData& core, PdConstrainedSetExParams& params,
 void OffsetCopiesRows(PdCoreData& core, PdConstrainedSetExParams& params) {
     for (auto const stapler : {PdStapler_e::kCV_FS10, PdStapler_e::kCV_FS30}) {
         for (PdStaple_e const staple : sc_stapleOrder) {
-            if (PdRuleIs<DtStaple>(core, params, PdValueOfNumber<DtStaple>(staple)) &&
+            if (PdRuleIs<DtStaple>(core, params, staple) &&
                 PdRuleIs<DtStapler>(core, params, stapler)) {
                 PdChangeRule<DtOffsetCopies>(core, params, PdOffsetCopies_e::kTrue,
                                              PdOffsetCopies_e::kFalse);

@@ -27,9 +27,9 @@ void CheckStaplingMedia(PdCoreData& core, PdConstrainedSetExParams& params) {
     if (options == nullptr) return;
     if (IsConstrainedToInstallableOptions<DtFold>(PdFold_e::kZFold, *options)) {
         for (PdStaple_e const staple : sc_stapleOrder) {
-            ResolveMediaDataConstraint<DtStaple>(
-                core, params, PdRuleIs<DtStaple>(core, params, PdValueOfNumber<DtStaple>(staple)),
-                PdMediaDataConstraintStaple, PdStaple_e::kNone);
+            ResolveMediaDataConstraint<DtStaple>(core, params,
+                                                 PdRuleIs<DtStaple>(core, params, staple),
+                                                 PdMediaDataConstraintStaple, PdStaple_e::kNone);
         }
         return;
     }

@@ -9,7 +9,7 @@ namespace {
 constexpr PdThirdPartyFinisherMode_e sc_nInline = PdThirdPartyFinisherMode_e::kTrue;
 constexpr PdThirdPartyFinisherMode_e sc_nOff = PdThirdPartyFinisherMode_e::kFalse;
 
-constexpr PdKeyedRow sc_modeRows[] = {
+constexpr PdKeyedRow<DtThirdPartyFinisherMode> sc_modeRows[] = {
     {{sc_nInline},
      PdChangeRuleOf<DtOffsetCopies>,
      {PdOffsetCopies_e::kTrue},
@@ -34,7 +34,7 @@ constexpr PdKeyedRow sc_modeRows[] = {
     {{sc_nInline}, PdChangeRuleOf<DtRotate180>, {PdRotate180_e::kTrue}, PdRotate180_e::kFalse},
 };
 
-constexpr PdKeyedRow sc_rotationRows[] = {
+constexpr PdKeyedRow<DtRotate180> sc_rotationRows[] = {
     {{PdRotate180_e::kTrue},
      PdChangeRuleOf<DtThirdPartyFinisherMode>,
      {PdThirdPartyFinisherMode_e::kTrue},

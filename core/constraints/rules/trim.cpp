@@ -15,9 +15,7 @@ bool Trimmed(PdCoreData const& core) { return core.Member<DtTrim>().Enum() == Pd
 
 void TrimRules(PdCoreData& core, PdConstrainedSetExParams& params) {
     for (PdFold_e const fold : sc_untrimmedFolds) {
-        if (Trimmed(core))
-            PdChangeRule<DtFold>(core, params, PdValueOfNumber<DtFold>(fold),
-                                 PdFold_e::kMultiCenterFold);
+        if (Trimmed(core)) PdChangeRule<DtFold>(core, params, fold, PdFold_e::kMultiCenterFold);
     }
     for (auto const tray : {PdPIFrontCoverTray_e::kPITray1, PdPIFrontCoverTray_e::kPITray2}) {
         if (Trimmed(core) && PdRuleIs<DtPostInserter>(core, params, PdPostInserter_e::kCV_PI10)) {

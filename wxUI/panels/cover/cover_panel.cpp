@@ -23,23 +23,16 @@ constexpr PdSpinUnits kFrontSheetsUnits = PdCountUnits(L10N_LBL_FRONTSHEETSUNIT)
 constexpr PdSpinUnits kBackSheetsUnits = PdCountUnits(L10N_LBL_BACKSHEETSUNIT);
 constexpr PdSpinUnits kPIBackSheetsUnits = PdCountUnits(L10N_LBL_PIBACKSHEETSUNIT);
 
-// A new sheet count with its unit text on the other parent, bound and appended to the row.
-template <typename DtSheets>
-PdCcSpinCtrl* AddSheets(PanelControlData& data, Base4Panels& panel, PdL10nId unitText,
-                        wxWindow* otherParent) {
-    PrinterDriverApp* const app = panel.GetApp();
-    auto* spin = PdPanelControlTraits<PdCcSpinCtrl>::Create(otherParent);
-    wxWindow* const unit = GetOrCreatePanelUnitLabel(&panel, wxEmptyString, otherParent);
-    spin->BindToSetting(app->GetCoreData().Member<DtSheets>(), app, nullptr, unit, unitText, 1, 0,
-                        0);
-    data.AddSizerItem(spin);
-    data.AddSizerItem(unit);
-    return spin;
-}
+// A cover tray's companions on another parent: its sheet count, Printed and Glossy.
+constexpr PdPanelRow kFrontCoverCompanions[] = {Sheets<DtFrontSheets>(kFrontSheetsUnits),
+                                                Box<DtFrontCoverPrinted>(),
+                                                Box<DtFrontCoverGlossy>()};
+constexpr PdPanelRow kBackCoverCompanions[] = {Sheets<DtBackSheets>(kBackSheetsUnits),
+                                               Box<DtBackCoverPrinted>(), Box<DtBackCoverGlossy>()};
 
-// A cover tray brings its sheet count, Printed and Glossy onto another parent; on either page
-// the sheet count's maximum follows the tray.
-template <typename DtSheets, PdL10nId kUnitText, typename DtPrinted, typename DtGlossy,
+// A cover tray brings its companions onto another parent; on either page the sheet count's
+// maximum follows the tray.
+template <auto const& kCompanions,
           void (CoverPanel::*kRange)(PdUpdateFlags, Base4Panels::NeedUiUpdateData const&)>
 PanelControlData BindCoverTray(Base4Panels& panel, PdPanelRow const& row, wxWindow* otherParent) {
     PanelControlData data = PdBindPanelRowControl(panel, row, otherParent);
@@ -47,18 +40,16 @@ PanelControlData BindCoverTray(Base4Panels& panel, PdPanelRow const& row, wxWind
     auto* const cover = dynamic_cast<CoverPanel*>(&panel);
     if (app == nullptr || cover == nullptr || data.control == nullptr) return data;
     PdCoreData& core = app->GetCoreData();
-    PdCcSpinCtrl* spin = nullptr;
+    PdPanelRow const& sheets = kCompanions[0];
+    wxWindow* spin = nullptr;
     if (otherParent != nullptr) {
-        spin = AddSheets<DtSheets>(data, panel, kUnitText, otherParent);
-        PdDataTrait const* const boxes[] = {&core.Member<DtPrinted>(), &core.Member<DtGlossy>()};
-        for (PdDataTrait const* box : boxes) {
-            PdCcCheckBox* const check = PdPanelControlTraits<PdCcCheckBox>::Create(otherParent);
-            check->BindToSetting(*box, app, nullptr);
-            data.AddSizerItem(check);
+        for (PdPanelRow const& companion : kCompanions) {
+            wxWindow* const control = PdBringCompanion(panel, companion, data, otherParent);
+            if (&companion == &sheets) spin = control;
         }
     } else {
-        spin = GetOrCreatePanelControl<PdCcSpinCtrl>(
-            &panel, wxString::FromUTF8(PdGetCoreDataMember<DtSheets>().name).Upper(), nullptr);
+        spin =
+            TvCcFindWindow(PdPanelRowControlName(panel, sheets), &panel, wxCLASSINFO(PdCcSpinCtrl));
     }
     using Listener = SecondaryCoreDataMemberListenerWithData<
         CoverPanel, void (CoverPanel::*)(PdUpdateFlags, Base4Panels::NeedUiUpdateData const&),
@@ -80,19 +71,17 @@ constexpr PdPanelRow kCoverRows[] = {
     kPIFrontSheets[0],
     PdChoiceRow<DtPIFrontCoverPaperProfileIndex, PdCcPaperProfileChoice>(),
     PdChoiceRow<DtFrontCoverTray>().Composite(
-        BindCoverTray<DtFrontSheets, L10N_LBL_FRONTSHEETSUNIT, DtFrontCoverPrinted,
-                      DtFrontCoverGlossy, &CoverPanel::UpdateFrontSheetsRange>),
-    Sheets<DtFrontSheets>(kFrontSheetsUnits),
+        BindCoverTray<kFrontCoverCompanions, &CoverPanel::UpdateFrontSheetsRange>),
+    kFrontCoverCompanions[0],
     PdChoiceRow<DtFrontCoverPaperProfileIndex, PdCcPaperProfileChoice>(),
-    Box<DtFrontCoverPrinted>(),
-    Box<DtFrontCoverGlossy>(),
+    kFrontCoverCompanions[1],
+    kFrontCoverCompanions[2],
     PdChoiceRow<DtBackCoverTray>().Composite(
-        BindCoverTray<DtBackSheets, L10N_LBL_BACKSHEETSUNIT, DtBackCoverPrinted, DtBackCoverGlossy,
-                      &CoverPanel::UpdateBackSheetsRange>),
-    Sheets<DtBackSheets>(kBackSheetsUnits),
+        BindCoverTray<kBackCoverCompanions, &CoverPanel::UpdateBackSheetsRange>),
+    kBackCoverCompanions[0],
     PdChoiceRow<DtBackCoverPaperProfileIndex, PdCcPaperProfileChoice>(),
-    Box<DtBackCoverPrinted>(),
-    Box<DtBackCoverGlossy>(),
+    kBackCoverCompanions[1],
+    kBackCoverCompanions[2],
     PdChoiceRow<DtPIBackCoverTray>().Brings(kPIBackSheets),
     kPIBackSheets[0],
     PdChoiceRow<DtPIBackCoverPaperProfileIndex, PdCcPaperProfileChoice>(),

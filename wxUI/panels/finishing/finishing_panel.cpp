@@ -17,21 +17,28 @@ constexpr PdSpinUnits kCopiesUnits = PdCountUnits(L10N_LBL_COPIESUNIT);
 constexpr PdSpinUnits kOffsetCopiesUnits = PdCountUnits(L10N_LBL_OFFSETCOPIESCOUNTUNIT);
 constexpr PdSpinUnits kOffsetPagesUnits = PdCountUnits(L10N_LBL_OFFSETPAGESCOUNTUNIT);
 
-// On another parent an offset box carries its count spin and unit behind it, without icon; on
-// the page the count is a row of its own.
-template <typename DtCount, PdL10nId kUnitText>
+// The offset counts: rows of their own on the page.
+constexpr PdPanelRow kOffsetCopiesCount =
+    PdSpinRow<DtOffsetCopiesCount>(kOffsetCopiesUnits, kIconRightCentred)
+        .Lists(kPanelFeaturesBound);
+constexpr PdPanelRow kOffsetPagesCount =
+    PdSpinRow<DtOffsetPagesCount>(kOffsetPagesUnits, kIconRightCentred).Lists(kPanelFeaturesBound);
+
+// On another parent an offset box carries its count spin and unit behind it, bare, in a sizer
+// of their own.
+template <PdPanelRow const& kCount>
 PanelControlData BindOffsetWithCount(Base4Panels& panel, PdPanelRow const& row,
                                      wxWindow* otherParent) {
     PanelControlData data = PdBindPanelRowControl(panel, row, otherParent);
-    PrinterDriverApp* const app = panel.GetApp();
-    if (otherParent == nullptr || data.control == nullptr || app == nullptr) return data;
-    PdCcSpinCtrl* const spin = PdPanelControlTraits<PdCcSpinCtrl>::Create(otherParent);
-    wxWindow* const unit = GetOrCreatePanelUnitLabel(&panel, wxEmptyString, otherParent);
-    spin->BindToSetting(app->GetCoreData().Member<DtCount>(), app, nullptr, unit, kUnitText, 1, 0,
-                        0);
+    if (otherParent == nullptr || data.control == nullptr) return data;
+    PanelControlData const count = PdBindPanelRowControl(panel, kCount, otherParent, true);
+    auto* const spin = dynamic_cast<PdCcSpinCtrl*>(count.control);
+    // Placed here instead of as the binder's items.
+    for (wxSizerItem* item : count.extraItems) delete item;
+    if (spin == nullptr) return data;
     auto* sizer = new wxBoxSizer(wxHORIZONTAL);
     sizer->Add(spin, wxSizerFlags().CentreVertical());
-    sizer->Add(unit, wxSizerFlags().CentreVertical().Border(wxLEFT, 5));
+    sizer->Add(spin->GetUnitLabelWindow(), wxSizerFlags().CentreVertical().Border(wxLEFT, 5));
     wxSizerFlags flags = data.sizerFlags;
     flags.Proportion(2).Border(wxALL, 0);
     data.extraItems.push_back(new wxSizerItem(sizer, flags));
@@ -62,13 +69,10 @@ constexpr PdPanelRow kRows[] = {
     PdCheckBoxRow<DtNTo1>(),
     PdSpinRow<DtNumCopies>(kCopiesUnits, kIconLeftCentred),
     PdRadioRow<DtCollate>().IconFunctor(PdPermissionIcon<PpsAllowedIconPreShowFunctor>),
-    PdCheckBoxRow<DtOffsetCopies>().Composite(
-        BindOffsetWithCount<DtOffsetCopiesCount, L10N_LBL_OFFSETCOPIESCOUNTUNIT>),
-    PdSpinRow<DtOffsetCopiesCount>(kOffsetCopiesUnits, kIconRightCentred)
-        .Lists(kPanelFeaturesBound),
-    PdCheckBoxRow<DtOffsetPages>().Composite(
-        BindOffsetWithCount<DtOffsetPagesCount, L10N_LBL_OFFSETPAGESCOUNTUNIT>),
-    PdSpinRow<DtOffsetPagesCount>(kOffsetPagesUnits, kIconRightCentred).Lists(kPanelFeaturesBound),
+    PdCheckBoxRow<DtOffsetCopies>().Composite(BindOffsetWithCount<kOffsetCopiesCount>),
+    kOffsetCopiesCount,
+    PdCheckBoxRow<DtOffsetPages>().Composite(BindOffsetWithCount<kOffsetPagesCount>),
+    kOffsetPagesCount,
     PdCheckBoxRow<DtPile>(),
     PdCheckBoxRow<DtThirdPartyFinisherMode>(),
 };

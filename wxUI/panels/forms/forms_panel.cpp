@@ -82,24 +82,17 @@ PanelControlData BindFormChoice(Base4Panels& panel, PdPanelRow const& row, wxWin
     return data;
 }
 
+// The repeat range, a plain page count.
+constexpr PdPanelRow kRepeatRange = PdSpinRow<DtFormRepeatToPage>();
+
 // The repeat mode on another parent: a choice, then the repeat range with its label. The panel
 // binds its own repeat buttons itself.
 PanelControlData BindRepeatMode(Base4Panels& panel, PdPanelRow const& row, wxWindow* otherParent) {
-    PrinterDriverApp* const app = panel.GetApp();
-    if (otherParent == nullptr || app == nullptr) return {};
+    if (otherParent == nullptr) return {};
     PanelControlData data = PdBindPanelRowControl(panel, row, otherParent);
     if (data.control == nullptr) return data;
-    PanelBindOptions<PdCcSpinCtrl> options;
-    options.panel = &panel;
-    options.ownPlacement = kIconLeftCentred;
-    options.otherParentPlacement = kIconLeftCentred;
-    PanelControlData const range = BindPanelFeature(
-        options, "FORMREPEATTOPAGE", app->GetCoreData().Member<DtFormRepeatToPage>(), otherParent);
-    if (range.label != nullptr) {
-        app->LocalizeWindow(range.label, static_cast<unsigned long>(app->GetFeatureLabelId(
-                                             PdFeatureIdOf<DtFormRepeatToPage>())));
-        data.AddSizerItem(range.label);
-    }
+    PanelControlData const range = PdBindPanelRow(panel, kRepeatRange, otherParent);
+    if (range.label != nullptr) data.AddSizerItem(range.label);
     if (range.control != nullptr) data.AddSizerItem(range.control);
     // The range's own items (its unit) follow it; whoever places the row owns them.
     data.extraItems.insert(data.extraItems.end(), range.extraItems.begin(), range.extraItems.end());
@@ -121,9 +114,7 @@ constexpr PdPanelRow kRows[] = {
     PdChoiceRow<DtFormRepeatMode>().Lists(kPanelFeaturesCustomizable).Composite(BindRepeatMode),
     FormChoice<DtPrepend>(),
     FormChoice<DtAppend>(),
-    PdRow<DtFormRepeatToPage>(PdPanelControl::kSpin)
-        .Lists(kPanelFeaturesNone)
-        .Composite(BindNothing),
+    kRepeatRange.Lists(kPanelFeaturesNone).Composite(BindNothing),
 };
 
 constexpr PdPanelCaption kCaptions[] = {

@@ -341,6 +341,8 @@ TEST_F(FormChoicesTest, TheRepeatModeIsButtonsOnThePanelAndAChoiceWithItsRangeEl
     ASSERT_NE(spin, nullptr);
     EXPECT_EQ(spin->GetValue(), static_cast<int>(gc_dfFormRepeatToPage.defaultValue))
         << "a stored range outside the feature's shows its default";
+    ASSERT_NE(spin->GetUnitLabelWindow(), nullptr);
+    EXPECT_EQ(spin->GetUnitLabelWindow()->GetLabel(), "") << "a page count has no unit text";
     for (wxSizerItem* item : copy.extraItems) delete item;
 }
 

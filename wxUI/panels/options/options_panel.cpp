@@ -75,14 +75,6 @@ constexpr PdL10nId kPageTitles[] = {L10N_OPTIONS_PNL_DEVICE, L10N_OPTIONS_PNL_DR
 
 constexpr std::size_t kDevicePage = 0;
 
-// A row whose controls Initialize hid leaves no gap from the start.
-void UpdateRowVisibility(wxWindow* window) {
-    for (wxWindow* child : window->GetChildren()) {
-        UpdateRowVisibility(child);
-        if (auto* row = dynamic_cast<TvCcMinSizePanel*>(child)) row->UpdateVisibility();
-    }
-}
-
 template <typename T>
 T* FindChild(wxWindow* panel, char const* name) {
     return static_cast<T*>(TvCcFindWindow(name, panel, wxCLASSINFO(T)));
@@ -155,7 +147,8 @@ void OptionsPanel::Initialize() {
                       app->PreferenceTrait(PdAppConfigKey_SnmpSecurityLevel)},
                      control, TvSharedPointer<UiFunctor>(new SnmpV3FieldFunctor(fromLevel)));
     PdCaptionPanelBoxes(*this, kCaptions);
-    UpdateRowVisibility(this);
+    // A row whose controls Initialize hid leaves no gap from the start.
+    TvCcUpdateRowPanels(this);
     if ((m_pNotebook = FindChild<PdCcNotebook>(this, "OPTIONS_NTB_OPTIONS")))
         m_pNotebook->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, &OptionsPanel::OnNotebookPageChanged, this);
     using Listener =

@@ -109,20 +109,24 @@ PanelControlData BindChapter(Base4Panels& panel, PdPanelRow const& row, wxWindow
     return data;
 }
 
+// The last page of the repeat, a plain page count.
+constexpr PdPanelRow kRepeatRange = PdSpinRow<DtPageSpecificRepeatToPage>();
+
 // The repeat mode is a choice only on another parent, where the last page's spin and its unit
 // label follow it; on the page the radio buttons and the spin are bound by Initialize.
 PanelControlData BindRepeat(Base4Panels& panel, PdPanelRow const& row, wxWindow* otherParent) {
     if (otherParent == nullptr) return {};
     PanelControlData data = PdBindPanelRowControl(panel, row, otherParent);
-    PrinterDriverApp* const app = panel.GetApp();
-    if (app == nullptr || data.control == nullptr) return data;
+    if (data.control == nullptr) return data;
     data.control->SetMinSize(wxSize(200, -1));
-    PdCcSpinCtrl* const spin = PdPanelControlTraits<PdCcSpinCtrl>::Create(otherParent);
-    auto* const unit = new wxStaticText(otherParent, wxID_ANY, wxEmptyString);
-    spin->BindToSetting(app->GetCoreData().Member<DtPageSpecificRepeatToPage>(), app, nullptr, unit,
-                        static_cast<unsigned long>(-1), 1, 0, 0);
+    PanelControlData const range = PdBindPanelRowControl(panel, kRepeatRange, otherParent, true);
+    auto* const spin = dynamic_cast<PdCcSpinCtrl*>(range.control);
+    // Placed here instead of as the binder's items.
+    for (wxSizerItem* item : range.extraItems) delete item;
+    if (spin == nullptr) return data;
     data.extraItems.push_back(new wxSizerItem(spin, GetDefaultSizerFlags<PdCcSpinCtrl>()));
-    data.extraItems.push_back(new wxSizerItem(unit, GetDefaultLabelSizerFlags()));
+    data.extraItems.push_back(
+        new wxSizerItem(spin->GetUnitLabelWindow(), GetDefaultLabelSizerFlags()));
     return data;
 }
 
