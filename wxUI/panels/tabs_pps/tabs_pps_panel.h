@@ -68,7 +68,7 @@ public:
     // Copies of the selected rows' entries, an insertion row's as the owning entry holding the
     // insertion with the print type of its side; whether the user changed the selection since
     // the last call, which the call clears.
-    [[nodiscard]] bool GetSelectedEntries(PdTrayRanges_t& entries);
+    bool GetSelectedEntries(PdTrayRanges_t& entries);
 
     PdTabEntryList& TabEntries() { return m_tabEntries; }
     PdCcTabListBox* GetTabList() const { return m_pTabList; }

@@ -64,7 +64,7 @@ public:
 
     // Copies of the selected rows' entries (a tab row's as a tab entry); returns whether the
     // user changed the selection since the last call, and clears that.
-    [[nodiscard]] bool GetSelectedRanges(PdTrayRanges_t& entries);
+    bool GetSelectedRanges(PdTrayRanges_t& entries);
 
     // The list and its parts, for the panel's own handlers and tests; null or -1 when absent.
     PdCcListCtrl* GetPageList() const { return m_pList.get(); }
