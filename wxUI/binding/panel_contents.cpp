@@ -8,6 +8,7 @@
 
 #include "wxUI/binding/panel_base.h"
 #include "wxUI/binding/panel_table.h"
+#include "wxUI/controls/held_layouts.h"
 
 namespace {
 
@@ -69,6 +70,8 @@ private:
 bool Base4Panels::CreateFrame(wxWindow* parent, wxString const& layout) {
     if (!PanelLayoutHandler::Load(this, parent, layout, false)) return false;
     m_pendingLayout = layout;
+    // A panel that is not the one showing is laid out when it shows.
+    TvCcHoldLayoutsWhileHidden(this);
     return true;
 }
 

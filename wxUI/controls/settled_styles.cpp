@@ -96,6 +96,9 @@ private:
         if (!self->m_quiet || count < 2) return TRUE;
         const auto* const event = static_cast<const GdkEvent*>(g_value_get_boxed(&values[1]));
         if (event == nullptr || !IsUserInput(event)) return TRUE;
+        // Input elsewhere leaves a hidden window settled: it is shown later, with the look its
+        // states came to meanwhile.
+        if (!gtk_widget_get_mapped(self->m_widget)) return TRUE;
         self->m_hook = 0;  // returning false removes the hook
         delete self;
         return FALSE;

@@ -6,7 +6,7 @@
 
 class wxWindow;
 
-// From now until the window's display has settled (no frame painted for a few frame intervals)
-// and the user then moves, clicks, scrolls or types, its controls change their look without a
-// transition.
+// From now until the window is shown, its display has settled (no frame painted for a few frame
+// intervals) and the user then moves, clicks, scrolls or types, its controls change their look
+// without a transition.
 void TvCcSettleStyles(wxWindow* window);

@@ -83,4 +83,32 @@ TEST_F(SettledStylesTest, ControlsChangedWhileHiddenShowAtOnceAndTheUsersHoverSt
         << "the hover's transition runs";
 }
 
+TEST_F(SettledStylesTest, AHiddenWindowStaysSettledThroughTheUsersInputUntilItShows) {
+    auto* const page = new wxPanel(Panel(), wxID_ANY, wxPoint(0, 80), wxSize(200, 80));
+    auto* const button = new wxButton(page, wxID_ANY, "Page", wxPoint(20, 20), wxSize(120, 40));
+    page->Hide();
+    guitest::WaitForIdle();
+    TvCcSettleStyles(page);
+    // Pointer moves over no control: input that paints nothing.
+    auto const moveAside = [this](int y) {
+        return [this, y] {
+            wxUIActionSimulator().MouseMove(Panel()->ClientToScreen(wxPoint(180, y)));
+            guitest::WaitForIdle();
+        };
+    };
+    FramesUntilQuiet(moveAside(10));
+    button->Disable();
+    EXPECT_LE(FramesUntilQuiet([page] { page->Show(); }), 2)
+        << "the input while it was hidden left it settled: no transition to the insensitive look";
+    button->Enable();
+    FramesUntilQuiet(moveAside(30));
+    EXPECT_GT(
+        FramesUntilQuiet([button] {
+            wxUIActionSimulator().MouseMove(button->ClientToScreen(guitest::CentreOf(button)));
+            guitest::WaitForIdle();
+        }),
+        2)
+        << "shown, the user's input ended the settling and the hover fades";
+}
+
 }  // namespace

@@ -6,8 +6,10 @@
 #include <wx/statbox.h>
 #include <wx/window.h>
 
+#include <algorithm>
 #include <climits>
 
+#include "wxUI/controls/held_layouts.h"
 #include "wxUI/controls/native_glue.h"
 
 namespace {
@@ -79,27 +81,71 @@ bool TvCcSetLabel(wxWindow* window, const wxString& label) {
     return true;
 }
 
+namespace {
+
+// What lies around relaid-out windows: their containing sizers that their windows do not place
+// themselves, those sizers' windows, and the scrolled pages above the windows that are no pages;
+// each once.
+struct Around {
+    std::vector<wxSizer*> sizers;
+    std::vector<wxWindow*> owners;
+    std::vector<wxWindow*> pages;
+
+    template <typename T>
+    static void Add(std::vector<T*>& parts, T* part) {
+        if (std::find(parts.begin(), parts.end(), part) == parts.end()) parts.push_back(part);
+    }
+    void Add(wxWindow* window) {
+        wxSizer* const sizer = window->GetContainingSizer();
+        wxWindow* const owner = sizer->GetContainingWindow();
+        // The owner's layout places its own sizer: laying that sizer out first would be done twice.
+        if (!owner || owner->GetSizer() != sizer) Add(sizers, sizer);
+        if (!owner) return;
+        Add(owners, owner);
+        if (dynamic_cast<wxScrollHelperBase*>(owner)) return;
+        // The content of a scrolled page: the page's scrolled area follows it.
+        wxWindow* const page = owner->GetParent();
+        if (page && owner->GetContainingSizer() && dynamic_cast<wxScrollHelperBase*>(page))
+            Add(pages, page);
+    }
+    // Sizers, then their windows, then the pages, so that a page fits what was laid out in it.
+    void Layout() const {
+        for (wxSizer* sizer : sizers) sizer->Layout();
+        for (wxWindow* owner : owners) {
+            if (dynamic_cast<wxScrollHelperBase*>(owner)) {
+                FitScrolledArea(owner);
+                continue;
+            }
+            owner->Layout();
+            if (std::find(pages.begin(), pages.end(), owner->GetParent()) != pages.end())
+                owner->InvalidateBestSize();
+        }
+        for (wxWindow* page : pages) FitScrolledArea(page);
+    }
+};
+
+}  // namespace
+
 bool TvCcRelayout(wxWindow* window) {
     if (!window) return false;
-    window->Layout();
-    wxSizer* sizer = window->GetContainingSizer();
-    if (!sizer) return false;
-    wxWindow* const owner = sizer->GetContainingWindow();
-    // The owner's layout places its own sizer: laying that sizer out first would be done twice.
-    if (!owner || owner->GetSizer() != sizer) sizer->Layout();
-    if (!owner) return true;
-    if (dynamic_cast<wxScrollHelperBase*>(owner)) {
-        FitScrolledArea(owner);
-        return true;
-    }
-    owner->Layout();
-    // The content of a scrolled page: the page's scrolled area follows it.
-    wxWindow* const page = owner->GetParent();
-    if (page && owner->GetContainingSizer() && dynamic_cast<wxScrollHelperBase*>(page)) {
-        owner->InvalidateBestSize();
-        FitScrolledArea(page);
-    }
+    if (TvCcHoldRelayout(window)) return true;
+    // A window hidden here lays itself out when it shows; its room is given back now.
+    TvCcLayoutOrHold(window);
+    if (!window->GetContainingSizer()) return false;
+    Around around;
+    around.Add(window);
+    around.Layout();
     return true;
+}
+
+void TvCcRelayoutAll(const std::vector<wxWindow*>& windows) {
+    Around around;
+    for (wxWindow* window : windows) {
+        if (!window || TvCcHoldRelayout(window)) continue;
+        TvCcLayoutOrHold(window);
+        if (window->GetContainingSizer()) around.Add(window);
+    }
+    around.Layout();
 }
 
 void TvCcShowSizerItems(wxSizer* sizer, bool show, bool force) {

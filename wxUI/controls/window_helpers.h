@@ -34,7 +34,11 @@ bool TvCcSetLabel(wxWindow* window, const wxString& label);
 
 // Lays out the window, then its containing sizer and that sizer's window, and refits the scrolled
 // area of the page that is or holds that window; false when the window has no containing sizer.
+// Inside a hidden holder (held_layouts.h) it waits there until the holder shows, and is true.
 bool TvCcRelayout(wxWindow* window);
+// TvCcRelayout of each window, as one: every window's own layout first, then each sizer, sizer
+// window and scrolled page around them once.
+void TvCcRelayoutAll(const std::vector<wxWindow*>& windows);
 // Shows or hides every item of the sizer (and a static box sizer's box); lays out when anything
 // changed or when forced.
 void TvCcShowSizerItems(wxSizer* sizer, bool show, bool force);

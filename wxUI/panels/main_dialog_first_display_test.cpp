@@ -1,5 +1,6 @@
 // Showing a panel is no change of the user's: a fresh window keeps the record as it was and has
-// nothing to undo after every panel was shown, also where a value lies outside its range.
+// nothing to undo after every panel was shown, also where a value lies outside its range. A panel
+// changed while hidden shows laid out as one changed while showing.
 
 #include <algorithm>
 #include <map>
@@ -10,8 +11,11 @@
 #include "core/model/defaults.h"
 #include "core/model/feature_of.h"
 #include "wxUI/binding/bound_setting.h"
+#include "wxUI/controls/held_layouts.h"
 #include "wxUI/controls/window_helpers.h"
+#include "wxUI/panels/finishing/finishing_panel.h"
 #include "wxUI/panels/main_dialog_fixture.h"
+#include "wxUI/panels/panel_names.h"
 
 namespace {
 
@@ -149,6 +153,104 @@ TEST_F(MainDialogFirstDisplayTest, EveryPanelKeepsTheSizesOfItsFirstDisplay) {
             EXPECT_EQ(size, then->second) << window->GetName() << " was " << then->second.x << "x"
                                           << then->second.y << ", is " << size.x << "x" << size.y;
         }
+    }
+}
+
+// Every window of the panel, depth-first, with whether it shows and where.
+struct Placed {
+    wxString name;
+    bool shown = false;
+    wxRect rect;
+
+    bool operator==(Placed const&) const = default;
+};
+
+std::vector<Placed> Placement(wxWindow* panel) {
+    std::vector<wxWindow*> windows;
+    TvCcCollectWindows(panel, nullptr, windows);
+    std::vector<Placed> placed;
+    for (wxWindow* window : windows) {
+        bool const shown = window->IsShownOnScreen();
+        placed.push_back({window->GetName(), shown, shown ? window->GetRect() : wxRect()});
+    }
+    return placed;
+}
+
+void ExpectSamePlacement(std::vector<Placed> const& shown, std::vector<Placed> const& fresh) {
+    ASSERT_EQ(shown.size(), fresh.size());
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        EXPECT_EQ(shown[i], fresh[i])
+            << shown[i].name << ": " << shown[i].shown << " " << shown[i].rect.x << ","
+            << shown[i].rect.y << " " << shown[i].rect.width << "x" << shown[i].rect.height
+            << ", fresh " << fresh[i].shown << " " << fresh[i].rect.x << "," << fresh[i].rect.y
+            << " " << fresh[i].rect.width << "x" << fresh[i].rect.height;
+}
+
+// A folding unit taken out (or put in) turns the Finishing page's folding section, on a page shown
+// once before and then hidden, and on one never shown: either lays out nothing while hidden and
+// shows as the page does when the section turns while it shows.
+TEST_F(MainDialogFirstDisplayTest, APageChangedWhileHiddenShowsAsAFreshLayout) {
+    struct Case {
+        char const* name;
+        bool shownBefore;
+        PdSaddleStitcher_e from;
+        PdSaddleStitcher_e to;
+    };
+    // A saddle stitcher folds: the fold feature shows with it.
+    Case const kCases[] = {
+        {"shown before, section hides", true, PdSaddleStitcher_e::kCV_SD20,
+         PdSaddleStitcher_e::kNone},
+        {"shown before, section shows", true, PdSaddleStitcher_e::kNone,
+         PdSaddleStitcher_e::kCV_SD20},
+        {"never shown, section hides", false, PdSaddleStitcher_e::kCV_SD20,
+         PdSaddleStitcher_e::kNone},
+        {"never shown, section shows", false, PdSaddleStitcher_e::kNone,
+         PdSaddleStitcher_e::kCV_SD20},
+    };
+    auto const finishing = [](MainDialog* dialog) {
+        return dynamic_cast<FinishingPanel*>(
+            dialog->FindPanelEntry(PdPanelName::kFinishing)->Panel());
+    };
+    auto const install = [&](PdSaddleStitcher_e stitcher) {
+        app.GetInstallableOptions().Member<DtSaddleStitcher>().Set(stitcher);
+        app.DispatchCoreDataUpdate({}, kCoreDataFullRefresh, nullptr);
+    };
+    auto const select = [](MainDialog* dialog, wxString const& className) {
+        EXPECT_TRUE(dialog->SelectPanel(dialog->FindPanelEntry(className)));
+        guitest::WaitForPaint(dialog);
+    };
+    auto const open = [&](PdSaddleStitcher_e stitcher) {
+        app.GetInstallableOptions().Member<DtSaddleStitcher>().Set(stitcher);
+        MainDialog* const dialog = Open();
+        EXPECT_TRUE(dialog != nullptr && guitest::ShowAt(dialog, wxRect(0, 0, 1024, 768)));
+        return dialog;
+    };
+    for (Case const& c : kCases) {
+        SCOPED_TRACE(c.name);
+        MainDialog* dialog = open(c.from);
+        ASSERT_NE(dialog, nullptr);
+        select(dialog, PdPanelName::kFinishing);
+        install(c.to);
+        guitest::WaitForPaint(dialog);
+        EXPECT_EQ(finishing(dialog)->IsFoldingHidden(), c.to == PdSaddleStitcher_e::kNone);
+        std::vector<Placed> const fresh = Placement(finishing(dialog));
+        ui.DestroyMainDialog();
+        guitest::WaitForIdle();
+
+        dialog = open(c.from);
+        ASSERT_NE(dialog, nullptr);
+        if (c.shownBefore) select(dialog, PdPanelName::kFinishing);
+        select(dialog, PdPanelName::kLayout);
+        // The page's contents made while idle.
+        guitest::WaitForIdle();
+        install(c.to);
+        EXPECT_TRUE(TvCcHoldsLayouts(finishing(dialog))) << "laid out while hidden";
+        select(dialog, PdPanelName::kFinishing);
+        EXPECT_FALSE(TvCcHoldsLayouts(finishing(dialog)));
+        EXPECT_EQ(finishing(dialog)->IsFoldingHidden(), c.to == PdSaddleStitcher_e::kNone);
+        ExpectSamePlacement(Placement(finishing(dialog)), fresh);
+        ui.DestroyMainDialog();
+        guitest::WaitForIdle();
     }
 }
 

@@ -13,6 +13,7 @@
 #include "core/features/l10n_ids.h"
 #include "wxUI/binding/check_box.h"
 #include "wxUI/binding/tools_scroller.h"
+#include "wxUI/controls/held_layouts.h"
 #include "wxUI/controls/min_size_panel.h"
 #include "wxUI/controls/native_glue.h"
 #include "wxUI/controls/settled_styles.h"
@@ -32,6 +33,8 @@ bool CreateContentsKeepingFocus(wxWindow* top, Base4Panels& panel) {
     if (handle == nullptr || !GTK_IS_WINDOW(handle)) return panel.CreateContents();
     GtkWindow* const window = GTK_WINDOW(handle);
     GtkWidget* const focused = gtk_window_get_focus(window);
+    // Settled from the start, so that its first display computes no style again.
+    if (!panel.IsShown()) TvCcSettleStyles(&panel);
     bool const made = panel.CreateContents();
     if (gtk_window_get_focus(window) != focused) gtk_window_set_focus(window, focused);
     return made;
@@ -148,7 +151,11 @@ bool MainDialog::SelectPanel(PanelEntry* entry) {
     if (entry == m_pCurrent) return true;
     Base4Panels* const panel = entry->Panel();
     if (panel == nullptr) return false;
-    TvCcSettleStyles(this);
+    TvCcSettleStyles(panel);
+    for (wxWindow* const bar :
+         {static_cast<wxWindow*>(m_pToolsScroller), static_cast<wxWindow*>(m_pPrevButton),
+          static_cast<wxWindow*>(m_pNextButton)})
+        TvCcSettleStyles(bar);
     if (m_pCurrent != nullptr && m_pToolsScroller != nullptr)
         if (PdCcBitmapButton* button = m_pCurrent->Button()) {
             // The face is drawn once, for both changes.
@@ -167,6 +174,8 @@ bool MainDialog::SelectPanel(PanelEntry* entry) {
     if (m_pCurrent != nullptr)
         if (Base4Panels* previous = m_pCurrent->Panel()) {
             previous->Hide();
+            // What changes while it is hidden shows at once on its next display.
+            TvCcSettleStyles(previous);
             previous->OnPanelLeave();
         }
     m_pCurrent = entry;
@@ -180,22 +189,25 @@ bool MainDialog::SelectPanel(PanelEntry* entry) {
     }
     wxWindow* const area = panel->GetParent();
     area->Hide();
+    // Showing lays out what changed while it was hidden.
     panel->Show();
     // Laid out once shown: a hidden panel has no place in the sizer yet, so a layout before would
     // be redone at the panel's real size.
     if (first) TvCcRelayout(panel);
-    if (m_pToolsScroller != nullptr) {
-        m_pToolsScroller->Refresh();
-        m_pToolsScroller->Update();
-    }
+    // The tool bar's new faces paint with the panel, in one frame.
+    if (m_pToolsScroller != nullptr) m_pToolsScroller->Refresh();
     if (wxEvtHandler* handler = area->GetEventHandler()) {
         wxSizeEvent size(GetBestSize(), area->GetId());
         size.SetEventObject(area);
         handler->ProcessEvent(size);
     }
     panel->Layout();
-    if (first && m_pApp != nullptr)
+    if (first && m_pApp != nullptr) {
+        // The rows the first refresh's rules show and hide are laid out together, once.
+        TvCcHeldLayoutsKept const kept(panel);
         m_pApp->DispatchCoreDataUpdate({}, kCoreDataRefreshOnly, nullptr);
+    }
+    TvCcRunHeldLayouts(panel);
     panel->RefreshPanel(!entry->shownOnce);
     if (first) SettleFirstLayout(panel);
     entry->shownOnce = true;

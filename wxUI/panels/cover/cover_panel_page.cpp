@@ -7,6 +7,7 @@
 #include "core/features/l10n_ids.h"
 #include "wxUI/binding/panel_host.h"
 #include "wxUI/binding/panel_table.h"
+#include "wxUI/controls/held_layouts.h"
 #include "wxUI/controls/window_helpers.h"
 #include "wxUI/panels/cover/cover_panel.h"
 #include "wxUI/panels/perfect_binding/perfect_binding_rows.h"
@@ -122,5 +123,5 @@ void CoverPanel::UpdatePerfectBindingVisibility(PdUpdateFlags flags) {
             app == nullptr ||
             !app->GetUiState().IsShown(app->GetCoreData().Member<DtPerfectBindMode>());
     wxWindow* const group = TvCcFindWindow("COVER_PNL_PERFECTBINDING", this, nullptr);
-    if (TvCcShow(group, !m_bPerfectBindingHidden)) Layout();
+    if (TvCcShow(group, !m_bPerfectBindingHidden)) TvCcLayoutOrHold(this);
 }
