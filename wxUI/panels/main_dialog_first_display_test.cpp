@@ -217,7 +217,7 @@ TEST_F(MainDialogFirstDisplayTest, APageChangedWhileHiddenShowsAsAFreshLayout) {
     };
     auto const select = [](MainDialog* dialog, wxString const& className) {
         EXPECT_TRUE(dialog->SelectPanel(dialog->FindPanelEntry(className)));
-        guitest::WaitForPaint(dialog);
+        EXPECT_TRUE(guitest::WaitForPaint(dialog));
     };
     auto const open = [&](PdSaddleStitcher_e stitcher) {
         app.GetInstallableOptions().Member<DtSaddleStitcher>().Set(stitcher);
@@ -231,7 +231,7 @@ TEST_F(MainDialogFirstDisplayTest, APageChangedWhileHiddenShowsAsAFreshLayout) {
         ASSERT_NE(dialog, nullptr);
         select(dialog, PdPanelName::kFinishing);
         install(c.to);
-        guitest::WaitForPaint(dialog);
+        EXPECT_TRUE(guitest::WaitForPaint(dialog));
         EXPECT_EQ(finishing(dialog)->IsFoldingHidden(), c.to == PdSaddleStitcher_e::kNone);
         std::vector<Placed> const fresh = Placement(finishing(dialog));
         ui.DestroyMainDialog();
