@@ -68,7 +68,7 @@ protected:
 
 private:
     void RelocalizeRegistry(std::list<void const*>& lists);
-    bool RegisterLocalization(LocalizationEntry const& entry);
+    [[nodiscard]] bool RegisterLocalization(LocalizationEntry const& entry);
     PrinterDriverApp& App();
 
     // The kind of a localisation entry whose window went while the registry was walked.

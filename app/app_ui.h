@@ -75,7 +75,7 @@ public:
     // Runs the event loop until OK, Cancel or ExitMainLoop; returns its exit code.
     virtual int RunMainLoop() { return 0; }
     // Ends the event loop; false when none runs.
-    virtual bool ExitMainLoop() { return false; }
+    [[nodiscard]] virtual bool ExitMainLoop() { return false; }
 
     // Plug-in calls: a new display replaces the main window, which goes first.
     virtual void DestroyMainDialog() {}

@@ -103,7 +103,8 @@ void PageRepeat(PdCoreDataMember const& member, PdFeatureInfoContext const& c) {
 void PageSpecificTrays(PdCoreDataMember const& member, PdFeatureInfoContext const& c) {
     if (!c.Changed(member)) return;
     PdTrayRanges_t list;
-    PdDecodeToList(PdGetMemberBytes(c.current, member), member.size, list, false, false);
+    // A member cut short still yields its whole entries.
+    (void)PdDecodeToList(PdGetMemberBytes(c.current, member), member.size, list, false, false);
     bool tabs = false;
     bool others = false;
     for (PdRangeOf<PdTrayData> const& entry : list) {

@@ -245,7 +245,8 @@ ProcessJobDataStatus_e ProcessJobData(VaskCall::ReadOnlyStringParameter const& p
         if (settingsText.GetLength() > 0) {
             std::string const text(reinterpret_cast<char const*>(settingsText.GetData()),
                                    settingsText.GetLength() - 1);
-            ImportCoreDataFromText(text, current.record);
+            // A text cut short or repaired still gives the record to print with.
+            (void)ImportCoreDataFromText(text, current.record);
         }
         PreparePluginCoreData(data, current.record, 0);
         current.phase = PhasePrepared;

@@ -47,7 +47,7 @@ std::string HostSettings() { return "NumCopies=7\nDuplex=False\nWaitModePassword
 
 PdCoreData HostRecord() {
     PdCoreData record;
-    ImportCoreDataFromText(HostSettings(), record);
+    EXPECT_FALSE(ImportCoreDataFromText(HostSettings(), record));
     return record;
 }
 

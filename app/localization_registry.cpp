@@ -30,14 +30,16 @@ bool PdAppLocalization::RegisterLocalization(LocalizationEntry const& entry) {
 void const* PdAppLocalization::LocalizeWindow(void const* window, unsigned long id) {
     if (window == nullptr) return nullptr;
     m_ui.SetWindowLabel(window, LocalizeFeature(id));
-    RegisterLocalization(LocalizationEntry{kEntryLabel, window, -1, {}, id});
+    // An entry already listed stays as it is.
+    (void)RegisterLocalization(LocalizationEntry{kEntryLabel, window, -1, {}, id});
     return window;
 }
 
 wxString PdAppLocalization::AddLocalizationListener(
     TvSharedPointer<LocalizationListener> const& listener, bool callNow, unsigned long id) {
     if (listener.Get() == nullptr) return {};
-    RegisterLocalization(LocalizationEntry{kEntryListener, nullptr, -1, listener, id});
+    // An entry already listed stays as it is.
+    (void)RegisterLocalization(LocalizationEntry{kEntryListener, nullptr, -1, listener, id});
     if (callNow) listener->OnLocalizationChange(&App(), id);
     return LocalizeFeature(id);
 }
@@ -46,14 +48,16 @@ void PdAppLocalization::LocalizeListCtrlTitle(void const* list, unsigned long id
     if (list == nullptr) return;
     m_ui.SetListCtrlTitle(list, LocalizeFeature(id));
     m_ui.SetListCtrlTitleStyle(list, titleStyle);
-    RegisterLocalization(LocalizationEntry{kEntryTitle, list, -1, {}, id});
+    // An entry already listed stays as it is.
+    (void)RegisterLocalization(LocalizationEntry{kEntryTitle, list, -1, {}, id});
 }
 
 long PdAppLocalization::AddLocalizedListCtrlColumn(void const* list, unsigned long id,
                                                    int columnStyle) {
     if (list == nullptr) return -1;
     long const column = m_ui.AddListCtrlColumn(list, LocalizeFeature(id), columnStyle);
-    if (column >= 0) RegisterLocalization(LocalizationEntry{kEntryColumn, list, column, {}, id});
+    if (column >= 0)
+        (void)RegisterLocalization(LocalizationEntry{kEntryColumn, list, column, {}, id});
     return column;
 }
 

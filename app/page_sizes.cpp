@@ -97,7 +97,8 @@ wxString PdAppPageSizes::GetPageSizeText(PdCoreData const* record, unsigned int 
 void PdAppPageSizes::SelectPageSize(PdPageSizeData const* entry) {
     if (entry == nullptr) return;
     PdPlatformData platform(m_platformData);
-    platform.SetPageSizeData(entry);
+    // The entry is not null.
+    (void)platform.SetPageSizeData(entry);
     MergeCoreData(&platform, nullptr, PdMergeCoreDataFlags(kMergeCoreDataKeepLocked));
     bool const custom = entry->pageSize == sc_nNoPageSize;
     char name[sizeof entry->name] = {};

@@ -77,7 +77,8 @@ std::unique_ptr<com_tavro_qrzv_lyn4080_96_ui> com_tavro_qrzv_lyn4080_96_ui::init
 
 void com_tavro_qrzv_lyn4080_96_ui::connectionDied() {
     g_bConnectionDied = true;
-    if (g_pUi != nullptr) g_pUi->ExitMainLoop();
+    // Without a running loop there is nothing to end.
+    if (g_pUi != nullptr) (void)g_pUi->ExitMainLoop();
 }
 
 void com_tavro_qrzv_lyn4080_96_ui::onActivate() {

@@ -87,7 +87,8 @@ bool ShowPluginAndGetChangedSettings(VaskCall::WritableBufferParameter& settings
     std::optional<PdCoreData> record;
     if (settings.GetLength() > 0) {
         record = PdGetCoreDefaults();
-        ImportCoreDataFromText(SettingsText(settings), *record);
+        // A text cut short or repaired still gives the record to show.
+        (void)ImportCoreDataFromText(SettingsText(settings), *record);
     }
     PrinterDriverApp* app = nullptr;
     if (!StartPluginUi(app, false, data, record ? &*record : nullptr, flags) || app == nullptr)
@@ -135,7 +136,8 @@ bool MakeFeatureInfoString(VaskCall::ReadOnlyBufferParameter const& settings,
                            VaskCallData const* data) {
     if (settings.GetLength() == 0 || data == nullptr) return false;
     PdCoreData record;
-    ImportCoreDataFromText(SettingsText(settings), record);
+    // A text cut short or repaired still gives the record to describe.
+    (void)ImportCoreDataFromText(SettingsText(settings), record);
     PreparePluginCoreData(data, record, 0);
     PrinterDriverApp* app = nullptr;
     if (!StartPluginUi(app, true, data, &record, 0) || app == nullptr) return false;

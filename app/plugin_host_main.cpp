@@ -320,7 +320,8 @@ bool Host::Show(Call const& call) {
     // The user's answer comes through the host's own object.
     auto const deadline = std::chrono::steady_clock::now() + kDisplayTimeout;
     while (!m_finished && m_connection->IsAlive() && std::chrono::steady_clock::now() < deadline)
-        m_connection->Wait(std::chrono::milliseconds(200));
+        // The loop's own test sees a connection that died.
+        (void)m_connection->Wait(std::chrono::milliseconds(200));
     if (!m_finished) {
         std::printf("uiFinished: none\n");
         return true;

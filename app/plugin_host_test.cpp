@@ -234,7 +234,7 @@ TEST_F(PluginHost, ShowingTheSettings) {
 
 TEST_F(PluginHost, TheSettingsOfJobFiles) {
     PdCoreData record = PdGetCoreDefaults();
-    ImportCoreDataFromText("NumCopies=9\nDuplex=False\n", record);
+    EXPECT_FALSE(ImportCoreDataFromText("NumCopies=9\nDuplex=False\n", record));
     auto const [header, comments] = PdMakeJobSettingsParts(record);
     std::string const output = Run({"settings=" + Write("filter.ps", header + comments),
                                     "settings=" + Write("pjl.pdf", header + "%PDF-1.4\n"),
@@ -361,7 +361,7 @@ TEST_F(PluginHost, WholeJobsThroughTheHost) {
     std::string const settingsText = "NumCopies=7\nDuplex=False\n";
     std::string const settings = Write("settings.txt", settingsText);
     PdCoreData record = PdGetCoreDefaults();
-    ImportCoreDataFromText("NumCopies=9\n", record);
+    EXPECT_FALSE(ImportCoreDataFromText("NumCopies=9\n", record));
     auto const [header, postScript] = PdMakeJobSettingsParts(record);
     std::string const pageSize =
         "%%BeginFeature: *PageSize A4\r\n<</PageSize [595 842]>> setpagedevice\r\n"

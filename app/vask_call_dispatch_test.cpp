@@ -197,7 +197,7 @@ protected:
 
 TEST_F(GetSettingsTest, FromTheCommentsElseFromThePjlHeader) {
     PdCoreData record = PdGetCoreDefaults();
-    ImportCoreDataFromText("NumCopies=9\nDuplex=False\n", record);
+    EXPECT_FALSE(ImportCoreDataFromText("NumCopies=9\nDuplex=False\n", record));
     auto const [header, comments] = PdMakeJobSettingsParts(record);
     PdCoreData fromPjlOnly = PdGetCoreDefaults();
     ImportCoreDataFromPjl(header, fromPjlOnly, 1);

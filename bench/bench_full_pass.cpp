@@ -37,7 +37,8 @@ PdCoreData FullPassRecord() {
     PdTrayRanges_t const pages = {PageTray(PdPPSInputSlot_e::kTray2, 2, 3),
                                   PageTray(PdPPSInputSlot_e::kTray3, 5, 5)};
     std::vector<unsigned char> bytes(DtPageSpecificTrays::sc_nSize);
-    PdEncodeFromList(pages, bytes.data(), bytes.size(), nullptr);
+    // Two entries always fit.
+    (void)PdEncodeFromList(pages, bytes.data(), bytes.size(), nullptr);
     PdCoreData core = PdCoreDataBuilder()
                           .Set<DtStaple>(PdStaple_e::k2Staples)
                           .Set<DtPunch>(PdPunch_e::k2Holes)

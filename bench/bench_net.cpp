@@ -39,7 +39,8 @@ void BM_HttpGetBodyOverLoopback(benchmark::State& state) {
     const std::string response = ResponseHead(1 << 20) + std::string(1 << 20, 'b');
     nettest::LoopbackServer server("127.0.0.1", [&response](int fd) {
         nettest::ReadRequestHead(fd);
-        nettest::SendAll(fd, response);
+        // A client that went away needs no reply.
+        (void)nettest::SendAll(fd, response);
     });
     for (auto _ : state) {
         TvHttp http;

@@ -33,9 +33,10 @@ PdCoreData RecordWithFullTrayList() {
     record.Member<DtTab1NumOfTabs>().SetVal(5);
     auto& member = record.Member<DtPageSpecificTrays>();
     PdTrayRanges_t::const_iterator next;
-    PdEncodeFromList(list, member.Data(), DtPageSpecificTrays::sc_nSize, &next);
+    // `next` marks the entries that did not fit.
+    (void)PdEncodeFromList(list, member.Data(), DtPageSpecificTrays::sc_nSize, &next);
     list.erase(next, list.cend());
-    PdEncodeFromList(list, member.Data(), DtPageSpecificTrays::sc_nSize, nullptr);
+    (void)PdEncodeFromList(list, member.Data(), DtPageSpecificTrays::sc_nSize, nullptr);
     return record;
 }
 

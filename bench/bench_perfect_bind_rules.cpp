@@ -53,7 +53,8 @@ void BM_StoreALongPerPageList(benchmark::State& state) {
     }
     std::vector<unsigned char> bytes(DtPageSpecificTrays::sc_nSize);
     PdTrayRanges_t::const_iterator unwritten;
-    PdEncodeFromList(list, bytes.data(), bytes.size(), &unwritten);
+    // `unwritten` marks the entries that did not fit.
+    (void)PdEncodeFromList(list, bytes.data(), bytes.size(), &unwritten);
     state.counters["entries"] = static_cast<double>(std::distance(list.cbegin(), unwritten));
     PdCoreData start = PdGetCoreDefaults();
     start.Member<DtPunch>().Set(PdPunch_e::k2Holes);

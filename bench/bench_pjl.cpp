@@ -48,8 +48,9 @@ PdCoreData WorstCaseRecord() {
         entry.m_ranges.emplace_back(static_cast<unsigned short>(page),
                                     static_cast<unsigned short>(page));
     }
-    PdEncodeFromList(entries, record.Member<DtPageSpecificTrays>().Data(),
-                     DtPageSpecificTrays::sc_nSize, nullptr);
+    // The list fits the member.
+    (void)PdEncodeFromList(entries, record.Member<DtPageSpecificTrays>().Data(),
+                           DtPageSpecificTrays::sc_nSize, nullptr);
     record.Member<DtFrontCoverTray>().SetVal(1);
     record.Member<DtBackCoverTray>().SetVal(2);
     record.Member<DtPIFrontCoverTray>().SetVal(1);
@@ -59,8 +60,9 @@ PdCoreData WorstCaseRecord() {
         chapters.emplace_back(static_cast<unsigned short>(2000 * i + 1),
                               static_cast<unsigned short>(2000 * i + 2000));
     unsigned long position = 0;
-    PdWriteRangeToBuffer(chapters, record.Member<DtChapterPages>().Data(), DtChapterPages::sc_nSize,
-                         position);
+    // The ranges fit the member.
+    (void)PdWriteRangeToBuffer(chapters, record.Member<DtChapterPages>().Data(),
+                               DtChapterPages::sc_nSize, position);
     record.Member<DtChapterMode>().SetVal(1);
     return record;
 }

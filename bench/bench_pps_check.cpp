@@ -26,7 +26,8 @@ PdCoreData RecordWithEntries(unsigned short count) {
     }
     PdCoreData record = PdGetCoreDefaults();
     std::vector<unsigned char> bytes(DtPageSpecificTrays::sc_nSize);
-    PdEncodeFromList(list, bytes.data(), bytes.size(), nullptr);
+    // The entries fit the member.
+    (void)PdEncodeFromList(list, bytes.data(), bytes.size(), nullptr);
     record.Member<DtPageSpecificTrays>().Set(bytes.data());
     return record;
 }

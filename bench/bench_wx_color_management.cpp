@@ -37,7 +37,8 @@ void BM_ProfileChoicesUnchangedRefresh(benchmark::State& state) {
     FillProfiles(app.GetColorProfiles());
     auto* host = new PdPanelTestHost(&app, wxRect(0, 0, 1024, 768));
     host->CreatePanel(PdPanelName::kColorManagement);
-    host->SelectPanel(PdPanelName::kColorManagement);
+    // Every panel benchmarked is registered.
+    (void)host->SelectPanel(PdPanelName::kColorManagement);
     PdCoreData const& core = app.GetCoreData();
     std::list<PdDataTraitReference> const settings = {
         core.Member<DtColorConfigurationPresets>(),
@@ -71,7 +72,8 @@ void BM_ColorConfigurationPick(benchmark::State& state) {
     }
     auto* host = new PdPanelTestHost(&app, wxRect(0, 0, 1024, 768));
     Base4Panels* const panel = host->CreatePanel(PdPanelName::kColorManagement);
-    host->SelectPanel(PdPanelName::kColorManagement);
+    // Every panel benchmarked is registered.
+    (void)host->SelectPanel(PdPanelName::kColorManagement);
     auto* copies = new wxPanel(host->GetPanelArea(), wxID_ANY);
     for (unsigned long id :
          {PdFeatureIdOf<DtColorManagement>(), PdFeatureIdOf<DtColorConfigurationPresets>(),

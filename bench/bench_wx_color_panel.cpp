@@ -42,7 +42,8 @@ void BM_ColorModeToGrayscale(benchmark::State& state) {
     PrinterDriverApp& app = world->app;
     auto* host = new PdPanelTestHost(&app, wxRect(0, 0, 1024, 768));
     Base4Panels* const panel = host->CreatePanel(PdPanelName::kColor);
-    host->SelectPanel(PdPanelName::kColor);
+    // Every panel benchmarked is registered.
+    (void)host->SelectPanel(PdPanelName::kColor);
     std::list<PanelFeatureEntry> offered;
     panel->GetPanelFeatures(offered, kPanelFeaturesCustomizable);
     for (int copy = 0; copy < kGeneralCopies; ++copy) {

@@ -45,8 +45,9 @@ void BM_CoverProfileChange(benchmark::State& state) {
     auto* host = new PdPanelTestHost(&world->app, wxRect(0, 0, 1024, 768));
     host->CreatePanel(PdPanelName::kCover);
     Base4Panels* const binding = host->CreatePanel(PdPanelName::kPerfectBinding);
-    host->SelectPanel(PdPanelName::kCover);
-    host->SelectPanel(PdPanelName::kPerfectBinding);
+    // Every panel benchmarked is registered.
+    (void)host->SelectPanel(PdPanelName::kCover);
+    (void)host->SelectPanel(PdPanelName::kPerfectBinding);
     auto* other = new wxPanel(host->GetPanelArea(), wxID_ANY, wxPoint(0, 0), wxSize(600, 40));
     PanelControlData copy =
         binding->BindFeature(PdFeatureIdOf<DtPerfectBindPaperProfileIndex>(), other, {});
@@ -71,7 +72,8 @@ void BM_RefillCoverProfileChoices(benchmark::State& state) {
     PrinterDriverApp& app = world->app;
     auto* host = new PdPanelTestHost(&app, wxRect(0, 0, 1024, 768));
     host->CreatePanel(PdPanelName::kCover);
-    host->SelectPanel(PdPanelName::kCover);
+    // Every panel benchmarked is registered.
+    (void)host->SelectPanel(PdPanelName::kCover);
     PdCoreData const& core = app.GetCoreData();
     PrinterDriverApp::TraitList const choices{core.Member<DtPIFrontCoverPaperProfileIndex>(),
                                               core.Member<DtFrontCoverPaperProfileIndex>(),

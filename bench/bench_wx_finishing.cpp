@@ -35,10 +35,12 @@ std::size_t FillPerPageField(PdCoreData& core) {
         list.push_back(entry);
     }
     PdTrayRanges_t::const_iterator next;
-    PdEncodeFromList(list, field.data(), field.size(), &next);
+    // `next` marks the entries that did not fit.
+    (void)PdEncodeFromList(list, field.data(), field.size(), &next);
     list.erase(next, list.cend());
     list.back().m_value.m_nPrintType = PdPPSPrintType_e::kTab;
-    PdEncodeFromList(list, field.data(), field.size(), nullptr);
+    // The list fits the member.
+    (void)PdEncodeFromList(list, field.data(), field.size(), nullptr);
     core.Member<DtPageSpecificTrays>().SetVal(field.data());
     return list.size();
 }
@@ -75,7 +77,8 @@ void BM_CollateChangeWithPageAndGeneralCopy(benchmark::State& state) {
     PrinterDriverApp& app = world->app;
     auto* host = new PdPanelTestHost(&app, wxRect(0, 0, 1024, 768));
     Base4Panels* const panel = host->CreatePanel(PdPanelName::kFinishing);
-    host->SelectPanel(PdPanelName::kFinishing);
+    // Every panel benchmarked is registered.
+    (void)host->SelectPanel(PdPanelName::kFinishing);
     auto* copies = new wxPanel(host->GetPanelArea(), wxID_ANY);
     PanelControlData data = panel->BindFeature(PdFeatureIdOf<DtCollate>(), copies, {});
     for (wxSizerItem* item : data.extraItems) delete item;

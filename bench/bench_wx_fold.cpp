@@ -28,8 +28,9 @@ void BM_MeasureUnitSwitchWithFoldAndFinishingBound(benchmark::State& state) {
     auto* host = new PdPanelTestHost(&app, wxRect(0, 0, 1024, 768));
     host->CreatePanel(PdPanelName::kFinishing);
     host->CreatePanel(PdPanelName::kFold);
-    host->SelectPanel(PdPanelName::kFinishing);
-    host->SelectPanel(PdPanelName::kFold);
+    // Every panel benchmarked is registered.
+    (void)host->SelectPanel(PdPanelName::kFinishing);
+    (void)host->SelectPanel(PdPanelName::kFold);
     bool inches = false;
     for (auto _ : state) {
         inches = !inches;

@@ -71,8 +71,9 @@ unsigned long StorePageForms(PdCoreData& record) {
         if (!PdEncodeFromList(list, nullptr, DtPageSpecificForms::sc_nSize, nullptr)) break;
     }
     list.pop_back();
-    PdEncodeFromList(list, record.Member<DtPageSpecificForms>().Data(),
-                     DtPageSpecificForms::sc_nSize, nullptr);
+    // The list fits the member.
+    (void)PdEncodeFromList(list, record.Member<DtPageSpecificForms>().Data(),
+                           DtPageSpecificForms::sc_nSize, nullptr);
     return static_cast<unsigned long>(list.size());
 }
 
@@ -90,7 +91,8 @@ void BM_RefreshForms(benchmark::State& state) {
     unsigned long const entries = StorePageForms(world->app.GetCoreData());
     auto* host = new PdPanelTestHost(&world->app, wxRect(0, 0, 1024, 768));
     auto* panel = static_cast<FormsPanel*>(host->CreatePanel(PdPanelName::kForms));
-    host->SelectPanel(PdPanelName::kForms);
+    // Every panel benchmarked is registered.
+    (void)host->SelectPanel(PdPanelName::kForms);
     auto* choice =
         static_cast<PdCcFormChoice*>(wxWindow::FindWindowByName("FORMS_CH_JOBFORM", panel));
     if (panel->GetDeviceForms().size() != static_cast<std::size_t>(forms) ||

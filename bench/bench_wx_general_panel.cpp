@@ -17,7 +17,8 @@ using World = PdBenchSettingsWorld;
 // A main dialog not shown yet; the General page is its first.
 MainDialog* MakeDialog(World& world) {
     auto* dialog = new MainDialog(&world.app);
-    dialog->Create(nullptr);
+    // A dialog without parent is always made.
+    (void)dialog->Create(nullptr);
     return dialog;
 }
 

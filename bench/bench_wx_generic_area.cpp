@@ -24,7 +24,8 @@ constexpr std::array<unsigned long, 5> kShownQuickSettings = {
 void BM_RebuildArea(benchmark::State& state) {
     World world;
     auto* dialog = new MainDialog(&world.app);
-    dialog->Create(nullptr);
+    // A dialog without parent is always made.
+    (void)dialog->Create(nullptr);
     dialog->Show();
     wxTheApp->ProcessIdle();
     auto* general = dynamic_cast<GenericPanel*>(dialog->GetCurrentPanel());

@@ -31,7 +31,8 @@ void BM_BookletPickWithPageGeneralCopyAndPreviews(benchmark::State& state) {
     app.SetValueWithUndo<DtDuplex>(PdDuplex_e::kTrue);
     auto* host = new PdPanelTestHost(&app, wxRect(0, 0, 1024, 768));
     Base4Panels* const panel = host->CreatePanel(PdPanelName::kLayout);
-    host->SelectPanel(PdPanelName::kLayout);
+    // Every panel benchmarked is registered.
+    (void)host->SelectPanel(PdPanelName::kLayout);
     auto* area = new wxPanel(host->GetPanelArea(), wxID_ANY);
     PanelControlData copy = panel->BindFeature(PdFeatureIdOf<DtLayout>(), area, {});
     for (wxSizerItem* item : copy.extraItems) delete item;

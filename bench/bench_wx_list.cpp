@@ -18,7 +18,8 @@ class ListFrame {
 public:
     ListFrame() : m_frame(new wxFrame(nullptr, wxID_ANY, "list")) {
         m_list = new TvCcListCtrl;
-        m_list->Create(m_frame, wxID_ANY, wxDefaultPosition, wxSize(400, 300));
+        // Fails only without a parent.
+        (void)m_list->Create(m_frame, wxID_ANY, wxDefaultPosition, wxSize(400, 300));
         m_list->AppendColumn("Name", 0, 200);
         m_list->AppendColumn("Size", 2, 100);
         m_list->SetColumnSortMode(1, TvCcListModel::kSortNumeric);

@@ -24,7 +24,8 @@ class InputFrame {
 public:
     InputFrame() : m_frame(new wxFrame(nullptr, wxID_ANY, "list")) {
         m_list = new PaintedList;
-        m_list->Create(m_frame, wxID_ANY, wxDefaultPosition, wxSize(400, 300));
+        // Fails only without a parent.
+        (void)m_list->Create(m_frame, wxID_ANY, wxDefaultPosition, wxSize(400, 300));
         m_list->AppendColumn("Name", 0, 200);
         m_list->AppendColumn("On", 1, 40);
         m_list->AppendColumn("Size", 2, 100);

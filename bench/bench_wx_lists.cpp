@@ -86,7 +86,8 @@ wxString RandomPages(std::mt19937& random) {
 void BM_SortPageRanges2000(benchmark::State& state) {
     auto* frame = new wxFrame(nullptr, wxID_ANY, "pages");
     auto* list = new PdCcListCtrl;
-    list->Create(frame, wxID_ANY, wxDefaultPosition, wxSize(400, 300));
+    // Fails only without a parent.
+    (void)list->Create(frame, wxID_ANY, wxDefaultPosition, wxSize(400, 300));
     list->AppendColumn("Pages", 0, 200);
     list->SetColumnUserSort(0, new PdCcListCtrl::PageRangeSort);
     std::mt19937 random(11);

@@ -30,14 +30,18 @@ void BM_SwitchPanel(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         auto* dialog = new MainDialog(&world.app);
-        dialog->Create(nullptr);
-        dialog->SelectPanel(&dialog->GetPanels()[0]);
+        // A dialog without parent is always made.
+        (void)dialog->Create(nullptr);
+        // Every panel benchmarked is registered.
+        (void)dialog->SelectPanel(&dialog->GetPanels()[0]);
         if (!first) {
-            dialog->SelectPanel(&dialog->GetPanels()[1]);
-            dialog->SelectPanel(&dialog->GetPanels()[0]);
+            // Every panel benchmarked is registered.
+            (void)dialog->SelectPanel(&dialog->GetPanels()[1]);
+            (void)dialog->SelectPanel(&dialog->GetPanels()[0]);
         }
         state.ResumeTiming();
-        dialog->SelectPanel(&dialog->GetPanels()[1]);
+        // Every panel benchmarked is registered.
+        (void)dialog->SelectPanel(&dialog->GetPanels()[1]);
         state.PauseTiming();
         dialog->Destroy();
         wxTheApp->ProcessIdle();
@@ -51,7 +55,8 @@ void BM_ToolBarButtonRepaint(benchmark::State& state) {
     bool const disabled = state.range(0) != 0;
     World world;
     auto* dialog = new MainDialog(&world.app);
-    dialog->Create(nullptr);
+    // A dialog without parent is always made.
+    (void)dialog->Create(nullptr);
     dialog->Show();
     PdCcBitmapButton* const button = dialog->FindPanelEntry(PdPanelName::kFinishing)->Button();
     button->Enable(!disabled);

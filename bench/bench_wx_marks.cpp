@@ -28,7 +28,8 @@ void BM_CutMarkTypeChange(benchmark::State& state) {
     app.SetValueWithUndo<DtCutMarks>(PdCutMarks_e::kCorner);
     auto* host = new PdPanelTestHost(&app, wxRect(0, 0, 900, 720));
     Base4Panels* const panel = host->CreatePanel(PdPanelName::kMarks);
-    host->SelectPanel(PdPanelName::kMarks);
+    // Every panel benchmarked is registered.
+    (void)host->SelectPanel(PdPanelName::kMarks);
     auto* copies = new wxPanel(host->GetPanelArea(), wxID_ANY);
     for (PdPanelRow const& row : panel->GetPanelRows()) {
         PanelControlData data = panel->BindFeature(row.featureId, copies, {});

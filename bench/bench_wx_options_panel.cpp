@@ -36,8 +36,10 @@ void BM_AccessoryChangeWithEveryPanelBound(benchmark::State& state) {
     PdBenchSettingsWorld world;
     PrinterDriverApp& app = world.app;
     auto* dialog = new MainDialog(&app);
-    dialog->Create(nullptr);
-    for (MainDialog::PanelEntry& entry : dialog->GetPanels()) dialog->SelectPanel(&entry);
+    // A dialog without parent is always made.
+    (void)dialog->Create(nullptr);
+    // Every panel benchmarked is registered.
+    for (MainDialog::PanelEntry& entry : dialog->GetPanels()) (void)dialog->SelectPanel(&entry);
     // Changes of two settings in turn: each is an undo step of its own.
     for (int step = 0; step < 50; ++step) {
         if (step % 2 == 0)

@@ -46,7 +46,8 @@ void BM_UserChange(benchmark::State& state) {
     auto addIcon = [&](std::list<PdDataTraitReference> const& settings) {
         auto* control = new wxButton(panel, wxID_ANY, "c");
         auto* icon = new PdCcConstraintIcon;
-        icon->Create(control, PdIconPlacement(static_cast<ConstraintIconPlacement_e>(34)));
+        // The control is not null.
+        (void)icon->Create(control, PdIconPlacement(static_cast<ConstraintIconPlacement_e>(34)));
         icon->BindTraits(settings, &app);
         ++icons;
     };
@@ -121,7 +122,8 @@ void BM_FirstDisplayOf40Features(benchmark::State& state) {
         host->Show();
         host->CreatePanel("FortyPanel");
         state.ResumeTiming();
-        host->SelectPanel("FortyPanel");
+        // Every panel benchmarked is registered.
+        (void)host->SelectPanel("FortyPanel");
         state.PauseTiming();
         delete host;
         state.ResumeTiming();

@@ -29,7 +29,8 @@ struct PaperPanelWorld {
 
     PaperPanelWorld() {
         panel = dynamic_cast<PaperPanel*>(host->CreatePanel(PdPanelName::kPaper));
-        host->SelectPanel(PdPanelName::kPaper);
+        // Every panel benchmarked is registered.
+        (void)host->SelectPanel(PdPanelName::kPaper);
     }
     ~PaperPanelWorld() { delete host; }
     PaperPanelWorld(PaperPanelWorld const&) = delete;

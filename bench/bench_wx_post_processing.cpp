@@ -26,7 +26,8 @@ void BM_DateStampChange(benchmark::State& state) {
     PrinterDriverApp& app = world->app;
     auto* host = new PdPanelTestHost(&app, wxRect(0, 0, 900, 720));
     Base4Panels* const panel = host->CreatePanel(PdPanelName::kPostProcessing);
-    host->SelectPanel(PdPanelName::kPostProcessing);
+    // Every panel benchmarked is registered.
+    (void)host->SelectPanel(PdPanelName::kPostProcessing);
     auto* copies = new wxPanel(host->GetPanelArea(), wxID_ANY);
     for (PdPanelRow const& row : panel->GetPanelRows()) {
         PanelControlData data = panel->BindFeature(row.featureId, copies, {});

@@ -33,7 +33,8 @@ void BM_ResolutionChangeMovesFourFrequencies(benchmark::State& state) {
     app.GetCoreData().Member<DtScreeningMode>().Set(PdScreeningMode_e::kCustom);
     auto* host = new PdPanelTestHost(&app, wxRect(0, 0, 1024, 768));
     Base4Panels* const panel = host->CreatePanel(PdPanelName::kScreen);
-    host->SelectPanel(PdPanelName::kScreen);
+    // Every panel benchmarked is registered.
+    (void)host->SelectPanel(PdPanelName::kScreen);
     auto* copies = new wxPanel(host->GetPanelArea(), wxID_ANY);
     for (unsigned long id :
          {PdFeatureIdOf<DtScreenFreqCyan>(), PdFeatureIdOf<DtScreenFreqMagenta>(),
@@ -69,7 +70,8 @@ void BM_RelabelBothScreenTypeChoices(benchmark::State& state) {
     PrinterDriverApp& app = world->app;
     auto* host = new PdPanelTestHost(&app, wxRect(0, 0, 1024, 768));
     Base4Panels* const panel = host->CreatePanel(PdPanelName::kScreen);
-    host->SelectPanel(PdPanelName::kScreen);
+    // Every panel benchmarked is registered.
+    (void)host->SelectPanel(PdPanelName::kScreen);
     app.ChangeLanguage(PdLanguage_German);
     auto* image =
         static_cast<PdCcChoice*>(wxWindow::FindWindowByName("SCREEN_CH_SCREENTYPEIMAGE", panel));

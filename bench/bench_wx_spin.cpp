@@ -11,7 +11,8 @@ namespace {
 void BM_SpinStepTenths(benchmark::State& state) {
     auto* frame = new wxFrame(nullptr, wxID_ANY, "spin");
     auto* spin = new TvCcSpinCtrl;
-    spin->Create(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, "spin");
+    // Fails only without a parent.
+    (void)spin->Create(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, "spin");
     spin->SetUnitScaling(10, 0, 1, 1, 0, TvCcSpinCtrl::kOpenDecimals, nullptr);
     spin->SetRange(0, 3000);
     TvCcSpinCtrlButton* button = spin->GetSpinButton();

@@ -27,7 +27,8 @@ unsigned long StoreTabs(PdCoreData& record, unsigned short count) {
     }
     auto& member = record.Member<DtPageSpecificTrays>();
     PdTrayRanges_t::const_iterator next;
-    PdEncodeFromList(list, member.Data(), DtPageSpecificTrays::sc_nSize, &next);
+    // `next` marks the entries that did not fit.
+    (void)PdEncodeFromList(list, member.Data(), DtPageSpecificTrays::sc_nSize, &next);
     return static_cast<unsigned long>(std::distance(list.cbegin(), next));
 }
 
@@ -38,7 +39,8 @@ void BM_RefreshTabShow(benchmark::State& state) {
         StoreTabs(world->app.GetCoreData(), static_cast<unsigned short>(state.range(0)));
     auto* host = new PdPanelTestHost(&world->app, wxRect(0, 0, 1024, 768));
     auto* panel = static_cast<TabSettingsPanel*>(host->CreatePanel(PdPanelName::kTabSettings));
-    host->SelectPanel(PdPanelName::kTabSettings);
+    // Every panel benchmarked is registered.
+    (void)host->SelectPanel(PdPanelName::kTabSettings);
     for (auto _ : state) panel->RefreshTabShow();
     state.counters["stored"] = static_cast<double>(stored);
     delete host;
@@ -49,7 +51,8 @@ void BM_NumberOfTabsChange(benchmark::State& state) {
     auto world = std::make_unique<PdPanelTestApp>();
     auto* host = new PdPanelTestHost(&world->app, wxRect(0, 0, 1024, 768));
     auto* panel = static_cast<TabSettingsPanel*>(host->CreatePanel(PdPanelName::kTabSettings));
-    host->SelectPanel(PdPanelName::kTabSettings);
+    // Every panel benchmarked is registered.
+    (void)host->SelectPanel(PdPanelName::kTabSettings);
     auto* spin = static_cast<PdCcSpinCtrl*>(
         wxWindow::FindWindowByName("TABSETTINGS_SPIN_TAB1NUMOFTABS", panel));
     bool many = false;

@@ -34,9 +34,11 @@ void StoreTabs(PdCoreData& record, unsigned count, std::string const& text) {
         list.push_back(Tab(static_cast<unsigned short>(k + 1), text));
     auto& member = record.Member<DtPageSpecificTrays>();
     PdTrayRanges_t::const_iterator next;
-    PdEncodeFromList(list, member.Data(), DtPageSpecificTrays::sc_nSize, &next);
+    // `next` marks the entries that did not fit.
+    (void)PdEncodeFromList(list, member.Data(), DtPageSpecificTrays::sc_nSize, &next);
     list.erase(next, list.end());
-    PdEncodeFromList(list, member.Data(), DtPageSpecificTrays::sc_nSize, nullptr);
+    // The list fits the member.
+    (void)PdEncodeFromList(list, member.Data(), DtPageSpecificTrays::sc_nSize, nullptr);
 }
 
 struct TabsPpsFixture {
@@ -45,7 +47,8 @@ struct TabsPpsFixture {
         host = new PdPanelTestHost(&world->app, wxRect(0, 0, 1024, 768));
         panel = static_cast<TabsPpsPanel*>(host->CreatePanel(PdPanelName::kTabsPps));
         host->Show();
-        host->SelectPanel(PdPanelName::kTabsPps);
+        // Every panel benchmarked is registered.
+        (void)host->SelectPanel(PdPanelName::kTabsPps);
     }
     ~TabsPpsFixture() {
         delete host;

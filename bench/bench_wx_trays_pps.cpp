@@ -20,7 +20,8 @@ unsigned long StoreEntries(PdCoreData& record, PdTrayRanges_t const& list) {
     auto& member = record.Member<DtPageSpecificTrays>();
     std::fill(member.Data(), member.Data() + DtPageSpecificTrays::sc_nSize, 0);
     PdTrayRanges_t::const_iterator next;
-    PdEncodeFromList(list, member.Data(), DtPageSpecificTrays::sc_nSize, &next);
+    // `next` marks the entries that did not fit.
+    (void)PdEncodeFromList(list, member.Data(), DtPageSpecificTrays::sc_nSize, &next);
     return static_cast<unsigned long>(std::distance(list.cbegin(), next));
 }
 
@@ -42,7 +43,8 @@ struct TraysPpsFixture {
         stored = StoreEntries(world->app.GetCoreData(), entries);
         host = new PdPanelTestHost(&world->app, wxRect(0, 0, 1024, 768));
         panel = static_cast<TraysPpsPanel*>(host->CreatePanel(PdPanelName::kTraysPps));
-        host->SelectPanel(PdPanelName::kTraysPps);
+        // Every panel benchmarked is registered.
+        (void)host->SelectPanel(PdPanelName::kTraysPps);
     }
     ~TraysPpsFixture() {
         delete host;
@@ -57,7 +59,8 @@ struct TraysPpsFixture {
 void BM_SettingsChangedElsewhere(benchmark::State& state) {
     TraysPpsFixture fixture(Entries(static_cast<unsigned>(state.range(0)), 10));
     fixture.host->CreatePanel(PdPanelName::kPostProcessing);
-    fixture.host->SelectPanel(PdPanelName::kPostProcessing);
+    // Every panel benchmarked is registered.
+    (void)fixture.host->SelectPanel(PdPanelName::kPostProcessing);
     for (auto _ : state) fixture.panel->OnSettingsChanged(PdUpdateFlags(kCoreDataValueChanged));
     state.counters["rows"] = static_cast<double>(fixture.panel->GetPageList()->GetRowCount());
 }

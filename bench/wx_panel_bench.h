@@ -32,7 +32,8 @@ inline void PdBenchPanelFirstSelection(benchmark::State& state, PrinterDriverApp
         auto* host = new PdPanelTestHost(&app, wxRect(0, 0, 900, 720));
         rows = host->CreatePanel(panelClass)->GetPanelRows().size();
         state.ResumeTiming();
-        host->SelectPanel(panelClass);
+        // Every panel benchmarked is registered.
+        (void)host->SelectPanel(panelClass);
         state.PauseTiming();
         delete host;
         state.ResumeTiming();

@@ -70,7 +70,8 @@ void LineReader::BeginHold() {
 }
 
 void LineReader::EndHold(bool release) {
-    if (release) WriteOut(m_out, m_held);
+    // The output keeps a failed write.
+    if (release) (void)WriteOut(m_out, m_held);
     m_held.clear();
     m_held.shrink_to_fit();
     m_bHolding = false;
@@ -83,13 +84,15 @@ void LineReader::Pass(std::size_t length, bool keep) {
         if (m_held.size() + length <= sc_nHoldLimit) {
             m_held.append(m_buffer + m_nStart, length);
         } else {
-            WriteOut(m_out, m_held);
+            // The output keeps the failure.
+            (void)WriteOut(m_out, m_held);
             m_held.clear();
             m_bSpilled = true;
         }
     }
     keep = keep || (m_bHolding && m_bSpilled);
-    if (keep) WriteOut(m_out, m_buffer + m_nStart, length);
+    // The output keeps a failed write.
+    if (keep) (void)WriteOut(m_out, m_buffer + m_nStart, length);
     m_bLineStart = IsLineEnd(m_buffer[m_nStart + length - 1]);
     m_nStart += length;
 }
@@ -117,7 +120,8 @@ PdJobLine LineReader::NextCommentLine(bool keep) {
             continue;
         }
         if (available < 2 && !m_bEnd) {
-            Fill();
+            // The end flag tells the loop.
+            (void)Fill();
             continue;
         }
         if (available < 2 || start[1] != '%') {
@@ -127,7 +131,8 @@ PdJobLine LineReader::NextCommentLine(bool keep) {
         std::size_t const looked = std::min(available, sc_nCommentLimit);
         std::size_t const lineEnd = FindLineEnd(start, looked);
         if (lineEnd == looked && looked < sc_nCommentLimit && !m_bEnd) {
-            Fill();
+            // The end flag tells the loop.
+            (void)Fill();
             continue;
         }
         m_nLine = lineEnd < looked ? lineEnd + 1 : looked;

@@ -51,7 +51,7 @@ public:
     static constexpr std::size_t sc_nHoldLimit = 1048576;
 
 private:
-    bool Fill();
+    [[nodiscard]] bool Fill();
     void Pass(std::size_t length, bool keep);
     char const* FindCommentStart(char const* begin, char const* end) const;
 

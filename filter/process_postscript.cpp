@@ -69,7 +69,8 @@ private:
     }
     void WriteCode(std::string const& code) {
         m_piece.assign(code) += '\n';
-        WriteOut(m_out, m_piece);
+        // The output keeps the failure.
+        (void)WriteOut(m_out, m_piece);
     }
 
     void TopLevel(PdJobLine const& line) {
@@ -255,7 +256,8 @@ private:
     void Trailer(PdJobLine const&) {
         EndPage();
         WriteLineNow();
-        WriteOut(m_out, m_trailerCode);
+        // The output keeps the failure.
+        (void)WriteOut(m_out, m_trailerCode);
     }
 
     // Ends the last page begun, once.
@@ -271,7 +273,8 @@ private:
             m_piece += "]%%) = \n%%PageTrailer\n";
         }
         m_piece += m_pageEndCode;
-        WriteOut(m_out, m_piece);
+        // The output keeps the failure.
+        (void)WriteOut(m_out, m_piece);
     }
 
     PdJobOutput& m_out;

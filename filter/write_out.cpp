@@ -20,9 +20,11 @@ bool WriteOut(PdJobOutput& out, std::string_view text) {
 }
 
 void WritePjlJobHeader(PdJobOutput& out, std::string const& body) {
-    WriteOut(out, std::string(sc_sUel) + "@PJL\n");
-    WriteOut(out, body);
-    WriteOut(out, "@PJL ENTER LANGUAGE = POSTSCRIPT\n");
+    // The output keeps the failure.
+    (void)WriteOut(out, std::string(sc_sUel) + "@PJL\n");
+    (void)WriteOut(out, body);
+    (void)WriteOut(out, "@PJL ENTER LANGUAGE = POSTSCRIPT\n");
 }
 
-void WritePjlJobEnd(PdJobOutput& out) { WriteOut(out, std::string("\n") + sc_sUel); }
+// The output keeps the failure.
+void WritePjlJobEnd(PdJobOutput& out) { (void)WriteOut(out, std::string("\n") + sc_sUel); }

@@ -13,7 +13,8 @@
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const* data, size_t size) {
     const std::string text(reinterpret_cast<char const*>(data), size);
     PdCoreData record;
-    ImportCoreDataFromText(text, record);
+    // Any text: the record is checked either way.
+    (void)ImportCoreDataFromText(text, record);
     PdCoreData checked = record;
     if (!VerifyCoreDataEx(checked, nullptr)) std::abort();
     if (std::memcmp(&checked, &record, sizeof record) != 0) std::abort();

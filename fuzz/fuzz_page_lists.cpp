@@ -22,7 +22,8 @@ std::vector<unsigned char> Encoded(List const& list) {
 
 void CheckTrays(uint8_t const* data, unsigned long size, bool imageShift, bool older) {
     PdTrayRanges_t first;
-    PdDecodeToList(data, size, first, imageShift, older);
+    // Any bytes: a list cut short is encoded too.
+    (void)PdDecodeToList(data, size, first, imageShift, older);
     const auto bytes = Encoded(first);
     PdTrayRanges_t second;
     if (!PdDecodeToList(bytes.data(), kBuffer, second, imageShift, false)) std::abort();
@@ -31,7 +32,8 @@ void CheckTrays(uint8_t const* data, unsigned long size, bool imageShift, bool o
 
 void CheckForms(uint8_t const* data, unsigned long size) {
     PdFormRanges_t first;
-    PdDecodeToList(data, size, first);
+    // Any bytes: a list cut short is encoded too.
+    (void)PdDecodeToList(data, size, first);
     const auto bytes = Encoded(first);
     PdFormRanges_t second;
     if (!PdDecodeToList(bytes.data(), kBuffer, second)) std::abort();
@@ -41,7 +43,8 @@ void CheckForms(uint8_t const* data, unsigned long size) {
 void CheckRanges(uint8_t const* data, unsigned long size) {
     PdPageRanges_t first;
     unsigned long position = 0;
-    PdReadRangeFromBuffer(data, size, position, first);
+    // Any bytes: ranges cut short are used too.
+    (void)PdReadRangeFromBuffer(data, size, position, first);
     for (auto const& r : first) {
         if (!r.IsValid() || !r.IsNormalized()) std::abort();
     }

@@ -76,7 +76,8 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const* data, size_t size) {
     std::memcpy(trays.Data(), data + kHeader, stored);
 
     PdTrayRanges_t list;
-    PdDecodeToList(trays.Val(), DtPageSpecificTrays::sc_nSize, list, false, false);
+    // Any bytes: a list cut short is checked too.
+    (void)PdDecodeToList(trays.Val(), DtPageSpecificTrays::sc_nSize, list, false, false);
     // The printer's fixed lists, made once per process.
     static PdPaperProfiles_t const profiles = [] {
         PdPaperProfileData profile;

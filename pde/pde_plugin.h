@@ -26,7 +26,7 @@ struct PdePrintSettingValue {
 // removes the key.
 class PdePrintSettings {
 public:
-    std::optional<PdePrintSettingValue> GetValue(std::string const& key) const;
+    [[nodiscard]] std::optional<PdePrintSettingValue> GetValue(std::string const& key) const;
     void SetValue(std::string const& key, std::optional<PdePrintSettingValue> value);
     void SetText(std::string const& key, std::string text) {
         SetValue(key, PdePrintSettingValue{true, std::move(text)});
@@ -68,7 +68,7 @@ public:
     virtual PdePrintSettings& printSettings() = 0;
     virtual PdePageFormat const& pageFormat() = 0;
     // The number of copies; none when the host cannot tell.
-    virtual std::optional<unsigned> copies() = 0;
+    [[nodiscard]] virtual std::optional<unsigned> copies() = 0;
     virtual TvPrinter const* PMPrinter() = 0;
     // A descriptor that becomes readable when the host is asked to stop (an interrupt), so that
     // a wait of the panel ends; -1 when the host has none.

@@ -67,11 +67,11 @@ public:
     int Fd() const { return m_fd; }
 
     // Serves everything that has arrived, without blocking. Returns IsAlive().
-    bool DispatchReady();
+    [[nodiscard]] bool DispatchReady();
 
     // Blocks until a request has arrived and been served, or the time-out has
     // passed. Returns IsAlive().
-    bool Wait(std::chrono::milliseconds timeout);
+    [[nodiscard]] bool Wait(std::chrono::milliseconds timeout);
 
     bool IsAlive() const { return !m_dead; }
 

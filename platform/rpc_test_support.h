@@ -66,7 +66,7 @@ inline void TvTestResetPeakRss() { std::ofstream("/proc/self/clear_refs") << "5"
 
 // A uid other than ours that this process's user namespace maps and no account of the machine
 // holds.
-inline std::optional<uid_t> TvTestUnusedUid() {
+[[nodiscard]] inline std::optional<uid_t> TvTestUnusedUid() {
     constexpr uid_t kCandidates = 65536;
     std::ifstream map("/proc/self/uid_map");
     for (uid_t inside = 0, outside = 0, count = 0; map >> inside >> outside >> count;) {

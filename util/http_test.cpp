@@ -60,7 +60,8 @@ void HoldOpen(int fd) {
 LoopbackServer::Handler Canned(RequestLog& log, std::string response, bool holdOpen = false) {
     return [&log, response, holdOpen](int fd) {
         log.Add(ReadRequest(fd));
-        nettest::SendAll(fd, response);
+        // A cut reply shows in the client's checks.
+        (void)nettest::SendAll(fd, response);
         if (holdOpen) HoldOpen(fd);
     };
 }
@@ -371,7 +372,8 @@ TEST(Http, ResponseStream) {
 TEST(Http, HostileServersFail) {
     auto endlessHeaders = [](int fd) {
         ReadRequest(fd);
-        nettest::SendAll(fd, "HTTP/1.0 200 OK\r\n");
+        // The client stops reading once it has seen enough.
+        (void)nettest::SendAll(fd, "HTTP/1.0 200 OK\r\n");
         for (int i = 0; i < 1000000 && nettest::SendAll(fd, "X-Again: and again\r\n"); ++i) {
         }
     };

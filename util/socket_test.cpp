@@ -124,7 +124,7 @@ TEST_P(SocketFamilies, ConnectSendAndReceive) {
 }
 
 TEST_P(SocketFamilies, ReceiveIsTrueWithWhatArrivedWhenThePeerCloses) {
-    LoopbackServer server(GetParam(), [](int fd) { nettest::SendAll(fd, "abc"); });
+    LoopbackServer server(GetParam(), [](int fd) { EXPECT_TRUE(nettest::SendAll(fd, "abc")); });
     const auto socket = TvSocket::CreateTcpSocket(GetParam(), server.Port(), false, 2000, 2000);
     ASSERT_NE(socket.Get(), nullptr);
     char buffer[64];
@@ -223,7 +223,8 @@ TEST(Socket, UdpSocketForAHost) {
 TEST(Socket, WaitKeepsTheReadySockets) {
     LoopbackServer quiet("127.0.0.1", [](int fd) { nettest::ReadRequestHead(fd); });
     LoopbackServer talker("127.0.0.1", [](int fd) {
-        nettest::SendAll(fd, "x");
+        // The client may close before reading.
+        (void)nettest::SendAll(fd, "x");
         nettest::ReadRequestHead(fd);
     });
     const auto a = TvSocket::CreateTcpSocket("127.0.0.1", quiet.Port(), false, 2000, 2000);
@@ -255,7 +256,8 @@ TEST(Socket, WaitHandlesDescriptorsAbove1024) {
         fillers.push_back(fd);
     }
     LoopbackServer talker("127.0.0.1", [](int fd) {
-        nettest::SendAll(fd, "x");
+        // The client may close before reading.
+        (void)nettest::SendAll(fd, "x");
         nettest::ReadRequestHead(fd);
     });
     const auto socket = TvSocket::CreateTcpSocket("127.0.0.1", talker.Port(), false, 2000, 2000);

@@ -103,7 +103,7 @@ private:
 };
 
 // Sends everything; false once the peer has gone.
-inline bool SendAll(int fd, const std::string& bytes) {
+[[nodiscard]] inline bool SendAll(int fd, const std::string& bytes) {
     size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t n = send(fd, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);

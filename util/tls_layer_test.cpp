@@ -105,8 +105,10 @@ TEST_F(Tls, HandshakeEndsAtItsLimitWhenTheServerIsSilent) {
 }
 
 TEST_F(Tls, PlainServerFailsTheHandshake) {
-    LoopbackServer plain("127.0.0.1",
-                         [](int fd) { nettest::SendAll(fd, "HTTP/1.0 200 OK\r\n\r\n"); });
+    LoopbackServer plain("127.0.0.1", [](int fd) {
+        // The client may drop the connection on the first bytes.
+        (void)nettest::SendAll(fd, "HTTP/1.0 200 OK\r\n\r\n");
+    });
     EXPECT_EQ(TvSocket::CreateTcpSocket("localhost", plain.Port(), true, 2000, 2000).Get(),
               nullptr);
 }

@@ -54,7 +54,8 @@ void SetOtherBytes(PdCoreData& record, PdCoreDataMember const& member) {
     if (name == "PageSpecificTrays") {
         PdTrayRanges_t const list = {PerPage(PdPPSPrintType_e::kSameAsBody, 2),
                                      PerPage(PdPPSPrintType_e::kTab, 4)};
-        PdEncodeFromList(list, PdGetMemberBytes(record, member), member.size, nullptr);
+        // Two entries always fit.
+        (void)PdEncodeFromList(list, PdGetMemberBytes(record, member), member.size, nullptr);
     } else if (name == "ColorConfigurationPresets") {
         SetText(record, member, std::to_string(sc_nDifferingColorPreset));
     } else if (name == "ChapterPages") {

@@ -222,7 +222,8 @@ void PdExpandPageTrayRanges(PdCoreData const& record, PdTrayRanges_t& list, int 
     const bool imageShift = record.Member<DtTabImageShift>().Enum() == PdTabImageShift_e::kTrue;
 
     auto const& stored = record.Member<DtPageSpecificTrays>();
-    PdDecodeToList(stored.Val(), DtPageSpecificTrays::sc_nSize, list, imageShift, false);
+    // A member cut short still yields its whole entries.
+    (void)PdDecodeToList(stored.Val(), DtPageSpecificTrays::sc_nSize, list, imageShift, false);
     list.sort();
     if (!tabs || blankOnly) {
         list.remove_if(

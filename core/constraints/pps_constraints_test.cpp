@@ -174,8 +174,8 @@ TEST(PpsConstraints, GreyscaleTurnsEveryTabTextBlack) {
     Store(core, {PpsConstraintsTab(3), PpsConstraintsTab(0)});
     EXPECT_TRUE(RunCheck(core, nullptr));
     PdTrayRanges_t list;
-    PdDecodeToList(core.Member<DtPageSpecificTrays>().Val(), DtPageSpecificTrays::sc_nSize, list,
-                   false, false);
+    ASSERT_TRUE(PdDecodeToList(core.Member<DtPageSpecificTrays>().Val(),
+                               DtPageSpecificTrays::sc_nSize, list, false, false));
     ASSERT_EQ(list.size(), 2u);
     for (auto const& entry : list) {
         EXPECT_EQ(entry.m_value.m_tabData.m_nTextColor, 0);
@@ -249,7 +249,8 @@ TEST(PpsConstraints, LeavesTheStoredBytesWhenTheyCannotBeReadOrRewritten) {
     PdTrayRanges_t many(2000, sameAsBody);
     std::vector<unsigned char> buffer(DtPageSpecificTrays::sc_nSize);
     PdTrayRanges_t::const_iterator unwritten;
-    PdEncodeFromList(many, buffer.data(), buffer.size(), &unwritten);
+    // `unwritten` marks the entries that did not fit.
+    (void)PdEncodeFromList(many, buffer.data(), buffer.size(), &unwritten);
     PpsConstraintsEntries const full(many.cbegin(), unwritten);
     Store(core, full);
     std::vector<unsigned char> const stored(

@@ -56,12 +56,12 @@ std::string PdRangesToString(PdPageRanges_t const& ranges, char const* rangeSepa
 
 // Binary form at `position`: a 16-bit count, then first and last page of each range, big-endian.
 // A null buffer only advances the position. True when everything fitted.
-bool PdWriteRangeToBuffer(PdPageRanges_t const& ranges, unsigned char* buffer, unsigned long length,
-                          unsigned long& position);
+[[nodiscard]] bool PdWriteRangeToBuffer(PdPageRanges_t const& ranges, unsigned char* buffer,
+                                        unsigned long length, unsigned long& position);
 // Appends the stored ranges that are complete, valid and normalised; true when the position
 // stayed within the length.
-bool PdReadRangeFromBuffer(unsigned char const* buffer, unsigned long length,
-                           unsigned long& position, PdPageRanges_t& ranges);
+[[nodiscard]] bool PdReadRangeFromBuffer(unsigned char const* buffer, unsigned long length,
+                                         unsigned long& position, PdPageRanges_t& ranges);
 
 // No page limit.
 inline constexpr unsigned long sc_nNoPageLimit = ~0ul;

@@ -24,9 +24,9 @@ public:
                         unsigned long tolerance) const;
     // Takes the entry's name and page size, and its size for a paper from the engine or a
     // custom size (else 0). False for a null entry.
-    bool SetPageSizeData(const PdPageSizeData* entry);
+    [[nodiscard]] bool SetPageSizeData(const PdPageSizeData* entry);
     // Fills type 0, page size, name and size in micrometres. False for a null entry.
-    bool GetPageSizeData(PdPageSizeData* entry) const;
+    [[nodiscard]] bool GetPageSizeData(PdPageSizeData* entry) const;
 
     DtPageSizeName m_PageSizeName;
     DtPageSize m_PageSize;

@@ -50,7 +50,8 @@ void ReadBytes(unsigned char const* data, unsigned long length, unsigned long& p
 void WriteEntry(PdRangeOf<unsigned int> const& entry, unsigned char* buffer, unsigned long length,
                 unsigned long& position) {
     Write(entry.m_value, buffer, length, position);
-    PdWriteRangeToBuffer(entry.m_ranges, buffer, length, position);
+    // The position tells the caller whether it fitted.
+    (void)PdWriteRangeToBuffer(entry.m_ranges, buffer, length, position);
 }
 
 void WriteEntry(PdRangeOf<PdTrayData> const& entry, unsigned char* buffer, unsigned long length,
@@ -80,7 +81,8 @@ void WriteEntry(PdRangeOf<PdTrayData> const& entry, unsigned char* buffer, unsig
         Write(sheet->m_nPosition, buffer, length, position);
         WriteSubTabData(sheet->m_tabData, buffer, length, position);
     }
-    PdWriteRangeToBuffer(entry.m_ranges, buffer, length, position);
+    // The position tells the caller whether it fitted.
+    (void)PdWriteRangeToBuffer(entry.m_ranges, buffer, length, position);
 }
 
 template <typename T>
@@ -162,7 +164,8 @@ bool PdDecodeToList(unsigned char const* data, unsigned long length, PdFormRange
     for (unsigned i = 0; i < count && position < length; ++i) {
         auto& entry = list.emplace_back();
         entry.m_value = Read<unsigned int>(data, length, position, sc_nNoForm);
-        PdReadRangeFromBuffer(data, length, position, entry.m_ranges);
+        // The position tells the caller whether the data ended early.
+        (void)PdReadRangeFromBuffer(data, length, position, entry.m_ranges);
     }
     return position <= length;
 }
@@ -176,7 +179,8 @@ bool PdDecodeToList(unsigned char const* data, unsigned long length, PdTrayRange
     for (unsigned i = 0; i < count && position < length; ++i) {
         auto& entry = list.emplace_back();
         ReadTrayEntry(entry.m_value, data, length, position, withoutColourName);
-        PdReadRangeFromBuffer(data, length, position, entry.m_ranges);
+        // The position tells the caller whether the data ended early.
+        (void)PdReadRangeFromBuffer(data, length, position, entry.m_ranges);
         if (!KeepDecodedTab(entry.m_value, !entry.m_ranges.empty(), tabImageShift)) {
             list.pop_back();
         }
@@ -269,7 +273,8 @@ void SplitForm(PdRangeOf<unsigned int> const& form, std::string const& number, s
 bool PdGetPageSpecificFormsLines(PdCoreData const& record, PdFormRanges_t& forms,
                                  std::list<std::string>& lines) {
     auto const& member = record.Member<DtPageSpecificForms>();
-    PdDecodeToList(member.Val(), DtPageSpecificForms::sc_nSize, forms);
+    // A member cut short still yields its whole entries.
+    (void)PdDecodeToList(member.Val(), DtPageSpecificForms::sc_nSize, forms);
     std::string line;
     for (auto const& form : forms) {
         if (form.m_value == sc_nNoForm || form.m_ranges.empty()) continue;

@@ -14,17 +14,18 @@ using PdTrayRanges_t = std::list<PdRangeOf<PdTrayData>>;
 
 // Writes the list (null buffer: only measures); `next`, when given, receives the first entry
 // not written completely. True when everything fit. Buffers above 65,535 bytes are refused.
-bool PdEncodeFromList(PdFormRanges_t const& list, unsigned char* buffer, unsigned long length,
-                      PdFormRanges_t::const_iterator* next);
-bool PdEncodeFromList(PdTrayRanges_t const& list, unsigned char* buffer, unsigned long length,
-                      PdTrayRanges_t::const_iterator* next);
+[[nodiscard]] bool PdEncodeFromList(PdFormRanges_t const& list, unsigned char* buffer,
+                                    unsigned long length, PdFormRanges_t::const_iterator* next);
+[[nodiscard]] bool PdEncodeFromList(PdTrayRanges_t const& list, unsigned char* buffer,
+                                    unsigned long length, PdTrayRanges_t::const_iterator* next);
 
 // Replaces the list by the stored one; false when the data ended early or is too long.
-bool PdDecodeToList(unsigned char const* data, unsigned long length, PdFormRanges_t& list);
+[[nodiscard]] bool PdDecodeToList(unsigned char const* data, unsigned long length,
+                                  PdFormRanges_t& list);
 // `tabImageShift` strips tab details; `withoutColourName` reads the older form without the
 // custom colour name.
-bool PdDecodeToList(unsigned char const* data, unsigned long length, PdTrayRanges_t& list,
-                    bool tabImageShift, bool withoutColourName);
+[[nodiscard]] bool PdDecodeToList(unsigned char const* data, unsigned long length,
+                                  PdTrayRanges_t& list, bool tabImageShift, bool withoutColourName);
 
 void WriteSubTabData(PdTabSubData const& tab, unsigned char* buffer, unsigned long length,
                      unsigned long& position);

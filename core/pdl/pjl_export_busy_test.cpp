@@ -52,8 +52,8 @@ PdCoreData BusyRecord() {
     trays.back().m_value.m_nPrintType = PdPPSPrintType_e::kInsertBlankSheet;
     trays.back().m_value.m_nTray = PdPPSInputSlot_e::kTray5;
     trays.back().m_ranges.emplace_back(7, 7);
-    PdEncodeFromList(trays, r.Member<DtPageSpecificTrays>().Data(), DtPageSpecificTrays::sc_nSize,
-                     nullptr);
+    EXPECT_TRUE(PdEncodeFromList(trays, r.Member<DtPageSpecificTrays>().Data(),
+                                 DtPageSpecificTrays::sc_nSize, nullptr));
     return r;
 }
 

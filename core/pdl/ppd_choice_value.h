@@ -17,5 +17,5 @@ struct PdPpdChoiceValue {
 // The setting and value whose PPD code is (keyword, choice); none for a keyword no setting
 // writes, a choice its definition does not offer, or a choice that stands for no stored value
 // (the printer and device name, a page size the media option decides).
-std::optional<PdPpdChoiceValue> PdFindPpdChoiceValue(std::string_view keyword,
-                                                     std::string_view choice);
+[[nodiscard]] std::optional<PdPpdChoiceValue> PdFindPpdChoiceValue(std::string_view keyword,
+                                                                   std::string_view choice);

@@ -5,6 +5,8 @@
 void NormalizePageSpecificTrays(unsigned char* bytes, unsigned long length) {
     if (bytes == nullptr) return;
     PdTrayRanges_t list;
-    PdDecodeToList(bytes, length, list, false, true);
-    PdEncodeFromList(list, bytes, length, nullptr);
+    // A member cut short still yields its whole entries.
+    (void)PdDecodeToList(bytes, length, list, false, true);
+    // The newer form of the entries read fits where the older one did.
+    (void)PdEncodeFromList(list, bytes, length, nullptr);
 }

@@ -16,6 +16,6 @@ std::string ExportCoreDataAsTextForStorage(PdCoreData const& record);
 // Replaces `record` by the defaults, applies every complete line whose name is a setting's, and
 // verifies the result. True when the text broke off (a name without "=" or without its line
 // feed at the end) or the verification repaired a setting; false for a clean import.
-bool ImportCoreDataFromText(std::string const& text, PdCoreData& record,
-                            OutputHandler const* handler);
-bool ImportCoreDataFromText(std::string const& text, PdCoreData& record);
+[[nodiscard]] bool ImportCoreDataFromText(std::string const& text, PdCoreData& record,
+                                          OutputHandler const* handler);
+[[nodiscard]] bool ImportCoreDataFromText(std::string const& text, PdCoreData& record);

@@ -205,7 +205,7 @@ std::vector<unsigned char> OneTrayEntry() {
     list.front().m_value.m_customColorName = "Ab";
     list.front().m_ranges.push_back(PdPageRange(3, 5));
     std::vector<unsigned char> field(DtPageSpecificTrays::sc_nSize);
-    PdEncodeFromList(list, field.data(), field.size(), nullptr);
+    EXPECT_TRUE(PdEncodeFromList(list, field.data(), field.size(), nullptr));
     return field;
 }
 
@@ -221,28 +221,29 @@ TEST(ImportCoreDataFromText, OlderLayoutUpgradesPerPageTrays) {
     const std::vector<unsigned char> field = OneTrayEntry();
     std::vector<unsigned char> upgraded(field.size());
     PdTrayRanges_t olderList;
-    PdDecodeToList(field.data(), field.size(), olderList, false, true);
-    PdEncodeFromList(olderList, upgraded.data(), upgraded.size(), nullptr);
+    ASSERT_TRUE(PdDecodeToList(field.data(), field.size(), olderList, false, true));
+    ASSERT_TRUE(PdEncodeFromList(olderList, upgraded.data(), upgraded.size(), nullptr));
     ASSERT_NE(upgraded, field);
 
     const std::string trays =
         "PageSpecificTrays=" + TvConvertToHexString(field.data(), field.size()) + "\n";
     PdCoreData record;
-    ImportCoreDataFromText(older + trays, record);
+    // The stored bytes tell what the import did.
+    (void)ImportCoreDataFromText(older + trays, record);
     PdCoreData expected = PdGetCoreDefaults();
     SetBytes(expected, "PageSpecificTrays", upgraded);
     (void)VerifyCoreDataEx(expected, nullptr);  // the import repairs alike
     EXPECT_TRUE(SameBytes(record, expected));
 
     // The colour name line anywhere, even after the trays, marks the current layout.
-    ImportCoreDataFromText(older + trays + colourLine + "00\n", record);
+    (void)ImportCoreDataFromText(older + trays + colourLine + "00\n", record);
     PdCoreData unconverted = PdGetCoreDefaults();
     SetBytes(unconverted, "PageSpecificTrays", field);
     (void)VerifyCoreDataEx(unconverted, nullptr);
     EXPECT_TRUE(SameBytes(record, unconverted));
 
     // A last colour name line without its line feed does not count.
-    ImportCoreDataFromText(older + trays + colourLine + "00", record);
+    EXPECT_TRUE(ImportCoreDataFromText(older + trays + colourLine + "00", record));  // broke off
     EXPECT_TRUE(SameBytes(record, expected));
 }
 

@@ -118,6 +118,7 @@ std::optional<PdSettingsFileContent> PdReadSettingsFile(std::string const& bytes
                            recordText.size());
     recordText.resize(std::strlen(recordText.c_str()));
     PdSettingsFileContent content{PdGetCoreDefaults(), ReadPlatform(text)};
-    ImportCoreDataFromText(recordText, content.record);
+    // The load does not examine the import.
+    (void)ImportCoreDataFromText(recordText, content.record);
     return content;
 }

@@ -14,7 +14,8 @@ bool NoRepeatablePageSettings(PdUiRuleContext const& context) {
     PdTrayRanges_t list;
     auto const& member = context.record.Member<DtPageSpecificTrays>();
     bool const tabImageShift = context.record.Member<DtTabImageShift>() == PdTabImageShift_e::kTrue;
-    PdDecodeToList(member.Val(), DtPageSpecificTrays::sc_nSize, list, tabImageShift, false);
+    // A member cut short still yields its whole entries.
+    (void)PdDecodeToList(member.Val(), DtPageSpecificTrays::sc_nSize, list, tabImageShift, false);
     if (list.empty()) return true;
     for (auto const& entry : list)
         if (entry.m_value.m_nPrintType == PdPPSPrintType_e::kTab) return true;
@@ -23,8 +24,9 @@ bool NoRepeatablePageSettings(PdUiRuleContext const& context) {
 
 bool NoFormPageRanges(PdUiRuleContext const& context) {
     PdFormRanges_t list;
-    PdDecodeToList(context.record.Member<DtPageSpecificForms>().Val(),
-                   DtPageSpecificForms::sc_nSize, list);
+    // A member cut short still yields its whole entries.
+    (void)PdDecodeToList(context.record.Member<DtPageSpecificForms>().Val(),
+                         DtPageSpecificForms::sc_nSize, list);
     return list.empty();
 }
 

@@ -14,5 +14,5 @@ bool IsPaperProfileSizeAllowed(PdEnumFeature const& feature, PdPaperProfileData 
 // False when the tray (1-5 Tray1-Tray5, 6 the bypass tray, 7-8 the post-inserter trays) has no
 // paper-profile setting. Otherwise true, and `result` (when given) receives the tray's profile,
 // null when its index is 0 or not in the list.
-bool GetTrayPaperProfile(PdCoreData const& record, PdPaperProfiles_t const& profiles,
-                         PdUniversalTray_e tray, PdPaperProfileData const** result);
+[[nodiscard]] bool GetTrayPaperProfile(PdCoreData const& record, PdPaperProfiles_t const& profiles,
+                                       PdUniversalTray_e tray, PdPaperProfileData const** result);

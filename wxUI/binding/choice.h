@@ -25,7 +25,7 @@ public:
     virtual void SetLabelWindow(wxWindow* label, PrinterDriverApp* app, unsigned long textId);
     // Switches the choice's event handling off (true when it was on: EndFill turns it back on)
     // and freezes it; mode 1 also removes every item.
-    virtual bool BeginFill(int mode);
+    [[nodiscard]] virtual bool BeginFill(int mode);
     // Appends the feature's options in their order; the index of the item of `value` (of the
     // default option for a value past the options), -1 when nothing was appended.
     virtual int AppendFeatureOptions(PdEnumFeature const& feature, PrinterDriverApp* app,

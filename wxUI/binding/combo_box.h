@@ -23,7 +23,7 @@ public:
     // combo box's enabled and shown state.
     virtual void SetLabelWindow(wxWindow* label, PrinterDriverApp* app, unsigned long textId);
     wxWindow* GetLabelWindow() const { return m_labelWindow.get(); }
-    virtual bool BeginFill(int mode);
+    [[nodiscard]] virtual bool BeginFill(int mode);
     virtual int AppendFeatureOptions(PdEnumFeature const& feature, PrinterDriverApp* app,
                                      unsigned long value);
     virtual void EndFill(int selection, bool enableEvents);

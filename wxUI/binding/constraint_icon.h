@@ -112,9 +112,9 @@ public:
     // Attaches the icon to the control and creates its window, hidden, on the control's panel
     // (or page); false for a null control. Without an offset the offset is wxDefaultPosition,
     // without a placement the placement is 0.
-    bool Create(wxWindow* control, PdIconPlacement placement, wxPoint const& offset);
-    bool Create(wxWindow* control, PdIconPlacement placement);
-    bool Create(wxWindow* control, wxPoint const& offset);
+    [[nodiscard]] bool Create(wxWindow* control, PdIconPlacement placement, wxPoint const& offset);
+    [[nodiscard]] bool Create(wxWindow* control, PdIconPlacement placement);
+    [[nodiscard]] bool Create(wxWindow* control, wxPoint const& offset);
 
     // Binds the one setting; an option value other than 255 shows the icon only while the
     // setting holds that value. Returns the id of the last listener registered, 0 without app.

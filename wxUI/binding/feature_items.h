@@ -18,7 +18,7 @@ using PdLocalizedOptions = std::set<std::pair<unsigned long, unsigned long>>;
 // Switches the control's event handling off (true when it was on) and freezes it; mode 1 also
 // removes every item.
 template <class C>
-bool PdBeginFeatureFill(C& control, int mode) {
+[[nodiscard]] bool PdBeginFeatureFill(C& control, int mode) {
     bool const wasEnabled = control.GetEvtHandlerEnabled();
     if (wasEnabled) control.SetEvtHandlerEnabled(false);
     control.Freeze();

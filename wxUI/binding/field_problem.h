@@ -19,7 +19,7 @@ public:
 
     // Shows the text, the message made on first use; false when the layout has no column to put
     // it in.
-    bool Show(wxString const& text);
+    [[nodiscard]] bool Show(wxString const& text);
     // Gives the room back.
     void Hide();
     wxStaticText* GetLabel() const { return m_label.get(); }
@@ -29,7 +29,7 @@ public:
     static wxColour const& GetColour();
 
 private:
-    bool Insert();
+    [[nodiscard]] bool Insert();
     void Relayout();
 
     wxWindow* m_field;

@@ -57,10 +57,10 @@ public:
     // Fills the password control and the setting (written in the mode) with the keychain's
     // password of the user name; false when there is none usable, or the keychain preference is
     // off.
-    bool LookUpPassword(PdBoundSetting const& setting, PdSetMode_e mode);
+    [[nodiscard]] bool LookUpPassword(PdBoundSetting const& setting, PdSetMode_e mode);
     // Stores the confirmed password for the user name and writes it to the setting; false when
     // the keychain refuses or the preference is off.
-    bool StorePassword(PdBoundSetting const& setting);
+    [[nodiscard]] bool StorePassword(PdBoundSetting const& setting);
     // Fills in the keychain's password (with the preference on; a repair, no undo step of its
     // own) and connects the clicks; a click's fill or store is the user's change.
     void ConnectButton(PdBoundSetting const& setting);

@@ -51,7 +51,7 @@ protected:
         g_status = errSecSuccess;
         m_userName = new PdCcTextCtrl(Panel(), wxID_ANY, "", wxPoint(10, 10), wxSize(200, -1));
         m_password = new PdCcPasswordCtrl;
-        m_password->Create(Panel(), wxID_ANY, wxPoint(10, 60), wxSize(500, -1), "PW");
+        EXPECT_TRUE(m_password->Create(Panel(), wxID_ANY, wxPoint(10, 60), wxSize(500, -1), "PW"));
         m_button = new PdCcKeyChainButton;
         m_button->Create(Panel(), wxID_ANY, wxBitmap(TvCcLoadImage("KEYCHAIN_IMG_ACCOUNTTRACK")),
                          wxPoint(10, 120), wxSize(64, 40), wxBU_AUTODRAW);

@@ -32,7 +32,8 @@ void PdCcPageSizeStaticText::OnDisplayPreferenceChange(PdUpdateFlags flags,
 void PdCcPageSizeStaticText::UpdateText(PrinterDriverApp* app) {
     if (app == nullptr) return;
     PdPageSizeData paper;
-    app->GetPlatformData().GetPageSizeData(&paper);
+    // The entry is not null.
+    (void)app->GetPlatformData().GetPageSizeData(&paper);
     wxString text = PdFieldText(paper.name, sizeof paper.name);
     if (paper.pageSize == sc_nNoPageSize && text.empty())
         text = app->LocalizeFeature(FindLocalizationId(L"L10N_OPT_PAGESIZE_CUSTOM")) + " (" +

@@ -94,11 +94,11 @@ public:
     Base4Panels() = default;
 
     // Creates the panel from its layout's top object alone: CreateContents makes the rest.
-    bool CreateFrame(wxWindow* parent, wxString const& layout);
+    [[nodiscard]] bool CreateFrame(wxWindow* parent, wxString const& layout);
     // The layout's objects below the top object in a panel CreateFrame made, once, as loading the
     // whole layout would have made them; false when there was nothing to make or the layout did
     // not load.
-    bool CreateContents();
+    [[nodiscard]] bool CreateContents();
 
     // Set once, by the main dialog right after it made the panel.
     void SetMainDialog(PdPanelHost* host) { m_pMainDialog = host; }

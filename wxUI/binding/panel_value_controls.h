@@ -23,7 +23,8 @@ struct PdPanelControlTraits<PdCcSpinCtrl> {
     static wxString Prefix() { return "SPIN"; }
     static PdCcSpinCtrl* Create(wxWindow* parent) {
         auto* spin = new PdCcSpinCtrl;
-        spin->Create(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, "SpinCtrl");
+        // Fails only without a parent.
+        (void)spin->Create(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, "SpinCtrl");
         return spin;
     }
 };
@@ -35,7 +36,8 @@ struct PdPanelControlTraits<PdCcPasswordCtrl> {
     static wxString Prefix() { return PdCcPasswordCtrl::GetNamePrefix(); }
     static PdCcPasswordCtrl* Create(wxWindow* parent) {
         auto* password = new PdCcPasswordCtrl;
-        password->Create(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxEmptyString);
+        // Fails only without a parent.
+        (void)password->Create(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxEmptyString);
         return password;
     }
 };

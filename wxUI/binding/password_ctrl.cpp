@@ -56,7 +56,8 @@ void PdCcPasswordCtrl::BindToSetting(PdBoundSetting const& setting, PrinterDrive
     TvCcShow(reentry, false);
     TvCcShow(reentryLabel, false);
     if (bound != nullptr) {
-        SetValueChecked(TvCcConvertText(PdGetSettingText(*bound, setting), GetValidator()));
+        // A stored value outside the limits or already shown leaves the field as it is.
+        (void)SetValueChecked(TvCcConvertText(PdGetSettingText(*bound, setting), GetValidator()));
         if (label != nullptr) bound->LocalizeWindow(label, setting.GetLabelId());
         bound->LocalizeWindow(static_cast<wxWindow*>(reentryLabel), reentryTextId);
     }

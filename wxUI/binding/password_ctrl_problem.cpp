@@ -13,7 +13,8 @@ void PdCcPasswordCtrl::ShowProblem(std::function<wxString(unsigned long textId)>
         Bind(TVCC_EVT_PASSWORD_CHANGED, &PdCcPasswordCtrl::OnChangedWhileProblem, this);
     m_sayProblem = std::move(say);
     m_problemTextId = GetProblemTextId();
-    m_problem.Show(m_sayProblem ? m_sayProblem(m_problemTextId) : wxString());
+    // A layout without a column for the text shows none.
+    (void)m_problem.Show(m_sayProblem ? m_sayProblem(m_problemTextId) : wxString());
     FocusPassword();
 }
 
@@ -33,5 +34,6 @@ void PdCcPasswordCtrl::OnChangedWhileProblem(wxCommandEvent& event) {
     // A character typed into the empty field brings the field for typing it again.
     if (GetProblemTextId() == m_problemTextId) return;
     m_problemTextId = GetProblemTextId();
-    m_problem.Show(m_sayProblem ? m_sayProblem(m_problemTextId) : wxString());
+    // A layout without a column for the text shows none.
+    (void)m_problem.Show(m_sayProblem ? m_sayProblem(m_problemTextId) : wxString());
 }

@@ -24,7 +24,7 @@ protected:
     }
     PdCcPasswordCtrl* NewPassword() {
         auto* password = new PdCcPasswordCtrl;
-        password->Create(Panel(), wxID_ANY, wxPoint(10, 10), wxSize(500, -1), "PW");
+        EXPECT_TRUE(password->Create(Panel(), wxID_ANY, wxPoint(10, 10), wxSize(500, -1), "PW"));
         return password;
     }
     PdCcPasswordCtrl* Bind(PdBoundSetting const& setting, unsigned long minLength,
@@ -192,7 +192,8 @@ TEST_F(BoundPassword, ThePanelBinderFindsTheLayoutsControlOrMakesAnUnnamedOne) {
     auto* panel = new PdHostedTestPanel(&app, "WORKFLOW");
     panel->Create(Panel(), wxID_ANY, wxPoint(0, 0), wxSize(600, 200));
     auto* own = new PdCcPasswordCtrl;
-    own->Create(panel, wxID_ANY, wxPoint(10, 10), wxSize(300, -1), "WORKFLOW_PW_PDFPASSWORD");
+    EXPECT_TRUE(
+        own->Create(panel, wxID_ANY, wxPoint(10, 10), wxSize(300, -1), "WORKFLOW_PW_PDFPASSWORD"));
     PanelBindOptions<PdCcPasswordCtrl> options;
     options.panel = panel;
     options.minLength = 1;
@@ -214,7 +215,7 @@ TEST_F(BoundPassword, ThePanelBinderFindsTheLayoutsControlOrMakesAnUnnamedOne) {
 
 TEST_F(BoundPassword, TheSoapControlsValidatorReachesBothFields) {
     auto* soap = new PdCcSoapPasswordCtrl;
-    soap->Create(Panel(), wxID_ANY, wxPoint(10, 10), wxSize(300, -1), "SOAP");
+    EXPECT_TRUE(soap->Create(Panel(), wxID_ANY, wxPoint(10, 10), wxSize(300, -1), "SOAP"));
     soap->SetValidator(*TvCcGetTextConverter(5));
     EXPECT_NE(soap->GetPasswordField()->GetValidator(), nullptr);
     EXPECT_NE(soap->GetConfirmationField()->GetValidator(), nullptr);

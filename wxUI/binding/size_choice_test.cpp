@@ -244,7 +244,7 @@ TEST_F(SizeChoice, AUnitSwitchChangesTooltipsAndThePaperTextAtOnce) {
     auto* text = new PdCcPageSizeStaticText;
     text->Create(Panel(), wxID_ANY, "", wxPoint(10, 60));
     PdPageSizeData const custom = Custom("", 100000, 200000);
-    app.GetPlatformData().SetPageSizeData(&custom);
+    EXPECT_TRUE(app.GetPlatformData().SetPageSizeData(&custom));
     text->SetOptionText(gc_dfPageSize, &app, 0);
     EXPECT_EQ(text->GetLabel(), "Custom (100.0x200.0 mm)");
     Pick(target, "A4");
@@ -255,7 +255,7 @@ TEST_F(SizeChoice, AUnitSwitchChangesTooltipsAndThePaperTextAtOnce) {
     EXPECT_EQ(Selected(target), "A4");
 
     PdPageSizeData const named = Custom("Tab & Co", 100000, 200000);
-    app.GetPlatformData().SetPageSizeData(&named);
+    EXPECT_TRUE(app.GetPlatformData().SetPageSizeData(&named));
     text->UpdateText(&app);
     EXPECT_EQ(text->GetLabelText(), "Tab & Co") << "an ampersand is shown as it is";
 }
@@ -273,7 +273,7 @@ TEST_F(SizeChoice, APaperGivenOnlyByItsIdIsNamedFromTheList) {
     text->Create(Panel(), wxID_ANY, "", wxPoint(10, 60));
     for (Case const& c : cases) {
         PdPageSizeData const paper = Size(c.id, 210000, 297000, 1, "");
-        app.GetPlatformData().SetPageSizeData(&paper);
+        EXPECT_TRUE(app.GetPlatformData().SetPageSizeData(&paper));
         text->UpdateText(&app);
         EXPECT_EQ(text->GetLabel(), c.shown) << PdNumberOf(c.id);
     }
@@ -341,7 +341,7 @@ TEST_F(SizeChoice, CoverListsOnlyCoverSizesAndFollowsItsProfile) {
 
 TEST_F(SizeChoice, PageSizeChoiceOwnsCopiesAndGivesEachCustomItemItsOwnValue) {
     PdPageSizeData const poster = Custom("Poster", 500000, 700000);
-    app.GetPlatformData().SetPageSizeData(&poster);
+    EXPECT_TRUE(app.GetPlatformData().SetPageSizeData(&poster));
     auto* choice = Bound<PdCcPageSizeChoice>(Record().Member<DtPageSize>());
     EXPECT_EQ(choice->GetItemValue(2), 26u) << "a fill gives custom items the custom code";
     EXPECT_EQ(Selected(choice), "Poster");

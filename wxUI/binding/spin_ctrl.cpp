@@ -152,7 +152,8 @@ void PdCcSpinCtrl::TellRange(PrinterDriverApp& app) {
     };
     wxString line = app.LocalizeFeature(L10N_CUSTOMPAPER_LBL_OUTOFRANGE);
     line.Replace("%s", shown(GetSpinButton()->GetMin()) + " - " + shown(GetSpinButton()->GetMax()));
-    m_problem.Show(line);
+    // A layout without a column for the text shows none.
+    (void)m_problem.Show(line);
 }
 
 void PdCcSpinCtrl::OnBoundEvent(wxEvent& event, BindablePrivateDataEx* data) {

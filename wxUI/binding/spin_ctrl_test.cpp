@@ -25,7 +25,8 @@ protected:
         m_panel = new PdHostedTestPanel(&app, "LAYOUT");
         m_panel->Create(Panel(), wxID_ANY, wxPoint(0, 0), wxSize(600, 400));
         m_spin = new PdCcSpinCtrl;
-        m_spin->Create(m_panel, wxID_ANY, wxPoint(120, 10), wxSize(100, -1), "LAYOUT_SPIN_GUTTER");
+        EXPECT_TRUE(m_spin->Create(m_panel, wxID_ANY, wxPoint(120, 10), wxSize(100, -1),
+                                   "LAYOUT_SPIN_GUTTER"));
         m_label = new wxStaticText(m_panel, wxID_ANY, "x", wxPoint(10, 14), wxDefaultSize, 0,
                                    "LAYOUT_LBL_GUTTER");
         m_unit = new wxStaticText(m_panel, wxID_ANY, "x", wxPoint(260, 14), wxDefaultSize, 0,
@@ -80,7 +81,8 @@ TEST_F(BoundSpinCtrl, ALengthFollowsTheMeasuringUnitAtOnceWithoutWriting) {
 
 TEST_F(BoundSpinCtrl, ATypedValueIsSetWithUndoOnEnterAndOnLeaving) {
     auto* const zoom = new PdCcSpinCtrl;
-    zoom->Create(m_panel, wxID_ANY, wxPoint(120, 60), wxSize(100, -1), "LAYOUT_SPIN_ZOOM");
+    EXPECT_TRUE(
+        zoom->Create(m_panel, wxID_ANY, wxPoint(120, 60), wxSize(100, -1), "LAYOUT_SPIN_ZOOM"));
     auto* const other = new wxTextCtrl(m_panel, wxID_ANY, "", wxPoint(10, 200));
     PanelBindOptions<PdCcSpinCtrl> options;
     options.panel = m_panel;
@@ -152,7 +154,8 @@ TEST_F(BoundSpinCtrl, OnAnotherParentTheUnitLabelStandsBehindTheNewControl) {
 
 TEST_F(BoundSpinCtrl, ACountTakesOneUnitAndNoRegistration) {
     PdCcSpinCtrl* const copies = new PdCcSpinCtrl;
-    copies->Create(m_panel, wxID_ANY, wxPoint(120, 60), wxSize(100, -1), "LAYOUT_SPIN_NUMCOPIES");
+    EXPECT_TRUE(copies->Create(m_panel, wxID_ANY, wxPoint(120, 60), wxSize(100, -1),
+                               "LAYOUT_SPIN_NUMCOPIES"));
     PanelBindOptions<PdCcSpinCtrl> options;
     options.panel = m_panel;
     options.millimetres = SpecOf(gc_dfNumCopies.control.metric);

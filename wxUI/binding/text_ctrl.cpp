@@ -77,7 +77,8 @@ wxString PdCcTextCtrl::GetShownText(PrinterDriverApp& app, PdBoundSetting const&
 }
 
 void PdCcTextCtrl::ShowBoundValue(PrinterDriverApp& app, PdBoundSetting const& setting) {
-    SetValueChecked(GetShownText(app, setting), false);
+    // A text outside the limits or already shown leaves the field as it is.
+    (void)SetValueChecked(GetShownText(app, setting), false);
 }
 
 void PdCcTextCtrl::OnBoundEvent(wxEvent& event, BindablePrivateDataEx* data) {

@@ -10,7 +10,8 @@ bool PdCcTextCtrl::IsTextUnkept() {
 
 void PdCcTextCtrl::ShowProblem(wxString const& text) {
     if (!m_problem.GetLabel()) Bind(wxEVT_TEXT, &PdCcTextCtrl::OnChangedWhileProblem, this);
-    m_problem.Show(text);
+    // A layout without a column for the text shows none.
+    (void)m_problem.Show(text);
     SetFocus();
 }
 

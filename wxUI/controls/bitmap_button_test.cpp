@@ -114,7 +114,7 @@ TEST_F(BitmapButtonTest, TheScreenShowsTheFaces) {
 TEST_F(BitmapButtonTest, TheScreenShowsPressedAndSelectedLooks) {
     auto* button = Make(wxSize(60, 60), 0);
     const auto shown = [button] {
-        guitest::WaitForPaint(button);
+        EXPECT_TRUE(guitest::WaitForPaint(button));
         return guitest::PixelAt(guitest::CaptureWindow(button), 30, 30);
     };
     const wxImage dark = m_image.ConvertToDisabled(10).ConvertToImage();
@@ -157,7 +157,7 @@ TEST_F(BitmapButtonTest, TheSelectedFaceStandsOutByItsFrameAndGround) {
         SCOPED_TRACE(c.what);
         auto* button = Make(wxSize(60, 60), c.style);
         const auto shown = [button](wxPoint at) {
-            guitest::WaitForPaint(button);
+            EXPECT_TRUE(guitest::WaitForPaint(button));
             return guitest::PixelAt(guitest::CaptureWindow(button), at.x, at.y);
         };
         const wxColour frame = shown(c.frame);

@@ -138,7 +138,7 @@ protected:
     Control* Place(const wxString& label) {
         auto* column = new wxPanel(Panel(), wxID_ANY, wxPoint(10, 10), wxSize(220, 300));
         auto* control = new Control;
-        control->Create(column, wxID_ANY, "");
+        EXPECT_TRUE(control->Create(column, wxID_ANY, ""));
         control->SetLabel(label);
         control->SetMinSize(wxSize(220, -1));
         auto* sizer = new wxBoxSizer(wxVERTICAL);

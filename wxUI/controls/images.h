@@ -42,4 +42,4 @@ wxImage TvCcScaleImage(const wxImage& source, double factor);
 wxColour TvCcColourFromHex(const char* text);
 
 // Puts the image on the clipboard as a bitmap; false for an invalid image or a closed clipboard.
-bool TvCcCopyImageToClipboard(const wxImage& image);
+[[nodiscard]] bool TvCcCopyImageToClipboard(const wxImage& image);

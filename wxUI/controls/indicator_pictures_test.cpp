@@ -39,13 +39,13 @@ bool SamePixels(const wxImage& a, const wxImage& b) {
 wxImage SettledPixels(wxWindow* window) {
     wxImage last = guitest::CaptureWindow(window);
     wxImage now;
-    guitest::WaitUntil([&] {
+    EXPECT_TRUE(guitest::WaitUntil([&] {
         if (!guitest::WaitForPaint(window)) return false;
         now = guitest::CaptureWindow(window);
         const bool same = SamePixels(now, last);
         last = now;
         return same;
-    });
+    }));
     return last;
 }
 

@@ -274,7 +274,9 @@ void TvCcValueItems<Base>::ShowAll() {
 
 template <class Base>
 void TvCcValueItems<Base>::EnableAll() {
-    for (std::uint64_t value : m_disabledValues) SetEntryEnabled(FindIndexByValue(value), true);
+    // A hidden value has no entry to ungrey.
+    for (std::uint64_t value : m_disabledValues)
+        (void)SetEntryEnabled(FindIndexByValue(value), true);
     m_disabledValues.clear();
     for (auto& entry : m_hiddenValues) entry.second.disabled = false;
 }

@@ -155,7 +155,7 @@ public:
     bool HasItemData(unsigned index) const;
     std::uint64_t GetItemValue(unsigned index) const;
     void* GetItemDataPointer(unsigned index) const;
-    bool SetItemDataPointer(unsigned index, void* data);
+    [[nodiscard]] bool SetItemDataPointer(unsigned index, void* data);
     std::uint64_t GetUpdateLockCount() const { return m_updateLockCount; }
 
 protected:
@@ -167,7 +167,7 @@ protected:
 
     TvCcValueContainer* ItemData(unsigned index) const;
     // Greys or ungreys the entry of the item; false when the item has no entry.
-    bool SetEntryEnabled(int index, bool enable);
+    [[nodiscard]] bool SetEntryEnabled(int index, bool enable);
     void EnableAll();
     void ShowAll();
 

@@ -137,8 +137,9 @@ bool TvCcListCtrlXmlHandler::CanHandle(wxXmlNode* node) { return IsOfClass(node,
 
 wxObject* TvCcListCtrlXmlHandler::DoCreateResource() {
     XRC_MAKE_INSTANCE(list, TvCcListCtrl)
-    list->Create(m_parentAsWindow, GetID(), GetPosition(), GetSize(), GetStyle("style", 0),
-                 GetName());
+    // Fails only without a parent, which the loader gives every child.
+    (void)list->Create(m_parentAsWindow, GetID(), GetPosition(), GetSize(), GetStyle("style", 0),
+                       GetName());
     SetupWindow(list);
     return list;
 }

@@ -49,9 +49,10 @@ public:
     ~TvCcListCtrl() override;
 
     // The style is forced to scroll bars, a themed border, Tab traversal and all keys.
-    bool Create(wxWindow* parent, wxWindowID id = wxID_ANY,
-                const wxPoint& position = wxDefaultPosition, const wxSize& size = wxDefaultSize,
-                long style = 0, const wxString& name = "TvCcListCtrl");
+    [[nodiscard]] bool Create(wxWindow* parent, wxWindowID id = wxID_ANY,
+                              const wxPoint& position = wxDefaultPosition,
+                              const wxSize& size = wxDefaultSize, long style = 0,
+                              const wxString& name = "TvCcListCtrl");
 
     bool SetFont(const wxFont& font) override;
 
@@ -61,8 +62,8 @@ public:
 
     // Client coordinates.
     wxRect GetHeaderRect() const;
-    bool GetRowRect(std::uint64_t row, wxRect& rect) const;
-    bool GetCellRect(std::uint64_t row, std::uint64_t column, wxRect& rect) const;
+    [[nodiscard]] bool GetRowRect(std::uint64_t row, wxRect& rect) const;
+    [[nodiscard]] bool GetCellRect(std::uint64_t row, std::uint64_t column, wxRect& rect) const;
 
     std::uint64_t HitTestRow(int x, int y, bool beyondColumns) const;
     // onBorder, when given, is written only when a column matched.
@@ -207,9 +208,9 @@ private:
 
     // Steps 1 to 5 of opening an editor: false when nothing opens; else the editor's place and
     // the edited column.
-    bool PlaceEditor(std::uint64_t row, std::uint64_t& column, wxRect& place);
+    [[nodiscard]] bool PlaceEditor(std::uint64_t row, std::uint64_t& column, wxRect& place);
     // Sends the started event; unless a handler vetoes, the editor becomes the open one.
-    bool AttachEditor(wxWindow* editor, std::uint64_t row, std::uint64_t column);
+    [[nodiscard]] bool AttachEditor(wxWindow* editor, std::uint64_t row, std::uint64_t column);
     // The wrapper has finished: forgets it and deletes it once the current event is over.
     void RetireEditor(TvCcListCtrlControlWrapper* wrapper);
     void OnDeleteLater(wxCommandEvent& event);

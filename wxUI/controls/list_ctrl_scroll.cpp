@@ -159,9 +159,11 @@ void TvCcListCtrl::ScrollVertically(wxEventType type, int position) {
     } else if (type == wxEVT_SCROLLWIN_BOTTOM) {
         row = GetLastRow(kAllRowsAndAppendRow);
     } else if (type == wxEVT_SCROLLWIN_LINEUP) {
-        GetPreviousRow(row, kShownRowsAndAppendRow);
+        // At the first row the view stays.
+        (void)GetPreviousRow(row, kShownRowsAndAppendRow);
     } else if (type == wxEVT_SCROLLWIN_LINEDOWN) {
-        GetNextRow(row, kShownRowsAndAppendRow);
+        // At the last row the view stays.
+        (void)GetNextRow(row, kShownRowsAndAppendRow);
     } else if (type == wxEVT_SCROLLWIN_PAGEUP) {
         row = row == 0 ? 0 : GetPageTop(row - 1);
     } else if (type == wxEVT_SCROLLWIN_PAGEDOWN) {

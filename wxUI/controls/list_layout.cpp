@@ -86,7 +86,8 @@ std::uint64_t TvCcListModel::SetTopRow(std::uint64_t row) {
     const std::uint64_t end = GetRowCount(kAllRowsAndAppendRow);
     if (row == kNone || row > end) row = end;
     if (!IsRowShown(row) && !GetNextRow(row, kShownRowsAndAppendRow)) {
-        GetPreviousRow(row, kShownRowsAndAppendRow);
+        // Without any shown row the row stays.
+        (void)GetPreviousRow(row, kShownRowsAndAppendRow);
     }
     if (!IsRowShown(row)) row = 0;
     if (GetRowCount(kShownRowsAndAppendRow) == 0) {
@@ -200,7 +201,8 @@ bool TvCcListModel::GetRowSpan(std::uint64_t row, std::int64_t& top, int& height
         return false;
     }
     std::uint64_t limit = GetLastRowOnScreen();
-    GetNextRow(limit, kShownRowsAndAppendRow);
+    // Without a row below, the last one on screen is the limit.
+    (void)GetNextRow(limit, kShownRowsAndAppendRow);
     if (row > limit) return false;
     std::int64_t offset = 0;
     for (std::uint64_t r = m_topRow;;) {

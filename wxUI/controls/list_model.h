@@ -187,8 +187,8 @@ public:
     std::uint64_t GetRowCount(int set = kAllRows) const;
     std::uint64_t GetFirstRow(int set) const;
     std::uint64_t GetLastRow(int set) const;
-    bool GetNextRow(std::uint64_t& row, int set) const;
-    bool GetPreviousRow(std::uint64_t& row, int set) const;
+    [[nodiscard]] bool GetNextRow(std::uint64_t& row, int set) const;
+    [[nodiscard]] bool GetPreviousRow(std::uint64_t& row, int set) const;
     // Appends the set's members; returns how many.
     std::uint64_t GetRows(std::vector<std::uint64_t>& rows, int set) const;
 
@@ -284,7 +284,7 @@ public:
     bool ScrollRowLines(int n);
     bool ScrollRowPages(int n);
     // The row's top below the header and its height; false when the row is not on screen.
-    bool GetRowSpan(std::uint64_t row, std::int64_t& top, int& height) const;
+    [[nodiscard]] bool GetRowSpan(std::uint64_t row, std::int64_t& top, int& height) const;
     // The row of set 3 whose span holds y (below the header); kNone below the last row.
     std::uint64_t GetRowAtOffset(std::int64_t y) const;
     // Position, thumb and range of the vertical scroll bar.
@@ -321,7 +321,7 @@ protected:
     void UpdateScroll();
     // Where the top row must go: to a shown row when it is hidden, up when the rows area is
     // not full. False when it can stay.
-    bool GetTopRowTarget(std::uint64_t& row) const;
+    [[nodiscard]] bool GetTopRowTarget(std::uint64_t& row) const;
     void UpdateVerticalScrollbar();
 
     // |font pixel height| of the list's font.

@@ -30,7 +30,8 @@ void TvCcListModel::SetFocusRow(std::uint64_t row, bool moveAnchor) {
     } else {
         std::uint64_t target = row;
         if (target != kNone && !IsRowShown(target)) {
-            if (!GetPreviousRow(target, kShownRows)) GetNextRow(target, kShownRows);
+            // Without any shown row the target stays.
+            if (!GetPreviousRow(target, kShownRows)) (void)GetNextRow(target, kShownRows);
         }
         m_focusRow = target;
         if (moveAnchor) m_anchorRow = target;

@@ -24,7 +24,7 @@ public:
     // Adds the handler of the window's events of the type (any id); its token.
     static Token Add(wxEvtHandler& window, wxEventType type, Handler handler, Placement placement);
     // Removes the handler; false when the window holds no handler of the token for the type.
-    static bool Remove(wxEvtHandler& window, wxEventType type, Token token);
+    [[nodiscard]] static bool Remove(wxEvtHandler& window, wxEventType type, Token token);
     // The handlers the window holds for the type.
     static std::size_t Count(wxEvtHandler& window, wxEventType type);
 };

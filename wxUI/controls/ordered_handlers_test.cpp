@@ -84,7 +84,7 @@ TEST_F(OrderedHandlersTest, AnEmptiedListPassesTheEventOn) {
     TvCcOrderedHandlers::Token const only = Add("only", TvCcOrderedHandlers::kBack, false);
     Send();
     EXPECT_EQ(*m_trace, (Names{"only"}));
-    TvCcOrderedHandlers::Remove(*m_box, wxEVT_CHECKBOX, only);
+    EXPECT_TRUE(TvCcOrderedHandlers::Remove(*m_box, wxEVT_CHECKBOX, only));
     Send();
     EXPECT_EQ(*m_trace, (Names{"parent"}));
 }
@@ -99,7 +99,8 @@ TEST_F(OrderedHandlersTest, ChangesDuringAnEventApplyFromTheNextOne) {
         *m_box, wxEVT_CHECKBOX,
         [box, later, trace](wxEvent& event) {
             trace->push_back("changer");
-            TvCcOrderedHandlers::Remove(*box, wxEVT_CHECKBOX, *later);
+            // From the second event on, the entry is gone already.
+            (void)TvCcOrderedHandlers::Remove(*box, wxEVT_CHECKBOX, *later);
             TvCcOrderedHandlers::Add(
                 *box, wxEVT_CHECKBOX,
                 [trace](wxEvent& e) {

@@ -230,7 +230,7 @@ bool TvCcPasswordCtrl::Show(bool show) {
     if (TvCcShow(m_confirmation, showConfirm)) {
         changed = true;
         // Emptied as it appears, unless its minimum length refuses the empty text.
-        if (showConfirm) m_confirmation->SetValueChecked(wxEmptyString, false);
+        if (showConfirm) (void)m_confirmation->SetValueChecked(wxEmptyString, false);
     }
     changed |= TvCcShow(m_label, showConfirm);
     wxSizerItem* spacer = sizer->GetItem(sizer->GetItemCount() - 1);
@@ -333,7 +333,8 @@ bool TvCcPasswordCtrlXmlHandler::CanHandle(wxXmlNode* node) {
 
 wxObject* TvCcPasswordCtrlXmlHandler::DoCreateResource() {
     XRC_MAKE_INSTANCE(control, TvCcPasswordCtrl)
-    control->Create(m_parentAsWindow, GetID(), GetPosition(), GetSize(), GetName());
+    // Fails only without a parent, which the loader gives every child.
+    (void)control->Create(m_parentAsWindow, GetID(), GetPosition(), GetSize(), GetName());
     SetupWindow(control);
     return control;
 }

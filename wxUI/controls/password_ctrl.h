@@ -64,8 +64,8 @@ public:
 
     // Makes the panel (style wxTAB_TRAVERSAL | wxNO_BORDER), the two fields, the label and the
     // sizers; false, with nothing made, when the panel cannot be made.
-    bool Create(wxWindow* parent, wxWindowID id, const wxPoint& position, const wxSize& size,
-                const wxString& name);
+    [[nodiscard]] bool Create(wxWindow* parent, wxWindowID id, const wxPoint& position,
+                              const wxSize& size, const wxString& name);
 
     // The typed password once it is confirmed, else the stored value.
     virtual wxString GetValue() const;
@@ -76,7 +76,7 @@ public:
     virtual void SetMaxLength(unsigned long n);
 
     // False for a value outside the limits or equal to GetValue(); else SetValue.
-    bool SetValueChecked(const wxString& value);
+    [[nodiscard]] bool SetValueChecked(const wxString& value);
     bool IsPasswordConfirmed() const;
     PasswordStateFlags GetPasswordState() const;
     // Commits a confirmed password when asked, then brings the parts up to date.

@@ -53,7 +53,7 @@ protected:
     wxWindow* Tab() {
         wxWindow* before = wxWindow::FindFocus();
         guitest::PressKey(WXK_TAB);
-        guitest::WaitUntil([before] { return wxWindow::FindFocus() != before; });
+        EXPECT_TRUE(guitest::WaitUntil([before] { return wxWindow::FindFocus() != before; }));
         return wxWindow::FindFocus();
     }
 

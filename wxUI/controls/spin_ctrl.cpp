@@ -257,7 +257,8 @@ bool TvCcSpinCtrlXmlHandler::CanHandle(wxXmlNode* node) { return IsOfClass(node,
 
 wxObject* TvCcSpinCtrlXmlHandler::DoCreateResource() {
     XRC_MAKE_INSTANCE(control, TvCcSpinCtrl)
-    control->Create(m_parentAsWindow, GetID(), GetPosition(), GetSize(), GetName());
+    // Fails only without a parent, which the loader gives every child.
+    (void)control->Create(m_parentAsWindow, GetID(), GetPosition(), GetSize(), GetName());
     SetupWindow(control);
     return control;
 }

@@ -89,8 +89,8 @@ public:
     TvCcSpinCtrl() = default;
     // Makes the panel, the text part and the button (range 0 to 100 positions, position 0). The
     // given width (80 when open) is the text part's with its margins; the button's is added.
-    bool Create(wxWindow* parent, wxWindowID id, const wxPoint& position, const wxSize& size,
-                const wxString& name);
+    [[nodiscard]] bool Create(wxWindow* parent, wxWindowID id, const wxPoint& position,
+                              const wxSize& size, const wxString& name);
 
     // Until Create has made the button, the value operations do nothing and return 0.
     virtual void SetValue(int value);
@@ -160,7 +160,7 @@ protected:
 
 private:
     // Reads the text's number; false without text, button or digit.
-    bool ParseText(TvCcParsedDecimal& number) const;
+    [[nodiscard]] bool ParseText(TvCcParsedDecimal& number) const;
     // Positions per shown unit: position factor x display factor.
     std::uint64_t PositionsPerUnit() const;
 

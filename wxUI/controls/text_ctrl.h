@@ -43,14 +43,14 @@ public:
     // this control's own handling.
     void SetText(const wxString& value, bool notify);
     // False for a text outside the length limits or equal to the current one; else SetText.
-    bool SetValueChecked(const wxString& value, bool notify);
+    [[nodiscard]] bool SetValueChecked(const wxString& value, bool notify);
 
     bool SetBackgroundColour(const wxColour& colour) override;
     bool Show(bool show = true) override;
     bool Enable(bool enable = true) override;
 
     // The clipboard's text; false when the clipboard cannot be opened or holds no text.
-    static bool GetClipboardText(wxString& text);
+    [[nodiscard]] static bool GetClipboardText(wxString& text);
 
 protected:
     // Where the text that the change being reported inserted ends: the caret after the

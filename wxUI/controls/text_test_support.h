@@ -13,7 +13,7 @@
 namespace texttest {
 
 // Puts the text on the X clipboard, owned by this process.
-inline bool SetClipboardText(const wxString& text) {
+[[nodiscard]] inline bool SetClipboardText(const wxString& text) {
     if (!wxTheClipboard->Open()) return false;
     const bool set = wxTheClipboard->SetData(new wxTextDataObject(text));
     wxTheClipboard->Close();
@@ -39,7 +39,7 @@ private:
 };
 
 // Gives the field the focus and waits until it holds it.
-inline bool Focus(wxTextCtrl* field) {
+[[nodiscard]] inline bool Focus(wxTextCtrl* field) {
     field->SetFocus();
     return guitest::WaitUntil([field] { return field->HasFocus(); });
 }

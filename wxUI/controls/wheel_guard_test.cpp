@@ -101,7 +101,7 @@ wxWindow* MakeComboBox(wxWindow* page, wxWindow*& under, std::function<int()>& v
 
 wxWindow* MakeSpin(wxWindow* page, wxWindow*& under, std::function<int()>& value) {
     auto* spin = new TvCcSpinCtrl;
-    spin->Create(page, wxID_ANY, wxDefaultPosition, wxDefaultSize, "spin");
+    EXPECT_TRUE(spin->Create(page, wxID_ANY, wxDefaultPosition, wxDefaultSize, "spin"));
     spin->SetValue(50);
     under = spin->GetTextCtrl();
     value = [spin] { return spin->GetValue(); };
@@ -118,7 +118,7 @@ wxWindow* MakeSlider(wxWindow* page, wxWindow*& under, std::function<int()>& val
 
 wxWindow* MakeList(wxWindow* page, wxWindow*& under, std::function<int()>& value) {
     auto* list = new TvCcListCtrl;
-    list->Create(page, wxID_ANY, wxDefaultPosition, wxSize(200, 120));
+    EXPECT_TRUE(list->Create(page, wxID_ANY, wxDefaultPosition, wxSize(200, 120)));
     list->AppendColumn("C", 0, 150);
     for (int i = 0; i < 50; ++i) list->AppendRow(wxString::Format("row %d", i), nullptr);
     under = list;
@@ -348,7 +348,7 @@ const ListKind kLists[] = {
     {"our list",
      [](wxWindow* page, std::function<int()>& selected, std::function<int()>& top) {
          auto* list = new TvCcListCtrl;
-         list->Create(page, wxID_ANY, wxDefaultPosition, wxSize(200, 120));
+         EXPECT_TRUE(list->Create(page, wxID_ANY, wxDefaultPosition, wxSize(200, 120)));
          list->SetSelectionMode(1);
          list->AppendColumn("C", 0, 150);
          for (int i = 0; i < 50; ++i) list->AppendRow(wxString::Format("row %d", i), nullptr);

@@ -91,7 +91,8 @@ void RestoreGeneralPanel(GenericPanel* panel) {
 
 CustomizeGeneralPanelDialog::CustomizeGeneralPanelDialog(wxWindow* parent, PrinterDriverApp* app)
     : m_pApp(app) {
-    Create(parent);
+    // The dialog is shown only when its window was made.
+    (void)Create(parent);
 }
 
 CustomizeGeneralPanelDialog::~CustomizeGeneralPanelDialog() = default;
@@ -106,7 +107,8 @@ bool CustomizeGeneralPanelDialog::Create(wxWindow* parent) {
     ShowGeneralPanel(m_pApp, true);
     MainDialog::PanelEntry const* const entry = main->FindPanelEntry(PdPanelName::kGeneric);
     if (entry == nullptr) return false;
-    main->SelectPanelEntry(entry);
+    // A panel that cannot be shown leaves the current one.
+    (void)main->SelectPanelEntry(entry);
     for (MainDialog::PanelEntry const& candidate : main->GetPanels())
         if (auto* const panel = dynamic_cast<GenericPanel*>(candidate.Panel())) {
             m_pGeneralPanel = panel;

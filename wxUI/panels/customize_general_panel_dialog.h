@@ -58,7 +58,7 @@ public:
 
     // Builds the dialog and its rows, shows and selects the General panel and places the dialog
     // beside it. False when a required window, the application or the General panel is missing.
-    bool Create(wxWindow* parent);
+    [[nodiscard]] bool Create(wxWindow* parent);
     bool IsCreated() const { return m_bCreated; }
     PrinterDriverApp* GetApp() const { return m_pApp; }
 
@@ -88,10 +88,10 @@ public:
 private:
     static constexpr std::uint64_t kNoColumn = ~std::uint64_t{0};
 
-    bool CreateWindows(wxWindow* parent);
-    bool FindButtons();
-    bool SetUpList();
-    bool FindRadioButtons();
+    [[nodiscard]] bool CreateWindows(wxWindow* parent);
+    [[nodiscard]] bool FindButtons();
+    [[nodiscard]] bool SetUpList();
+    [[nodiscard]] bool FindRadioButtons();
     void FillList(std::list<PanelFeatureEntry> const& current);
     void FitAndPlace();
 

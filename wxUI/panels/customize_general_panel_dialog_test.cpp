@@ -65,7 +65,7 @@ TEST_F(CustomizeDialogTest, TheOptionsPanelsButtonOpensItAndOkLeavesTheGeneralPa
         if (auto* page =
                 dynamic_cast<wxScrolledWindow*>(options->Panel()->FindWindow("OPTIONS_PNL_DRIVER")))
             page->Scroll(0, page->GetVirtualSize().y);
-        guitest::WaitForPaint(main);
+        EXPECT_TRUE(guitest::WaitForPaint(main));
         auto opened = std::make_shared<bool>(false);
         guitest::ModalScript const script([opened, end](wxDialog* shown) {
             *opened = wxDynamicCast(shown, CustomizeGeneralPanelDialog) != nullptr;
@@ -203,7 +203,7 @@ TEST_F(CustomizeDialogTest, TheGeneralPanelsButtonFollowsOkAndComesBackOnCancelA
     for (Case const& c : cases) {
         SCOPED_TRACE(c.what);
         main->ShowPanel(PdPanelName::kGeneric, c.shownBefore, 1);
-        main->SelectPanelEntry(main->FindPanelEntry(PdPanelName::kLayout));
+        ASSERT_TRUE(main->SelectPanelEntry(main->FindPanelEntry(PdPanelName::kLayout)));
         ASSERT_EQ(main->IsGeneralPanelButtonShown(), c.shownBefore);
         int cancelPresses = 0;
         int const result = RunDialog([&](CustomizeGeneralPanelDialog& dialog) {

@@ -43,7 +43,7 @@ protected:
                 return;
             }
             EXPECT_TRUE(guitest::WaitUntil([&] { return dialog->IsShownOnScreen(); }));
-            guitest::WaitForPaint(dialog);
+            EXPECT_TRUE(guitest::WaitForPaint(dialog));
             steps(*dialog);
             if (dialog->IsModal()) {
                 ADD_FAILURE() << "the steps left the dialog open";
@@ -58,7 +58,7 @@ protected:
                           std::uint64_t column) {
         PdCcListCtrl* const list = dialog.GetList();
         list->EnsureVisible(row);
-        guitest::WaitForPaint(list);
+        EXPECT_TRUE(guitest::WaitForPaint(list));
         wxRect cell;
         ASSERT_TRUE(list->GetCellRect(row, column, cell)) << "row " << row;
         guitest::Click(list, wxPoint(cell.x + cell.width / 2, cell.y + cell.height / 2));

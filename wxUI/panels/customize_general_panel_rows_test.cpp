@@ -228,7 +228,7 @@ TEST_F(CustomizeRowsTest, RowsOfFeaturesThatDoNotFitTurnRed) {
                 return list->GetRowColour(row) == red && !list->IsRowSelected(row);
             });
         list->EnsureVisible(dropped);
-        guitest::WaitForPaint(list);
+        EXPECT_TRUE(guitest::WaitForPaint(list));
         wxRect cell;
         ASSERT_TRUE(list->GetCellRect(dropped, dialog.GetGroupColumn(), cell));
         wxImage const pixels = guitest::CaptureWindow(list);

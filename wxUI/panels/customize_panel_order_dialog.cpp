@@ -257,14 +257,16 @@ void CustomizePanelOrderDialog::OnOK(wxCommandEvent& event) {
 
 void CustomizePanelOrderDialog::OnCancel(wxCommandEvent& event) {
     event.Skip();
-    if (MainDialog* main = GetMainDialog()) main->LoadPanelOrder();
+    // Without a stored order the current one stays.
+    if (MainDialog* main = GetMainDialog()) (void)main->LoadPanelOrder();
     EndTextEditing();
     if (IsModal()) EndModal(wxID_CANCEL);
 }
 
 // Not skipped: the dialog's default handling would press Cancel and load the order again.
 void CustomizePanelOrderDialog::OnClose(wxCloseEvent&) {
-    if (MainDialog* main = GetMainDialog()) main->LoadPanelOrder();
+    // Without a stored order the current one stays.
+    if (MainDialog* main = GetMainDialog()) (void)main->LoadPanelOrder();
     EndTextEditing();
     if (IsModal()) EndModal(wxID_CANCEL);
     Hide();

@@ -38,7 +38,7 @@ public:
     PanelOrderList GetPanelOrder() const;
 
 private:
-    bool Create(wxWindow* parent);
+    [[nodiscard]] bool Create(wxWindow* parent);
     MainDialog* GetMainDialog() const;
     wxButton* FindButton(char const* name, unsigned long textId,
                          void (CustomizePanelOrderDialog::*handler)(wxCommandEvent&));

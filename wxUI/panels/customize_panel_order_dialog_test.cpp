@@ -34,7 +34,7 @@ protected:
             auto* const dialog = wxDynamicCast(shown, CustomizePanelOrderDialog);
             EXPECT_NE(dialog, nullptr);
             EXPECT_TRUE(guitest::WaitUntil([shown] { return shown->IsShownOnScreen(); }));
-            guitest::WaitForPaint(shown);
+            EXPECT_TRUE(guitest::WaitForPaint(shown));
             if (dialog != nullptr) script(dialog);
             if (shown->IsModal()) shown->EndModal(wxID_ABORT);
         });
@@ -54,7 +54,7 @@ protected:
     // A real click on the cell, scrolled into view first.
     static void ClickCell(PdCcListCtrl* list, std::uint64_t row, std::uint64_t column) {
         list->EnsureVisible(row);
-        guitest::WaitForPaint(list);
+        EXPECT_TRUE(guitest::WaitForPaint(list));
         wxRect cell;
         ASSERT_TRUE(list->GetCellRect(row, column, cell));
         guitest::Click(list, cell.GetPosition() + wxSize(cell.width / 2, cell.height / 2));

@@ -121,8 +121,8 @@ void FillPageForms(PrinterDriverApp& app) {
         PdNormalizePageRangeText(pages, &entry.m_ranges, sc_nNoPageLimit, 9999, 1);
         entries.push_back(entry);
     }
-    PdEncodeFromList(entries, record.Member<DtPageSpecificForms>().Data(),
-                     DtPageSpecificForms::sc_nSize, nullptr);
+    EXPECT_TRUE(PdEncodeFromList(entries, record.Member<DtPageSpecificForms>().Data(),
+                                 DtPageSpecificForms::sc_nSize, nullptr));
 }
 
 // The rows of the shown lists below the window: the check has texts to look at.

@@ -104,7 +104,8 @@ bool MainDialog::Create(wxWindow* parent) {
     m_pPrevButton->Bind(wxEVT_UPDATE_UI, &MainDialog::OnUpdatePrevButton, this);
     m_pNextButton->Bind(wxEVT_UPDATE_UI, &MainDialog::OnUpdateNextButton, this);
 
-    LoadPanelOrder();
+    // Without a stored order the default one stays.
+    (void)LoadPanelOrder();
     PreInitializePanels();
     m_pClientPanel->Bind(wxEVT_PAINT, &MainDialog::OnFirstClientPaint, this);
 
@@ -204,7 +205,8 @@ void MainDialog::PrepareToShow() {
     // On a display smaller than the best size the window takes the work area; its pages scroll.
     TvCcFitIntoWorkArea(this);
     UpdateFavorites(true);
-    SelectFirstPanel();
+    // Without a panel to show the dialog shows none.
+    (void)SelectFirstPanel();
     UpdateNavigationButtons();
     if (m_pPrevButton == nullptr || !m_pPrevButton->IsShown()) ScrollToolsTo(0);
 }

@@ -68,7 +68,7 @@ public:
     // Loads "MainDialogAsDialog", wires the tool bar, creates the panels and the buttons' handlers.
     // False, with the dialog loaded but unwired, when the tool bar, the client area or a
     // navigation button is missing.
-    bool Create(wxWindow* parent);
+    [[nodiscard]] bool Create(wxWindow* parent);
     // Showing prepares first: best size, centred, favourites, first offered panel.
     bool Show(bool show = true) override;
     int ShowModal() override;
@@ -102,14 +102,14 @@ public:
     // Mode 1 the user's choice, any other the program's; true when the button's visibility
     // changed.
     bool ShowPanel(wxString const& className, bool show, int mode);
-    bool SelectPanelEntry(PanelEntry const* entry);
-    bool SelectPanel(PanelEntry* entry);
-    bool SelectFirstPanel();
+    [[nodiscard]] bool SelectPanelEntry(PanelEntry const* entry);
+    [[nodiscard]] bool SelectPanel(PanelEntry* entry);
+    [[nodiscard]] bool SelectFirstPanel();
     bool IsGeneralPanelButtonShown() const;
     void PreInitializePanels();
 
     // The stored panel order of the printer's group.
-    bool LoadPanelOrder();
+    [[nodiscard]] bool LoadPanelOrder();
     void SavePanelOrder();
     void ResetPanelOrder();
     void ApplyPanelOrder(PanelOrderList const& order);
@@ -143,7 +143,7 @@ private:
     int GetDescriptionFileKind() const;
     bool IsOfferedKind(PanelEntry const& entry) const;
     void SwapPanelEntries(std::size_t a, std::size_t b);
-    bool MovePanelButtons();
+    [[nodiscard]] bool MovePanelButtons();
 
     void OnPanelButton(wxCommandEvent& event);
     void OnPrev(wxCommandEvent& event);

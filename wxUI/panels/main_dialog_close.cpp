@@ -81,7 +81,8 @@ void MainDialog::Finish(bool cancelled) {
     if (m_pApp == nullptr) return;
     if (m_pApp->GetLaunchMode() != PrinterDriverApp::RunVask) {
         if (!cancelled) m_pApp->SendCoreDataToPeer();
-        m_pApp->GetUi().ExitMainLoop();
+        // Without a running loop there is nothing to end.
+        (void)m_pApp->GetUi().ExitMainLoop();
         return;
     }
     // The host's display ends; the window only hides, ready for its next call.

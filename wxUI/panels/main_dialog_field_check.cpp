@@ -36,7 +36,8 @@ bool MainDialog::ShowUnkeptField() {
         wxWindow* const field = FindUnkept(entry.Panel());
         if (field == nullptr) continue;
         // The page first: a message laid out on a hidden page would take no room.
-        if (&entry != m_pCurrent) SelectPanel(&entry);
+        // An initialised panel is always shown.
+        if (&entry != m_pCurrent) (void)SelectPanel(&entry);
         auto const say = [this](unsigned long textId) {
             return m_pApp != nullptr ? m_pApp->LocalizeFeature(textId) : wxString();
         };

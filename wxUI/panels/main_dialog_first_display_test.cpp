@@ -140,13 +140,13 @@ TEST_F(MainDialogFirstDisplayTest, EveryPanelKeepsTheSizesOfItsFirstDisplay) {
     for (MainDialog::PanelEntry& entry : dialog->GetPanels()) {
         if (entry.bHidden || entry.Button() == nullptr || !entry.Button()->IsShown()) continue;
         ASSERT_TRUE(dialog->SelectPanel(&entry)) << entry.className;
-        guitest::WaitForPaint(dialog);
+        EXPECT_TRUE(guitest::WaitForPaint(dialog));
         first.emplace_back(&entry, sizes(entry));
     }
     for (auto const& [entry, before] : first) {
         SCOPED_TRACE(entry->className.ToStdString());
         ASSERT_TRUE(dialog->SelectPanel(entry));
-        guitest::WaitForPaint(dialog);
+        EXPECT_TRUE(guitest::WaitForPaint(dialog));
         for (auto const& [window, size] : sizes(*entry)) {
             auto const then = before.find(window);
             if (then == before.end()) continue;
@@ -217,7 +217,7 @@ TEST_F(MainDialogFirstDisplayTest, APageChangedWhileHiddenShowsAsAFreshLayout) {
     };
     auto const select = [](MainDialog* dialog, wxString const& className) {
         EXPECT_TRUE(dialog->SelectPanel(dialog->FindPanelEntry(className)));
-        guitest::WaitForPaint(dialog);
+        EXPECT_TRUE(guitest::WaitForPaint(dialog));
     };
     auto const open = [&](PdSaddleStitcher_e stitcher) {
         app.GetInstallableOptions().Member<DtSaddleStitcher>().Set(stitcher);
@@ -231,7 +231,7 @@ TEST_F(MainDialogFirstDisplayTest, APageChangedWhileHiddenShowsAsAFreshLayout) {
         ASSERT_NE(dialog, nullptr);
         select(dialog, PdPanelName::kFinishing);
         install(c.to);
-        guitest::WaitForPaint(dialog);
+        EXPECT_TRUE(guitest::WaitForPaint(dialog));
         EXPECT_EQ(finishing(dialog)->IsFoldingHidden(), c.to == PdSaddleStitcher_e::kNone);
         std::vector<Placed> const fresh = Placement(finishing(dialog));
         ui.DestroyMainDialog();

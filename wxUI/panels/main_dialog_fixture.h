@@ -51,17 +51,17 @@ inline void PdClickPanelButton(MainDialog* dialog, wxString const& className) {
     for (MainDialog::PanelEntry const* other = dialog->GetPanels().data(); other != entry; ++other)
         if (other->Button() != nullptr && other->Button()->IsShown()) ++shownBefore;
     dialog->ScrollToolsTo(shownBefore);
-    guitest::WaitForPaint(entry->Button());
+    EXPECT_TRUE(guitest::WaitForPaint(entry->Button()));
     guitest::Click(entry->Button());
 }
 
 // The panel's button clicked, then the panel current and painted; false when it did not become
 // current.
-inline bool PdOpenPanelByClick(MainDialog* dialog, wxString const& className) {
+[[nodiscard]] inline bool PdOpenPanelByClick(MainDialog* dialog, wxString const& className) {
     PdClickPanelButton(dialog, className);
     Base4Panels* const panel = dialog->FindPanelEntry(className)->Panel();
     if (!guitest::WaitUntil([&] { return dialog->GetCurrentPanel() == panel; })) return false;
-    guitest::WaitForPaint(dialog);
+    EXPECT_TRUE(guitest::WaitForPaint(dialog));
     return true;
 }
 
@@ -109,7 +109,7 @@ protected:
         MainDialog* const dialog = ui.GetMainDialog();
         if (dialog != nullptr) {
             EXPECT_TRUE(guitest::WaitUntil([&] { return dialog->IsShownOnScreen(); }));
-            guitest::WaitForPaint(dialog);
+            EXPECT_TRUE(guitest::WaitForPaint(dialog));
         }
         return dialog;
     }

@@ -156,7 +156,8 @@ void MainDialog::OnIdleCreatePanelContents(wxIdleEvent& event) {
 void MainDialog::OnPanelButton(wxCommandEvent& event) {
     for (PanelEntry& entry : m_panels) {
         if (event.GetId() == wxXmlResource::GetXRCID(entry.szButtonName)) {
-            SelectPanel(&entry);
+            // A panel that cannot be shown leaves the current one.
+            (void)SelectPanel(&entry);
             return;
         }
     }
@@ -197,7 +198,8 @@ bool MainDialog::SelectPanel(PanelEntry* entry) {
     m_pCurrent = entry;
     bool const first = !entry->initialized;
     if (first) {
-        panel->CreateContents();
+        // The resource loader reports a layout that does not load.
+        (void)panel->CreateContents();
         panel->Initialize();
         ConnectMouseWheel(panel);
         entry->initialized = true;

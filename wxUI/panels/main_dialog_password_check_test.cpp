@@ -106,10 +106,10 @@ protected:
             if (entry->Button()->IsShownOnScreen()) {
                 guitest::Click(entry->Button());
             } else {
-                m_dialog->SelectPanel(entry);
+                ASSERT_TRUE(m_dialog->SelectPanel(entry));
             }
             ASSERT_TRUE(guitest::WaitUntil([&] { return m_dialog->GetCurrentEntry() == entry; }));
-            guitest::WaitForPaint(m_dialog);
+            EXPECT_TRUE(guitest::WaitForPaint(m_dialog));
         }
     }
 

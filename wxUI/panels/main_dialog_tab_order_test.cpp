@@ -56,7 +56,7 @@ protected:
     static wxWindow* Tab() {
         wxWindow* const before = wxWindow::FindFocus();
         guitest::PressKey(WXK_TAB);
-        guitest::WaitUntil([before] { return wxWindow::FindFocus() != before; });
+        EXPECT_TRUE(guitest::WaitUntil([before] { return wxWindow::FindFocus() != before; }));
         return wxWindow::FindFocus();
     }
 };

@@ -202,8 +202,9 @@ TEST_F(MainDialogTest, PanelsGetTheirControlsWhenSelectedOrWhileIdle) {
     Base4Panels* const unshown = dialog->FindPanelEntry(PdPanelName::kTabsPps)->Panel();
     dialog->ShowPanel(PdPanelName::kTabsPps, false, 1);
 
-    guitest::WaitForPaint(dialog);
-    guitest::WaitUntil([dialog] { return ShownPanelsWithoutControls(*dialog).empty(); });
+    EXPECT_TRUE(guitest::WaitForPaint(dialog));
+    EXPECT_TRUE(
+        guitest::WaitUntil([dialog] { return ShownPanelsWithoutControls(*dialog).empty(); }));
     EXPECT_EQ(ShownPanelsWithoutControls(*dialog), std::vector<std::string>{})
         << "the idle rounds make the shown panels' controls";
     guitest::WaitForIdle();
@@ -385,7 +386,7 @@ TEST_F(MainDialogTest, ToolBarLabelsBreakOnlyBetweenWordsAndTheButtonsShareOneWi
         if (c.language == PdLanguage_USEnglish) {
             EXPECT_EQ(width, 72) << "no English word needs more";
         }
-        guitest::WaitForPaint(dialog);
+        EXPECT_TRUE(guitest::WaitForPaint(dialog));
         guitest::SaveScreenshot(c.screenshot, dialog->GetToolsScroller());
     }
 }
@@ -396,7 +397,7 @@ TEST_F(MainDialogTest, ScreenshotsShowEachPanelCurrent) {
     for (MainDialog::PanelEntry& entry : dialog->GetPanels()) {
         ASSERT_TRUE(dialog->SelectPanel(&entry));
         dialog->ScrollToolsTo(static_cast<int>(&entry - dialog->GetPanels().data()));
-        guitest::WaitForPaint(dialog);
+        EXPECT_TRUE(guitest::WaitForPaint(dialog));
         EXPECT_NE(guitest::SaveScreenshot("main-dialog-" + entry.className.utf8_string(), dialog),
                   "");
     }

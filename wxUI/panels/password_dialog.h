@@ -51,7 +51,7 @@ public:
     wxString const& GetPassword() const { return m_password; }
 
 private:
-    bool Build(PasswordDialogRequest const& request);
+    [[nodiscard]] bool Build(PasswordDialogRequest const& request);
     // A hidden red message in a row of its own under the field's row, right under the field.
     wxStaticText* AddProblemLabel(wxWindow* field, char const* name);
     bool IsUserIdTooShort() const;

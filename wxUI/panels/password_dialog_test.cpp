@@ -45,7 +45,7 @@ protected:
             auto* const dialog = wxDynamicCast(shown, PasswordDialog);
             EXPECT_NE(dialog, nullptr);
             EXPECT_TRUE(guitest::WaitUntil([shown] { return shown->IsShownOnScreen(); }));
-            guitest::WaitForPaint(shown);
+            EXPECT_TRUE(guitest::WaitForPaint(shown));
             if (dialog != nullptr) script(dialog);
             if (shown->IsModal()) shown->EndModal(wxID_ABORT);
         });
@@ -289,7 +289,7 @@ TEST_F(PasswordDialogTest, AcceptedOnTheMainWindowSetsTheFourSettingsInOneUndoSt
 
     auto const hook = Arm([](PasswordDialog* dialog) {
         Fill(dialog, "id42", "pw42", "pw42");
-        guitest::WaitForPaint(dialog);
+        EXPECT_TRUE(guitest::WaitForPaint(dialog));
         guitest::SaveScreenshot("password-dialog-en", dialog);
         guitest::Click(dialog->FindWindow(wxID_OK));
     });

@@ -247,7 +247,7 @@ TEST_F(SettingsFileButtonsTest, ButtonsFollowReadOnlyAndTheListIsNeverShown) {
     auto* plainLoad = new wxButton(dialog, wxID_ANY, "Load");
     auto* plainSave = new wxButton(dialog, wxID_ANY, "Save");
     auto* list = new PdCcFavoritesComboBox;
-    list->Create(dialog, wxID_ANY);
+    EXPECT_TRUE(list->Create(dialog, wxID_ANY));
     list->Init(&app, plainLoad, plainSave);
     EXPECT_FALSE(plainLoad->IsShown());
     EXPECT_FALSE(plainSave->IsShown());

@@ -130,7 +130,8 @@ void PdSettingsUi::CreateMainDialog() {
             stderr);
         dialog->Destroy();
         m_bFailed = true;
-        ExitMainLoop();
+        // Without a running loop there is nothing to end.
+        (void)ExitMainLoop();
         return;
     }
     m_dialog = dialog;

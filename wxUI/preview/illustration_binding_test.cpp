@@ -48,7 +48,7 @@ protected:
 
     // Whatever was queued is on the screen.
     int PaintsSettled() {
-        guitest::WaitForPaint(m_picture);
+        EXPECT_TRUE(guitest::WaitForPaint(m_picture));
         return *m_paints;
     }
 
@@ -101,10 +101,10 @@ TEST_F(IllustrationBindingTest, ThePreviewFollowsItsSettings) {
     });
     preview->Refresh();
     ASSERT_TRUE(guitest::WaitUntil([&] { return *paints > 0; }));
-    guitest::WaitForPaint(preview);
+    ASSERT_TRUE(guitest::WaitForPaint(preview));
 
     const auto repaintedBy = [&](auto change) {
-        guitest::WaitForPaint(preview);
+        EXPECT_TRUE(guitest::WaitForPaint(preview));
         const int before = *paints;
         change();
         return guitest::WaitUntil([&] { return *paints > before; },

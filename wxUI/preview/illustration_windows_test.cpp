@@ -246,7 +246,7 @@ TEST_F(IllustrationWindowsTest, PrintPreviewScreenshotsOfTypicalRecords) {
         windows.push_back(window);
     }
     ASSERT_TRUE(guitest::WaitUntil([&] { return *painted >= 4; }));
-    for (wxWindow* window : windows) guitest::WaitForPaint(window);
+    for (wxWindow* window : windows) ASSERT_TRUE(guitest::WaitForPaint(window));
     // The grey one is grey on the screen too.
     const wxImage ring = guitest::CaptureWindow(windows[3]);
     const wxColour middle = guitest::PixelAt(ring, 75, 85);

@@ -737,7 +737,7 @@ protected:
         };
         m_stack->Bind(wxEVT_LEFT_DOWN, click);
         m_stack->Bind(wxEVT_LEFT_DCLICK, click);
-        guitest::WaitForPaint(Frame());
+        EXPECT_TRUE(guitest::WaitForPaint(Frame()));
     }
 
     std::shared_ptr<State> m_state;

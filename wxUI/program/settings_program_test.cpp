@@ -44,10 +44,10 @@ protected:
         if (posix_spawn(&m_pid, argv[0], nullptr, nullptr, const_cast<char**>(argv), environ) != 0)
             return 0;
         guitest::ForeignWindow window = 0;
-        guitest::WaitUntil([&] {
+        EXPECT_TRUE(guitest::WaitUntil([&] {
             return (window = guitest::FindForeignWindow([&](long pid) { return pid == m_pid; })) !=
                    0;
-        });
+        }));
         return window;
     }
 

@@ -111,14 +111,14 @@ WindowPlaces MeasureWindow(std::string const& queue) {
     places.notchesToGrayScale =
         colour->GetSelection() - colour->FindIndexByValue(PdNumberOf(PdColorMode_e::kGrayScale));
     wxRect const onScreen = colour->GetScreenRect();
-    guitest::WaitForPaint(colour);
+    EXPECT_TRUE(guitest::WaitForPaint(colour));
     places.colourModeLook = guitest::CaptureScreen(ValuePart(onScreen));
     places.belowColourModeLook = guitest::CaptureScreen(BelowChoice(onScreen));
     if (!FocusChoiceAt(onScreen, places.belowColourModeLook)) return {};
     guitest::Wheel(colour, guitest::CentreOf(colour), places.notchesToGrayScale);
     // Away from the choice, as the program's pointer will be when it is captured.
     guitest::MoveMouse(ok, guitest::CentreOf(ok));
-    guitest::WaitForPaint(colour);
+    EXPECT_TRUE(guitest::WaitForPaint(colour));
     places.grayScaleLook = guitest::CaptureScreen(ValuePart(onScreen));
     wxRect const label(simplex->GetScreenPosition(),
                        wxSize(simplex->GetSize().x, kButtonLabelHeight));

@@ -45,7 +45,7 @@ public:
         MainDialog* const dialog = ui.GetMainDialog();
         if (dialog == nullptr || !guitest::WaitUntil([&] { return dialog->IsShownOnScreen(); }))
             return nullptr;
-        guitest::WaitForPaint(dialog);
+        EXPECT_TRUE(guitest::WaitForPaint(dialog));
         return dialog;
     }
 

@@ -354,7 +354,7 @@ TEST_P(SettingsWindowLayout, EveryPageFitsAt1024x768) {
         return [&, name](wxDialog* shown) {
             SCOPED_TRACE(std::string(name) + "-" + language.code);
             EXPECT_TRUE(guitest::WaitUntil([shown] { return shown->IsShownOnScreen(); }));
-            guitest::WaitForPaint(shown);
+            EXPECT_TRUE(guitest::WaitForPaint(shown));
             EXPECT_EQ(Faults(shown, language, kept), "");
             guitest::SaveScreenshot(std::string(name) + "-" + language.code, shown);
             shown->EndModal(wxID_CANCEL);
@@ -381,7 +381,7 @@ TEST_P(SettingsWindowLayout, EveryPageFitsAt1024x768) {
         guitest::ModalScript const hook([&](wxDialog* shown) {
             SCOPED_TRACE(std::string("secure-print-") + language.code);
             EXPECT_TRUE(guitest::WaitUntil([shown] { return shown->IsShownOnScreen(); }));
-            guitest::WaitForPaint(shown);
+            EXPECT_TRUE(guitest::WaitForPaint(shown));
             EXPECT_EQ(Faults(shown, language, kept), "");
             guitest::SaveScreenshot(std::string("secure-print-") + language.code, shown);
             EXPECT_TRUE(TypeWrongPasswordDialogEntries(shown));

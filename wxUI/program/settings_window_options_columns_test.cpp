@@ -69,7 +69,7 @@ TEST_F(SettingsWindowOptionsColumns, TheDevicePagesListsStartInOneColumnInEveryL
             wxWindow* const sources =
                 options->FindWindow(PdOptionsRowControlName(*PdFindOptionsRow("PAPERSOURCES")));
             guitest::ScrollIntoView(sources, guitest::CentreOf(sources));
-            guitest::WaitForPaint(dialog);
+            EXPECT_TRUE(guitest::WaitForPaint(dialog));
             guitest::SaveScreenshot("options-columns-de", dialog);
         }
         m_window.Close();

@@ -83,7 +83,7 @@ TEST_F(SettingsWindowTest, TheGeneralPageInEnglishAndJapanese) {
     wxString const english = general->GetGeneralGroup()->GetLabel();
     EXPECT_FALSE(guitest::SaveScreenshot("settings-window-general-en", dialog).empty());
     App().ChangeLanguage(PdLanguage_Japanese);
-    guitest::WaitForPaint(dialog);
+    EXPECT_TRUE(guitest::WaitForPaint(dialog));
     EXPECT_NE(general->GetGeneralGroup()->GetLabel(), english);
     EXPECT_EQ(general->GetGeneralGroup()->GetLabel(), App().LocalizeFeature(1679));
     EXPECT_FALSE(guitest::SaveScreenshot("settings-window-general-ja", dialog).empty());

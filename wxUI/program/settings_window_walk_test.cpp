@@ -40,7 +40,7 @@ protected:
             bool const right =
                 button->GetScreenRect().GetRight() > strip->GetScreenRect().GetRight();
             guitest::Click(right ? dialog->GetNextButton() : dialog->GetPrevButton());
-            guitest::WaitForPaint(dialog);
+            EXPECT_TRUE(guitest::WaitForPaint(dialog));
         }
     }
 
@@ -115,8 +115,8 @@ TEST_F(SettingsWindowWalk, EveryPageByItsButtonAChangeOfEachKindSaveLoadAndOk) {
         step(page, [&] {
             BringIntoSight(dialog, button);
             guitest::Click(button);
-            guitest::WaitUntil([&] { return dialog->GetCurrentEntry() == &entry; });
-            guitest::WaitForPaint(dialog);
+            EXPECT_TRUE(guitest::WaitUntil([&] { return dialog->GetCurrentEntry() == &entry; }));
+            EXPECT_TRUE(guitest::WaitForPaint(dialog));
         });
         ASSERT_EQ(dialog->GetCurrentEntry(), &entry) << "its button opened another page";
         for (Change const& change : changes) {

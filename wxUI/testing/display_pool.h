@@ -17,7 +17,7 @@ struct PoolDisplay {
 
 // Takes a free slot of the pool in the folder, starting its server when it has none; false with
 // a message on standard error when no server could be had.
-bool AcquirePoolDisplay(const std::filesystem::path& pool, PoolDisplay* result);
+[[nodiscard]] bool AcquirePoolDisplay(const std::filesystem::path& pool, PoolDisplay* result);
 
 // Gives the slot back for the next program.
 void ReleasePoolDisplay(PoolDisplay* display);

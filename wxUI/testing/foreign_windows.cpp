@@ -73,7 +73,8 @@ long ParentProcessOf(long pid) {
 ForeignWindow WaitForChildWindow(long parent) {
     ForeignWindow window = 0;
     // A whole program starting, under the sanitizers on a busy machine: longer than one step.
-    WaitUntil(
+    // No window by then: the caller gets 0.
+    (void)WaitUntil(
         [&] {
             window = FindForeignWindow([&](long pid) { return ParentProcessOf(pid) == parent; });
             return window != 0;

@@ -25,7 +25,7 @@ wxPoint ForeignOrigin(ForeignWindow window);
 // The window's title as the program set it (UTF-8).
 std::string ForeignTitle(ForeignWindow window);
 // Gives the window the keyboard focus (no window manager does) and waits until it holds it.
-bool FocusForeignWindow(ForeignWindow window);
+[[nodiscard]] bool FocusForeignWindow(ForeignWindow window);
 // Asks the window to close, as a window manager's close box does.
 void CloseForeignWindow(ForeignWindow window);
 // Moves the pointer to a point of the screen.

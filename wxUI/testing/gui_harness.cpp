@@ -225,7 +225,8 @@ wxRect SeenPartOf(wxWindow* page) {
 // window manager a press activates nothing: the harness does what a click-to-focus manager would.
 void ActivateTopLevelOf(wxWindow* window) {
     auto* const top = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(window));
-    if (top != nullptr && top->IsShown() && !top->IsActive()) Activate(top);
+    // A window that does not take the focus fails the test's own checks of it.
+    if (top != nullptr && top->IsShown() && !top->IsActive()) (void)Activate(top);
 }
 
 }  // namespace
@@ -251,13 +252,15 @@ void ScrollIntoView(wxWindow* window, wxPoint point) {
         scroller->Scroll(target(unitX, onPage.x, seen.x, seen.width, inView.x),
                          target(unitY, onPage.y, seen.y, seen.height, inView.y));
         // The moved windows take their places in the toolkit's next frame.
-        WaitForPaint(page);
+        // No frame in time: the test's checks of the screen fail instead.
+        (void)WaitForPaint(page);
     }
 }
 
 void MoveMouse(wxWindow* window, wxPoint point) {
     ScrollIntoView(window, point);
-    WaitForPaint(window);
+    // No frame in time: the test's checks of the screen fail instead.
+    (void)WaitForPaint(window);
     wxUIActionSimulator().MouseMove(window->ClientToScreen(point));
     WaitForIdle();
 }

@@ -34,22 +34,22 @@ constexpr std::chrono::milliseconds kTimeout{20000};
 void WaitForIdle();
 
 // Pumps events until the predicate holds; false when the timeout ran out first.
-bool WaitUntil(const std::function<bool()>& predicate,
-               std::chrono::milliseconds timeout = kTimeout);
+[[nodiscard]] bool WaitUntil(const std::function<bool()>& predicate,
+                             std::chrono::milliseconds timeout = kTimeout);
 
 // Waits until the window's top-level window has painted a new frame, so that every redraw
 // queued before the call is on the screen.
-bool WaitForPaint(wxWindow* window);
+[[nodiscard]] bool WaitForPaint(wxWindow* window);
 
 // ---------------------------------------------------------------------------------------------
 // Windows
 
 // Shows a top-level window with the given screen rectangle (no window manager moves it) and
 // waits until it is mapped, painted and holds the keyboard focus.
-bool ShowAt(wxTopLevelWindow* window, const wxRect& screenRect);
+[[nodiscard]] bool ShowAt(wxTopLevelWindow* window, const wxRect& screenRect);
 // Waits until the shown window is mapped, then gives it the keyboard focus as a window manager
 // gives it to a window that opens, and waits until it holds it.
-bool Activate(wxTopLevelWindow* window);
+[[nodiscard]] bool Activate(wxTopLevelWindow* window);
 
 // A frame at a fixed place with a panel filling it, shown before and destroyed after each test.
 // Windows still send events while the frame goes (a focused field its kill-focus): handlers
@@ -134,7 +134,7 @@ public:
     // Stores the image as a PNG file; returns its location.
     wxString AddPng(const wxString& name, const wxImage& image);
     // Loads XRC objects (the content of a <resource> element).
-    bool Load(const wxString& objects);
+    [[nodiscard]] bool Load(const wxString& objects);
 
 private:
     wxString m_prefix;

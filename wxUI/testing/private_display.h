@@ -8,4 +8,5 @@
 // Returns true when the program already runs on its private server. Otherwise replaces the
 // process with the launcher running the program with the same arguments, and returns false only
 // when that failed. A shared server is one of the build's pool, reset and started before.
-bool TvEnsurePrivateDisplay(const std::vector<std::string>& arguments, bool shared = false);
+[[nodiscard]] bool TvEnsurePrivateDisplay(const std::vector<std::string>& arguments,
+                                          bool shared = false);

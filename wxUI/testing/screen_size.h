@@ -10,6 +10,6 @@ namespace guitest {
 // Resizes the screen (RandR: a mode of that size on the first output) and waits until the
 // toolkit's display has the size; false when the server refused or the toolkit never saw it.
 // At most the size the server started with.
-bool SetScreenSize(wxSize size);
+[[nodiscard]] bool SetScreenSize(wxSize size);
 
 }  // namespace guitest

@@ -46,7 +46,8 @@ std::string HoverToolTip(wxWindow* window) {
     // timer; a move within the widget starts it anew.
     for (int attempt = 0; attempt < 5 && text.empty(); ++attempt) {
         MoveMouse(window, centre + wxPoint(attempt % 2, 0));
-        WaitUntil(
+        // No tooltip in time: the next attempt moves the pointer again.
+        (void)WaitUntil(
             [&text] {
                 text = ShownToolTip();
                 return !text.empty();

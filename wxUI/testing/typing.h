@@ -6,7 +6,7 @@
 namespace guitest {
 
 // Clicks into the field and selects its text once it has the focus; false when it never gets it.
-bool FocusAndSelectAll(wxWindow* field);
+[[nodiscard]] bool FocusAndSelectAll(wxWindow* field);
 
 // Replaces the field's text by typing; an empty text deletes it.
 void TypeOver(wxWindow* field, const char* text);

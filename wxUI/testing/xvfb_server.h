@@ -6,7 +6,7 @@
 #include <string>
 
 // Writes a fresh authorisation cookie, good for any display, to a new file at the path.
-bool WriteXAuthority(const std::string& path);
+[[nodiscard]] bool WriteXAuthority(const std::string& path);
 
 // Starts Xvfb with the cookies of the authority file, its output going to the log, and waits
 // until it accepts connections. A server that may reset goes back to its first state whenever

@@ -50,7 +50,8 @@ bool PdHasPageRangeForms(DtPageSpecificForms const& member) {
 
 void PdClearPageRangeForms(PdCoreData& core, PdConstrainedSetExParams& params) {
     std::array<unsigned char, DtPageSpecificForms::sc_nSize> cleared{};
-    PdEncodeFromList(PdFormRanges_t{}, cleared.data(), cleared.size(), nullptr);
+    // An empty list always fits.
+    (void)PdEncodeFromList(PdFormRanges_t{}, cleared.data(), cleared.size(), nullptr);
     PdRuleSet<DtPageSpecificForms>(core, params, cleared.data());
 }
 

@@ -21,7 +21,7 @@ public:
     // not a panel or the layout is missing.
     Base4Panels* CreatePanel(wxString const& className);
     // Shows the panel as the main dialog does; false for a class without panel.
-    bool SelectPanel(wxString const& className);
+    [[nodiscard]] bool SelectPanel(wxString const& className);
     // The current panel is left; then every initialised panel closes (`accepted`), or the
     // current one refreshes.
     void CloseDialog(bool accepted);

@@ -198,7 +198,7 @@ TEST_F(AboutPanelTest, TinyAndEmptyTargetsScaleNothing) {
     ASSERT_NE(bar, nullptr);
     bar->Hide();
     ASSERT_TRUE(guitest::ShowAt(m_host, wxRect(0, 0, 40, 30)));
-    guitest::WaitForPaint(m_host);
+    EXPECT_TRUE(guitest::WaitForPaint(m_host));
     EXPECT_LT(m_panel->GetBandHeight(), 1);
 }
 

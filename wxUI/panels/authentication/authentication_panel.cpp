@@ -155,7 +155,8 @@ void AuthenticationPanel::TakeUpStoredAnswer(PrinterDriverApp& app) {
     PdAuthServerInfo& answer = app.GetAuthScreenBlock();
     if (app.LoadUserAuthenticationSettings() && PdMatchAuthServerInfo(answer, app.GetCoreData())) {
         answer.SetValid(true);
-        RefreshAuthenticationInfo(false);
+        // A failed refresh changes nothing.
+        (void)RefreshAuthenticationInfo(false);
         return;
     }
     app.ForgetUserAuthenticationSettings();
@@ -229,7 +230,8 @@ void AuthenticationPanel::OnServerChoiceLanguageChanged(PrinterDriverApp* app, u
             PdUserAuthentication_e::kRelayServer &&
         RefreshAuthenticationInfo(true))
         return;
-    FillServerChoice();
+    // Without servers the choice stays empty.
+    (void)FillServerChoice();
 }
 
 void AuthenticationPanel::OnPublicUserChanged(PdUpdateFlags flags) {

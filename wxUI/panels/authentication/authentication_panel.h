@@ -35,13 +35,13 @@ public:
 
     // Asks the printer first when told to; a failed gather changes nothing at all. Then the
     // field rows and the server list are built from the answer; true when all succeeded.
-    bool RefreshAuthenticationInfo(bool gatherFromDevice);
+    [[nodiscard]] bool RefreshAuthenticationInfo(bool gatherFromDevice);
     // Refills the server choice from the answer; false, the choice empty, for a list that is
     // not whole.
-    bool FillServerChoice();
+    [[nodiscard]] bool FillServerChoice();
     // Replaces the field rows by rows for the answer's fields; false without placeholder or for
     // a field list that is not whole.
-    bool RebuildDeviceFields();
+    [[nodiscard]] bool RebuildDeviceFields();
     // Field rows are disabled for a public user and for read-only fields.
     void UpdateDeviceFieldsEnabled();
 

@@ -166,7 +166,8 @@ wxWindow* AuthenticationPanel::CreateDeviceFieldControl(PdAuthServerControl cons
                 std::min<unsigned long>(field.value[L::kStringMin], maxLength);
             if (CertFlexIsMaskedText(field)) {
                 auto* const password = new PdCcSoapPasswordCtrl;
-                password->Create(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, "text");
+                // Fails only without a parent.
+                (void)password->Create(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, "text");
                 if (PrinterDriverApp* app = GetApp())
                     app->LocalizeWindow(password->GetConfirmationLabel(),
                                         L10N_LBL_VORAPIPASSWORDAGAIN);

@@ -123,7 +123,7 @@ TEST_F(ColorManagementPanelTest, PagesGroupsAndTheButtonSpeakTheLanguageAndUnbac
         for (std::size_t page = 0; page < notebook->GetPageCount(); ++page) {
             notebook->ChangeSelection(page);
             m_panel->Layout();
-            guitest::WaitForPaint(notebook->GetPage(page));
+            EXPECT_TRUE(guitest::WaitForPaint(notebook->GetPage(page)));
             guitest::SaveScreenshot(
                 "color-management-panel-" + std::to_string(page + 1) + "-" + c.screenshot, m_host);
         }
@@ -331,7 +331,7 @@ TEST_F(ColorManagementInMainDialogTest, EveryPageFitsTheDialogInEnglishAndGerman
         for (std::size_t page = 0; page < notebook->GetPageCount(); ++page) {
             notebook->ChangeSelection(page);
             dialog->Layout();
-            guitest::WaitForPaint(notebook->GetPage(page));
+            EXPECT_TRUE(guitest::WaitForPaint(notebook->GetPage(page)));
             std::vector<std::string> clipped;
             PdCollectClippedWindows(notebook->GetPage(page),
                                     notebook->GetPage(page)->GetScreenRect(), "", clipped);
@@ -372,14 +372,14 @@ TEST_F(ColorManagementInMainDialogTest, AnIconOnATabOpenedAfterTheRuleSitsBeside
         wxWindow::FindWindowByName("COLORMANAGEMENT_NTB_COLORMANAGEMENT", panel));
     ASSERT_NE(notebook, nullptr);
     notebook->ChangeSelection(0);
-    guitest::WaitForPaint(dialog);
+    EXPECT_TRUE(guitest::WaitForPaint(dialog));
     ASSERT_TRUE(app.GetCoreData().Member<DtPaperTypeLink>() == PdPaperTypeLink_e::kFalse);
     app.SetValueWithUndo<DtCMYKConversion>(PdCMYKConversion_e::kSimulation);
     guitest::WaitForIdle();
     for (Case const& c : kCases) {
         SCOPED_TRACE(c.choice);
         notebook->ChangeSelection(c.tab);
-        guitest::WaitForPaint(dialog);
+        EXPECT_TRUE(guitest::WaitForPaint(dialog));
         guitest::WaitForIdle();
         wxWindow* const choice = wxWindow::FindWindowByName(c.choice, panel);
         wxWindow* const icon = wxWindow::FindWindowByName(wxString(c.choice) + "_ICON", panel);

@@ -40,7 +40,8 @@ PdPerPageEntryKinds PdPermissionIconPreShowFunctor::ScanPerPageList() {
     DtPageSpecificTrays const& field = m_pApp->GetCoreData().Member<DtPageSpecificTrays>();
     PdTrayRanges_t list;
     // A field that ends early is examined as far as it decoded.
-    PdDecodeToList(field.Val(), DtPageSpecificTrays::sc_nSize, list, false, false);
+    // A member cut short still yields its whole entries.
+    (void)PdDecodeToList(field.Val(), DtPageSpecificTrays::sc_nSize, list, false, false);
     PdPerPageEntryKinds seen;
     for (PdRangeOf<PdTrayData> const& entry : list) {
         PdTrayData const& data = entry.m_value;

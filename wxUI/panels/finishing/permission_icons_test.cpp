@@ -241,7 +241,8 @@ TEST_F(PermissionIconsTest, ACorruptPerPageFieldIsExaminedAsFarAsItDecodes) {
         SCOPED_TRACE(c.what);
         Record().Member<DtPageSpecificTrays>().SetVal(c.field.data());
         PdTrayRanges_t decoded;
-        PdDecodeToList(c.field.data(), c.field.size(), decoded, false, false);
+        // A field cut short decodes as far as it goes, as the icons read it.
+        (void)PdDecodeToList(c.field.data(), c.field.size(), decoded, false, false);
         bool const tab = std::any_of(decoded.begin(), decoded.end(),
                                      [](auto const& entry) { return entry.m_value.IsTab(); });
         for (Kind kind : {Kind::kTabs, Kind::kPps, Kind::kPpsOrTabs}) {

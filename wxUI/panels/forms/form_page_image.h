@@ -21,9 +21,9 @@ struct PdImageHeaderSize {
 
 // The width and height the header of a TIFF (its first picture), PNG or JPEG states; none for
 // other bytes, a header cut short, or a zero side.
-std::optional<PdImageHeaderSize> PdReadImageHeaderSize(std::string_view bytes);
+[[nodiscard]] std::optional<PdImageHeaderSize> PdReadImageHeaderSize(std::string_view bytes);
 
 // Decodes the page (as TIFF, then as any known type, then PNG, then JPEG: the first that
 // reads); false with the image empty when the header states no size, more than
 // kPdMaxFormPagePixels, or no decoder reads the bytes. Decoders log nothing.
-bool PdDecodeFormPage(std::string_view bytes, wxImage& image);
+[[nodiscard]] bool PdDecodeFormPage(std::string_view bytes, wxImage& image);

@@ -170,8 +170,8 @@ TEST_F(FormChoicesTest, AnUnreachablePrinterKeepsTheStoredFormsUntilItAnswers) {
     PdFormRanges_t entries(1);
     entries.front().m_value = 12;
     entries.front().m_ranges = {PdPageRange(2, 4)};
-    PdEncodeFromList(entries, Record().Member<DtPageSpecificForms>().Data(),
-                     DtPageSpecificForms::sc_nSize, nullptr);
+    ASSERT_TRUE(PdEncodeFromList(entries, Record().Member<DtPageSpecificForms>().Data(),
+                                 DtPageSpecificForms::sc_nSize, nullptr));
     StopPrinter();
     ASSERT_NE(Open(), nullptr);
     EXPECT_EQ(Find<PdCcSuccessFailurePanel>("FORMS_PNL_RESULT")->GetState(),
@@ -183,8 +183,8 @@ TEST_F(FormChoicesTest, AnUnreachablePrinterKeepsTheStoredFormsUntilItAnswers) {
     EXPECT_EQ(Stored(kGroups[0].pages), 3u);
     m_panel->PageFormsChanged();
     PdFormRanges_t kept;
-    PdDecodeToList(Record().Member<DtPageSpecificForms>().Val(), DtPageSpecificForms::sc_nSize,
-                   kept);
+    ASSERT_TRUE(PdDecodeToList(Record().Member<DtPageSpecificForms>().Val(),
+                               DtPageSpecificForms::sc_nSize, kept));
     ASSERT_EQ(kept.size(), 1u) << "an edit keeps entries of forms not known yet";
     EXPECT_EQ(kept.front().m_value, 12u);
 

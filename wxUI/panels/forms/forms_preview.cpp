@@ -258,7 +258,8 @@ void FormsPanel::OnCopyToClipboard(wxCommandEvent&) {
                              static_cast<unsigned long>(std::max(1, page)), true, &bytes))
         return;
     wxImage image;
-    if (PdDecodeFormPage(bytes.bytes, image)) TvCcCopyImageToClipboard(image);
+    // A clipboard that is not open leaves the user's copy undone, as in other programs.
+    if (PdDecodeFormPage(bytes.bytes, image)) (void)TvCcCopyImageToClipboard(image);
 }
 
 void FormsPanel::OnDeleteForm(wxCommandEvent&) {

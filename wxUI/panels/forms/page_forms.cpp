@@ -41,8 +41,9 @@ wxString PagesText(PdPageRanges_t const& ranges) {
 
 PdFormRanges_t StoredEntries(PrinterDriverApp& app) {
     PdFormRanges_t entries;
-    PdDecodeToList(app.GetCoreData().Member<DtPageSpecificForms>().Val(),
-                   DtPageSpecificForms::sc_nSize, entries);
+    // A member cut short still yields its whole entries.
+    (void)PdDecodeToList(app.GetCoreData().Member<DtPageSpecificForms>().Val(),
+                         DtPageSpecificForms::sc_nSize, entries);
     return entries;
 }
 
@@ -171,7 +172,8 @@ void FormsPanel::StorePageForms(PdFormRanges_t const& entries) {
     PrinterDriverApp* const app = GetApp();
     if (app == nullptr) return;
     unsigned char block[DtPageSpecificForms::sc_nSize] = {};
-    PdEncodeFromList(entries, block, sizeof block, nullptr);
+    // A list too long for the member keeps the entries that fit.
+    (void)PdEncodeFromList(entries, block, sizeof block, nullptr);
     PdCoreData const& record = app->GetCoreData();
     bool const any = !entries.empty();
     auto const colour = static_cast<unsigned>(record.Member<DtColorMode>().Val());

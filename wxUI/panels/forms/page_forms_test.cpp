@@ -39,8 +39,8 @@ protected:
     }
     std::vector<Entry> Stored() {
         PdFormRanges_t list;
-        PdDecodeToList(Record().Member<DtPageSpecificForms>().Val(), DtPageSpecificForms::sc_nSize,
-                       list);
+        EXPECT_TRUE(PdDecodeToList(Record().Member<DtPageSpecificForms>().Val(),
+                                   DtPageSpecificForms::sc_nSize, list));
         std::vector<Entry> entries;
         for (auto const& entry : list)
             entries.emplace_back(entry.m_value, PdRangesToString(entry.m_ranges));

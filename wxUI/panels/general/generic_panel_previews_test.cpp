@@ -37,7 +37,7 @@ protected:
     static bool IsGrey(wxColour const& c) { return c.Red() == c.Green() && c.Green() == c.Blue(); }
     // The button on the screen: its frame's top edge in the highlight colour and its label bold.
     static bool ShowsChosenLook(PdCcBitmapButton* button) {
-        guitest::WaitForPaint(button);
+        EXPECT_TRUE(guitest::WaitForPaint(button));
         wxColour const edge =
             guitest::PixelAt(guitest::CaptureWindow(button), button->GetSize().x / 2, 3);
         return guitest::ColourNear(edge, wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT)) &&
@@ -66,7 +66,7 @@ TEST_F(GenericPanelPreviews, EachButtonShowsItsPresetsPreviewFittedAboveItsLabel
     EXPECT_NE(CountVisible(Picture(general->GetSimplexButton()), IsGrey),
               CountVisible(Picture(general->GetBookletButton()), IsGrey))
         << "the booklet's picture is not the 1-sided one";
-    guitest::WaitForPaint(general);
+    EXPECT_TRUE(guitest::WaitForPaint(general));
     guitest::SaveScreenshot("generic-panel-pictures", general);
 }
 

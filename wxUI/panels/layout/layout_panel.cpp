@@ -101,7 +101,8 @@ PanelControlData BindCreepElsewhere(Base4Panels& panel, PdPanelRow const& unitRo
 
     wxWindow* const creepPart = addRow();
     auto* spin = new PdCcCreepSpin;
-    spin->Create(creepPart, wxID_ANY, wxDefaultPosition, wxDefaultSize, "SpinCtrl");
+    // Fails only without a parent.
+    (void)spin->Create(creepPart, wxID_ANY, wxDefaultPosition, wxDefaultSize, "SpinCtrl");
     wxWindow* const unitText = GetOrCreatePanelUnitLabel(&panel, wxEmptyString, creepPart);
     PdDataTrait const& creep = app->GetCoreData().Member<DtCreep>();
     spin->BindToSetting(creep, app, nullptr, unitText, kCreepUnits.millimetres.unitTextId, 1, 0, 0);

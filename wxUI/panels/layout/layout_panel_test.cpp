@@ -220,7 +220,7 @@ TEST_F(LayoutPanelTest, ACreepSpinBindsOnlyTheCreepAndOnlyWithAnApplication) {
         SCOPED_TRACE(c.what);
         std::size_t const before = listeners();
         auto* spin = new PdCcCreepSpin;
-        spin->Create(m_panel, wxID_ANY, wxDefaultPosition, wxDefaultSize, "SpinCtrl");
+        EXPECT_TRUE(spin->Create(m_panel, wxID_ANY, wxDefaultPosition, wxDefaultSize, "SpinCtrl"));
         PdDataTrait const& setting =
             c.creep ? static_cast<PdDataTrait const&>(Record().Member<DtCreep>())
                     : Record().Member<DtGutter>();

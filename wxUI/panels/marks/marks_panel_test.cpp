@@ -282,7 +282,7 @@ TEST_F(MarksPanelTest, TheCustomSizeButtonsOpenTheTrimLinePageAndOkSetsTheSizeIn
                 if (spin != nullptr) spin->SetValue(millimetres * kDialogUnitsPerMillimetre, true);
             }
             guitest::Click(dialog->FindWindow(c.confirm ? "wxID_OK" : "wxID_CANCEL"));
-            guitest::WaitUntil([dialog] { return !dialog->IsModal(); });
+            EXPECT_TRUE(guitest::WaitUntil([dialog] { return !dialog->IsModal(); }));
             if (dialog->IsModal()) dialog->EndModal(wxID_CANCEL);
         });
         guitest::Click(c.onGeneralPanel ? otherButton : Find("MARKS_BTN_TRIMLINECUSTOMSIZE"));

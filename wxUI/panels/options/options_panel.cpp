@@ -195,7 +195,8 @@ int OptionsPanel::RunCustomizeDialog(int (*show)(PrinterDriverApp*)) {
     int const result = show(GetApp());
     if (result == wxID_OK && dialog->IsGeneralPanelButtonShown()) return result;
     if (MainDialog::PanelEntry const* entry = dialog->FindPanelEntry(previous))
-        dialog->SelectPanelEntry(entry);
+        // A panel that cannot be shown leaves the current one.
+        (void)dialog->SelectPanelEntry(entry);
     return result;
 }
 

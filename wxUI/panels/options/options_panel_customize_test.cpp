@@ -27,7 +27,7 @@ protected:
         // At the page's end, scrolled to.
         if (auto* page = dynamic_cast<wxScrolledWindow*>(dialog->FindWindow("OPTIONS_PNL_DRIVER")))
             page->Scroll(0, page->GetVirtualSize().y);
-        guitest::WaitForPaint(dialog);
+        EXPECT_TRUE(guitest::WaitForPaint(dialog));
         guitest::SaveScreenshot("options-panel-driver-main-dialog", dialog);
         return panel;
     }
@@ -62,7 +62,7 @@ TEST_F(OptionsCustomizeTest, TheOrderButtonOpensThePanelOrderDialogAndTheOptions
 template <int kResult>
 int SelectGeneralPanel(PrinterDriverApp* app) {
     MainDialog* const dialog = PdGetMainDialog(app);
-    dialog->SelectPanelEntry(dialog->FindPanelEntry(PdPanelName::kGeneric));
+    EXPECT_TRUE(dialog->SelectPanelEntry(dialog->FindPanelEntry(PdPanelName::kGeneric)));
     return kResult;
 }
 
@@ -85,7 +85,7 @@ TEST_F(OptionsCustomizeTest, TheGeneralPanelStaysCurrentOnlyAfterOKWithItsButton
     MainDialog* const dialog = ui.GetMainDialog();
     for (Case const& c : cases) {
         SCOPED_TRACE(c.name);
-        dialog->SelectPanelEntry(dialog->FindPanelEntry(PdPanelName::kOptions));
+        ASSERT_TRUE(dialog->SelectPanelEntry(dialog->FindPanelEntry(PdPanelName::kOptions)));
         dialog->ShowPanel(PdPanelName::kGeneric, c.generalShown, 1);
         EXPECT_EQ(options->RunCustomizeDialog(c.show), c.result);
         EXPECT_EQ(dialog->GetCurrentEntry()->className, c.current);

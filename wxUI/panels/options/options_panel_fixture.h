@@ -40,7 +40,7 @@ protected:
     // Brings the page up without the page-change event.
     void ShowPage(Page page) {
         Notebook()->ChangeSelection(page);
-        guitest::WaitForPaint(Notebook()->GetPage(page));
+        EXPECT_TRUE(guitest::WaitForPaint(Notebook()->GetPage(page)));
     }
     static Page PageOf(PdOptionsRow const& row) {
         std::string const name = row.name;

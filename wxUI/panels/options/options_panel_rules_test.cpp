@@ -177,7 +177,8 @@ TEST_F(OptionsPanelTest, TheMeasuringUnitSwitchesEveryMeasuredControlAndStoresOn
     ASSERT_NE(Open(), nullptr);
     // A measured control of another panel.
     auto* length = new PdCcSpinCtrl;
-    length->Create(m_host->GetPanelArea(), wxID_ANY, wxDefaultPosition, wxDefaultSize, "SpinCtrl");
+    EXPECT_TRUE(length->Create(m_host->GetPanelArea(), wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                               "SpinCtrl"));
     app.AddUnitControl(static_cast<wxWindow const*>(length), true, 100, 0, 0, 1000, 1, 0, 0, 39, 1);
     ASSERT_EQ(app.GetUnitControls().size(), 1u);
     PdOptionsRow const& row = *PdFindOptionsRow("MEASUREUNIT");

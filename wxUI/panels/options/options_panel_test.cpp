@@ -353,7 +353,7 @@ TEST_F(OptionsPanelTest, EveryPageLooksRightInEnglishAndGerman) {
         for (int page = kDevice; page <= kSnmp; ++page) {
             ShowPage(static_cast<Page>(page));
             m_panel->Layout();
-            guitest::WaitForPaint(m_host);
+            EXPECT_TRUE(guitest::WaitForPaint(m_host));
             std::string const name = std::string("options-panel-") + pages[page] + "-" + c.suffix;
             EXPECT_FALSE(guitest::SaveScreenshot(name, m_host).empty());
         }

@@ -32,7 +32,7 @@ protected:
         Base4Panels* const panel = dialog->FindPanelEntry(className)->Panel();
         EXPECT_TRUE(guitest::WaitUntil([&] { return dialog->GetCurrentPanel() == panel; }))
             << className;
-        guitest::WaitForPaint(dialog);
+        EXPECT_TRUE(guitest::WaitForPaint(dialog));
         return panel;
     }
 };

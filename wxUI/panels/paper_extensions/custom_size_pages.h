@@ -39,7 +39,8 @@ public:
 
     // Finds the controls, sets limits, start size and unit and hears their events; false without
     // application, confirm button or either size field.
-    bool Initialize(PrinterDriverApp* app, wxButton* okButton, int defaultUnit, int mode);
+    [[nodiscard]] bool Initialize(PrinterDriverApp* app, wxButton* okButton, int defaultUnit,
+                                  int mode);
     // Radio buttons, unit labels and the fields' display unit (when the unit changed), the
     // confirm button (on the active page) and the size in every unit.
     void UpdateControls(bool unitChanged);

@@ -82,7 +82,8 @@ template <typename Page>
 Page* PaperExtensionsDialog::FindPage(char const* name, int defaultUnit, int mode) {
     auto* const page = static_cast<Page*>(TvCcFindWindow(name, this, wxCLASSINFO(Page)));
     if (page == nullptr) return nullptr;
-    page->Initialize(m_pApp, m_pOkButton, defaultUnit, mode);
+    // The page's fields are looked up by the caller.
+    (void)page->Initialize(m_pApp, m_pOkButton, defaultUnit, mode);
     wxWindow* const fields[] = {page->GetNameControl(), page->GetWidthControl(),
                                 page->GetHeightControl()};
     for (wxWindow* field : fields) {
@@ -261,10 +262,12 @@ void PaperExtensionsDialog::OnOk(wxCommandEvent& event) {
 
 void PaperExtensionsDialog::OnCancel(wxCommandEvent& event) {
     event.Skip();
-    Finish(wxID_CANCEL);
+    // Cancel is never refused.
+    (void)Finish(wxID_CANCEL);
 }
 
 void PaperExtensionsDialog::OnClose(wxCloseEvent& event) {
     event.Skip();
-    Finish(wxID_CANCEL);
+    // Cancel is never refused.
+    (void)Finish(wxID_CANCEL);
 }

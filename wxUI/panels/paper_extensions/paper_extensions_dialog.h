@@ -46,12 +46,12 @@ public:
     TrimLineCustomSizePanel* GetTrimLinePage() const { return m_pTrimLinePage; }
 
 private:
-    bool CreateControls(wxWindow* parent, int mode);
-    bool FindPages(int defaultUnit, int mode);
+    [[nodiscard]] bool CreateControls(wxWindow* parent, int mode);
+    [[nodiscard]] bool FindPages(int defaultUnit, int mode);
     void RemovePages(int mode);
     void ShowSinglePage();
     // False when the active page refuses its input; the dialog stays open.
-    bool Finish(int returnCode);
+    [[nodiscard]] bool Finish(int returnCode);
     template <typename Page>
     Page* FindPage(char const* name, int defaultUnit, int mode);
 

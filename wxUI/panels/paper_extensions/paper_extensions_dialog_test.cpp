@@ -66,7 +66,7 @@ protected:
             auto* const paper = wxDynamicCast(dialog, PaperExtensionsDialog);
             EXPECT_NE(paper, nullptr);
             EXPECT_TRUE(guitest::WaitUntil([dialog] { return dialog->IsShownOnScreen(); }));
-            guitest::WaitForPaint(dialog);
+            EXPECT_TRUE(guitest::WaitForPaint(dialog));
             if (paper != nullptr) script(paper);
             if (dialog->IsModal()) dialog->EndModal(wxID_ABORT);
         });
@@ -566,7 +566,7 @@ TEST_F(PaperExtensionsDialogTest, ASizeOutOfItsLimitsKeepsTheDialogOpenAndSaysTh
             EXPECT_GT(shown.GetTop(), field->GetScreenRect().GetBottom());
             EXPECT_LT(shown.GetBottom(), Ok(dialog)->GetScreenRect().GetTop());
             EXPECT_TRUE(dialog->GetScreenRect().Contains(shown));
-            guitest::WaitForPaint(dialog);
+            EXPECT_TRUE(guitest::WaitForPaint(dialog));
             guitest::SaveScreenshot(std::string("paper_extensions_out_of_range_") +
                                         (c.language == PdLanguage_German ? "de" : "en"),
                                     dialog);

@@ -87,7 +87,7 @@ TEST_F(PaperExtensionsQueueTest, ThePaperJustAddedBecomesTheTargetNotThePrinters
     guitest::ModalScript hook([&](wxDialog* dialog) {
         shown = true;
         EXPECT_TRUE(guitest::WaitUntil([dialog] { return dialog->IsShownOnScreen(); }));
-        guitest::WaitForPaint(dialog);
+        EXPECT_TRUE(guitest::WaitForPaint(dialog));
         auto* const width =
             dynamic_cast<TvCcSpinCtrl*>(dialog->FindWindow("ADDCUSTOMSIZE_SPIN_WIDTH"));
         auto* const height =

@@ -273,7 +273,7 @@ TEST_F(PerfectBindingPanelTest, TheCustomSizeButtonOpensTheCoverPageAndItsOkSets
         guitest::ModalScript script([&](wxDialog* dialog) {
             ++opened;
             EXPECT_TRUE(guitest::WaitUntil([dialog] { return dialog->IsShownOnScreen(); }));
-            guitest::WaitForPaint(dialog);
+            EXPECT_TRUE(guitest::WaitForPaint(dialog));
             EXPECT_NE(dialog->FindWindow("PERFECT_SPIN_WIDTH"), nullptr) << "the cover page";
             // A new width; the height stays as the page shows it.
             auto* width = dynamic_cast<TvCcSpinCtrl*>(dialog->FindWindow("PERFECT_SPIN_WIDTH"));

@@ -33,7 +33,7 @@ TEST_F(QvsuPanelTest, ItsRowIsHiddenOnceTheMainWindowIsBuiltAndStaysHidden) {
     EXPECT_FALSE(dialog->ShowPanel(PdPanelName::kQvsu, true, 1)) << "allowed in the panel order";
     EXPECT_FALSE(button->IsShown());
     for (std::size_t k = 0; k < dialog->GetPanels().size(); ++k) {
-        dialog->SelectFirstPanel();
+        EXPECT_TRUE(dialog->SelectFirstPanel());
         EXPECT_NE(dialog->GetCurrentEntry(), entry);
     }
 }
@@ -51,7 +51,7 @@ TEST_F(QvsuPanelTest, ItListsAndBindsNothing) {
         EXPECT_EQ(data.control, nullptr) << id;
     }
     // A hidden panel gets its controls only as a selection would make them.
-    panel->CreateContents();
+    ASSERT_TRUE(panel->CreateContents());
     panel->Initialize();
     auto* const box = dynamic_cast<wxCheckBox*>(panel->FindWindow("QVSU_CHK_COLORVALIDATION"));
     auto* const choice = dynamic_cast<wxChoice*>(panel->FindWindow("QVSU_CH_REALTIMEADJUSTMENT"));

@@ -62,7 +62,7 @@ protected:
         for (std::size_t page = 0; page < notebook->GetPageCount(); ++page)
             if (notebook->GetPage(page)->IsDescendant(window)) notebook->SetSelection(page);
         EXPECT_TRUE(guitest::WaitUntil([window] { return window->IsShownOnScreen(); }));
-        guitest::WaitForPaint(window);
+        EXPECT_TRUE(guitest::WaitForPaint(window));
     }
     static std::string Shown(wxWindow* control, PdPanelControl kind) {
         switch (kind) {
@@ -437,7 +437,7 @@ TEST_F(TabSettingsPanelTest, ClicksInTheStackStepThroughOverlappingTabsWithAHand
     for (int click = 0; click < 3; ++click) {
         unsigned int const before = m_panel->GetTabSet(0).currentTab;
         guitest::Click(stack, point);
-        guitest::WaitUntil([&] { return m_panel->GetTabSet(0).currentTab != before; });
+        EXPECT_TRUE(guitest::WaitUntil([&] { return m_panel->GetTabSet(0).currentTab != before; }));
         picked.push_back(m_panel->GetTabSet(0).currentTab);
         EXPECT_EQ(ChoiceText("TABSETTINGS_CH_TAB1CURRENTTAB"),
                   wxString::Format(" %u / 15", picked.back()));
@@ -509,7 +509,7 @@ TEST_F(TabSettingsPanelTest, PagesAndCaptionsFollowTheLanguageWithAScreenshotPer
         m_panel->Layout();
         for (std::size_t page = 0; page < 2; ++page) {
             notebook->SetSelection(page);
-            guitest::WaitForPaint(notebook);
+            EXPECT_TRUE(guitest::WaitForPaint(notebook));
             guitest::SaveScreenshot(
                 std::string("tab-settings-panel-tab") + std::to_string(page + 1) + "-" + c.name,
                 m_host);

@@ -46,15 +46,16 @@ public:
     // The record's per-page list with these entries in place of its tab entries, and the pages
     // of each tab printed on a tab sheet taken from the other entries. False when it does not
     // fit the setting. The buffer takes the setting's size.
-    bool EncodeTabs(PdCoreData const& record, std::vector<unsigned char>& buffer) const;
+    [[nodiscard]] bool EncodeTabs(PdCoreData const& record,
+                                  std::vector<unsigned char>& buffer) const;
     // The per-page order.
     void Sort() { m_entries.sort(); }
 
     unsigned long GetRowCount() const;
     // Every row in row order, from one walk.
     std::vector<TabRowRef> IndexRows();
-    bool FindRow(long row, TabRowRef& ref);
-    bool FindRow(long row, TabRowRef& ref) const;
+    [[nodiscard]] bool FindRow(long row, TabRowRef& ref);
+    [[nodiscard]] bool FindRow(long row, TabRowRef& ref) const;
     // The main row of the entry on the page, -1 when none or when it lies at `rowCount` or
     // beyond.
     long FindRowOfPage(unsigned short page, unsigned long rowCount) const;

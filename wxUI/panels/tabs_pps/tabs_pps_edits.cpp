@@ -188,7 +188,8 @@ void TabsPpsPanel::OnUpdateClicked(wxCommandEvent& event) {
                              kSectionsPageLimit, 65535, 1);
     auto const saved = m_tabEntries.SaveSelection(GetSelectedRows());
     m_tabEntries.ApplySectionPages(ranges);
-    StoreTabs();
+    // Tabs that do not fit were refused and the list read again.
+    (void)StoreTabs();
     RewriteSections();
     SelectRows(m_tabEntries.RestoreSelection(saved));
     UpdateControls();
@@ -202,7 +203,8 @@ void TabsPpsPanel::DeleteSelectedRows() {
     long const first = rows.front();
     if (!m_tabEntries.DeleteRows(rows)) return;
     m_pTabList->DeselectAll();
-    StoreTabs();
+    // Tabs that do not fit were refused and the list read again.
+    (void)StoreTabs();
     RewriteSections();
     if (unsigned long const count = GetRowCount(); count > 0)
         SelectRows({std::min(first, static_cast<long>(count) - 1)});

@@ -58,7 +58,7 @@ TEST_F(MainDialogTest, TheTabsPageFitsTheDialogInEnglishAndGerman) {
          {std::pair{PdLanguage_USEnglish, "en"}, std::pair{PdLanguage_German, "de"}}) {
         app.ChangeLanguage(language);
         panel->Layout();
-        guitest::WaitForPaint(panel);
+        EXPECT_TRUE(guitest::WaitForPaint(panel));
         guitest::SaveScreenshot(std::string("tabs-pps-main-dialog-") + name, dialog);
         // The page scrolls downwards, never sideways, and no two controls overlap.
         wxRect const page = panel->GetScreenRect();

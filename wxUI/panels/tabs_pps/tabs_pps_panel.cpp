@@ -364,7 +364,8 @@ void TabsPpsPanel::RewriteSections() {
     if (m_pSections == nullptr) return;
     std::string const text =
         PdNormalizePageRangeText(m_tabEntries.FormatTabPages(), nullptr, sc_nNoPageLimit, 65535, 1);
-    m_pSections->SetValueChecked(wxString::FromUTF8(text), false);
+    // The same text or one outside the limits leaves the field as it is.
+    (void)m_pSections->SetValueChecked(wxString::FromUTF8(text), false);
 }
 
 void TabsPpsPanel::RefreshPreview() {
@@ -454,7 +455,8 @@ void TabsPpsPanel::UpdateControls() {
     ShowCommon(m_pTabType, type);
     ShowCommon(m_pTextColor, textColour);
     if (m_pTabText != nullptr)
-        m_pTabText->SetValueChecked(text.IsSingle() ? text.Value() : wxString(), false);
+        // The same text or one outside the limits leaves the field as it is.
+        (void)m_pTabText->SetValueChecked(text.IsSingle() ? text.Value() : wxString(), false);
     RefreshPreview();
     EnableIf(m_pUpdate, !locked);
     EnableIf(m_pSections, !locked);

@@ -77,7 +77,7 @@ public:
     void ReloadTabs();
     // Writes the entries back with one undo step and sets the row count. A list that does not
     // fit stores nothing, rings the bell once and shows the record's entries again; false then.
-    bool StoreTabs();
+    [[nodiscard]] bool StoreTabs();
     unsigned long GetRowCount() const { return m_tabEntries.GetRowCount(); }
     // Also maps the rows to the entries anew: every change of the entries ends with it.
     void SetRowCount(unsigned long count);
@@ -111,7 +111,7 @@ private:
     void SetSelectedItems(wxEvent& event, PdCcChoice const* choice,
                           unsigned char PdTabSubData::*field);
     // The value of the choice's selected item; false without a selection.
-    static bool SelectedValue(PdCcChoice const* choice, unsigned char& value);
+    [[nodiscard]] static bool SelectedValue(PdCcChoice const* choice, unsigned char& value);
 
     void OnListKeyDown(wxKeyEvent& event);
     void OnListSelected(wxCommandEvent& event);

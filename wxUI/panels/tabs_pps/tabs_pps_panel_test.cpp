@@ -536,7 +536,7 @@ TEST_F(TabsPpsPanelTest, ThePreviewDrawsTheSelectedTabsColour) {
     ASSERT_NE(preview, nullptr);
     auto reds = [&] {
         preview->Refresh();
-        guitest::WaitForPaint(preview);
+        EXPECT_TRUE(guitest::WaitForPaint(preview));
         wxImage const image = guitest::CaptureWindow(preview);
         return guitest::CountPixels(image, wxRect(image.GetSize()), [](wxColour const& c) {
             return guitest::ColourNear(c, *wxRED, 60);
@@ -627,7 +627,7 @@ TEST_F(TabsPpsPanelTest, ScreenshotsInTheMainDialogSizeInEnglishAndGerman) {
          {std::pair{PdLanguage_USEnglish, "en"}, std::pair{PdLanguage_German, "de"}}) {
         app.ChangeLanguage(language);
         m_panel->Layout();
-        guitest::WaitForPaint(m_panel);
+        EXPECT_TRUE(guitest::WaitForPaint(m_panel));
         guitest::SaveScreenshot(std::string("tabs-pps-panel-") + name, m_host);
         for (char const* heading : {"TABSPPS_LBL_TAB1", "TABSPPS_LBL_TAB2"})
             EXPECT_GT(Find<wxStaticText>(heading)->GetSize().x, 0);

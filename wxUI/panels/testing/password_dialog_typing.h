@@ -9,7 +9,7 @@
 #include "wxUI/testing/typing.h"
 
 // False when a field is missing or a message never shows.
-inline bool TypeWrongPasswordDialogEntries(wxWindow* dialog) {
+[[nodiscard]] inline bool TypeWrongPasswordDialogEntries(wxWindow* dialog) {
     wxWindow* const id = dialog->FindWindow("PASSWORDPANEL_TXT_USERID");
     auto* const password =
         dynamic_cast<TvCcPasswordCtrl*>(dialog->FindWindow("PASSWORDPANEL_PW_PASSWORD"));

@@ -17,7 +17,7 @@ inline void PdStorePerPageList(PdCoreData& record, PdTrayRanges_t const& entries
 
 inline PdTrayRanges_t PdStoredPerPageList(PdCoreData const& record) {
     PdTrayRanges_t entries;
-    PdDecodeToList(record.Member<DtPageSpecificTrays>().Val(), DtPageSpecificTrays::sc_nSize,
-                   entries, false, false);
+    EXPECT_TRUE(PdDecodeToList(record.Member<DtPageSpecificTrays>().Val(),
+                               DtPageSpecificTrays::sc_nSize, entries, false, false));
     return entries;
 }

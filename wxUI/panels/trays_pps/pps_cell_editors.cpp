@@ -414,8 +414,9 @@ PdCheckPpsConstraints_e TraysPpsPanel::ApplyChoice(PdRangeOf<PdTrayData>& entry,
             data.m_nTray = PdEnumOfNumber<PdPPSInputSlot_e>(byte);
             if (data.m_nTray == PdPPSInputSlot_e::kAuto) return PdCheckPpsInputSlot;
             PdPaperProfileData const* profile = nullptr;
-            GetTrayPaperProfile(app->GetCoreData(), app->GetPaperProfiles(),
-                                PdConvertTray(data.m_nTray), &profile);
+            // Without a profile setting `profile` stays null.
+            (void)GetTrayPaperProfile(app->GetCoreData(), app->GetPaperProfiles(),
+                                      PdConvertTray(data.m_nTray), &profile);
             if (profile != nullptr)
                 data.SetToPaperProfile(profile);
             else if (data.IsPageSizeByPaperProfile() ||

@@ -72,8 +72,10 @@ PdRangeOf<PdTrayData>* DataOf(void* data) { return static_cast<PdRangeOf<PdTrayD
 
 // A field that ends early is shown as far as it decoded.
 void DecodeEntries(PdCoreData const& core, PdTrayRanges_t& entries) {
-    PdDecodeToList(core.Member<DtPageSpecificTrays>().Val(), DtPageSpecificTrays::sc_nSize, entries,
-                   core.Member<DtTabImageShift>() == PdTabImageShift_e::kTrue, false);
+    // A member cut short still yields its whole entries.
+    (void)PdDecodeToList(core.Member<DtPageSpecificTrays>().Val(), DtPageSpecificTrays::sc_nSize,
+                         entries, core.Member<DtTabImageShift>() == PdTabImageShift_e::kTrue,
+                         false);
 }
 
 }  // namespace
@@ -527,6 +529,7 @@ void TraysPpsPanel::OnDeleteAll(wxCommandEvent& event) {
     ClearRows();
     PdTrayRanges_t entries;
     CollectRows(entries);
-    WritePageTrays(entries);
+    // A list that does not fit was refused and the rows read again.
+    (void)WritePageTrays(entries);
     UpdateButtons();
 }

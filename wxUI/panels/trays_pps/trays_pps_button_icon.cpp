@@ -28,7 +28,8 @@ bool AnyPermissionSettingChanged(PrinterDriverApp& app) {
 PdPerPageEntryKinds ScanEntries(PdCoreData const& core) {
     PdTrayRanges_t list;
     DtPageSpecificTrays const& field = core.Member<DtPageSpecificTrays>();
-    PdDecodeToList(field.Val(), DtPageSpecificTrays::sc_nSize, list, false, false);
+    // A member cut short still yields its whole entries.
+    (void)PdDecodeToList(field.Val(), DtPageSpecificTrays::sc_nSize, list, false, false);
     PdPerPageEntryKinds seen;
     for (PdRangeOf<PdTrayData> const& entry : list) {
         seen.any = true;

@@ -43,8 +43,9 @@ void OnChapterPagesUpdate(PdUpdateFlags flags, std::list<unsigned long> const&,
             DtChapterPages const& pages = app->GetCoreData().Member<DtChapterPages>();
             wxString const shown =
                 wxString::FromUTF8(PdChapterPagesText(pages.Val(), DtChapterPages::sc_nSize));
-            // What the user is typing stays as typed.
-            if (!text->HasFocus() && text->GetValue() != shown) text->SetValueChecked(shown, false);
+            // What the user is typing stays as typed; a text outside the limits is not shown.
+            if (!text->HasFocus() && text->GetValue() != shown)
+                (void)text->SetValueChecked(shown, false);
             return;
         }
         case kCoreDataOptionsDisabled:
@@ -156,13 +157,15 @@ void PdChapterPagesFromText(std::string const& text, unsigned char (&buffer)[122
     PdNormalizePageRangeText(text, &ranges, kChapterPageLimit, 65535, 1);
     std::memset(buffer, 0, sizeof buffer);
     unsigned long position = 0;
-    PdWriteRangeToBuffer(ranges, buffer, sizeof buffer, position);
+    // The page limit keeps the ranges within the member.
+    (void)PdWriteRangeToBuffer(ranges, buffer, sizeof buffer, position);
 }
 
 std::string PdChapterPagesText(unsigned char const* buffer, unsigned long length) {
     PdPageRanges_t ranges;
     unsigned long position = 0;
-    PdReadRangeFromBuffer(buffer, length, position, ranges);
+    // A member cut short still yields its whole ranges.
+    (void)PdReadRangeFromBuffer(buffer, length, position, ranges);
     return PdRangesToString(ranges);
 }
 

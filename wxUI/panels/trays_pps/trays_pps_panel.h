@@ -80,7 +80,7 @@ public:
     void ReadPageTrays(PdTrayRanges_t& entries) const;
     // Stores the entries; a list that does not fit stores nothing, rings the bell once and
     // fills the list again from the record. True when stored.
-    bool WritePageTrays(PdTrayRanges_t const& entries);
+    [[nodiscard]] bool WritePageTrays(PdTrayRanges_t const& entries);
     void FillList(PdTrayRanges_t const& entries);
     void CollectRows(PdTrayRanges_t& entries);
     void UpdateRow(std::uint64_t row);

@@ -61,7 +61,7 @@ protected:
     // A choice edit of the cell as the list runs it: the editor is made, filled by the panel's
     // handler, the value is picked and the edit reported done. False when the value is not
     // offered (hidden or absent).
-    bool ChooseInCell(std::uint64_t row, PdPpsColumn_e column, unsigned long value) {
+    [[nodiscard]] bool ChooseInCell(std::uint64_t row, PdPpsColumn_e column, unsigned long value) {
         PdCcListCtrl* const list = List();
         TvCcListCtrlEvent begin(TVCC_EVT_LIST_CHOICE_EDIT_BEGIN, row, Column(column));
         begin.SetEventObject(list);

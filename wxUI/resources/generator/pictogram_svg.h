@@ -28,4 +28,4 @@ std::string_view PdPictogramNameOf(const PdResourceImage& image);
 
 // The document the build renders at the row's size, or nothing when the row keeps its
 // placeholder. Palette rows are drawn without antialiasing so that their colours stay few.
-std::optional<std::string> PdPictogramSvg(const PdResourceImage& image);
+[[nodiscard]] std::optional<std::string> PdPictogramSvg(const PdResourceImage& image);
