@@ -26,9 +26,9 @@ public:
     using UndoFunctors = std::list<TvSharedPointer<UndoDataFunctor>>;
 
     // Above this many nested set-value calls a set does nothing; real sequences stay far below.
-    static constexpr unsigned long long sc_nMaxSetValueDepth = 32;
+    static constexpr unsigned long long kMaxSetValueDepth = 32;
     // The undo stack keeps this many steps, dropping the oldest.
-    static constexpr std::size_t sc_nMaxUndoSteps = 100;
+    static constexpr std::size_t kMaxUndoSteps = 100;
 
     std::list<UndoStep>& GetUndoSteps() { return m_undoSteps; }
     void ClearUndoSteps() { m_undoSteps.clear(); }

@@ -13,9 +13,9 @@ void PdApplyAuthServerInfo(PdAuthServerInfo const& info, PrinterDriverApp* app) 
     std::vector<PdAuthServerControl> controls;
     info.GetControls(controls);
     // A description that does not fit is used in its cut form.
-    std::array<unsigned char, DtRelayServerSettings::sc_nSize> block{};
+    std::array<unsigned char, DtRelayServerSettings::kSize> block{};
     static_cast<void>(PdEncodeRelayServerSettings(controls, block.data(), block.size()));
-    char screenId[DtRelayServerScreenId::sc_nSize] = {};
+    char screenId[DtRelayServerScreenId::kSize] = {};
     TvUtf8Copy(screenId, info.ScreenId().c_str(), sizeof screenId);
 
     PdCoreData const& core = app->GetCoreData();

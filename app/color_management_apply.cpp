@@ -51,10 +51,10 @@ public:
     }
 
 private:
-    static constexpr bool sc_bPresetLead = std::is_same_v<Lead, DtColorConfigurationPresets>;
-    static constexpr bool sc_bManagementLead = std::is_same_v<Lead, DtColorManagement>;
+    static constexpr bool kPresetLead = std::is_same_v<Lead, DtColorConfigurationPresets>;
+    static constexpr bool kManagementLead = std::is_same_v<Lead, DtColorManagement>;
     // Without a lead (start-up) every field the record holds is carried over, the preset too.
-    static constexpr bool sc_bNoLead = std::is_void_v<Lead>;
+    static constexpr bool kNoLead = std::is_void_v<Lead>;
 
     template <typename Dt>
     void Set(typename Dt::ConstMember_t value) {
@@ -62,8 +62,8 @@ private:
     }
 
     void ProfileWalk() {
-        if constexpr (sc_bNoLead) Apply<DtColorConfigurationPresets>(m_device, m_panel);
-        if constexpr (sc_bPresetLead) {
+        if constexpr (kNoLead) Apply<DtColorConfigurationPresets>(m_device, m_panel);
+        if constexpr (kPresetLead) {
             if (m_core.Member<DtColorConfigurationPresets>() ==
                 OptionCode<DtColorConfigurationPresets>(PdColorConfigurationPresets_e::kNoSet)
                     .c_str()) {
@@ -71,7 +71,7 @@ private:
                 return;
             }
         }
-        if constexpr (sc_bManagementLead) {
+        if constexpr (kManagementLead) {
             if (!m_device.HasAnyValue()) {
                 ChoosePreset();
                 return;
@@ -96,7 +96,7 @@ private:
     }
 
     void RecordWalk() {
-        bool const deviceEmpty = sc_bManagementLead && !m_device.HasAnyValue();
+        bool const deviceEmpty = kManagementLead && !m_device.HasAnyValue();
         auto const& rgb = m_core.Member<DtRGBConversion>();
         auto const& cmyk = m_core.Member<DtCMYKConversion>();
         if constexpr (!std::is_same_v<Lead, DtRGBConversion>) {
@@ -186,7 +186,7 @@ private:
 
     template <typename Dt>
     bool MovesLead(typename Dt::ConstMember_t value) {
-        if constexpr (sc_bNoLead) {
+        if constexpr (kNoLead) {
             return false;
         } else {
             auto const trial = std::make_unique<PdCoreData>(m_core);

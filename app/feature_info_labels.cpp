@@ -10,7 +10,7 @@ struct GroupLabel {
     PdEnumFeature const& group;
 };
 
-GroupLabel const sc_groupLabels[] = {
+GroupLabel const kGroupLabels[] = {
     {PdCoreDataMemberOf<DtFrontCoverPrinted>::sc_nIndex, gc_dfFrontCoverTray},
     {PdCoreDataMemberOf<DtFrontCoverGlossy>::sc_nIndex, gc_dfFrontCoverTray},
     {PdCoreDataMemberOf<DtBackCoverPrinted>::sc_nIndex, gc_dfBackCoverTray},
@@ -19,7 +19,7 @@ GroupLabel const sc_groupLabels[] = {
 };
 
 PdEnumFeature const* GroupOf(PdCoreDataMember const& member) {
-    for (GroupLabel const& entry : sc_groupLabels)
+    for (GroupLabel const& entry : kGroupLabels)
         if (entry.index == member.index) return &entry.group;
     return nullptr;
 }

@@ -39,7 +39,7 @@ void TargetPaperSize(PdCoreDataMember const& member, PdFeatureInfoContext const&
     if (label.empty()) return;
     wxString value = c.ValueText(member);
     if (value.empty()) {
-        if (c.current.Member<DtTargetPaperSize>() != sc_nCustomTargetPaperSize) return;
+        if (c.current.Member<DtTargetPaperSize>() != kCustomTargetPaperSize) return;
         value =
             NameAndSize(c.app.GetPageSizeText(&c.current, 1), c.app.GetPageSizeText(&c.current, 2));
     }

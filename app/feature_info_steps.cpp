@@ -9,11 +9,11 @@ namespace {
 using Kind = PdFeatureInfoStep_e;
 using Special = PdFeatureInfoSpecial_e;
 
-constexpr unsigned sc_memberIndexes[] = {
+constexpr unsigned kMemberIndexes[] = {
 #define PD_CORE_DATA_MEMBER(Index, Name, Storage, Count, Offset, Policy) Index,
 #include "core/model/core_data_members.def"
 };
-constexpr std::size_t kMemberCount = std::size(sc_memberIndexes);
+constexpr std::size_t kMemberCount = std::size(kMemberIndexes);
 
 // The place of setting Dt in the member table.
 template <typename Dt>
@@ -155,7 +155,7 @@ constexpr std::pair<unsigned, unsigned> sc_pairs[] = {
     {At<DtUsePdfVt2FilePath>(), At<DtPdfVt2FilePath>()},
 };
 
-constexpr std::pair<unsigned, Special> sc_specials[] = {
+constexpr std::pair<unsigned, Special> kSpecials[] = {
     {At<DtMainPaperProfileIndex>(), Special::PaperProfile},
     {At<DtTargetPaperSize>(), Special::TargetPaperSize},
     {At<DtPIFrontCoverPaperProfileIndex>(), Special::PaperProfile},
@@ -180,7 +180,7 @@ constexpr std::array<PdFeatureInfoStep, kMemberCount> MakeSteps() {
         steps[first].kind = Kind::Pair;
         steps[second].kind = Kind::PairSecond;
     }
-    for (auto const& [at, special] : sc_specials) steps[at] = {Kind::Special, special};
+    for (auto const& [at, special] : kSpecials) steps[at] = {Kind::Special, special};
     return steps;
 }
 

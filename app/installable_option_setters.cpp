@@ -33,7 +33,7 @@ constexpr OptionMember MemberOf() {
 }
 
 // In record order.
-constexpr std::array sc_optionMembers = {
+constexpr std::array kOptionMembers = {
 #define PD_INSTALLABLE_OPTION(Index, Name, Storage) MemberOf<Dt##Name>(),
 #include "core/model/installable_options_members.def"
 };
@@ -98,7 +98,7 @@ bool PdAppGathering::GatherInstallableOptions() {
     bool anyChange = false;
     {
         GatheringScope const scope(m_pGatheredOptionChanges, changed);
-        for (OptionMember const& member : sc_optionMembers) {
+        for (OptionMember const& member : kOptionMembers) {
             if (member.set == nullptr) continue;
             unsigned char const value = member.get(gathered);
             if (value == member.get(old)) continue;

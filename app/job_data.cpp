@@ -106,7 +106,7 @@ private:
 // settings comments within the first MiB.
 bool JobCall::IsPostScriptWithComments(bool& postScript) {
     postScript = false;
-    while (m_stream.Good() && !m_stream.AtEnd() && m_stream.Position() < sc_nJobHeaderScanLimit) {
+    while (m_stream.Good() && !m_stream.AtEnd() && m_stream.Position() < kJobHeaderScanLimit) {
         ReadJobLine(m_line, m_stream);
         if (!postScript) {
             if (!LineStartsWith(m_line, kPostScriptStart)) return false;
@@ -216,7 +216,7 @@ ProcessJobDataStatus_e JobCall::Finish() {
         m_dataToSend.Clear();
         SetRange(RangeUpTo(m_state.position, m_stream.Length()));
     } else {
-        Send(sc_pjlUel);
+        Send(kPjlUel);
     }
     return ProcessJobDataDone;
 }

@@ -8,7 +8,7 @@ namespace {
 bool IsLineEnd(unsigned char c) { return c == '\r' || c == '\n'; }
 
 void Keep(std::vector<unsigned char>& line, unsigned char const* bytes, std::size_t count) {
-    std::size_t const room = sc_nJobLineKeptBytes - std::min(line.size(), sc_nJobLineKeptBytes);
+    std::size_t const room = kJobLineKeptBytes - std::min(line.size(), kJobLineKeptBytes);
     line.insert(line.end(), bytes, bytes + std::min(count, room));
 }
 
@@ -44,7 +44,7 @@ bool LineStartsWith(std::vector<unsigned char> const& line, std::string_view tex
 std::string ReadPjlHeader(PdJobStream& stream) {
     std::string header;
     std::vector<unsigned char> line;
-    while (stream.Good() && !stream.AtEnd() && stream.Position() < sc_nJobHeaderScanLimit) {
+    while (stream.Good() && !stream.AtEnd() && stream.Position() < kJobHeaderScanLimit) {
         ReadJobLine(line, stream);
         if (header.empty() && !LineStartsWith(line, "\x1b%-12345X@PJL")) return {};
         auto const zero = std::find(line.begin(), line.end(), '\0');

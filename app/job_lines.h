@@ -12,12 +12,12 @@
 
 // More than any marker the job processing looks for needs; the rest of a longer line is
 // skipped, so that a file without line ends is never held in memory.
-inline constexpr std::size_t sc_nJobLineKeptBytes = 8192;
+inline constexpr std::size_t kJobLineKeptBytes = 8192;
 
 // Reads the next line, its line end included: up to the first CR or LF, and the byte after it
 // too when that is CR or LF. At the end of the file the line is the rest of it. Returns the
 // number of bytes the line spans in the file (0 at the end); `line` keeps at most
-// sc_nJobLineKeptBytes of them.
+// kJobLineKeptBytes of them.
 std::size_t ReadJobLine(std::vector<unsigned char>& line, PdJobStream& stream);
 
 // Whether the line is at least as long as the text and begins with it, byte for byte.
@@ -32,4 +32,4 @@ std::string ReadPjlHeader(PdJobStream& stream);
 std::string ReadPjlHeaderFromFile(wchar_t const* path);
 
 // The limit below which a job's header and its settings comments are looked for.
-inline constexpr std::uint64_t sc_nJobHeaderScanLimit = 1048576;
+inline constexpr std::uint64_t kJobHeaderScanLimit = 1048576;

@@ -66,13 +66,13 @@ TEST(ReadJobLine, ALineAcrossBlocksIsWhole) {
 }
 
 TEST(ReadJobLine, ALongLineKeepsItsFirstBytesAndSkipsTheRest) {
-    std::string const huge(3 * sc_nJobLineKeptBytes + 5, 'h');
+    std::string const huge(3 * kJobLineKeptBytes + 5, 'h');
     JobFile const file(huge + "\nafter\n");
     PdJobStream stream;
     ASSERT_TRUE(stream.Open(file.Path().c_str()));
     std::vector<unsigned char> line;
     EXPECT_EQ(ReadJobLine(line, stream), huge.size() + 1);
-    EXPECT_EQ(line.size(), sc_nJobLineKeptBytes);
+    EXPECT_EQ(line.size(), kJobLineKeptBytes);
     EXPECT_EQ(ReadJobLine(line, stream), 6u);
     EXPECT_EQ(std::string(line.begin(), line.end()), "after\n");
 }
@@ -116,13 +116,13 @@ TEST(ReadPjlHeader, FromTheUelLineToTheLanguageLine) {
 TEST(ReadPjlHeader, StopsAtOneMebibyte) {
     std::string bytes = "\x1b%-12345X@PJL\n";
     std::string const line = "@PJL COMMENT " + std::string(1000, 'c') + "\n";
-    while (bytes.size() < sc_nJobHeaderScanLimit + 5000) bytes += line;
+    while (bytes.size() < kJobHeaderScanLimit + 5000) bytes += line;
     JobFile const file(bytes);
     PdJobStream stream;
     ASSERT_TRUE(stream.Open(file.Path().c_str()));
     std::string const header = ReadPjlHeader(stream);
-    EXPECT_GE(header.size(), sc_nJobHeaderScanLimit);
-    EXPECT_LT(header.size(), sc_nJobHeaderScanLimit + line.size());
+    EXPECT_GE(header.size(), kJobHeaderScanLimit);
+    EXPECT_LT(header.size(), kJobHeaderScanLimit + line.size());
     EXPECT_EQ(stream.Position(), header.size());
 }
 

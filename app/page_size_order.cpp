@@ -11,7 +11,7 @@
 namespace {
 
 int OrderGroup(PdPageSizeData const& entry) {
-    if (entry.pageSize != sc_nNoPageSize) return 0;
+    if (entry.pageSize != kNoPageSize) return 0;
     switch (entry.type) {
         case PdPageSizeType_e::kFromEngine:
             return 1;  // from the printer

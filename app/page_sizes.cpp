@@ -59,7 +59,7 @@ wxString PdAppPageSizes::GetPageSizeText(PdCoreData const* record, unsigned int 
     wxString text;
     if (form == 0 || form == 1) {
         wxString name = LocalizeFeature(L10N_OPT_PAGESIZE_CUSTOM);
-        if (final.m_nPageSize != sc_nNoPageSize) {
+        if (final.m_nPageSize != kNoPageSize) {
             auto& sizes = const_cast<PdAppPageSizes*>(this)->GetPageSizes();
             for (PdPageSizeData const& entry : sizes) {
                 if (entry.pageSize != final.m_nPageSize) continue;
@@ -70,10 +70,10 @@ wxString PdAppPageSizes::GetPageSizeText(PdCoreData const* record, unsigned int 
             }
         } else if (final.m_szName[0] != '\0') {
             bool const customTarget =
-                data.Member<DtTargetPaperSize>() == sc_nCustomTargetPaperSize &&
+                data.Member<DtTargetPaperSize>() == kCustomTargetPaperSize &&
                 data.Member<DtTargetPaperSizeType>() == PdTargetPaperSizeType_e::kFromEngine;
             bool const customPage =
-                data.Member<DtPageSize>() == sc_nNoPageSize &&
+                data.Member<DtPageSize>() == kNoPageSize &&
                 data.Member<DtTargetPaperSize>() == PdTargetPaperSize_e::kAuto &&
                 data.Member<DtLayout>() == PdLayout_e::kNone &&
                 data.Member<DtPageSizeType>() == PdPageSizeType_e::kFromEngine;
@@ -100,7 +100,7 @@ void PdAppPageSizes::SelectPageSize(PdPageSizeData const* entry) {
     // The entry is not null.
     (void)platform.SetPageSizeData(entry);
     MergeCoreData(&platform, nullptr, PdMergeCoreDataFlags(kMergeCoreDataKeepLocked));
-    bool const custom = entry->pageSize == sc_nNoPageSize;
+    bool const custom = entry->pageSize == kNoPageSize;
     char name[sizeof entry->name] = {};
     PdCopyEntryName(name, sizeof name, *entry);
     PdPageSizeGroup_t const values(
@@ -115,7 +115,7 @@ void PdAppPageSizes::SetTargetPaperSize(unsigned int value, PdPageSizeData const
     // Automatic and the paper profile's size carry no entry; every other size its own.
     if ((target <= PdTargetPaperSize_e::kPaperProfile) != (entry == nullptr)) return;
     if (entry != nullptr && entry->pageSize != PdTargetPaperSizeToPageSize(target)) return;
-    bool const custom = entry != nullptr && entry->pageSize == sc_nNoPageSize;
+    bool const custom = entry != nullptr && entry->pageSize == kNoPageSize;
     char name[sizeof entry->name] = {};
     if (entry != nullptr) PdCopyEntryName(name, sizeof name, *entry);
     PdTargetPaperSizeGroup_t const values(

@@ -34,7 +34,7 @@ PdPageSizeData const* Find(std::list<PdPageSizeData> const& list, PdPageSize_e s
 PdPageSizeData Custom(char const* name, unsigned int width, unsigned int height, int type) {
     PdPageSizeData entry;
     entry.type = PdEnumOfNumber<PdPageSizeType_e>(type);
-    entry.pageSize = sc_nNoPageSize;
+    entry.pageSize = kNoPageSize;
     entry.width = width;
     entry.height = height;
     std::strncpy(entry.name, name, sizeof entry.name - 1);
@@ -167,7 +167,7 @@ TEST_F(PageSizes, TheTextInBothUnits) {
 TEST_F(PageSizes, ACustomPapersNameOnlyWhereTheRecordNamesIt) {
     app.GetPreferences().measureUnit.Set(PdMeasureUnit_e::kMetric);
     PdCoreData record = app.GetCoreData();
-    record.Member<DtPageSize>().Set(sc_nNoPageSize);
+    record.Member<DtPageSize>().Set(kNoPageSize);
     record.Member<DtTargetPaperSize>().SetVal(0);
     record.Member<DtLayout>().SetVal(0);
     record.Member<DtPageSizeName>().SetVal("MyPaper");

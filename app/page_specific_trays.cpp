@@ -8,7 +8,7 @@
 
 bool PdAppColorAndTrays::SetPageSpecificTraysWithUndo(PdTrayRanges_t const& list,
                                                       PdSetMode_e mode) {
-    std::vector<unsigned char> block(DtPageSpecificTrays::sc_nSize, 0);
+    std::vector<unsigned char> block(DtPageSpecificTrays::kSize, 0);
     if (!PdEncodeFromList(list, block.data(), block.size(), nullptr)) return false;
     SetValueWithUndo<DtPageSpecificTrays>(block.data(), mode);
     return true;

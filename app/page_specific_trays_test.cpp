@@ -25,7 +25,7 @@ PdTrayRanges_t Entries(unsigned count) {
 }
 
 std::vector<unsigned char> Encoded(PdTrayRanges_t const& list) {
-    std::vector<unsigned char> block(DtPageSpecificTrays::sc_nSize, 0);
+    std::vector<unsigned char> block(DtPageSpecificTrays::kSize, 0);
     EXPECT_TRUE(PdEncodeFromList(list, block.data(), block.size(), nullptr));
     return block;
 }
@@ -47,7 +47,7 @@ TEST_F(PageSpecificTrays, AListThatFitsIsAUsersChange) {
     EXPECT_TRUE(app.SetPageSpecificTraysWithUndo(list, PdSetMode_e::NewAction));
     EXPECT_EQ(checker.Check({&app.GetCoreData().Member<DtPageSpecificTrays>()}), "");
     EXPECT_EQ(
-        std::memcmp(Stored(app.GetCoreData()), Encoded(list).data(), DtPageSpecificTrays::sc_nSize),
+        std::memcmp(Stored(app.GetCoreData()), Encoded(list).data(), DtPageSpecificTrays::kSize),
         0);
     ASSERT_EQ(app.GetUndoSteps().size(), 1u);
     EXPECT_EQ(&app.GetUndoSteps().back().setting.Trait(),
@@ -56,7 +56,7 @@ TEST_F(PageSpecificTrays, AListThatFitsIsAUsersChange) {
 
 TEST_F(PageSpecificTrays, AListThatDoesNotFitSetsNothing) {
     PdTrayRanges_t const list = Entries(3000);
-    std::vector<unsigned char> probe(DtPageSpecificTrays::sc_nSize, 0);
+    std::vector<unsigned char> probe(DtPageSpecificTrays::kSize, 0);
     ASSERT_FALSE(PdEncodeFromList(list, probe.data(), probe.size(), nullptr)) << "the list fits";
     PdCoreData const before = app.GetCoreData();
     checker.Begin();
@@ -74,7 +74,7 @@ TEST_F(PageSpecificTrays, TheWholeHistoryTakesTheListWithoutAStep) {
     ASSERT_EQ(app.GetUndoSteps().size(), 2u);
     for (auto const& step : app.GetUndoSteps())
         EXPECT_EQ(
-            std::memcmp(Stored(step.snapshot), Encoded(list).data(), DtPageSpecificTrays::sc_nSize),
+            std::memcmp(Stored(step.snapshot), Encoded(list).data(), DtPageSpecificTrays::kSize),
             0);
 }
 

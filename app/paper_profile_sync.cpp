@@ -99,7 +99,7 @@ void PdSyncPageSpecificTrays(PdUpdateFlags flags, PrinterDriverApp* app, PdUnive
     if (!GetTrayPaperProfile(core, app->GetPaperProfiles(), n, &profile)) return;
     if (profile != nullptr && profile->m_nHidden != 0) return;
     PdTrayRanges_t entries;
-    if (!PdDecodeToList(core.Member<DtPageSpecificTrays>().Val(), DtPageSpecificTrays::sc_nSize,
+    if (!PdDecodeToList(core.Member<DtPageSpecificTrays>().Val(), DtPageSpecificTrays::kSize,
                         entries, core.Member<DtTabImageShift>() == PdTabImageShift_e::kTrue, false))
         return;
     bool changed = false;
@@ -135,7 +135,7 @@ void PdApplyPaperProfileGroup(PrinterDriverApp& app, PdCoreDataMember const& ind
         return static_cast<long long>(PdEntryLength(micrometres, *definition));
     };
     // The name may fill its field without a terminator; it is cut to whole characters.
-    char colorName[DtMainPaperProfileCustomMediaColorName::sc_nSize] = {};
+    char colorName[DtMainPaperProfileCustomMediaColorName::kSize] = {};
     if (profile != nullptr) {
         std::string const name(
             profile->m_szCustomMediaColorName,

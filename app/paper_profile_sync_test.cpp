@@ -70,14 +70,14 @@ protected:
             ++page;
             entries.push_back(entry);
         }
-        std::vector<unsigned char> block(DtPageSpecificTrays::sc_nSize, 0);
+        std::vector<unsigned char> block(DtPageSpecificTrays::kSize, 0);
         ASSERT_TRUE(PdEncodeFromList(entries, block.data(), block.size(), nullptr));
         std::memcpy(core().Member<DtPageSpecificTrays>().Data(), block.data(), block.size());
     }
     PdTrayRanges_t PerPageTrays() {
         PdTrayRanges_t entries;
         EXPECT_TRUE(PdDecodeToList(core().Member<DtPageSpecificTrays>().Val(),
-                                   DtPageSpecificTrays::sc_nSize, entries, false, false));
+                                   DtPageSpecificTrays::kSize, entries, false, false));
         return entries;
     }
 
@@ -128,7 +128,7 @@ TEST_F(PaperProfileSync, NothingFollowsAHiddenProfileOrASelectorThatIsNoTray) {
 TEST_F(PaperProfileSync, TheBindingCoverTakesOnlyACoverSizedProfile) {
     app.SetInstallableOption<DtBinder>(1, 2);
     PdPaperProfileData cover = Profile(9, 330200, 472000, 0);
-    cover.m_nPageSize = sc_nNoPageSize;
+    cover.m_nPageSize = kNoPageSize;
     app.GetPaperProfiles().push_back(cover);
     core().Member<DtPerfectBindTray>().Set(PdPerfectBindTray_e::kTray1);
     core().Member<DtPaperProfileIndexTray1>().Set(PdEnumOfNumber<PdPaperProfileIndexTray1_e>(3));
@@ -182,7 +182,7 @@ TEST_F(PaperProfileSync, EveryRegistrationActsOnItsOwnTrigger) {
     app.SetInstallableOption<DtBinder>(1, 2);
     app.SetInstallableOption<DtPostInserter>(1, 2);
     PdPaperProfileData cover = Profile(9, 330200, 472000, 0);
-    cover.m_nPageSize = sc_nNoPageSize;
+    cover.m_nPageSize = kNoPageSize;
     app.GetPaperProfiles().push_back(cover);
     // Every tray holds a profile before any trigger, so only the trigger can bring it over.
     core().Member<DtPaperProfileIndexTray1>().Set(PdEnumOfNumber<PdPaperProfileIndexTray1_e>(9));

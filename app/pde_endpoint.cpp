@@ -226,10 +226,9 @@ void PdUiBringWindowToFront(void const* window) {
 }
 
 void PdRepairPlatformData(PdPlatformData& data) {
-    if (data.m_PageSize.Enum() > sc_nNoPageSize) data.m_PageSize.Set(PdGetDefaultPageSize());
-    if (data.m_InputSlot.Enum() >= sc_nNoInputSlot) data.m_InputSlot.Set(PdInputSlot_e::kAuto);
-    if (data.m_Orientation.Enum() >= sc_nNoOrientation)
-        data.m_Orientation.Set(PdOrientation_e::kPort);
+    if (data.m_PageSize.Enum() > kNoPageSize) data.m_PageSize.Set(PdGetDefaultPageSize());
+    if (data.m_InputSlot.Enum() >= kNoInputSlot) data.m_InputSlot.Set(PdInputSlot_e::kAuto);
+    if (data.m_Orientation.Enum() >= kNoOrientation) data.m_Orientation.Set(PdOrientation_e::kPort);
 }
 
 std::vector<unsigned char> PdUiStarterPeer::GetPlatformData() {

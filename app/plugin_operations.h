@@ -1,5 +1,5 @@
 #pragma once
-// What the plug-in functions share: the printer models the driver serves (sc_supportedModels,
+// What the plug-in functions share: the printer models the driver serves (kSupportedModels,
 // PdGetSupportedPrinterModels), their PPD files, the language of a host's language id, a record
 // prepared for the call's printer, and the settings user interface started from a call.
 

@@ -26,7 +26,7 @@ bool IsAllZeroFrom(PdArrayFeatureDataTrait<char, N> const& storage, std::size_t 
 }
 
 TYPED_TEST(PreferenceStorage, SetCutsAtItsCapacityAndClearsWhatIsLeft) {
-    constexpr unsigned long n = TypeParam::sc_nSize;
+    constexpr unsigned long n = TypeParam::kSize;
     TypeParam storage;
     EXPECT_TRUE(IsAllZeroFrom(storage, 0));
 

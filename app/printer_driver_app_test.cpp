@@ -168,7 +168,7 @@ TEST_F(AppState, PaperProfilesAppliedToATray) {
 
     app.ApplyPaperProfileToTray(&tray, 4);  // no size of its own: the body's size
     EXPECT_EQ(tray.m_nPaperProfile, 4);
-    EXPECT_EQ(tray.m_nPageSize, sc_nNoPageSize);
+    EXPECT_EQ(tray.m_nPageSize, kNoPageSize);
 
     app.ApplyPaperProfileToTray(&tray, 3);
     app.ApplyPaperProfileToTray(&tray, 0);

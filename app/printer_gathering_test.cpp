@@ -156,14 +156,14 @@ TEST_F(Gathering, PerPageTraysFollowTheirGatheredProfile) {
                                           static_cast<unsigned short>(3));
     PdPaperProfileData stale = Paper(7, "Stale", 0);
     entries.front().m_value.SetToPaperProfile(&stale);
-    std::vector<unsigned char> block(DtPageSpecificTrays::sc_nSize, 0);
+    std::vector<unsigned char> block(DtPageSpecificTrays::kSize, 0);
     ASSERT_TRUE(PdEncodeFromList(entries, block.data(), block.size(), nullptr));
     App().GetCoreData().Member<DtPageSpecificTrays>().SetVal(block.data());
 
     ASSERT_TRUE(App().GatherPaperProfiles());
     PdTrayRanges_t read;
     ASSERT_TRUE(PdDecodeToList(App().GetCoreData().Member<DtPageSpecificTrays>().Val(),
-                               DtPageSpecificTrays::sc_nSize, read, false, false));
+                               DtPageSpecificTrays::kSize, read, false, false));
     ASSERT_EQ(read.size(), 1u);
     EXPECT_EQ(read.front().m_value.m_nPaperProfile, 7);
     EXPECT_EQ(read.front().m_value.m_nMediaType, static_cast<int>(PdMediaTypeTray1_e::kMatteLaser));

@@ -27,7 +27,7 @@ void DispatchPaperProfileSettings(PdAppListeners& app) {
 }
 
 // The six settings that select a paper profile for a part of the job.
-PdCoreDataMember const* const sc_profileIndexMembers[] = {
+PdCoreDataMember const* const kProfileIndexMembers[] = {
     &PdGetCoreDataMember<DtMainPaperProfileIndex>(),
     &PdGetCoreDataMember<DtPerfectBindPaperProfileIndex>(),
     &PdGetCoreDataMember<DtPIFrontCoverPaperProfileIndex>(),
@@ -87,7 +87,7 @@ bool PdAppGathering::GatherPaperProfiles() {
     PdSavePaperProfiles(config, m_paperProfiles);
     DispatchPaperProfileSettings(*this);
 
-    for (PdCoreDataMember const* member : sc_profileIndexMembers) {
+    for (PdCoreDataMember const* member : kProfileIndexMembers) {
         long long const index = PdGetMemberNumber(m_coreData, *member);
         if (index <= 0 || index > 0xFFFF) continue;
         auto const profile = std::find_if(m_paperProfiles.begin(), m_paperProfiles.end(),
@@ -100,11 +100,11 @@ bool PdAppGathering::GatherPaperProfiles() {
 
     PdTrayRanges_t entries;
     DtPageSpecificTrays const& trays = m_coreData.Member<DtPageSpecificTrays>();
-    if (!PdDecodeToList(trays.Val(), DtPageSpecificTrays::sc_nSize, entries,
+    if (!PdDecodeToList(trays.Val(), DtPageSpecificTrays::kSize, entries,
                         m_coreData.Member<DtTabImageShift>() == PdTabImageShift_e::kTrue, false))
         return read;
     for (auto& entry : entries) RelinkTrayDataProfile(entry.m_value);
-    std::vector<unsigned char> block(DtPageSpecificTrays::sc_nSize, 0);
+    std::vector<unsigned char> block(DtPageSpecificTrays::kSize, 0);
     // A list that no longer fits is left as it stands; an unchanged one opens no undo step.
     if (PdEncodeFromList(entries, block.data(), block.size(), nullptr) &&
         !std::equal(block.begin(), block.end(), trays.Val()))

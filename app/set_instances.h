@@ -23,16 +23,16 @@ enum PdSetForms_e : unsigned char {
 
 namespace pd_detail {
 
-constexpr std::size_t sc_nSetFormsEntries = 453;
+constexpr std::size_t kSetFormsEntries = 453;
 
-constexpr std::array<PdSetForms_e, sc_nSetFormsEntries> MakeSetForms() {
-    std::array<PdSetForms_e, sc_nSetFormsEntries> forms{};
+constexpr std::array<PdSetForms_e, kSetFormsEntries> MakeSetForms() {
+    std::array<PdSetForms_e, kSetFormsEntries> forms{};
 #define PD_SET_FORMS(Name, Forms) forms[PdCoreDataMemberOf<Dt##Name>::sc_nIndex] = kSetForms##Forms;
 #include "app/set_instances.def"
     return forms;
 }
 
-inline constexpr std::array<PdSetForms_e, sc_nSetFormsEntries> sc_setForms = MakeSetForms();
+inline constexpr std::array<PdSetForms_e, kSetFormsEntries> sc_setForms = MakeSetForms();
 
 }  // namespace pd_detail
 
@@ -133,19 +133,19 @@ constexpr unsigned MemberIndexOrZero() {
 }
 
 template <typename MV, std::size_t... K>
-constexpr void MarkGroup(std::array<bool, sc_nSetFormsEntries>& marks, std::index_sequence<K...>) {
+constexpr void MarkGroup(std::array<bool, kSetFormsEntries>& marks, std::index_sequence<K...>) {
     ((marks[MemberIndexOrZero<typename MV::template Setting_t<K>>()] = true), ...);
 }
 
 template <typename... G>
-constexpr std::array<bool, sc_nSetFormsEntries> MarkGroups(std::tuple<G...> const*) {
-    std::array<bool, sc_nSetFormsEntries> marks{};
+constexpr std::array<bool, kSetFormsEntries> MarkGroups(std::tuple<G...> const*) {
+    std::array<bool, kSetFormsEntries> marks{};
     (MarkGroup<G>(marks, std::make_index_sequence<13>()), ...);
     marks[0] = false;
     return marks;
 }
 
-inline constexpr std::array<bool, sc_nSetFormsEntries> sc_inSetGroup =
+inline constexpr std::array<bool, kSetFormsEntries> kInSetGroup =
     MarkGroups(static_cast<PdSetGroups_t const*>(nullptr));
 
 }  // namespace pd_detail
@@ -153,7 +153,7 @@ inline constexpr std::array<bool, sc_nSetFormsEntries> sc_inSetGroup =
 // Whether some set with undo changes the setting at `index`: alone or within a group.
 constexpr bool PdIsSetWithUndo(unsigned index) {
     return PdGetSetForms(index) != kSetFormsNone ||
-           (index < pd_detail::sc_inSetGroup.size() && pd_detail::sc_inSetGroup[index]);
+           (index < pd_detail::kInSetGroup.size() && pd_detail::kInSetGroup[index]);
 }
 
 // Whether every setting of the values record is one that a set with undo changes.

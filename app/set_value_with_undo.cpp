@@ -62,7 +62,7 @@ void PdAppSetAndUndo::SetSlotsWithUndo(PdSetMode_e setMode, PdCoreDataMember con
                                        PdConstrainedSlots const& slots) {
     // A chain of listeners that keeps setting values is cut off here, leaving the record as
     // it stands.
-    if (m_nSetValueDepth >= sc_nMaxSetValueDepth) return;
+    if (m_nSetValueDepth >= kMaxSetValueDepth) return;
     int const mode = static_cast<int>(setMode);
     PdDataTrait const& keyTrait = key.trait(m_coreData);
 

@@ -19,23 +19,23 @@ namespace {
 
 // Whether the set with undo of Dt takes a value of type V, alone and with a mode.
 template <typename Dt, typename V>
-constexpr bool sc_bUserSetTakes = requires(PrinterDriverApp& app, V value) {
+constexpr bool kUserSetTakes = requires(PrinterDriverApp& app, V value) {
     app.SetValueWithUndo<Dt>(value);
 };
 template <typename Dt, typename V>
-constexpr bool sc_bModeSetTakes = requires(PrinterDriverApp& app, V value) {
+constexpr bool kModeSetTakes = requires(PrinterDriverApp& app, V value) {
     app.SetValueWithUndo<Dt>(value, PdSetMode_e::SameAction);
 };
 
 // A setting takes its own enumeration only: never another setting's, nor a bare number.
-static_assert(sc_bUserSetTakes<DtBinding, PdBinding_e> && sc_bModeSetTakes<DtBinding, PdBinding_e>);
-static_assert(!sc_bUserSetTakes<DtBinding, PdStaple_e> && !sc_bModeSetTakes<DtBinding, PdStaple_e>);
-static_assert(!sc_bUserSetTakes<DtBinding, PdOrientation_e>);
-static_assert(!sc_bUserSetTakes<DtBinding, int> && !sc_bModeSetTakes<DtBinding, unsigned int>);
-static_assert(sc_bUserSetTakes<DtDuplex, PdDuplex_e> && !sc_bUserSetTakes<DtDuplex, PdFaceUp_e>);
+static_assert(kUserSetTakes<DtBinding, PdBinding_e> && kModeSetTakes<DtBinding, PdBinding_e>);
+static_assert(!kUserSetTakes<DtBinding, PdStaple_e> && !kModeSetTakes<DtBinding, PdStaple_e>);
+static_assert(!kUserSetTakes<DtBinding, PdOrientation_e>);
+static_assert(!kUserSetTakes<DtBinding, int> && !kModeSetTakes<DtBinding, unsigned int>);
+static_assert(kUserSetTakes<DtDuplex, PdDuplex_e> && !kUserSetTakes<DtDuplex, PdFaceUp_e>);
 // A text setting takes its text, not the name of one of its options.
-static_assert(sc_bModeSetTakes<DtColorConfigurationPresets, char const*> &&
-              !sc_bModeSetTakes<DtColorConfigurationPresets, PdColorConfigurationPresets_e>);
+static_assert(kModeSetTakes<DtColorConfigurationPresets, char const*> &&
+              !kModeSetTakes<DtColorConfigurationPresets, PdColorConfigurationPresets_e>);
 
 class SetWorld {
 public:
@@ -387,10 +387,10 @@ SetValueCase const kSetValueCases[] = {
      }},
     {"a block is read for its member's size only, a null block is zeros",
      [](SetWorld& w) {
-         std::vector<unsigned char> const bytes(DtChapterPages::sc_nSize, 0xFF);
+         std::vector<unsigned char> const bytes(DtChapterPages::kSize, 0xFF);
          w.User<DtChapterPages>(bytes.data());
          w.User<DtChapterPages>(nullptr);
-         std::vector<unsigned char> const zeros(DtChapterPages::sc_nSize, 0);
+         std::vector<unsigned char> const zeros(DtChapterPages::kSize, 0);
          PdCoreData expected = w.original;
          expected.Member<DtChapterPages>().Set(zeros.data());
          EXPECT_TRUE(w.M<DtChapterPages>() == expected.Member<DtChapterPages>());
@@ -408,7 +408,7 @@ SetValueCase const kSetValueCases[] = {
          w.checker.Begin();
          w.app.SetValueWithUndo<DtZoom>(120);
          EXPECT_EQ(w.checker.Check(), "");
-         EXPECT_EQ(calls, PrinterDriverApp::sc_nMaxSetValueDepth / 2);
+         EXPECT_EQ(calls, PrinterDriverApp::kMaxSetValueDepth / 2);
          EXPECT_EQ(w.steps().size(), 1u);
      }},
     {"a throwing listener leaves no set running and no merged flag",

@@ -115,7 +115,7 @@ wxString FormatPageSizeDimensions(PdPageSizeData const* entry, PrinterDriverApp 
 
 wxString MakePageSizeToolTip(PdPageSizeData const* entry, PrinterDriverApp const* app) {
     wxString text = FormatPageSizeDimensions(entry, app);
-    if (text.empty() || entry->pageSize != sc_nNoPageSize) return text;
+    if (text.empty() || entry->pageSize != kNoPageSize) return text;
     bool const fromPrinter = entry->type == PdPageSizeType_e::kFromEngine;
     return text + "\n" + Localize(*app, L"L10N_PAPER_LIST_PAPERSIZES_ORIGIN") + ": " +
            Localize(*app, fromPrinter ? L"L10N_PAPER_LIST_PAPERSIZES_ENGINE"
@@ -127,14 +127,14 @@ wxString GetTrimLineSizeText(PrinterDriverApp* app, unsigned int mode) {
     PdCoreData const& record = app->GetCoreData();
     PdTrimLineSize_e const value = record.Member<DtTrimLineSize>().Enum();
     wxString const label =
-        value == sc_nNoTrimLineSize
+        value == kNoTrimLineSize
             ? Localize(*app, L"L10N_OPT_PAGESIZE_CUSTOM")
             : app->LocalizeFeature(PdGetOptionLabelId(gc_dfTrimLineSize, PdNumberOf(value)));
     unsigned int width = TvConvertFactor(record.Member<DtTrimLineCustomPageSizeWidth>().Val(),
                                          gc_dfTrimLineCustomPageSizeWidth.unitFactor, 1000);
     unsigned int height = TvConvertFactor(record.Member<DtTrimLineCustomPageSizeHeight>().Val(),
                                           gc_dfTrimLineCustomPageSizeHeight.unitFactor, 1000);
-    if (value != PdTrimLineSize_e::kCustomSize && value != sc_nNoTrimLineSize) {
+    if (value != PdTrimLineSize_e::kCustomSize && value != kNoTrimLineSize) {
         PdPageSize_e const pageSize = PdTrimLineSizeToPageSize(value);
         auto const& sizes = app->GetPageSizes();
         auto const entry = std::find_if(sizes.begin(), sizes.end(), [&](PdPageSizeData const& e) {

@@ -110,8 +110,8 @@ protected:
 
 TEST_F(SizeTexts, EntryDimensionsAndToolTips) {
     PdPageSizeData const a4 = Entry(PdPageSize_e::kA4, 210000, 297000, 1, "A4");
-    PdPageSizeData const fromPrinter = Entry(sc_nNoPageSize, 100000, 200000, 1, "Printer");
-    PdPageSizeData const user = Entry(sc_nNoPageSize, 100000, 200000, 0, "Mine");
+    PdPageSizeData const fromPrinter = Entry(kNoPageSize, 100000, 200000, 1, "Printer");
+    PdPageSizeData const user = Entry(kNoPageSize, 100000, 200000, 0, "Mine");
     EXPECT_EQ(SizeTextsUtf8(FormatPageSizeDimensions(&a4, &app)), "210.0x297.0 mm");
     EXPECT_EQ(SizeTextsUtf8(MakePageSizeToolTip(&a4, &app)), "210.0x297.0 mm");
     EXPECT_EQ(SizeTextsUtf8(MakePageSizeToolTip(&fromPrinter, &app)),

@@ -70,7 +70,7 @@ void PdAppColorAndTrays::EndTrayListEdit(unsigned int row, TrayListField_e field
 
 void PdAppColorAndTrays::EndTrayListEdit(unsigned int row, std::string const& colorName) {
     if (row > kLastRow) return;
-    std::array<char, DtCustomMediaColorNameAuto::sc_nSize> text{};
+    std::array<char, DtCustomMediaColorNameAuto::kSize> text{};
     TvUtf8Copy(text.data(), colorName.c_str(), text.size());
     PdConstrainedValue const value{0, text.data()};
     if (row == 0) {
@@ -82,7 +82,7 @@ void PdAppColorAndTrays::EndTrayListEdit(unsigned int row, std::string const& co
     auto const& reported = GetSnmpTrayPaperSettings()[row - 1].customMediaColorName;
     // The record holds the printer's name cut as the user's is; compared as such, a name the
     // user leaves as it was keeps the tray's profile.
-    std::array<char, DtCustomMediaColorNameAuto::sc_nSize> reportedText{};
+    std::array<char, DtCustomMediaColorNameAuto::kSize> reportedText{};
     TvUtf8Copy(reportedText.data(), reported.second.c_str(), reportedText.size());
     SetAttribute(*this, *tray[kColorNamePlace], value, &tray,
                  reported.first && reportedText != text);

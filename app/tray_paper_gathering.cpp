@@ -35,7 +35,7 @@ struct TrayValue {
     std::size_t place;
     IntField field;  // null: the colour name (place 6) or the profile index (place 0)
 };
-constexpr TrayValue sc_trayValues[] = {
+constexpr TrayValue kTrayValues[] = {
     {1, &PdDeviceTrayPaper::targetPaperSize},
     {3, &PdDeviceTrayPaper::mediaType},
     {4, &PdDeviceTrayPaper::mediaWeight},
@@ -70,7 +70,7 @@ bool PdAppGathering::GatherTrayPaperSettings() {
         m_snmpTrayPaperSettings[t] = AsApplicationRecord(read.trays[t]);
     for (std::size_t t = 0; t < kPdSnmpTrayCount; ++t) {
         auto const& members = PdGetSnmpTrayMembers(t);
-        for (TrayValue const& value : sc_trayValues) {
+        for (TrayValue const& value : kTrayValues) {
             PdConstrainedSlots slots;
             if (!Reported(read.trays[t], value, slots.slots[0].value)) continue;
             slots.slots[0].pMember = members[value.place];

@@ -27,7 +27,7 @@ bool PdAppSetAndUndo::BuildUndoStep(int mode, PdDataTrait const& setting, UndoFu
     }
     m_undoSteps.push_back(UndoStep{setting, m_coreData, 0, mode, {}});
     // Only the top step is ever read back; the oldest go first.
-    while (m_undoSteps.size() > sc_nMaxUndoSteps) m_undoSteps.pop_front();
+    while (m_undoSteps.size() > kMaxUndoSteps) m_undoSteps.pop_front();
     return result;
 }
 

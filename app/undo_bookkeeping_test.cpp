@@ -143,9 +143,9 @@ TEST_F(UndoBookkeeping, ARecordEqualToTheSnapshotStillReplacesTheStep) {
 
 TEST_F(UndoBookkeeping, TheStackKeepsItsNewestSteps) {
     PdDataTrait const* settings[] = {&copies(), &staple()};
-    for (std::size_t k = 0; k < PrinterDriverApp::sc_nMaxUndoSteps + 5; ++k)
+    for (std::size_t k = 0; k < PrinterDriverApp::kMaxUndoSteps + 5; ++k)
         (void)app.BuildUndoStep(0, *settings[k % 2], &functors, nullptr);
-    EXPECT_EQ(app.GetUndoSteps().size(), PrinterDriverApp::sc_nMaxUndoSteps);
+    EXPECT_EQ(app.GetUndoSteps().size(), PrinterDriverApp::kMaxUndoSteps);
     EXPECT_TRUE(&app.GetUndoSteps().back().setting.Trait() == &copies());
 }
 

@@ -150,7 +150,7 @@ TEST_F(UndoHistory, ARepeatedChangeStartsFromSnapshotsThatHoldTheModeTwoValue) {
 // The stack drops its oldest steps; the builder and the change counts read only the newest, and
 // a change for the whole history reaches the steps that are kept.
 TEST_F(UndoHistory, NothingReadsADroppedStep) {
-    std::size_t const cap = PrinterDriverApp::sc_nMaxUndoSteps;
+    std::size_t const cap = PrinterDriverApp::kMaxUndoSteps;
     Set<DtCollate>(PdCollate_e::kGroup);  // the oldest, dropped below
     for (std::size_t k = 0; k < cap; ++k) {
         if (k % 2 == 0)

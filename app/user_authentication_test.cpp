@@ -81,7 +81,7 @@ TEST_F(UserAuthentication, AGatheredScreenIsStoredAndApplied) {
     EXPECT_STREQ(core.Member<DtRelayServerScreenId>().Val(), "SCR1");
     std::vector<PdAuthServerControl> controls;
     ASSERT_TRUE(PdDecodeRelayServerSettings(core.Member<DtRelayServerSettings>().Val(),
-                                            DtRelayServerSettings::sc_nSize, controls));
+                                            DtRelayServerSettings::kSize, controls));
     ASSERT_EQ(controls.size(), 1u);
     EXPECT_STREQ(controls.front().id, "F1");
     EXPECT_TRUE(App().GetUndoSteps().empty()) << "applied in set mode 2";

@@ -149,7 +149,7 @@ BENCHMARK(BM_SetValueWithUndoSameSettingTwentyTimes)->Unit(benchmark::kMicroseco
 // which the cap bounds; 200 steps, laid in directly, show the cost beyond the cap), and the tray
 // list's end of an edit that also resets the tray's profile.
 struct FullStack : ListenedApp {
-    explicit FullStack(std::size_t steps = PrinterDriverApp::sc_nMaxUndoSteps) : ListenedApp(300) {
+    explicit FullStack(std::size_t steps = PrinterDriverApp::kMaxUndoSteps) : ListenedApp(300) {
         PdDataTrait const& key = app.GetCoreData().Member<DtZoom>();
         while (app.GetUndoSteps().size() < steps)
             app.GetUndoSteps().push_back({key, app.GetCoreData(), 1, 0, {}});
@@ -182,7 +182,7 @@ void BM_WholeHistorySet(benchmark::State& state) {
     state.counters["steps"] = static_cast<double>(world.app.GetUndoSteps().size());
 }
 BENCHMARK(BM_WholeHistorySet)
-    ->Arg(PrinterDriverApp::sc_nMaxUndoSteps)
+    ->Arg(PrinterDriverApp::kMaxUndoSteps)
     ->Arg(200)
     ->Unit(benchmark::kMicrosecond);
 
@@ -204,7 +204,7 @@ std::list<PdPageSizeData> PaperSizeList() {
     std::list<PdPageSizeData> list;
     for (unsigned i = 0; i < 260; ++i) {
         PdPageSizeData entry;
-        entry.pageSize = i < 60 ? PdEnumOfNumber<PdPageSize_e>(i) : sc_nNoPageSize;
+        entry.pageSize = i < 60 ? PdEnumOfNumber<PdPageSize_e>(i) : kNoPageSize;
         entry.type = PdEnumOfNumber<PdPageSizeType_e>(i % 3);
         const std::string name = "Paper " + std::to_string((i * 7919) % 1000);
         std::strncpy(entry.name, name.c_str(), sizeof entry.name - 1);

@@ -19,13 +19,13 @@ void BM_IsPageSizeAllowedAllKinds(benchmark::State& state) {
     page.m_nFeedDir = PdFeedDir_e::kShortEdge;
     for (auto _ : state) {
         unsigned allowed = 0;
-        for (unsigned kind = 0; kind < sc_nPaperSizeConstraintKinds; ++kind) {
+        for (unsigned kind = 0; kind < kPaperSizeConstraintKinds; ++kind) {
             allowed +=
                 PdIsPageSizeAllowed(page, static_cast<PdPaperSizeConstraint_e>(kind), &options);
         }
         benchmark::DoNotOptimize(allowed);
     }
-    state.SetItemsProcessed(state.iterations() * sc_nPaperSizeConstraintKinds);
+    state.SetItemsProcessed(state.iterations() * kPaperSizeConstraintKinds);
 }
 BENCHMARK(BM_IsPageSizeAllowedAllKinds);
 

@@ -36,7 +36,7 @@ PdRangeOf<PdTrayData> PageTray(PdPPSInputSlot_e tray, unsigned short first, unsi
 PdCoreData FullPassRecord() {
     PdTrayRanges_t const pages = {PageTray(PdPPSInputSlot_e::kTray2, 2, 3),
                                   PageTray(PdPPSInputSlot_e::kTray3, 5, 5)};
-    std::vector<unsigned char> bytes(DtPageSpecificTrays::sc_nSize);
+    std::vector<unsigned char> bytes(DtPageSpecificTrays::kSize);
     // Two entries always fit.
     (void)PdEncodeFromList(pages, bytes.data(), bytes.size(), nullptr);
     PdCoreData core = PdCoreDataBuilder()

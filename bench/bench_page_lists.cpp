@@ -34,9 +34,9 @@ PdCoreData RecordWithFullTrayList() {
     auto& member = record.Member<DtPageSpecificTrays>();
     PdTrayRanges_t::const_iterator next;
     // `next` marks the entries that did not fit.
-    (void)PdEncodeFromList(list, member.Data(), DtPageSpecificTrays::sc_nSize, &next);
+    (void)PdEncodeFromList(list, member.Data(), DtPageSpecificTrays::kSize, &next);
     list.erase(next, list.cend());
-    (void)PdEncodeFromList(list, member.Data(), DtPageSpecificTrays::sc_nSize, nullptr);
+    (void)PdEncodeFromList(list, member.Data(), DtPageSpecificTrays::kSize, nullptr);
     return record;
 }
 
@@ -69,8 +69,7 @@ void BM_NormalizePageRangeText(benchmark::State& state) {
     const std::string text = PageRangeText(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         PdPageRanges_t ranges;
-        benchmark::DoNotOptimize(
-            PdNormalizePageRangeText(text, &ranges, sc_nNoPageLimit, 65535, 1));
+        benchmark::DoNotOptimize(PdNormalizePageRangeText(text, &ranges, kNoPageLimit, 65535, 1));
     }
 }
 BENCHMARK(BM_NormalizePageRangeText)->Arg(1000)->Arg(10000);

@@ -51,7 +51,7 @@ void BM_StoreALongPerPageList(benchmark::State& state) {
                 break;
         }
     }
-    std::vector<unsigned char> bytes(DtPageSpecificTrays::sc_nSize);
+    std::vector<unsigned char> bytes(DtPageSpecificTrays::kSize);
     PdTrayRanges_t::const_iterator unwritten;
     // `unwritten` marks the entries that did not fit.
     (void)PdEncodeFromList(list, bytes.data(), bytes.size(), &unwritten);

@@ -50,7 +50,7 @@ PdCoreData WorstCaseRecord() {
     }
     // The list fits the member.
     (void)PdEncodeFromList(entries, record.Member<DtPageSpecificTrays>().Data(),
-                           DtPageSpecificTrays::sc_nSize, nullptr);
+                           DtPageSpecificTrays::kSize, nullptr);
     record.Member<DtFrontCoverTray>().SetVal(1);
     record.Member<DtBackCoverTray>().SetVal(2);
     record.Member<DtPIFrontCoverTray>().SetVal(1);
@@ -62,7 +62,7 @@ PdCoreData WorstCaseRecord() {
     unsigned long position = 0;
     // The ranges fit the member.
     (void)PdWriteRangeToBuffer(chapters, record.Member<DtChapterPages>().Data(),
-                               DtChapterPages::sc_nSize, position);
+                               DtChapterPages::kSize, position);
     record.Member<DtChapterMode>().SetVal(1);
     return record;
 }

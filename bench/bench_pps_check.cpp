@@ -25,7 +25,7 @@ PdCoreData RecordWithEntries(unsigned short count) {
         e.m_value.m_nPunch = PdPPSPunch_e::k2Holes;
     }
     PdCoreData record = PdGetCoreDefaults();
-    std::vector<unsigned char> bytes(DtPageSpecificTrays::sc_nSize);
+    std::vector<unsigned char> bytes(DtPageSpecificTrays::kSize);
     // The entries fit the member.
     (void)PdEncodeFromList(list, bytes.data(), bytes.size(), nullptr);
     record.Member<DtPageSpecificTrays>().Set(bytes.data());

@@ -28,8 +28,8 @@
 
 namespace {
 
-constexpr int sc_nWalks = 10;
-constexpr std::size_t sc_nStepsPerWalk = 100000;
+constexpr int kWalks = 10;
+constexpr std::size_t kStepsPerWalk = 100000;
 
 using Change = PdRuleChange;
 
@@ -94,13 +94,13 @@ private:
 };
 
 constexpr std::size_t sc_nCandidates = 16;
-constexpr int sc_nRepeats = 5;
+constexpr int kRepeats = 5;
 
 // The median CPU time of `met`'s change run again from its start record: a single time on a
 // busy machine may hold an interrupt.
 double Remeasure(Met const& met) {
     std::vector<double> micros;
-    for (int i = 0; i < sc_nRepeats; ++i) {
+    for (int i = 0; i < kRepeats; ++i) {
         PdCoreData core = met.start;
         double const begin = ThreadCpuMicros();
         Apply(core, *met.change, WalkOptions(met.walk));
@@ -123,7 +123,7 @@ struct Walks {
 Walks RunWalks() {
     std::vector<Change> const& changes = PdEveryRuleChange();
     std::vector<double> micros;
-    micros.reserve(sc_nWalks * sc_nStepsPerWalk);
+    micros.reserve(kWalks * kStepsPerWalk);
     auto const byTime = [](Met const& met) { return met.micros; };
     auto const byTrials = [](Met const& met) { return met.trials; };
     Highest slowest(sc_nCandidates, byTime);
@@ -132,14 +132,14 @@ Walks RunWalks() {
     std::size_t const trialsBefore = PdGetTrialCount();
     std::size_t const copiesBefore = PdGetCoreDataCopyCount();
     std::size_t const allocationsBefore = PdGetCoreDataAllocationCount();
-    for (int walk = 0; walk < sc_nWalks; ++walk) {
+    for (int walk = 0; walk < kWalks; ++walk) {
         std::mt19937_64 random(static_cast<std::mt19937_64::result_type>(walk) + 1);
         std::uniform_int_distribution<std::size_t> pick(0, changes.size() - 1);
         PdInstallableOptions const* options = WalkOptions(walk);
         PdCoreData core = PdCoreDataBuilder().Build();
         Met met;
         met.walk = walk;
-        for (std::size_t step = 0; step < sc_nStepsPerWalk; ++step) {
+        for (std::size_t step = 0; step < kStepsPerWalk; ++step) {
             met.change = &changes[pick(random)];
             met.start = core;
             std::size_t const trials = PdGetTrialCount();
@@ -183,7 +183,7 @@ std::string Describe(Met const& met) {
 
 void BM_RandomWalks(benchmark::State& state) {
     for (auto _ : state) g_walks = RunWalks();
-    double const changes = static_cast<double>(sc_nWalks * sc_nStepsPerWalk);
+    double const changes = static_cast<double>(kWalks * kStepsPerWalk);
     state.counters["changes"] = changes;
     state.counters["median_cpu_us"] = g_walks->medianMicros;
     state.counters["slowest_cpu_us"] = g_walks->slowest.micros;

@@ -59,7 +59,7 @@ void BM_ReadDscComment(benchmark::State& state) {
     const std::string path = MakeJob(state.range(0));
     const std::wstring wide(path.begin(), path.end());
     for (auto _ : state)
-        benchmark::DoNotOptimize(ReadDscComment(sc_sJobSettingsDescriptionKey, wide.c_str()));
+        benchmark::DoNotOptimize(ReadDscComment(kJobSettingsDescriptionKey, wide.c_str()));
     unlink(path.c_str());
 }
 BENCHMARK(BM_ReadDscComment)->Arg(3)->Arg(200)->Unit(benchmark::kMicrosecond);

@@ -79,7 +79,7 @@ void BM_UpdateManyProfilesAndSizes(benchmark::State& bench) {
         profiles.push_back(profile);
     }
     std::list<PdPageSizeData> sizes(100);
-    for (PdPageSizeData& size : sizes) size.pageSize = sc_nNoPageSize;
+    for (PdPageSizeData& size : sizes) size.pageSize = kNoPageSize;
     PdUiStateParams params;
     params.pPaperProfiles = &profiles;
     params.pPageSizes = &sizes;

@@ -21,7 +21,7 @@ PdPaperProfileData CoverProfile(unsigned short index) {
     PdPaperProfileData profile;
     profile.m_nIndex = index;
     std::snprintf(profile.m_szName, sizeof profile.m_szName, "Cover %u", index);
-    profile.m_nPageSize = sc_nNoPageSize;
+    profile.m_nPageSize = kNoPageSize;
     profile.m_nWidth = 300000;
     profile.m_nHeight = 420000;
     profile.m_nFeedDir = PdFeedDir_e::kLongEdge;

@@ -23,7 +23,7 @@ namespace {
 // runs to the tab entry at the end.
 std::size_t FillPerPageField(PdCoreData& core) {
     PdTrayRanges_t list;
-    std::array<unsigned char, DtPageSpecificTrays::sc_nSize> field{};
+    std::array<unsigned char, DtPageSpecificTrays::kSize> field{};
     // More entries than fit; those that do not are dropped.
     for (unsigned short page = 1; page <= 4000; ++page) {
         PdRangeOf<PdTrayData> entry;

@@ -68,12 +68,12 @@ unsigned long StorePageForms(PdCoreData& record) {
         PdRangeOf<unsigned int>& entry = list.emplace_back();
         entry.m_value = id;
         entry.m_ranges.emplace_back(id, id);
-        if (!PdEncodeFromList(list, nullptr, DtPageSpecificForms::sc_nSize, nullptr)) break;
+        if (!PdEncodeFromList(list, nullptr, DtPageSpecificForms::kSize, nullptr)) break;
     }
     list.pop_back();
     // The list fits the member.
     (void)PdEncodeFromList(list, record.Member<DtPageSpecificForms>().Data(),
-                           DtPageSpecificForms::sc_nSize, nullptr);
+                           DtPageSpecificForms::kSize, nullptr);
     return static_cast<unsigned long>(list.size());
 }
 

@@ -23,7 +23,7 @@ std::list<PdPageSizeData> Sizes() {
     for (unsigned k = 0; k < kSizes; ++k) {
         PdPageSizeData entry;
         bool const custom = k >= kSizes - kCustomSizes;
-        entry.pageSize = custom ? sc_nNoPageSize : PdEnumOfNumber<PdPageSize_e>(k % 26);
+        entry.pageSize = custom ? kNoPageSize : PdEnumOfNumber<PdPageSize_e>(k % 26);
         entry.type = PdEnumOfNumber<PdPageSizeType_e>(k % 3);
         entry.width = 100000 + k * 1000;
         entry.height = 200000 + k * 1000;
@@ -89,7 +89,7 @@ void BM_SelectRecordSize(benchmark::State& state) {
     PdRecordSizeSetting size;
     size.value = 28;
     size.customValue = 28;
-    size.pageSize = sc_nNoPageSize;
+    size.pageSize = kNoPageSize;
     size.name = "Elsewhere";
     size.factor = 10000;
     size.width = (100000 + (kSizes - 1) * 1000) * 10ull;

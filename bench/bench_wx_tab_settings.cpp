@@ -28,7 +28,7 @@ unsigned long StoreTabs(PdCoreData& record, unsigned short count) {
     auto& member = record.Member<DtPageSpecificTrays>();
     PdTrayRanges_t::const_iterator next;
     // `next` marks the entries that did not fit.
-    (void)PdEncodeFromList(list, member.Data(), DtPageSpecificTrays::sc_nSize, &next);
+    (void)PdEncodeFromList(list, member.Data(), DtPageSpecificTrays::kSize, &next);
     return static_cast<unsigned long>(std::distance(list.cbegin(), next));
 }
 

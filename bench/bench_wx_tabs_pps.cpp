@@ -35,10 +35,10 @@ void StoreTabs(PdCoreData& record, unsigned count, std::string const& text) {
     auto& member = record.Member<DtPageSpecificTrays>();
     PdTrayRanges_t::const_iterator next;
     // `next` marks the entries that did not fit.
-    (void)PdEncodeFromList(list, member.Data(), DtPageSpecificTrays::sc_nSize, &next);
+    (void)PdEncodeFromList(list, member.Data(), DtPageSpecificTrays::kSize, &next);
     list.erase(next, list.end());
     // The list fits the member.
-    (void)PdEncodeFromList(list, member.Data(), DtPageSpecificTrays::sc_nSize, nullptr);
+    (void)PdEncodeFromList(list, member.Data(), DtPageSpecificTrays::kSize, nullptr);
 }
 
 struct TabsPpsFixture {

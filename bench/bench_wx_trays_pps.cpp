@@ -18,10 +18,10 @@ namespace {
 // As many of the entries as the record's list holds; returns how many.
 unsigned long StoreEntries(PdCoreData& record, PdTrayRanges_t const& list) {
     auto& member = record.Member<DtPageSpecificTrays>();
-    std::fill(member.Data(), member.Data() + DtPageSpecificTrays::sc_nSize, 0);
+    std::fill(member.Data(), member.Data() + DtPageSpecificTrays::kSize, 0);
     PdTrayRanges_t::const_iterator next;
     // `next` marks the entries that did not fit.
-    (void)PdEncodeFromList(list, member.Data(), DtPageSpecificTrays::sc_nSize, &next);
+    (void)PdEncodeFromList(list, member.Data(), DtPageSpecificTrays::kSize, &next);
     return static_cast<unsigned long>(std::distance(list.cbegin(), next));
 }
 

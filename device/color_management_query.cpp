@@ -22,11 +22,11 @@ struct Code {
     int device;
     unsigned char value;
 };
-constexpr Code sc_offOn[] = {{1, 0}, {2, 1}};
-constexpr Code sc_threeWay[] = {{1, 0}, {2, 1}, {3, 2}};
-constexpr Code sc_grayReplacement[] = {{1, 0}, {5, 1}, {6, 2}};
-constexpr Code sc_cmykConversion[] = {{1, 0}, {2, 1}, {4, 2}};
-constexpr Code sc_renderingIntent[] = {{3, 1}, {4, 2}};
+constexpr Code kOffOn[] = {{1, 0}, {2, 1}};
+constexpr Code kThreeWay[] = {{1, 0}, {2, 1}, {3, 2}};
+constexpr Code kGrayReplacement[] = {{1, 0}, {5, 1}, {6, 2}};
+constexpr Code kCmykConversion[] = {{1, 0}, {2, 1}, {4, 2}};
+constexpr Code kRenderingIntent[] = {{3, 1}, {4, 2}};
 
 // What a found value is: a code of the map, or a text.
 struct Found {
@@ -68,36 +68,35 @@ struct Item {
     Item { Oid, "", Map, Size, nullptr, StoreValue<PdColorManagementRecord, Dt##Name> }
 
 // Per colour configuration, in the order they are asked for.
-Item const sc_configurationItems[] = {
-    PD_ITEM("1.6.5.17.1.3.1", "", sc_threeWay, kSnmpIntegerSize, PureBlack),
-    PD_ITEM("1.6.5.17.1.4.1", "", sc_offOn, kSnmpIntegerSize, SpotColor),
-    PD_ITEM("1.6.5.17.1.5.1", "", sc_offOn, kSnmpIntegerSize, BlackOverprint),
-    PD_ITEM("1.6.5.17.1.6.1", "", sc_offOn, kSnmpIntegerSize, AlternativeColor),
-    PD_ITEM("1.6.5.17.1.7.1", "", sc_offOn, kSnmpIntegerSize, RGBSimulation),
-    PD_ITEM("1.6.5.17.1.9.1", "", sc_offOn, kSnmpIntegerSize, PdfxOutputIntent),
-    PD_ITEM("1.6.5.17.1.8.1", "", sc_threeWay, kSnmpIntegerSize, CompositeOverprint),
-    PD_ITEM("1.6.5.22.1.2.1", ".1", sc_grayReplacement, kSnmpIntegerSize, GrayReplacementRgb),
-    PD_ITEM("1.6.5.22.1.2.1", ".2", sc_grayReplacement, kSnmpIntegerSize, GrayReplacementCmyk),
+Item const kConfigurationItems[] = {
+    PD_ITEM("1.6.5.17.1.3.1", "", kThreeWay, kSnmpIntegerSize, PureBlack),
+    PD_ITEM("1.6.5.17.1.4.1", "", kOffOn, kSnmpIntegerSize, SpotColor),
+    PD_ITEM("1.6.5.17.1.5.1", "", kOffOn, kSnmpIntegerSize, BlackOverprint),
+    PD_ITEM("1.6.5.17.1.6.1", "", kOffOn, kSnmpIntegerSize, AlternativeColor),
+    PD_ITEM("1.6.5.17.1.7.1", "", kOffOn, kSnmpIntegerSize, RGBSimulation),
+    PD_ITEM("1.6.5.17.1.9.1", "", kOffOn, kSnmpIntegerSize, PdfxOutputIntent),
+    PD_ITEM("1.6.5.17.1.8.1", "", kThreeWay, kSnmpIntegerSize, CompositeOverprint),
+    PD_ITEM("1.6.5.22.1.2.1", ".1", kGrayReplacement, kSnmpIntegerSize, GrayReplacementRgb),
+    PD_ITEM("1.6.5.22.1.2.1", ".2", kGrayReplacement, kSnmpIntegerSize, GrayReplacementCmyk),
     PD_ITEM("1.6.16.3.1.3.1", ".2", {}, kToneCurveSize, ToneCurveTextGraphics),
     PD_ITEM("1.6.16.3.1.3.1", ".1", {}, kToneCurveSize, ToneCurveImage),
-    PD_ITEM("1.6.5.24.1.2.1", ".1", sc_offOn, kSnmpIntegerSize, UseEmbeddedProfileRgb),
-    PD_ITEM("1.6.5.24.1.2.1", ".2", sc_offOn, kSnmpIntegerSize, UseEmbeddedProfileCmyk),
+    PD_ITEM("1.6.5.24.1.2.1", ".1", kOffOn, kSnmpIntegerSize, UseEmbeddedProfileRgb),
+    PD_ITEM("1.6.5.24.1.2.1", ".2", kOffOn, kSnmpIntegerSize, UseEmbeddedProfileCmyk),
 };
 
 // The printer's own values, asked for after the configurations'.
-Item const sc_recordItems[] = {
-    PD_RECORD_ITEM("1.6.5.6.1.1.1", sc_offOn, kSnmpIntegerSize, PaperSimulation),
-    PD_RECORD_ITEM("1.6.5.6.1.2.1", sc_offOn, kSnmpIntegerSize, PaperTypeLink),
-    PD_RECORD_ITEM("1.6.5.8.1.5.1", sc_threeWay, kSnmpIntegerSize, RGBConversion),
-    PD_RECORD_ITEM("1.6.5.9.1.5.1", sc_cmykConversion, kSnmpIntegerSize, CMYKConversion),
-    PD_RECORD_ITEM("1.6.5.8.1.2.1", sc_renderingIntent, kSnmpIntegerSize, RGBRenderingIntentImage),
-    PD_RECORD_ITEM("1.6.5.8.1.3.1", sc_renderingIntent, kSnmpIntegerSize, RGBRenderingIntentText),
-    PD_RECORD_ITEM("1.6.5.8.1.4.1", sc_renderingIntent, kSnmpIntegerSize,
-                   RGBRenderingIntentGraphics),
+Item const kRecordItems[] = {
+    PD_RECORD_ITEM("1.6.5.6.1.1.1", kOffOn, kSnmpIntegerSize, PaperSimulation),
+    PD_RECORD_ITEM("1.6.5.6.1.2.1", kOffOn, kSnmpIntegerSize, PaperTypeLink),
+    PD_RECORD_ITEM("1.6.5.8.1.5.1", kThreeWay, kSnmpIntegerSize, RGBConversion),
+    PD_RECORD_ITEM("1.6.5.9.1.5.1", kCmykConversion, kSnmpIntegerSize, CMYKConversion),
+    PD_RECORD_ITEM("1.6.5.8.1.2.1", kRenderingIntent, kSnmpIntegerSize, RGBRenderingIntentImage),
+    PD_RECORD_ITEM("1.6.5.8.1.3.1", kRenderingIntent, kSnmpIntegerSize, RGBRenderingIntentText),
+    PD_RECORD_ITEM("1.6.5.8.1.4.1", kRenderingIntent, kSnmpIntegerSize, RGBRenderingIntentGraphics),
 };
 
 // The profile texts, asked for in a second get.
-Item const sc_textItems[] = {
+Item const kTextItems[] = {
     PD_RECORD_ITEM("1.6.5.7.1.5.1.1.1", {}, kProfileTextSize, RGBDeviceLinkProfileImage),
     PD_RECORD_ITEM("1.6.5.7.1.5.1.1.2", {}, kProfileTextSize, RGBDeviceLinkProfileText),
     PD_RECORD_ITEM("1.6.5.7.1.5.1.1.3", {}, kProfileTextSize, RGBDeviceLinkProfileGraphics),
@@ -108,7 +107,7 @@ Item const sc_textItems[] = {
     PD_RECORD_ITEM("1.6.5.9.1.1.1", {}, kProfileTextSize, CMYKSimulationProfile),
     PD_RECORD_ITEM("1.6.5.10.1.1.1", {}, kProfileTextSize, DestinationProfile),
 };
-constexpr char const* sc_sPresetNameOid = "1.6.5.11.1.1.1";
+constexpr char const* kPresetNameOid = "1.6.5.11.1.1.1";
 
 #undef PD_ITEM
 #undef PD_RECORD_ITEM
@@ -143,11 +142,10 @@ std::vector<SnmpRequestItem> ValueRequests(PdColorProfiles_t const& profiles) {
     for (PdColorProfileData const& entry : profiles) {
         if (!IsConfiguration(entry)) continue;
         unsigned const index = static_cast<unsigned>(entry.index);
-        for (Item const& item : sc_configurationItems)
+        for (Item const& item : kConfigurationItems)
             SnmpAddRequest(items, ItemOid(item, &index), item.size);
     }
-    for (Item const& item : sc_recordItems)
-        SnmpAddRequest(items, ItemOid(item, nullptr), item.size);
+    for (Item const& item : kRecordItems) SnmpAddRequest(items, ItemOid(item, nullptr), item.size);
     return items;
 }
 
@@ -157,7 +155,7 @@ void StoreValues(std::vector<SnmpVb> const& results, PdColorProfiles_t const& pr
     for (PdColorProfileData const& entry : profiles) {
         if (!IsConfiguration(entry) || entry.presetRole == kColorPresetNone) continue;
         unsigned const index = static_cast<unsigned>(entry.index);
-        for (Item const& item : sc_configurationItems) {
+        for (Item const& item : kConfigurationItems) {
             std::string const oid = ItemOid(item, &index);
             if (entry.presetRole == kColorPresetCustomMode)
                 StoreFound(record, item.toRecord, item, oid, found);
@@ -165,7 +163,7 @@ void StoreValues(std::vector<SnmpVb> const& results, PdColorProfiles_t const& pr
                 StoreFound(record.ProfileSettings[index], item.toPreset, item, oid, found);
         }
     }
-    for (Item const& item : sc_recordItems)
+    for (Item const& item : kRecordItems)
         StoreFound(record, item.toRecord, item, ItemOid(item, nullptr), found);
 }
 
@@ -176,17 +174,17 @@ void StorePreset(PdColorManagementRecord& record, PdColorProfiles_t const& profi
     for (PdColorProfileData const& entry : profiles) {
         if (entry.kind != kColorProfilePreset || !entry.IsValid() || name != entry.name) continue;
         std::string const text = TvConvertToString(static_cast<unsigned int>(entry.index));
-        if (text.size() < DtColorConfigurationPresets::sc_nSize)
+        if (text.size() < DtColorConfigurationPresets::kSize)
             record.SetColorConfigurationPresets(text);
         return;
     }
 }
 
-std::string PresetOid() { return std::string(sc_sPrefix) + sc_sPresetNameOid; }
+std::string PresetOid() { return std::string(sc_sPrefix) + kPresetNameOid; }
 
 std::vector<SnmpRequestItem> TextRequests() {
     std::vector<SnmpRequestItem> items;
-    for (Item const& item : sc_textItems) SnmpAddRequest(items, ItemOid(item, nullptr), item.size);
+    for (Item const& item : kTextItems) SnmpAddRequest(items, ItemOid(item, nullptr), item.size);
     SnmpAddRequest(items, PresetOid(), kPresetObjectSize);
     return items;
 }
@@ -194,7 +192,7 @@ std::vector<SnmpRequestItem> TextRequests() {
 void StoreTexts(std::vector<SnmpVb> const& results, PdColorProfiles_t const& profiles,
                 PdColorManagementRecord& record) {
     SnmpResultIndex const found(results);
-    for (Item const& item : sc_textItems)
+    for (Item const& item : kTextItems)
         StoreFound(record, item.toRecord, item, ItemOid(item, nullptr), found);
     std::string name;
     if (!profiles.empty() && SnmpFindText(PresetOid(), found, kPresetNameSize, name))

@@ -10,16 +10,16 @@
 
 namespace {
 
-constexpr char const* sc_sToneCurveIndex = "1.3.6.1.4.1.8817253.1.1.1.1.6.16.1.1.1.1";
-constexpr char const* sc_sToneCurveName = "1.3.6.1.4.1.8817253.1.1.1.1.6.16.1.1.2.1";
-constexpr char const* sc_sConfigurationIndex = "1.3.6.1.4.1.8817253.1.1.1.1.6.5.16.1.1.1";
-constexpr char const* sc_sConfigurationType = "1.3.6.1.4.1.8817253.1.1.1.1.6.5.16.1.2.1";
-constexpr char const* sc_sConfigurationThird = "1.3.6.1.4.1.8817253.1.1.1.1.6.5.16.1.3.1";
-constexpr char const* sc_sConfigurationName = "1.3.6.1.4.1.8817253.1.1.1.1.6.5.16.1.4.1";
-constexpr char const* sc_sProfileIndex = "1.3.6.1.4.1.8817253.1.1.1.1.6.13.1.1.1.1";
+constexpr char const* kToneCurveIndex = "1.3.6.1.4.1.8817253.1.1.1.1.6.16.1.1.1.1";
+constexpr char const* kToneCurveName = "1.3.6.1.4.1.8817253.1.1.1.1.6.16.1.1.2.1";
+constexpr char const* kConfigurationIndex = "1.3.6.1.4.1.8817253.1.1.1.1.6.5.16.1.1.1";
+constexpr char const* kConfigurationType = "1.3.6.1.4.1.8817253.1.1.1.1.6.5.16.1.2.1";
+constexpr char const* kConfigurationThird = "1.3.6.1.4.1.8817253.1.1.1.1.6.5.16.1.3.1";
+constexpr char const* kConfigurationName = "1.3.6.1.4.1.8817253.1.1.1.1.6.5.16.1.4.1";
+constexpr char const* kProfileIndex = "1.3.6.1.4.1.8817253.1.1.1.1.6.13.1.1.1.1";
 constexpr char const* sc_sProfileName = "1.3.6.1.4.1.8817253.1.1.1.1.6.13.1.1.3.1";
-constexpr char const* sc_sProfileClass = "1.3.6.1.4.1.8817253.1.1.1.1.6.13.1.1.5.1";
-constexpr char const* sc_sProfileSpace = "1.3.6.1.4.1.8817253.1.1.1.1.6.13.1.1.6.1";
+constexpr char const* kProfileClass = "1.3.6.1.4.1.8817253.1.1.1.1.6.13.1.1.5.1";
+constexpr char const* kProfileSpace = "1.3.6.1.4.1.8817253.1.1.1.1.6.13.1.1.6.1";
 constexpr unsigned kToneCurveRows = 100;
 constexpr unsigned kConfigurationRows = 50;
 constexpr unsigned kProfileRows = 256;
@@ -35,7 +35,7 @@ struct ProfileKind {
     int colorSpace;  // -1: any
     PdColorProfileKind_e kind;
 };
-constexpr ProfileKind sc_profileKinds[] = {
+constexpr ProfileKind kProfileKinds[] = {
     {1, 10, kColorProfileCmykSimulation}, {1, 6, kColorProfileRgbSource},
     {4, 10, kColorProfileCmykDeviceLink}, {4, 6, kColorProfileRgbDeviceLink},
     {3, -1, kColorProfileDestination},
@@ -63,16 +63,16 @@ std::vector<unsigned> DistinctIndexes(std::vector<SnmpIndexRow> const& rows) {
 
 bool ReadToneCurves(DeviceAccessSettings const& settings, PdColorProfiles_t& profiles) {
     std::vector<SnmpIndexRow> reported;
-    if (!SnmpReadIndexColumn(settings, sc_sToneCurveIndex, kToneCurveRows, reported)) return false;
+    if (!SnmpReadIndexColumn(settings, kToneCurveIndex, kToneCurveRows, reported)) return false;
     std::vector<unsigned> rows;
     for (SnmpIndexRow const& row : reported) rows.push_back(row.row);
     std::vector<SnmpVb> results;
-    if (!SnmpReadRows(settings, rows, {{sc_sToneCurveName, kToneCurveNameSize}}, results))
+    if (!SnmpReadRows(settings, rows, {{kToneCurveName, kToneCurveNameSize}}, results))
         return false;
     SnmpResultIndex const found(results);
     for (unsigned row : rows) {
         std::string name;
-        if (!SnmpFindText(SnmpMakeOid(sc_sToneCurveName, row), found, kToneCurveNameSize, name))
+        if (!SnmpFindText(SnmpMakeOid(kToneCurveName, row), found, kToneCurveNameSize, name))
             continue;
         PdColorProfileData entry;
         entry.InitToneCurve(Bounded(name, kToneCurveNameSize).c_str());
@@ -114,9 +114,9 @@ bool ReadRows(DeviceAccessSettings const& settings, char const* indexColumn, uns
 }
 
 bool ReadConfigurations(DeviceAccessSettings const& settings, PdColorProfiles_t& profiles) {
-    return ReadRows(settings, sc_sConfigurationIndex, kConfigurationRows,
-                    {sc_sConfigurationName, kConfigurationNameSize}, sc_sConfigurationType,
-                    sc_sConfigurationThird, [&](unsigned v, Row const& row) {
+    return ReadRows(settings, kConfigurationIndex, kConfigurationRows,
+                    {kConfigurationName, kConfigurationNameSize}, kConfigurationType,
+                    kConfigurationThird, [&](unsigned v, Row const& row) {
                         // The third column must be there but decides nothing.
                         int const type = row.first;
                         if (type != kSelectableConfiguration && type != kCustomModeConfiguration)
@@ -132,7 +132,7 @@ bool ReadConfigurations(DeviceAccessSettings const& settings, PdColorProfiles_t&
 }
 
 PdColorProfileKind_e KindOf(int profileClass, int colorSpace) {
-    for (ProfileKind const& kind : sc_profileKinds)
+    for (ProfileKind const& kind : kProfileKinds)
         if (kind.profileClass == profileClass &&
             (kind.colorSpace == -1 || kind.colorSpace == colorSpace))
             return kind.kind;
@@ -140,8 +140,8 @@ PdColorProfileKind_e KindOf(int profileClass, int colorSpace) {
 }
 
 bool ReadProfiles(DeviceAccessSettings const& settings, PdColorProfiles_t& profiles) {
-    return ReadRows(settings, sc_sProfileIndex, kProfileRows, {sc_sProfileName, kProfileNameSize},
-                    sc_sProfileClass, sc_sProfileSpace, [&](unsigned, Row const& row) {
+    return ReadRows(settings, kProfileIndex, kProfileRows, {sc_sProfileName, kProfileNameSize},
+                    kProfileClass, kProfileSpace, [&](unsigned, Row const& row) {
                         PdColorProfileData entry;
                         PdColorProfileKind_e const kind = KindOf(row.first, row.second);
                         // A combination without a kind leaves the default entry, listed as it is.

@@ -27,7 +27,7 @@ struct Map {
     int fallback;
 };
 
-Map const sc_maps[] = {
+Map const kMaps[] = {
     {"media type", DeviceMediaType, gc_dfMediaTypeTray1, kDeviceMediaTypeFallback},
     {"media weight", DeviceMediaWeight, gc_dfMediaWeightTray1, kDeviceMediaWeightFallback},
     {"media colour", DeviceMediaColor, gc_dfMediaColorTray1, kDeviceMediaColorFallback},
@@ -63,7 +63,7 @@ TEST(DevicePaperMaps, CodesGiveTheNamedOptions) {
         {DeviceWeightUnit, 11, ""},
     };
     for (MapCase const& c : cases) {
-        for (Map const& map : sc_maps) {
+        for (Map const& map : kMaps) {
             if (map.map != c.map) continue;
             int const value = c.map(c.code);
             if (*c.option == '\0') {
@@ -77,7 +77,7 @@ TEST(DevicePaperMaps, CodesGiveTheNamedOptions) {
 }
 
 TEST(DevicePaperMaps, FallbacksArePastTheLastOption) {
-    for (Map const& map : sc_maps) {
+    for (Map const& map : kMaps) {
         EXPECT_EQ(static_cast<std::uint32_t>(map.fallback), map.feature.optionCount) << map.name;
     }
 }
@@ -116,7 +116,7 @@ TEST(DevicePaperMaps, MapsAreTotal) {
     std::vector<int> codes = {INT_MIN, INT_MIN + 1, INT_MAX - 1, INT_MAX};
     for (int code = -300; code <= 0x10000; ++code) codes.push_back(code);
     for (int const code : codes) {
-        for (Map const& map : sc_maps) {
+        for (Map const& map : kMaps) {
             int const value = map.map(code);
             ASSERT_TRUE(value >= 0 && value <= map.fallback) << map.name << " " << code;
         }

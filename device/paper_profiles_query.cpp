@@ -13,8 +13,8 @@
 
 namespace {
 
-constexpr char const* sc_sIndexColumn = "1.3.6.1.4.1.8817253.1.1.1.1.6.17.1.1.1.1";
-constexpr char const* sc_sTable = "1.3.6.1.4.1.8817253.1.1.1.1.6.17.1.1";
+constexpr char const* kIndexColumn = "1.3.6.1.4.1.8817253.1.1.1.1.6.17.1.1.1.1";
+constexpr char const* kTable = "1.3.6.1.4.1.8817253.1.1.1.1.6.17.1.1";
 constexpr unsigned kRows = 500;
 constexpr std::uint64_t kNameSize = 201;
 constexpr std::uint64_t kColorNameSize = 20;
@@ -36,7 +36,7 @@ constexpr Column sc_columns[] = {kName, kColor,      kColorName, kWeightUnit,  k
                                  kType, kPrepunched, kPageSize,  kFirstLength, kSecondLength};
 
 std::string Oid(Column column, unsigned row) {
-    std::string const stem = SnmpMakeOid(sc_sTable, column) + ".1.";
+    std::string const stem = SnmpMakeOid(kTable, column) + ".1.";
     return SnmpMakeOid(stem.c_str(), row);
 }
 
@@ -86,7 +86,7 @@ bool ReadProfile(SnmpResultIndex const& found, unsigned row, unsigned short numb
     if (SnmpFindInteger(Oid(kFirstLength, row), found, value)) profile.m_nWidth = Length(value);
     if (SnmpFindInteger(Oid(kSecondLength, row), found, value)) profile.m_nHeight = Length(value);
     profile.m_nFeedDir = PdEnumOfNumber<PdFeedDir_e>(profile.m_nWidth > profile.m_nHeight ? 2 : 1);
-    if (profile.m_nPageSize != sc_nNoPageSize && profile.m_nHeight > profile.m_nWidth)
+    if (profile.m_nPageSize != kNoPageSize && profile.m_nHeight > profile.m_nWidth)
         std::swap(profile.m_nWidth, profile.m_nHeight);
 
     ZeroFallback(profile.m_nMediaType, kDeviceMediaTypeFallback);
@@ -124,12 +124,12 @@ void PdPaperProfilesFromValues(std::vector<SnmpIndexRow> const& reported,
 bool SnmpGetPaperProfiles(DeviceAccessSettings const& settings, PdPaperProfiles_t& profiles) {
     if (!SnmpCheckDevice(settings)) return false;
     std::vector<SnmpIndexRow> reported;
-    if (!SnmpReadIndexColumn(settings, sc_sIndexColumn, kRows, reported)) return false;
+    if (!SnmpReadIndexColumn(settings, kIndexColumn, kRows, reported)) return false;
     std::vector<unsigned> rows;
     for (SnmpIndexRow const& row : KeptRows(reported)) rows.push_back(row.row);
     std::vector<SnmpTableColumn> columns;
     for (Column column : sc_columns)
-        columns.push_back({SnmpMakeOid(sc_sTable, column) + ".1", SizeOf(column)});
+        columns.push_back({SnmpMakeOid(kTable, column) + ".1", SizeOf(column)});
     std::vector<SnmpVb> results;
     if (!SnmpReadRows(settings, rows, columns, results)) return false;
     PdPaperProfilesFromValues(reported, results, profiles);

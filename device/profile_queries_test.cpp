@@ -319,7 +319,7 @@ TEST_F(ProfileQueries, PaperProfilesOfTheValidRowsInRowOrder) {
     EXPECT_EQ(custom.m_nMediaWeight, PdEnumOfNumber<PdMediaWeightAuto_e>(0));
     EXPECT_EQ(custom.m_nPrepunched, PdEnumOfNumber<PdMediaPrepunchedAuto_e>(0));
     EXPECT_EQ(custom.m_nWeightUnit, PdEnumOfNumber<PdWeightUnitAuto_e>(0));
-    EXPECT_EQ(custom.m_nPageSize, sc_nNoPageSize);
+    EXPECT_EQ(custom.m_nPageSize, kNoPageSize);
     EXPECT_EQ(custom.m_nWidth, 400000u);
     EXPECT_EQ(custom.m_nHeight, 300000u);
     EXPECT_EQ(custom.m_nFeedDir, PdFeedDir_e::kShortEdge);

@@ -16,7 +16,7 @@
 namespace {
 
 // The printer's status object; any integer there means the printer answers.
-constexpr char const* sc_sDeviceCheckOid = "1.3.6.1.4.1.8817253.1.1.1.5.6.1.0";
+constexpr char const* kDeviceCheckOid = "1.3.6.1.4.1.8817253.1.1.1.5.6.1.0";
 
 constexpr unsigned long kEventSliceMs = 500;
 constexpr unsigned long kWaitPerRequestMs = 2000;
@@ -147,7 +147,7 @@ bool SnmpCheckDevice(DeviceAccessSettings const& settings) {
     std::string const host = GetPrinterAddress(settings);
     if (host.empty()) return false;
     int status = 0;
-    if (SnmpGetInteger(settings, sc_sDeviceCheckOid, status)) return true;
+    if (SnmpGetInteger(settings, kDeviceCheckOid, status)) return true;
     HostManager::SetHostState(host, false);
     return false;
 }

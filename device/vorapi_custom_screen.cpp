@@ -20,7 +20,7 @@ namespace L = CertFlexFieldLayout;
 
 namespace {
 
-constexpr char const* sc_sControlNames[] = {
+constexpr char const* kControlNames[] = {
     "StringControl", "NumericControl",         "ToggleControl",          "DateAndTimeControl",
     "TextControl",   "StaticSelectionControl", "StringSelectionControl", "SearchStringControl",
 };
@@ -57,7 +57,7 @@ bool WalkControl(wxXmlNode const* control, Visit visit) {
 }
 
 bool IsControlElement(std::string const& name) {
-    for (char const* candidate : sc_sControlNames) {
+    for (char const* candidate : kControlNames) {
         if (name == candidate) return true;
     }
     return false;

@@ -65,7 +65,7 @@ bool NestsWithin(std::string_view text, std::size_t maxDepth) {
     return true;
 }
 
-constexpr std::pair<char const*, unsigned long> sc_resultTexts[] = {
+constexpr std::pair<char const*, unsigned long> kResultTexts[] = {
     {"Success", 1479},
     {"Ack", 1479},
     {"AuthIllegalAccount", 1481},
@@ -171,7 +171,7 @@ bool VorApiResultIsAck(wxXmlNode const* reply) {
 }
 
 unsigned long VorApiResultToTextId(std::string const& text) {
-    for (auto const& [result, id] : sc_resultTexts) {
+    for (auto const& [result, id] : kResultTexts) {
         if (text == result) return id;
     }
     return kVorApiTextFailure;

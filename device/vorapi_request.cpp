@@ -8,10 +8,10 @@
 
 namespace {
 
-constexpr char const* sc_sOperationNames[] = {"GetAuthCapability", "GetMiddleServerSetting",
-                                              "Login", "Logout"};
+constexpr char const* kOperationNames[] = {"GetAuthCapability", "GetMiddleServerSetting", "Login",
+                                           "Logout"};
 
-constexpr std::pair<int, char const*> sc_languageCodes[] = {
+constexpr std::pair<int, char const*> kLanguageCodes[] = {
     {PdLanguage_USEnglish, "En"},
     {PdLanguage_Japanese, "Ja"},
     {PdLanguage_German, "De"},
@@ -93,11 +93,11 @@ std::string OperationContent(int operation, VorApiArguments const& a) {
 
 std::string VorApiOperationName(int operation, bool reply) {
     if (operation < 0 || operation > VorApiOperation_Logout) return {};
-    return std::string(reply ? "AppRes" : "AppReq") + sc_sOperationNames[operation];
+    return std::string(reply ? "AppRes" : "AppReq") + kOperationNames[operation];
 }
 
 std::string VorApiLanguageCode(int language) {
-    for (auto const& [value, code] : sc_languageCodes) {
+    for (auto const& [value, code] : kLanguageCodes) {
         if (value == language) return code;
     }
     return "En";

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr std::size_t sc_nPpdLineMax = 255;
+constexpr std::size_t kPpdLineMax = 255;
 
 TvRegEx const* FeatureKeywordExpression() {
     static TvRegEx s_expression;
@@ -52,7 +52,7 @@ std::string GetFeatureKeyword(PdJobLine const& line) {
     // keyword whole would make memory grow with the job.
     regmatch_t match[2];
     match[0].rm_so = 0;
-    match[0].rm_eo = static_cast<regoff_t>(std::min(line.length, sc_nPpdLineMax));
+    match[0].rm_eo = static_cast<regoff_t>(std::min(line.length, kPpdLineMax));
     if (regexec(expression, line.bytes, 2, match, REG_STARTEND) != 0) return {};
     if (match[1].rm_so < 0) return {};
     return std::string(line.bytes + match[1].rm_so,

@@ -18,7 +18,7 @@ struct DscSectionRule {
 };
 
 // What every begin comment of the rules starts with.
-inline constexpr std::string_view sc_sDscSectionBegin = "%%Begin";
+inline constexpr std::string_view kDscSectionBegin = "%%Begin";
 
 // The ten section rules in the order they are examined, each at depth 0.
 std::array<DscSectionRule, 10> MakeDscSectionRules();

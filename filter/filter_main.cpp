@@ -26,11 +26,11 @@
 
 namespace {
 
-constexpr int sc_nStatusDone = 0;
-constexpr int sc_nStatusWriteFailed = 1;
-constexpr int sc_nStatusNoJob = 2;
+constexpr int kStatusDone = 0;
+constexpr int kStatusWriteFailed = 1;
+constexpr int kStatusNoJob = 2;
 // The job goes out in writes of this size.
-constexpr std::size_t sc_nOutputBuffer = 131072;
+constexpr std::size_t kOutputBuffer = 131072;
 
 constexpr char sc_sHelp[] =
     "Usage: pstoCorvalith_4080 job-id user title copies options [file]\n"
@@ -102,30 +102,29 @@ char const* SecretsWarning(PdJobSecrets_e secrets) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    static char s_outputBuffer[sc_nOutputBuffer];
-    std::setvbuf(stdout, s_outputBuffer, _IOFBF, sc_nOutputBuffer);
+    static char s_outputBuffer[kOutputBuffer];
+    std::setvbuf(stdout, s_outputBuffer, _IOFBF, kOutputBuffer);
     PdUseFilterLocale();
     if (argc == 1) {
         std::fputs("R1.0.96\n", stdout);
-        return sc_nStatusNoJob;
+        return kStatusNoJob;
     }
     if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
         std::fputs(sc_sHelp, stdout);
-        return sc_nStatusDone;
+        return kStatusDone;
     }
     if (argc != 6 && argc != 7)
-        return Stop(sc_nStatusNoJob, "ERROR: %s takes 5 or 6 arguments (see --help)\n", argv[0]);
+        return Stop(kStatusNoJob, "ERROR: %s takes 5 or 6 arguments (see --help)\n", argv[0]);
     cups_option_t* options = nullptr;
     int const count = cupsParseOptions(argv[5], 0, &options);
     if (count == 0) {
         cupsFreeOptions(count, options);
-        return Stop(sc_nStatusNoJob, "ERROR: the job has no options (argument 5 is '%s')\n",
-                    argv[5]);
+        return Stop(kStatusNoJob, "ERROR: the job has no options (argument 5 is '%s')\n", argv[5]);
     }
     std::FILE* input = OpenJobInput(argc, argv);
     if (input == nullptr) {
         cupsFreeOptions(count, options);
-        return Stop(sc_nStatusNoJob, "ERROR: cannot read the job file %s: %s\n", argv[6],
+        return Stop(kStatusNoJob, "ERROR: cannot read the job file %s: %s\n", argv[6],
                     std::strerror(errno));
     }
 
@@ -134,12 +133,12 @@ int main(int argc, char* argv[]) {
         if (refusal.kind != jobInput.Kind()) continue;
         cupsFreeOptions(count, options);
         std::fputs(refusal.message, stderr);
-        return sc_nStatusNoJob;
+        return kStatusNoJob;
     }
     std::FILE* const stream = jobInput.Stream();
     if (stream == nullptr) {
         cupsFreeOptions(count, options);
-        return Stop(sc_nStatusNoJob, "ERROR: cannot read the job: %s%s\n", std::strerror(errno));
+        return Stop(kStatusNoJob, "ERROR: cannot read the job: %s%s\n", std::strerror(errno));
     }
 
     PdFilterJobOptions job = ReadJobOptions(count, options);
@@ -185,7 +184,7 @@ int main(int argc, char* argv[]) {
     errno = 0;
     if (std::fflush(stdout) != 0) out.failed = true;
     if (out.failed)
-        return Stop(sc_nStatusWriteFailed, "ERROR: the printer's job could not be written: %s\n",
+        return Stop(kStatusWriteFailed, "ERROR: the printer's job could not be written: %s\n",
                     errno != 0 ? std::strerror(errno) : "standard output failed");
-    return sc_nStatusDone;
+    return kStatusDone;
 }

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr char sc_sInstallableOptionsGroup[] = "InstallableOptions";
+constexpr char kInstallableOptionsGroup[] = "InstallableOptions";
 
 struct MarkedChoice {
     float order;
@@ -59,7 +59,7 @@ std::vector<ppd_option_t*> UserOptions(ppd_file_t* ppd) {
     std::vector<ppd_option_t*> options;
     for (int g = 0; g < ppd->num_groups; ++g) {
         ppd_group_t& group = ppd->groups[g];
-        if (std::strcmp(group.name, sc_sInstallableOptionsGroup) == 0) continue;
+        if (std::strcmp(group.name, kInstallableOptionsGroup) == 0) continue;
         CollectOptions(group.options, group.num_options, options);
         for (int s = 0; s < group.num_subgroups; ++s) {
             CollectOptions(group.subgroups[s].options, group.subgroups[s].num_options, options);
@@ -168,7 +168,7 @@ struct AttributeOptions {
     std::string_view attribute;
     std::string_view options[2];
 };
-constexpr AttributeOptions sc_attributeOptions[] = {
+constexpr AttributeOptions kAttributeOptions[] = {
     {"sides", {"VUDuplex", "VUBinding"}},
     {"print-color-mode", {"VUColorMode", {}}},
 };
@@ -177,7 +177,7 @@ constexpr AttributeOptions sc_attributeOptions[] = {
 // standard attribute it details.
 bool Overrides(Asked const& later, Asked const& earlier) {
     if (later.name == earlier.name) return true;
-    for (auto const& row : sc_attributeOptions) {
+    for (auto const& row : kAttributeOptions) {
         if (row.attribute != earlier.name) continue;
         for (std::string_view const option : row.options)
             if (!option.empty() && option == later.name) return true;

@@ -18,9 +18,9 @@
 #include "util/string_convert.h"
 #include "util/tv_math.h"
 
-char const sc_sPpdDict[] = "TVQRFeatures";
-char const sc_sTavroPageTrailer[] = "%%TAVROPAGETRAILER%%";
-char const sc_sExecuteTabCode[] =
+char const kPpdDict[] = "TVQRFeatures";
+char const kTavroPageTrailer[] = "%%TAVROPAGETRAILER%%";
+char const kExecuteTabCode[] =
     "\r\nuserdict /TavroTABdict known { userdict /TavroTABdict get /Tavro_TP1 known { userdict "
     "/TavroTABdict get /Tavro_TP1 get exec } if } if\r\n";
 
@@ -30,7 +30,7 @@ constexpr unsigned int sc_nLastPage = 65535;
 
 std::string const& PageTrailerMarker() {
     static std::string const s_marker =
-        "<" + TvConvertToHexString(sc_sTavroPageTrailer, std::strlen(sc_sTavroPageTrailer)) + ">";
+        "<" + TvConvertToHexString(kTavroPageTrailer, std::strlen(kTavroPageTrailer)) + ">";
     return s_marker;
 }
 
@@ -60,7 +60,7 @@ std::string PagePaperArgument(PdCoreData const& record, unsigned int page,
         if (!RangesInclude(entry.m_ranges, page)) continue;
         PdFinalPageSize const size = PdGetFinalPageSize(record, entry);
         unsigned int const pageSize = static_cast<unsigned int>(size.m_nPageSize);
-        if (pageSize == PdNumberOf(sc_nNoPageSize))
+        if (pageSize == PdNumberOf(kNoPageSize))
             return "[" + TenthsOfMillimetre(size.m_nWidth) + " " +
                    TenthsOfMillimetre(size.m_nHeight) + "]";
         std::string const name = PpdName(gc_dfPageSize, pageSize);
@@ -69,13 +69,13 @@ std::string PagePaperArgument(PdCoreData const& record, unsigned int page,
     }
     if (list.empty()) return {};
     unsigned int target = record.Member<DtTargetPaperSize>().Val();
-    if (target >= PdNumberOf(sc_nCustomTargetPaperSize))
+    if (target >= PdNumberOf(kCustomTargetPaperSize))
         target = PdNumberOf(PdTargetPaperSize_e::kAuto);
     if (target == PdNumberOf(PdTargetPaperSize_e::kPaperProfile) &&
         record.Member<DtMainPaperProfileIndex>() != PdMainPaperProfileIndex_e::kNone) {
         target = static_cast<unsigned int>(PdPageSizeToTargetPaperSize(
             PdEnumOfNumber<PdPageSize_e>(record.Member<DtMainPaperProfileSize>().Val())));
-        if (target == PdNumberOf(sc_nCustomTargetPaperSize))
+        if (target == PdNumberOf(kCustomTargetPaperSize))
             target = PdNumberOf(PdTargetPaperSize_e::kAuto);
     }
     return PpdName(gc_dfTargetPaperSize, target);
@@ -104,7 +104,7 @@ PdPageSetupContext MakePageSetupContext(PdCoreData const& record, bool expand) {
     PdExpandPageTrayRanges(record, context.pageSettings, 2, expand);
     context.hasPageSpecificTrays = HasPageSpecificTrays(record);
     bool prelude = false;
-    context.head = sc_sExecuteTabCode;
+    context.head = kExecuteTabCode;
     context.head += WritePostScriptExecIfKnown(prelude, "Tavro_P4", "");
     context.head += WritePostScriptNupProcs(prelude, record);
     context.tail = WritePostScriptExecIfKnown(prelude, "Tavro_P8_MAC", "");
@@ -152,11 +152,11 @@ std::string const& PdPageSetupCodes::ForPage(unsigned int page) {
 
 std::string MakePageTrailerCode() {
     bool prelude = false;
-    return "\r\n" + WritePostScriptExecIfKnown(prelude, "Tavro_NupP3", "") + sc_sTavroPageTrailer +
+    return "\r\n" + WritePostScriptExecIfKnown(prelude, "Tavro_NupP3", "") + kTavroPageTrailer +
            "\r\n";
 }
 
 std::string MakeTrailerCode() {
     bool prelude = false;
-    return sc_sExecuteTabCode + WritePostScriptExecIfKnown(prelude, "Tavro_P6", "");
+    return kExecuteTabCode + WritePostScriptExecIfKnown(prelude, "Tavro_P6", "");
 }

@@ -9,9 +9,9 @@
 #include "core/model/core_data.h"
 #include "core/model/tray_lists.h"
 
-extern char const sc_sPpdDict[];           // "TVQRFeatures"
-extern char const sc_sTavroPageTrailer[];  // "%%TAVROPAGETRAILER%%"
-extern char const sc_sExecuteTabCode[];    // runs TavroTABdict's Tavro_TP1 when it exists
+extern char const kPpdDict[];           // "TVQRFeatures"
+extern char const kTavroPageTrailer[];  // "%%TAVROPAGETRAILER%%"
+extern char const kExecuteTabCode[];    // runs TavroTABdict's Tavro_TP1 when it exists
 
 // Verifies and repairs a record from outside; true when it was valid.
 [[nodiscard]] bool CheckCoreData(PdCoreData& record);

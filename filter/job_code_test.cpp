@@ -64,7 +64,7 @@ TEST(JobCodeTest, PagePaperFromPerPageSettingsThenTargetPaperSize) {
     PdCoreData record = PdGetCoreDefaults();
     PdRangeOf<PdTrayData> custom;
     custom.m_value.m_nTray = PdPPSInputSlot_e::kTray1;
-    custom.m_value.m_nPageSize = sc_nNoPageSize;
+    custom.m_value.m_nPageSize = kNoPageSize;
     custom.m_value.m_nWidth = 210000;
     custom.m_value.m_nHeight = 297000;
     custom.m_ranges.push_back({2, 3});

@@ -73,7 +73,7 @@ PdJobInput::PdJobInput(std::FILE* source) : m_source(source) {
     std::setvbuf(m_source, nullptr, _IONBF, 0);
     bool whole = false;
     MarkScanner marks;
-    while (m_start.size() < sc_nLookAhead) {
+    while (m_start.size() < kLookAhead) {
         std::size_t const filled = m_start.size();
         m_start.resize(filled + kReadPiece);
         std::size_t const got = std::fread(m_start.data() + filled, 1, kReadPiece, m_source);

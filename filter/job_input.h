@@ -1,7 +1,7 @@
 #pragma once
 // The job's input, told apart by its start: a PostScript job, or input with nothing to print
 // (empty, or only comments), a PDF file or binary data, none of which the filter sends to the
-// printer. The start is read ahead, up to sc_nLookAhead bytes, and handed on with the rest.
+// printer. The start is read ahead, up to kLookAhead bytes, and handed on with the rest.
 
 #include <sys/types.h>
 
@@ -32,7 +32,7 @@ public:
     std::FILE* Stream();
 
     // Input whose first this many bytes hold only comments is taken as a job.
-    static constexpr std::size_t sc_nLookAhead = 1048576;
+    static constexpr std::size_t kLookAhead = 1048576;
 
 private:
     static ssize_t Read(void* self, char* bytes, std::size_t size);

@@ -40,7 +40,7 @@ TEST(JobInputTest, TheStartTellsAJobFromWhatIsNone) {
 
 // A file is read again, a pipe's start comes from memory: both give every byte once.
 TEST(JobInputTest, TheStreamGivesBackTheWholeInput) {
-    std::string const job = "%!PS\n" + std::string(PdJobInput::sc_nLookAhead, '%') + "\nshowpage\n";
+    std::string const job = "%!PS\n" + std::string(PdJobInput::kLookAhead, '%') + "\nshowpage\n";
     for (bool const pipe : {false, true}) {
         for (std::size_t const size : {std::size_t{5}, std::size_t{40000}, job.size()}) {
             std::string const bytes = job.substr(0, size) + "x";

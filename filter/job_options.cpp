@@ -14,13 +14,12 @@
 
 namespace {
 
-constexpr char sc_sSettingsPrefix[] = "T_PCD";
-constexpr char sc_sSecretsPrefix[] = "T_PCS";
-constexpr std::size_t sc_nSettingsPrefixLength = 5;
+constexpr char kSettingsPrefix[] = "T_PCD";
+constexpr char kSecretsPrefix[] = "T_PCS";
+constexpr std::size_t kSettingsPrefixLength = 5;
 // The text of a box above twice a record's size is none of ours: the secrets are a small part
 // of a record.
-constexpr std::size_t sc_nMaxSecretsText =
-    (sizeof(PdCoreData) * 2 + kTvSealedBoxOverhead) / 3 * 4 + 4;
+constexpr std::size_t kMaxSecretsText = (sizeof(PdCoreData) * 2 + kTvSealedBoxOverhead) / 3 * 4 + 4;
 
 bool Contains(char const* name, char const* part) { return std::strstr(name, part) != nullptr; }
 
@@ -52,7 +51,7 @@ PdJobSecrets_e OpenJobSecrets(PdCoreData& record, std::vector<cups_option_t> par
                               std::string_view owner) {
     if (parts.empty()) return PdJobSecrets_e::None;
     std::string const text = JoinParts(std::move(parts));
-    if (text.size() > sc_nMaxSecretsText) return PdJobSecrets_e::NotOpened;
+    if (text.size() > kMaxSecretsText) return PdJobSecrets_e::NotOpened;
     std::string box(text.size() / 4 * 3 + 3, '\0');
     std::size_t written = 0;
     if (!TvBase64Decode(text, reinterpret_cast<unsigned char*>(box.data()), box.size(), &written))
@@ -76,9 +75,9 @@ PdFilterJobOptions ReadJobOptions(int count, cups_option_t const* options) {
         cups_option_t const& option = options[i];
         if (option.name == nullptr) continue;
         char const* value = option.value != nullptr ? option.value : "";
-        if (std::strncmp(option.name, sc_sSettingsPrefix, sc_nSettingsPrefixLength) == 0) {
+        if (std::strncmp(option.name, kSettingsPrefix, kSettingsPrefixLength) == 0) {
             result.settingsParts.push_back(option);
-        } else if (std::strncmp(option.name, sc_sSecretsPrefix, sc_nSettingsPrefixLength) == 0) {
+        } else if (std::strncmp(option.name, kSecretsPrefix, kSettingsPrefixLength) == 0) {
             result.secretsParts.push_back(option);
         } else if (Contains(option.name, "PMOrientation")) {
             int const v = std::atoi(value);

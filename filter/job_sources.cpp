@@ -5,17 +5,17 @@
 
 namespace {
 
-constexpr PjlJobKind sc_nPostScriptJob = 1;
-constexpr unsigned int sc_nDocumentSetup = 0;
+constexpr PjlJobKind kPostScriptJob = 1;
+constexpr unsigned int kDocumentSetup = 0;
 
 }  // namespace
 
 std::string MakePjlHeaderBody(PdCoreData const& record, std::string const& jobName,
                               std::string const& jobOwner) {
-    return ExportCoreDataAsPjl(record, jobName.c_str(), jobOwner.c_str(), nullptr,
-                               sc_nPostScriptJob, 0);
+    return ExportCoreDataAsPjl(record, jobName.c_str(), jobOwner.c_str(), nullptr, kPostScriptJob,
+                               0);
 }
 
 std::string MakeSetupCode(PdCoreData const& record) {
-    return WritePostScriptSettingsDict(record, sc_nDocumentSetup);
+    return WritePostScriptSettingsDict(record, kDocumentSetup);
 }

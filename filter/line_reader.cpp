@@ -8,15 +8,15 @@ namespace {
 
 // Every read goes to a boundary of this many bytes: the kernel copies into a buffer that is not
 // on one about four times as slowly.
-constexpr std::size_t sc_nReadAlignment = 64;
+constexpr std::size_t kReadAlignment = 64;
 // The read buffer: room to align the read, a comment line not yet ended, a read, and the UEL
 // bytes held before and released after it.
-constexpr std::size_t sc_nBufferSize = sc_nReadAlignment + LineReader::sc_nCommentLimit +
-                                       LineReader::sc_nReadSize + 2 * UelFilter::sc_nHeldLimit;
+constexpr std::size_t kBufferSize =
+    kReadAlignment + LineReader::kCommentLimit + LineReader::kReadSize + 2 * UelFilter::kHeldLimit;
 
 char* AlignedStart(char* storage) {
     auto const address = reinterpret_cast<std::uintptr_t>(storage);
-    return storage + (sc_nReadAlignment - address % sc_nReadAlignment) % sc_nReadAlignment;
+    return storage + (kReadAlignment - address % kReadAlignment) % kReadAlignment;
 }
 
 bool IsLineEnd(char byte) { return byte == '\r' || byte == '\n'; }
@@ -42,7 +42,7 @@ std::size_t FindLineEnd(char const* bytes, std::size_t count) {
 LineReader::LineReader(std::FILE* input, PdJobOutput& out)
     : m_input(input),
       m_out(out),
-      m_storage(new char[sc_nBufferSize + sc_nReadAlignment - 1]),
+      m_storage(new char[kBufferSize + kReadAlignment - 1]),
       m_buffer(AlignedStart(m_storage.get())) {}
 
 bool LineReader::Fill() {
@@ -50,13 +50,13 @@ bool LineReader::Fill() {
     std::size_t const unread = m_nEnd - m_nStart;
     // The held UEL bytes go before the new ones when they turn out to be job bytes.
     std::size_t const front =
-        (sc_nReadAlignment - (unread + m_uel.Held()) % sc_nReadAlignment) % sc_nReadAlignment;
+        (kReadAlignment - (unread + m_uel.Held()) % kReadAlignment) % kReadAlignment;
     if (unread > 0 && m_nStart != front)
         std::memmove(m_buffer + front, m_buffer + m_nStart, unread);
     m_nStart = front;
     m_nEnd = front + unread;
     char* const at = m_buffer + m_nEnd + m_uel.Held();
-    std::size_t const got = std::fread(at, 1, sc_nReadSize, m_input);
+    std::size_t const got = std::fread(at, 1, kReadSize, m_input);
     if (got == 0 || std::feof(m_input) || std::ferror(m_input)) m_bEnd = true;
     m_nEnd += m_uel.Filter(m_buffer + m_nEnd, at, got);
     if (m_bEnd) m_nEnd += m_uel.Release(m_buffer + m_nEnd);
@@ -81,7 +81,7 @@ void LineReader::EndHold(bool release) {
 void LineReader::Pass(std::size_t length, bool keep) {
     if (length == 0) return;
     if (!keep && m_bHolding && !m_bSpilled) {
-        if (m_held.size() + length <= sc_nHoldLimit) {
+        if (m_held.size() + length <= kHoldLimit) {
             m_held.append(m_buffer + m_nStart, length);
         } else {
             // The output keeps the failure.
@@ -128,15 +128,15 @@ PdJobLine LineReader::NextCommentLine(bool keep) {
             Pass(1, keep);
             continue;
         }
-        std::size_t const looked = std::min(available, sc_nCommentLimit);
+        std::size_t const looked = std::min(available, kCommentLimit);
         std::size_t const lineEnd = FindLineEnd(start, looked);
-        if (lineEnd == looked && looked < sc_nCommentLimit && !m_bEnd) {
+        if (lineEnd == looked && looked < kCommentLimit && !m_bEnd) {
             // The end flag tells the loop.
             (void)Fill();
             continue;
         }
         m_nLine = lineEnd < looked ? lineEnd + 1 : looked;
-        m_bCut = lineEnd == looked && looked == sc_nCommentLimit;
+        m_bCut = lineEnd == looked && looked == kCommentLimit;
         return {start, m_nLine, !m_bCut};
     }
 }

@@ -2,7 +2,7 @@
 // Reads a job for its structuring comments with bounded memory. Only lines that start with "%%"
 // are handed to the caller; every other byte goes to the output (or is dropped) in the pieces
 // it was read in, without being looked at further. The input comes in pieces of at most
-// sc_nReadSize bytes, a comment line is looked at up to sc_nCommentLimit bytes, and every UEL
+// kReadSize bytes, a comment line is looked at up to kCommentLimit bytes, and every UEL
 // sequence is dropped from the job as it is read.
 
 #include <cstddef>
@@ -35,7 +35,7 @@ public:
     // an unfinished one as the job around it.
     void FinishLine(bool keep);
 
-    // Bytes dropped from now on are held back, up to sc_nHoldLimit: past it they, and every
+    // Bytes dropped from now on are held back, up to kHoldLimit: past it they, and every
     // byte dropped after them until EndHold, go to the output after all.
     void BeginHold();
     // Ends holding; with `release` the held bytes go to the output, else they stay dropped.
@@ -46,9 +46,9 @@ public:
     // UEL sequences dropped so far.
     std::uint64_t DroppedUels() const { return m_uel.Dropped(); }
 
-    static constexpr std::size_t sc_nReadSize = 131072;
-    static constexpr std::size_t sc_nCommentLimit = 65536;
-    static constexpr std::size_t sc_nHoldLimit = 1048576;
+    static constexpr std::size_t kReadSize = 131072;
+    static constexpr std::size_t kCommentLimit = 65536;
+    static constexpr std::size_t kHoldLimit = 1048576;
 
 private:
     [[nodiscard]] bool Fill();

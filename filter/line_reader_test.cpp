@@ -32,7 +32,7 @@ LinesRead ReadAll(std::string const& input) {
 }
 
 TEST(LineReaderTest, ReturnsTheLinesStartingWithTwoPercentSigns) {
-    std::string const block(LineReader::sc_nReadSize, 'x');
+    std::string const block(LineReader::kReadSize, 'x');
     struct Case {
         char const* name;
         std::string input;
@@ -75,7 +75,7 @@ TEST(LineReaderTest, DroppedJobBytesAreTheOnesNotKept) {
 }
 
 TEST(LineReaderTest, LongCommentLineIsCutAndFinishedInPieces) {
-    std::string const rest(3 * LineReader::sc_nReadSize, 'y');
+    std::string const rest(3 * LineReader::kReadSize, 'y');
     std::string const line = "%%BeginData: " + rest;
     for (bool const keep : {true, false}) {
         CapturedOutput output;
@@ -83,7 +83,7 @@ TEST(LineReaderTest, LongCommentLineIsCutAndFinishedInPieces) {
         LineReader reader(file, output.Out());
         PdJobLine const cut = reader.NextCommentLine(true);
         EXPECT_FALSE(cut.whole);
-        EXPECT_EQ(std::string(cut.bytes, cut.length), line.substr(0, LineReader::sc_nCommentLimit));
+        EXPECT_EQ(std::string(cut.bytes, cut.length), line.substr(0, LineReader::kCommentLimit));
         reader.FinishLine(keep);
         PdJobLine const next = reader.NextCommentLine(true);
         EXPECT_TRUE(next.whole);
@@ -96,7 +96,7 @@ TEST(LineReaderTest, LongCommentLineIsCutAndFinishedInPieces) {
 
 TEST(LineReaderTest, UelSequencesAreDroppedWherever) {
     std::string const uel = "\x1b%-12345X";
-    std::string const pad(LineReader::sc_nReadSize - 4, 'p');
+    std::string const pad(LineReader::kReadSize - 4, 'p');
     struct Case {
         char const* name;
         std::string input;

@@ -78,7 +78,7 @@ bool ApplyCustomSize(std::string const& piece, PdPlatformData& data) {
         return false;
     data.m_CustomPageSizeWidth.SetVal(storedWidth);
     data.m_CustomPageSizeHeight.SetVal(storedHeight);
-    data.m_PageSize.Set(sc_nNoPageSize);
+    data.m_PageSize.Set(kNoPageSize);
     return true;
 }
 
@@ -101,7 +101,7 @@ void ApplyMediaOption(int orientation, std::string const& media, PdCoreData& rec
     PdPlatformData data;
     std::memset(static_cast<void*>(&data), 0, sizeof(data));
     data.m_PageSize.SetVal(record.Member<DtPageSize>().Val());
-    if (data.m_PageSize.Val() == PdNumberOf(sc_nNoPageSize)) {
+    if (data.m_PageSize.Val() == PdNumberOf(kNoPageSize)) {
         data.m_CustomPageSizeWidth.SetVal(record.Member<DtCustomPageSizeWidth>().Val());
         data.m_CustomPageSizeHeight.SetVal(record.Member<DtCustomPageSizeHeight>().Val());
     }

@@ -15,11 +15,11 @@
 
 namespace {
 
-constexpr std::size_t sc_nFeatureRow = 0;
+constexpr std::size_t kFeatureRow = 0;
 
 // Lines that cannot belong to a feature: a feature being replaced ends at the first of them.
-constexpr std::string_view sc_featureBounds[] = {"%%EndSetup", "%%EndPageSetup",
-                                                 "%%Page:", "%%Trailer", "%%EOF"};
+constexpr std::string_view kFeatureBounds[] = {"%%EndSetup", "%%EndPageSetup",
+                                               "%%Page:", "%%Trailer", "%%EOF"};
 
 class JobRewriter {
 public:
@@ -56,7 +56,7 @@ private:
         Handler handle;
     };
     // The top-level comments where the filter adds code, in the order they are examined.
-    static TopLevelComment const sc_topLevel[8];
+    static TopLevelComment const kTopLevel[8];
 
     // The line goes out now, before the code that follows it; its bytes are gone afterwards.
     void WriteLineNow() {
@@ -75,7 +75,7 @@ private:
 
     void TopLevel(PdJobLine const& line) {
         if (OpenSection(line)) return;
-        for (auto const& comment : sc_topLevel) {
+        for (auto const& comment : kTopLevel) {
             if (LineHasDscKeyword(line, comment.tag)) return (this->*comment.handle)(line);
         }
     }
@@ -133,7 +133,7 @@ private:
     }
 
     static std::string_view FeatureBound(PdJobLine const& line) {
-        for (std::string_view const bound : sc_featureBounds) {
+        for (std::string_view const bound : kFeatureBounds) {
             if (LineHasDscKeyword(line, bound)) return bound;
         }
         return {};
@@ -148,11 +148,11 @@ private:
     }
 
     bool OpenSection(PdJobLine const& line) {
-        if (!LineStartsWith(line, sc_sDscSectionBegin)) return false;
+        if (!LineStartsWith(line, kDscSectionBegin)) return false;
         for (std::size_t row = 0; row < m_rules.size(); ++row) {
             if (MatchDscSection(m_rules[row], line) != 1) continue;
             m_section = &m_rules[row];
-            if (row == sc_nFeatureRow) BeginFeature(line);
+            if (row == kFeatureRow) BeginFeature(line);
             return true;
         }
         return false;
@@ -303,7 +303,7 @@ private:
     unsigned int m_nEndedPage = 0;
 };
 
-constexpr JobRewriter::TopLevelComment JobRewriter::sc_topLevel[] = {
+constexpr JobRewriter::TopLevelComment JobRewriter::kTopLevel[] = {
     {"%%EndComments", &JobRewriter::EndOfComments},
     {"%%EndComment", &JobRewriter::EndOfComments},
     {"%%BeginSetup", &JobRewriter::BeginSetup},

@@ -112,7 +112,7 @@ TEST_F(ProcessPostScriptTest, LongLineBetweenCommentsPassesUnchanged) {
 
 TEST_F(ProcessPostScriptTest, BadInputIsWrittenThrough) {
     std::string const uel = "\x1b%-12345X";
-    std::string const cut = "%%Page: 1 1 " + std::string(LineReader::sc_nCommentLimit * 3, 'x');
+    std::string const cut = "%%Page: 1 1 " + std::string(LineReader::kCommentLimit * 3, 'x');
     struct Case {
         char const* name;
         std::string job;
@@ -191,7 +191,7 @@ TEST_F(ProcessPostScriptTest, FeatureLeftOpenLosesNoByteOfTheJob) {
     std::string const none =
         "% The next feature was changed by the cups filter\n%%BeginFeature: *VUStaple None\n";
     std::string const setup = "%%BeginSetup\n" + SetupCode();
-    std::string const hold(LineReader::sc_nHoldLimit + 1, 'x');
+    std::string const hold(LineReader::kHoldLimit + 1, 'x');
     struct Case {
         char const* name;
         std::string job;

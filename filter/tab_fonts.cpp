@@ -6,7 +6,7 @@
 namespace {
 
 // The two Japanese fonts first; a face left empty is emulated by the printer.
-constexpr TabSettingsFont sc_fonts[] = {
+constexpr TabSettingsFont kFonts[] = {
     {2, 0, "", "Ryumin-Light", "", "", ""},
     {2, 0, "", "GothicBBB-Medium", "", "", ""},
     {0, 1, "A", "AlbertusMT", "", "", ""},
@@ -74,13 +74,13 @@ constexpr TabSettingsFont sc_fonts[] = {
 }  // namespace
 
 TabSettingsFont const* GetTabSettingsFontList(std::size_t& count) {
-    count = std::size(sc_fonts);
-    return sc_fonts;
+    count = std::size(kFonts);
+    return kFonts;
 }
 
 TabSettingsFont const* FindTabSettingsFont(char const* name) {
     if (name == nullptr) return nullptr;
-    for (auto const& font : sc_fonts) {
+    for (auto const& font : kFonts) {
         if (std::strcmp(font.name, name) == 0) return &font;
     }
     return nullptr;

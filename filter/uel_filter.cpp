@@ -6,7 +6,7 @@
 namespace {
 
 constexpr std::string_view sc_sUel{"\x1b%-12345X"};
-constexpr char sc_cEscape = sc_sUel[0];
+constexpr char kEscape = sc_sUel[0];
 
 }  // namespace
 
@@ -21,7 +21,7 @@ std::size_t UelFilter::Filter(char* to, char const* from, std::size_t count) {
     while (in < end) {
         if (m_nDepth == 0) {
             auto const* escape = static_cast<char const*>(
-                std::memchr(in, sc_cEscape, static_cast<std::size_t>(end - in)));
+                std::memchr(in, kEscape, static_cast<std::size_t>(end - in)));
             char const* const stop = escape != nullptr ? escape : end;
             if (out != in) std::memmove(out, in, static_cast<std::size_t>(stop - in));
             out += stop - in;
@@ -44,7 +44,7 @@ std::size_t UelFilter::Release(char* to) {
 
 char* UelFilter::Step(char byte, char* out) {
     if (m_nDepth > 0 && byte == sc_sUel[Level(m_nDepth - 1)]) {
-        if (m_nHeld == sc_nHeldLimit) out = CommitOldest(out);
+        if (m_nHeld == kHeldLimit) out = CommitOldest(out);
         std::uint8_t& top = Level(m_nDepth - 1);
         ++m_nHeld;
         if (++top < sc_sUel.size()) return out;
@@ -58,8 +58,8 @@ char* UelFilter::Step(char byte, char* out) {
             --m_nDepth;
         return out;
     }
-    if (byte == sc_cEscape) {
-        if (m_nHeld == sc_nHeldLimit) out = CommitOldest(out);
+    if (byte == kEscape) {
+        if (m_nHeld == kHeldLimit) out = CommitOldest(out);
         ++m_nDepth;
         Level(m_nDepth - 1) = 1;
         ++m_nHeld;

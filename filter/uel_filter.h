@@ -3,7 +3,7 @@
 // job it would end the PostScript for the printer and let PJL of the job's own override the
 // header the filter writes. Dropping one may join the bytes around it into a new sequence, so
 // the removal repeats as if it ran over the whole job until none is left. The bytes of a
-// sequence that may still complete are held back, at most sc_nHeldLimit of them; beyond that
+// sequence that may still complete are held back, at most kHeldLimit of them; beyond that
 // the oldest are written, and a sequence they begin loses the bytes that would complete it.
 
 #include <array>
@@ -21,7 +21,7 @@ public:
     std::size_t Held() const { return m_nHeld; }
     std::uint64_t Dropped() const { return m_nDropped; }
 
-    static constexpr std::size_t sc_nHeldLimit = 4096;
+    static constexpr std::size_t kHeldLimit = 4096;
 
 private:
     std::uint8_t& Level(std::size_t index);
@@ -30,8 +30,8 @@ private:
     char* CommitOldest(char* out);
 
     // The open sequences, oldest first, as the number of their bytes seen: a ring of which at
-    // most sc_nHeldLimit + 1 are used (every open sequence but a committed one holds a byte).
-    std::array<std::uint8_t, 2 * sc_nHeldLimit> m_levels{};
+    // most kHeldLimit + 1 are used (every open sequence but a committed one holds a byte).
+    std::array<std::uint8_t, 2 * kHeldLimit> m_levels{};
     std::size_t m_nFirst = 0;
     std::size_t m_nDepth = 0;
     std::size_t m_nCommitted = 0;  // bytes of the oldest open sequence already written

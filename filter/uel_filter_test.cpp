@@ -17,7 +17,7 @@ struct Filtered {
 // The bytes through one filter, fed in pieces of `piece` bytes.
 Filtered FilterAll(std::string const& input, std::size_t piece) {
     UelFilter filter;
-    std::string buffer(input.size() + 2 * UelFilter::sc_nHeldLimit, '\0');
+    std::string buffer(input.size() + 2 * UelFilter::kHeldLimit, '\0');
     std::size_t written = 0;
     for (std::size_t at = 0; at < input.size(); at += piece) {
         std::size_t const count = std::min(piece, input.size() - at);
@@ -76,7 +76,7 @@ TEST(UelFilterTest, AgreesWithRepeatedRemovalOnRandomBytes) {
 }
 
 TEST(UelFilterTest, NestingBeyondTheHeldLimitNeverLeavesASequence) {
-    for (std::size_t const opened : {UelFilter::sc_nHeldLimit / 4, UelFilter::sc_nHeldLimit * 3}) {
+    for (std::size_t const opened : {UelFilter::kHeldLimit / 4, UelFilter::kHeldLimit * 3}) {
         std::string input;
         for (std::size_t i = 0; i < opened; ++i) input += "\x1b%-";
         input += kUel;
@@ -84,7 +84,7 @@ TEST(UelFilterTest, NestingBeyondTheHeldLimitNeverLeavesASequence) {
         Filtered const filtered = FilterAll(input, 65536);
         EXPECT_EQ(filtered.bytes.find(kUel), std::string::npos) << opened;
         EXPECT_GT(filtered.dropped, 0u);
-        if (opened < UelFilter::sc_nHeldLimit) {
+        if (opened < UelFilter::kHeldLimit) {
             EXPECT_EQ(filtered.bytes, "");
         }
     }

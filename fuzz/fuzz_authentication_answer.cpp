@@ -15,14 +15,14 @@
 #include "core/model/relay_server_settings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    constexpr std::size_t kHead = 2 + DtRelayServerSettings::sc_nSize;
+    constexpr std::size_t kHead = 2 + DtRelayServerSettings::kSize;
     if (size < kHead) return 0;
     PdCoreData record = PdGetCoreDefaults();
     auto& authentication = record.Member<DtUserAuthentication>();
     auto& server = record.Member<DtUserAuthenticationServer>();
     auto& relay = record.Member<DtRelayServerSettings>();
     static_assert(sizeof authentication == 1 && sizeof server == 1 &&
-                  sizeof relay == DtRelayServerSettings::sc_nSize);
+                  sizeof relay == DtRelayServerSettings::kSize);
     std::memcpy(&authentication, data, 1);
     std::memcpy(&server, data + 1, 1);
     std::memcpy(&relay, data + 2, sizeof relay);

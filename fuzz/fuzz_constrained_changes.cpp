@@ -67,7 +67,7 @@ PdPageSizeData FullNameCustomSize(FuzzedDataProvider& input) {
     PdPageSizeData size{};
     size.type =
         input.ConsumeBool() ? PdPageSizeType_e::kFromEngine : PdPageSizeType_e::kNotFromEngine;
-    size.pageSize = sc_nNoPageSize;
+    size.pageSize = kNoPageSize;
     size.width = input.ConsumeIntegral<unsigned int>();
     size.height = input.ConsumeIntegral<unsigned int>();
     std::memset(size.name, 'N', sizeof size.name - 1);

@@ -51,7 +51,7 @@ void WriteJob(uint8_t const* data, size_t size) {
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const* data, size_t size) {
     WriteJob(data, size);
 
-    for (char const* key : {sc_sJobSettingsKey, sc_sJobSettingsDescriptionKey, "K"}) {
+    for (char const* key : {kJobSettingsKey, kJobSettingsDescriptionKey, "K"}) {
         const std::string value = ReadDscComment(key, JobPath().c_str());
         Check(value.size() <= size && value.find_first_of("\r\n") == std::string::npos);
     }

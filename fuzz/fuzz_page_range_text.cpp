@@ -10,7 +10,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const* data, size_t size) {
     if (size < 4) return 0;
-    const unsigned long limits[] = {sc_nNoPageLimit, 0, 1, 30, 100};
+    const unsigned long limits[] = {kNoPageLimit, 0, 1, 30, 100};
     const unsigned long limit = limits[data[0] % 5];
     const unsigned short highest = data[1] & 1 ? 65535 : 9999;
     const unsigned short lowest = data[2] % 12;

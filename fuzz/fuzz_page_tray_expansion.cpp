@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const* data, size_t size) {
     record.Member<DtTab1Tray>().SetVal(data[1] >> 4);
     auto& trays = record.Member<DtPageSpecificTrays>();
     const size_t stored =
-        size - 4 < DtPageSpecificTrays::sc_nSize ? size - 4 : DtPageSpecificTrays::sc_nSize;
+        size - 4 < DtPageSpecificTrays::kSize ? size - 4 : DtPageSpecificTrays::kSize;
     std::memcpy(trays.Data(), data + 4, stored);
     for (int mode = 0; mode < 2; ++mode) {
         for (bool plugin : {false, true}) {

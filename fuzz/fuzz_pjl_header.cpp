@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const* data, size_t size) {
 
     const PjlPairs header = PjlHeader(text, PjlParseJobHeader, language);
     Require(header.size() >= 2);
-    Require(header.front().line.find(sc_pjlUel) != std::string::npos);
+    Require(header.front().line.find(kPjlUel) != std::string::npos);
     Require(pjl_fuzz::IsLanguageLine(header.back().line));
     RequireEntries(header);
 

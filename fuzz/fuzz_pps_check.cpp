@@ -72,12 +72,12 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const* data, size_t size) {
 
     PdCoreData const body = core;
     auto& trays = core.Member<DtPageSpecificTrays>();
-    size_t const stored = std::min(size - kHeader, size_t{DtPageSpecificTrays::sc_nSize});
+    size_t const stored = std::min(size - kHeader, size_t{DtPageSpecificTrays::kSize});
     std::memcpy(trays.Data(), data + kHeader, stored);
 
     PdTrayRanges_t list;
     // Any bytes: a list cut short is checked too.
-    (void)PdDecodeToList(trays.Val(), DtPageSpecificTrays::sc_nSize, list, false, false);
+    (void)PdDecodeToList(trays.Val(), DtPageSpecificTrays::kSize, list, false, false);
     // The printer's fixed lists, made once per process.
     static PdPaperProfiles_t const profiles = [] {
         PdPaperProfileData profile;
@@ -114,7 +114,7 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const* data, size_t size) {
     CheckPpsConstraints(core, params);
 
     PdCoreData listed = body;
-    std::vector<unsigned char> bytes(DtPageSpecificTrays::sc_nSize, 0);
+    std::vector<unsigned char> bytes(DtPageSpecificTrays::kSize, 0);
     std::memcpy(bytes.data(), data + kHeader, stored);
     std::list<PdDataTraitReference> listChanged;
     PdConstrainedSetExParams listParams(listChanged, limits, listed);

@@ -288,7 +288,7 @@ bool FeaturesSayTheRecord(std::string const& output, PdCoreData const& record) {
 
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const* data, size_t size) {
     // Beyond this size nested UEL sequences may reach the filter's limit of held bytes.
-    if (size == 0 || size > UelFilter::sc_nHeldLimit) return 0;
+    if (size == 0 || size > UelFilter::kHeldLimit) return 0;
     PdCoreData const& record = PdGetCoreDefaults();
     // The last byte picks whether every choice of the record counts as one the filter changed.
     PdPpdCodePairs_t codes;

@@ -58,7 +58,7 @@ inline void RequireJobHeader(std::string const& text) {
         if (first.data() == nullptr) first = line;
         last = line;
     });
-    Require(first.find(sc_pjlUel) != std::string_view::npos);
+    Require(first.find(kPjlUel) != std::string_view::npos);
     Require(IsLanguageLine(last));
 }
 

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr char sc_sSecretsPrefix[] = "T_PCS";
+constexpr char kSecretsPrefix[] = "T_PCS";
 
 std::string PartKey(char const* prefix, std::size_t part) {
     char key[32];
@@ -36,7 +36,7 @@ void RemoveParts(PdePrintSettings& settings, std::string (*keyOf)(std::size_t)) 
 void RemoveSecretsParts(PdePrintSettings& settings) {
     std::vector<std::string> keys;
     for (auto const& [key, value] : settings.Entries())
-        if (key.starts_with(sc_sSecretsPrefix)) keys.push_back(key);
+        if (key.starts_with(kSecretsPrefix)) keys.push_back(key);
     for (std::string const& key : keys) settings.Remove(key);
 }
 
@@ -50,7 +50,7 @@ void WriteParts(std::string const& text, PdePrintSettings& settings,
 
 std::string PdeCoreDataPartKey(std::size_t part) { return PartKey("T_PCD", part); }
 
-std::string PdeSecretsPartKey(std::size_t part) { return PartKey(sc_sSecretsPrefix, part); }
+std::string PdeSecretsPartKey(std::size_t part) { return PartKey(kSecretsPrefix, part); }
 
 void PdeRemoveCoreDataParts(PdePrintSettings& settings) {
     RemoveParts(settings, PdeCoreDataPartKey);

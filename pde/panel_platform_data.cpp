@@ -61,7 +61,7 @@ void com_tavro_qrzv_lyn4080_96_settings_panel::getPlatformData(PdPlatformData& d
     data.m_NumCopies.SetVal(getCopies());
 
     PdePageFormat const& paper = pdePluginCallbackObject->pageFormat();
-    data.m_PageSize.Set(sc_nNoPageSize);
+    data.m_PageSize.Set(kNoPageSize);
     if (paper.custom) {
         SetPaperName(data, paper.paperName.c_str());
     } else {
@@ -132,7 +132,7 @@ int com_tavro_qrzv_lyn4080_96_settings_panel::getInputSlot() {
         char const* code = gc_dfInputSlot.options[i].entries.ppd;
         if (code != nullptr && value->text == code) return static_cast<int>(i);
     }
-    return static_cast<int>(PdNumberOf(sc_nNoInputSlot));
+    return static_cast<int>(PdNumberOf(kNoInputSlot));
 }
 
 unsigned short com_tavro_qrzv_lyn4080_96_settings_panel::getCopies() {

@@ -24,10 +24,10 @@ int main(int argc, char* argv[]) {
     (void)PdVerifyCoreData(record);  // the options carry the record as repaired
     std::string const text =
         TvBase64Encode(reinterpret_cast<unsigned char const*>(&record), sizeof(record));
-    constexpr std::size_t sc_nPartSize = 255;
-    for (std::size_t at = 0, part = 1; at < text.size(); at += sc_nPartSize, ++part)
+    constexpr std::size_t kPartSize = 255;
+    for (std::size_t at = 0, part = 1; at < text.size(); at += kPartSize, ++part)
         std::printf("%s-o T_PCD%04zu=%s", part == 1 ? "" : " ", part,
-                    text.substr(at, sc_nPartSize).c_str());
+                    text.substr(at, kPartSize).c_str());
     std::printf("\n");
     return 0;
 }

@@ -26,9 +26,9 @@ int main(int argc, char* argv[]) {
     }
     PdCoreData const ticket = PdeDecodeCoreData(*text);
     TvUtf8Converter const path(argv[2]);
-    std::string const embedded = ReadDscComment(sc_sJobSettingsKey, path);
-    if (!embedded.empty() && WriteJobSettingsComments(ticket).starts_with(
-                                 FormatDscComment(sc_sJobSettingsKey, embedded)))
+    std::string const embedded = ReadDscComment(kJobSettingsKey, path);
+    if (!embedded.empty() &&
+        WriteJobSettingsComments(ticket).starts_with(FormatDscComment(kJobSettingsKey, embedded)))
         return 0;
     std::fprintf(stderr, "the job's record differs from the ticket's in:");
     PdCoreData job = PdGetCoreDefaults();

@@ -25,7 +25,7 @@ private:
     std::array<signed char, 256> m_values{};
 };
 
-constexpr Inverter sc_inverse;
+constexpr Inverter kInverse;
 
 // Reads the text by position: the padding reads as "A", and so does any position past the end,
 // which also marks the reading invalid.
@@ -85,18 +85,18 @@ private:
 // The value of the next alphabet character from position p on, skipping all others.
 int NextValue(DecodeMapper& mapper, size_t& p) {
     int value = -1;
-    while (value < 0) value = sc_inverse[mapper[p++]];
+    while (value < 0) value = kInverse[mapper[p++]];
     return value;
 }
 
-bool IsAlphabetOrPad(char c) { return c == '=' || sc_inverse[c] >= 0; }
+bool IsAlphabetOrPad(char c) { return c == '=' || kInverse[c] >= 0; }
 
 // The bits of the four characters from p on when all are in the alphabet and before `end`, p then
 // moved past them: most of a long text reads this way, without the mapper's checks.
 bool TakeWholeQuartet(const char* text, size_t end, size_t& p, unsigned int& bits) {
     if (end - p < 4) return false;
-    const int a = sc_inverse[text[p]], b = sc_inverse[text[p + 1]];
-    const int c = sc_inverse[text[p + 2]], d = sc_inverse[text[p + 3]];
+    const int a = kInverse[text[p]], b = kInverse[text[p + 1]];
+    const int c = kInverse[text[p + 2]], d = kInverse[text[p + 3]];
     if ((a | b | c | d) < 0) return false;
     bits = static_cast<unsigned int>(a << 18 | b << 12 | c << 6 | d);
     p += 4;

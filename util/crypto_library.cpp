@@ -8,20 +8,20 @@
 
 namespace {
 
-constexpr char sc_sLibrary[] = "libcrypto.so." OPENSSL_MSTR(OPENSSL_VERSION_MAJOR);
+constexpr char kLibrary[] = "libcrypto.so." OPENSSL_MSTR(OPENSSL_VERSION_MAJOR);
 
 // libcrypto binds its references to its own symbols in itself first, not after searching every
 // library that libcups brought in: that search cost a job with sealed secrets 5 M instructions.
 // The sanitizers' runtime refuses the flag, since it must see every allocation.
 #if defined(TV_ADDRESS_SANITIZER)
-constexpr int sc_nOwnSymbolsFirst = 0;
+constexpr int kOwnSymbolsFirst = 0;
 #else
-constexpr int sc_nOwnSymbolsFirst = RTLD_DEEPBIND;
+constexpr int kOwnSymbolsFirst = RTLD_DEEPBIND;
 #endif
 
 bool Open(TvCryptoLibrary& library) {
     // Never closed: keys and contexts it made may live until the process ends.
-    void* const handle = dlopen(sc_sLibrary, RTLD_NOW | RTLD_LOCAL | sc_nOwnSymbolsFirst);
+    void* const handle = dlopen(kLibrary, RTLD_NOW | RTLD_LOCAL | kOwnSymbolsFirst);
     if (handle == nullptr) return false;
     bool found = true;
 #define TV_CRYPTO_LOOKUP(name)                                                \

@@ -14,22 +14,22 @@
 
 namespace {
 
-const char sc_sProduct[] = "TAVROhttpLibrary";
-const char sc_sRevision[] = "$Revision$";
+const char kProduct[] = "TAVROhttpLibrary";
+const char kRevision[] = "$Revision$";
 const char sc_sPlatform[] = "OSX";
 
 const char* const kFixedHeaders[] = {"Host", "User-Agent", "Content-Length"};
 
 // The product, with the revision when the keyword has been expanded ("$Revision: 12 $").
 std::string BuildProductToken() {
-    const std::string keyword = sc_sRevision;
+    const std::string keyword = kRevision;
     const size_t colon = keyword.find(':');
     if (keyword.size() <= 2 || keyword.front() != '$' || keyword.back() != '$' ||
         colon == std::string::npos) {
-        return sc_sProduct;
+        return kProduct;
     }
     std::string revision = keyword.substr(colon + 1, keyword.size() - colon - 2);
-    return std::string(sc_sProduct) + "/r" + TvTrim(revision) + " (" + sc_sPlatform + ")";
+    return std::string(kProduct) + "/r" + TvTrim(revision) + " (" + sc_sPlatform + ")";
 }
 
 const std::string& ProductToken() {

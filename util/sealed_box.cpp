@@ -11,12 +11,12 @@
 
 namespace {
 
-constexpr std::size_t sc_nKeySize = 32;
-constexpr std::size_t sc_nNonceSize = 12;
-constexpr std::size_t sc_nTagSize = 16;
-constexpr char sc_sInfo[] = "corvalith sealed box 1";
+constexpr std::size_t kKeySize = 32;
+constexpr std::size_t kNonceSize = 12;
+constexpr std::size_t kTagSize = 16;
+constexpr char kInfo[] = "corvalith sealed box 1";
 
-using RawKey = std::array<unsigned char, sc_nKeySize>;
+using RawKey = std::array<unsigned char, kKeySize>;
 
 // Only reached once a public function has found the library.
 TvCryptoLibrary const& Crypto() { return *TvGetCryptoLibrary(); }
@@ -32,7 +32,7 @@ using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, CipherContextDeleter>;
 
 // Cleared when it goes.
 struct Secret {
-    std::array<unsigned char, sc_nKeySize + sc_nNonceSize> bytes{};
+    std::array<unsigned char, kKeySize + kNonceSize> bytes{};
     ~Secret() { explicit_bzero(bytes.data(), bytes.size()); }
 };
 
@@ -52,16 +52,16 @@ bool RawPublicKey(EVP_PKEY const* key, RawKey& raw) {
 bool DeriveKey(EVP_PKEY* own, EVP_PKEY* peer, RawKey const& sender, RawKey const& recipient,
                Secret& key) {
     Secret shared;
-    std::size_t sharedLength = sc_nKeySize;
+    std::size_t sharedLength = kKeySize;
     PkeyContext exchange(Crypto().EVP_PKEY_CTX_new(own, nullptr));
     if (!exchange || Crypto().EVP_PKEY_derive_init(exchange.get()) != 1 ||
         Crypto().EVP_PKEY_derive_set_peer(exchange.get(), peer) != 1 ||
         Crypto().EVP_PKEY_derive(exchange.get(), shared.bytes.data(), &sharedLength) != 1 ||
-        sharedLength != sc_nKeySize)
+        sharedLength != kKeySize)
         return false;
-    std::array<unsigned char, 2 * sc_nKeySize> salt{};
+    std::array<unsigned char, 2 * kKeySize> salt{};
     std::copy(sender.begin(), sender.end(), salt.begin());
-    std::copy(recipient.begin(), recipient.end(), salt.begin() + sc_nKeySize);
+    std::copy(recipient.begin(), recipient.end(), salt.begin() + kKeySize);
     PkeyContext kdf(Crypto().EVP_PKEY_CTX_new_id(EVP_PKEY_HKDF, nullptr));
     std::size_t keyLength = key.bytes.size();
     return kdf && Crypto().EVP_PKEY_derive_init(kdf.get()) == 1 &&
@@ -69,10 +69,10 @@ bool DeriveKey(EVP_PKEY* own, EVP_PKEY* peer, RawKey const& sender, RawKey const
            Crypto().EVP_PKEY_CTX_set1_hkdf_salt(kdf.get(), salt.data(),
                                                 static_cast<int>(salt.size())) == 1 &&
            Crypto().EVP_PKEY_CTX_set1_hkdf_key(kdf.get(), shared.bytes.data(),
-                                               static_cast<int>(sc_nKeySize)) == 1 &&
+                                               static_cast<int>(kKeySize)) == 1 &&
            Crypto().EVP_PKEY_CTX_add1_hkdf_info(kdf.get(),
-                                                reinterpret_cast<unsigned char const*>(sc_sInfo),
-                                                static_cast<int>(sizeof sc_sInfo - 1)) == 1 &&
+                                                reinterpret_cast<unsigned char const*>(kInfo),
+                                                static_cast<int>(sizeof kInfo - 1)) == 1 &&
            Crypto().EVP_PKEY_derive(kdf.get(), key.bytes.data(), &keyLength) == 1 &&
            keyLength == key.bytes.size();
 }
@@ -80,10 +80,10 @@ bool DeriveKey(EVP_PKEY* own, EVP_PKEY* peer, RawKey const& sender, RawKey const
 // The DER forms OpenSSL writes for an X25519 key, PKCS#8 and SubjectPublicKeyInfo: a fixed
 // header, then the 32 raw bytes. Making the key from those bytes spares the job the general
 // decoder, which costs about ten million instructions to find the format.
-constexpr unsigned char sc_aPrivateHeader[] = {0x30, 0x2e, 0x02, 0x01, 0x00, 0x30, 0x05, 0x06,
-                                               0x03, 0x2b, 0x65, 0x6e, 0x04, 0x22, 0x04, 0x20};
-constexpr unsigned char sc_aPublicHeader[] = {0x30, 0x2a, 0x30, 0x05, 0x06, 0x03,
-                                              0x2b, 0x65, 0x6e, 0x03, 0x21, 0x00};
+constexpr unsigned char kPrivateHeader[] = {0x30, 0x2e, 0x02, 0x01, 0x00, 0x30, 0x05, 0x06,
+                                            0x03, 0x2b, 0x65, 0x6e, 0x04, 0x22, 0x04, 0x20};
+constexpr unsigned char kPublicHeader[] = {0x30, 0x2a, 0x30, 0x05, 0x06, 0x03,
+                                           0x2b, 0x65, 0x6e, 0x03, 0x21, 0x00};
 
 struct PemBlock {
     char* name = nullptr;
@@ -107,17 +107,16 @@ TvKey LoadKey(std::string const& path, bool isPrivate) {
         Crypto().PEM_read(file, &block.name, &block.header, &block.data, &block.length);
     std::fclose(file);
     std::span<unsigned char const> const expected =
-        isPrivate ? std::span<unsigned char const>(sc_aPrivateHeader)
-                  : std::span<unsigned char const>(sc_aPublicHeader);
+        isPrivate ? std::span<unsigned char const>(kPrivateHeader)
+                  : std::span<unsigned char const>(kPublicHeader);
     if (read != 1 || std::strcmp(block.name, isPrivate ? "PRIVATE KEY" : "PUBLIC KEY") != 0 ||
-        block.length != static_cast<long>(expected.size() + sc_nKeySize) ||
+        block.length != static_cast<long>(expected.size() + kKeySize) ||
         !std::equal(expected.begin(), expected.end(), block.data))
         return nullptr;
     unsigned char const* const raw = block.data + expected.size();
     return TvKey(
-        isPrivate
-            ? Crypto().EVP_PKEY_new_raw_private_key(EVP_PKEY_X25519, nullptr, raw, sc_nKeySize)
-            : Crypto().EVP_PKEY_new_raw_public_key(EVP_PKEY_X25519, nullptr, raw, sc_nKeySize));
+        isPrivate ? Crypto().EVP_PKEY_new_raw_private_key(EVP_PKEY_X25519, nullptr, raw, kKeySize)
+                  : Crypto().EVP_PKEY_new_raw_public_key(EVP_PKEY_X25519, nullptr, raw, kKeySize));
 }
 
 std::string PathSetting(char const* variable, char const* installed) {
@@ -166,22 +165,22 @@ std::string TvSealBox(EVP_PKEY* publicKey, std::string_view plain) {
         !DeriveKey(own.get(), publicKey, sender, recipient, key))
         return {};
     std::string box(sender.begin(), sender.end());
-    box.resize(sc_nKeySize + plain.size() + sc_nTagSize);
-    auto* out = reinterpret_cast<unsigned char*>(box.data()) + sc_nKeySize;
+    box.resize(kKeySize + plain.size() + kTagSize);
+    auto* out = reinterpret_cast<unsigned char*>(box.data()) + kKeySize;
     CipherContext cipher(Crypto().EVP_CIPHER_CTX_new());
     int written = 0;
     int finished = 0;
     bool const ok =
         cipher &&
         Crypto().EVP_EncryptInit_ex(cipher.get(), Crypto().EVP_chacha20_poly1305(), nullptr,
-                                    key.bytes.data(), key.bytes.data() + sc_nKeySize) == 1 &&
+                                    key.bytes.data(), key.bytes.data() + kKeySize) == 1 &&
         Crypto().EVP_EncryptUpdate(cipher.get(), out, &written,
                                    reinterpret_cast<unsigned char const*>(plain.data()),
                                    static_cast<int>(plain.size())) == 1 &&
         Crypto().EVP_EncryptFinal_ex(cipher.get(), out + written, &finished) == 1 &&
         static_cast<std::size_t>(written + finished) == plain.size() &&
         Crypto().EVP_CIPHER_CTX_ctrl(cipher.get(), EVP_CTRL_AEAD_GET_TAG,
-                                     static_cast<int>(sc_nTagSize), out + plain.size()) == 1;
+                                     static_cast<int>(kTagSize), out + plain.size()) == 1;
     if (!ok) {
         explicit_bzero(box.data(), box.size());
         return {};
@@ -195,28 +194,28 @@ bool TvOpenSealedBox(EVP_PKEY* privateKey, std::string_view box, std::string& pl
     if (box.size() < kTvSealedBoxOverhead || !IsX25519(privateKey) ||
         !RawPublicKey(privateKey, recipient))
         return false;
-    std::copy(box.begin(), box.begin() + sc_nKeySize, sender.begin());
+    std::copy(box.begin(), box.begin() + kKeySize, sender.begin());
     TvKey const peer(Crypto().EVP_PKEY_new_raw_public_key(EVP_PKEY_X25519, nullptr, sender.data(),
                                                           sender.size()));
     Secret key;
     if (!peer || !DeriveKey(privateKey, peer.get(), sender, recipient, key)) return false;
     std::size_t const length = box.size() - kTvSealedBoxOverhead;
-    auto const* in = reinterpret_cast<unsigned char const*>(box.data()) + sc_nKeySize;
+    auto const* in = reinterpret_cast<unsigned char const*>(box.data()) + kKeySize;
     std::string opened(length, '\0');
     auto* out = reinterpret_cast<unsigned char*>(opened.data());
-    std::array<unsigned char, sc_nTagSize> tag{};
-    std::copy(in + length, in + length + sc_nTagSize, tag.begin());
+    std::array<unsigned char, kTagSize> tag{};
+    std::copy(in + length, in + length + kTagSize, tag.begin());
     CipherContext cipher(Crypto().EVP_CIPHER_CTX_new());
     int written = 0;
     int finished = 0;
     bool const ok =
         cipher &&
         Crypto().EVP_DecryptInit_ex(cipher.get(), Crypto().EVP_chacha20_poly1305(), nullptr,
-                                    key.bytes.data(), key.bytes.data() + sc_nKeySize) == 1 &&
+                                    key.bytes.data(), key.bytes.data() + kKeySize) == 1 &&
         Crypto().EVP_DecryptUpdate(cipher.get(), out, &written, in, static_cast<int>(length)) ==
             1 &&
         Crypto().EVP_CIPHER_CTX_ctrl(cipher.get(), EVP_CTRL_AEAD_SET_TAG,
-                                     static_cast<int>(sc_nTagSize), tag.data()) == 1 &&
+                                     static_cast<int>(kTagSize), tag.data()) == 1 &&
         Crypto().EVP_DecryptFinal_ex(cipher.get(), out + written, &finished) == 1 &&
         static_cast<std::size_t>(written + finished) == length;
     if (!ok) {

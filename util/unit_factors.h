@@ -3,4 +3,4 @@
 // conversions to a fixed unit.
 
 inline constexpr unsigned int sc_nMicrometres = 1000;
-inline constexpr unsigned int sc_nTenthsOfMillimetre = 10;
+inline constexpr unsigned int kTenthsOfMillimetre = 10;

@@ -64,8 +64,8 @@ void EncodeOne(char* out, char32_t c, size_t length) {
 
 }  // namespace
 
-const char* const TvUtf8Converter::sc_pFallBack1 = "";
-const wchar_t* const TvUtf8Converter::sc_pFallBack2 = L"";
+const char* const TvUtf8Converter::kFallBack1 = "";
+const wchar_t* const TvUtf8Converter::kFallBack2 = L"";
 
 TvUtf8Converter::TvUtf8Converter(const wchar_t* text) { MakeBoth(text); }
 
@@ -128,10 +128,10 @@ void TvUtf8Converter::CleanUp() {
     m_cfString = nullptr;
 }
 
-const char* TvUtf8Converter::c_str() const { return m_pUtf8 != nullptr ? m_pUtf8 : sc_pFallBack1; }
+const char* TvUtf8Converter::c_str() const { return m_pUtf8 != nullptr ? m_pUtf8 : kFallBack1; }
 
 TvUtf8Converter::operator const wchar_t*() const {
-    return m_pWide != nullptr ? m_pWide : sc_pFallBack2;
+    return m_pWide != nullptr ? m_pWide : kFallBack2;
 }
 
 TvUtf8Converter::operator CFStringRef() const {

@@ -40,8 +40,8 @@ public:
     // Wide characters to UTF-8, the same way round; values above U+10FFFF become "?".
     static size_t EncodeToUtf8(char* output, const wchar_t* text, size_t capacity);
 
-    static const char* const sc_pFallBack1;
-    static const wchar_t* const sc_pFallBack2;
+    static const char* const kFallBack1;
+    static const wchar_t* const kFallBack2;
 
 private:
     void MakeCfForm();

@@ -57,7 +57,7 @@ void SetOtherBytes(PdCoreData& record, PdCoreDataMember const& member) {
         // Two entries always fit.
         (void)PdEncodeFromList(list, PdGetMemberBytes(record, member), member.size, nullptr);
     } else if (name == "ColorConfigurationPresets") {
-        SetText(record, member, std::to_string(sc_nDifferingColorPreset));
+        SetText(record, member, std::to_string(kDifferingColorPreset));
     } else if (name == "ChapterPages") {
         SetText(record, member, "2,4-6");
     } else if (member.policy.secret == PdSecretPolicy_e::Secret) {
@@ -81,10 +81,10 @@ PdCoreData PdEverySettingDiffers(PdCoreData const& baseline) {
         }
         PdSetMemberNumber(record, member, OtherNumber(member, PdGetMemberNumber(baseline, member)));
     }
-    record.Member<DtTargetPaperSize>().Set(sc_nCustomTargetPaperSize);
+    record.Member<DtTargetPaperSize>().Set(kCustomTargetPaperSize);
     for (PdCoreDataMember const& member : PdGetCoreDataMembers())
         if (std::string_view(member.name).ends_with("PaperProfileIndex"))
-            PdSetMemberNumber(record, member, sc_nDifferingPaperProfile);
+            PdSetMemberNumber(record, member, kDifferingPaperProfile);
     if (record.Member<DtPerfectBindMode>() == PdPerfectBindMode_e::kNone)
         record.Member<DtPerfectBindMode>().Set(PdPerfectBindMode_e::k1In1Port);
     return record;
@@ -92,10 +92,10 @@ PdCoreData PdEverySettingDiffers(PdCoreData const& baseline) {
 
 void PdAddDifferingProfiles(PrinterDriverApp& app) {
     PdPaperProfileData profile;
-    profile.m_nIndex = sc_nDifferingPaperProfile;
+    profile.m_nIndex = kDifferingPaperProfile;
     std::strcpy(profile.m_szName, "Coated 170 g");
     app.GetPaperProfiles().push_back(profile);
     PdColorProfileData preset;
-    preset.InitColorPreset(sc_nDifferingColorPreset, 0, "Studio proof");
+    preset.InitColorPreset(kDifferingColorPreset, 0, "Studio proof");
     app.GetColorProfiles().push_back(preset);
 }

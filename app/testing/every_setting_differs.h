@@ -5,8 +5,8 @@
 #include "app/printer_driver_app.h"
 
 // The paper profile and colour preset that such a record names; the application is given them.
-inline constexpr unsigned short sc_nDifferingPaperProfile = 3;
-inline constexpr int sc_nDifferingColorPreset = 5;
+inline constexpr unsigned short kDifferingPaperProfile = 3;
+inline constexpr int kDifferingColorPreset = 5;
 
 // Every enumerated setting at the next option with an English text (the custom target size
 // for the target paper size), every number at the other end of its range, every text and

@@ -132,23 +132,23 @@ PdPerfectBindTray_e PdGetBestNormalPerfectBindTray(PdCoreData const& core,
         return media.IsFullyValid() && PdIsMediaDataAllowed(media, kind, options) &&
                (!options || !IsConstrainedToInstallableOptions<DtPerfectBindTray>(tray, *options));
     };
-    PdPerfectBindTray_e candidate = sc_nNoPerfectBindTray;
+    PdPerfectBindTray_e candidate = kNoPerfectBindTray;
     for (PdPerfectBindTray_e const tray :
          PdEnumRange(PdPerfectBindTray_e::kTray1, PdPerfectBindTray_e::kTray5)) {
         if (!qualifies(tray)) continue;
-        if (requested == tray || requested == sc_nNoPerfectBindTray) return tray;
-        if (candidate == sc_nNoPerfectBindTray) candidate = tray;
+        if (requested == tray || requested == kNoPerfectBindTray) return tray;
+        if (candidate == kNoPerfectBindTray) candidate = tray;
     }
     PdPerfectBindTray_e result = candidate;
     if (qualifies(PdPerfectBindTray_e::kMBT)) {
-        if (requested == PdPerfectBindTray_e::kMBT || requested == sc_nNoPerfectBindTray ||
-            candidate == sc_nNoPerfectBindTray) {
+        if (requested == PdPerfectBindTray_e::kMBT || requested == kNoPerfectBindTray ||
+            candidate == kNoPerfectBindTray) {
             result = PdPerfectBindTray_e::kMBT;
         }
-    } else if (candidate == sc_nNoPerfectBindTray) {
+    } else if (candidate == kNoPerfectBindTray) {
         result = core.Member<DtPerfectBindMode>().Enum() == PdPerfectBindMode_e::kBlank
                      ? PdPerfectBindTray_e::kPBTray
-                     : sc_nNoPerfectBindTray;
+                     : kNoPerfectBindTray;
     }
     return result;
 }

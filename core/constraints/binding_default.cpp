@@ -12,7 +12,7 @@ struct BindingRule {
     PdBinding_e result;  // kLeft a side binding, kTop a top binding
 };
 
-constexpr BindingRule sc_bindingRules[] = {
+constexpr BindingRule kBindingRules[] = {
     {0, false, PdOrientation_e::kPort, PdBinding_e::kLeft},
     {0, false, PdOrientation_e::kLand, PdBinding_e::kTop},
     {1, false, PdOrientation_e::kPort, PdBinding_e::kLeft},
@@ -30,7 +30,7 @@ constexpr BindingRule sc_bindingRules[] = {
 bool Holds(int kind, PdAllowedFeedDirs_t const& allowed) {
     switch (kind) {
         case 0:
-            return allowed.Get() == sc_nAllFeedDirs || allowed.Get() == PdAllowedFeedDirAuto;
+            return allowed.Get() == kAllFeedDirs || allowed.Get() == PdAllowedFeedDirAuto;
         case 1:
             return !allowed.IsSet(PdAllowedFeedDirShortEdge);
         default:
@@ -47,7 +47,7 @@ PdBinding_e PdGetBindingDefault(PdCoreData const& record) {
     const bool flag = record.Member<DtLayout>().Enum() != PdLayout_e::kNone &&
                       nup != PdNUpCount_e::k2 && nup != PdNUpCount_e::k2Reverse &&
                       !(nup >= PdNUpCount_e::k6 && nup <= PdNUpCount_e::k8Reverse);
-    for (auto const& rule : sc_bindingRules) {
+    for (auto const& rule : kBindingRules) {
         if (!Holds(rule.kind, allowed) || rule.flag != flag || rule.orientation != orientation) {
             continue;
         }
@@ -59,5 +59,5 @@ PdBinding_e PdGetBindingDefault(PdCoreData const& record) {
                                          record.Member<DtNUpCount>().Enum(),
                                          record.Member<DtLayout>().Enum());
     }
-    return sc_nNoBinding;
+    return kNoBinding;
 }

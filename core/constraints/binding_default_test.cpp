@@ -35,7 +35,7 @@ TEST(PdGetBindingDefault, RuleTable) {
         {"2in1 on A3, portrait, top goes left", 1, 3, 0, 0, B::kTop, false, B::kLeft},
         {"2in1 on A3, landscape, top stays", 1, 3, 0, 1, B::kTop, false, B::kTop},
         {"2in1 with N-up 2 counts as plain", 1, 3, 2, 0, B::kLeft, false, B::kTop},
-        {"orientation undetermined", 1, 0, 0, 2, B::kLeft, false, sc_nNoBinding},
+        {"orientation undetermined", 1, 0, 0, 2, B::kLeft, false, kNoBinding},
     };
     for (const auto& c : cases) {
         PdCoreData record;

@@ -16,13 +16,13 @@ bool IsCornerOf(unsigned int corner, unsigned int binding, unsigned int other) {
 }
 
 template <typename Dt>
-constexpr bool sc_bFree = std::is_same_v<Dt, DtBinding> || std::is_same_v<Dt, DtFeedDir>;
+constexpr bool kFree = std::is_same_v<Dt, DtBinding> || std::is_same_v<Dt, DtFeedDir>;
 
 // Every setting but the binding side and the feed direction, in record order;
 // stops at the first that differs.
 bool AreOtherSettingsEqual(PdCoreData const& current, PdCoreData const& changed) {
 #define PD_CORE_DATA_MEMBER(Index, Name, Storage, Count, Offset, Policy)            \
-    if constexpr (!sc_bFree<Dt##Name>) {                                            \
+    if constexpr (!kFree<Dt##Name>) {                                               \
         if (!IsBindingOrFeedDirOrIsEqual<Dt##Name>(current, changed)) return false; \
     }
 #include "core/model/core_data_members.def"

@@ -4,8 +4,8 @@
 
 namespace {
 
-std::array<PdPaperSizeConstraint const*, sc_nPaperSizeConstraintKinds> s_paperSizeOverrides{};
-std::array<PdMediaCatalogueOverride const*, sc_nMediaDataConstraintKinds> s_mediaOverrides{};
+std::array<PdPaperSizeConstraint const*, kPaperSizeConstraintKinds> s_paperSizeOverrides{};
+std::array<PdMediaCatalogueOverride const*, kMediaDataConstraintKinds> s_mediaOverrides{};
 
 }  // namespace
 

@@ -36,9 +36,9 @@ constexpr PdPaperSizeConstraint PdForbiddenSize(Size size, Feed feed = 0) {
 // A row forbidding medium type `type` of any weight, colour and punching, or only of those given.
 template <typename Type, typename Weight = PdMediaWeightAuto_e, typename Color = PdMediaColorAuto_e,
           typename Prepunched = PdMediaPrepunchedAuto_e>
-constexpr MediaDataConstraint PdForbiddenMedium(Type type, Weight weight = sc_nNoMediaWeight,
-                                                Color color = sc_nNoMediaColor,
-                                                Prepunched prepunched = sc_nNoMediaPrepunched) {
+constexpr MediaDataConstraint PdForbiddenMedium(Type type, Weight weight = kNoMediaWeight,
+                                                Color color = kNoMediaColor,
+                                                Prepunched prepunched = kNoMediaPrepunched) {
     return {PdCatalogueNumber(type), PdCatalogueNumber(weight), PdCatalogueNumber(color),
             PdCatalogueNumber(prepunched)};
 }

@@ -54,19 +54,19 @@ PdInstallableOptions MakeOptions(std::initializer_list<std::pair<Option, unsigne
     return options;
 }
 
-char const* const sc_sizeNames[] = {"Auto",    "PaperProfile", "A3",         "A4",    "A5",
-                                    "A6",      "B4",           "B5",         "B6",    "ISO B4",
-                                    "ISO B5",  "ISO B6",       "Postcard",   "SRA3",  "SRA4",
-                                    "Tabloid", "TabloidExtra", "13x19",      "9x11",  "Legal",
-                                    "8x13",    "Letter",       "Statement",  "8K",    "16K",
-                                    "A4 tab",  "A4 tab 15 mm", "Letter tab", "custom"};
+char const* const kSizeNames[] = {"Auto",    "PaperProfile", "A3",         "A4",    "A5",
+                                  "A6",      "B4",           "B5",         "B6",    "ISO B4",
+                                  "ISO B5",  "ISO B6",       "Postcard",   "SRA3",  "SRA4",
+                                  "Tabloid", "TabloidExtra", "13x19",      "9x11",  "Legal",
+                                  "8x13",    "Letter",       "Statement",  "8K",    "16K",
+                                  "A4 tab",  "A4 tab 15 mm", "Letter tab", "custom"};
 
 // A paper-size list written as the forbidden sizes, "/L" or "/S" for one forbidden feed.
 std::string Describe(PdPaperSizeConstraint const* row) {
     std::string text;
     for (; row->m_nTargetPaperSize != 0; ++row) {
         if (!text.empty()) text += ", ";
-        text += row->m_nTargetPaperSize < 29 ? sc_sizeNames[row->m_nTargetPaperSize] : "?";
+        text += row->m_nTargetPaperSize < 29 ? kSizeNames[row->m_nTargetPaperSize] : "?";
         if (row->m_nForbiddenFeed == 1) text += "/L";
         if (row->m_nForbiddenFeed == 2) text += "/S";
         if (row->m_nMinWidth || row->m_nMinHeight || row->m_nMaxWidth || row->m_nMaxHeight) {
@@ -76,8 +76,8 @@ std::string Describe(PdPaperSizeConstraint const* row) {
     return text;
 }
 
-char const* const sc_weightNames[] = {"NoSet",  "Normal", "Thick",  "Thick2", "Thick3", "Thick4",
-                                      "Thick5", "Thick6", "Thick7", "Thick8", "Thick9"};
+char const* const kWeightNames[] = {"NoSet",  "Normal", "Thick",  "Thick2", "Thick3", "Thick4",
+                                    "Thick5", "Thick6", "Thick7", "Thick8", "Thick9"};
 
 std::string Describe(MediaDataConstraint const* row) {
     std::string text;
@@ -86,7 +86,7 @@ std::string Describe(MediaDataConstraint const* row) {
         std::string fields;
         if (row->m_nType == 8) fields += "type Envelope";
         if (row->m_nType != 8 && row->m_nType != 9) fields += "type ?";
-        if (row->m_nWeight < 11) fields += std::string("weight ") + sc_weightNames[row->m_nWeight];
+        if (row->m_nWeight < 11) fields += std::string("weight ") + kWeightNames[row->m_nWeight];
         if (row->m_nColor != 14) fields += "colour ?";
         if (row->m_nPrepunched == 1) fields += "prepunched True";
         if (row->m_nPrepunched == 0) fields += "prepunched False";
@@ -101,7 +101,7 @@ struct ListText {
 };
 
 // clang-format off
-constexpr ListText sc_paperSizeLists[] = {
+constexpr ListText kPaperSizeLists[] = {
     {1, "A3, A4, A5, A6, B4, B5, B6, ISO B4, ISO B5, ISO B6, Postcard, SRA3, SRA4, Tabloid, TabloidExtra, 13x19, 9x11, Legal, 8x13, Letter, Statement, 8K, 16K, A4 tab, A4 tab 15 mm, Letter tab"},
     {2, "A6, B6, ISO B6, Statement/L, A4 tab, A4 tab 15 mm, Letter tab"},
     {3, "A5/L, A6, B6, ISO B5/L, ISO B6, Postcard, Statement/L, A4 tab, A4 tab 15 mm, Letter tab"},
@@ -165,7 +165,7 @@ constexpr ListText sc_paperSizeLists[] = {
     {61, "A6, ISO B6, Postcard, 13x19"},
 };
 
-constexpr ListText sc_mediaLists[] = {
+constexpr ListText kMediaLists[] = {
     {1, "type Envelope"},
     {2, "type Envelope; weight Thick5; weight Thick6; weight Thick7; weight Thick8; weight Thick9"},
     {3, "type Envelope; weight Thick3; weight Thick4; weight Thick5; weight Thick6; weight Thick7; weight Thick8; weight Thick9"},
@@ -204,7 +204,7 @@ constexpr int kNoList = 0;
 
 // Each kind with the accessories that pick each of its lists; {} is nothing installed.
 // clang-format off
-KindCase const sc_paperSizeKinds[] = {
+KindCase const kPaperSizeKinds[] = {
     {0, {}, 1},
     {1, {}, 2},
     {2, {}, 3},
@@ -311,7 +311,7 @@ KindCase const sc_paperSizeKinds[] = {
     {62, {{CatalogueST, 1}}, 61},
 };
 
-KindCase const sc_mediaKinds[] = {
+KindCase const kMediaKinds[] = {
     {0, {}, 1},
     {1, {}, 1},
     {2, {}, kNoList},
@@ -374,11 +374,11 @@ KindCase const sc_mediaKinds[] = {
 // clang-format on
 
 TEST(GetPaperSizeConstraintsList, EveryKindGivesItsList) {
-    for (KindCase const& c : sc_paperSizeKinds) {
+    for (KindCase const& c : kPaperSizeKinds) {
         PdInstallableOptions const options = MakeOptions(c.installed);
         EXPECT_EQ(Describe(GetPaperSizeConstraintsList(
                       &options, static_cast<PdPaperSizeConstraint_e>(c.kind))),
-                  ListOf(sc_paperSizeLists, c.list))
+                  ListOf(kPaperSizeLists, c.list))
             << "kind " << c.kind << ", list S" << c.list;
     }
 }
@@ -393,15 +393,15 @@ TEST(GetPaperSizeConstraintsList, WithoutOptionsOnlyUnconditionalListsAndFallbac
     for (Case const& c : cases) {
         EXPECT_EQ(Describe(GetPaperSizeConstraintsList(
                       nullptr, static_cast<PdPaperSizeConstraint_e>(c.kind))),
-                  ListOf(sc_paperSizeLists, c.list))
+                  ListOf(kPaperSizeLists, c.list))
             << "kind " << c.kind;
     }
     EXPECT_EQ(GetPaperSizeConstraintsList(nullptr, static_cast<PdPaperSizeConstraint_e>(63)),
-              sc_emptyConstraints);
+              kEmptyConstraints);
 }
 
 TEST(GetMediaDataConstraintsList, EveryKindGivesItsList) {
-    for (KindCase const& c : sc_mediaKinds) {
+    for (KindCase const& c : kMediaKinds) {
         PdInstallableOptions const options = MakeOptions(c.installed);
         MediaDataConstraint const* list =
             GetMediaDataConstraintsList(static_cast<PdMediaDataConstraint_e>(c.kind), &options);
@@ -410,7 +410,7 @@ TEST(GetMediaDataConstraintsList, EveryKindGivesItsList) {
             continue;
         }
         ASSERT_NE(list, nullptr) << "kind " << c.kind;
-        EXPECT_EQ(Describe(list), ListOf(sc_mediaLists, c.list))
+        EXPECT_EQ(Describe(list), ListOf(kMediaLists, c.list))
             << "kind " << c.kind << ", list M" << c.list;
     }
     for (unsigned kind : {37u, 38u, 500u}) {
@@ -428,7 +428,7 @@ TEST(GetMediaDataConstraintsList, WithoutOptionsTheFallbacks) {
         MediaDataConstraint const* list =
             GetMediaDataConstraintsList(static_cast<PdMediaDataConstraint_e>(c.kind), nullptr);
         ASSERT_NE(list, nullptr) << "kind " << c.kind;
-        EXPECT_EQ(Describe(list), ListOf(sc_mediaLists, c.list)) << "kind " << c.kind;
+        EXPECT_EQ(Describe(list), ListOf(kMediaLists, c.list)) << "kind " << c.kind;
     }
 }
 
@@ -450,10 +450,10 @@ TEST(CatalogueOverride, ReplacesOneKindAndRestoresOnScopeEnd) {
             "A3");
         EXPECT_EQ(
             Describe(GetPaperSizeConstraintsList(&options, PdPaperSizeConstraintStapleSimplex)),
-            ListOf(sc_paperSizeLists, 23));
+            ListOf(kPaperSizeLists, 23));
     }
     EXPECT_EQ(Describe(GetPaperSizeConstraintsList(&options, PdPaperSizeConstraintStapleDuplex)),
-              ListOf(sc_paperSizeLists, 21));
+              ListOf(kPaperSizeLists, 21));
     {
         PdMediaCatalogueOverride const noThick9(PdMediaDataConstraintNone, {{9, 10, 14, 2}});
         EXPECT_FALSE(PdIsMediaDataAllowed(PdMediaData(PdMediaWeightAuto_e::kThick9),

@@ -22,15 +22,15 @@ void ConstrainedSet(PdCoreData& core, PdConstrainedValue const& value,
     PdConstrainedSetWrapper<Dt>(core, PdFromConstrainedValue<Dt>(value), params);
 }
 
-constexpr Setter sc_setters[] = {
+constexpr Setter kSetters[] = {
 #define PD_CORE_DATA_MEMBER(Index, Name, Storage, Count, Offset, Policy) \
     {Store<Dt##Name>, ConstrainedSet<Dt##Name>},
 #include "core/model/core_data_members.def"
 };
 
-static_assert(std::size(sc_setters) == 451);
+static_assert(std::size(kSetters) == 451);
 
-Setter const& SetterOf(PdCoreDataMember const& member) { return sc_setters[member.index - 2]; }
+Setter const& SetterOf(PdCoreDataMember const& member) { return kSetters[member.index - 2]; }
 
 }  // namespace
 

@@ -34,21 +34,21 @@ void ConstrainedSetEx(PdCoreData& core, typename Dt::ConstMember_t value,
 
 // Whether setting Dt has a rule body of its own, written or left out of this build.
 template <typename Dt>
-inline constexpr bool sc_bHasRuleBody = false;
+inline constexpr bool kHasRuleBody = false;
 
 #define PD_RULE_BODY(Name)                                                            \
     template <>                                                                       \
     void ConstrainedSetEx<Dt##Name>(PdCoreData & core, Dt##Name::ConstMember_t value, \
                                     PdConstrainedSetExParams & params);               \
     template <>                                                                       \
-    inline constexpr bool sc_bHasRuleBody<Dt##Name> = true;
+    inline constexpr bool kHasRuleBody<Dt##Name> = true;
 #define PD_LEFT_OUT_RULE_BODY(Name) PD_RULE_BODY(Name)
 #include "core/constraints/rule_bodies.def"
 
 // The rule bodies a test holds to the generic body on this thread (PdHoldGenericBody), one bit
 // per member index.
-inline constexpr std::size_t sc_nHeldBodyWords = 8;
-extern thread_local constinit std::uint64_t g_pdHeldRuleBodies[sc_nHeldBodyWords];
+inline constexpr std::size_t kHeldBodyWords = 8;
+extern thread_local constinit std::uint64_t g_pdHeldRuleBodies[kHeldBodyWords];
 
 // How many steps (rule bodies and generic bodies, trials included) this thread has run.
 extern thread_local constinit std::size_t g_pdConstrainedSetExSteps;
@@ -59,9 +59,9 @@ template <typename Dt>
 void PdRunConstrainedSetEx(PdCoreData& core, typename Dt::ConstMember_t value,
                            PdConstrainedSetExParams& params) {
     ++g_pdConstrainedSetExSteps;
-    if constexpr (sc_bHasRuleBody<Dt>) {
+    if constexpr (kHasRuleBody<Dt>) {
         constexpr std::size_t index = PdCoreDataMemberOf<Dt>::sc_nIndex;
-        static_assert(index / 64 < sc_nHeldBodyWords);
+        static_assert(index / 64 < kHeldBodyWords);
         if ((g_pdHeldRuleBodies[index / 64] >> (index % 64)) & 1U) {
             PdConstrainedSetExStore<Dt>(core, value, params);
             return;

@@ -115,8 +115,8 @@ TEST_F(ConstrainedSet, GroupAppliesEverySlotBeforeAnyRule) {
     core.Member<DtCustomPageSizeWidth>().SetVal(1000);
     PdMultiVals<DtPageSizeName, DtPageSizeType, DtCustomPageSizeWidth, DtCustomPageSizeHeight,
                 DtPageSize> const values("Custom", PdPageSizeType_e::kFromEngine, 100000, 200000,
-                                         sc_nNoPageSize, nullptr, nullptr, nullptr, nullptr,
-                                         nullptr, nullptr, nullptr, nullptr);
+                                         kNoPageSize, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                         nullptr, nullptr, nullptr);
     PdConstrainedSet<decltype(values)>(core, values, &changed, nullptr, PdConstrainedSetFlagsEdited,
                                        nullptr);
     EXPECT_STREQ(core.Member<DtPageSizeName>().Val(), "Custom");

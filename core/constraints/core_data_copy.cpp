@@ -17,12 +17,12 @@ namespace {
 // Enough for the copies a change holds at once (the chain's reference copy and, per trial nested
 // in it, the trial's copy and its reference copy): the deepest changes met on random walks hold
 // more than 8.
-constexpr std::size_t sc_nPooledBuffers = 16;
+constexpr std::size_t kPooledBuffers = 16;
 
 // Trivially destructible, so that a copy freed by another thread-local object's destructor
 // still finds it (closed) after the thread's buffers went back to the heap.
 struct BufferPool {
-    std::array<PdCoreData*, sc_nPooledBuffers> buffers;
+    std::array<PdCoreData*, kPooledBuffers> buffers;
     std::size_t count;
     bool closed;
 };
@@ -57,7 +57,7 @@ void PdWipeCoreData::Wipe(PdCoreData& core) {
 void PdWipeCoreData::operator()(PdCoreData* core) const {
     if (core == nullptr) return;
     Wipe(*core);
-    if (t_pool.closed || t_pool.count == sc_nPooledBuffers) {
+    if (t_pool.closed || t_pool.count == kPooledBuffers) {
         delete core;
         return;
     }

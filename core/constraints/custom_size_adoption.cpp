@@ -29,7 +29,7 @@ unsigned int ToFeatureUnit(unsigned int micrometres, PdRangeFeature<unsigned int
 PdPageSizeData const* PdFindPrinterCustomPaper(PdConstrainedSetExParams const& params) {
     if (params.m_pPrinterData == nullptr) return nullptr;
     for (PdPageSizeData const& entry : params.m_pPrinterData->m_pageSizes) {
-        if (entry.pageSize != sc_nNoPageSize) continue;
+        if (entry.pageSize != kNoPageSize) continue;
         return entry.width != 0 && entry.height != 0 ? &entry : nullptr;
     }
     return nullptr;
@@ -59,6 +59,6 @@ bool PdAdoptCustomTargetPaperSize(PdCoreData& core, PdConstrainedSetExParams& pa
 
 void PdSetTargetPaperSize(PdCoreData& core, PdConstrainedSetExParams& params,
                           PdTargetPaperSize_e target) {
-    if (target == sc_nCustomTargetPaperSize && !PdAdoptCustomTargetPaperSize(core, params)) return;
+    if (target == kCustomTargetPaperSize && !PdAdoptCustomTargetPaperSize(core, params)) return;
     ConstrainedSetExWrapper<DtTargetPaperSize>(core, target, params);
 }

@@ -22,7 +22,7 @@ PdAllowedFeedDirs_t PdGetAllowedFeedingDirection(PdFinalPageSize const& size) {
                 return Dirs(PdAllowedFeedDirAuto);
         }
     }
-    if (size.m_nPageSize == sc_nNoPageSize) return Dirs(sc_nAllFeedDirs);
+    if (size.m_nPageSize == kNoPageSize) return Dirs(kAllFeedDirs);
     const auto target = static_cast<std::uint32_t>(PdPageSizeToTargetPaperSize(size.m_nPageSize));
     PdPaperSizeConstraint const* row = GetPaperSizeConstraintsList(
         nullptr, size.IsByPerPageSetting() ? PdPaperSizeConstraintPerPageFeedDirection
@@ -38,5 +38,5 @@ PdAllowedFeedDirs_t PdGetAllowedFeedingDirection(PdFinalPageSize const& size) {
                 return Dirs(PdAllowedFeedDirAuto);
         }
     }
-    return Dirs(sc_nAllFeedDirs);
+    return Dirs(kAllFeedDirs);
 }

@@ -11,7 +11,7 @@ enum PdAllowedFeedDir_e : unsigned int {
 };
 
 // Every feed direction.
-inline constexpr unsigned int sc_nAllFeedDirs =
+inline constexpr unsigned int kAllFeedDirs =
     PdAllowedFeedDirAuto | PdAllowedFeedDirShortEdge | PdAllowedFeedDirLongEdge;
 
 using PdAllowedFeedDirs_t = TvFlagSet<PdAllowedFeedDir_e, 0>;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-thread_local constinit std::uint64_t g_pdHeldRuleBodies[sc_nHeldBodyWords] = {};
+thread_local constinit std::uint64_t g_pdHeldRuleBodies[kHeldBodyWords] = {};
 
 std::span<std::size_t const> PdRuleBodyIndexes() {
     static std::vector<std::size_t> const indexes = {

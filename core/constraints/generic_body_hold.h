@@ -32,14 +32,14 @@ protected:
     static void Release(std::size_t index);
 
 private:
-    std::array<std::uint64_t, sc_nHeldBodyWords> m_saved{};
+    std::array<std::uint64_t, kHeldBodyWords> m_saved{};
 };
 
 // Holds the named settings to the generic body.
 template <typename... Dt>
 class PdHoldGenericBody : PdRuleBodyHold {
     static_assert(sizeof...(Dt) > 0);
-    static_assert((sc_bHasRuleBody<Dt> && ...), "only a setting with a rule body can be held");
+    static_assert((kHasRuleBody<Dt> && ...), "only a setting with a rule body can be held");
 
 public:
     PdHoldGenericBody() { (Hold(PdCoreDataMemberOf<Dt>::sc_nIndex), ...); }
@@ -48,7 +48,7 @@ public:
 // Holds every rule body but the named ones (the rule under test) to the generic body.
 template <typename... Dt>
 class PdHoldOtherRuleBodies : PdRuleBodyHold {
-    static_assert((sc_bHasRuleBody<Dt> && ...), "only a setting with a rule body can run it");
+    static_assert((kHasRuleBody<Dt> && ...), "only a setting with a rule body can run it");
 
 public:
     PdHoldOtherRuleBodies() {

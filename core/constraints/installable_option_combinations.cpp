@@ -3,7 +3,7 @@
 // Fields: multi folder, stacker kind, saddle group, stapler, binder, multi-hole punch, punch
 // kind, post inserter, saddle unit, ring binder, external finisher.
 std::array<InstallableOptionCombination, gc_nInstallableOptionCombinations> const
-    sc_InstallableOptionCombinations = {{
+    kInstallableOptionCombinations = {{
         {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},  // 0
         {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},  // 1
         {1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0},  // 2

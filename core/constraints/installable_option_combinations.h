@@ -23,4 +23,4 @@ struct InstallableOptionCombination {
 inline constexpr std::size_t gc_nInstallableOptionCombinations = 163;
 
 extern std::array<InstallableOptionCombination, gc_nInstallableOptionCombinations> const
-    sc_InstallableOptionCombinations;
+    kInstallableOptionCombinations;

@@ -14,9 +14,9 @@ auto Fields(InstallableOptionCombination const& r) {
 }
 
 TEST(InstallableOptionCombinations, RowsAreDistinctAndInRange) {
-    std::set<decltype(Fields(sc_InstallableOptionCombinations[0]))> seen;
-    for (std::size_t i = 0; i < sc_InstallableOptionCombinations.size(); ++i) {
-        const auto& r = sc_InstallableOptionCombinations[i];
+    std::set<decltype(Fields(kInstallableOptionCombinations[0]))> seen;
+    for (std::size_t i = 0; i < kInstallableOptionCombinations.size(); ++i) {
+        const auto& r = kInstallableOptionCombinations[i];
         EXPECT_TRUE(seen.insert(Fields(r)).second) << "row " << i << " repeats";
         EXPECT_LE(r.bMultiFolder, 1) << i;
         EXPECT_LE(r.nStackerKind, 3) << i;
@@ -38,8 +38,8 @@ TEST(InstallableOptionCombinations, RowsAreDistinctAndInRange) {
 }
 
 TEST(InstallableOptionCombinations, AccessoriesComeWithWhatTheyNeed) {
-    for (std::size_t i = 0; i < sc_InstallableOptionCombinations.size(); ++i) {
-        const auto& r = sc_InstallableOptionCombinations[i];
+    for (std::size_t i = 0; i < kInstallableOptionCombinations.size(); ++i) {
+        const auto& r = kInstallableOptionCombinations[i];
         // The ring binder alone only without the multi folder, the other kinds only with it.
         EXPECT_TRUE(r.nRingBinder != 1 || r.bMultiFolder == 0) << i;
         EXPECT_TRUE(r.nRingBinder < 2 || r.bMultiFolder == 1) << i;
@@ -62,7 +62,7 @@ TEST(InstallableOptionCombinations, NamedRows) {
         {162, {1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 1}},
     };
     for (const auto& c : kCases)
-        EXPECT_EQ(Fields(sc_InstallableOptionCombinations[c.row]), Fields(c.fields)) << c.row;
+        EXPECT_EQ(Fields(kInstallableOptionCombinations[c.row]), Fields(c.fields)) << c.row;
 }
 
 }  // namespace

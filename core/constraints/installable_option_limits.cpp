@@ -64,7 +64,7 @@ struct LimitedSetting {
     std::span<ForbiddenValue const> values;
 };
 
-constexpr ForbiddenValue sc_outputBin[] = {
+constexpr ForbiddenValue kOutputBin[] = {
     {PdOutputBin_e::kStackerAuto, [](Options const& o) { return SK(o) != PdStacker_e::kCV_LS20; }},
     {PdOutputBin_e::kStacker1Main,
      [](Options const& o) {
@@ -100,7 +100,7 @@ constexpr ForbiddenValue sc_outputBin[] = {
      }},
 };
 
-constexpr ForbiddenValue sc_staple[] = {
+constexpr ForbiddenValue kStaple[] = {
     {PdStaple_e::k2Staples, [](Options const& o) { return ST(o) == PdStapler_e::kCV_FS20; }},
     {PdStaple_e::k2StaplesWide,
      [](Options const& o) {
@@ -124,7 +124,7 @@ bool FolderOrKitLacks(Options const& o, PdPunch_e holes, PdMultiFolder_e folder)
              ((kit || PU(o) == PdPunchUnit_e::kNone) && MF(o) == folder));
 }
 
-constexpr ForbiddenValue sc_punch[] = {
+constexpr ForbiddenValue kPunch[] = {
     {PdPunch_e::k2Holes,
      [](Options const& o) {
          return PdPunchKitLacks(PU(o), PdPunch_e::k2Holes) ||
@@ -162,7 +162,7 @@ constexpr ForbiddenValue sc_fold[] = {
      [](Options const& o) { return NoMultiFold(o) && ST(o) != PdStapler_e::kCV_FS30; }},
 };
 
-constexpr ForbiddenValue sc_stitch[] = {
+constexpr ForbiddenValue kStitch[] = {
     {PdStitch_e::k4Positions,
      [](Options const& o) {
          return !(SS(o) == PdSaddleStitcher_e::kCV_SD20 && ST(o) != PdStapler_e::kCV_FS30 &&
@@ -170,28 +170,28 @@ constexpr ForbiddenValue sc_stitch[] = {
      }},
 };
 
-constexpr ForbiddenValue sc_perfectBindTray[] = {
+constexpr ForbiddenValue kPerfectBindTray[] = {
     {PdPerfectBindTray_e::kTray3, NoTray3},         {PdPerfectBindTray_e::kTray4, NoTray4},
     {PdPerfectBindTray_e::kTray5, NoTray5},         {PdPerfectBindTray_e::kMBT, NoBypassTray},
     {PdPerfectBindTray_e::kPITray1, NoMultiFolder}, {PdPerfectBindTray_e::kPITray2, NoMultiFolder},
 };
 
-constexpr ForbiddenValue sc_trays3To6[] = {
+constexpr ForbiddenValue kTrays3To6[] = {
     {3, NoTray3}, {4, NoTray4}, {5, NoTray5}, {6, NoBypassTray}};
-constexpr ForbiddenValue sc_trays4To7[] = {
+constexpr ForbiddenValue kTrays4To7[] = {
     {4, NoTray3}, {5, NoTray4}, {6, NoTray5}, {7, NoBypassTray}};
-constexpr ForbiddenValue sc_trays2To5[] = {
+constexpr ForbiddenValue kTrays2To5[] = {
     {2, NoTray3}, {3, NoTray4}, {4, NoTray5}, {5, NoBypassTray}};
 
-constexpr ForbiddenValue sc_weightAuto[] = {
+constexpr ForbiddenValue kWeightAuto[] = {
     {PdMediaWeightAuto_e::kThick8,
      [](Options const& o) { return PS(o) == PdPaperSources_e::kNone; }},
     {PdMediaWeightAuto_e::kThick9,
      [](Options const& o) { return PS(o) != PdPaperSources_e::kCV_PF20; }},
 };
-constexpr ForbiddenValue sc_weightTray1And2[] = {{PdMediaWeightTray1_e::kThick8, Always},
-                                                 {PdMediaWeightTray1_e::kThick9, Always}};
-constexpr ForbiddenValue sc_weightTray3[] = {
+constexpr ForbiddenValue kWeightTray1And2[] = {{PdMediaWeightTray1_e::kThick8, Always},
+                                               {PdMediaWeightTray1_e::kThick9, Always}};
+constexpr ForbiddenValue kWeightTray3[] = {
     {PdMediaWeightTray3_e::kThick8,
      [](Options const& o) { return PS(o) == PdPaperSources_e::kCV_PF10; }},
     {PdMediaWeightTray3_e::kThick9,
@@ -200,15 +200,15 @@ constexpr ForbiddenValue sc_weightTray3[] = {
                            PdPaperSources_e::kCV_MB10);
      }},
 };
-constexpr ForbiddenValue sc_weightTray4[] = {{PdMediaWeightTray4_e::kThick9, [](Options const& o) {
-                                                  return PS(o) == PdPaperSources_e::kCV_PF10;
-                                              }}};
-constexpr ForbiddenValue sc_weightBypass[] = {
-    {PdMediaWeightMBT_e::kThick9, [](Options const& o) {
-         return PdIsOneOf(PS(o), PdPaperSources_e::kCV_MB10, PdPaperSources_e::kCV_PF20_MB10,
-                          PdPaperSources_e::kCV_LU20_MB10);
-     }}};
-constexpr ForbiddenValue sc_weightPostInserter[] = {
+constexpr ForbiddenValue kWeightTray4[] = {{PdMediaWeightTray4_e::kThick9, [](Options const& o) {
+                                                return PS(o) == PdPaperSources_e::kCV_PF10;
+                                            }}};
+constexpr ForbiddenValue kWeightBypass[] = {{PdMediaWeightMBT_e::kThick9, [](Options const& o) {
+                                                 return PdIsOneOf(PS(o), PdPaperSources_e::kCV_MB10,
+                                                                  PdPaperSources_e::kCV_PF20_MB10,
+                                                                  PdPaperSources_e::kCV_LU20_MB10);
+                                             }}};
+constexpr ForbiddenValue kWeightPostInserter[] = {
     {PdMediaWeightPITray1_e::kThick7,
      [](Options const& o) {
          return PdIsOneOf(ST(o), PdStapler_e::kCV_FS10, PdStapler_e::kCV_FS30);
@@ -271,11 +271,11 @@ bool StackerThreeOrNoFinisher(Options const& o) {
 
 #define PD_INDEX(Name) PdCoreDataMemberOf<Dt##Name>::sc_nIndex
 
-constexpr LimitedSetting sc_limitedSettings[] = {
-    {PD_INDEX(InputSlot), nullptr, sc_trays3To6},
-    {PD_INDEX(OutputBin), StackerThreeOrNoFinisher, sc_outputBin},
-    {PD_INDEX(Staple), NoStapler, sc_staple},
-    {PD_INDEX(Punch), NoPunch, sc_punch},
+constexpr LimitedSetting kLimitedSettings[] = {
+    {PD_INDEX(InputSlot), nullptr, kTrays3To6},
+    {PD_INDEX(OutputBin), StackerThreeOrNoFinisher, kOutputBin},
+    {PD_INDEX(Staple), NoStapler, kStaple},
+    {PD_INDEX(Punch), NoPunch, kPunch},
     {PD_INDEX(RingBinding), NoRingBinder, {}},
     {PD_INDEX(PrintedSideFirst), NoRingBinder, {}},
     {PD_INDEX(PrintedSideLast), NoRingBinder, {}},
@@ -289,7 +289,7 @@ constexpr LimitedSetting sc_limitedSettings[] = {
     {PD_INDEX(ThirdPartyFinisherMode), NoThirdPartyFinisher, {}},
     {PD_INDEX(Fold), NoFolder, sc_fold},
     {PD_INDEX(FoldDirection), NoFolder, {}},
-    {PD_INDEX(Stitch), NoStitcher, sc_stitch},
+    {PD_INDEX(Stitch), NoStitcher, kStitch},
     {PD_INDEX(Trim), NoSaddleStitcher, {}},
     {PD_INDEX(SquareFold), NoSquareFoldUnit, {}},
     {PD_INDEX(SquareFoldStrength), NoSquareFoldUnit, {}},
@@ -303,20 +303,20 @@ constexpr LimitedSetting sc_limitedSettings[] = {
     {PD_INDEX(CreasePosition2Value), NoCreasingUnit, {}},
     {PD_INDEX(CreasePosition3Value), NoCreasingUnit, {}},
     {PD_INDEX(CreasePosition4Value), NoCreasingUnit, {}},
-    {PD_INDEX(MediaWeightAuto), nullptr, sc_weightAuto},
-    {PD_INDEX(MediaWeightTray1), nullptr, sc_weightTray1And2},
-    {PD_INDEX(MediaWeightTray2), nullptr, sc_weightTray1And2},
-    {PD_INDEX(MediaWeightTray3), nullptr, sc_weightTray3},
-    {PD_INDEX(MediaWeightTray4), nullptr, sc_weightTray4},
-    {PD_INDEX(MediaWeightPITray1), nullptr, sc_weightPostInserter},
-    {PD_INDEX(MediaWeightPITray2), nullptr, sc_weightPostInserter},
-    {PD_INDEX(MediaWeightMBT), nullptr, sc_weightBypass},
-    {PD_INDEX(HeaderPage), nullptr, sc_trays4To7},
+    {PD_INDEX(MediaWeightAuto), nullptr, kWeightAuto},
+    {PD_INDEX(MediaWeightTray1), nullptr, kWeightTray1And2},
+    {PD_INDEX(MediaWeightTray2), nullptr, kWeightTray1And2},
+    {PD_INDEX(MediaWeightTray3), nullptr, kWeightTray3},
+    {PD_INDEX(MediaWeightTray4), nullptr, kWeightTray4},
+    {PD_INDEX(MediaWeightPITray1), nullptr, kWeightPostInserter},
+    {PD_INDEX(MediaWeightPITray2), nullptr, kWeightPostInserter},
+    {PD_INDEX(MediaWeightMBT), nullptr, kWeightBypass},
+    {PD_INDEX(HeaderPage), nullptr, kTrays4To7},
     {PD_INDEX(PIFrontCoverTray), NoInserter, {}},
     {PD_INDEX(PIFrontSheets), NoInserter, {}},
     {PD_INDEX(PIFrontCoverPaperProfileIndex), NoInserter, {}},
-    {PD_INDEX(FrontCoverTray), nullptr, sc_trays3To6},
-    {PD_INDEX(BackCoverTray), nullptr, sc_trays3To6},
+    {PD_INDEX(FrontCoverTray), nullptr, kTrays3To6},
+    {PD_INDEX(BackCoverTray), nullptr, kTrays3To6},
     {PD_INDEX(PIBackCoverTray), NoInserter, {}},
     {PD_INDEX(PIBackSheets), NoInserter, {}},
     {PD_INDEX(PIBackCoverPaperProfileIndex), NoInserter, {}},
@@ -325,15 +325,15 @@ constexpr LimitedSetting sc_limitedSettings[] = {
     {PD_INDEX(PerfectBindTrim), NoBinder, {}},
     {PD_INDEX(PerfectBindTrimSpine), NoBinder, {}},
     {PD_INDEX(PerfectBindDuplex), NoBinder, {}},
-    {PD_INDEX(PerfectBindTray), NoBinder, sc_perfectBindTray},
+    {PD_INDEX(PerfectBindTray), NoBinder, kPerfectBindTray},
     {PD_INDEX(PerfectBindSlit), NoBinderOrTrimUnit, {}},
     {PD_INDEX(PerfectBindSlitPositionTop), NoBinderOrTrimUnit, {}},
     {PD_INDEX(PerfectBindSlitPositionBottom), NoBinderOrTrimUnit, {}},
     {PD_INDEX(PerfectBindCrease), NoBinderOrCreasingUnit, {}},
     {PD_INDEX(PerfectBindPaperSize), NoBinder, {}},
     {PD_INDEX(PerfectBindPaperProfileIndex), NoBinder, {}},
-    {PD_INDEX(Tab1Tray), nullptr, sc_trays2To5},
-    {PD_INDEX(Tab2Tray), nullptr, sc_trays2To5},
+    {PD_INDEX(Tab1Tray), nullptr, kTrays2To5},
+    {PD_INDEX(Tab2Tray), nullptr, kTrays2To5},
     {PD_INDEX(PITonerSave), NoTonerSaveMode, {}},
     {PD_INDEX(TonerSave), NoTonerSaveMode, {}},
     {PD_INDEX(PdfRip), InterpreterNotInstalled, {}},
@@ -343,22 +343,22 @@ constexpr LimitedSetting sc_limitedSettings[] = {
 
 #undef PD_INDEX
 
-static_assert(std::size(sc_limitedSettings) == 67);
+static_assert(std::size(kLimitedSettings) == 67);
 
-constexpr unsigned sc_nRecordMembers = 453;
+constexpr unsigned kRecordMembers = 453;
 
 // The table's row of each record position, null for settings without a limit.
-std::array<LimitedSetting const*, sc_nRecordMembers> const& RowsByIndex() {
-    static std::array<LimitedSetting const*, sc_nRecordMembers> const rows = [] {
-        std::array<LimitedSetting const*, sc_nRecordMembers> r{};
-        for (auto const& row : sc_limitedSettings) r[row.index] = &row;
+std::array<LimitedSetting const*, kRecordMembers> const& RowsByIndex() {
+    static std::array<LimitedSetting const*, kRecordMembers> const rows = [] {
+        std::array<LimitedSetting const*, kRecordMembers> r{};
+        for (auto const& row : kLimitedSettings) r[row.index] = &row;
         return r;
     }();
     return rows;
 }
 
 LimitedSetting const* RowOf(PdCoreDataMember const& member) {
-    return member.index < sc_nRecordMembers ? RowsByIndex()[member.index] : nullptr;
+    return member.index < kRecordMembers ? RowsByIndex()[member.index] : nullptr;
 }
 
 }  // namespace

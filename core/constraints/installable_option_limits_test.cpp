@@ -53,13 +53,13 @@ bool Forbidden(char const* setting, PdCaseNumber value, PdInstallableOptions con
     return PdIsConstrainedToInstallableOptions(Member(setting), {value, nullptr}, options);
 }
 
-const std::set<std::string> sc_limited(PdLimitedSettingsInRecordOrder().begin(),
-                                       PdLimitedSettingsInRecordOrder().end());
+const std::set<std::string> kLimited(PdLimitedSettingsInRecordOrder().begin(),
+                                     PdLimitedSettingsInRecordOrder().end());
 
 TEST(InstallableOptionLimits, CoversExactlyTheLimitedSettings) {
-    EXPECT_EQ(sc_limited.size(), 67u);
+    EXPECT_EQ(kLimited.size(), 67u);
     for (auto const& member : PdGetCoreDataMembers()) {
-        EXPECT_EQ(PdHasInstallableOptionLimit(member), sc_limited.count(member.name) == 1)
+        EXPECT_EQ(PdHasInstallableOptionLimit(member), kLimited.count(member.name) == 1)
             << member.name;
     }
 }

@@ -114,7 +114,7 @@ InstallableOptionCombination const* ChooseCombination(PdInstallableOptions const
     std::size_t index = static_cast<std::size_t>(s_nLastCombination);
     for (std::size_t visit = 0; visit < gc_nInstallableOptionCombinations; ++visit) {
         index = (index + 1) % gc_nInstallableOptionCombinations;
-        const auto& row = sc_InstallableOptionCombinations[index];
+        const auto& row = kInstallableOptionCombinations[index];
         const Agreement agreement(row, options, implied, changedOption);
         if (agreement.Count() == kFieldCount) {
             s_nLastCombination = 0;

@@ -1,6 +1,6 @@
 #pragma once
 // After one installed option changed, brings the others into a combination of accessories that
-// exists (one row of sc_InstallableOptionCombinations) and fits a settings record to the result.
+// exists (one row of kInstallableOptionCombinations) and fits a settings record to the result.
 
 #include <list>
 

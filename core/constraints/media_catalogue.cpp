@@ -45,7 +45,7 @@ constexpr Accessory kPU = Accessory::PunchUnit;
 constexpr Accessory kSU = Accessory::SaddleUnit;
 
 // By kind; kind 2 has no list.
-constexpr Rule sc_rules[] = {
+constexpr Rule kRules[] = {
     {0, M1},
     {1, M1},
     {3, M1},
@@ -104,7 +104,7 @@ constexpr Rule sc_rules[] = {
     {35, M16},
     {36, M1},
 };
-static_assert(pd_catalogue::IsOrderedByKind(sc_rules));
+static_assert(pd_catalogue::IsOrderedByKind(kRules));
 
 // The media settings of the tray each input slot uses: Auto, Tray1 ... Tray5, MBT.
 template <typename Type, typename Weight, typename Color, typename Prepunched>
@@ -118,9 +118,8 @@ bool AnyChanged(std::list<PdDataTraitReference> const& changed, PdCoreData const
 }  // namespace
 
 bool MediaDataConstraint::IsFullyInvalid() const {
-    return m_nType == PdNumberOf(sc_nNoMediaType) && m_nWeight == PdNumberOf(sc_nNoMediaWeight) &&
-           m_nColor == PdNumberOf(sc_nNoMediaColor) &&
-           m_nPrepunched == PdNumberOf(sc_nNoMediaPrepunched);
+    return m_nType == PdNumberOf(kNoMediaType) && m_nWeight == PdNumberOf(kNoMediaWeight) &&
+           m_nColor == PdNumberOf(kNoMediaColor) && m_nPrepunched == PdNumberOf(kNoMediaPrepunched);
 }
 
 MediaDataConstraint const* GetMediaDataConstraintsList(PdMediaDataConstraint_e kind,
@@ -128,7 +127,7 @@ MediaDataConstraint const* GetMediaDataConstraintsList(PdMediaDataConstraint_e k
     if (PdMediaCatalogueOverride const* forced = PdGetMediaCatalogueOverride(kind)) {
         return forced->List();
     }
-    return pd_catalogue::Choose<MediaDataConstraint>(sc_rules, kind, options);
+    return pd_catalogue::Choose<MediaDataConstraint>(kRules, kind, options);
 }
 
 bool PdIsMediaDataAllowed(PdMediaData const& media, PdMediaDataConstraint_e kind,

@@ -12,10 +12,10 @@
 // media marker that means not given; the row forbids a medium that names every value the row
 // names.
 struct MediaDataConstraint {
-    std::uint32_t m_nType = PdNumberOf(sc_nNoMediaType);
-    std::uint32_t m_nWeight = PdNumberOf(sc_nNoMediaWeight);
-    std::uint32_t m_nColor = PdNumberOf(sc_nNoMediaColor);
-    std::uint32_t m_nPrepunched = PdNumberOf(sc_nNoMediaPrepunched);
+    std::uint32_t m_nType = PdNumberOf(kNoMediaType);
+    std::uint32_t m_nWeight = PdNumberOf(kNoMediaWeight);
+    std::uint32_t m_nColor = PdNumberOf(kNoMediaColor);
+    std::uint32_t m_nPrepunched = PdNumberOf(kNoMediaPrepunched);
 
     // "any" in all four fields: the end of a list.
     bool IsFullyInvalid() const;
@@ -62,7 +62,7 @@ enum PdMediaDataConstraint_e : unsigned int {
     PdMediaDataConstraintGlossy = 36,
 };
 
-inline constexpr unsigned int sc_nMediaDataConstraintKinds = 37;
+inline constexpr unsigned int kMediaDataConstraintKinds = 37;
 
 // The forbidden media of `kind`, ended by the all-"any" row; null when `kind` allows every
 // medium.

@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr PdCrease_e sc_creases[] = {PdCrease_e::k1Piece, PdCrease_e::k2Pieces,
-                                     PdCrease_e::k3Pieces, PdCrease_e::k4Pieces};
+constexpr PdCrease_e kCreases[] = {PdCrease_e::k1Piece, PdCrease_e::k2Pieces, PdCrease_e::k3Pieces,
+                                   PdCrease_e::k4Pieces};
 
 class MediaChecker {
 public:
@@ -60,7 +60,7 @@ private:
 
 void CheckFolds(MediaChecker& c) {
     c.CheckEach<DtFold>({PdFold_e::kCenterFold}, PdMediaDataConstraintCenterFold, PdFold_e::kNone);
-    for (PdCrease_e const crease : sc_creases) {
+    for (PdCrease_e const crease : kCreases) {
         c.Check<DtCrease>(c.Is<DtFold>(PdFold_e::kNone) && c.Is<DtCrease>(crease),
                           PdMediaDataConstraintCreaseWithoutFold, PdCrease_e::kOff);
     }
@@ -71,11 +71,11 @@ void CheckFolds(MediaChecker& c) {
     c.CheckEach<DtFold>({PdFold_e::kGateFold}, PdMediaDataConstraintGateFold, PdFold_e::kNone);
     c.Check<DtFold>(c.Is<DtCrease>(PdCrease_e::kOff) && c.Is<DtFold>(PdFold_e::kMultiLetterFold),
                     PdMediaDataConstraintMultiLetterFold, PdFold_e::kNone);
-    for (PdCrease_e const crease : sc_creases) {
+    for (PdCrease_e const crease : kCreases) {
         c.Check<DtCrease>(c.Is<DtFold>(PdFold_e::kMultiLetterFold) && c.Is<DtCrease>(crease),
                           PdMediaDataConstraintMultiLetterFoldCrease, PdCrease_e::kOff);
     }
-    for (PdCrease_e const crease : sc_creases) {
+    for (PdCrease_e const crease : kCreases) {
         c.Check<DtCrease>(c.Is<DtFold>(PdFold_e::kMultiCenterFold) && c.Is<DtCrease>(crease),
                           PdMediaDataConstraintMultiCenterFoldCrease, PdCrease_e::kOff);
     }
@@ -92,20 +92,19 @@ void CheckStitchAndStaple(MediaChecker& c) {
     c.CheckEach<DtStitch>({PdStitch_e::k2Positions, PdStitch_e::k4Positions},
                           PdMediaDataConstraintStitch, PdStitch_e::kNone);
     for (PdStitch_e const stitch : {PdStitch_e::k2Positions, PdStitch_e::k4Positions}) {
-        for (PdCrease_e const crease : sc_creases) {
+        for (PdCrease_e const crease : kCreases) {
             c.Check<DtCrease>(c.Is<DtStitch>(stitch) && c.Is<DtCrease>(crease),
                               PdMediaDataConstraintStitchCrease, PdCrease_e::kOff);
         }
     }
     c.CheckEach<DtTrim>({PdTrim_e::kTrue}, PdMediaDataConstraintTrim, PdTrim_e::kFalse);
-    for (PdStaple_e const staple : sc_staplesInCheckOrder) {
+    for (PdStaple_e const staple : kStaplesInCheckOrder) {
         c.Check<DtFold>(c.Is<DtStaple>(staple) && c.Is<DtFold>(PdFold_e::kZFold),
                         PdMediaDataConstraintStapleZFold, PdFold_e::kNone);
     }
     // A Z-fold the units can make keeps its staple here; the check above dealt with the pair.
     if (!c.Is<DtFold>(PdFold_e::kZFold) || c.IsRuledOut<DtFold>(PdFold_e::kZFold)) {
-        c.CheckEach<DtStaple>(sc_staplesInCheckOrder, PdMediaDataConstraintStaple,
-                              PdStaple_e::kNone);
+        c.CheckEach<DtStaple>(kStaplesInCheckOrder, PdMediaDataConstraintStaple, PdStaple_e::kNone);
     }
     bool const bNoTwoStaples = c.IsRuledOut<DtStaple>(PdStaple_e::k2Staples) &&
                                c.IsRuledOut<DtStaple>(PdStaple_e::k2StaplesNormal);

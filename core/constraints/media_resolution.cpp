@@ -9,7 +9,7 @@ struct PunchMediaCheck {
     PdMediaDataConstraint_e kind;
 };
 
-constexpr PunchMediaCheck sc_punchMediaChecks[] = {
+constexpr PunchMediaCheck kPunchMediaChecks[] = {
     {PdPunch_e::k2Holes, PdMediaDataConstraintPunch2Holes},
     {PdPunch_e::k3Holes, PdMediaDataConstraintPunch3Holes},
     {PdPunch_e::k4Holes, PdMediaDataConstraintPunch4Holes},
@@ -65,7 +65,7 @@ void ResetTrayMedia(PdCoreData& core, PdConstrainedSetExParams& params, PdPerfec
 }  // namespace
 
 void ResolvePunchMediaConstraints(PdCoreData& core, PdConstrainedSetExParams& params) {
-    for (auto const& check : sc_punchMediaChecks) {
+    for (auto const& check : kPunchMediaChecks) {
         ResolveMediaDataConstraint<DtPunch>(core, params,
                                             core.Member<DtPunch>().Enum() == check.punch,
                                             check.kind, PdRuleValue<DtPunch>(PdPunch_e::kNone));

@@ -25,7 +25,7 @@ struct GiveWay {
 };
 
 template <typename Dt, PdValue_t<Dt> V>
-constexpr GiveWay sc_giveWay{
+constexpr GiveWay kGiveWay{
     [](PdCoreData const& core, PdConstrainedSetExParams const& params) {
         return params.IsTouchable<Dt>(core);
     },
@@ -56,15 +56,15 @@ struct Entry {
 
 std::vector<Entry> MakeEntries() {
     std::vector<Entry> e;
-    GiveWay const* const slot = &sc_giveWay<DtInputSlot, PdInputSlot_e::kAuto>;
-    GiveWay const* const staple = &sc_giveWay<DtStaple, PdStaple_e::kNone>;
-    GiveWay const* const fold = &sc_giveWay<DtFold, PdFold_e::kNone>;
-    GiveWay const* const stitch = &sc_giveWay<DtStitch, PdStitch_e::kNone>;
-    GiveWay const* const punch = &sc_giveWay<DtPunch, PdPunch_e::kNone>;
-    GiveWay const* const duplex = &sc_giveWay<DtDuplex, PdDuplex_e::kFalse>;
-    GiveWay const* const faceUp = &sc_giveWay<DtFaceUp, PdFaceUp_e::kTrue>;
-    GiveWay const* const ring = &sc_giveWay<DtRingBinding, PdRingBinding_e::kFalse>;
-    GiveWay const* const bin = &sc_giveWay<DtOutputBin, PdOutputBin_e::kAuto>;
+    GiveWay const* const slot = &kGiveWay<DtInputSlot, PdInputSlot_e::kAuto>;
+    GiveWay const* const staple = &kGiveWay<DtStaple, PdStaple_e::kNone>;
+    GiveWay const* const fold = &kGiveWay<DtFold, PdFold_e::kNone>;
+    GiveWay const* const stitch = &kGiveWay<DtStitch, PdStitch_e::kNone>;
+    GiveWay const* const punch = &kGiveWay<DtPunch, PdPunch_e::kNone>;
+    GiveWay const* const duplex = &kGiveWay<DtDuplex, PdDuplex_e::kFalse>;
+    GiveWay const* const faceUp = &kGiveWay<DtFaceUp, PdFaceUp_e::kTrue>;
+    GiveWay const* const ring = &kGiveWay<DtRingBinding, PdRingBinding_e::kFalse>;
+    GiveWay const* const bin = &kGiveWay<DtOutputBin, PdOutputBin_e::kAuto>;
 
     e.push_back({{IsOf<DtInputSlot>(PdInputSlot_e::kAuto),
                   IsOf<DtMediaWeightAuto>(PdMediaWeightAuto_e::kThick9)},
@@ -117,12 +117,12 @@ std::vector<Entry> MakeEntries() {
         {PdInputSlot_e::kTray5, PdPaperSizeConstraintTray5},
         {PdInputSlot_e::kMBT, PdPaperSizeConstraintMBT}};
     for (auto const& [t, kind] : trays) e.push_back({{IsOf<DtInputSlot>(t)}, kind, slot});
-    for (PdStaple_e const s : sc_staplesInCheckOrder) {
+    for (PdStaple_e const s : kStaplesInCheckOrder) {
         e.push_back({{IsOf<DtDuplex>(PdDuplex_e::kTrue), IsOf<DtStaple>(s)},
                      PdPaperSizeConstraintStapleDuplex,
                      staple});
     }
-    for (PdStaple_e const s : sc_staplesInCheckOrder) {
+    for (PdStaple_e const s : kStaplesInCheckOrder) {
         e.push_back({{IsOf<DtDuplex>(PdDuplex_e::kFalse), IsOf<DtStaple>(s)},
                      PdPaperSizeConstraintStapleSimplex,
                      staple});
@@ -150,23 +150,23 @@ std::vector<Entry> MakeEntries() {
                  stitch});
     e.push_back({{IsOf<DtSquareFold>(PdSquareFold_e::kTrue)},
                  PdPaperSizeConstraintSquareFold,
-                 &sc_giveWay<DtSquareFold, PdSquareFold_e::kFalse>});
+                 &kGiveWay<DtSquareFold, PdSquareFold_e::kFalse>});
     e.push_back({{IsOf<DtSlit>(PdSlit_e::kAll)},
                  PdPaperSizeConstraintSlit,
-                 &sc_giveWay<DtSlit, PdSlit_e::kOff>});
+                 &kGiveWay<DtSlit, PdSlit_e::kOff>});
     e.push_back({{IsOf<DtSlit>(PdSlit_e::kFirstOnly)},
                  PdPaperSizeConstraintSlit,
-                 &sc_giveWay<DtSlit, PdSlit_e::kOff>});
+                 &kGiveWay<DtSlit, PdSlit_e::kOff>});
     for (PdCrease_e const c :
          {PdCrease_e::k1Piece, PdCrease_e::k2Pieces, PdCrease_e::k3Pieces, PdCrease_e::k4Pieces}) {
         e.push_back({{IsOf<DtCrease>(c)},
                      PdPaperSizeConstraintCrease,
-                     &sc_giveWay<DtCrease, PdCrease_e::kOff>});
+                     &kGiveWay<DtCrease, PdCrease_e::kOff>});
     }
     e.push_back({{IsOf<DtTrim>(PdTrim_e::kTrue)},
                  PdPaperSizeConstraintTrim,
-                 &sc_giveWay<DtTrim, PdTrim_e::kFalse>});
-    for (PdStaple_e const s : sc_staplesInCheckOrder)
+                 &kGiveWay<DtTrim, PdTrim_e::kFalse>});
+    for (PdStaple_e const s : kStaplesInCheckOrder)
         e.push_back({{IsOf<DtStaple>(s), IsOf<DtFold>(PdFold_e::kZFold)},
                      PdPaperSizeConstraintStapleZFold,
                      fold});
@@ -178,7 +178,7 @@ std::vector<Entry> MakeEntries() {
                  punch});
     e.push_back({{IsOf<DtPunch>(PdPunch_e::k3Holes)}, PdPaperSizeConstraintPunch3Holes, punch});
     e.push_back({{IsOf<DtPunch>(PdPunch_e::k4Holes)}, PdPaperSizeConstraintPunch4Holes, punch});
-    for (PdStaple_e const s : sc_staplesInCheckOrder) {
+    for (PdStaple_e const s : kStaplesInCheckOrder) {
         e.push_back({{IsOf<DtPunch>(PdPunch_e::k2Holes), IsOf<DtStaple>(s)},
                      PdPaperSizeConstraintPunch2HolesStaple,
                      staple});
@@ -193,24 +193,24 @@ std::vector<Entry> MakeEntries() {
         {PdPunch_e::k4Holes, PdPaperSizeConstraintPunch4Holes1Staple,
          PdPaperSizeConstraintPunch4Holes2Staples}};
     for (PunchWithStaples const& p : punches) {
-        for (PdStaple_e const s : sc_oneStaplesInCheckOrder)
+        for (PdStaple_e const s : kOneStaplesInCheckOrder)
             e.push_back({{IsOf<DtPunch>(p.punch), IsOf<DtStaple>(s)}, p.oneStaple, staple});
-        for (PdStaple_e const s : sc_twoStaplesInCheckOrder)
+        for (PdStaple_e const s : kTwoStaplesInCheckOrder)
             e.push_back({{IsOf<DtPunch>(p.punch), IsOf<DtStaple>(s)}, p.twoStaples, staple});
     }
     e.push_back(
         {{IsOf<DtPunch>(PdPunch_e::kGBCStreampunch)}, PdPaperSizeConstraintGBCStreampunch, punch});
     e.push_back({{IsOf<DtOffsetCopies>(PdOffsetCopies_e::kTrue)},
                  PdPaperSizeConstraintOffset,
-                 &sc_giveWay<DtOffsetCopies, PdOffsetCopies_e::kFalse>});
+                 &kGiveWay<DtOffsetCopies, PdOffsetCopies_e::kFalse>});
     e.push_back({{IsOf<DtOffsetPages>(PdOffsetPages_e::kTrue)},
                  PdPaperSizeConstraintOffset,
-                 &sc_giveWay<DtOffsetPages, PdOffsetPages_e::kFalse>});
+                 &kGiveWay<DtOffsetPages, PdOffsetPages_e::kFalse>});
     for (PdPerfectBindMode_e const m :
          PdEnumRange(PdPerfectBindMode_e::kBlank, PdPerfectBindMode_e::k3In1)) {
         e.push_back({{IsOf<DtPerfectBindMode>(m)},
                      PdPaperSizeConstraintPerfectBind,
-                     &sc_giveWay<DtPerfectBindMode, PdPerfectBindMode_e::kNone>});
+                     &kGiveWay<DtPerfectBindMode, PdPerfectBindMode_e::kNone>});
     }
     e.push_back(
         {{IsOf<DtFeedDir>(PdFeedDir_e::kLongEdge)}, PdPaperSizeConstraintFeedDirection, nullptr});
@@ -281,7 +281,7 @@ std::vector<Entry> MakeEntries() {
     e.push_back({{IsOf<DtInputSlot>(PdInputSlot_e::kAuto),
                   IsOf<DtMediaTypeAuto>(PdMediaTypeAuto_e::kEnvelope)},
                  PdPaperSizeConstraintEnvelope,
-                 &sc_giveWay<DtMediaTypeAuto, PdMediaTypeAuto_e::kNoSet>,
+                 &kGiveWay<DtMediaTypeAuto, PdMediaTypeAuto_e::kNoSet>,
                  PdBestSizeCustom});
     std::array<std::pair<PdInputSlot_e, MemberIs>, 6> const trayTypes = {
         {{PdInputSlot_e::kTray1, IsOf<DtMediaTypeTray1>(PdMediaTypeTray1_e::kEnvelope)},
@@ -332,7 +332,7 @@ void RunPageSizeRemedy(PdCoreData& core, PdConstrainedSetExParams& params, Entry
     }
     if (bSizeChange && params.IsTouchable<DtBinding>(core) && !bDirectionChange) {
         PdBinding_e const defaultSide = PdGetBindingDefault(core);
-        if (defaultSide != sc_nNoBinding && core.Member<DtBinding>().Enum() != defaultSide &&
+        if (defaultSide != kNoBinding && core.Member<DtBinding>().Enum() != defaultSide &&
             IsBindingAllowed(core, defaultSide, params, c)) {
             PdRuleSet<DtBinding>(core, params, defaultSide);
         }

@@ -43,7 +43,7 @@ PdCoreData Start(Values const& values) {
 
 PdPageSizeData CustomPaper() {
     PdPageSizeData d;
-    d.pageSize = sc_nNoPageSize;
+    d.pageSize = kNoPageSize;
     d.type = PdPageSizeType_e::kFromEngine;
     d.width = 210000;
     d.height = 297000;

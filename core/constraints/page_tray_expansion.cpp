@@ -223,7 +223,7 @@ void PdExpandPageTrayRanges(PdCoreData const& record, PdTrayRanges_t& list, int 
 
     auto const& stored = record.Member<DtPageSpecificTrays>();
     // A member cut short still yields its whole entries.
-    (void)PdDecodeToList(stored.Val(), DtPageSpecificTrays::sc_nSize, list, imageShift, false);
+    (void)PdDecodeToList(stored.Val(), DtPageSpecificTrays::kSize, list, imageShift, false);
     list.sort();
     if (!tabs || blankOnly) {
         list.remove_if(

@@ -40,7 +40,7 @@ PdCoreData Record(PdTrayRanges_t const& list) {
     record.Member<DtTab1Tray>().Set(PdTab1Tray_e::kTray3);
     PageTrayExpansionSet<DtTab1NumOfTabs>(record, 3);
     auto& member = record.Member<DtPageSpecificTrays>();
-    EXPECT_TRUE(PdEncodeFromList(list, member.Data(), DtPageSpecificTrays::sc_nSize, nullptr));
+    EXPECT_TRUE(PdEncodeFromList(list, member.Data(), DtPageSpecificTrays::kSize, nullptr));
     return record;
 }
 

@@ -13,4 +13,4 @@ struct PdPaperSizeConstraint {
 };
 
 // m_nForbiddenFeed of a row that forbids the size whichever way it is fed.
-inline constexpr std::uint32_t sc_nAnyFeedForbidden = 0;
+inline constexpr std::uint32_t kAnyFeedForbidden = 0;

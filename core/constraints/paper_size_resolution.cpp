@@ -17,12 +17,12 @@ struct PunchCheckWith {
     PdPaperSizeConstraint_e kind;
 };
 
-constexpr PunchCheckWith<DtDuplex> sc_punchDuplexChecks[] = {
+constexpr PunchCheckWith<DtDuplex> kPunchDuplexChecks[] = {
     {PdPunch_e::k2Holes, PdDuplex_e::kTrue, PdPaperSizeConstraintPunch2HolesDuplex},
     {PdPunch_e::k2Holes, PdDuplex_e::kFalse, PdPaperSizeConstraintPunch2HolesSimplex},
 };
 
-constexpr PunchCheckWith<DtStaple> sc_punchStapleChecks[] = {
+constexpr PunchCheckWith<DtStaple> kPunchStapleChecks[] = {
     {PdPunch_e::k2Holes, PdStaple_e::k1Staple, PdPaperSizeConstraintPunch2HolesStaple},
     {PdPunch_e::k2Holes, PdStaple_e::k1StapleLeft, PdPaperSizeConstraintPunch2HolesStaple},
     {PdPunch_e::k2Holes, PdStaple_e::k1StapleRight, PdPaperSizeConstraintPunch2HolesStaple},
@@ -37,7 +37,7 @@ struct PunchCheck {
     PdPaperSizeConstraint_e kind;
 };
 
-constexpr PunchCheck sc_punchChecks[] = {
+constexpr PunchCheck kPunchChecks[] = {
     {PdPunch_e::k3Holes, PdPaperSizeConstraintPunch3Holes},
     {PdPunch_e::k4Holes, PdPaperSizeConstraintPunch4Holes},
 };
@@ -47,7 +47,7 @@ struct StapledPunch {
     PdPaperSizeConstraint_e oneStaple, twoStaples;
 };
 
-constexpr StapledPunch sc_stapledPunches[] = {
+constexpr StapledPunch kStapledPunches[] = {
     {PdPunch_e::k3Holes, PdPaperSizeConstraintPunch3Holes1Staple,
      PdPaperSizeConstraintPunch3Holes2Staples},
     {PdPunch_e::k4Holes, PdPaperSizeConstraintPunch4Holes1Staple,
@@ -61,7 +61,7 @@ auto PunchWithStaple(PdPunch_e punch, PdStaple_e staple) {
 }
 
 void RunPunchChecks(PdCoreData& core, PdConstrainedSetExParams& params) {
-    for (PunchCheckWith<DtDuplex> const& check : sc_punchDuplexChecks) {
+    for (PunchCheckWith<DtDuplex> const& check : kPunchDuplexChecks) {
         ResolvePaperSizeConstraint<DtDuplex>(
             core, params,
             [&check](PdCoreData const& record) {
@@ -71,11 +71,11 @@ void RunPunchChecks(PdCoreData& core, PdConstrainedSetExParams& params) {
             check.kind, check.with == PdDuplex_e::kTrue ? PdDuplex_e::kFalse : PdDuplex_e::kTrue,
             PdBestSizeLarge);
     }
-    for (PunchCheckWith<DtStaple> const& check : sc_punchStapleChecks) {
+    for (PunchCheckWith<DtStaple> const& check : kPunchStapleChecks) {
         ResolvePaperSizeConstraint<DtStaple>(core, params, PunchWithStaple(check.punch, check.with),
                                              check.kind, PdStaple_e::kNone, PdBestSizeLarge);
     }
-    for (PunchCheck const& check : sc_punchChecks) {
+    for (PunchCheck const& check : kPunchChecks) {
         ResolvePaperSizeConstraint(
             core, params,
             [&check](PdCoreData const& record) { return PdHolds<DtPunch>(record, check.punch); },
@@ -130,13 +130,13 @@ void PdRepairTargetSize(PdCoreData& core, PdConstrainedSetExParams& params,
 
 void ResolvePunchPaperSizeConstraints(PdCoreData& core, PdConstrainedSetExParams& params) {
     RunPunchChecks(core, params);
-    for (StapledPunch const& punch : sc_stapledPunches) {
-        for (PdStaple_e const staple : sc_oneStaplesInCheckOrder) {
+    for (StapledPunch const& punch : kStapledPunches) {
+        for (PdStaple_e const staple : kOneStaplesInCheckOrder) {
             ResolvePaperSizeConstraint<DtStaple>(core, params, PunchWithStaple(punch.punch, staple),
                                                  punch.oneStaple, PdStaple_e::kNone,
                                                  PdBestSizeLarge);
         }
-        for (PdStaple_e const staple : sc_twoStaplesInCheckOrder) {
+        for (PdStaple_e const staple : kTwoStaplesInCheckOrder) {
             ResolvePaperSizeConstraint<DtStaple>(core, params, PunchWithStaple(punch.punch, staple),
                                                  punch.twoStaples, PdStaple_e::kNone,
                                                  PdBestSizeLarge);

@@ -21,7 +21,7 @@ bool FitFinishingSizes(PpsCheck& check) {
     if (Punch(check.core, t) == PdPPSPunch_e::k2Holes)
         changed |= FitPpsPageSize(check, duplex ? PdPaperSizeConstraintPunch2HolesDuplex
                                                 : PdPaperSizeConstraintPunch2HolesSimplex);
-    for (PdStaple_e const staple : sc_staplesInCheckOrder)
+    for (PdStaple_e const staple : kStaplesInCheckOrder)
         if (Staple(check.core, t) == PdPpsStaple(staple))
             changed |= FitPpsPageSize(check, duplex ? PdPaperSizeConstraintStapleDuplex
                                                     : PdPaperSizeConstraintStapleSimplex);
@@ -60,7 +60,7 @@ bool CheckPpsPrintTypeBlock(PpsCheck& check, bool bodyEnvelope) {
     if (t.IsBlankInsert()) {
         if (t.m_nSheets == 0)
             changed |= check.Repair(PdCheckPpsMultipleInsertions, [](auto& e) { e.m_nSheets = 1; });
-        if (t.m_nSheets > sc_nMaxMBTSheets && t.m_nTray == PdPPSInputSlot_e::kMBT)
+        if (t.m_nSheets > kMaxMBTSheets && t.m_nTray == PdPPSInputSlot_e::kMBT)
             changed |= check.Repair(PdCheckPpsInputSlot,
                                     [](auto& e) { e.m_nTray = PdPPSInputSlot_e::kAuto; });
         if (IsGlossy(core, t))
@@ -161,9 +161,9 @@ bool CheckPpsInputSlotBlock(PpsCheck& check, bool bodyEnvelope) {
     if (!t.IsPITray() && t.m_nPrintType == PdPPSPrintType_e::kInsertBlankBeforeFstPage &&
         Body<DtLayout>(check.core) == PdLayout_e::kBooklet && t.m_nSheets != 1)
         changed |= check.Repair(PdCheckPpsMultipleInsertions, [](auto& e) { e.m_nSheets = 1; });
-    if (t.m_nTray == PdPPSInputSlot_e::kMBT && t.m_nSheets > sc_nMaxMBTSheets)
+    if (t.m_nTray == PdPPSInputSlot_e::kMBT && t.m_nSheets > kMaxMBTSheets)
         changed |= check.Repair(PdCheckPpsMultipleInsertions,
-                                [](auto& e) { e.m_nSheets = sc_nMaxMBTSheets; });
+                                [](auto& e) { e.m_nSheets = kMaxMBTSheets; });
     changed |= FitTraySizes(check);
     changed |= FitPpsFaceSizes(check);
     if (IsPrintedPage(t) && bodyEnvelope)
@@ -188,7 +188,7 @@ bool CheckPpsMultipleInsertionsBlock(PpsCheck& check) {
     if (t.m_nSheets == 0 && t.IsBlankInsert())
         changed |= check.Repair(PdCheckPpsPrintType,
                                 [](auto& e) { e.m_nPrintType = PdPPSPrintType_e::kSameAsBody; });
-    if (t.m_nSheets > sc_nMaxMBTSheets && t.m_nTray == PdPPSInputSlot_e::kMBT)
+    if (t.m_nSheets > kMaxMBTSheets && t.m_nTray == PdPPSInputSlot_e::kMBT)
         changed |=
             check.Repair(PdCheckPpsInputSlot, [](auto& e) { e.m_nTray = PdPPSInputSlot_e::kAuto; });
     return changed;

@@ -62,7 +62,7 @@ constexpr PdPPSStaple_e PdPpsStaple(PdStaple_e staple) {
 constexpr PdPPSPunch_e PdPpsPunch(PdPunch_e punch) {
     return PdEnumOfNumber<PdPPSPunch_e>(PdNumberOf(punch) + 1);
 }
-inline constexpr unsigned short sc_nMaxMBTSheets = 250;
+inline constexpr unsigned short kMaxMBTSheets = 250;
 
 template <PdEnumerated Dt>
 PdEnum_t<Dt> Body(PdCoreData const& core) {

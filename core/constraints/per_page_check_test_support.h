@@ -16,10 +16,10 @@
 class PpsOpenCatalogues {
 public:
     PpsOpenCatalogues() {
-        for (unsigned int kind = 0; kind < sc_nPaperSizeConstraintKinds; ++kind)
+        for (unsigned int kind = 0; kind < kPaperSizeConstraintKinds; ++kind)
             m_sizes.push_back(std::make_unique<PdPaperSizeCatalogueOverride>(
                 static_cast<PdPaperSizeConstraint_e>(kind), std::vector<PdPaperSizeConstraint>{}));
-        for (unsigned int kind = 0; kind < sc_nMediaDataConstraintKinds; ++kind)
+        for (unsigned int kind = 0; kind < kMediaDataConstraintKinds; ++kind)
             m_media.push_back(std::make_unique<PdMediaCatalogueOverride>(
                 static_cast<PdMediaDataConstraint_e>(kind), std::vector<MediaDataConstraint>{}));
     }

@@ -14,21 +14,21 @@ void Merge(PdCoreData* record, const PdPlatformData* platform, const PdInstallab
     // The platform record comes from another process: only values within their ranges are
     // merged.
     const unsigned slot = platform->m_InputSlot.Val();
-    if (handling == InputSlotHandling_Take && slot < PdNumberOf(sc_nNoInputSlot) &&
+    if (handling == InputSlotHandling_Take && slot < PdNumberOf(kNoInputSlot) &&
         slot != record->Member<DtInputSlot>().Val()) {
         PdConstrainedSet<DtInputSlot>(*record, platform->m_InputSlot.Enum(), changed, options,
                                       PdConstrainedSetFlagsEdited, nullptr);
     }
     const unsigned orientation = platform->m_Orientation.Val();
-    if (orientation < PdNumberOf(sc_nNoOrientation) &&
+    if (orientation < PdNumberOf(kNoOrientation) &&
         orientation != record->Member<DtOrientation>().Val()) {
         PdConstrainedSet<DtOrientation>(*record, platform->m_Orientation.Enum(), changed, options,
                                         PdConstrainedSetFlagsEdited, nullptr);
     }
 
     const unsigned pageSize = platform->m_PageSize.Val();
-    if (pageSize > PdNumberOf(sc_nNoPageSize)) return;
-    const bool custom = pageSize == PdNumberOf(sc_nNoPageSize);
+    if (pageSize > PdNumberOf(kNoPageSize)) return;
+    const bool custom = pageSize == PdNumberOf(kNoPageSize);
     PdPageSizeType_e type = record->Member<DtPageSizeType>().Enum();
     if (customPapers != nullptr) {
         const auto paper = std::find_if(customPapers->begin(), customPapers->end(),

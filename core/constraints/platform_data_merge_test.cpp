@@ -17,7 +17,7 @@ protected:
         record.Member<DtInputSlot>().SetVal(2);
         record.Member<DtOrientation>().SetVal(0);
         record.Member<DtPageSizeType>().SetVal(0);
-        platform.m_PageSize.Set(sc_nNoPageSize);
+        platform.m_PageSize.Set(kNoPageSize);
         platform.m_PageSizeName.Set("Postcard");
         platform.m_CustomPageSizeWidth.SetVal(1000000);
         platform.m_CustomPageSizeHeight.SetVal(1480000);

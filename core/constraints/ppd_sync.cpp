@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr std::uint32_t sc_nDefaultDuplexOn = 0;
-constexpr std::uint32_t sc_nDefaultDuplexOff = 1;
+constexpr std::uint32_t kDefaultDuplexOn = 0;
+constexpr std::uint32_t kDefaultDuplexOff = 1;
 
 bool IsDefaultDuplexMarked(ppd_file_t* ppd, std::uint32_t option) {
     using L = PdPdlLanguages;
@@ -42,8 +42,8 @@ bool PdSyncWithPpdFile(PdCoreData& record, PdInstallableOptions const* options,
 
     bool duplexChanged = false;
     if (ppd != nullptr) {
-        bool const on = IsDefaultDuplexMarked(ppd, sc_nDefaultDuplexOn);
-        bool const off = IsDefaultDuplexMarked(ppd, sc_nDefaultDuplexOff);
+        bool const on = IsDefaultDuplexMarked(ppd, kDefaultDuplexOn);
+        bool const off = IsDefaultDuplexMarked(ppd, kDefaultDuplexOff);
         if (on != off)
             duplexChanged = ConstrainedSetIfOther<DtDuplex>(
                 record, on ? PdDuplex_e::kTrue : PdDuplex_e::kFalse, options, changed);

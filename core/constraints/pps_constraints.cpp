@@ -294,7 +294,7 @@ void CheckPpsConstraints(PdCoreData& core, PdConstrainedSetExParams& params) {
     DtPageSpecificTrays const& member = core.Member<DtPageSpecificTrays>();
     PdTrayRanges_t list;
     // A list that cannot be read is left as it is rather than written back in part.
-    if (!PdDecodeToList(member.Val(), DtPageSpecificTrays::sc_nSize, list, false, false)) return;
+    if (!PdDecodeToList(member.Val(), DtPageSpecificTrays::kSize, list, false, false)) return;
 
     BruFoPrinterData const* printerData = params.m_pPrinterData;
     PdPaperProfiles_t const noProfiles;
@@ -326,7 +326,7 @@ void CheckPpsConstraints(PdCoreData& core, PdConstrainedSetExParams& params) {
         ++it;
     }
     if (!changed) return;
-    std::vector<unsigned char> bytes(DtPageSpecificTrays::sc_nSize, 0);
+    std::vector<unsigned char> bytes(DtPageSpecificTrays::kSize, 0);
     // A repaired list too long for the setting would lose entries: keep the stored one.
     PdTrayRanges_t::const_iterator unwritten;
     if (!PdEncodeFromList(list, bytes.data(), bytes.size(), &unwritten) || unwritten != list.end())

@@ -16,15 +16,15 @@ using PpsConstraintsEntries = std::vector<PdRangeOf<PdTrayData>>;
 
 void Store(PdCoreData& core, PpsConstraintsEntries const& entries) {
     PdTrayRanges_t const list(entries.begin(), entries.end());
-    std::vector<unsigned char> bytes(DtPageSpecificTrays::sc_nSize);
+    std::vector<unsigned char> bytes(DtPageSpecificTrays::kSize);
     ASSERT_TRUE(PdEncodeFromList(list, bytes.data(), bytes.size(), nullptr));
     core.Member<DtPageSpecificTrays>().Set(bytes.data());
 }
 
 std::vector<std::string> Load(PdCoreData const& core) {
     PdTrayRanges_t list;
-    EXPECT_TRUE(PdDecodeToList(core.Member<DtPageSpecificTrays>().Val(),
-                               DtPageSpecificTrays::sc_nSize, list, false, false));
+    EXPECT_TRUE(PdDecodeToList(core.Member<DtPageSpecificTrays>().Val(), DtPageSpecificTrays::kSize,
+                               list, false, false));
     std::vector<std::string> lines;
     for (auto const& entry : list) lines.push_back(PpsDescribe(entry));
     return lines;
@@ -174,8 +174,8 @@ TEST(PpsConstraints, GreyscaleTurnsEveryTabTextBlack) {
     Store(core, {PpsConstraintsTab(3), PpsConstraintsTab(0)});
     EXPECT_TRUE(RunCheck(core, nullptr));
     PdTrayRanges_t list;
-    ASSERT_TRUE(PdDecodeToList(core.Member<DtPageSpecificTrays>().Val(),
-                               DtPageSpecificTrays::sc_nSize, list, false, false));
+    ASSERT_TRUE(PdDecodeToList(core.Member<DtPageSpecificTrays>().Val(), DtPageSpecificTrays::kSize,
+                               list, false, false));
     ASSERT_EQ(list.size(), 2u);
     for (auto const& entry : list) {
         EXPECT_EQ(entry.m_value.m_tabData.m_nTextColor, 0);
@@ -231,7 +231,7 @@ TEST(PpsConstraints, LeavesTheStoredBytesWhenTheyCannotBeReadOrRewritten) {
     // A count beyond the stored entries: the list cannot be read completely.
     std::vector<unsigned char> bytes(
         core.Member<DtPageSpecificTrays>().Val(),
-        core.Member<DtPageSpecificTrays>().Val() + DtPageSpecificTrays::sc_nSize);
+        core.Member<DtPageSpecificTrays>().Val() + DtPageSpecificTrays::kSize);
     bytes[0] = 0xFF;
     bytes[1] = 0xFF;
     core.Member<DtPageSpecificTrays>().Set(bytes.data());
@@ -247,7 +247,7 @@ TEST(PpsConstraints, LeavesTheStoredBytesWhenTheyCannotBeReadOrRewritten) {
         [](PdTrayData& t) { t.SetPageSizeToSameAsBody(PdTrayData::DeselectPaperProfile); });
     // As many entries as fit: each grows by the longer name of its new size.
     PdTrayRanges_t many(2000, sameAsBody);
-    std::vector<unsigned char> buffer(DtPageSpecificTrays::sc_nSize);
+    std::vector<unsigned char> buffer(DtPageSpecificTrays::kSize);
     PdTrayRanges_t::const_iterator unwritten;
     // `unwritten` marks the entries that did not fit.
     (void)PdEncodeFromList(many, buffer.data(), buffer.size(), &unwritten);
@@ -255,7 +255,7 @@ TEST(PpsConstraints, LeavesTheStoredBytesWhenTheyCannotBeReadOrRewritten) {
     Store(core, full);
     std::vector<unsigned char> const stored(
         core.Member<DtPageSpecificTrays>().Val(),
-        core.Member<DtPageSpecificTrays>().Val() + DtPageSpecificTrays::sc_nSize);
+        core.Member<DtPageSpecificTrays>().Val() + DtPageSpecificTrays::kSize);
     EXPECT_FALSE(RunCheck(core, nullptr));
     EXPECT_TRUE(std::equal(stored.begin(), stored.end(), core.Member<DtPageSpecificTrays>().Val()));
 }

@@ -7,7 +7,7 @@
 namespace {
 
 // clang-format off
-constexpr TabPreviewFontInfo sc_printerFonts[] = {
+constexpr TabPreviewFontInfo kPrinterFonts[] = {
     {2, 0, "L リュウミン L-KL", "Ryumin-Light"},
     {2, 0, "M 中ゴシック BBB", "GothicBBB-Medium"},
     {0, 1, "Albertus MT", "AlbertusMT"},
@@ -75,11 +75,11 @@ constexpr TabPreviewFontInfo sc_printerFonts[] = {
 
 }  // namespace
 
-std::span<TabPreviewFontInfo const> GetTabPreviewFonts() { return sc_printerFonts; }
+std::span<TabPreviewFontInfo const> GetTabPreviewFonts() { return kPrinterFonts; }
 
 TabPreviewFontInfo const* FindTabPreviewFont(char const* name) {
     if (!name) return nullptr;
-    for (TabPreviewFontInfo const& font : sc_printerFonts) {
+    for (TabPreviewFontInfo const& font : kPrinterFonts) {
         if (std::strcmp(font.name, name) == 0) return &font;
     }
     return nullptr;
@@ -92,10 +92,10 @@ bool IsDoubleByteTabFont(char const* name) {
 
 bool IsJapaneseTabPreviewFont(char const* name) {
     TabPreviewFontInfo const* font = FindTabPreviewFont(name);
-    return font && (font == &sc_printerFonts[0] || font == &sc_printerFonts[1]);
+    return font && (font == &kPrinterFonts[0] || font == &kPrinterFonts[1]);
 }
 
 std::string GetDefaultDoubleByteTabFont() {
-    std::string font = PdGetDefaultTabFont(sc_nAutomaticLanguage);
-    return IsDoubleByteTabFont(font.c_str()) ? font : sc_printerFonts[0].name;
+    std::string font = PdGetDefaultTabFont(kAutomaticLanguage);
+    return IsDoubleByteTabFont(font.c_str()) ? font : kPrinterFonts[0].name;
 }

@@ -34,7 +34,7 @@
 
 // How deep rule bodies may nest in one chain, trials included. Real chains stay far below; a
 // chain that gets here stops, and the record keeps what the chain stored so far.
-inline constexpr std::size_t sc_nMaxConstrainedSetDepth = 256;
+inline constexpr std::size_t kMaxConstrainedSetDepth = 256;
 
 // Keeps one setting on the stack of `params` for the lifetime of this object.
 class PdSetStackEntry {
@@ -56,7 +56,7 @@ private:
 template <typename Dt, typename Rules, typename Closing>
 void PdRuleFrame(PdCoreData& core, typename Dt::ConstMember_t value,
                  PdConstrainedSetExParams& params, Rules&& rules, Closing&& closing) {
-    if (params.Depth() >= sc_nMaxConstrainedSetDepth) {
+    if (params.Depth() >= kMaxConstrainedSetDepth) {
         params.RecordDepthStop();
         return;
     }

@@ -133,8 +133,8 @@ TEST_F(RuleFrame, RunawayChainStopsAtTheDepthLimit) {
     const std::size_t stopsBefore = PdDepthLimitStops();
     unsigned int runs = 0;
     Runaway(core, params, 2, runs);
-    EXPECT_EQ(runs, sc_nMaxConstrainedSetDepth);
-    EXPECT_EQ(core.Member<DtNumCopies>().Val(), 2 + sc_nMaxConstrainedSetDepth - 1);
+    EXPECT_EQ(runs, kMaxConstrainedSetDepth);
+    EXPECT_EQ(core.Member<DtNumCopies>().Val(), 2 + kMaxConstrainedSetDepth - 1);
     EXPECT_EQ(params.m_nDepthStops, 1u);
     EXPECT_EQ(PdDepthLimitStops(), stopsBefore + 1);
     EXPECT_EQ(PdCheckConstrainedChange(before, core, changed, params, 0),
@@ -149,7 +149,7 @@ TEST_F(RuleFrame, RunawayChainStopsAtTheDepthLimit) {
         EXPECT_EQ(trial.Depth(), 1u);
         Runaway(copy, trial, 2, trialRuns);
     });
-    EXPECT_EQ(trialRuns, sc_nMaxConstrainedSetDepth - 1);
+    EXPECT_EQ(trialRuns, kMaxConstrainedSetDepth - 1);
     EXPECT_EQ(params.m_nDepthStops, 1u);
     EXPECT_EQ(PdDepthLimitStops(), stopsBefore + 2);
 }

@@ -122,7 +122,7 @@ constexpr Accessory PI = Accessory::PostInserter;
 constexpr Accessory SU = Accessory::SaddleUnit;
 
 // By kind; a kind without a row that holds forbids nothing.
-constexpr Rule sc_rules[] = {
+constexpr Rule kRules[] = {
     {0, S1},
     {1, S2},
     {2, S3},
@@ -228,11 +228,11 @@ constexpr Rule sc_rules[] = {
     {61, S12},
     {62, S61, Is(ST, {1, 3})},
 };
-static_assert(pd_catalogue::IsOrderedByKind(sc_rules));
+static_assert(pd_catalogue::IsOrderedByKind(kRules));
 
 }  // namespace
 
-PdPaperSizeConstraint const sc_emptyConstraints[1] = {kEnd};
+PdPaperSizeConstraint const kEmptyConstraints[1] = {kEnd};
 
 PdPaperSizeConstraint const* GetPaperSizeConstraintsList(PdInstallableOptions const* options,
                                                          PdPaperSizeConstraint_e kind) {
@@ -240,8 +240,8 @@ PdPaperSizeConstraint const* GetPaperSizeConstraintsList(PdInstallableOptions co
         return forced;
     }
     PdPaperSizeConstraint const* list =
-        pd_catalogue::Choose<PdPaperSizeConstraint>(sc_rules, kind, options);
-    return list ? list : sc_emptyConstraints;
+        pd_catalogue::Choose<PdPaperSizeConstraint>(kRules, kind, options);
+    return list ? list : kEmptyConstraints;
 }
 
 bool operator<(PdPaperSizeConstraint const& left, PdPaperSizeConstraint const& right) {

@@ -75,10 +75,10 @@ enum PdPaperSizeConstraint_e : unsigned int {
     PdPaperSizeConstraintOutputBinStapler = 62,
 };
 
-inline constexpr unsigned int sc_nPaperSizeConstraintKinds = 63;
+inline constexpr unsigned int kPaperSizeConstraintKinds = 63;
 
 // The shared list that forbids nothing.
-extern PdPaperSizeConstraint const sc_emptyConstraints[1];
+extern PdPaperSizeConstraint const kEmptyConstraints[1];
 
 // The forbidden sizes of `kind`, ended by a row of size 0; never null. Without options only the
 // kinds that hold whatever is installed give a list.

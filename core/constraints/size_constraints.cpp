@@ -52,7 +52,7 @@ bool PdIsPageSizeAllowed(PdFinalPageSize const& page, PdPaperSizeConstraint_e ki
         if (feed == PdFeedDir_e::kShortEdge && !allowed.IsSet(Dirs(PdAllowedFeedDirShortEdge)))
             return false;
     }
-    if (page.m_bBindingSideRelevant && !allowed.IsEqual(Dirs(sc_nAllFeedDirs)) &&
+    if (page.m_bBindingSideRelevant && !allowed.IsEqual(Dirs(kAllFeedDirs)) &&
         feed != PdFeedDir_e::kAuto) {
         const PdFeedDir_e needed = FinishingFeedDir(page);
         if (needed != PdFeedDir_e::kAuto && feed != needed) return false;
@@ -62,14 +62,14 @@ bool PdIsPageSizeAllowed(PdFinalPageSize const& page, PdPaperSizeConstraint_e ki
     for (; row->m_nTargetPaperSize != 0 && row->m_nTargetPaperSize != target; ++row) {
     }
     if (row->m_nTargetPaperSize == 0) return true;
-    if (target == PdNumberOf(sc_nCustomTargetPaperSize)) {
+    if (target == PdNumberOf(kCustomTargetPaperSize)) {
         return IsSizeWithinBounds(row->m_nMinWidth, row->m_nMinHeight, row->m_nMaxWidth,
                                   row->m_nMaxHeight, TvConvertFactor(page.m_nWidth, 1000, 1000),
                                   TvConvertFactor(page.m_nHeight, 1000, 1000), page.m_nFeedDir);
     }
     switch (PdEnumOfNumber<PdFeedDir_e>(row->m_nForbiddenFeed)) {
         case PdFeedDir_e::kAuto:
-            allowed.Unset(Dirs(sc_nAllFeedDirs));
+            allowed.Unset(Dirs(kAllFeedDirs));
             break;
         case PdFeedDir_e::kShortEdge:
             allowed.Unset(Dirs(PdAllowedFeedDirShortEdge));
@@ -99,8 +99,8 @@ bool PdIsFullBleedAllowed(DtPageSize const& pageSize, DtCustomPageSizeWidth cons
     }
     const PdFinalPageSize document = PdGetFinalPageSize(
         pageSize.Enum(), customWidth.Val(), customHeight.Val(), nullptr, pageSizeType.Enum(),
-        PdFeedDir_e::kAuto, PdTargetPaperSize_e::kAuto, 0, 0, nullptr, sc_nNoPageSize, 0, 0,
-        sc_nNoFeedDir, layout.Enum(), PdNUpCount_e::k1, PdOrientation_e::kPort, PdBinding_e::kLeft,
+        PdFeedDir_e::kAuto, PdTargetPaperSize_e::kAuto, 0, 0, nullptr, kNoPageSize, 0, 0,
+        kNoFeedDir, layout.Enum(), PdNUpCount_e::k1, PdOrientation_e::kPort, PdBinding_e::kLeft,
         PdStaple_e::kNone, PdPunch_e::kNone, PdFold_e::kNone, PdGetPaperSizeAccuracy_Points);
     // Sizes from unverified records can be huge: the zoomed lengths are held in
     // 64 bits.
@@ -116,7 +116,7 @@ bool PdIsFullBleedAllowed(DtPageSize const& pageSize, DtCustomPageSizeWidth cons
 }
 
 TvDimension SafeGetPaperExtensions(std::list<PdPageSizeData> const& sizes, PdPageSize_e size) {
-    if (size == sc_nNoPageSize) return TvDimension();
+    if (size == kNoPageSize) return TvDimension();
     for (PdPageSizeData const& entry : sizes) {
         if (entry.pageSize == size) return TvDimension(entry.width, entry.height);
     }

@@ -37,11 +37,11 @@ TEST(PdIsPageSizeAllowed, ByListFeedDirectionAndCustomBounds) {
         bool allowed;
     } const cases[] = {
         {"envelope refuses every standard size", Page(PdPageSize_e::kA4, 0), 0, nullptr, false},
-        {"envelope takes a custom size", Page(sc_nNoPageSize, 0, 100000, 200000), 0, nullptr, true},
-        {"custom row refuses every custom size", Page(sc_nNoPageSize, 0, 100000, 200000), 12,
+        {"envelope takes a custom size", Page(kNoPageSize, 0, 100000, 200000), 0, nullptr, true},
+        {"custom row refuses every custom size", Page(kNoPageSize, 0, 100000, 200000), 12,
          &letterFoldStapler3, false},
-        {"custom size with a zero side", Page(sc_nNoPageSize, 2, 0, 200000), 12,
-         &letterFoldStapler3, false},
+        {"custom size with a zero side", Page(kNoPageSize, 2, 0, 200000), 12, &letterFoldStapler3,
+         false},
         {"size not listed", Page(PdPageSize_e::kA4, 1), 7, nullptr, true},
         {"/L fed automatically", Page(PdPageSize_e::kA5, 0), 7, nullptr, true},
         {"/L fed short-edge", Page(PdPageSize_e::kA5, 2), 7, nullptr, true},
@@ -111,7 +111,7 @@ TEST(PdIsPageSizeAllowed, CustomSizeWithinOverriddenBounds) {
         {100000, 150000, 2, true}, {99999, 150000, 2, false},  {300000, 400001, 2, false},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(PdIsPageSizeAllowed(Page(sc_nNoPageSize, c.feed, c.width, c.height),
+        EXPECT_EQ(PdIsPageSizeAllowed(Page(kNoPageSize, c.feed, c.width, c.height),
                                       PdPaperSizeConstraintTrim, nullptr),
                   c.allowed)
             << c.width << " x " << c.height << " feed " << c.feed;
@@ -184,31 +184,30 @@ TEST(PdIsFullBleedAllowed, DocumentPlusAllowanceMustFitTheFinalPage) {
         unsigned finalWidth, finalHeight, quality;
         bool plugIn, allowed;
     } const cases[] = {
-        {"exact fit", sc_nNoPageSize, 2540000, 3600000, 100, sc_nNoPageSize, 258939, 364947, 0,
-         false, true},
-        {"a tenth too narrow", sc_nNoPageSize, 2540000, 3600000, 100, sc_nNoPageSize, 258904,
-         364947, 0, false, false},
-        {"a tenth too short", sc_nNoPageSize, 2540000, 3600000, 100, sc_nNoPageSize, 258939, 364911,
-         0, false, false},
-        {"zoomed to half", sc_nNoPageSize, 2540000, 3600000, 50, sc_nNoPageSize, 131939, 186000, 0,
-         false, true},
-        {"plug-in mode", sc_nNoPageSize, 2540000, 3600000, 100, sc_nNoPageSize, 1, 1, 0, true,
+        {"exact fit", kNoPageSize, 2540000, 3600000, 100, kNoPageSize, 258939, 364947, 0, false,
          true},
-        {"tab paper", sc_nNoPageSize, 2540000, 3600000, 100, PdPageSize_e::kQRLetterTab, 1, 1, 0,
-         false, true},
-        {"9x11 paper", sc_nNoPageSize, 2540000, 3600000, 100, PdPageSize_e::k9x11, 1, 1, 0, false,
+        {"a tenth too narrow", kNoPageSize, 2540000, 3600000, 100, kNoPageSize, 258904, 364947, 0,
+         false, false},
+        {"a tenth too short", kNoPageSize, 2540000, 3600000, 100, kNoPageSize, 258939, 364911, 0,
+         false, false},
+        {"zoomed to half", kNoPageSize, 2540000, 3600000, 50, kNoPageSize, 131939, 186000, 0, false,
          true},
-        {"imposition quality 1", sc_nNoPageSize, 2540000, 3600000, 100, sc_nNoPageSize, 1, 1, 1,
+        {"plug-in mode", kNoPageSize, 2540000, 3600000, 100, kNoPageSize, 1, 1, 0, true, true},
+        {"tab paper", kNoPageSize, 2540000, 3600000, 100, PdPageSize_e::kQRLetterTab, 1, 1, 0,
          false, true},
+        {"9x11 paper", kNoPageSize, 2540000, 3600000, 100, PdPageSize_e::k9x11, 1, 1, 0, false,
+         true},
+        {"imposition quality 1", kNoPageSize, 2540000, 3600000, 100, kNoPageSize, 1, 1, 1, false,
+         true},
         {"A4 on A4", PdPageSize_e::kA4, 0, 0, 100, PdPageSize_e::kA4, 210000, 297000, 0, false,
          false},
         {"A4 on A3", PdPageSize_e::kA4, 0, 0, 100, PdPageSize_e::kA3, 297000, 420000, 0, false,
          true},
         // 32-bit products of these sizes wrap round to a small page that would
         // fit.
-        {"huge custom size", sc_nNoPageSize, UINT_MAX, UINT_MAX, 100, PdPageSize_e::kA3, 297000,
+        {"huge custom size", kNoPageSize, UINT_MAX, UINT_MAX, 100, PdPageSize_e::kA3, 297000,
          420000, 0, false, false},
-        {"huge zoom", sc_nNoPageSize, 2540000, 3600000, 65535, PdPageSize_e::kA3, 297000, 420000, 0,
+        {"huge zoom", kNoPageSize, 2540000, 3600000, 65535, PdPageSize_e::kA3, 297000, 420000, 0,
          false, false},
     };
     for (const auto& c : cases) {
@@ -235,7 +234,7 @@ TEST(SafeGetPaperExtensions, PrinterEntryThenStandardSize) {
     TvDimension const standard = SafeGetPaperExtensions(sizes, PdPageSize_e::kA3);
     EXPECT_EQ(standard.width, 297000u);
     EXPECT_EQ(standard.height, 420000u);
-    EXPECT_TRUE(SafeGetPaperExtensions(sizes, sc_nNoPageSize).IsZero());
+    EXPECT_TRUE(SafeGetPaperExtensions(sizes, kNoPageSize).IsZero());
 }
 
 TEST(SetBestSizeBasedOn, LetterForInchPaperA4OtherwiseTheBodyWhenAlreadySo) {
@@ -248,11 +247,11 @@ TEST(SetBestSizeBasedOn, LetterForInchPaperA4OtherwiseTheBodyWhenAlreadySo) {
     } const cases[] = {
         {"inch paper, A4 job", PdPageSize_e::kA4, PdPageSize_e::kStatement, PdPageSize_e::kLetter,
          "Letter"},
-        {"inch paper, Letter job", PdPageSize_e::kLetter, PdPageSize_e::kStatement, sc_nNoPageSize,
+        {"inch paper, Letter job", PdPageSize_e::kLetter, PdPageSize_e::kStatement, kNoPageSize,
          nullptr},
         {"metric paper, Letter job", PdPageSize_e::kLetter, PdPageSize_e::kA5, PdPageSize_e::kA4,
          "A4"},
-        {"metric paper, A4 job", PdPageSize_e::kA4, PdPageSize_e::kA5, sc_nNoPageSize, nullptr},
+        {"metric paper, A4 job", PdPageSize_e::kA4, PdPageSize_e::kA5, kNoPageSize, nullptr},
     };
     for (const auto& c : cases) {
         PdCoreData core;

@@ -6,12 +6,11 @@
 
 #include "core/model/setting_enums.h"
 
-inline constexpr PdStaple_e sc_staplesInCheckOrder[] = {
+inline constexpr PdStaple_e kStaplesInCheckOrder[] = {
     PdStaple_e::k1Staple,     PdStaple_e::k1StapleLeft,    PdStaple_e::k1StapleRight,
     PdStaple_e::k2Staples,    PdStaple_e::k2StaplesNarrow, PdStaple_e::k2StaplesNormal,
     PdStaple_e::k2StaplesWide};
 // The single staples and the two-staple positions of that order.
-inline constexpr std::span<PdStaple_e const, 3> sc_oneStaplesInCheckOrder{sc_staplesInCheckOrder,
-                                                                          3};
-inline constexpr std::span<PdStaple_e const, 4> sc_twoStaplesInCheckOrder{
-    sc_staplesInCheckOrder + 3, 4};
+inline constexpr std::span<PdStaple_e const, 3> kOneStaplesInCheckOrder{kStaplesInCheckOrder, 3};
+inline constexpr std::span<PdStaple_e const, 4> kTwoStaplesInCheckOrder{kStaplesInCheckOrder + 3,
+                                                                        4};

@@ -99,7 +99,7 @@ bool IsFeedDirAllowed(PdCoreData const& core, PdFeedDir_e dir,
                       PdConstrainedSetExParams const& params, PdPaperSizeConstraint_e c) {
     if (core.Member<DtMainPaperProfileIndex>().Enum() != PdMainPaperProfileIndex_e::kNone)
         return true;
-    if (PdGetFinalPageSize(core).m_nPageSize == sc_nNoPageSize) return true;
+    if (PdGetFinalPageSize(core).m_nPageSize == kNoPageSize) return true;
     return PdTryOnCopy(
         core, params,
         [dir](PdCoreData& copy, PdConstrainedSetExParams& p) {

@@ -22,7 +22,7 @@ using Hold = PdHoldOtherRuleBodies<DtFeedDir, DtTargetPaperSize>;
 
 using Traits = std::list<PdDataTraitReference>;
 
-constexpr PdPaperSizeConstraint_e sc_kind = PdPaperSizeConstraintDuplex;
+constexpr PdPaperSizeConstraint_e kKind = PdPaperSizeConstraintDuplex;
 
 // Page size 1 is A4 (target 3), 19 Letter (target 21).
 PdCoreData TrialChoosersRecord(unsigned int pageSize) {
@@ -59,13 +59,13 @@ PD_RULE_TEST(Chooser, BestTargetSizeByFlagsAndRegion, Hold) {
         SCOPED_TRACE(c.what);
         std::vector<PdPaperSizeConstraint> rows;
         for (std::uint32_t size : c.forbidden) rows.push_back(PdForbiddenSize(size));
-        PdPaperSizeCatalogueOverride const limits(sc_kind, rows);
+        PdPaperSizeCatalogueOverride const limits(kKind, rows);
         PdCoreData const core = TrialChoosersRecord(c.pageSize);
         Traits changed;
         PdConstrainedSetExParams params(changed, nullptr, core);
         PdChainState const state(core, params);
         auto const best = static_cast<unsigned int>(GetBestMatchingTargetPaperSize(
-            core, params, static_cast<PdBestSizeFlags_e>(c.flags), sc_kind));
+            core, params, static_cast<PdBestSizeFlags_e>(c.flags), kKind));
         if (unit) {
             EXPECT_EQ(best, c.expected);
         }
@@ -74,13 +74,13 @@ PD_RULE_TEST(Chooser, BestTargetSizeByFlagsAndRegion, Hold) {
 }
 
 PD_RULE_TEST(Chooser, TrialsOnlyWhenBindingAndFeedMayMove, Hold) {
-    PdPaperSizeCatalogueOverride const limits(sc_kind, {PdForbiddenSize(3), PdForbiddenSize(2),
-                                                        PdForbiddenSize(21), PdForbiddenSize(15)});
+    PdPaperSizeCatalogueOverride const limits(
+        kKind, {PdForbiddenSize(3), PdForbiddenSize(2), PdForbiddenSize(21), PdForbiddenSize(15)});
     PdCoreData core = TrialChoosersRecord(1);
     Traits changed;
     PdConstrainedSetExParams params(changed, nullptr, core);
     std::size_t const start = PdGetTrialCount();
-    auto const best = GetBestMatchingTargetPaperSize(core, params, PdBestSizeLarge, sc_kind);
+    auto const best = GetBestMatchingTargetPaperSize(core, params, PdBestSizeLarge, kKind);
     if (unit) {
         EXPECT_EQ(best, PdTargetPaperSize_e::kA4);
         // No size and four candidates, each with a feed-direction and a binding trial.
@@ -89,7 +89,7 @@ PD_RULE_TEST(Chooser, TrialsOnlyWhenBindingAndFeedMayMove, Hold) {
 
     PdSetStackEntry const binding(params, core.Member<DtBinding>());
     std::size_t const again = PdGetTrialCount();
-    auto const bestOnStack = GetBestMatchingTargetPaperSize(core, params, PdBestSizeLarge, sc_kind);
+    auto const bestOnStack = GetBestMatchingTargetPaperSize(core, params, PdBestSizeLarge, kKind);
     if (unit) {
         EXPECT_EQ(bestOnStack, PdTargetPaperSize_e::kA4);
     }
@@ -97,7 +97,7 @@ PD_RULE_TEST(Chooser, TrialsOnlyWhenBindingAndFeedMayMove, Hold) {
 }
 
 PD_RULE_TEST(Chooser, FeedDirectionTrialShortcuts, Hold) {
-    PdPaperSizeCatalogueOverride const limits(sc_kind, {PdForbiddenSize(3)});
+    PdPaperSizeCatalogueOverride const limits(kKind, {PdForbiddenSize(3)});
     struct Case {
         char const* what;
         PdCoreData core;
@@ -129,7 +129,7 @@ PD_RULE_TEST(Chooser, FeedDirectionTrialShortcuts, Hold) {
         PdConstrainedSetExParams params(changed, nullptr, c.core);
         PdChainState const state(c.core, params);
         std::size_t const start = PdGetTrialCount();
-        bool const bAllowed = IsFeedDirAllowed(c.core, PdFeedDir_e::kAuto, params, sc_kind);
+        bool const bAllowed = IsFeedDirAllowed(c.core, PdFeedDir_e::kAuto, params, kKind);
         if (unit) {
             EXPECT_EQ(bAllowed, c.expected);
             EXPECT_EQ(PdGetTrialCount() - start, c.trials);

@@ -35,7 +35,7 @@ void PdGetTargetPaperSizesUnavailableInAllTrays(std::vector<PdPaperSizeConstrain
         std::set<PdPaperSizeConstraint> keys;
         for (PdPaperSizeConstraint const& entry : unavailable) {
             keys.insert(entry);
-            if (entry.m_nForbiddenFeed != sc_nAnyFeedForbidden) continue;
+            if (entry.m_nForbiddenFeed != kAnyFeedForbidden) continue;
             for (PdFeedDir_e const feed : {PdFeedDir_e::kShortEdge, PdFeedDir_e::kLongEdge}) {
                 PdPaperSizeConstraint oneWay = entry;
                 oneWay.m_nForbiddenFeed = PdNumberOf(feed);
@@ -55,7 +55,7 @@ void PdGetTargetPaperSizesUnavailableInAllTrays(std::vector<PdPaperSizeConstrain
             }
         }
         if (same != nullptr) {
-            same->m_nForbiddenFeed = sc_nAnyFeedForbidden;
+            same->m_nForbiddenFeed = kAnyFeedForbidden;
         } else {
             result.push_back(key);
         }

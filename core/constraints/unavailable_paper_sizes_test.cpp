@@ -13,9 +13,9 @@ namespace {
 
 constexpr std::uint32_t sc_a3 = PdNumberOf(PdTargetPaperSize_e::kA3);
 constexpr std::uint32_t sc_a4 = PdNumberOf(PdTargetPaperSize_e::kA4);
-constexpr std::uint32_t sc_both = sc_nAnyFeedForbidden;
+constexpr std::uint32_t sc_both = kAnyFeedForbidden;
 constexpr std::uint32_t sc_lef = PdNumberOf(PdFeedDir_e::kLongEdge);
-constexpr std::uint32_t sc_sef = PdNumberOf(PdFeedDir_e::kShortEdge);
+constexpr std::uint32_t kSef = PdNumberOf(PdFeedDir_e::kShortEdge);
 
 // "size/feed " for each entry.
 std::string UnavailablePaperSizesDescribe(std::vector<PdPaperSizeConstraint> const& list) {
@@ -29,7 +29,7 @@ std::string UnavailablePaperSizesDescribe(std::vector<PdPaperSizeConstraint> con
 
 TEST(GetPaperSizeConstraintsVector, TheKindsListWithoutItsEnd) {
     PdPaperSizeCatalogueOverride const duplex(
-        PdPaperSizeConstraintDuplex, {PdForbiddenSize(sc_a3), PdForbiddenSize(sc_a4, sc_sef)});
+        PdPaperSizeConstraintDuplex, {PdForbiddenSize(sc_a3), PdForbiddenSize(sc_a4, kSef)});
     std::vector<PdPaperSizeConstraint> result = {PdForbiddenSize(9)};
     GetPaperSizeConstraintsVector(result, nullptr, PdPaperSizeConstraintDuplex);
     EXPECT_EQ(UnavailablePaperSizesDescribe(result), "9/0 ") << "without options the vector stays";
@@ -55,16 +55,16 @@ TEST(PdGetTargetPaperSizesUnavailableInAllTrays, SizesNoAvailableTrayCanFeed) {
          "2/0 "},
         {"one both ways, the other short edge: short edge",
          {PdForbiddenSize(sc_a3, sc_both)},
-         {PdForbiddenSize(sc_a3, sc_sef)},
+         {PdForbiddenSize(sc_a3, kSef)},
          "2/2 "},
         {"one tray only: not listed", {PdForbiddenSize(sc_a3, sc_both)}, {}, ""},
         {"a tray naming A3 both ways and short edge counts once",
-         {PdForbiddenSize(sc_a3, sc_both), PdForbiddenSize(sc_a3, sc_sef)},
+         {PdForbiddenSize(sc_a3, sc_both), PdForbiddenSize(sc_a3, kSef)},
          {},
          ""},
         {"each direction from another tray: both ways",
-         {PdForbiddenSize(sc_a3, sc_lef), PdForbiddenSize(sc_a3, sc_sef)},
-         {PdForbiddenSize(sc_a3, sc_sef), PdForbiddenSize(sc_a3, sc_lef)},
+         {PdForbiddenSize(sc_a3, sc_lef), PdForbiddenSize(sc_a3, kSef)},
+         {PdForbiddenSize(sc_a3, kSef), PdForbiddenSize(sc_a3, sc_lef)},
          "2/0 "},
         {"in size order",
          {PdForbiddenSize(sc_a4, sc_lef), PdForbiddenSize(sc_a3, sc_both)},

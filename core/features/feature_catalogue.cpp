@@ -5,7 +5,7 @@
 #include "core/features/feature_definitions.h"
 
 namespace {
-constexpr PdNamedFeature sc_features[] = {
+constexpr PdNamedFeature kFeatures[] = {
     {"DefaultDuplex", PdFeatureRef(gc_dfDefaultDuplex)},
     {"MultiFolder", PdFeatureRef(gc_dfMultiFolder)},
     {"Stacker", PdFeatureRef(gc_dfStacker)},
@@ -538,4 +538,4 @@ constexpr PdNamedFeature sc_features[] = {
 };
 }  // namespace
 
-std::span<PdNamedFeature const> PdAllFeatures() { return sc_features; }
+std::span<PdNamedFeature const> PdAllFeatures() { return kFeatures; }

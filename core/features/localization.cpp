@@ -30,7 +30,7 @@ struct LocaleName {
     wchar_t const* name;
 };
 
-constexpr std::array<LocaleName, kLanguageCount> sc_languageLocaleNames = {{
+constexpr std::array<LocaleName, kLanguageCount> kLanguageLocaleNames = {{
     {PdLanguage_USEnglish, L"en_US"},
     {PdLanguage_French, L"fr_FR"},
     {PdLanguage_Italian, L"it_IT"},
@@ -64,12 +64,12 @@ constexpr WeightLabelTable MakeWeightLabelTable() {
     return table;
 }
 
-constexpr WeightLabelTable sc_mediaWeightLabels = MakeWeightLabelTable();
+constexpr WeightLabelTable kMediaWeightLabels = MakeWeightLabelTable();
 
 // The US English text whatever the language; the end row and ids past it give the empty text.
 wchar_t const* GetAdditionalLocalization(unsigned long id, unsigned long /*language*/) {
     if (id >= kLocalizationRowCount) return kEmptyText;
-    wchar_t const* text = sc_builtInLocalizations[id][LocalizationColumn_USEnglish];
+    wchar_t const* text = kBuiltInLocalizations[id][LocalizationColumn_USEnglish];
     return text ? text : kEmptyText;
 }
 
@@ -80,7 +80,7 @@ std::unordered_map<std::wstring_view, unsigned long> const& KeyIndex() {
         auto* map = new std::unordered_map<std::wstring_view, unsigned long>();
         map->reserve(kLocalizationRowCount);
         for (unsigned long id = 0; id < kLocalizationRowCount; ++id) {
-            if (wchar_t const* key = sc_builtInLocalizations[id][LocalizationColumn_Key]) {
+            if (wchar_t const* key = kBuiltInLocalizations[id][LocalizationColumn_Key]) {
                 map->emplace(key, id);
             }
         }
@@ -113,13 +113,13 @@ wchar_t const* LocalizeFeature(PdLanguage_e language, unsigned long id) {
     std::size_t column = static_cast<std::size_t>(language) < kLanguageCount
                              ? kLanguageColumns[static_cast<std::size_t>(language)]
                              : LocalizationColumn_USEnglish;
-    wchar_t const* text = sc_builtInLocalizations[id][column];
+    wchar_t const* text = kBuiltInLocalizations[id][column];
     return text ? text : kEmptyText;
 }
 
 wchar_t const* GetLocalizationKey(unsigned long id) {
     if (id >= kLocalizationRowCount) return nullptr;
-    return sc_builtInLocalizations[id][LocalizationColumn_Key];
+    return kBuiltInLocalizations[id][LocalizationColumn_Key];
 }
 
 unsigned long FindLocalizationId(wchar_t const* key) {
@@ -141,10 +141,10 @@ unsigned long GetCustomizedLocalizationId(unsigned long id) {
 
 unsigned long GetWeightUnitLocalizationId(unsigned long id, unsigned int unit) {
     if (unit >= kWeightUnitCount) unit = 0;
-    for (auto const& row : sc_mediaWeightLabels) {
+    for (auto const& row : kMediaWeightLabels) {
         if (row[0] == id) return row[unit];
     }
-    for (auto const& row : sc_mediaWeightLabels) {
+    for (auto const& row : kMediaWeightLabels) {
         for (std::size_t column = 1; column < kWeightUnitCount; ++column) {
             if (row[column] == id) return row[unit];
         }
@@ -153,7 +153,7 @@ unsigned long GetWeightUnitLocalizationId(unsigned long id, unsigned int unit) {
 }
 
 wchar_t const* GetLanguageLocaleName(PdLanguage_e language) {
-    for (auto const& entry : sc_languageLocaleNames) {
+    for (auto const& entry : kLanguageLocaleNames) {
         if (entry.language == language) return entry.name;
     }
     return nullptr;

@@ -211,7 +211,7 @@ std::string Generate(std::string const& folder) {
         "static_assert(kLocalizationRowCount == " +
         std::to_string(keys.size() + 1) +
         ", \"l10n/keys.txt lists one key per row\");\n\n"
-        "wchar_t const* const sc_builtInLocalizations[kLocalizationRowCount]"
+        "wchar_t const* const kBuiltInLocalizations[kLocalizationRowCount]"
         "[kLocalizationColumnCount] = {\n";
     for (auto const& key : keys) {
         std::string const& english = languages[0].at(key);

@@ -23,5 +23,4 @@ enum LocalizationColumn_e : std::size_t {
 };
 inline constexpr std::size_t kLocalizationColumnCount = 10;
 
-extern wchar_t const* const sc_builtInLocalizations[kLocalizationRowCount]
-                                                   [kLocalizationColumnCount];
+extern wchar_t const* const kBuiltInLocalizations[kLocalizationRowCount][kLocalizationColumnCount];

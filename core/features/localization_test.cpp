@@ -200,9 +200,9 @@ TEST(Languages, OnlyTheTablesOwnIdentifiersAreRecognised) {
 
 TEST(LocalizationTable, TheEndRowIsNullAndNoOtherPointerIs) {
     for (std::size_t column = 0; column < kLocalizationColumnCount; ++column) {
-        EXPECT_EQ(sc_builtInLocalizations[kLocalizationEndRow][column], nullptr);
+        EXPECT_EQ(kBuiltInLocalizations[kLocalizationEndRow][column], nullptr);
         for (std::size_t row = 0; row < kLocalizationEndRow; ++row) {
-            ASSERT_NE(sc_builtInLocalizations[row][column], nullptr) << row << " " << column;
+            ASSERT_NE(kBuiltInLocalizations[row][column], nullptr) << row << " " << column;
         }
     }
 }

@@ -89,7 +89,7 @@ TEST(FixedParts, FindsConversionsFieldsLineBreaksAndRanges) {
 
 TEST(Translations, KeepEveryFixedPartOfTheEnglishText) {
     for (unsigned long row = 0; row < kLocalizationEndRow; ++row) {
-        auto const* cells = sc_builtInLocalizations[row];
+        auto const* cells = kBuiltInLocalizations[row];
         std::vector<std::wstring> english = FixedParts(cells[LocalizationColumn_USEnglish]);
         if (english.empty()) continue;
         for (LocalizationColumn_e column : kTranslations) {
@@ -105,7 +105,7 @@ TEST(Translations, KeepEveryFixedPartOfTheEnglishText) {
 // translation: the limits are apart by the ellipsis, never by three full stops.
 TEST(Translations, WriteEveryRangeWithTheEllipsis) {
     for (unsigned long row = 0; row < kLocalizationEndRow; ++row) {
-        auto const* cells = sc_builtInLocalizations[row];
+        auto const* cells = kBuiltInLocalizations[row];
         for (LocalizationColumn_e column : kTranslations) {
             std::wstring_view const text = cells[column];
             for (std::size_t open = text.find(L'['); open != std::wstring_view::npos;

@@ -17,7 +17,7 @@ void PdStoreColorText(char* destination, std::size_t size, char const* text) {
 
 namespace {
 
-constexpr auto sc_noState = static_cast<PdColorFieldFlags_e>(0);
+constexpr auto kNoState = static_cast<PdColorFieldFlags_e>(0);
 
 // The code of option `option` of text setting Dt.
 template <typename Dt>
@@ -27,14 +27,14 @@ char const* ResetCode(unsigned int option) {
 
 template <typename Dt>
 void ResetEnumField(PdColorField<Dt>& field, PdColorField<Dt>* other) {
-    field.state = PdColorFieldState(sc_noState);
+    field.state = PdColorFieldState(kNoState);
     if (other != nullptr) other->state.Unset(PdColorFieldChangedByUser);
     field.value.SetVal(PdGetFeature<Dt>().defaultOption);
 }
 
 template <typename Dt>
 void ResetTextField(PdColorField<Dt>& field, PdColorField<Dt>* other, unsigned int option) {
-    field.state = PdColorFieldState(sc_noState);
+    field.state = PdColorFieldState(kNoState);
     if (other != nullptr) other->state.Unset(PdColorFieldChangedByUser);
     field.value.Set(ResetCode<Dt>(option));
 }

@@ -49,7 +49,7 @@ void PdSetColorEnumField(PdColorField<Dt>& field, unsigned char value) {
 template <typename Dt>
 void PdSetColorTextField(PdColorField<Dt>& field, std::string const& text) {
     field.state.Set(PdColorFieldHasValue);
-    PdStoreColorText(field.value.Data(), Dt::sc_nSize, text.c_str());
+    PdStoreColorText(field.value.Data(), Dt::kSize, text.c_str());
 }
 
 // The fields of the two records in declaration order; a text field names the option of its
@@ -124,11 +124,11 @@ public:
 
     template <typename Dt>
     PdColorField<Dt>& Field() {
-        return this->*PdColorFieldOf<PdColorProfileSettings, Dt>::sc_pField;
+        return this->*PdColorFieldOf<PdColorProfileSettings, Dt>::kField;
     }
     template <typename Dt>
     PdColorField<Dt> const& Field() const {
-        return this->*PdColorFieldOf<PdColorProfileSettings, Dt>::sc_pField;
+        return this->*PdColorFieldOf<PdColorProfileSettings, Dt>::kField;
     }
 };
 
@@ -164,21 +164,21 @@ public:
 
     template <typename Dt>
     PdColorField<Dt>& Field() {
-        return this->*PdColorFieldOf<PdColorManagementRecord, Dt>::sc_pField;
+        return this->*PdColorFieldOf<PdColorManagementRecord, Dt>::kField;
     }
     template <typename Dt>
     PdColorField<Dt> const& Field() const {
-        return this->*PdColorFieldOf<PdColorManagementRecord, Dt>::sc_pField;
+        return this->*PdColorFieldOf<PdColorManagementRecord, Dt>::kField;
     }
 };
 
 #undef PD_COLOR_ENUM_MEMBER
 #undef PD_COLOR_TEXT_MEMBER
 
-#define PD_COLOR_FIELD_OF(Owner, Name)                                            \
-    template <>                                                                   \
-    struct PdColorFieldOf<Owner, Dt##Name> {                                      \
-        static constexpr PdColorField<Dt##Name> Owner::*sc_pField = &Owner::Name; \
+#define PD_COLOR_FIELD_OF(Owner, Name)                                         \
+    template <>                                                                \
+    struct PdColorFieldOf<Owner, Dt##Name> {                                   \
+        static constexpr PdColorField<Dt##Name> Owner::*kField = &Owner::Name; \
     };
 #define PD_COLOR_RECORD_FIELD_OF(Name, ...) PD_COLOR_FIELD_OF(PdColorManagementRecord, Name)
 #define PD_COLOR_PROFILE_SETTINGS_FIELD_OF(Name, ...) \

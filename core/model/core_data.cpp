@@ -8,21 +8,21 @@
 
 // Static objects of the settings core, constructed in this order at program start.
 DtInvalidCoreData const g_invalidCoreDataTrait;
-std::string const sc_sFeatureValueSeparator = "=";
-std::string const sc_sNewFeature = "\n";
-std::string const sc_sPpdDict = "TVQRFeatures";
-std::string const sc_sTavroPageTrailer = "%%TAVROPAGETRAILER%%";
-std::string const sc_sExecuteTabCode =
+std::string const kFeatureValueSeparator = "=";
+std::string const kNewFeature = "\n";
+std::string const kPpdDict = "TVQRFeatures";
+std::string const kTavroPageTrailer = "%%TAVROPAGETRAILER%%";
+std::string const kExecuteTabCode =
     "\r\nuserdict /TavroTABdict known { userdict /TavroTABdict get /Tavro_TP1 known { userdict "
     "/TavroTABdict get /Tavro_TP1 get exec } if } if\r\n";
-std::string const sc_sPerPageSetN = "PERPAGESET";
-std::string const sc_sPerPageSetPaperN = "PPSPAPER";
-std::string const sc_sPerPageSetFeedDirectionN = "PPSFEEDDIRECTION";
-std::string const sc_sPerPageSetCustomPaperN = "PPSCUSTOMPAPER";
-std::string const sc_sPerPageSetGlossyN = "PPSGLOSSYMODE";
-std::string const sc_sPaperProfileIdN = "PPSPAPERPROFILEID";
-std::string const sc_sPerPageSetMediaColorNameN = "PPSMEDIACOLORNAME";
-std::string const sc_sPerPageSetInsertPagesN = "PPSINSERTPAGES";
+std::string const kPerPageSetN = "PERPAGESET";
+std::string const kPerPageSetPaperN = "PPSPAPER";
+std::string const kPerPageSetFeedDirectionN = "PPSFEEDDIRECTION";
+std::string const kPerPageSetCustomPaperN = "PPSCUSTOMPAPER";
+std::string const kPerPageSetGlossyN = "PPSGLOSSYMODE";
+std::string const kPaperProfileIdN = "PPSPAPERPROFILEID";
+std::string const kPerPageSetMediaColorNameN = "PPSMEDIACOLORNAME";
+std::string const kPerPageSetInsertPagesN = "PPSINSERTPAGES";
 
 // The layout of the member list, checked at compile time.
 struct PdCoreDataLayout {
@@ -50,11 +50,11 @@ void PdGetCoreDefaults(PdCoreData::FavoriteSettingsData& data) {
 }
 
 bool PdIsWithoutFeatureValueSeparator(std::string const& text) {
-    return text.find(sc_sFeatureValueSeparator) == std::string::npos;
+    return text.find(kFeatureValueSeparator) == std::string::npos;
 }
 
 bool PdIsWithoutNewFeature(std::string const& text) {
-    return text.find(sc_sNewFeature) == std::string::npos;
+    return text.find(kNewFeature) == std::string::npos;
 }
 
 bool PdIsJobCommentUsed(DtPIComment const& comment, DtJobInfo const& jobInfo) {

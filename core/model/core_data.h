@@ -28,11 +28,11 @@ public:
     // The member of setting Dt.
     template <typename Dt>
     Dt& Member() {
-        return this->*PdCoreDataMemberOf<Dt>::sc_pMember;
+        return this->*PdCoreDataMemberOf<Dt>::kMember;
     }
     template <typename Dt>
     Dt const& Member() const {
-        return this->*PdCoreDataMemberOf<Dt>::sc_pMember;
+        return this->*PdCoreDataMemberOf<Dt>::kMember;
     }
 
     // The schema word, in the processor's byte order.
@@ -60,10 +60,10 @@ private:
 // Sets the favourite data to "no favourite": index 0, checksum 0xFFFFFFFF.
 void PdGetCoreDefaults(PdCoreData::FavoriteSettingsData& data);
 
-#define PD_CORE_DATA_MEMBER(Index, Name, Storage, Count, Offset, Policy)           \
-    template <>                                                                    \
-    struct PdCoreDataMemberOf<Dt##Name> {                                          \
-        static constexpr Dt##Name PdCoreData::*sc_pMember = &PdCoreData::m_##Name; \
-        static constexpr unsigned sc_nIndex = Index;                               \
+#define PD_CORE_DATA_MEMBER(Index, Name, Storage, Count, Offset, Policy)        \
+    template <>                                                                 \
+    struct PdCoreDataMemberOf<Dt##Name> {                                       \
+        static constexpr Dt##Name PdCoreData::*kMember = &PdCoreData::m_##Name; \
+        static constexpr unsigned sc_nIndex = Index;                            \
     };
 #include "core/model/core_data_members.def"

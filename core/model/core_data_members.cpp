@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr PdCoreDataMember sc_members[] = {
+constexpr PdCoreDataMember kMembers[] = {
 #define PD_CORE_DATA_MEMBER(Index, Name, Storage, Count, Offset, Policy) \
     {#Name,                                                              \
      PdStorage_e::Storage,                                               \
@@ -20,7 +20,7 @@ constexpr PdCoreDataMember sc_members[] = {
 #include "core/model/core_data_members.def"
 };
 
-static_assert(std::size(sc_members) == 451);
+static_assert(std::size(kMembers) == 451);
 
 unsigned char const* RecordBytes(PdCoreData const& record) {
     return reinterpret_cast<unsigned char const*>(&record);
@@ -28,7 +28,7 @@ unsigned char const* RecordBytes(PdCoreData const& record) {
 
 }  // namespace
 
-std::span<PdCoreDataMember const> PdGetCoreDataMembers() { return sc_members; }
+std::span<PdCoreDataMember const> PdGetCoreDataMembers() { return kMembers; }
 
 PdCoreDataMember const* PdFindCoreDataMember(PdCoreData const& record, PdDataTrait const& trait) {
     const auto* address = reinterpret_cast<unsigned char const*>(&trait);
@@ -37,9 +37,9 @@ PdCoreDataMember const* PdFindCoreDataMember(PdCoreData const& record, PdDataTra
         return nullptr;
     const unsigned long offset = static_cast<unsigned long>(address - begin);
     const auto* found =
-        std::lower_bound(std::begin(sc_members), std::end(sc_members), offset,
+        std::lower_bound(std::begin(kMembers), std::end(kMembers), offset,
                          [](PdCoreDataMember const& m, unsigned long o) { return m.offset < o; });
-    return found != std::end(sc_members) && found->offset == offset ? found : nullptr;
+    return found != std::end(kMembers) && found->offset == offset ? found : nullptr;
 }
 
 unsigned char const* PdGetMemberBytes(PdCoreData const& record, PdCoreDataMember const& member) {

@@ -193,10 +193,10 @@ TEST(CoreData, NumberAccessByTableMatchesTypedAccess) {
 }
 
 TEST(CoreTexts, ConstantsAndPredicates) {
-    EXPECT_EQ(sc_sFeatureValueSeparator, "=");
-    EXPECT_EQ(sc_sNewFeature, "\n");
-    EXPECT_EQ(sc_sExecuteTabCode.substr(0, 2), "\r\n");
-    EXPECT_EQ(sc_sExecuteTabCode.substr(sc_sExecuteTabCode.size() - 2), "\r\n");
+    EXPECT_EQ(kFeatureValueSeparator, "=");
+    EXPECT_EQ(kNewFeature, "\n");
+    EXPECT_EQ(kExecuteTabCode.substr(0, 2), "\r\n");
+    EXPECT_EQ(kExecuteTabCode.substr(kExecuteTabCode.size() - 2), "\r\n");
     EXPECT_TRUE(PdIsWithoutFeatureValueSeparator("abc"));
     EXPECT_FALSE(PdIsWithoutFeatureValueSeparator("a=b"));
     EXPECT_TRUE(PdIsWithoutNewFeature("a=b"));

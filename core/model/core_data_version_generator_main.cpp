@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr unsigned sc_nTrailer = 195;
+constexpr unsigned kTrailer = 195;
 
 void FeedFeature(unsigned& crc, PdFeatureRef feature) {
     switch (feature.GetKind()) {
@@ -54,7 +54,7 @@ unsigned CalcCoreDataVersion() {
         FeedFeature(crc, PdGetFeatureOf(member));
         FeedStorage(crc, member);
     }
-    PdCalcCrcHtoN(crc, sc_nTrailer);
+    PdCalcCrcHtoN(crc, kTrailer);
     return crc;
 }
 

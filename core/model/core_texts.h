@@ -5,23 +5,23 @@
 
 #include "core/model/setting_types.h"
 
-extern std::string const sc_sFeatureValueSeparator;  // "=" between a name and its value
-extern std::string const sc_sNewFeature;             // "\n" after each setting
-extern std::string const sc_sPpdDict;                // the PostScript settings dictionary
-extern std::string const sc_sTavroPageTrailer;       // ends the code added at a page end
-extern std::string const sc_sExecuteTabCode;         // runs the tab procedure when defined
-extern std::string const sc_sPerPageSetN;            // PJL key stems of the per-page sets,
-extern std::string const sc_sPerPageSetPaperN;       // each followed by the set's number
-extern std::string const sc_sPerPageSetFeedDirectionN;
-extern std::string const sc_sPerPageSetCustomPaperN;
-extern std::string const sc_sPerPageSetGlossyN;
-extern std::string const sc_sPaperProfileIdN;
-extern std::string const sc_sPerPageSetMediaColorNameN;
-extern std::string const sc_sPerPageSetInsertPagesN;
+extern std::string const kFeatureValueSeparator;  // "=" between a name and its value
+extern std::string const kNewFeature;             // "\n" after each setting
+extern std::string const kPpdDict;                // the PostScript settings dictionary
+extern std::string const kTavroPageTrailer;       // ends the code added at a page end
+extern std::string const kExecuteTabCode;         // runs the tab procedure when defined
+extern std::string const kPerPageSetN;            // PJL key stems of the per-page sets,
+extern std::string const kPerPageSetPaperN;       // each followed by the set's number
+extern std::string const kPerPageSetFeedDirectionN;
+extern std::string const kPerPageSetCustomPaperN;
+extern std::string const kPerPageSetGlossyN;
+extern std::string const kPaperProfileIdN;
+extern std::string const kPerPageSetMediaColorNameN;
+extern std::string const kPerPageSetInsertPagesN;
 
-// True when the text does not contain sc_sFeatureValueSeparator.
+// True when the text does not contain kFeatureValueSeparator.
 bool PdIsWithoutFeatureValueSeparator(std::string const& text);
-// True when the text does not contain sc_sNewFeature.
+// True when the text does not contain kNewFeature.
 bool PdIsWithoutNewFeature(std::string const& text);
 // True when the comment is not empty and the colour settings information is placed on a side
 // of the sheet (neither Off, 0, nor ControllerDefault, 5).

@@ -13,7 +13,7 @@
 
 namespace {
 
-const CFStringRef sc_sCustomPapersDomain = CFSTR("com.apple.print.custompapers");
+const CFStringRef kCustomPapersDomain = CFSTR("com.apple.print.custompapers");
 
 // Points to micrometres; false for a size that is negative, not a number or too large.
 bool PointsToMicrometres(double points, unsigned int& micrometres) {
@@ -45,7 +45,7 @@ bool ReadCustomPaper(CFDictionaryRef paper, PdPageSizeData& entry) {
     const bool engine = CFGetTypeID(fromEngine) == CFBooleanGetTypeID() &&
                         CFBooleanGetValue(static_cast<CFBooleanRef>(fromEngine));
     entry.type = engine ? PdPageSizeType_e::kFromEngine : PdPageSizeType_e::kNotFromEngine;
-    entry.pageSize = sc_nNoPageSize;
+    entry.pageSize = kNoPageSize;
     return true;
 }
 
@@ -53,7 +53,7 @@ bool ReadCustomPaper(CFDictionaryRef paper, PdPageSizeData& entry) {
 
 CFMutableDictionaryRef GetCopyOfCustomPaperListDictionary() {
     TvCfReleaser<CFDictionaryRef> all(CFPreferencesCopyMultiple(
-        nullptr, sc_sCustomPapersDomain, kCFPreferencesCurrentUser, kCFPreferencesAnyHost));
+        nullptr, kCustomPapersDomain, kCFPreferencesCurrentUser, kCFPreferencesAnyHost));
     return CFDictionaryCreateMutableCopy(kCFAllocatorDefault, 0, all.Get());
 }
 
@@ -110,8 +110,8 @@ bool WriteCustomPaperSize(const PdPageSizeData& entry) {
     if (key == nullptr) return false;
     TvCfReleaser<CFMutableDictionaryRef> paper(
         CreateCustomPaperDictionary(entry, key, entry.type == PdPageSizeType_e::kFromEngine));
-    CFPreferencesSetValue(key, paper.Get(), sc_sCustomPapersDomain, kCFPreferencesCurrentUser,
+    CFPreferencesSetValue(key, paper.Get(), kCustomPapersDomain, kCFPreferencesCurrentUser,
                           kCFPreferencesAnyHost);
-    return CFPreferencesSynchronize(sc_sCustomPapersDomain, kCFPreferencesCurrentUser,
+    return CFPreferencesSynchronize(kCustomPapersDomain, kCFPreferencesCurrentUser,
                                     kCFPreferencesAnyHost);
 }

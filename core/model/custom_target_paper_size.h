@@ -3,4 +3,4 @@
 
 #include "core/model/setting_enums.h"
 
-inline constexpr auto sc_nCustomTargetPaperSize = pd_enum_TargetPaperSize::sc_nOnePastTheOptions;
+inline constexpr auto kCustomTargetPaperSize = pd_enum_TargetPaperSize::kOnePastTheOptions;

@@ -72,7 +72,7 @@ PdCoreData const& PdGetCoreDefaults() {
 
 std::string PdGetDefaultTabFont(PdLanguage_e language) {
     if (language == PdLanguage_Japanese) return "Ryumin-Light";
-    if (language == sc_nAutomaticLanguage && PdGetAutoDetectedLanguage() == PdLanguage_Japanese)
+    if (language == kAutomaticLanguage && PdGetAutoDetectedLanguage() == PdLanguage_Japanese)
         return "Ryumin-Light";
     return "ArialMT";
 }
@@ -120,7 +120,7 @@ void PdSetCoreDefault(PdCoreData& core, PdCoreDataMember const& member) {
             return;
         case PdDefaultPolicy_e::TabFont:
             SetText(PdGetMemberBytes(core, member), member.count,
-                    PdGetDefaultTabFont(sc_nAutomaticLanguage).c_str());
+                    PdGetDefaultTabFont(kAutomaticLanguage).c_str());
             return;
         case PdDefaultPolicy_e::NoForm:
             PdSetMemberNumber(core, member, 0xFFFFFFFF);

@@ -14,7 +14,7 @@ PdCoreData const& PdGetCoreDefaults();
 
 // The language of a tab font that stands for the automatically detected one: one past the
 // languages.
-inline constexpr auto sc_nAutomaticLanguage = static_cast<PdLanguage_e>(PdLanguage_Japanese + 1);
+inline constexpr auto kAutomaticLanguage = static_cast<PdLanguage_e>(PdLanguage_Japanese + 1);
 
 // The PostScript font of tab texts: "Ryumin-Light" for Japanese (also the automatic language
 // when the detected one is Japanese), "ArialMT" otherwise.

@@ -71,7 +71,7 @@ TEST(Defaults, FixedExceptions) {
         cases.push_back({form + "ScreeningMode", 2});
         cases.push_back({form + "ColorMode", 3});
     }
-    for (std::string_view tray : sc_trayNameSuffixes) {
+    for (std::string_view tray : kTrayNameSuffixes) {
         cases.push_back({"FeedDir" + std::string(tray), 3});
         cases.push_back({"TargetPaperSize" + std::string(tray), 0});
         cases.push_back({"PaperProfileIndex" + std::string(tray), 0});
@@ -176,7 +176,7 @@ void ExpectDefaultsFollowTheLocale() {
     for (const auto& c : kCases) EXPECT_EQ(DefaultNumber(c.name), expected[c.column]) << c.name;
     EXPECT_EQ(DefaultBytes("Tab1FontName"), Padded("Tab1FontName", font));
     EXPECT_EQ(DefaultBytes("Tab2FontName"), Padded("Tab2FontName", font));
-    EXPECT_EQ(PdGetDefaultTabFont(sc_nAutomaticLanguage), font);
+    EXPECT_EQ(PdGetDefaultTabFont(kAutomaticLanguage), font);
 
     // Repairs follow the same locale, except the tab fonts, which go back to the definition's.
     PdCoreData core = PdGetCoreDefaults();
@@ -195,7 +195,7 @@ void ExpectDefaultsFollowTheLocale() {
     TvOverridePreferredLanguages(std::vector<std::string>{font == "ArialMT" ? "ja" : "en"});
     EXPECT_EQ(PdGetDefaultMeasuringUnit(),
               metric ? PdMeasureUnit_e::kMetric : PdMeasureUnit_e::kImperial);
-    EXPECT_EQ(PdGetDefaultTabFont(sc_nAutomaticLanguage), font);
+    EXPECT_EQ(PdGetDefaultTabFont(kAutomaticLanguage), font);
     EXPECT_EQ(std::memcmp(&before, &PdGetCoreDefaults(), sizeof before), 0);
 }
 

@@ -3,7 +3,7 @@
 namespace {
 
 // Indexed like the member table: entry i belongs to the member with index i + 2.
-constexpr PdFeatureRef sc_features[] = {
+constexpr PdFeatureRef kFeatures[] = {
 #define PD_CORE_DATA_MEMBER(Index, Name, Storage, Count, Offset, Policy) PdFeatureRef(gc_df##Name),
 #include "core/model/core_data_members.def"
 };
@@ -12,5 +12,5 @@ constexpr PdFeatureRef sc_features[] = {
 
 PdFeatureRef PdGetFeatureOf(PdCoreDataMember const& member) {
     std::size_t const i = member.index - 2;
-    return i < std::size(sc_features) ? sc_features[i] : PdFeatureRef();
+    return i < std::size(kFeatures) ? kFeatures[i] : PdFeatureRef();
 }

@@ -14,7 +14,7 @@ PdFinalPageSize::PdFinalPageSize() : m_nPageSize(PdGetDefaultPageSize()) {}
 
 bool PdFinalPageSize::IsEqual(PdPageSize_e size, unsigned long width, unsigned long height) const {
     if (m_nPageSize != size) return false;
-    return size != sc_nNoPageSize || (m_nWidth == width && m_nHeight == height);
+    return size != kNoPageSize || (m_nWidth == width && m_nHeight == height);
 }
 
 bool PdFinalPageSize::IsByPaperProfile() const {
@@ -104,8 +104,8 @@ void CalculatePageSizeFromLayout(PdLayout_e layout, PdPageSize_e pageSize,
                                  TvDimension* resultDimension) {
     if (!resultSize && !resultDimension) return;
     const unsigned int pages = PagesPerSheet(layout);
-    if (pageSize == sc_nNoPageSize) {
-        if (resultSize) *resultSize = sc_nNoPageSize;
+    if (pageSize == kNoPageSize) {
+        if (resultSize) *resultSize = kNoPageSize;
         if (resultDimension) {
             Multiply(pages, customSize.width, customSize.height, resultDimension->width,
                      resultDimension->height);
@@ -144,14 +144,14 @@ PdFinalPageSize PdGetFinalPageSize(
     PdStaple_e staple, PdPunch_e punch, PdFold_e fold, PdGetPaperSizeAccuracy_e accuracy) {
     PdFinalPageSize result;
     result.m_nFeedDir = feedDir;
-    result.m_nOrientation = sc_nNoOrientation;
-    result.m_nPageSize = sc_nNoPageSize;
+    result.m_nOrientation = kNoOrientation;
+    result.m_nPageSize = kNoPageSize;
     result.m_bBindingSideRelevant = PdIsBindingSideRelevant(staple, punch, fold);
     result.m_nBinding = binding;
 
     const PdLayout_e effectiveLayout =
-        layout < pd_enum_Layout::sc_nOnePastTheOptions ? layout : PdLayout_e::kNone;
-    if (nup < pd_enum_NUpCount::sc_nOnePastTheOptions && orientation < sc_nNoOrientation) {
+        layout < pd_enum_Layout::kOnePastTheOptions ? layout : PdLayout_e::kNone;
+    if (nup < pd_enum_NUpCount::kOnePastTheOptions && orientation < kNoOrientation) {
         result.m_nOrientation = PdGetFinalOrientation(effectiveLayout, nup, orientation);
     }
     if (feedDir == PdFeedDir_e::kAuto && result.m_bBindingSideRelevant) {
@@ -177,7 +177,7 @@ PdFinalPageSize PdGetFinalPageSize(
         result.m_nSource = PdFinalPageSizeFromTargetPaperSize;
         result.m_nPageSize = PdTargetPaperSizeToPageSize(targetPaperSize);
         const TvDimension size =
-            targetPaperSize == sc_nCustomTargetPaperSize
+            targetPaperSize == kCustomTargetPaperSize
                 ? TvDimension(ToBest<DtCustomTargetPaperSizeWidth>(customTargetWidth),
                               ToBest<DtCustomTargetPaperSizeHeight>(customTargetHeight))
                 : PdGetPaperSizeExtensions(result.m_nPageSize, BestFactor(), accuracy);
@@ -196,7 +196,7 @@ PdFinalPageSize PdGetFinalPageSize(
     CalculatePageSizeFromLayout(effectiveLayout, pageSize, custom, BestFactor(), accuracy,
                                 &result.m_nPageSize, &sheet);
     SetSize(result, sheet);
-    if (pageSizeName && pageSize == sc_nNoPageSize && effectiveLayout == PdLayout_e::kNone) {
+    if (pageSizeName && pageSize == kNoPageSize && effectiveLayout == PdLayout_e::kNone) {
         TvUtf8Copy(result.m_szName, pageSizeName, sizeof result.m_szName);
     }
     return result;

@@ -117,7 +117,7 @@ TEST(CalculatePageSizeFromLayout, ResultsStayUntouchedWithoutATableRow) {
                                 TvDimension(1, 2), 1000, {}, &size, &sheet);
     EXPECT_EQ(static_cast<unsigned>(size), 99u);
     EXPECT_EQ(sheet.width, 5u);
-    CalculatePageSizeFromLayout(PdLayout_e::k4Repeat, sc_nNoPageSize, TvDimension(1, 2), 1000, {},
+    CalculatePageSizeFromLayout(PdLayout_e::k4Repeat, kNoPageSize, TvDimension(1, 2), 1000, {},
                                 nullptr, &sheet);
     EXPECT_EQ(sheet.width, 2u);
     EXPECT_EQ(sheet.height, 4u);
@@ -152,11 +152,11 @@ TEST(PdGetFinalPageSize, OfAPerPageSetting) {
 
 TEST(PdFinalPageSize, IsEqualComparesSizesOfCustomPaperOnly) {
     PdFinalPageSize f;
-    f.m_nPageSize = sc_nNoPageSize;
+    f.m_nPageSize = kNoPageSize;
     f.m_nWidth = 10;
     f.m_nHeight = 20;
-    EXPECT_TRUE(f.IsEqual(sc_nNoPageSize, 10, 20));
-    EXPECT_FALSE(f.IsEqual(sc_nNoPageSize, 10, 21));
+    EXPECT_TRUE(f.IsEqual(kNoPageSize, 10, 20));
+    EXPECT_FALSE(f.IsEqual(kNoPageSize, 10, 21));
     EXPECT_FALSE(f.IsEqual(PdPageSize_e::kA4, 10, 20));
 }
 

@@ -17,11 +17,11 @@ public:
 
     template <typename Dt>
     Dt& Member() {
-        return this->*PdInstallableOptionsMemberOf<Dt>::sc_pMember;
+        return this->*PdInstallableOptionsMemberOf<Dt>::kMember;
     }
     template <typename Dt>
     Dt const& Member() const {
-        return this->*PdInstallableOptionsMemberOf<Dt>::sc_pMember;
+        return this->*PdInstallableOptionsMemberOf<Dt>::kMember;
     }
 
 private:
@@ -33,11 +33,11 @@ private:
 #include "core/model/installable_options_members.def"
 };
 
-#define PD_INSTALLABLE_OPTION(Index, Name, Storage)                   \
-    template <>                                                       \
-    struct PdInstallableOptionsMemberOf<Dt##Name> {                   \
-        static constexpr Dt##Name PdInstallableOptions::*sc_pMember = \
-            &PdInstallableOptions::m_##Name;                          \
-        static constexpr unsigned sc_nIndex = Index;                  \
+#define PD_INSTALLABLE_OPTION(Index, Name, Storage)                \
+    template <>                                                    \
+    struct PdInstallableOptionsMemberOf<Dt##Name> {                \
+        static constexpr Dt##Name PdInstallableOptions::*kMember = \
+            &PdInstallableOptions::m_##Name;                       \
+        static constexpr unsigned sc_nIndex = Index;               \
     };
 #include "core/model/installable_options_members.def"

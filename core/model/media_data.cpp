@@ -29,8 +29,8 @@ PdMediaData& PdMediaData::operator=(PdMediaData const& other) {
 }
 
 bool PdMediaData::IsFullyValid() const {
-    return m_nType != sc_nNoMediaType && m_nWeight != sc_nNoMediaWeight &&
-           m_nColor != sc_nNoMediaColor && m_nPrepunched != sc_nNoMediaPrepunched;
+    return m_nType != kNoMediaType && m_nWeight != kNoMediaWeight && m_nColor != kNoMediaColor &&
+           m_nPrepunched != kNoMediaPrepunched;
 }
 
 namespace {

@@ -8,12 +8,12 @@
 #include "core/model/setting_markers.h"
 
 struct PdMediaData {
-    PdMediaTypeAuto_e m_nType = sc_nNoMediaType;
-    PdMediaWeightAuto_e m_nWeight = sc_nNoMediaWeight;
-    PdMediaColorAuto_e m_nColor = sc_nNoMediaColor;
+    PdMediaTypeAuto_e m_nType = kNoMediaType;
+    PdMediaWeightAuto_e m_nWeight = kNoMediaWeight;
+    PdMediaColorAuto_e m_nColor = kNoMediaColor;
     char m_szCustomColorName[21] = {};
-    PdMediaPrepunchedAuto_e m_nPrepunched = sc_nNoMediaPrepunched;
-    PdWeightUnitAuto_e m_nWeightUnit = sc_nNoWeightUnit;
+    PdMediaPrepunchedAuto_e m_nPrepunched = kNoMediaPrepunched;
+    PdWeightUnitAuto_e m_nWeightUnit = kNoWeightUnit;
 
     PdMediaData() = default;
     // Every other field invalid.

@@ -9,5 +9,5 @@
 PdCoreDataMember const* PdFindCoreDataMember(std::string_view name);
 
 // The names of a setting that exists once per tray, in tray order: prefix + "Tray1" ... "MBT".
-inline constexpr std::string_view sc_trayNameSuffixes[] = {"Tray1", "Tray2",   "Tray3",   "Tray4",
-                                                           "Tray5", "PITray1", "PITray2", "MBT"};
+inline constexpr std::string_view kTrayNameSuffixes[] = {"Tray1", "Tray2",   "Tray3",   "Tray4",
+                                                         "Tray5", "PITray1", "PITray2", "MBT"};

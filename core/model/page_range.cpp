@@ -297,6 +297,6 @@ std::string PdNormalizePageRangeText(std::string const& text, PdPageRanges_t* ra
         start = end + 1;
     }
     PdNormalizeRanges(list);
-    if (pageLimit != sc_nNoPageLimit) KeepLastPages(list, pageLimit);
+    if (pageLimit != kNoPageLimit) KeepLastPages(list, pageLimit);
     return PdRangesToString(list);
 }

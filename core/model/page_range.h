@@ -64,7 +64,7 @@ std::string PdRangesToString(PdPageRanges_t const& ranges, char const* rangeSepa
                                          unsigned long& position, PdPageRanges_t& ranges);
 
 // No page limit.
-inline constexpr unsigned long sc_nNoPageLimit = ~0ul;
+inline constexpr unsigned long kNoPageLimit = ~0ul;
 
 // The canonical text of what a user typed into a page-range field: pages clamped to
 // [lowest, highest] (lowest outside 1..9 counts as 1), the list normalised, at most `pageLimit`

@@ -187,26 +187,26 @@ TEST(PdNormalizePageRangeText, CleansUpTypedText) {
         char const* expected;
     };
     const Case cases[] = {
-        {"3, 1-2 ;7", sc_nNoPageLimit, 9999, 1, "1-3,7"},
-        {"5 6", sc_nNoPageLimit, 9999, 1, "5-6"},
-        {"007", sc_nNoPageLimit, 9999, 1, "7"},
-        {"10-2", sc_nNoPageLimit, 9999, 1, "2-10"},
-        {"12a4", sc_nNoPageLimit, 9999, 1, "124"},
-        {"150", sc_nNoPageLimit, 100, 1, "100"},
-        {"5-5,7", sc_nNoPageLimit, 9999, 1, "5,7"},
+        {"3, 1-2 ;7", kNoPageLimit, 9999, 1, "1-3,7"},
+        {"5 6", kNoPageLimit, 9999, 1, "5-6"},
+        {"007", kNoPageLimit, 9999, 1, "7"},
+        {"10-2", kNoPageLimit, 9999, 1, "2-10"},
+        {"12a4", kNoPageLimit, 9999, 1, "124"},
+        {"150", kNoPageLimit, 100, 1, "100"},
+        {"5-5,7", kNoPageLimit, 9999, 1, "5,7"},
         {"1-10", 3, 9999, 1, "8-10"},
         {"1-5,7,9-12", 4, 9999, 1, "9-12"},
         {"1-5,7,9-12", 5, 9999, 1, "7,9-12"},
-        {"", sc_nNoPageLimit, 9999, 1, ""},
-        {" ,;-- 0 00 ,", sc_nNoPageLimit, 9999, 1, ""},
-        {"3,0,5", sc_nNoPageLimit, 9999, 1, "3,5"},
-        {"4-,;6", sc_nNoPageLimit, 9999, 1, "4,6"},
-        {"1-3-8", sc_nNoPageLimit, 9999, 1, "1-8"},
-        {"-2", sc_nNoPageLimit, 9999, 1, "2"},
-        {"99999999999999999999", sc_nNoPageLimit, 65535, 1, "65535"},
-        {"1-3", sc_nNoPageLimit, 9999, 2, "2-3"},
-        {"1", sc_nNoPageLimit, 9999, 12, "1"},
-        {"10 20", sc_nNoPageLimit, 9999, 1, "10,20"},
+        {"", kNoPageLimit, 9999, 1, ""},
+        {" ,;-- 0 00 ,", kNoPageLimit, 9999, 1, ""},
+        {"3,0,5", kNoPageLimit, 9999, 1, "3,5"},
+        {"4-,;6", kNoPageLimit, 9999, 1, "4,6"},
+        {"1-3-8", kNoPageLimit, 9999, 1, "1-8"},
+        {"-2", kNoPageLimit, 9999, 1, "2"},
+        {"99999999999999999999", kNoPageLimit, 65535, 1, "65535"},
+        {"1-3", kNoPageLimit, 9999, 2, "2-3"},
+        {"1", kNoPageLimit, 9999, 12, "1"},
+        {"10 20", kNoPageLimit, 9999, 1, "10,20"},
         {"1-4", 0, 9999, 1, ""},
     };
     for (const auto& c : cases) {
@@ -220,7 +220,7 @@ TEST(PdNormalizePageRangeText, CleansUpTypedText) {
             EXPECT_LE(r.m_nTo, c.highest) << c.text;
         }
     }
-    EXPECT_EQ(PdNormalizePageRangeText("2;1", nullptr, sc_nNoPageLimit, 9999, 1), "1-2");
+    EXPECT_EQ(PdNormalizePageRangeText("2;1", nullptr, kNoPageLimit, 9999, 1), "1-2");
 }
 
 }  // namespace

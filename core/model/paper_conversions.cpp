@@ -113,14 +113,14 @@ PdOrientation_e NoLayoutOrientation(PdNUpCount_e nup, PdOrientation_e orientatio
     return TurnsSheet(nup) ? Flip(orientation) : orientation;
 }
 
-constexpr wchar_t const* sc_sPpdEnglish = L"LYN4080_.ppd";
-constexpr wchar_t const* sc_sPpdJapanese = L"LYN4080J.ppd";
+constexpr wchar_t const* kPpdEnglish = L"LYN4080_.ppd";
+constexpr wchar_t const* kPpdJapanese = L"LYN4080J.ppd";
 
-constexpr PdSupportedPrinterModel_t sc_supportedModels[] = {
-    {L"ORVANE QUIRA Corvalith V4080", sc_sPpdEnglish, sc_sPpdJapanese, nullptr, nullptr, nullptr},
-    {L"ORVANE QUIRA Corvalith V4080P", sc_sPpdEnglish, sc_sPpdJapanese, nullptr, nullptr, nullptr},
-    {L"ORVANE QUIRA Corvalith V4060", sc_sPpdEnglish, sc_sPpdJapanese, nullptr, nullptr, nullptr},
-    {L"ORVANE QUIRA Marbelith V4060L", sc_sPpdEnglish, sc_sPpdJapanese, nullptr, nullptr, nullptr},
+constexpr PdSupportedPrinterModel_t kSupportedModels[] = {
+    {L"ORVANE QUIRA Corvalith V4080", kPpdEnglish, kPpdJapanese, nullptr, nullptr, nullptr},
+    {L"ORVANE QUIRA Corvalith V4080P", kPpdEnglish, kPpdJapanese, nullptr, nullptr, nullptr},
+    {L"ORVANE QUIRA Corvalith V4060", kPpdEnglish, kPpdJapanese, nullptr, nullptr, nullptr},
+    {L"ORVANE QUIRA Marbelith V4060L", kPpdEnglish, kPpdJapanese, nullptr, nullptr, nullptr},
     {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
 };
 
@@ -145,35 +145,35 @@ int PdGetPaperRegion(PdPageSize_e pageSize) {
 
 PdTargetPaperSize_e PdPageSizeToTargetPaperSize(PdPageSize_e pageSize) {
     PDLPageSize2Size const* row = FindPageSizeDataFor(pageSize);
-    return row != nullptr ? row->targetPaperSize : sc_nCustomTargetPaperSize;
+    return row != nullptr ? row->targetPaperSize : kCustomTargetPaperSize;
 }
 
 PdPageSize_e PdTargetPaperSizeToPageSize(PdTargetPaperSize_e target) {
     for (PDLPageSize2Size const& row : pageSize2SizeMap)
         if (row.targetPaperSize == target) return row.pageSize;
-    return sc_nNoPageSize;
+    return kNoPageSize;
 }
 
 PdTrimLineSize_e PdPageSizeToTrimLineSize(PdPageSize_e pageSize) {
     PDLPageSize2Size const* row = FindPageSizeDataFor(pageSize);
-    return row != nullptr ? row->trimLineSize : sc_nNoTrimLineSize;
+    return row != nullptr ? row->trimLineSize : kNoTrimLineSize;
 }
 
 PdPageSize_e PdTrimLineSizeToPageSize(PdTrimLineSize_e trimLine) {
-    if (trimLine == PdTrimLineSize_e::kCustomSize) return sc_nNoPageSize;
+    if (trimLine == PdTrimLineSize_e::kCustomSize) return kNoPageSize;
     for (PDLPageSize2Size const& row : pageSize2SizeMap)
         if (row.trimLineSize == trimLine) return row.pageSize;
-    return sc_nNoPageSize;
+    return kNoPageSize;
 }
 
 PdPageSize_e GetNupPageSize(PDLPageSize2Size const* row, unsigned int pages) {
     while (row != nullptr && pages > 1 && (pages & (pages - 1)) == 0) {
         const PdPageSize_e sheet = row->twoUpSize;
-        if (sheet == sc_nNoPageSize || pages == 2) return sheet;
+        if (sheet == kNoPageSize || pages == 2) return sheet;
         row = FindPageSizeDataFor(sheet);
         pages /= 2;
     }
-    return sc_nNoPageSize;
+    return kNoPageSize;
 }
 
 TvDimension PdGetPaperSizeExtensions(PdPageSize_e pageSize, unsigned int factor,
@@ -215,7 +215,7 @@ PdPageSize_e PdConvertPageSize(PdTab1PageSize_e tabPageSize) {
     return tabPageSize <= PdTab1PageSize_e::kQRLetterTab
                ? PdEnumOfNumber<PdPageSize_e>(PdNumberOf(PdPageSize_e::kQRA4Tab1) +
                                               PdNumberOf(tabPageSize))
-               : sc_nNoPageSize;
+               : kNoPageSize;
 }
 
 PdPageSize_e PdConvertPageSize(PdTab2PageSize_e tabPageSize) {
@@ -296,7 +296,7 @@ bool PdIsPaperProfileWithNoPageSize(PaperProfileFeatures_e kind, PdCoreData cons
 #undef PD_PAPER_PROFILE_CASE
 }
 
-PdSupportedPrinterModel_t const* PdGetSupportedPrinterModels() { return sc_supportedModels; }
+PdSupportedPrinterModel_t const* PdGetSupportedPrinterModels() { return kSupportedModels; }
 
 char const* PdGetFeatureOptionCode(PdEnumFeature const& feature, int value) {
     unsigned index = feature.defaultOption;

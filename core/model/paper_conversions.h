@@ -28,7 +28,7 @@ struct PDLPageSize2Size {
     double widthPoints;  // portrait, PostScript points
     double heightPoints;
     int reserved;
-    PdPageSize_e twoUpSize;  // the sheet that holds two pages side by side; sc_nNoPageSize for none
+    PdPageSize_e twoUpSize;  // the sheet that holds two pages side by side; kNoPageSize for none
 };
 
 // One paper of a paper list; zero-filled when default-constructed.
@@ -51,17 +51,17 @@ void PdCopyEntryName(char* destination, std::size_t size, PdPageSizeData const& 
 // The entry's name as bytes, never past its field.
 std::string PdEntryName(PdPageSizeData const& entry);
 
-// The row of a standard page size; null for sc_nNoPageSize and unknown values.
+// The row of a standard page size; null for kNoPageSize and unknown values.
 PDLPageSize2Size const* FindPageSizeDataFor(PdPageSize_e pageSize);
 int PdGetPaperRegion(PdPageSize_e pageSize);
 PdTargetPaperSize_e PdPageSizeToTargetPaperSize(PdPageSize_e pageSize);
 PdPageSize_e PdTargetPaperSizeToPageSize(PdTargetPaperSize_e target);
 PdTrimLineSize_e PdPageSizeToTrimLineSize(PdPageSize_e pageSize);
 PdPageSize_e PdTrimLineSizeToPageSize(PdTrimLineSize_e trimLine);
-// The sheet that holds `pages` pages (2, 4 or 8) of the row's size; sc_nNoPageSize when there is
+// The sheet that holds `pages` pages (2, 4 or 8) of the row's size; kNoPageSize when there is
 // none.
 PdPageSize_e GetNupPageSize(PDLPageSize2Size const* row, unsigned int pages);
-// Width and height of a standard size in units of 1/`factor` mm; (0, 0) for sc_nNoPageSize.
+// Width and height of a standard size in units of 1/`factor` mm; (0, 0) for kNoPageSize.
 TvDimension PdGetPaperSizeExtensions(PdPageSize_e pageSize, unsigned int factor,
                                      PdGetPaperSizeAccuracy_e accuracy);
 bool PdIsTabPaper(PdPageSize_e pageSize);
@@ -98,7 +98,7 @@ bool PdIsPageSizeInPaperProfileRequired();
 template <typename S>
 bool PdIsPaperProfileWithNoPageSize(unsigned short index, S size, unsigned int width,
                                     unsigned int height) {
-    return PdEnumOfNumber<PdPageSize_e>(size) == sc_nNoPageSize && index != 0 && width == 0 &&
+    return PdEnumOfNumber<PdPageSize_e>(size) == kNoPageSize && index != 0 && width == 0 &&
            height == 0;
 }
 bool PdIsPaperProfileWithNoPageSize(PaperProfileFeatures_e kind, PdCoreData const& core);

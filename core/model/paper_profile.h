@@ -10,16 +10,16 @@
 struct PdPaperProfileData {
     unsigned short m_nIndex = 0;  // 0: no profile
     char m_szName[201] = {};
-    PdPageSize_e m_nPageSize = sc_nNoPageSize;
+    PdPageSize_e m_nPageSize = kNoPageSize;
     unsigned int m_nWidth = 0;  // micrometres
     unsigned int m_nHeight = 0;
-    PdFeedDir_e m_nFeedDir = sc_nNoFeedDir;
-    PdMediaTypeAuto_e m_nMediaType = sc_nNoMediaType;
-    PdMediaWeightAuto_e m_nMediaWeight = sc_nNoMediaWeight;
-    PdMediaColorAuto_e m_nMediaColor = sc_nNoMediaColor;
+    PdFeedDir_e m_nFeedDir = kNoFeedDir;
+    PdMediaTypeAuto_e m_nMediaType = kNoMediaType;
+    PdMediaWeightAuto_e m_nMediaWeight = kNoMediaWeight;
+    PdMediaColorAuto_e m_nMediaColor = kNoMediaColor;
     char m_szCustomMediaColorName[21] = {};
-    PdMediaPrepunchedAuto_e m_nPrepunched = sc_nNoMediaPrepunched;
-    PdWeightUnitAuto_e m_nWeightUnit = sc_nNoWeightUnit;
+    PdMediaPrepunchedAuto_e m_nPrepunched = kNoMediaPrepunched;
+    PdWeightUnitAuto_e m_nWeightUnit = kNoWeightUnit;
     unsigned char m_nHidden = 0;
 
     // A profile is chosen whose paper has no size of its own.

@@ -3,8 +3,8 @@
 namespace {
 
 // In tenths of a millimetre, so that 330.2 mm is exact.
-constexpr TvDimension sc_minTenths{1390, 2790};
-constexpr TvDimension sc_maxTenths{3302, 4720};
+constexpr TvDimension kMinTenths{1390, 2790};
+constexpr TvDimension kMaxTenths{3302, 4720};
 
 TvDimension InUnits(TvDimension const& tenths, unsigned int unitsPerMillimetre) {
     return TvDimension(tenths.width * unitsPerMillimetre / 10,
@@ -14,9 +14,9 @@ TvDimension InUnits(TvDimension const& tenths, unsigned int unitsPerMillimetre) 
 }  // namespace
 
 TvDimension PdGetPerfectBindMinSize(unsigned int unitsPerMillimetre) {
-    return InUnits(sc_minTenths, unitsPerMillimetre);
+    return InUnits(kMinTenths, unitsPerMillimetre);
 }
 
 TvDimension PdGetPerfectBindMaxSize(unsigned int unitsPerMillimetre) {
-    return InUnits(sc_maxTenths, unitsPerMillimetre);
+    return InUnits(kMaxTenths, unitsPerMillimetre);
 }

@@ -62,7 +62,7 @@ bool PdPlatformData::SetPageSizeData(const PdPageSizeData* entry) {
     m_PageSizeName.Set(name);
     m_PageSize.Set(entry->pageSize);
     const bool sized =
-        entry->type == PdPageSizeType_e::kFromEngine || entry->pageSize == sc_nNoPageSize;
+        entry->type == PdPageSizeType_e::kFromEngine || entry->pageSize == kNoPageSize;
     m_CustomPageSizeHeight.SetVal(sized ? PdEntryLength(entry->height, gc_dfCustomPageSizeHeight)
                                         : 0);
     m_CustomPageSizeWidth.SetVal(sized ? PdEntryLength(entry->width, gc_dfCustomPageSizeWidth) : 0);

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr char sc_sPrinterAddressFileName[] = "Corvalith 4080 Printer Driver Preferences";
+constexpr char kPrinterAddressFileName[] = "Corvalith 4080 Printer Driver Preferences";
 
 // An open descriptor that is closed on every path.
 class FileDescriptor {
@@ -71,11 +71,11 @@ private:
 
 // Any user who may read the file may also lock it: a lock held for ever must not stop a job,
 // so the wait is bounded and a time-out fails like a missing file.
-constexpr std::chrono::milliseconds sc_lockWait{1000};
-constexpr std::chrono::milliseconds sc_lockRetry{10};
+constexpr std::chrono::milliseconds kLockWait{1000};
+constexpr std::chrono::milliseconds kLockRetry{10};
 
 bool LockWithin(int fd, int lock) {
-    const auto deadline = std::chrono::steady_clock::now() + sc_lockWait;
+    const auto deadline = std::chrono::steady_clock::now() + kLockWait;
     for (;;) {
         if (::flock(fd, lock | LOCK_NB) == 0) return true;
         if (errno != EWOULDBLOCK && errno != EINTR) return false;
@@ -83,7 +83,7 @@ bool LockWithin(int fd, int lock) {
             errno = ETIMEDOUT;
             return false;
         }
-        std::this_thread::sleep_for(sc_lockRetry);
+        std::this_thread::sleep_for(kLockRetry);
     }
 }
 
@@ -165,7 +165,7 @@ bool IsStorableEntry(const std::string& key, const std::string& value) {
 
 std::string PdPrinterAddressFilePath() {
     if (const char* path = std::getenv(kPdPrinterAddressFileVariable); path && *path) return path;
-    return std::string(CORVALITH_SYSCONF_DIR "/") + sc_sPrinterAddressFileName;
+    return std::string(CORVALITH_SYSCONF_DIR "/") + kPrinterAddressFileName;
 }
 
 bool ReadPreferencesValue(const std::string& path, const std::string& key, std::string& value) {

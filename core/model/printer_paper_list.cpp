@@ -57,7 +57,7 @@ bool PdGetPrinterPaperList(PMPrinter printer, std::list<PdPageSizeData>& list) {
         PdPageSizeData entry;
         entry.width = PointsToMicrometres(size.width);
         entry.height = PointsToMicrometres(size.length);
-        entry.pageSize = sc_nNoPageSize;
+        entry.pageSize = kNoPageSize;
         TvUtf8Copy(entry.name, size.name, sizeof entry.name);
         for (std::uint32_t k = 0; k < gc_dfPageSize.optionCount; ++k) {
             const auto& option = gc_dfPageSize.options[k];

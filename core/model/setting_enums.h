@@ -6,6 +6,6 @@
 #include "core/model/setting_enum_values.h"
 
 // The page size that means custom or none: one past the page-size options.
-inline constexpr auto sc_nNoPageSize = pd_enum_PageSize::sc_nOnePastTheOptions;
+inline constexpr auto kNoPageSize = pd_enum_PageSize::kOnePastTheOptions;
 // The trim-line size of a page size without one of its own: one past the trim-line options.
-inline constexpr auto sc_nNoTrimLineSize = pd_enum_TrimLineSize::sc_nOnePastTheOptions;
+inline constexpr auto kNoTrimLineSize = pd_enum_TrimLineSize::kOnePastTheOptions;

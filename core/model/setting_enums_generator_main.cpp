@@ -4,7 +4,7 @@
 //   namespace pd_enum_Staple {
 //   enum class PdStaple_e : unsigned int { kNone = 0, k1StapleLeft = 1, ... };
 //   using enum PdStaple_e;
-//   inline constexpr auto sc_nOnePastTheOptions = static_cast<PdStaple_e>(8);
+//   inline constexpr auto kOnePastTheOptions = static_cast<PdStaple_e>(8);
 //   }
 //   using pd_enum_Staple::PdStaple_e;
 //
@@ -39,7 +39,7 @@ void WriteEnum(std::ostream& out, char const* name, PdEnumFeature const& feature
         ++index;
     }
     out << "};\nusing enum Pd" << name << "_e;\n";
-    out << "inline constexpr auto sc_nOnePastTheOptions = static_cast<Pd" << name << "_e>(" << index
+    out << "inline constexpr auto kOnePastTheOptions = static_cast<Pd" << name << "_e>(" << index
         << ");\n}  // namespace pd_enum_" << name << "\nusing pd_enum_" << name << "::Pd" << name
         << "_e;\n\n";
 }

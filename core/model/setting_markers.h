@@ -5,24 +5,24 @@
 #include "core/model/setting_enums.h"
 
 // A tray's or paper profile's media that the printer did not give.
-inline constexpr auto sc_nNoMediaType = pd_enum_MediaTypeAuto::sc_nOnePastTheOptions;
-inline constexpr auto sc_nNoMediaWeight = pd_enum_MediaWeightAuto::sc_nOnePastTheOptions;
-inline constexpr auto sc_nNoMediaColor = pd_enum_MediaColorAuto::sc_nOnePastTheOptions;
-inline constexpr auto sc_nNoMediaPrepunched = pd_enum_MediaPrepunchedAuto::sc_nOnePastTheOptions;
-inline constexpr auto sc_nNoWeightUnit = pd_enum_WeightUnitAuto::sc_nOnePastTheOptions;
+inline constexpr auto kNoMediaType = pd_enum_MediaTypeAuto::kOnePastTheOptions;
+inline constexpr auto kNoMediaWeight = pd_enum_MediaWeightAuto::kOnePastTheOptions;
+inline constexpr auto kNoMediaColor = pd_enum_MediaColorAuto::kOnePastTheOptions;
+inline constexpr auto kNoMediaPrepunched = pd_enum_MediaPrepunchedAuto::kOnePastTheOptions;
+inline constexpr auto kNoWeightUnit = pd_enum_WeightUnitAuto::kOnePastTheOptions;
 
 // A paper profile without a feed direction of its own.
-inline constexpr auto sc_nNoFeedDir = pd_enum_FeedDir::sc_nOnePastTheOptions;
+inline constexpr auto kNoFeedDir = pd_enum_FeedDir::kOnePastTheOptions;
 
 // A tray that the input slots or the per-page trays do not number.
-inline constexpr auto sc_nNoInputSlot = pd_enum_InputSlot::sc_nOnePastTheOptions;
-inline constexpr auto sc_nNoPPSInputSlot = pd_enum_PPSInputSlot::sc_nOnePastTheOptions;
+inline constexpr auto kNoInputSlot = pd_enum_InputSlot::kOnePastTheOptions;
+inline constexpr auto kNoPPSInputSlot = pd_enum_PPSInputSlot::kOnePastTheOptions;
 
 // Asking for the best perfect-bind cover tray: no particular tray; as its answer: no tray suits.
-inline constexpr auto sc_nNoPerfectBindTray = pd_enum_PerfectBindTray::sc_nOnePastTheOptions;
+inline constexpr auto kNoPerfectBindTray = pd_enum_PerfectBindTray::kOnePastTheOptions;
 
 // No binding side follows from the rules.
-inline constexpr auto sc_nNoBinding = pd_enum_Binding::sc_nOnePastTheOptions;
+inline constexpr auto kNoBinding = pd_enum_Binding::kOnePastTheOptions;
 
 // A final page whose orientation is not worked out.
-inline constexpr auto sc_nNoOrientation = pd_enum_Orientation::sc_nOnePastTheOptions;
+inline constexpr auto kNoOrientation = pd_enum_Orientation::kOnePastTheOptions;

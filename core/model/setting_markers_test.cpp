@@ -15,20 +15,20 @@ TEST(SettingMarkers, OnePastTheOptions) {
         unsigned int marker;
         PdEnumFeature const& feature;
     } const cases[] = {
-        {"media type", PdNumberOf(sc_nNoMediaType), gc_dfMediaTypeAuto},
-        {"media weight", PdNumberOf(sc_nNoMediaWeight), gc_dfMediaWeightAuto},
-        {"media colour", PdNumberOf(sc_nNoMediaColor), gc_dfMediaColorAuto},
-        {"prepunched", PdNumberOf(sc_nNoMediaPrepunched), gc_dfMediaPrepunchedAuto},
-        {"weight unit", PdNumberOf(sc_nNoWeightUnit), gc_dfWeightUnitAuto},
-        {"feed direction", PdNumberOf(sc_nNoFeedDir), gc_dfFeedDir},
-        {"input slot", PdNumberOf(sc_nNoInputSlot), gc_dfInputSlot},
-        {"per-page tray", PdNumberOf(sc_nNoPPSInputSlot), gc_dfPPSInputSlot},
-        {"perfect-bind tray", PdNumberOf(sc_nNoPerfectBindTray), gc_dfPerfectBindTray},
-        {"binding", PdNumberOf(sc_nNoBinding), gc_dfBinding},
-        {"orientation", PdNumberOf(sc_nNoOrientation), gc_dfOrientation},
-        {"page size", PdNumberOf(sc_nNoPageSize), gc_dfPageSize},
-        {"trim-line size", PdNumberOf(sc_nNoTrimLineSize), gc_dfTrimLineSize},
-        {"custom target size", PdNumberOf(sc_nCustomTargetPaperSize), gc_dfTargetPaperSize},
+        {"media type", PdNumberOf(kNoMediaType), gc_dfMediaTypeAuto},
+        {"media weight", PdNumberOf(kNoMediaWeight), gc_dfMediaWeightAuto},
+        {"media colour", PdNumberOf(kNoMediaColor), gc_dfMediaColorAuto},
+        {"prepunched", PdNumberOf(kNoMediaPrepunched), gc_dfMediaPrepunchedAuto},
+        {"weight unit", PdNumberOf(kNoWeightUnit), gc_dfWeightUnitAuto},
+        {"feed direction", PdNumberOf(kNoFeedDir), gc_dfFeedDir},
+        {"input slot", PdNumberOf(kNoInputSlot), gc_dfInputSlot},
+        {"per-page tray", PdNumberOf(kNoPPSInputSlot), gc_dfPPSInputSlot},
+        {"perfect-bind tray", PdNumberOf(kNoPerfectBindTray), gc_dfPerfectBindTray},
+        {"binding", PdNumberOf(kNoBinding), gc_dfBinding},
+        {"orientation", PdNumberOf(kNoOrientation), gc_dfOrientation},
+        {"page size", PdNumberOf(kNoPageSize), gc_dfPageSize},
+        {"trim-line size", PdNumberOf(kNoTrimLineSize), gc_dfTrimLineSize},
+        {"custom target size", PdNumberOf(kCustomTargetPaperSize), gc_dfTargetPaperSize},
     };
     for (Case const& c : cases) EXPECT_EQ(c.marker, c.feature.optionCount) << c.name;
 }

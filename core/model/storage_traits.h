@@ -139,7 +139,7 @@ class PdArrayFeatureDataTrait : public PdMultiplesDataTrait {
 public:
     using ConstMember_t = T const*;
     using ConstArrayMember_t = T const*;
-    static constexpr unsigned long sc_nSize = N;
+    static constexpr unsigned long kSize = N;
 
     PdArrayFeatureDataTrait() = default;
     PdArrayFeatureDataTrait(T const* source) { Set(source); }

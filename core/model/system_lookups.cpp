@@ -38,7 +38,7 @@ constexpr LanguageID2Enum sc_languages[] = {
     {PdLanguage_Korean, "ko", {}},
 };
 
-constexpr std::string_view sc_sDelims = "-_:";
+constexpr std::string_view kDelims = "-_:";
 
 bool HasSubtag(LanguageID2Enum const& row, std::string_view subtag) {
     for (std::string_view s : row.subtags) {
@@ -56,12 +56,12 @@ bool HasLaterRowWithCode(std::size_t row, std::string_view code) {
 
 // The row the tag chooses; null when none does.
 LanguageID2Enum const* ChooseRow(std::string_view tag) {
-    const std::size_t first = tag.find_first_of(sc_sDelims);
+    const std::size_t first = tag.find_first_of(kDelims);
     const std::string_view primary = tag.substr(0, first);
     std::string_view second;
     if (first != std::string_view::npos) {
         second = tag.substr(first + 1);
-        second = second.substr(0, second.find_first_of(sc_sDelims));
+        second = second.substr(0, second.find_first_of(kDelims));
     }
     for (std::size_t i = 0; i < std::size(sc_languages); ++i) {
         LanguageID2Enum const& row = sc_languages[i];

@@ -23,12 +23,12 @@ bool PdTrayData::IsPaperProfileWithNoPageSize() const {
 }
 
 bool PdTrayData::IsPageSizeSameAsBody() const {
-    return m_nPageSize == sc_nNoPageSize && m_nWidth == 0 && m_nHeight == 0 &&
+    return m_nPageSize == kNoPageSize && m_nWidth == 0 && m_nHeight == 0 &&
            m_paperCode == PdSameAsBodyPaperCode();
 }
 
 bool PdTrayData::IsPageSizeByPaperProfile() const {
-    const bool sizeKnown = !(m_nPageSize == sc_nNoPageSize && (m_nWidth == 0 || m_nHeight == 0));
+    const bool sizeKnown = !(m_nPageSize == kNoPageSize && (m_nWidth == 0 || m_nHeight == 0));
     return m_nPaperProfile != 0 && sizeKnown && m_paperCode == PdPaperProfilePaperCode();
 }
 
@@ -54,7 +54,7 @@ void PdTrayData::SetToPaperProfile(PdPaperProfileData const* profile) {
 
 void PdTrayData::SetPageSizeToSameAsBody(DeselectPaperProfile_e deselect) {
     if (deselect == DeselectPaperProfile) SetToPaperProfile(nullptr);
-    m_nPageSize = sc_nNoPageSize;
+    m_nPageSize = kNoPageSize;
     m_paperCode = PdSameAsBodyPaperCode();
     m_nWidth = 0;
     m_nHeight = 0;
@@ -76,6 +76,6 @@ PdMediaData PdGetCurrentMediaData(PdCoreData const& record, PdRangeOf<PdTrayData
     if (setting.m_value.IsPITray()) return {};
     PdInputSlot_e slot;
     PdConvertTray(PdConvertTray(setting.m_value.m_nTray), slot);
-    if (slot == sc_nNoInputSlot) return {};
+    if (slot == kNoInputSlot) return {};
     return PdGetMediaData(slot, record);
 }

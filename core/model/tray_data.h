@@ -55,7 +55,7 @@ public:
     PdPPSInputSlot_e m_nTray{};
     unsigned short m_nSheets = 0;
     std::string m_paperCode;  // the "SameAsBody" or "PaperProfile" code, or a paper's name
-    PdPageSize_e m_nPageSize = sc_nNoPageSize;
+    PdPageSize_e m_nPageSize = kNoPageSize;
     unsigned int m_nWidth = 0;  // micrometres
     unsigned int m_nHeight = 0;
     unsigned short m_nPaperProfile = 0;
@@ -109,11 +109,11 @@ struct PdRangeOf {
 };
 
 // The form number of a per-page form entry that names no form.
-inline constexpr unsigned int sc_nNoForm = 0xFFFFFFFFu;
+inline constexpr unsigned int kNoForm = 0xFFFFFFFFu;
 
 template <>
 struct PdRangeOf<unsigned int> {
-    unsigned int m_value = sc_nNoForm;
+    unsigned int m_value = kNoForm;
     PdPageRanges_t m_ranges;
 };
 

@@ -151,7 +151,7 @@ TEST(PdTrayData, PaperProfileAndNormalSizes) {
 
     t.SetToPaperProfile(&sized);
     t.SetToNormalPageSize(nullptr);
-    EXPECT_EQ(t.m_nPageSize, sc_nNoPageSize);
+    EXPECT_EQ(t.m_nPageSize, kNoPageSize);
     EXPECT_EQ(t.m_nWidth + t.m_nHeight, 0u);
     EXPECT_EQ(t.m_paperCode, "\xFF");
     EXPECT_EQ(t.m_nPaperProfile, 0);

@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr unsigned long sc_nMaxListBytes = 65535;
-constexpr std::size_t sc_nMaxInsertedSheets = 255;
+constexpr unsigned long kMaxListBytes = 65535;
+constexpr std::size_t kMaxInsertedSheets = 255;
 
 template <typename T>
 void Write(T const& value, unsigned char* buffer, unsigned long length, unsigned long& position) {
@@ -72,7 +72,7 @@ void WriteEntry(PdRangeOf<PdTrayData> const& entry, unsigned char* buffer, unsig
     Write(t.m_nWidth, buffer, length, position);
     Write(t.m_nHeight, buffer, length, position);
     WriteSubTabData(t.m_tabData, buffer, length, position);
-    const auto sheets = std::min(t.m_insertedSheets.size(), sc_nMaxInsertedSheets);
+    const auto sheets = std::min(t.m_insertedSheets.size(), kMaxInsertedSheets);
     Write(static_cast<unsigned char>(sheets), buffer, length, position);
     auto sheet = t.m_insertedSheets.begin();
     for (std::size_t i = 0; i < sheets; ++i, ++sheet) {
@@ -92,7 +92,7 @@ bool EncodeList(std::list<T> const& list, unsigned char* buffer, unsigned long l
     auto& cut = next ? *next : local;
     cut = list.begin();
     if (buffer) std::memset(buffer, 0, length);
-    if (length > sc_nMaxListBytes) return false;
+    if (length > kMaxListBytes) return false;
     unsigned long position = 0;
     const auto count = static_cast<unsigned short>(std::min<std::size_t>(list.size(), 0xFFFF));
     Write(count, buffer, length, position);
@@ -158,12 +158,12 @@ bool PdEncodeFromList(PdTrayRanges_t const& list, unsigned char* buffer, unsigne
 
 bool PdDecodeToList(unsigned char const* data, unsigned long length, PdFormRanges_t& list) {
     list.clear();
-    if (length > sc_nMaxListBytes) return false;
+    if (length > kMaxListBytes) return false;
     unsigned long position = 0;
     const auto count = Read<unsigned short>(data, length, position);
     for (unsigned i = 0; i < count && position < length; ++i) {
         auto& entry = list.emplace_back();
-        entry.m_value = Read<unsigned int>(data, length, position, sc_nNoForm);
+        entry.m_value = Read<unsigned int>(data, length, position, kNoForm);
         // The position tells the caller whether the data ended early.
         (void)PdReadRangeFromBuffer(data, length, position, entry.m_ranges);
     }
@@ -173,7 +173,7 @@ bool PdDecodeToList(unsigned char const* data, unsigned long length, PdFormRange
 bool PdDecodeToList(unsigned char const* data, unsigned long length, PdTrayRanges_t& list,
                     bool tabImageShift, bool withoutColourName) {
     list.clear();
-    if (length > sc_nMaxListBytes) return false;
+    if (length > kMaxListBytes) return false;
     unsigned long position = 0;
     const auto count = Read<unsigned short>(data, length, position);
     for (unsigned i = 0; i < count && position < length; ++i) {
@@ -239,7 +239,7 @@ bool operator<(PdRangeOf<PdTrayData> const& a, PdRangeOf<PdTrayData> const& b) {
 
 namespace {
 
-constexpr std::size_t sc_nMaxFormsLine = 256;
+constexpr std::size_t kMaxFormsLine = 256;
 
 std::string Joined(std::string const& line, std::string const& form, std::string const& pages) {
     return line + (line.empty() ? "" : " ") + form + ":1:" + pages;
@@ -274,25 +274,25 @@ bool PdGetPageSpecificFormsLines(PdCoreData const& record, PdFormRanges_t& forms
                                  std::list<std::string>& lines) {
     auto const& member = record.Member<DtPageSpecificForms>();
     // A member cut short still yields its whole entries.
-    (void)PdDecodeToList(member.Val(), DtPageSpecificForms::sc_nSize, forms);
+    (void)PdDecodeToList(member.Val(), DtPageSpecificForms::kSize, forms);
     std::string line;
     for (auto const& form : forms) {
-        if (form.m_value == sc_nNoForm || form.m_ranges.empty()) continue;
+        if (form.m_value == kNoForm || form.m_ranges.empty()) continue;
         const std::string pages = PdRangesToString(form.m_ranges);
         if (pages.empty()) continue;
         const std::string number = std::to_string(form.m_value);
         for (;;) {
             const std::string candidate = Joined(line, number, pages);
-            if (candidate.size() <= sc_nMaxFormsLine) {
+            if (candidate.size() <= kMaxFormsLine) {
                 line = candidate;
                 break;
             }
             const std::size_t size = line.size() + (line.empty() ? 0 : 1) + number.size() + 3;
-            if (size >= sc_nMaxFormsLine) {
+            if (size >= kMaxFormsLine) {
                 FlushLine(line, lines);
                 continue;
             }
-            SplitForm(form, number, sc_nMaxFormsLine - size, line, lines);
+            SplitForm(form, number, kMaxFormsLine - size, line, lines);
             break;
         }
     }

@@ -37,7 +37,7 @@ void ReadSubTabData(PdTabSubData& tab, unsigned char const* data, unsigned long 
 template <typename Dt>
 unsigned long PdGenericGetCount(Dt const& member) {
     unsigned long position = 0;
-    return PdReadFromByteStream<unsigned short>(member.Val(), Dt::sc_nSize, position, 0);
+    return PdReadFromByteStream<unsigned short>(member.Val(), Dt::kSize, position, 0);
 }
 unsigned long PdGetCount(DtPageSpecificForms const& member);
 

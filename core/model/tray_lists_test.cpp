@@ -99,7 +99,7 @@ TEST(PdTrayLists, PerPageSettingIsStoredFieldByField) {
     auto const& sheet = decoded.front().m_value.m_insertedSheets.front();
     EXPECT_EQ(PdNumberOf(sheet.m_nPrintType), 5);
     EXPECT_EQ(sheet.m_paperCode, "\xFF");
-    EXPECT_EQ(sheet.m_nPageSize, sc_nNoPageSize);
+    EXPECT_EQ(sheet.m_nPageSize, kNoPageSize);
 }
 
 TEST(PdTrayLists, OlderFormHasNoColourName) {
@@ -140,7 +140,7 @@ TEST(PdTrayLists, ShortOrOversizedDataGivesDefaultsAndFalse) {
     ASSERT_EQ(trays.size(), 1u);
     PdTrayData const& t = trays.front().m_value;
     EXPECT_EQ(PdNumberOf(t.m_nPrintType), 3);
-    EXPECT_EQ(t.m_nPageSize, sc_nNoPageSize);
+    EXPECT_EQ(t.m_nPageSize, kNoPageSize);
     EXPECT_EQ(t.m_paperCode, "\xFF");
     EXPECT_EQ(PdNumberOf(t.m_nTray) + t.m_nSheets + t.m_nWidth + t.m_nPaperProfile +
                   PdNumberOf(t.m_nPunch),
@@ -151,7 +151,7 @@ TEST(PdTrayLists, ShortOrOversizedDataGivesDefaultsAndFalse) {
     PdFormRanges_t forms;
     EXPECT_FALSE(PdDecodeToList(formCut.data(), formCut.size(), forms));
     ASSERT_EQ(forms.size(), 1u);
-    EXPECT_EQ(forms.front().m_value, sc_nNoForm);
+    EXPECT_EQ(forms.front().m_value, kNoForm);
 
     TrayListsBytes big(65536, 0);
     forms.resize(3);
@@ -268,7 +268,7 @@ TEST(PdTrayLists, SortOrderIsStrictAndWeak) {
 PdCoreData RecordWithForms(PdFormRanges_t const& forms) {
     PdCoreData record;
     auto& member = record.Member<DtPageSpecificForms>();
-    EXPECT_TRUE(PdEncodeFromList(forms, member.Data(), DtPageSpecificForms::sc_nSize, nullptr));
+    EXPECT_TRUE(PdEncodeFromList(forms, member.Data(), DtPageSpecificForms::kSize, nullptr));
     return record;
 }
 
@@ -285,7 +285,7 @@ TEST(PdTrayLists, FormsLines) {
     PdFormRanges_t forms;
     std::list<std::string> lines;
     EXPECT_TRUE(PdGetPageSpecificFormsLines(
-        RecordWithForms({Form(1, {{1, 3}}), Form(sc_nNoForm, {{4, 4}}), Form(2, {{7, 7}})}), forms,
+        RecordWithForms({Form(1, {{1, 3}}), Form(kNoForm, {{4, 4}}), Form(2, {{7, 7}})}), forms,
         lines));
     EXPECT_EQ(forms.size(), 3u);
     EXPECT_EQ(lines, (std::list<std::string>{"1:1:1-3 2:1:7"}));

@@ -13,11 +13,11 @@
 
 namespace {
 
-constexpr unsigned char sc_nPointDecimals = 16;
+constexpr unsigned char kPointDecimals = 16;
 
 // The names by N-up value: each page count in forward and reverse order.
-constexpr char const* sc_nupNames[] = {"/None", "/2f", "/2r", "/4f", "/4r",  "/6f", "/6r",
-                                       "/8f",   "/8r", "/9f", "/9r", "/16f", "/16r"};
+constexpr char const* kNupNames[] = {"/None", "/2f", "/2r", "/4f", "/4r",  "/6f", "/6r",
+                                     "/8f",   "/8r", "/9f", "/9r", "/16f", "/16r"};
 
 std::string PairText(std::string const& first, std::string const& second) {
     return "[" + first + " " + second + "]";
@@ -25,7 +25,7 @@ std::string PairText(std::string const& first, std::string const& second) {
 
 std::string PointsText(unsigned int stored, unsigned int valueFactor) {
     double const micrometres = TvConvertFactor(stored, valueFactor, sc_nMicrometres);
-    return TvConvertToString(micrometres * 72.0 / 25400.0, sc_nPointDecimals,
+    return TvConvertToString(micrometres * 72.0 / 25400.0, kPointDecimals,
                              ConvertFloatToString_Neutral);
 }
 
@@ -34,7 +34,7 @@ std::string PointsText(unsigned int stored, unsigned int valueFactor) {
 std::string WritePostScriptNupProcs(bool& preludeWritten, PdCoreData const& record) {
     auto const& widthFeature = gc_dfCustomPageSizeWidth;
     auto const& heightFeature = gc_dfCustomPageSizeHeight;
-    bool const custom = record.Member<DtPageSize>().Val() == PdNumberOf(sc_nNoPageSize);
+    bool const custom = record.Member<DtPageSize>().Val() == PdNumberOf(kNoPageSize);
     unsigned int const storedWidth = record.Member<DtCustomPageSizeWidth>().Val();
     unsigned int const storedHeight = record.Member<DtCustomPageSizeHeight>().Val();
 
@@ -62,7 +62,7 @@ std::string WritePostScriptNupProcs(bool& preludeWritten, PdCoreData const& reco
         preludeWritten, "PageOrient",
         record.Member<DtOrientation>().Enum() == PdOrientation_e::kLand ? "(Land)" : "(Port)");
     text += WritePostScriptPutOrUndef(preludeWritten, "TVQRPdNup",
-                                      nup < std::size(sc_nupNames) ? sc_nupNames[nup] : "/None");
+                                      nup < std::size(kNupNames) ? kNupNames[nup] : "/None");
     text += WritePostScriptExecIfKnown(preludeWritten, "Tavro_NupP5", "");
     return text;
 }

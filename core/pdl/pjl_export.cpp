@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr std::size_t sc_maxJobNameBytes = 240;
+constexpr std::size_t kMaxJobNameBytes = 240;
 
 // At most `maxBytes` bytes of the text, never cutting a UTF-8 character; text that is not
 // valid UTF-8 has its bytes of 0x80 and above replaced by "?".
@@ -37,7 +37,7 @@ std::string ExportCoreDataAsPjl(PdCoreData const& record, char const* jobName, c
     const std::string fileName = PjlMemberText(record, PdGetCoreDataMember<DtFileName>());
     char const* name = fileName.empty() ? jobName : fileName.c_str();
     if (name != nullptr)
-        out += PjlSetLine("JOBNAME", Utf8Prefix(name, sc_maxJobNameBytes), PjlQuoteAlways);
+        out += PjlSetLine("JOBNAME", Utf8Prefix(name, kMaxJobNameBytes), PjlQuoteAlways);
 
     const PjlConverterCall call{nullptr, nullptr, &out, &record, kind, indexInfoFlag};
     for (auto const& step : PjlGetExportOrder()) PjlRunStep(step, call);

@@ -53,7 +53,7 @@ PdCoreData BusyRecord() {
     trays.back().m_value.m_nTray = PdPPSInputSlot_e::kTray5;
     trays.back().m_ranges.emplace_back(7, 7);
     EXPECT_TRUE(PdEncodeFromList(trays, r.Member<DtPageSpecificTrays>().Data(),
-                                 DtPageSpecificTrays::sc_nSize, nullptr));
+                                 DtPageSpecificTrays::kSize, nullptr));
     return r;
 }
 

@@ -42,7 +42,7 @@ constexpr OwnStep Unconverted() {
 }
 
 // In record order. Every other setting is converted by its own definition.
-constexpr OwnStep sc_ownSteps[] = {
+constexpr OwnStep kOwnSteps[] = {
     Special<DtOrientation>("ConvertPjlOrientation", PjlPlainStep<ConvertPjlOrientation>),
     Special<DtMainPaperProfileIndex>("ConvertPjlMainPaperProfileIndex",
                                      PjlPlainStep<ConvertPjlMainPaperProfileIndex>),
@@ -186,17 +186,17 @@ constexpr OwnStep sc_ownSteps[] = {
 };
 
 constexpr bool InRecordOrder() {
-    for (std::size_t i = 1; i < std::size(sc_ownSteps); ++i)
-        if (sc_ownSteps[i - 1].index >= sc_ownSteps[i].index) return false;
+    for (std::size_t i = 1; i < std::size(kOwnSteps); ++i)
+        if (kOwnSteps[i - 1].index >= kOwnSteps[i].index) return false;
     return true;
 }
 static_assert(InRecordOrder());
 
 std::vector<PjlExportStep> BuildExportOrder() {
     std::vector<PjlExportStep> steps;
-    auto const* own = std::begin(sc_ownSteps);
+    auto const* own = std::begin(kOwnSteps);
     for (auto const& member : PdGetCoreDataMembers()) {
-        if (own == std::end(sc_ownSteps) || own->index != member.index) {
+        if (own == std::end(kOwnSteps) || own->index != member.index) {
             steps.push_back({PjlStep_e::Setting, &member, nullptr, nullptr});
             continue;
         }

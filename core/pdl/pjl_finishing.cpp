@@ -48,12 +48,12 @@ std::string TabField(PdTPPSTabType_e tab, PdCoreData const& record) {
 }
 
 // The per-page entry's codes as PJL words, by code; a code past a table is "THRU".
-constexpr char const* sc_printTypeWords[] = {"THRU", "BLANK", "BLANK", "PRINT", "PRINT", "PRINT"};
-constexpr char const* sc_duplexWords[] = {"THRU", "OFF", "OFF", "OFF", "ON", "OFF"};
-constexpr char const* sc_punchWords[] = {"THRU", "OFF", "2", "3", "4", "10"};
+constexpr char const* kPrintTypeWords[] = {"THRU", "BLANK", "BLANK", "PRINT", "PRINT", "PRINT"};
+constexpr char const* kDuplexWords[] = {"THRU", "OFF", "OFF", "OFF", "ON", "OFF"};
+constexpr char const* kPunchWords[] = {"THRU", "OFF", "2", "3", "4", "10"};
 // The corner staple's side is the binding's.
-constexpr PdPPSStaple_e sc_cornerStaple = PdPPSStaple_e::k1Staple;
-constexpr char const* sc_stapleWords[] = {
+constexpr PdPPSStaple_e kCornerStaple = PdPPSStaple_e::k1Staple;
+constexpr char const* kStapleWords[] = {
     "THRU",           "OFF",       "LEFT1POINT",      "RIGHT1POINT",
     nullptr,          "ANY2POINT", "ANY2POINTPITCH3", "ANY2POINTPITCH2",
     "ANY2POINTPITCH1"};
@@ -65,7 +65,7 @@ char const* WordOf(char const* const (&words)[N], E value) {
 }
 
 char const* StapleWord(PdPPSStaple_e staple, PdCoreData const& record) {
-    if (staple != sc_cornerStaple) return WordOf(sc_stapleWords, staple);
+    if (staple != kCornerStaple) return WordOf(kStapleWords, staple);
     return PdCornerStaple(PjlValue<DtBinding>(record), PdCornerStapleOutput_e::PerPagePjl) ==
                    PdStaple_e::k1StapleRight
                ? "RIGHT1POINT"
@@ -118,10 +118,10 @@ void ConvertPjlPunch(PjlPairs const* pairs, PdCoreData* recordToSet, std::string
     char const* text = PjlCodeOf(gc_dfPunch, punch);
     if (text == nullptr) return;
     PjlAddLine(*out, key, text);
-    static char const* const sc_holes[] = {nullptr, "2", "3", "4", "10"};
+    static char const* const kHoles[] = {nullptr, "2", "3", "4", "10"};
     auto const holes = PdNumberOf(punch);
-    if (holes < std::size(sc_holes) && sc_holes[holes] != nullptr)
-        PjlAddLine(*out, "PUNCHNUM", sc_holes[holes]);
+    if (holes < std::size(kHoles) && kHoles[holes] != nullptr)
+        PjlAddLine(*out, "PUNCHNUM", kHoles[holes]);
 }
 
 void ConvertPjlPrintedSideFirst(PjlPairs const* pairs, PdCoreData* recordToSet, std::string* out,
@@ -262,14 +262,14 @@ std::string PjlPerPageSetValue(PdPPSPrintType_e printType, char const* bindingWo
                                PdPPSFinishStapling_e last, char const* pages,
                                PdCoreData const& record, PdMediaData const* media) {
     if (bindingWord == nullptr || *bindingWord == '\0') return {};
-    if (pages == nullptr || std::strlen(pages) > sc_nMaxPerPageSetPages) return {};
-    std::string value = WordOf(sc_printTypeWords, printType);
+    if (pages == nullptr || std::strlen(pages) > kMaxPerPageSetPages) return {};
+    std::string value = WordOf(kPrintTypeWords, printType);
     for (std::string const& field :
-         {std::string(bindingWord), std::string(WordOf(sc_duplexWords, printType)),
-          PjlTrayWord(tray), PjlTrayMediaTypeWord(tray, record, media),
-          PjlTrayMediaWeightWord(tray, record, media), PjlTrayMediaColorWord(tray, record, media),
-          PjlTrayPrepunchedWord(tray, record, media), TabField(tab, record),
-          std::string(StapleWord(staple, record)), std::string(WordOf(sc_punchWords, punch)),
+         {std::string(bindingWord), std::string(WordOf(kDuplexWords, printType)), PjlTrayWord(tray),
+          PjlTrayMediaTypeWord(tray, record, media), PjlTrayMediaWeightWord(tray, record, media),
+          PjlTrayMediaColorWord(tray, record, media), PjlTrayPrepunchedWord(tray, record, media),
+          TabField(tab, record), std::string(StapleWord(staple, record)),
+          std::string(WordOf(kPunchWords, punch)),
           std::string(last == PdPPSFinishStapling_e::kOn ? "END" : "CONT"), std::string(pages)})
         value += "," + field;
     return value;

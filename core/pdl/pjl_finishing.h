@@ -25,7 +25,7 @@ PjlPlainConverter_t ConvertPjlDivideOutputPages;
 PjlPlainConverter_t ConvertPjlOffset;
 
 // The longest pages text a per-page set value carries.
-inline constexpr std::size_t sc_nMaxPerPageSetPages = 130;
+inline constexpr std::size_t kMaxPerPageSetPages = 130;
 
 // The 13 fields of one per-page set: print type, binding, duplex, tray and its media (from
 // `media` when given), tab, staple, punch, "END"/"CONT" and the pages. Empty when the binding

@@ -213,7 +213,7 @@ TEST(PjlPerPageSetValue, Fields) {
     using Staple = PdPPSStaple_e;
     using Punch = PdPPSPunch_e;
     using Last = PdPPSFinishStapling_e;
-    constexpr Tab kNoTab = pd_enum_TPPSTabType::sc_nOnePastTheOptions;
+    constexpr Tab kNoTab = pd_enum_TPPSTabType::kOnePastTheOptions;
     const std::string pages130(130, '1');
     const std::string pages131(131, '1');
     struct ValueCase {

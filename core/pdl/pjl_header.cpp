@@ -7,13 +7,13 @@
 
 namespace {
 
-constexpr char const* sc_languageNames[] = {"(AUTO)", "POSTSCRIPT", "PDF",   "TIFF",
-                                            "JPEG",   "PCL",        "PCLXL", "PPML"};
+constexpr char const* kLanguageNames[] = {"(AUTO)", "POSTSCRIPT", "PDF",   "TIFF",
+                                          "JPEG",   "PCL",        "PCLXL", "PPML"};
 
 char const* LanguageName(int language) {
-    if (language < 0 || static_cast<std::size_t>(language) >= std::size(sc_languageNames))
-        return sc_languageNames[0];
-    return sc_languageNames[language];
+    if (language < 0 || static_cast<std::size_t>(language) >= std::size(kLanguageNames))
+        return kLanguageNames[0];
+    return kLanguageNames[language];
 }
 
 bool IsBlankOrTab(char c) { return c == ' ' || c == '\t'; }
@@ -68,7 +68,7 @@ PjlPairs PjlHeader(std::string const& text, int parseMode, int language) {
         // What follows the last line feed is a line only when it holds something.
         if (lineFeed == std::string::npos && raw.empty()) break;
         if (!uelSeen) {
-            if (raw.find(sc_pjlUel) != std::string_view::npos) {
+            if (raw.find(kPjlUel) != std::string_view::npos) {
                 lines.push_back({{}, {}, std::string(raw)});
                 uelSeen = true;
                 continue;
@@ -85,7 +85,7 @@ PjlPairs PjlHeader(std::string const& text, int parseMode, int language) {
     if (!jobHeader) return lines;
     if (!uelSeen) {
         lines.clear();
-        lines.push_back({{}, {}, std::string(sc_pjlUel) + "@PJL"});
+        lines.push_back({{}, {}, std::string(kPjlUel) + "@PJL"});
     }
     if (!languageSeen)
         lines.push_back({{}, {}, std::string("@PJL ENTER LANGUAGE=") + LanguageName(language)});

@@ -5,7 +5,7 @@
 #include <vector>
 
 // The universal exit sequence that opens a PJL job header.
-inline constexpr char sc_pjlUel[] = "\x1b%-12345X";
+inline constexpr char kPjlUel[] = "\x1b%-12345X";
 
 // One line of a parsed PJL header.
 struct PjlHeaderLine {

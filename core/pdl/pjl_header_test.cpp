@@ -7,7 +7,7 @@
 
 namespace {
 
-const std::string kUel = sc_pjlUel;
+const std::string kUel = kPjlUel;
 
 struct Line {
     std::string key;

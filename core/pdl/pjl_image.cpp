@@ -12,9 +12,9 @@ void ConvertOutputPaperSize(PdPdlLanguages const& entries, PdCoreData const& rec
     if (key == nullptr) return;
     const bool profile =
         PjlValue<DtMainPaperProfileIndex>(record) != PdMainPaperProfileIndex_e::kNone;
-    if (PjlValue<DtTargetPaperSize>(record) != sc_nCustomTargetPaperSize &&
+    if (PjlValue<DtTargetPaperSize>(record) != kCustomTargetPaperSize &&
         !(profile &&
-          PdEnumOfNumber<PdPageSize_e>(PjlValue<DtMainPaperProfileSize>(record)) == sc_nNoPageSize))
+          PdEnumOfNumber<PdPageSize_e>(PjlValue<DtMainPaperProfileSize>(record)) == kNoPageSize))
         return;
     unsigned value = 0;
     if (profile)
@@ -134,7 +134,7 @@ void ConvertPjlImageShift(PjlPairs const* pairs, PdCoreData* recordToSet, std::s
     if (record == nullptr || key == nullptr) return;
     PdCoreData const& r = *record;
     // The image-shift information gives the gutter in tenths of a millimetre.
-    const int g10 = PjlUnits<DtGutter>(r, sc_nTenthsOfMillimetre);
+    const int g10 = PjlUnits<DtGutter>(r, kTenthsOfMillimetre);
     const int g100 = PjlUnits<DtGutter>(r);
     const int creep = PjlUnits<DtCreep>(r);
     auto const type = PjlValue<DtImageShiftType>(r);

@@ -21,7 +21,7 @@ PdCoreData Imported(std::string const& text) {
 }
 
 TEST(ImportCoreDataFromPjl, TextsThatSetNothing) {
-    const std::string uel = sc_pjlUel;
+    const std::string uel = kPjlUel;
     const char* const kTexts[] = {
         "",
         "\x1b%-12345X@PJL\r\n@PJL ENTER LANGUAGE=POSTSCRIPT\r\n",

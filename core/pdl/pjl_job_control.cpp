@@ -13,8 +13,8 @@ char const* WriteKey(PdStringFeature const& feature, PjlPairs const* pairs, PdCo
     return PjlKeyFor(feature.entries, kind);
 }
 
-constexpr std::size_t sc_nCommentPieces = 4;
-constexpr std::size_t sc_nCommentPieceBytes = 200;
+constexpr std::size_t kCommentPieces = 4;
+constexpr std::size_t kCommentPieceBytes = 200;
 
 char const* HoldWord(PdPrintMode_e printMode, PdOutputMethod_e outputMethod) {
     const bool holdAndPrint = outputMethod == PdOutputMethod_e::kHoldPrint;
@@ -65,12 +65,11 @@ void ConvertPjlJobComment(PdStringFeature const&, PjlPairs const* pairs, PdCoreD
     auto const info = PjlValue<DtJobInfo>(*recordToWrite);
     if (comment.empty() || info == PdJobInfo_e::kOff || info == PdJobInfo_e::kControllerDefault)
         return;
-    const std::size_t n = std::min(comment.size(), sc_nCommentPieces * sc_nCommentPieceBytes);
-    for (std::size_t i = 0; i < sc_nCommentPieces; ++i) {
-        const std::size_t start = std::min(i * sc_nCommentPieceBytes, n);
+    const std::size_t n = std::min(comment.size(), kCommentPieces * kCommentPieceBytes);
+    for (std::size_t i = 0; i < kCommentPieces; ++i) {
+        const std::size_t start = std::min(i * kCommentPieceBytes, n);
         PjlAddLine(*out, key + TvConvertToString(static_cast<unsigned>(i + 1)),
-                   comment.substr(start, std::min(sc_nCommentPieceBytes, n - start)),
-                   PjlQuoteAlways);
+                   comment.substr(start, std::min(kCommentPieceBytes, n - start)), PjlQuoteAlways);
     }
 }
 

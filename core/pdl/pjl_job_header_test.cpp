@@ -9,7 +9,7 @@
 
 namespace {
 
-const std::string kJobUel = sc_pjlUel;
+const std::string kJobUel = kPjlUel;
 
 std::string Export(char const* job, char const* user, PjlJobKind kind) {
     return ExportCoreDataAsPjl(PdGetCoreDefaults(), job, user, nullptr, kind, 1);

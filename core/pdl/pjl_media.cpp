@@ -136,7 +136,7 @@ void ConvertPjlTargetPaperSize(PjlPairs const* pairs, PdCoreData* recordToSet, s
                    : PdPageSizeToTargetPaperSize(
                          PdEnumOfNumber<PdPageSize_e>(PjlValue<DtMainPaperProfileSize>(r)));
     char const* code =
-        size == sc_nCustomTargetPaperSize ? "CUSTOM" : PjlCodeOf(gc_dfTargetPaperSize, size);
+        size == kCustomTargetPaperSize ? "CUSTOM" : PjlCodeOf(gc_dfTargetPaperSize, size);
     if (code == nullptr) return;
     PjlAddLine(*out, key, code);
     if (PdIsPjlModeActive(kind, PdPdlLanguages::PjlOtherJobs))

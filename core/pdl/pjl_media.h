@@ -28,7 +28,7 @@ PdMediaData PjlMediaData(Type type, Weight weight, Color color, std::string cons
     return PdMediaData(PdEnumOfNumber<PdMediaTypeAuto_e>(type),
                        PdEnumOfNumber<PdMediaWeightAuto_e>(weight),
                        PdEnumOfNumber<PdMediaColorAuto_e>(color), customColorName,
-                       PdEnumOfNumber<PdMediaPrepunchedAuto_e>(prepunched), sc_nNoWeightUnit);
+                       PdEnumOfNumber<PdMediaPrepunchedAuto_e>(prepunched), kNoWeightUnit);
 }
 
 // The media of the body: the main paper profile's when one is chosen (no weight unit), else

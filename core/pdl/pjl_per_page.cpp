@@ -20,9 +20,9 @@ int CodeOf(E value) {
     return static_cast<int>(PdNumberOf(value));
 }
 
-constexpr int sc_nBeforeFirstPageSet = 5;
+constexpr int kBeforeFirstPageSet = 5;
 // Tab value of a sheet that is no tab: one past the tab types.
-constexpr PdTPPSTabType_e sc_nNoTab = pd_enum_TPPSTabType::sc_nOnePastTheOptions;
+constexpr PdTPPSTabType_e sc_nNoTab = pd_enum_TPPSTabType::kOnePastTheOptions;
 
 // The tab paper set-up an entry prints on; sc_nNoTab for a sheet that is no tab.
 PdTPPSTabType_e SentTab(PdTrayData const& d) {
@@ -131,7 +131,7 @@ void WriteCover(Cover const& c, PdCoreData const& r, std::string& out) {
     PjlAddLine(out, SetKey("PPSPAPER", c.set),
                c.profile == 0 || noSize ? PjlTargetPaperSizeWord(static_cast<int>(c.target))
                                         : PjlPageSizeWord(static_cast<int>(size)));
-    if (size == sc_nNoPageSize)
+    if (size == kNoPageSize)
         PjlAddLine(out, SetKey("PPSCUSTOMPAPER", c.set),
                    c.profile != 0
                        ? Measured(c.width, c.height)
@@ -289,7 +289,7 @@ void BuildPerPageSetValues(PdPPSPrintType_e printType, char const* bindingWord, 
         return;
     }
     const std::string whole = PdRangesToString(pages);
-    if (!whole.empty() && whole.size() <= sc_nMaxPerPageSetPages) {
+    if (!whole.empty() && whole.size() <= kMaxPerPageSetPages) {
         append(whole.c_str());
         return;
     }
@@ -303,7 +303,7 @@ void BuildPerPageSetValues(PdPPSPrintType_e printType, char const* bindingWord, 
         for (std::size_t i = remaining.size(); i-- > 0;) {
             const std::string text = PdRangeToString(remaining[i]);
             const std::size_t length = chunk.size() + (chunk.empty() ? 0 : 1) + text.size();
-            if (length > sc_nMaxPerPageSetPages) continue;
+            if (length > kMaxPerPageSetPages) continue;
             chunk += (chunk.empty() ? "" : ",") + text;
             remaining.erase(remaining.begin() + static_cast<std::ptrdiff_t>(i));
         }
@@ -323,7 +323,7 @@ void WritePerPageSetLines(PdCoreData const& record, std::list<std::string> const
     for (auto const& value : values) {
         if (value.empty()) continue;
         const int n = SkipReserved(setNumber, reserved);
-        if (n > sc_nMaxPerPageSet) return;
+        if (n > kMaxPerPageSet) return;
         PjlAddLine(out, SetKey("PERPAGESET", n), value, PjlQuoteAlways);
         const bool inserted =
             d.IsBlankInsert() ||
@@ -340,7 +340,7 @@ void WritePerPageSetLines(PdCoreData const& record, std::list<std::string> const
         if (d.IsPageSizeByPaperProfile() ||
             (!PdIsPageSizeInPaperProfileRequired() && d.IsPaperProfileWithNoPageSize()))
             PjlAddLine(out, SetKey("PPSPAPERPROFILEID", n), TvConvertToString(d.m_nPaperProfile));
-        if (d.m_nPageSize == sc_nNoPageSize && !sameAsBody)
+        if (d.m_nPageSize == kNoPageSize && !sameAsBody)
             PjlAddLine(out, SetKey("PPSCUSTOMPAPER", n),
                        Measured(Tenths(d.m_nWidth), Tenths(d.m_nHeight)));
         PdPPSFeedDir_e feed = d.m_nFeedDir;
@@ -395,7 +395,7 @@ void ConvertPjlPageSpecificTrays(PdStringFeature const&, PjlPairs const* pairs,
     int n = 1;
     std::list<std::string> values;
     for (auto const& e : entries) {
-        if (n > sc_nMaxPerPageSet) break;
+        if (n > kMaxPerPageSet) break;
         PdTrayData const& d = e.m_value;
         const PdMediaData media = EntryMedia(d);
         const PdPPSPrintType_e type = SentPrintType(e, indexInfoFlag);
@@ -410,7 +410,7 @@ void ConvertPjlPageSpecificTrays(PdStringFeature const&, PjlPairs const* pairs,
         if (type == PdPPSPrintType_e::kInsertBlankBeforeFstPage && !beforeFirstWritten &&
             !values.empty()) {
             beforeFirstWritten = true;
-            int fixed = sc_nBeforeFirstPageSet;
+            int fixed = kBeforeFirstPageSet;
             WritePerPageSetLines(r, values, e, fixed, index1, index2, &media, *out, indexInfoFlag,
                                  PjlReservedSets_t{});
             continue;
@@ -454,10 +454,10 @@ void ConvertPjlPageSpecificForms(PdStringFeature const& feature, PjlPairs const*
     PdFormRanges_t forms;
     std::list<std::string> texts;
     (void)PdGetPageSpecificFormsLines(*record, forms, texts);  // only the first three are sent
-    constexpr int sc_maxTexts = 3;
+    constexpr int kMaxTexts = 3;
     int i = 1;
     for (auto const& text : texts) {
-        if (i > sc_maxTexts || text.empty()) break;
+        if (i > kMaxTexts || text.empty()) break;
         PjlAddLine(*out, key + TvConvertToString(i), text, PjlQuoteAlways);
         ++i;
     }

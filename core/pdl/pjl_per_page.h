@@ -28,7 +28,7 @@ void ConvertPjlPageSpecificForms(PdStringFeature const& feature, PjlPairs const*
                                  int indexInfoFlag);
 
 // The highest set number written.
-inline constexpr int sc_nMaxPerPageSet = 200;
+inline constexpr int kMaxPerPageSet = 200;
 
 // The set numbers 1 to 5 that are taken before the per-page entries are numbered.
 using PjlReservedSets_t = std::array<bool, 6>;

@@ -22,7 +22,7 @@ Entry Plain(PdPPSPrintType_e printType, std::vector<std::pair<int, int>> const& 
 
 void StoreTrays(PdCoreData& r, PdTrayRanges_t const& list) {
     ASSERT_TRUE(PdEncodeFromList(list, r.Member<DtPageSpecificTrays>().Data(),
-                                 DtPageSpecificTrays::sc_nSize, nullptr));
+                                 DtPageSpecificTrays::kSize, nullptr));
 }
 
 std::string Trays(PdCoreData const& r, int indexInfoFlag = 0, PjlJobKind kind = 1) {
@@ -196,7 +196,7 @@ TEST(ConvertPjlPageSpecificTrays, EntryLines) {
     PdCoreData r = PdGetCoreDefaults();
     Entry custom = Plain(PdPPSPrintType_e::kPrintDoubleSided, {{3, 5}}, PdPPSInputSlot_e::kPITray1);
     custom.m_value.m_paperCode = "X";
-    custom.m_value.m_nPageSize = sc_nNoPageSize;
+    custom.m_value.m_nPageSize = kNoPageSize;
     custom.m_value.m_nWidth = 210000;
     custom.m_value.m_nHeight = 296950;
     custom.m_value.m_nFeedDir = PdPPSFeedDir_e::kLongEdge;
@@ -325,7 +325,7 @@ TEST(ConvertPjlPageSpecificForms, Lines) {
                                        static_cast<unsigned short>(1001 + 3 * i));
         }
         EXPECT_TRUE(PdEncodeFromList(list, r.Member<DtPageSpecificForms>().Data(),
-                                     DtPageSpecificForms::sc_nSize, nullptr));
+                                     DtPageSpecificForms::kSize, nullptr));
         return r;
     };
     auto written = [](PdCoreData const& r, PjlJobKind kind) {

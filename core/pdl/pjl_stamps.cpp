@@ -77,10 +77,10 @@ void ConvertPjlDateStamp(PjlPairs const* pairs, PdCoreData* recordToSet, std::st
     PjlAddLine(*out, "DTSTPMODE", PjlOnOff(stamp != PdDateStamp_e::kOff));
     if (stamp == PdDateStamp_e::kOff) return;
     PjlAddLine(*out, "DTSTPPAGE", stamp == PdDateStamp_e::kAll ? "ALLPAGES" : "FIRSTPAGE");
-    static char const* const sc_dates[] = {"DATE1", "DATE2", "DATE3", "DATE4", "DATE5", "DATE1"};
-    PjlAddLine(*out, "DTSTPDATE", Word(sc_dates, PjlValue<DtDateStyle>(*record)));
-    static char const* const sc_times[] = {"OFF", "TIME1", "TIME2", "OFF"};
-    PjlAddLine(*out, "DTSTPTIME", Word(sc_times, PjlValue<DtTimeStyle>(*record)));
+    static char const* const kDates[] = {"DATE1", "DATE2", "DATE3", "DATE4", "DATE5", "DATE1"};
+    PjlAddLine(*out, "DTSTPDATE", Word(kDates, PjlValue<DtDateStyle>(*record)));
+    static char const* const kTimes[] = {"OFF", "TIME1", "TIME2", "OFF"};
+    PjlAddLine(*out, "DTSTPTIME", Word(kTimes, PjlValue<DtTimeStyle>(*record)));
     PjlAddLine(*out, "DTSTPPOSITION", PositionWord(PjlValue<DtDatePosition>(*record)));
     auto const font = PjlValue<DtDateFont>(*record);
     PjlAddLine(*out, "DTSTPCHARSIZE", FontSizeWord(font));
@@ -185,9 +185,9 @@ void ConvertPjlSetNumbering(PjlPairs const* pairs, PdCoreData* recordToSet, std:
                    TvConvertToString(PjlValue<DtSetNumberingStartingNumber>(*record)),
                PjlQuoteAlways);
     if (mode == PdSetNumberingMode_e::kOff) return;
-    static char const* const sc_styles[] = {"NUMBERING1", "NUMBERING2", "NUMBERING3", "NUMBERING4",
-                                            "NUMBERING1"};
-    PjlAddLine(*out, "NUMBERINGSTYLE", Word(sc_styles, PjlValue<DtSetNumberingStyle>(*record)));
+    static char const* const kStyles[] = {"NUMBERING1", "NUMBERING2", "NUMBERING3", "NUMBERING4",
+                                          "NUMBERING1"};
+    PjlAddLine(*out, "NUMBERINGSTYLE", Word(kStyles, PjlValue<DtSetNumberingStyle>(*record)));
     PjlAddLine(*out, "NUMBERINGPOSITION", PositionWord(PjlValue<DtSetNumberingPosition>(*record)));
     static char const* const sc_sizes[] = {"8", "10", "12", "14", "20", "36", "8"};
     PjlAddLine(*out, "NUMBERINGCHARSIZE",

@@ -49,7 +49,7 @@ TEST(StampConverters, DateStampAndColorPatch) {
          patch(PdColorPatch_e::kControllerDefault),
          PjlLines({"CBCOLORPATCHPRINT=ON", "CBCOLORPATCHPOSITION=DEFAULT"})},
         {"patch past the list", ConvertPjlColorPatch, 2,
-         patch(pd_enum_ColorPatch::sc_nOnePastTheOptions), PjlLines({"CBCOLORPATCHPRINT=OFF"})},
+         patch(pd_enum_ColorPatch::kOnePastTheOptions), PjlLines({"CBCOLORPATCHPRINT=OFF"})},
         {"patch for PostScript jobs", ConvertPjlColorPatch, 1, patch(PdColorPatch_e::kLeft), ""},
     };
     for (auto const& c : kCases) PjlCheck(c);
@@ -124,7 +124,7 @@ TEST(StampConverters, HeaderPageAndNumbering) {
         {"header page from the bypass tray, any kind", ConvertPjlHeaderPage, 0,
          header(PdHeaderPage_e::kMBT), PjlLines({"HEADERPAGE=ON", "HEADERPAGETRAY=MANUALFEED"})},
         {"header page past the list", ConvertPjlHeaderPage, 2,
-         header(pd_enum_HeaderPage::sc_nOnePastTheOptions), PjlLines({"HEADERPAGE=ON"})},
+         header(pd_enum_HeaderPage::kOnePastTheOptions), PjlLines({"HEADERPAGE=ON"})},
         {"page numbering off", ConvertPjlPageNumbering, 2,
          pages(PdPageNumberingMode_e::kOff, PdPageNumberingFont_e::kMing12),
          PjlLines({"PAGESTAMP=\"NONE,2,5\""})},
@@ -143,7 +143,7 @@ TEST(StampConverters, HeaderPageAndNumbering) {
                    "NUMBERINGPOSITION=CENTER", "NUMBERINGCHARSIZE=36", "NUMBERINGOUTSIDE=ON"})},
         {"set numbering size past the list", ConvertPjlSetNumbering, 2,
          sets(PdSetNumberingMode_e::kStampFor1stPage, PdEnumOfNumber<PdSetNumberingColor_e>(9),
-              pd_enum_SetNumberingFontSize::sc_nOnePastTheOptions),
+              pd_enum_SetNumberingFontSize::kOnePastTheOptions),
          PjlLines({"NUMBERING=\"BLACK,FRONTCOVER,12\"", "NUMBERINGSTYLE=NUMBERING2",
                    "NUMBERINGPOSITION=CENTER", "NUMBERINGCHARSIZE=8", "NUMBERINGOUTSIDE=ON"})},
     };

@@ -33,9 +33,9 @@ void ConvertPjlTrimBox(PjlPairs const* pairs, PdCoreData* recordToSet, std::stri
         }
         PjlAddLine(*out, "BLEEDBOXWIDTH", PjlUnitsText<DtTrimLineMargin>(r));
     }
-    static char const* const sc_colors[] = {"CYAN", "MAGENTA", "YELLOW", "BLACK"};
+    static char const* const kColors[] = {"CYAN", "MAGENTA", "YELLOW", "BLACK"};
     PjlAddLine(*out, "TRIMBOXLINECOLOR",
-               PjlWordAt(sc_colors, PjlValue<DtTrimLineColor>(r),
-                         sc_colors[PdNumberOf(PdTrimLineColor_e::kBlack)]));
+               PjlWordAt(kColors, PjlValue<DtTrimLineColor>(r),
+                         kColors[PdNumberOf(PdTrimLineColor_e::kBlack)]));
     PjlAddLine(*out, "TRIMBOXLINEWIDTH", PjlUnitsText<DtTrimLineWidth>(r));
 }

@@ -11,22 +11,22 @@ namespace {
 
 constexpr char const* sc_trayWords[] = {"AUTO",  "TRAY1",      "TRAY2",   "TRAY3",   "TRAY4",
                                         "TRAY5", "MANUALFEED", "PITRAY1", "PITRAY2", "PBTRAY"};
-constexpr char const* sc_mediaTypeWords[] = {"NOSET",
-                                             "PAPER",
-                                             "COLORCOPY",
-                                             "BOND",
-                                             "COATEDGLOSSYLASER",
-                                             "COATEDMATTELASER",
-                                             "COATEDGLOSSYOFFSET",
-                                             "COATEDMATTEOFFSET",
-                                             "ENVELOPE"};
-constexpr char const* sc_mediaWeightWords[] = {"NOSET",  "NORMAL", "THICK",  "THICK2",
-                                               "THICK3", "THICK4", "THICK5", "THICK6",
-                                               "THICK7", "THICK8", "THICK9"};
-constexpr char const* sc_mediaColorWords[] = {"NOSET",  "WHITE", "BLUE",   "GOLDENROD", "GRAY",
-                                              "GREEN",  "IVORY", "ORANGE", "PINK",      "RED",
-                                              "YELLOW", "CREAM", "OTHER",  "USERDEFINE"};
-constexpr int sc_userDefinedColor = 13;
+constexpr char const* kMediaTypeWords[] = {"NOSET",
+                                           "PAPER",
+                                           "COLORCOPY",
+                                           "BOND",
+                                           "COATEDGLOSSYLASER",
+                                           "COATEDMATTELASER",
+                                           "COATEDGLOSSYOFFSET",
+                                           "COATEDMATTEOFFSET",
+                                           "ENVELOPE"};
+constexpr char const* kMediaWeightWords[] = {"NOSET",  "NORMAL", "THICK",  "THICK2",
+                                             "THICK3", "THICK4", "THICK5", "THICK6",
+                                             "THICK7", "THICK8", "THICK9"};
+constexpr char const* kMediaColorWords[] = {"NOSET",  "WHITE", "BLUE",   "GOLDENROD", "GRAY",
+                                            "GREEN",  "IVORY", "ORANGE", "PINK",      "RED",
+                                            "YELLOW", "CREAM", "OTHER",  "USERDEFINE"};
+constexpr int kUserDefinedColor = 13;
 
 std::string WordAt(std::span<char const* const> words, int value, char const* fallback) {
     if (value < 0 || static_cast<std::size_t>(value) >= words.size()) return fallback;
@@ -58,26 +58,26 @@ std::string PjlCustomFieldTypeWord(int type) {
 }
 
 std::string PjlPageSizeWord(int pageSize) {
-    if (pageSize == static_cast<int>(PdNumberOf(sc_nNoPageSize))) return "CUSTOM";
+    if (pageSize == static_cast<int>(PdNumberOf(kNoPageSize))) return "CUSTOM";
     return OptionCodeOrCustom(gc_dfPageSize, pageSize);
 }
 
 std::string PjlTargetPaperSizeWord(int size) {
-    if (size == static_cast<int>(PdNumberOf(sc_nCustomTargetPaperSize))) return "AUTO";
+    if (size == static_cast<int>(PdNumberOf(kCustomTargetPaperSize))) return "AUTO";
     return OptionCodeOrCustom(gc_dfTargetPaperSize, size);
 }
 
 std::string PjlTrayWord(int tray) { return WordAt(sc_trayWords, tray, "AUTO"); }
 
-std::string PjlMediaTypeWord(int type) { return WordAt(sc_mediaTypeWords, type, "NOSET"); }
+std::string PjlMediaTypeWord(int type) { return WordAt(kMediaTypeWords, type, "NOSET"); }
 
-std::string PjlMediaWeightWord(int weight) { return WordAt(sc_mediaWeightWords, weight, "NOSET"); }
+std::string PjlMediaWeightWord(int weight) { return WordAt(kMediaWeightWords, weight, "NOSET"); }
 
 std::string PjlMediaColorWord(int color, char const* customName, bool keepUserDefine) {
-    if (color == sc_userDefinedColor && !keepUserDefine && customName != nullptr &&
+    if (color == kUserDefinedColor && !keepUserDefine && customName != nullptr &&
         *customName == '\0')
         color = 0;
-    return WordAt(sc_mediaColorWords, color, "NOSET");
+    return WordAt(kMediaColorWords, color, "NOSET");
 }
 
 std::string PjlOnOffWord(int value) { return value == 1 ? "ON" : "OFF"; }

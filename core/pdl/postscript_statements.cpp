@@ -5,7 +5,7 @@
 std::string WritePostScriptDictPrelude(bool& preludeWritten) {
     if (preludeWritten) return {};
     preludeWritten = true;
-    return "\r\nuserdict /" + sc_sPpdDict + " known not { userdict /" + sc_sPpdDict +
+    return "\r\nuserdict /" + kPpdDict + " known not { userdict /" + kPpdDict +
            " 100 dict put } if\r\n";
 }
 
@@ -13,9 +13,9 @@ std::string WritePostScriptExecIfKnown(bool& preludeWritten, std::string const& 
                                        std::string const& arguments) {
     if (key.empty()) return {};
     std::string text = WritePostScriptDictPrelude(preludeWritten);
-    text += sc_sPpdDict + " /" + key + " known { ";
+    text += kPpdDict + " /" + key + " known { ";
     if (!arguments.empty()) text += arguments + " ";
-    text += sc_sPpdDict + " /" + key + " get exec } if\r\n";
+    text += kPpdDict + " /" + key + " get exec } if\r\n";
     return text;
 }
 
@@ -23,7 +23,7 @@ std::string WritePostScriptPutOrUndef(bool& preludeWritten, std::string const& k
                                       std::string const& value) {
     if (key.empty() || key[0] == '\0' || (!value.empty() && value[0] == '\0')) return {};
     std::string text = WritePostScriptDictPrelude(preludeWritten);
-    text += sc_sPpdDict + " /" + key;
+    text += kPpdDict + " /" + key;
     text += value.empty() ? " undef\r\n" : " " + value + " put\r\n";
     return text;
 }

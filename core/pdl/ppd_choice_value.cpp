@@ -14,7 +14,7 @@ namespace {
 using Ppd = PdPdlLanguages;
 
 // The settings whose PPD code is not their own value, or that the media option decides.
-constexpr std::string_view sc_notFromChoices[] = {"PIPrinterAndDeviceName", "PageSize"};
+constexpr std::string_view kNotFromChoices[] = {"PIPrinterAndDeviceName", "PageSize"};
 
 struct ChoiceTarget {
     PdCoreDataMember const* member;
@@ -26,8 +26,8 @@ using ChoiceIndex_t = std::map<std::string, std::vector<ChoiceTarget>, std::less
 ChoiceIndex_t BuildIndex() {
     ChoiceIndex_t index;
     for (PdCoreDataMember const& member : PdGetCoreDataMembers()) {
-        if (std::find(std::begin(sc_notFromChoices), std::end(sc_notFromChoices), member.name) !=
-            std::end(sc_notFromChoices)) {
+        if (std::find(std::begin(kNotFromChoices), std::end(kNotFromChoices), member.name) !=
+            std::end(kNotFromChoices)) {
             continue;
         }
         PdFeatureRef const feature = PdGetFeatureOf(member);

@@ -34,7 +34,7 @@ struct PpdConverter {
     ValueFunction_t value;
 };
 
-constexpr std::size_t sc_nMaxOptionKeyword = 40;
+constexpr std::size_t kMaxOptionKeyword = 40;
 constexpr double kPointsPerInch = 72.0;
 constexpr double kMillimetresPerInch = 25.4;
 
@@ -227,7 +227,7 @@ struct SpecialConverter {
     ValueFunction_t value;
 };
 
-constexpr SpecialConverter sc_specialConverters[] = {
+constexpr SpecialConverter kSpecialConverters[] = {
     {"TargetPaperSize", ConvertToPpdCodeSingle, TargetPaperSizeValue},
     {"MediaTypeAuto", ConvertToPpdCodeSingle, MediaTypeValue},
     {"MediaWeightAuto", ConvertToPpdCodeSingle, MediaWeightValue},
@@ -258,7 +258,7 @@ std::vector<PpdConverter> BuildConverters() {
     for (PdCoreDataMember const& member : PdGetCoreDataMembers()) {
         if (member.policy.ppd != PdPpdPolicy_e::Ppd) continue;
         PpdConverter converter{&member, ConverterFor(member.storage), nullptr};
-        for (auto const& special : sc_specialConverters) {
+        for (auto const& special : kSpecialConverters) {
             if (std::strcmp(special.name, member.name) != 0) continue;
             converter.convert = special.convert;
             converter.value = special.value;
@@ -309,7 +309,7 @@ char const* PdPpdKeyword(PdPdlLanguages const& entries) {
 }
 
 bool PdIsValidPpdOptionKeyword(std::string_view text) {
-    if (text.empty() || text.size() > sc_nMaxOptionKeyword) return false;
+    if (text.empty() || text.size() > kMaxOptionKeyword) return false;
     return std::all_of(text.begin(), text.end(),
                        [](char c) { return c > ' ' && c < '\x7f' && c != ':' && c != '/'; });
 }

@@ -22,21 +22,21 @@
 
 namespace {
 
-constexpr unsigned int sc_nFullMode = 0;
-constexpr unsigned int sc_nOverridesMode = 1;
+constexpr unsigned int kFullMode = 0;
+constexpr unsigned int kOverridesMode = 1;
 
-constexpr char const* sc_perfectBindModes[] = {"/None",  "/Blank", "/1in1P",
-                                               "/1in1L", "/2in1",  "/3in1"};
+constexpr char const* kPerfectBindModes[] = {"/None",  "/Blank", "/1in1P",
+                                             "/1in1L", "/2in1",  "/3in1"};
 
 char const* Bool(bool value) { return value ? "true" : "false"; }
 
 std::string PerfectBindMode(PdCoreData const& record) {
     unsigned int const mode = record.Member<DtPerfectBindMode>().Val();
-    return mode < std::size(sc_perfectBindModes) ? sc_perfectBindModes[mode] : "/None";
+    return mode < std::size(kPerfectBindModes) ? kPerfectBindModes[mode] : "/None";
 }
 
 unsigned int ToTenths(unsigned int stored, PdRangeFeature<unsigned int> const& feature) {
-    return TvConvertFactor(stored, feature.unitFactor, sc_nTenthsOfMillimetre);
+    return TvConvertFactor(stored, feature.unitFactor, kTenthsOfMillimetre);
 }
 
 // The custom output size in tenths of a millimetre, shorter side first; "" when the output
@@ -58,7 +58,7 @@ std::string CustomOutputSize(PdCoreData const& record) {
         height =
             ToTenths(record.Member<DtMainPaperProfileHeight>().Val(), gc_dfMainPaperProfileHeight);
     }
-    if (target != PdNumberOf(sc_nCustomTargetPaperSize)) return {};
+    if (target != PdNumberOf(kCustomTargetPaperSize)) return {};
     if (width > height) std::swap(width, height);
     return "[" + TvConvertToString(width) + " " + TvConvertToString(height) + "]";
 }
@@ -70,7 +70,7 @@ bool ColorConfigurationUsed(PdCoreData const& record) {
     char const* notSet =
         gc_dfColorConfigurationPresets.options[0].entries.GetFirstAvailablePdlCode();
     return !preset.compare<char>(preset.Val(), notSet != nullptr ? notSet : "",
-                                 DtColorConfigurationPresets::sc_nSize);
+                                 DtColorConfigurationPresets::kSize);
 }
 
 // The members that describe the media of one tray, and the names its dictionary entry uses.
@@ -84,8 +84,8 @@ struct TrayMedia {
 };
 
 constexpr std::string_view sc_trays[] = {"Tray1", "Tray2", "Tray3", "Tray4", "Tray5", "MBT"};
-constexpr char const* sc_trayOpenings[] = {"/Tray1 << ", "/Tray2 << ", "/Tray3 << ",
-                                           "/Tray4 << ", "/Tray5 << ", "/MBT << "};
+constexpr char const* kTrayOpenings[] = {"/Tray1 << ", "/Tray2 << ", "/Tray3 << ",
+                                         "/Tray4 << ", "/Tray5 << ", "/MBT << "};
 
 PdCoreDataMember const* Member(std::string_view stem, std::string_view tray) {
     return PdFindCoreDataMember(std::string(stem) + std::string(tray));
@@ -94,7 +94,7 @@ PdCoreDataMember const* Member(std::string_view stem, std::string_view tray) {
 std::array<TrayMedia, std::size(sc_trays)> BuildTrays() {
     std::array<TrayMedia, std::size(sc_trays)> trays{};
     for (std::size_t i = 0; i < trays.size(); ++i) {
-        trays[i] = {sc_trayOpenings[i],
+        trays[i] = {kTrayOpenings[i],
                     Member("MediaType", sc_trays[i]),
                     Member("MediaWeight", sc_trays[i]),
                     Member("MediaColor", sc_trays[i]),
@@ -145,7 +145,7 @@ std::string TrayLine(PdCoreData const& record, TrayMedia const& tray, bool fromP
 std::string TrayConfiguration(PdCoreData const& record) {
     PdInputSlot_e const profileTray =
         record.Member<DtMainPaperProfileIndex>().Enum() == PdMainPaperProfileIndex_e::kNone
-            ? sc_nNoInputSlot
+            ? kNoInputSlot
             : record.Member<DtInputSlot>().Enum();
     std::string value = "\r\n<<\r\n";
     for (std::size_t i = 0; i < Trays().size(); ++i) {
@@ -157,8 +157,8 @@ std::string TrayConfiguration(PdCoreData const& record) {
 }  // namespace
 
 std::string WritePostScriptSettingsDict(PdCoreData const& record, unsigned int mode) {
-    if (mode != sc_nFullMode && mode != sc_nOverridesMode) return {};
-    bool const full = mode == sc_nFullMode;
+    if (mode != kFullMode && mode != kOverridesMode) return {};
+    bool const full = mode == kFullMode;
     bool flag = false;
     std::string text;
     if (full) {

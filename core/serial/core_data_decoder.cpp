@@ -17,11 +17,11 @@
 namespace {
 
 // The Base64 decoder may write up to two bytes more than the last full group holds.
-constexpr std::size_t sc_nDecodeSlack = 6;
+constexpr std::size_t kDecodeSlack = 6;
 
 // The description text: the decoded bytes up to the first zero byte.
 std::string DecodeDescriptionText(std::string const& description) {
-    std::vector<unsigned char> buffer(description.size() + sc_nDecodeSlack, 0);
+    std::vector<unsigned char> buffer(description.size() + kDecodeSlack, 0);
     // Bytes decoded before a fault are kept: the header checks judge the text.
     static_cast<void>(TvBase64Decode(description, buffer.data(), buffer.size() - 1, nullptr));
     return std::string(reinterpret_cast<char const*>(buffer.data()));

@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr char sc_sDescriptionFormat[] = "1";
+constexpr char kDescriptionFormat[] = "1";
 // Characters of the constant per line of the header.
 constexpr std::size_t sc_nLineLength = 96;
 
@@ -69,7 +69,7 @@ void AppendMember(std::string& text, PdCoreDataMember const& member) {
 }
 
 std::string BuildCoreDataDescription() {
-    std::string text = sc_sDescriptionFormat;
+    std::string text = kDescriptionFormat;
     text += ' ';
     text += TvConvertToHexString(static_cast<unsigned long long>(PdGetCoreDataVersion()));
     text += ' ';

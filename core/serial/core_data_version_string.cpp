@@ -5,11 +5,11 @@
 
 namespace {
 
-constexpr char sc_sDriverVersion[] = "1.0.96";
+constexpr char kDriverVersion[] = "1.0.96";
 
 }  // namespace
 
 std::string GetCoreDataVersionString() {
-    return std::string(sc_sDriverVersion) + ":0x" +
+    return std::string(kDriverVersion) + ":0x" +
            TvConvertToHexString(static_cast<unsigned long long>(PdGetCoreDataVersion()));
 }

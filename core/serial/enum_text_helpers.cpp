@@ -15,15 +15,15 @@ struct LegacyOptionName {
     char const* newName;
 };
 
-constexpr LegacyOptionName sc_legacyOptionNames[] = {
+constexpr LegacyOptionName kLegacyOptionNames[] = {
     {"Stitch", "False", "None"},
     {"Stitch", "True", "2Positions"},
 };
 
 // What the text export writes before the number of a value that has no option name.
-constexpr std::string_view sc_sEnumIndexEscape = ".#*_\"//";
+constexpr std::string_view kEnumIndexEscape = ".#*_\"//";
 
-constexpr char sc_sCustomMediaColorNameKey[] = "MainPaperProfileCustomMediaColorName";
+constexpr char kCustomMediaColorNameKey[] = "MainPaperProfileCustomMediaColorName";
 
 unsigned int OptionSlots(PdEnumFeature const& feature) {
     return std::min<unsigned int>(feature.optionCount, PdEnumFeature::MaxOptions);
@@ -47,7 +47,7 @@ void AppendEnumOptionsDescription(std::string& text, PdEnumFeature const& featur
 std::string TranslateLegacyFeatureValue(std::string const& setting, std::string const& option,
                                         bool lower) {
     std::string result = option;
-    for (LegacyOptionName const& row : sc_legacyOptionNames) {
+    for (LegacyOptionName const& row : kLegacyOptionNames) {
         if (TvCompareNoCase(row.setting, setting.c_str()) == 0 &&
             TvCompareNoCase(row.oldName, option.c_str()) == 0) {
             result = row.newName;
@@ -58,9 +58,9 @@ std::string TranslateLegacyFeatureValue(std::string const& setting, std::string 
 }
 
 unsigned int ParseEnumFeatureValue(PdEnumFeature const& feature, std::string const& value) {
-    if (value.starts_with(sc_sEnumIndexEscape)) {
+    if (value.starts_with(kEnumIndexEscape)) {
         unsigned int index = 0;
-        if (TvConvertFromString(value.substr(sc_sEnumIndexEscape.size()), index)) return index;
+        if (TvConvertFromString(value.substr(kEnumIndexEscape.size()), index)) return index;
         return feature.defaultOption;
     }
     for (unsigned int i = 0; i < OptionSlots(feature); ++i) {
@@ -73,14 +73,14 @@ unsigned int ParseEnumFeatureValue(PdEnumFeature const& feature, std::string con
 bool HasCustomMediaColorName(std::string const& text) {
     std::string::size_type position = 0;
     while (position < text.size()) {
-        const auto separator = text.find(sc_sFeatureValueSeparator, position);
+        const auto separator = text.find(kFeatureValueSeparator, position);
         if (separator == std::string::npos) return false;
-        const auto end = text.find(sc_sNewFeature, separator + sc_sFeatureValueSeparator.size());
+        const auto end = text.find(kNewFeature, separator + kFeatureValueSeparator.size());
         if (end == std::string::npos) return false;
         if (std::string_view(text).substr(position, separator - position) ==
-            sc_sCustomMediaColorNameKey)
+            kCustomMediaColorNameKey)
             return true;
-        position = end + sc_sNewFeature.size();
+        position = end + kNewFeature.size();
     }
     return false;
 }

@@ -17,19 +17,19 @@
 #include "util/base64.h"
 #include "util/utf8_converter.h"
 
-char const sc_sJobSettingsKey[] = "TAVRO-JobSettings";
-char const sc_sJobSettingsDescriptionKey[] = "TAVRO-JobSettingsDescription";
+char const kJobSettingsKey[] = "TAVRO-JobSettings";
+char const kJobSettingsDescriptionKey[] = "TAVRO-JobSettingsDescription";
 
 namespace {
 
-constexpr std::size_t sc_nCommentLineLength = 160;
-constexpr std::string_view sc_sCommentContinuation = "%%+ ";
-constexpr std::string_view sc_sLineEnd = "\r\n";
-constexpr std::string_view sc_sLineBreaks = "\r\n";
+constexpr std::size_t kCommentLineLength = 160;
+constexpr std::string_view kCommentContinuation = "%%+ ";
+constexpr std::string_view kLineEnd = "\r\n";
+constexpr std::string_view kLineBreaks = "\r\n";
 // How much of a job file is searched for a comment.
-constexpr std::size_t sc_nCommentSearchBytes = 1048576;
+constexpr std::size_t kCommentSearchBytes = 1048576;
 
-// Up to sc_nCommentSearchBytes bytes from the start of a regular file, cut at the first zero
+// Up to kCommentSearchBytes bytes from the start of a regular file, cut at the first zero
 // byte.
 bool ReadJobStart(wchar_t const* path, std::string& data) {
     const TvUtf8Converter utf8(path);
@@ -38,8 +38,8 @@ bool ReadJobStart(wchar_t const* path, std::string& data) {
     // Grows with what the file holds: a short job costs no megabyte of zeros.
     data.clear();
     char chunk[65536];
-    while (data.size() < sc_nCommentSearchBytes) {
-        std::size_t const want = std::min(sizeof chunk, sc_nCommentSearchBytes - data.size());
+    while (data.size() < kCommentSearchBytes) {
+        std::size_t const want = std::min(sizeof chunk, kCommentSearchBytes - data.size());
         ssize_t const got = read(fd, chunk, want);
         if (got < 0 && errno == EINTR) continue;
         if (got <= 0) break;
@@ -70,7 +70,7 @@ std::size_t FindLineBreak(std::string_view data, std::size_t at) {
 std::string_view TakeLine(std::string_view data, std::size_t& at) {
     const std::size_t end = FindLineBreak(data, at);
     const std::string_view line = data.substr(at, end - at);
-    at = std::min(data.find_first_not_of(sc_sLineBreaks, end), data.size());
+    at = std::min(data.find_first_not_of(kLineBreaks, end), data.size());
     return line;
 }
 
@@ -89,21 +89,20 @@ std::string FormatDscComment(std::string const& key, std::string const& value) {
     std::string prefix = "%%" + key + ": ";
     std::size_t position = 0;
     while (true) {
-        const std::size_t room =
-            sc_nCommentLineLength - std::min(prefix.size(), sc_nCommentLineLength);
+        const std::size_t room = kCommentLineLength - std::min(prefix.size(), kCommentLineLength);
         const std::size_t taken = std::min(room, value.size() - position);
         result += prefix;
         result.append(value, position, taken);
-        result += sc_sLineEnd;
+        result += kLineEnd;
         position += taken;
         if (taken < room) return result;
-        prefix = sc_sCommentContinuation;
+        prefix = kCommentContinuation;
     }
 }
 
 std::string WriteJobSettingsComments(PdCoreData const& record) {
-    return FormatDscComment(sc_sJobSettingsKey, EncodeJobRecord(record)) +
-           FormatDscComment(sc_sJobSettingsDescriptionKey, GetCoreDataDescription());
+    return FormatDscComment(kJobSettingsKey, EncodeJobRecord(record)) +
+           FormatDscComment(kJobSettingsDescriptionKey, GetCoreDataDescription());
 }
 
 std::string ReadDscComment(char const* key, wchar_t const* path) {
@@ -116,16 +115,16 @@ std::string ReadDscComment(char const* key, wchar_t const* path) {
     if (found == std::string_view::npos) return {};
     std::size_t at = found + searched.size();
     std::string value(TakeLine(data, at));
-    while (data.substr(at).starts_with(sc_sCommentContinuation)) {
-        at += sc_sCommentContinuation.size();
+    while (data.substr(at).starts_with(kCommentContinuation)) {
+        at += kCommentContinuation.size();
         value += TakeLine(data, at);
     }
     return value;
 }
 
 bool ReadJobSettingsComments(wchar_t const* path, PdCoreData& record) {
-    const std::string settings = ReadDscComment(sc_sJobSettingsKey, path);
-    const std::string description = ReadDscComment(sc_sJobSettingsDescriptionKey, path);
+    const std::string settings = ReadDscComment(kJobSettingsKey, path);
+    const std::string description = ReadDscComment(kJobSettingsDescriptionKey, path);
     if (settings.empty() || description.empty()) return false;
     std::vector<unsigned char> bytes(settings.size(), 0);
     std::size_t written = 0;

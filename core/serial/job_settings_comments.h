@@ -7,8 +7,8 @@
 
 #include "core/model/core_data.h"
 
-extern char const sc_sJobSettingsKey[];             // "TAVRO-JobSettings"
-extern char const sc_sJobSettingsDescriptionKey[];  // "TAVRO-JobSettingsDescription"
+extern char const kJobSettingsKey[];             // "TAVRO-JobSettings"
+extern char const kJobSettingsDescriptionKey[];  // "TAVRO-JobSettingsDescription"
 
 // "%%" key ": " and the value, split into lines of at most 160 characters, each ended by CR LF;
 // a value that fills its last line exactly is followed by an empty "%%+ " line. An empty key

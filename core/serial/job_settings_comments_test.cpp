@@ -34,7 +34,7 @@ std::vector<std::string> Lines(std::string const& text) {
 }
 
 TEST(FormatDscComment, SplitsTheValueIntoLinesOf160Characters) {
-    const std::string key = sc_sJobSettingsKey;  // prefix of 21 characters
+    const std::string key = kJobSettingsKey;  // prefix of 21 characters
     struct Case {
         std::size_t valueLength;
         std::vector<std::size_t> lineLengths;
@@ -207,8 +207,8 @@ std::string JobWith(PdCoreData const& record, std::string const& text) {
     const std::string settings = Base64Of(record);
     const std::string description =
         TvBase64Encode(reinterpret_cast<unsigned char const*>(text.c_str()), text.size() + 1);
-    return FormatDscComment(sc_sJobSettingsKey, settings) +
-           FormatDscComment(sc_sJobSettingsDescriptionKey, description);
+    return FormatDscComment(kJobSettingsKey, settings) +
+           FormatDscComment(kJobSettingsDescriptionKey, description);
 }
 
 TEST_F(JobFile, ReadJobSettingsCommentsVerifiesEveryRecordItReads) {
@@ -230,24 +230,23 @@ TEST_F(JobFile, ReadJobSettingsCommentsVerifiesEveryRecordItReads) {
 TEST_F(JobFile, ReadJobSettingsCommentsFailsWithoutAUsableRecordAndDescription) {
     const std::string settings = Base64Of(PdGetCoreDefaults());
     const std::string description =
-        FormatDscComment(sc_sJobSettingsDescriptionKey, GetCoreDataDescription());
+        FormatDscComment(kJobSettingsDescriptionKey, GetCoreDataDescription());
     struct Case {
         char const* what;
         std::string file;
     };
     const Case cases[] = {
         {"no settings comment", "%!PS\r\n" + description},
-        {"no description comment", FormatDscComment(sc_sJobSettingsKey, settings)},
+        {"no description comment", FormatDscComment(kJobSettingsKey, settings)},
         {"empty settings value", "%%TAVRO-JobSettings: \r\n" + description},
         {"settings of three characters", "%%TAVRO-JobSettings: AAA\r\n" + description},
         {"last group incomplete",
-         FormatDscComment(sc_sJobSettingsKey, settings.substr(0, settings.size() - 1)) +
-             description},
-        {"unusable description", FormatDscComment(sc_sJobSettingsKey, settings) +
+         FormatDscComment(kJobSettingsKey, settings.substr(0, settings.size() - 1)) + description},
+        {"unusable description", FormatDscComment(kJobSettingsKey, settings) +
                                      "%%TAVRO-JobSettingsDescription: " +
                                      TvBase64Encode(std::string("2 0 27116 \0", 11)) + "\r\n"},
         {"description naming no setting",
-         FormatDscComment(sc_sJobSettingsKey, settings) + "%%TAVRO-JobSettingsDescription: " +
+         FormatDscComment(kJobSettingsKey, settings) + "%%TAVRO-JobSettingsDescription: " +
              TvBase64Encode(std::string("1 0 27116 other:1:1:9:0:S \0", 27)) + "\r\n"},
     };
     for (Case const& c : cases) {
@@ -261,9 +260,8 @@ TEST_F(JobFile, ReadJobSettingsCommentsFailsWithoutAUsableRecordAndDescription) 
 
 TEST_F(JobFile, ReadJobSettingsCommentsSkipsBlanksAfterTheRecord) {
     const std::string settings = Base64Of(NonDefaultRecord());
-    const std::string file =
-        "%%TAVRO-JobSettings: " + settings + "   \r\n" +
-        FormatDscComment(sc_sJobSettingsDescriptionKey, GetCoreDataDescription());
+    const std::string file = "%%TAVRO-JobSettings: " + settings + "   \r\n" +
+                             FormatDscComment(kJobSettingsDescriptionKey, GetCoreDataDescription());
     PdCoreData record = PdGetCoreDefaults();
     ASSERT_TRUE(ReadJobSettingsComments(Write(file).c_str(), record));
     EXPECT_EQ(record.Member<DtZoom>().Val(), 150);

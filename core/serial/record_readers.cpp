@@ -15,8 +15,8 @@ namespace {
 
 // Stored values above these limits, from an entry flagged signed, are negative or foreign to an
 // unsigned setting of that width.
-constexpr long long sc_nSignedLimitU32 = 1023;
-constexpr long long sc_nSignedLimitU16 = 255;
+constexpr long long kSignedLimitU32 = 1023;
+constexpr long long kSignedLimitU16 = 255;
 
 // True when the entry's elements lie wholly inside the stored record.
 bool IsInside(CoreDataDescriptionEntry const& entry, unsigned long length) {
@@ -115,10 +115,10 @@ void DecodeCoreDataRange(PdCoreData& record, PdCoreDataMember const& member,
     const __int128 converted = RescaleRangeValue(value, entry.factor, OwnFactor(member));
     switch (member.storage) {
         case PdStorage_e::U16:
-            if (converted > USHRT_MAX || (entry.isSigned && converted > sc_nSignedLimitU16)) return;
+            if (converted > USHRT_MAX || (entry.isSigned && converted > kSignedLimitU16)) return;
             break;
         case PdStorage_e::U32:
-            if (converted > UINT_MAX || (entry.isSigned && converted > sc_nSignedLimitU32)) return;
+            if (converted > UINT_MAX || (entry.isSigned && converted > kSignedLimitU32)) return;
             break;
         case PdStorage_e::I32:
             if (converted > INT_MAX || converted < INT_MIN || (!entry.isSigned && converted < 0))

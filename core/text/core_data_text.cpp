@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr std::string_view sc_sPageSpecificTraysName = "PageSpecificTrays";
+constexpr std::string_view kPageSpecificTraysName = "PageSpecificTrays";
 
 // The setting of each name; names are case-sensitive and unique.
 PdCoreDataMember const* FindMember(std::string_view name) {
@@ -123,22 +123,22 @@ bool ImportCoreDataFromText(std::string const& text, PdCoreData& record,
     bool brokeOff = false;
     std::string::size_type position = 0;
     while (true) {
-        const auto separator = text.find(sc_sFeatureValueSeparator, position);
+        const auto separator = text.find(kFeatureValueSeparator, position);
         if (separator == std::string::npos) {
             brokeOff = true;
             break;
         }
         const std::string name = text.substr(position, separator - position);
-        const auto valueStart = separator + sc_sFeatureValueSeparator.size();
-        const auto end = text.find(sc_sNewFeature, valueStart);
+        const auto valueStart = separator + kFeatureValueSeparator.size();
+        const auto end = text.find(kNewFeature, valueStart);
         if (end == std::string::npos) {
             brokeOff = true;
             break;
         }
         std::string value =
             TranslateLegacyFeatureValue(name, text.substr(valueStart, end - valueStart), false);
-        position = end + sc_sNewFeature.size();
-        if (olderLayout && name == sc_sPageSpecificTraysName)
+        position = end + kNewFeature.size();
+        if (olderLayout && name == kPageSpecificTraysName)
             value = UpgradePageSpecificTraysText(value);
         if (PdCoreDataMember const* member = FindMember(name)) ReadValue(record, *member, value);
         if (position >= text.size()) break;

@@ -204,7 +204,7 @@ std::vector<unsigned char> OneTrayEntry() {
     PdTrayRanges_t list(1);
     list.front().m_value.m_customColorName = "Ab";
     list.front().m_ranges.push_back(PdPageRange(3, 5));
-    std::vector<unsigned char> field(DtPageSpecificTrays::sc_nSize);
+    std::vector<unsigned char> field(DtPageSpecificTrays::kSize);
     EXPECT_TRUE(PdEncodeFromList(list, field.data(), field.size(), nullptr));
     return field;
 }

@@ -46,12 +46,12 @@ bool IsHexDigit(char c) {
 }
 
 bool IsPlausible(PdPlatformData const& data) {
-    return data.m_PageSize.Val() <= PdNumberOf(sc_nNoPageSize) &&
-           data.m_InputSlot.Val() < PdNumberOf(sc_nNoInputSlot) &&
-           data.m_Orientation.Val() < PdNumberOf(sc_nNoOrientation) &&
+    return data.m_PageSize.Val() <= PdNumberOf(kNoPageSize) &&
+           data.m_InputSlot.Val() < PdNumberOf(kNoInputSlot) &&
+           data.m_Orientation.Val() < PdNumberOf(kNoOrientation) &&
            data.m_CustomPageSizeWidth.Val() <= kMaxCustomSize &&
            data.m_CustomPageSizeHeight.Val() <= kMaxCustomSize &&
-           IsTerminatedUtf8(data.m_PageSizeName.Val(), DtPageSizeName::sc_nSize);
+           IsTerminatedUtf8(data.m_PageSizeName.Val(), DtPageSizeName::kSize);
 }
 
 std::optional<PdPlatformData> ReadPlatform(std::string const& text) {

@@ -132,7 +132,7 @@ TEST(SettingsFile, ReadsAndRefusesAsTheFileSays) {
     PdPlatformData badPlatform = SomePlatform();
     badPlatform.m_PageSize.SetVal(99);
     PdPlatformData unterminated = SomePlatform();
-    std::memset(unterminated.m_PageSizeName.Data(), 'x', DtPageSizeName::sc_nSize);
+    std::memset(unterminated.m_PageSizeName.Data(), 'x', DtPageSizeName::kSize);
 
     auto const lines = [](std::string version, std::string core, std::string platformName,
                           std::string platformHex) {

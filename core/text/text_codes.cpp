@@ -5,7 +5,7 @@
 #include "util/hex.h"
 #include "util/string_convert.h"
 
-char const sc_sEnumIndexPrefix[] = ".#*_\"//";
+char const kEnumIndexPrefix[] = ".#*_\"//";
 
 namespace {
 
@@ -17,9 +17,9 @@ std::string MakeLine(std::string const& name, std::string const& code) {
     std::string line;
     line.reserve(name.size() + code.size() + 2);
     line += name;
-    line += sc_sFeatureValueSeparator;
+    line += kFeatureValueSeparator;
     line += code;
-    line += sc_sNewFeature;
+    line += kNewFeature;
     return line;
 }
 
@@ -30,7 +30,7 @@ std::string GetTextCode4Enums(PdEnumFeature const& feature, unsigned long value)
         char const* name = feature.options[value].name;
         if (name != nullptr) return name;
     }
-    return sc_sEnumIndexPrefix + TvConvertToString(value);
+    return kEnumIndexPrefix + TvConvertToString(value);
 }
 
 std::string ConvertToTextCodeSingle(std::string const& name, PdCoreData const& record,

@@ -9,7 +9,7 @@
 #include "core/model/core_data_members.h"
 
 // Stands before the decimal index of an enumeration value that has no option name.
-extern char const sc_sEnumIndexPrefix[];  // .#*_"//
+extern char const kEnumIndexPrefix[];  // .#*_"//
 
 // The option name of `value`, or the index prefix followed by the value in decimal when the value
 // is not below the option count or its option has no name.

@@ -159,7 +159,7 @@ TEST_F(ConstrainedSetAll, LeavesTheSchemaWordTheFavouriteAndOwnTextsAlone) {
     core.GetFavoriteSettingsData() = {7, 0x12345678};
     core.Member<DtPIComment>().Set("Insert after chapter 3");
     core.Member<DtFileName>().Set("quarterly.pdf");
-    unsigned char relay[DtRelayServerSettings::sc_nSize];
+    unsigned char relay[DtRelayServerSettings::kSize];
     for (std::size_t i = 0; i < sizeof relay; ++i) relay[i] = static_cast<unsigned char>(i * 7);
     core.Member<DtRelayServerSettings>().Set(relay);
     PdCoreData const before = core;

@@ -15,7 +15,7 @@ bool NoRepeatablePageSettings(PdUiRuleContext const& context) {
     auto const& member = context.record.Member<DtPageSpecificTrays>();
     bool const tabImageShift = context.record.Member<DtTabImageShift>() == PdTabImageShift_e::kTrue;
     // A member cut short still yields its whole entries.
-    (void)PdDecodeToList(member.Val(), DtPageSpecificTrays::sc_nSize, list, tabImageShift, false);
+    (void)PdDecodeToList(member.Val(), DtPageSpecificTrays::kSize, list, tabImageShift, false);
     if (list.empty()) return true;
     for (auto const& entry : list)
         if (entry.m_value.m_nPrintType == PdPPSPrintType_e::kTab) return true;
@@ -26,7 +26,7 @@ bool NoFormPageRanges(PdUiRuleContext const& context) {
     PdFormRanges_t list;
     // A member cut short still yields its whole entries.
     (void)PdDecodeToList(context.record.Member<DtPageSpecificForms>().Val(),
-                         DtPageSpecificForms::sc_nSize, list);
+                         DtPageSpecificForms::kSize, list);
     return list.empty();
 }
 
@@ -73,7 +73,7 @@ bool SecurePrintPasswordDialog(PdUiRuleContext const& context) {
 }
 
 bool NoForm(PdUiRuleContext const& context) {
-    return context.record.Member<DtJobForm>().Val() == sc_nNoForm ||
+    return context.record.Member<DtJobForm>().Val() == kNoForm ||
            context.record.Member<DtJobFormPageCount>().Val() > 2;
 }
 
@@ -88,63 +88,63 @@ bool DirectCmykOverprintInPlugIn(PdUiRuleContext const& context) {
                   PdCompositeOverprint_e::kQuality>(context);
 }
 
-constexpr PdUiCondition_t sc_noImageShift = &PdUiIs<DtImageShiftType, PdImageShiftType_e::kOff>;
-constexpr PdUiCondition_t sc_noBackShift =
+constexpr PdUiCondition_t kNoImageShift = &PdUiIs<DtImageShiftType, PdImageShiftType_e::kOff>;
+constexpr PdUiCondition_t kNoBackShift =
     &PdUiIs<DtImageShiftType, PdImageShiftType_e::kOff, PdImageShiftType_e::kAllEqual>;
-constexpr PdUiCondition_t sc_noCornerMarks =
+constexpr PdUiCondition_t kNoCornerMarks =
     &PdUiIs<DtCutMarks, PdCutMarks_e::kOff, PdCutMarks_e::kCenter>;
-constexpr PdUiCondition_t sc_noTrimLine = &PdUiIs<DtTrimLine, PdTrimLine_e::kOff>;
-constexpr PdUiCondition_t sc_trimLineSized =
-    &PdUiAny<sc_noTrimLine, &PdUiIs<DtTrimUsePdfTrimBox, PdTrimUsePdfTrimBox_e::kTrue>>;
-constexpr PdUiCondition_t sc_noDateStamp = &PdUiIs<DtDateStamp, PdDateStamp_e::kOff>;
-constexpr PdUiCondition_t sc_noPageNumbers =
+constexpr PdUiCondition_t kNoTrimLine = &PdUiIs<DtTrimLine, PdTrimLine_e::kOff>;
+constexpr PdUiCondition_t kTrimLineSized =
+    &PdUiAny<kNoTrimLine, &PdUiIs<DtTrimUsePdfTrimBox, PdTrimUsePdfTrimBox_e::kTrue>>;
+constexpr PdUiCondition_t kNoDateStamp = &PdUiIs<DtDateStamp, PdDateStamp_e::kOff>;
+constexpr PdUiCondition_t kNoPageNumbers =
     &PdUiIs<DtPageNumberingMode, PdPageNumberingMode_e::kOff>;
-constexpr PdUiCondition_t sc_noSetNumbers = &PdUiIs<DtSetNumberingMode, PdSetNumberingMode_e::kOff>;
+constexpr PdUiCondition_t kNoSetNumbers = &PdUiIs<DtSetNumberingMode, PdSetNumberingMode_e::kOff>;
 // Outside of what a ring binding, an adhesive binding or a booklet folds around.
-constexpr PdUiCondition_t sc_noOutside =
+constexpr PdUiCondition_t kNoOutside =
     &PdUiAll<&PdUiIs<DtRingBinding, PdRingBinding_e::kFalse>,
              &PdUiIs<DtLayout, L::kNone, L::k2in1, L::k4in1Horizontal, L::k4in1Vertical,
                      L::k2Repeat, L::k2RepeatReverseLeft, L::k2RepeatReverseRight,
                      L::k2RepeatReverseTop, L::k2RepeatReverseBottom, L::k4Repeat, L::k8Repeat>>;
-constexpr PdUiCondition_t sc_noJobInfo =
+constexpr PdUiCondition_t kNoJobInfo =
     &PdUiIs<DtJobInfo, PdJobInfo_e::kOff, PdJobInfo_e::kControllerDefault>;
-constexpr PdUiCondition_t sc_fixedScreens = &PdUiIs<DtScreeningMode, PdScreeningMode_e::kFixed>;
-constexpr PdUiCondition_t sc_colourScreensOff =
-    &PdUiAny<&PdUiIs<DtColorMode, PdColorMode_e::kGrayScale>, sc_fixedScreens>;
+constexpr PdUiCondition_t kFixedScreens = &PdUiIs<DtScreeningMode, PdScreeningMode_e::kFixed>;
+constexpr PdUiCondition_t kColourScreensOff =
+    &PdUiAny<&PdUiIs<DtColorMode, PdColorMode_e::kGrayScale>, kFixedScreens>;
 constexpr PdUiCondition_t sc_byProfile =
     &PdUiIs<DtColorManagement, PdColorManagement_e::kByProfile>;
 constexpr PdUiCondition_t sc_manual = &PdUiIs<DtColorManagement, PdColorManagement_e::kManual>;
-constexpr PdUiCondition_t sc_presetOffOrDevice = &PdUiAll<sc_byProfile, &PresetOffOrDevice>;
-constexpr PdUiCondition_t sc_useConfiguration =
+constexpr PdUiCondition_t kPresetOffOrDevice = &PdUiAll<sc_byProfile, &PresetOffOrDevice>;
+constexpr PdUiCondition_t kUseConfiguration =
     &PdUiIs<DtUseColorConfigurationSettings, PdUseColorConfigurationSettings_e::kTrue>;
-constexpr PdUiCondition_t sc_colourDetailsOff = &PdUiAny<sc_presetOffOrDevice, sc_useConfiguration>;
-constexpr PdUiCondition_t sc_noRgbDeviceLink =
+constexpr PdUiCondition_t kColourDetailsOff = &PdUiAny<kPresetOffOrDevice, kUseConfiguration>;
+constexpr PdUiCondition_t kNoRgbDeviceLink =
     &PdUiIs<DtRGBConversion, PdRGBConversion_e::kOff, PdRGBConversion_e::kSource>;
-constexpr PdUiCondition_t sc_noRgbSource =
+constexpr PdUiCondition_t kNoRgbSource =
     &PdUiIs<DtRGBConversion, PdRGBConversion_e::kOff, PdRGBConversion_e::kDeviceLink>;
-constexpr PdUiCondition_t sc_noCmykDeviceLink =
+constexpr PdUiCondition_t kNoCmykDeviceLink =
     &PdUiIs<DtCMYKConversion, PdCMYKConversion_e::kOff, PdCMYKConversion_e::kSimulation>;
-constexpr PdUiCondition_t sc_noCmykSimulation =
+constexpr PdUiCondition_t kNoCmykSimulation =
     &PdUiIs<DtCMYKConversion, PdCMYKConversion_e::kOff, PdCMYKConversion_e::kDeviceLink>;
-constexpr PdUiCondition_t sc_noBox =
+constexpr PdUiCondition_t kNoBox =
     &PdUiIs<DtOutputMethod, PdOutputMethod_e::kPrint, PdOutputMethod_e::kHoldPrint,
             PdOutputMethod_e::kHold, PdOutputMethod_e::kSecure, PdOutputMethod_e::kForm>;
-constexpr PdUiCondition_t sc_noSecurePrint =
+constexpr PdUiCondition_t kNoSecurePrint =
     &PdUiAny<&PdUiIs<DtOutputMethod, PdOutputMethod_e::kPrint, PdOutputMethod_e::kHoldPrint,
                      PdOutputMethod_e::kHold, PdOutputMethod_e::kSaveInUBAndP,
                      PdOutputMethod_e::kSaveInUB, PdOutputMethod_e::kForm>,
              &SecurePrintPasswordDialog>;
-constexpr PdUiCondition_t sc_noUserAuthentication =
+constexpr PdUiCondition_t kNoUserAuthentication =
     &PdUiIs<DtUserAuthentication, PdUserAuthentication_e::kOff>;
-constexpr PdUiCondition_t sc_publicUser =
+constexpr PdUiCondition_t kPublicUser =
     &PdUiIs<DtUserAuthenticationPublic, PdUserAuthenticationPublic_e::kTrue>;
-constexpr PdUiCondition_t sc_noLogin =
+constexpr PdUiCondition_t kNoLogin =
     &PdUiAny<&PdUiIs<DtUserAuthentication, PdUserAuthentication_e::kOff,
                      PdUserAuthentication_e::kRelayServer>,
-             sc_publicUser>;
-constexpr PdUiCondition_t sc_noAccountTrack = &PdUiIs<DtAccountTrack, PdAccountTrack_e::kFalse>;
-constexpr PdUiCondition_t sc_tabImageShift = &PdUiIs<DtTabImageShift, PdTabImageShift_e::kTrue>;
-constexpr PdUiCondition_t sc_securePrintMandatory =
+             kPublicUser>;
+constexpr PdUiCondition_t kNoAccountTrack = &PdUiIs<DtAccountTrack, PdAccountTrack_e::kFalse>;
+constexpr PdUiCondition_t kTabImageShift = &PdUiIs<DtTabImageShift, PdTabImageShift_e::kTrue>;
+constexpr PdUiCondition_t kSecurePrintMandatory =
     &PdUiIs<DtSecurePrintMandatory, PdSecurePrintMandatory_e::kSetByUser,
             PdSecurePrintMandatory_e::kInstalled>;
 
@@ -153,81 +153,81 @@ constexpr PdUiRule Off(PdUiCondition_t condition) {
     return PdUiDisableIf<Dt>(condition);
 }
 
-constexpr PdUiRule sc_groupRules[] = {
+constexpr PdUiRule kGroupRules[] = {
     Off<DtPageSpecificRepeatToPage>(
         &PdUiIs<DtPageSpecificRepeatMode, PdPageSpecificRepeatMode_e::kOff>),
     Off<DtPageSpecificRepeatMode>(&NoRepeatablePageSettings),
-    Off<DtHorizontalShift>(sc_noImageShift),
-    Off<DtVerticalShift>(sc_noImageShift),
-    Off<DtHorizontalShiftBack>(sc_noBackShift),
-    Off<DtVerticalShiftBack>(sc_noBackShift),
-    Off<DtCutMarkType>(sc_noCornerMarks),
-    Off<DtCutLength>(sc_noCornerMarks),
-    Off<DtCutMarkScope>(sc_noCornerMarks),
-    Off<DtCutMarkHoriShift>(sc_noCornerMarks),
-    Off<DtCutMarkVertShift>(sc_noCornerMarks),
+    Off<DtHorizontalShift>(kNoImageShift),
+    Off<DtVerticalShift>(kNoImageShift),
+    Off<DtHorizontalShiftBack>(kNoBackShift),
+    Off<DtVerticalShiftBack>(kNoBackShift),
+    Off<DtCutMarkType>(kNoCornerMarks),
+    Off<DtCutLength>(kNoCornerMarks),
+    Off<DtCutMarkScope>(kNoCornerMarks),
+    Off<DtCutMarkHoriShift>(kNoCornerMarks),
+    Off<DtCutMarkVertShift>(kNoCornerMarks),
     Off<DtCutMarkDuplex>(&PdUiIs<DtCutMarks, PdCutMarks_e::kOff>),
-    Off<DtTrimUsePdfTrimBox>(sc_noTrimLine),
-    Off<DtTrimLineColor>(sc_noTrimLine),
-    Off<DtTrimLineWidth>(sc_noTrimLine),
-    Off<DtTrimLineSize>(sc_trimLineSized),
-    Off<DtTrimLineMargin>(sc_trimLineSized),
-    Off<DtDateStyle>(sc_noDateStamp),
-    Off<DtTimeStyle>(sc_noDateStamp),
-    Off<DtDatePosition>(sc_noDateStamp),
-    Off<DtDateFont>(sc_noDateStamp),
-    Off<DtDateColor>(sc_noDateStamp),
-    Off<DtDatePrintOnOutside>(&PdUiAny<sc_noDateStamp, sc_noOutside>),
-    Off<DtPageNumberingStartPage>(sc_noPageNumbers),
-    Off<DtPageNumberingStartingNumber>(sc_noPageNumbers),
-    Off<DtPageNumberingStyle>(sc_noPageNumbers),
-    Off<DtPageNumberingPosition>(sc_noPageNumbers),
-    Off<DtPageNumberingFont>(sc_noPageNumbers),
-    Off<DtPageNumberingColor>(sc_noPageNumbers),
-    Off<DtPageNumberingPrintOnOutside>(&PdUiAny<sc_noPageNumbers, sc_noOutside>),
-    Off<DtSetNumberingStartingNumber>(sc_noSetNumbers),
-    Off<DtSetNumberingStyle>(sc_noSetNumbers),
-    Off<DtSetNumberingPosition>(sc_noSetNumbers),
-    Off<DtSetNumberingFontSize>(sc_noSetNumbers),
-    Off<DtSetNumberingColor>(sc_noSetNumbers),
-    Off<DtSetNumberingPrintOnOutside>(&PdUiAny<sc_noSetNumbers, sc_noOutside>),
+    Off<DtTrimUsePdfTrimBox>(kNoTrimLine),
+    Off<DtTrimLineColor>(kNoTrimLine),
+    Off<DtTrimLineWidth>(kNoTrimLine),
+    Off<DtTrimLineSize>(kTrimLineSized),
+    Off<DtTrimLineMargin>(kTrimLineSized),
+    Off<DtDateStyle>(kNoDateStamp),
+    Off<DtTimeStyle>(kNoDateStamp),
+    Off<DtDatePosition>(kNoDateStamp),
+    Off<DtDateFont>(kNoDateStamp),
+    Off<DtDateColor>(kNoDateStamp),
+    Off<DtDatePrintOnOutside>(&PdUiAny<kNoDateStamp, kNoOutside>),
+    Off<DtPageNumberingStartPage>(kNoPageNumbers),
+    Off<DtPageNumberingStartingNumber>(kNoPageNumbers),
+    Off<DtPageNumberingStyle>(kNoPageNumbers),
+    Off<DtPageNumberingPosition>(kNoPageNumbers),
+    Off<DtPageNumberingFont>(kNoPageNumbers),
+    Off<DtPageNumberingColor>(kNoPageNumbers),
+    Off<DtPageNumberingPrintOnOutside>(&PdUiAny<kNoPageNumbers, kNoOutside>),
+    Off<DtSetNumberingStartingNumber>(kNoSetNumbers),
+    Off<DtSetNumberingStyle>(kNoSetNumbers),
+    Off<DtSetNumberingPosition>(kNoSetNumbers),
+    Off<DtSetNumberingFontSize>(kNoSetNumbers),
+    Off<DtSetNumberingColor>(kNoSetNumbers),
+    Off<DtSetNumberingPrintOnOutside>(&PdUiAny<kNoSetNumbers, kNoOutside>),
     Off<DtCyanMappingColor>(&PdUiIs<DtCyanMapping, PdCyanMapping_e::kFalse>),
     Off<DtMagentaMappingColor>(&PdUiIs<DtMagentaMapping, PdMagentaMapping_e::kFalse>),
     Off<DtYellowMappingColor>(&PdUiIs<DtYellowMapping, PdYellowMapping_e::kFalse>),
     Off<DtBlackMappingColor>(&PdUiIs<DtBlackMapping, PdBlackMapping_e::kFalse>),
-    Off<DtNumLines>(sc_noJobInfo),
-    Off<DtJobCharSize>(sc_noJobInfo),
-    Off<DtBackgroundTransparency>(sc_noJobInfo),
-    Off<DtPIDateTime>(sc_noJobInfo),
-    Off<DtPIJobName>(sc_noJobInfo),
-    Off<DtPIUserName>(sc_noJobInfo),
-    Off<DtPILastCalDate>(sc_noJobInfo),
-    Off<DtPIPrinterAndDeviceName>(sc_noJobInfo),
-    Off<DtPIRGBProcess>(sc_noJobInfo),
-    Off<DtPICMYKProcess>(sc_noJobInfo),
-    Off<DtPIToneCurve>(sc_noJobInfo),
-    Off<DtPISpotColor>(sc_noJobInfo),
-    Off<DtPIAltColor>(sc_noJobInfo),
-    Off<DtPIPureBlack>(sc_noJobInfo),
-    Off<DtPIBlackOverprint>(sc_noJobInfo),
-    Off<DtPIRomVersion>(sc_noJobInfo),
-    Off<DtPIScreen>(sc_noJobInfo),
-    Off<DtPITonerSave>(sc_noJobInfo),
-    Off<DtPIDocumentId>(sc_noJobInfo),
-    Off<DtPIPdfCreationDate>(sc_noJobInfo),
-    Off<DtPIComment>(sc_noJobInfo),
-    Off<DtScreenDotCyan>(sc_colourScreensOff),
-    Off<DtScreenDotMagenta>(sc_colourScreensOff),
-    Off<DtScreenDotYellow>(sc_colourScreensOff),
-    Off<DtScreenFreqCyan>(sc_colourScreensOff),
-    Off<DtScreenFreqMagenta>(sc_colourScreensOff),
-    Off<DtScreenFreqYellow>(sc_colourScreensOff),
-    Off<DtScreenAngleCyan>(sc_colourScreensOff),
-    Off<DtScreenAngleMagenta>(sc_colourScreensOff),
-    Off<DtScreenAngleYellow>(sc_colourScreensOff),
-    Off<DtScreenDotBlack>(sc_fixedScreens),
-    Off<DtScreenFreqBlack>(sc_fixedScreens),
-    Off<DtScreenAngleBlack>(sc_fixedScreens),
+    Off<DtNumLines>(kNoJobInfo),
+    Off<DtJobCharSize>(kNoJobInfo),
+    Off<DtBackgroundTransparency>(kNoJobInfo),
+    Off<DtPIDateTime>(kNoJobInfo),
+    Off<DtPIJobName>(kNoJobInfo),
+    Off<DtPIUserName>(kNoJobInfo),
+    Off<DtPILastCalDate>(kNoJobInfo),
+    Off<DtPIPrinterAndDeviceName>(kNoJobInfo),
+    Off<DtPIRGBProcess>(kNoJobInfo),
+    Off<DtPICMYKProcess>(kNoJobInfo),
+    Off<DtPIToneCurve>(kNoJobInfo),
+    Off<DtPISpotColor>(kNoJobInfo),
+    Off<DtPIAltColor>(kNoJobInfo),
+    Off<DtPIPureBlack>(kNoJobInfo),
+    Off<DtPIBlackOverprint>(kNoJobInfo),
+    Off<DtPIRomVersion>(kNoJobInfo),
+    Off<DtPIScreen>(kNoJobInfo),
+    Off<DtPITonerSave>(kNoJobInfo),
+    Off<DtPIDocumentId>(kNoJobInfo),
+    Off<DtPIPdfCreationDate>(kNoJobInfo),
+    Off<DtPIComment>(kNoJobInfo),
+    Off<DtScreenDotCyan>(kColourScreensOff),
+    Off<DtScreenDotMagenta>(kColourScreensOff),
+    Off<DtScreenDotYellow>(kColourScreensOff),
+    Off<DtScreenFreqCyan>(kColourScreensOff),
+    Off<DtScreenFreqMagenta>(kColourScreensOff),
+    Off<DtScreenFreqYellow>(kColourScreensOff),
+    Off<DtScreenAngleCyan>(kColourScreensOff),
+    Off<DtScreenAngleMagenta>(kColourScreensOff),
+    Off<DtScreenAngleYellow>(kColourScreensOff),
+    Off<DtScreenDotBlack>(kFixedScreens),
+    Off<DtScreenFreqBlack>(kFixedScreens),
+    Off<DtScreenAngleBlack>(kFixedScreens),
     Off<DtScreenTypeImage>(&PdUiIs<DtScreeningMode, PdScreeningMode_e::kCustom>),
     Off<DtScreenTypeTextGraphics>(&PdUiIs<DtScreeningMode, PdScreeningMode_e::kCustom>),
     Off<DtRGBConversion>(sc_byProfile),
@@ -235,88 +235,88 @@ constexpr PdUiRule sc_groupRules[] = {
     Off<DtDestinationProfile>(sc_byProfile),
     Off<DtPaperTypeLink>(sc_byProfile),
     Off<DtPdfxOutputIntent>(sc_byProfile),
-    Off<DtUseColorConfigurationSettings>(&PdUiAny<sc_manual, sc_presetOffOrDevice>),
-    Off<DtCompositeOverprint>(sc_colourDetailsOff),
-    Off<DtToneCurveTextGraphics>(sc_colourDetailsOff),
-    Off<DtToneCurveImage>(sc_colourDetailsOff),
-    Off<DtGrayReplacementRgb>(sc_colourDetailsOff),
-    Off<DtGrayReplacementCmyk>(sc_colourDetailsOff),
-    Off<DtPureBlack>(sc_colourDetailsOff),
-    Off<DtBlackOverprint>(sc_colourDetailsOff),
-    Off<DtSpotColor>(sc_colourDetailsOff),
-    Off<DtAlternativeColor>(sc_colourDetailsOff),
-    Off<DtUseEmbeddedProfileRgb>(sc_colourDetailsOff),
-    Off<DtUseEmbeddedProfileCmyk>(sc_colourDetailsOff),
-    Off<DtRGBSimulation>(&PdUiAny<sc_colourDetailsOff, &PdUiAll<sc_manual, sc_noRgbSource>>),
-    Off<DtRGBDeviceLinkProfileText>(sc_noRgbDeviceLink),
-    Off<DtRGBDeviceLinkProfileGraphics>(sc_noRgbDeviceLink),
-    Off<DtRGBDeviceLinkProfileImage>(sc_noRgbDeviceLink),
-    Off<DtRGBSourceProfile>(sc_noRgbSource),
-    Off<DtRGBRenderingIntentText>(sc_noRgbSource),
-    Off<DtRGBRenderingIntentGraphics>(sc_noRgbSource),
-    Off<DtRGBRenderingIntentImage>(sc_noRgbSource),
-    Off<DtCMYKDeviceLinkProfileText>(&PdUiAny<sc_noCmykDeviceLink, &DirectCmykOverprintInPlugIn>),
-    Off<DtCMYKDeviceLinkProfileGraphics>(sc_noCmykDeviceLink),
-    Off<DtCMYKDeviceLinkProfileImage>(sc_noCmykDeviceLink),
-    Off<DtCMYKSimulationProfile>(sc_noCmykSimulation),
-    Off<DtPaperSimulation>(sc_noCmykSimulation),
+    Off<DtUseColorConfigurationSettings>(&PdUiAny<sc_manual, kPresetOffOrDevice>),
+    Off<DtCompositeOverprint>(kColourDetailsOff),
+    Off<DtToneCurveTextGraphics>(kColourDetailsOff),
+    Off<DtToneCurveImage>(kColourDetailsOff),
+    Off<DtGrayReplacementRgb>(kColourDetailsOff),
+    Off<DtGrayReplacementCmyk>(kColourDetailsOff),
+    Off<DtPureBlack>(kColourDetailsOff),
+    Off<DtBlackOverprint>(kColourDetailsOff),
+    Off<DtSpotColor>(kColourDetailsOff),
+    Off<DtAlternativeColor>(kColourDetailsOff),
+    Off<DtUseEmbeddedProfileRgb>(kColourDetailsOff),
+    Off<DtUseEmbeddedProfileCmyk>(kColourDetailsOff),
+    Off<DtRGBSimulation>(&PdUiAny<kColourDetailsOff, &PdUiAll<sc_manual, kNoRgbSource>>),
+    Off<DtRGBDeviceLinkProfileText>(kNoRgbDeviceLink),
+    Off<DtRGBDeviceLinkProfileGraphics>(kNoRgbDeviceLink),
+    Off<DtRGBDeviceLinkProfileImage>(kNoRgbDeviceLink),
+    Off<DtRGBSourceProfile>(kNoRgbSource),
+    Off<DtRGBRenderingIntentText>(kNoRgbSource),
+    Off<DtRGBRenderingIntentGraphics>(kNoRgbSource),
+    Off<DtRGBRenderingIntentImage>(kNoRgbSource),
+    Off<DtCMYKDeviceLinkProfileText>(&PdUiAny<kNoCmykDeviceLink, &DirectCmykOverprintInPlugIn>),
+    Off<DtCMYKDeviceLinkProfileGraphics>(kNoCmykDeviceLink),
+    Off<DtCMYKDeviceLinkProfileImage>(kNoCmykDeviceLink),
+    Off<DtCMYKSimulationProfile>(kNoCmykSimulation),
+    Off<DtPaperSimulation>(kNoCmykSimulation),
     Off<DtOutlineMode>(&PdUiAll<&PdUiIs<DtThinning, PdThinning_e::kFalse>,
                                 &PdUiIs<DtEnhancement, PdEnhancement_e::kFalse>,
                                 &PdUiIs<DtAutoTrapping, PdAutoTrapping_e::kFalse>,
                                 &PdUiIs<DtBlurPrevention, PdBlurPrevention_e::kFalse>,
                                 &PdUiIs<DtSmoothing, PdSmoothing_e::kFalse>>),
     Off<DtSendEMailAddress>(&PdUiIs<DtSendEMail, PdSendEMail_e::kOff>),
-    Off<DtOutputMethodFolderName>(sc_noBox),
-    Off<DtOutputMethodFolderNamePassword>(sc_noBox),
-    Off<DtOutputMethodUserBoxName>(sc_noBox),
-    Off<DtWaitModeSecurePrintId>(sc_noSecurePrint),
-    Off<DtWaitModePassword>(sc_noSecurePrint),
+    Off<DtOutputMethodFolderName>(kNoBox),
+    Off<DtOutputMethodFolderNamePassword>(kNoBox),
+    Off<DtOutputMethodUserBoxName>(kNoBox),
+    Off<DtWaitModeSecurePrintId>(kNoSecurePrint),
+    Off<DtWaitModePassword>(kNoSecurePrint),
     Off<DtPdfVt2FilePath>(&PdUiIs<DtUsePdfVt2FilePath, PdUsePdfVt2FilePath_e::kFalse>),
     Off<DtPdfPassword>(&PdUiIs<DtEncryptPdf, PdEncryptPdf_e::kFalse>),
     Off<DtUserAuthentication>(&CapabilityKnown),
-    Off<DtUserAuthenticationPublic>(&PdUiAny<sc_noUserAuthentication, &PublicUseNotReported>),
-    Off<DtUserAuthenticationUserName>(&PdUiAny<sc_noLogin, &UserNameLocked>),
-    Off<DtUserAuthenticationPassword>(&PdUiAny<sc_noLogin, &PasswordLocked>),
+    Off<DtUserAuthenticationPublic>(&PdUiAny<kNoUserAuthentication, &PublicUseNotReported>),
+    Off<DtUserAuthenticationUserName>(&PdUiAny<kNoLogin, &UserNameLocked>),
+    Off<DtUserAuthenticationPassword>(&PdUiAny<kNoLogin, &PasswordLocked>),
     Off<DtUserAuthenticationServer>(
         &PdUiAny<&PdUiIs<DtUserAuthentication, PdUserAuthentication_e::kOff,
                          PdUserAuthentication_e::kMainBody, PdUserAuthentication_e::kRelayServer>,
-                 sc_publicUser>),
+                 kPublicUser>),
     Off<DtAccountTrack>(
         &AccountTrackTypeIs<PdAuthTrackType_e::kNone, PdAuthTrackType_e::kAccountPassword,
                             PdAuthTrackType_e::kPassword,
                             PdAuthTrackType_e::kOnWithUserAuthentication>),
     Off<DtAccountTrackDepartmentName>(
-        &PdUiAny<sc_noAccountTrack,
+        &PdUiAny<kNoAccountTrack,
                  &AccountTrackTypeIs<PdAuthTrackType_e::kPassword,
                                      PdAuthTrackType_e::kOnWithUserAuthentication>>),
     Off<DtAccountTrackPassword>(
-        &PdUiAny<sc_noAccountTrack,
+        &PdUiAny<kNoAccountTrack,
                  &AccountTrackTypeIs<PdAuthTrackType_e::kOnWithUserAuthentication>>),
     Off<DtTabImageShiftRange>(&PdUiIs<DtTabImageShift, PdTabImageShift_e::kFalse>),
-    Off<DtTab1PageSize>(sc_tabImageShift),
-    Off<DtTab1SpaceAbove>(sc_tabImageShift),
-    Off<DtTab1SpaceBelow>(sc_tabImageShift),
-    Off<DtTab1FontName>(sc_tabImageShift),
-    Off<DtTab1FontBold>(sc_tabImageShift),
-    Off<DtTab1FontItalic>(sc_tabImageShift),
-    Off<DtTab1FontSize>(sc_tabImageShift),
-    Off<DtTab1LineSpacing>(sc_tabImageShift),
-    Off<DtTab1Orientation>(sc_tabImageShift),
-    Off<DtTab1Position>(sc_tabImageShift),
-    Off<DtTab1TextPosition>(sc_tabImageShift),
-    Off<DtTab2PageSize>(sc_tabImageShift),
-    Off<DtTab2SpaceAbove>(sc_tabImageShift),
-    Off<DtTab2SpaceBelow>(sc_tabImageShift),
-    Off<DtTab2FontName>(sc_tabImageShift),
-    Off<DtTab2FontBold>(sc_tabImageShift),
-    Off<DtTab2FontItalic>(sc_tabImageShift),
-    Off<DtTab2FontSize>(sc_tabImageShift),
-    Off<DtTab2LineSpacing>(sc_tabImageShift),
-    Off<DtTab2Orientation>(sc_tabImageShift),
-    Off<DtTab2Position>(sc_tabImageShift),
-    Off<DtTab2TextPosition>(sc_tabImageShift),
-    Off<DtTab1Height>(&PdUiAny<sc_tabImageShift, &FewerThanTwoTabs<DtTab1NumOfTabs>>),
-    Off<DtTab2Height>(&PdUiAny<sc_tabImageShift, &FewerThanTwoTabs<DtTab2NumOfTabs>>),
+    Off<DtTab1PageSize>(kTabImageShift),
+    Off<DtTab1SpaceAbove>(kTabImageShift),
+    Off<DtTab1SpaceBelow>(kTabImageShift),
+    Off<DtTab1FontName>(kTabImageShift),
+    Off<DtTab1FontBold>(kTabImageShift),
+    Off<DtTab1FontItalic>(kTabImageShift),
+    Off<DtTab1FontSize>(kTabImageShift),
+    Off<DtTab1LineSpacing>(kTabImageShift),
+    Off<DtTab1Orientation>(kTabImageShift),
+    Off<DtTab1Position>(kTabImageShift),
+    Off<DtTab1TextPosition>(kTabImageShift),
+    Off<DtTab2PageSize>(kTabImageShift),
+    Off<DtTab2SpaceAbove>(kTabImageShift),
+    Off<DtTab2SpaceBelow>(kTabImageShift),
+    Off<DtTab2FontName>(kTabImageShift),
+    Off<DtTab2FontBold>(kTabImageShift),
+    Off<DtTab2FontItalic>(kTabImageShift),
+    Off<DtTab2FontSize>(kTabImageShift),
+    Off<DtTab2LineSpacing>(kTabImageShift),
+    Off<DtTab2Orientation>(kTabImageShift),
+    Off<DtTab2Position>(kTabImageShift),
+    Off<DtTab2TextPosition>(kTabImageShift),
+    Off<DtTab1Height>(&PdUiAny<kTabImageShift, &FewerThanTwoTabs<DtTab1NumOfTabs>>),
+    Off<DtTab2Height>(&PdUiAny<kTabImageShift, &FewerThanTwoTabs<DtTab2NumOfTabs>>),
     Off<DtFormPrintPattern>(&NoForm),
     Off<DtFormRepeatToPage>(&PdUiIs<DtFormRepeatMode, PdFormRepeatMode_e::kOff>),
     Off<DtFormRepeatMode>(&NoFormPageRanges),
@@ -358,24 +358,24 @@ constexpr PdUiRule sc_groupRules[] = {
                                              &CapabilityUnknown),
     PdUiDisableValueIf<DtUserAuthentication>(PdUserAuthentication_e::kRelayServer,
                                              &CapabilityUnknown),
-    PdUiDisableValueIf<DtPrintMode>(PdPrintMode_e::kProofMode, sc_securePrintMandatory),
-    PdUiDisableValueIf<DtPrintMode>(PdPrintMode_e::kProofMode1st, sc_securePrintMandatory),
-    PdUiDisableValueIf<DtPrintMode>(PdPrintMode_e::kWait, sc_securePrintMandatory),
-    PdUiDisableValueIf<DtPrintMode>(PdPrintMode_e::kSpool, sc_securePrintMandatory),
-    PdUiDisableValueIf<DtOutputMethod>(PdOutputMethod_e::kPrint, sc_securePrintMandatory),
-    PdUiDisableValueIf<DtOutputMethod>(PdOutputMethod_e::kHoldPrint, sc_securePrintMandatory),
-    PdUiDisableValueIf<DtOutputMethod>(PdOutputMethod_e::kHold, sc_securePrintMandatory),
-    PdUiDisableValueIf<DtOutputMethod>(PdOutputMethod_e::kSaveInUBAndP, sc_securePrintMandatory),
-    PdUiDisableValueIf<DtOutputMethod>(PdOutputMethod_e::kSaveInUB, sc_securePrintMandatory),
-    PdUiDisableValueIf<DtOutputMethod>(PdOutputMethod_e::kForm, sc_securePrintMandatory),
+    PdUiDisableValueIf<DtPrintMode>(PdPrintMode_e::kProofMode, kSecurePrintMandatory),
+    PdUiDisableValueIf<DtPrintMode>(PdPrintMode_e::kProofMode1st, kSecurePrintMandatory),
+    PdUiDisableValueIf<DtPrintMode>(PdPrintMode_e::kWait, kSecurePrintMandatory),
+    PdUiDisableValueIf<DtPrintMode>(PdPrintMode_e::kSpool, kSecurePrintMandatory),
+    PdUiDisableValueIf<DtOutputMethod>(PdOutputMethod_e::kPrint, kSecurePrintMandatory),
+    PdUiDisableValueIf<DtOutputMethod>(PdOutputMethod_e::kHoldPrint, kSecurePrintMandatory),
+    PdUiDisableValueIf<DtOutputMethod>(PdOutputMethod_e::kHold, kSecurePrintMandatory),
+    PdUiDisableValueIf<DtOutputMethod>(PdOutputMethod_e::kSaveInUBAndP, kSecurePrintMandatory),
+    PdUiDisableValueIf<DtOutputMethod>(PdOutputMethod_e::kSaveInUB, kSecurePrintMandatory),
+    PdUiDisableValueIf<DtOutputMethod>(PdOutputMethod_e::kForm, kSecurePrintMandatory),
     PdUiHideValueIf<DtDateStyle>(PdDateStyle_e::kNone, &PdUiAlways),
     PdUiHideValueIf<DtOutputMethod>(PdOutputMethod_e::kForm, &PdUiPlugInMode),
 };
 
 }  // namespace
 
-std::span<PdUiRule const> PdGroupUiRuleTable() { return sc_groupRules; }
+std::span<PdUiRule const> PdGroupUiRuleTable() { return kGroupRules; }
 
 void PdApplyGroupUiRules(PdUiState& state, PdUiRuleContext const& context) {
-    PdApplyUiRules(state, sc_groupRules, context);
+    PdApplyUiRules(state, kGroupRules, context);
 }

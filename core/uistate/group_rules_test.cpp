@@ -39,7 +39,7 @@ GroupRulesChange GroupRulesBoth(GroupRulesChange first, GroupRulesChange second)
     return [first, second](Inputs& in) { first(in), second(in); };
 }
 
-GroupRulesChange const sc_group_rules_nothing = [](Inputs&) {};
+GroupRulesChange const kGroup_rules_nothing = [](Inputs&) {};
 
 template <auto Field, int Value>
 void SetParam(Inputs& in) {
@@ -65,7 +65,7 @@ GroupRulesChange PageSettings(std::vector<PdPPSPrintType_e> printTypes) {
             ++page;
             list.push_back(entry);
         }
-        std::vector<unsigned char> bytes(DtPageSpecificTrays::sc_nSize, 0);
+        std::vector<unsigned char> bytes(DtPageSpecificTrays::kSize, 0);
         EXPECT_TRUE(PdEncodeFromList(list, bytes.data(), bytes.size(), nullptr));
         in.record.Set<DtPageSpecificTrays>(bytes.data());
     };
@@ -80,7 +80,7 @@ GroupRulesChange FormPages(bool any) {
             entry.m_ranges.emplace_back(1, 2);
             list.push_back(entry);
         }
-        std::vector<unsigned char> bytes(DtPageSpecificForms::sc_nSize, 0);
+        std::vector<unsigned char> bytes(DtPageSpecificForms::kSize, 0);
         EXPECT_TRUE(PdEncodeFromList(list, bytes.data(), bytes.size(), nullptr));
         in.record.Set<DtPageSpecificForms>(bytes.data());
     };
@@ -284,7 +284,7 @@ std::vector<GroupRulesCase> const& GroupRulesCases() {
                             GroupRulesIs<DtCompositeOverprint>(PdCompositeOverprint_e::kQuality))),
          GroupRulesBoth(
              GroupRulesBoth(GroupRulesIs<DtCMYKConversion>(PdCMYKConversion_e::kDeviceLink),
-                            sc_group_rules_nothing),
+                            kGroup_rules_nothing),
              GroupRulesBoth(GroupRulesIs<DtPdfRip>(PdPdfRip_e::kAppe),
                             GroupRulesIs<DtCompositeOverprint>(PdCompositeOverprint_e::kQuality)))},
         {PdUiWholes<DtCMYKSimulationProfile, DtPaperSimulation>(), disable,
@@ -324,7 +324,7 @@ std::vector<GroupRulesCase> const& GroupRulesCases() {
         {PdUiWholes<DtPdfPassword>(), disable, GroupRulesIs<DtEncryptPdf>(PdEncryptPdf_e::kFalse),
          GroupRulesIs<DtEncryptPdf>(PdEncryptPdf_e::kTrue)},
         {PdUiWholes<DtUserAuthentication>(), disable,
-         &SetParam<&PdUiStateParams::nCapabilityKnown, 1>, sc_group_rules_nothing},
+         &SetParam<&PdUiStateParams::nCapabilityKnown, 1>, kGroup_rules_nothing},
         {PdUiWholes<DtUserAuthenticationPublic>(), disable,
          GroupRulesBoth(GroupRulesIs<DtUserAuthentication>(PdUserAuthentication_e::kMainBody),
                         PublicUse(2)),
@@ -371,7 +371,7 @@ std::vector<GroupRulesCase> const& GroupRulesCases() {
                         GroupRulesIs<DtTabImageShift>(PdTabImageShift_e::kTrue)),
          GroupRulesIs<DtTab2NumOfTabs>(2)},
         {PdUiWholes<DtFormPrintPattern>(), disable,
-         GroupRulesIs<DtJobForm>(PdValueOfNumber<DtJobForm>(sc_nNoForm)),
+         GroupRulesIs<DtJobForm>(PdValueOfNumber<DtJobForm>(kNoForm)),
          GroupRulesBoth(GroupRulesIs<DtJobForm>(PdValueOfNumber<DtJobForm>(3)),
                         GroupRulesIs<DtJobFormPageCount>(2))},
         {PdUiWholes<DtFormPrintPattern>(), disable,
@@ -410,7 +410,7 @@ std::vector<GroupRulesCase> const& GroupRulesCases() {
          GroupRulesIs<DtCMYKConversion>(PdCMYKConversion_e::kDeviceLink)},
         {{PdUiValue<DtUserAuthentication>(PdUserAuthentication_e::kExternalServer)},
          disable,
-         sc_group_rules_nothing,
+         kGroup_rules_nothing,
          &SetParam<&PdUiStateParams::nCapabilityKnown, 1>},
         {{PdUiValue<DtUserAuthentication>(PdUserAuthentication_e::kRelayServer)},
          disable,
@@ -419,48 +419,48 @@ std::vector<GroupRulesCase> const& GroupRulesCases() {
         {{PdUiValue<DtPrintMode>(PdPrintMode_e::kProofMode)},
          disable,
          GroupRulesIs<DtSecurePrintMandatory>(PdSecurePrintMandatory_e::kSetByUser),
-         sc_group_rules_nothing},
+         kGroup_rules_nothing},
         {{PdUiValue<DtPrintMode>(PdPrintMode_e::kProofMode1st)},
          disable,
          GroupRulesIs<DtSecurePrintMandatory>(PdSecurePrintMandatory_e::kInstalled),
-         sc_group_rules_nothing},
+         kGroup_rules_nothing},
         {{PdUiValue<DtPrintMode>(PdPrintMode_e::kWait)},
          disable,
          GroupRulesIs<DtSecurePrintMandatory>(PdSecurePrintMandatory_e::kSetByUser),
-         sc_group_rules_nothing},
+         kGroup_rules_nothing},
         {{PdUiValue<DtPrintMode>(PdPrintMode_e::kSpool)},
          disable,
          GroupRulesIs<DtSecurePrintMandatory>(PdSecurePrintMandatory_e::kInstalled),
-         sc_group_rules_nothing},
+         kGroup_rules_nothing},
         {{PdUiValue<DtOutputMethod>(PdOutputMethod_e::kPrint)},
          disable,
          GroupRulesIs<DtSecurePrintMandatory>(PdSecurePrintMandatory_e::kSetByUser),
-         sc_group_rules_nothing},
+         kGroup_rules_nothing},
         {{PdUiValue<DtOutputMethod>(PdOutputMethod_e::kHoldPrint)},
          disable,
          GroupRulesIs<DtSecurePrintMandatory>(PdSecurePrintMandatory_e::kInstalled),
-         sc_group_rules_nothing},
+         kGroup_rules_nothing},
         {{PdUiValue<DtOutputMethod>(PdOutputMethod_e::kHold)},
          disable,
          GroupRulesIs<DtSecurePrintMandatory>(PdSecurePrintMandatory_e::kSetByUser),
-         sc_group_rules_nothing},
+         kGroup_rules_nothing},
         {{PdUiValue<DtOutputMethod>(PdOutputMethod_e::kSaveInUBAndP)},
          disable,
          GroupRulesIs<DtSecurePrintMandatory>(PdSecurePrintMandatory_e::kInstalled),
-         sc_group_rules_nothing},
+         kGroup_rules_nothing},
         {{PdUiValue<DtOutputMethod>(PdOutputMethod_e::kSaveInUB)},
          disable,
          GroupRulesIs<DtSecurePrintMandatory>(PdSecurePrintMandatory_e::kSetByUser),
-         sc_group_rules_nothing},
+         kGroup_rules_nothing},
         {{PdUiValue<DtOutputMethod>(PdOutputMethod_e::kForm)},
          disable,
          GroupRulesIs<DtSecurePrintMandatory>(PdSecurePrintMandatory_e::kInstalled),
-         sc_group_rules_nothing},
-        {{PdUiValue<DtDateStyle>(PdDateStyle_e::kNone)}, hide, sc_group_rules_nothing, nullptr},
+         kGroup_rules_nothing},
+        {{PdUiValue<DtDateStyle>(PdDateStyle_e::kNone)}, hide, kGroup_rules_nothing, nullptr},
         {{PdUiValue<DtOutputMethod>(PdOutputMethod_e::kForm)},
          hide,
          &SetParam<&PdUiStateParams::bPlugInMode, 1>,
-         sc_group_rules_nothing},
+         kGroup_rules_nothing},
     };
     return s_cases;
 }
@@ -485,7 +485,7 @@ TEST(GroupUiRules, EveryRowIsReachedByACase) {
         for (PdUiCaseTarget const& target : c.targets)
             reach.Mark(target, on.Context(), off ? &offContext : nullptr);
     }
-    Built const none(sc_group_rules_nothing);
+    Built const none(kGroup_rules_nothing);
     EXPECT_EQ(reach.Unreached(none.Context()), "");
 }
 
@@ -503,7 +503,7 @@ TEST(GroupUiRules, SecurePrintMandatoryLeavesSecureOutputOnly) {
                       method != PdOutputMethod_e::kSecure);
     }
     for (PdOutputMethod_e const method : methods)
-        EXPECT_FALSE(IsOff(sc_group_rules_nothing, PdUiRuleForm_e::Disable,
+        EXPECT_FALSE(IsOff(kGroup_rules_nothing, PdUiRuleForm_e::Disable,
                            PdUiValue<DtOutputMethod>(method)));
 }
 

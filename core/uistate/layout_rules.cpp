@@ -6,125 +6,122 @@ using L = PdLayout_e;
 using N = PdNUpCount_e;
 
 // The imposition values that disable a setting.
-constexpr PdUiCondition_t sc_adhOrBooklet = &PdUiIs<DtLayout, L::kAdhBinding, L::kBooklet>;
-constexpr PdUiCondition_t sc_adh = &PdUiIs<DtLayout, L::kAdhBinding>;
+constexpr PdUiCondition_t kAdhOrBooklet = &PdUiIs<DtLayout, L::kAdhBinding, L::kBooklet>;
+constexpr PdUiCondition_t kAdh = &PdUiIs<DtLayout, L::kAdhBinding>;
 constexpr PdUiCondition_t sc_booklet = &PdUiIs<DtLayout, L::kBooklet>;
-constexpr PdUiCondition_t sc_noneOr4Up =
+constexpr PdUiCondition_t kNoneOr4Up =
     &PdUiIs<DtLayout, L::kNone, L::k4in1Horizontal, L::k4in1Vertical, L::k4Repeat, L::k8Repeat>;
-constexpr PdUiCondition_t sc_adhOrNUp =
+constexpr PdUiCondition_t kAdhOrNUp =
     &PdUiIs<DtLayout, L::kAdhBinding, L::k2in1, L::k4in1Horizontal, L::k4in1Vertical>;
 // Every imposition but none and the booklet, with and without the adhesive binding.
-constexpr PdUiCondition_t sc_nUpOrRepeat =
+constexpr PdUiCondition_t kUpOrRepeat =
     &PdUiIs<DtLayout, L::k2in1, L::k4in1Horizontal, L::k4in1Vertical, L::k2Repeat,
             L::k2RepeatReverseLeft, L::k2RepeatReverseRight, L::k2RepeatReverseTop,
             L::k2RepeatReverseBottom, L::k4Repeat, L::k8Repeat>;
-constexpr PdUiCondition_t sc_adhNUpOrRepeat = &PdUiAny<sc_adh, sc_nUpOrRepeat>;
-constexpr PdUiCondition_t sc_anyLayout = &PdUiAny<sc_adhOrBooklet, sc_nUpOrRepeat>;
-constexpr PdUiCondition_t sc_noLayout = &PdUiIs<DtLayout, L::kNone>;
-constexpr PdUiCondition_t sc_noneOrNUpOrRepeat = &PdUiAny<sc_noLayout, sc_nUpOrRepeat>;
-constexpr PdUiCondition_t sc_notBooklet = &PdUiAny<sc_noLayout, sc_adhNUpOrRepeat>;
+constexpr PdUiCondition_t kAdhNUpOrRepeat = &PdUiAny<kAdh, kUpOrRepeat>;
+constexpr PdUiCondition_t kAnyLayout = &PdUiAny<kAdhOrBooklet, kUpOrRepeat>;
+constexpr PdUiCondition_t kNoLayout = &PdUiIs<DtLayout, L::kNone>;
+constexpr PdUiCondition_t kNoneOrNUpOrRepeat = &PdUiAny<kNoLayout, kUpOrRepeat>;
+constexpr PdUiCondition_t kNotBooklet = &PdUiAny<kNoLayout, kAdhNUpOrRepeat>;
 constexpr PdUiCondition_t sc_4in1Or4Or8Repeat =
     &PdUiIs<DtLayout, L::k4in1Horizontal, L::k4in1Vertical, L::k4Repeat, L::k8Repeat>;
 constexpr PdUiCondition_t sc_4Or8Repeat = &PdUiIs<DtLayout, L::k4Repeat, L::k8Repeat>;
-constexpr PdUiCondition_t sc_imposQualityLayouts =
+constexpr PdUiCondition_t kImposQualityLayouts =
     &PdUiIs<DtLayout, L::kNone, L::k4in1Horizontal, L::k4in1Vertical, L::k2Repeat, L::k4Repeat,
             L::k8Repeat>;
 constexpr PdUiCondition_t sc_gutter =
-    &PdUiAny<sc_noneOr4Up, &PdUiAll<&PdUiIs<DtLayout, L::k2in1>,
-                                    &PdUiIs<DtImposQuality, PdImposQuality_e::kNormal>>>;
+    &PdUiAny<kNoneOr4Up, &PdUiAll<&PdUiIs<DtLayout, L::k2in1>,
+                                  &PdUiIs<DtImposQuality, PdImposQuality_e::kNormal>>>;
 
-constexpr PdUiCondition_t sc_anyNUp =
+constexpr PdUiCondition_t kAnyNUp =
     &PdUiIs<DtNUpCount, N::k2, N::k2Reverse, N::k4, N::k4Reverse, N::k6, N::k6Reverse, N::k8,
             N::k8Reverse, N::k9, N::k9Reverse, N::k16, N::k16Reverse>;
-constexpr PdUiCondition_t sc_noStaple = &PdUiIs<DtStaple, PdStaple_e::kNone>;
-constexpr PdUiCondition_t sc_multiFold =
+constexpr PdUiCondition_t kNoStaple = &PdUiIs<DtStaple, PdStaple_e::kNone>;
+constexpr PdUiCondition_t kMultiFold =
     &PdUiIs<DtFold, PdFold_e::kMultiLetterFold, PdFold_e::kMultiCenterFold>;
-constexpr PdUiCondition_t sc_perfectBindOff =
-    &PdUiIs<DtPerfectBindMode, PdPerfectBindMode_e::kNone>;
-constexpr PdUiCondition_t sc_perfectBindOffOrBlank =
+constexpr PdUiCondition_t kPerfectBindOff = &PdUiIs<DtPerfectBindMode, PdPerfectBindMode_e::kNone>;
+constexpr PdUiCondition_t kPerfectBindOffOrBlank =
     &PdUiIs<DtPerfectBindMode, PdPerfectBindMode_e::kNone, PdPerfectBindMode_e::kBlank>;
-constexpr PdUiCondition_t sc_frontCoverOff = &PdUiIs<DtFrontCoverTray, PdFrontCoverTray_e::kNone>;
-constexpr PdUiCondition_t sc_backCoverOff = &PdUiIs<DtBackCoverTray, PdBackCoverTray_e::kNone>;
-constexpr PdUiCondition_t sc_piFrontCoverOff =
+constexpr PdUiCondition_t kFrontCoverOff = &PdUiIs<DtFrontCoverTray, PdFrontCoverTray_e::kNone>;
+constexpr PdUiCondition_t kBackCoverOff = &PdUiIs<DtBackCoverTray, PdBackCoverTray_e::kNone>;
+constexpr PdUiCondition_t kPiFrontCoverOff =
     &PdUiIs<DtPIFrontCoverTray, PdPIFrontCoverTray_e::kNone>;
-constexpr PdUiCondition_t sc_piBackCoverOff =
-    &PdUiIs<DtPIBackCoverTray, PdPIBackCoverTray_e::kNone>;
+constexpr PdUiCondition_t kPiBackCoverOff = &PdUiIs<DtPIBackCoverTray, PdPIBackCoverTray_e::kNone>;
 
 // The binding sides that an adhesive binding or a booklet leaves, outside plug-in mode.
-constexpr PdUiCondition_t sc_portrait = &PdUiIs<DtOrientation, PdOrientation_e::kPort>;
-constexpr PdUiCondition_t sc_landscape = &PdUiIs<DtOrientation, PdOrientation_e::kLand>;
-constexpr PdUiCondition_t sc_bookletNUpSideways =
+constexpr PdUiCondition_t kPortrait = &PdUiIs<DtOrientation, PdOrientation_e::kPort>;
+constexpr PdUiCondition_t kLandscape = &PdUiIs<DtOrientation, PdOrientation_e::kLand>;
+constexpr PdUiCondition_t kBookletNUpSideways =
     &PdUiIs<DtNUpCount, N::k2, N::k2Reverse, N::k6, N::k6Reverse, N::k8, N::k8Reverse>;
-constexpr PdUiCondition_t sc_bookletNUpUpright =
+constexpr PdUiCondition_t kBookletNUpUpright =
     &PdUiIs<DtNUpCount, N::k1, N::k4, N::k4Reverse, N::k9, N::k9Reverse, N::k16, N::k16Reverse>;
-constexpr PdUiCondition_t sc_sidesUpright =
-    &PdUiAny<sc_adh, &PdUiAll<sc_booklet, sc_bookletNUpUpright>>;
-constexpr PdUiCondition_t sc_sidesSideways = &PdUiAll<sc_booklet, sc_bookletNUpSideways>;
+constexpr PdUiCondition_t kSidesUpright = &PdUiAny<kAdh, &PdUiAll<sc_booklet, kBookletNUpUpright>>;
+constexpr PdUiCondition_t kSidesSideways = &PdUiAll<sc_booklet, kBookletNUpSideways>;
 // Top binding goes with a portrait upright page or a landscape sideways one.
-constexpr PdUiCondition_t sc_topBindingOff =
-    &PdUiAny<&PdUiAll<sc_sidesUpright, sc_portrait>, &PdUiAll<sc_sidesSideways, sc_landscape>>;
-constexpr PdUiCondition_t sc_sideBindingOff =
-    &PdUiAny<&PdUiAll<sc_sidesUpright, sc_landscape>, &PdUiAll<sc_sidesSideways, sc_portrait>>;
+constexpr PdUiCondition_t kTopBindingOff =
+    &PdUiAny<&PdUiAll<kSidesUpright, kPortrait>, &PdUiAll<kSidesSideways, kLandscape>>;
+constexpr PdUiCondition_t kSideBindingOff =
+    &PdUiAny<&PdUiAll<kSidesUpright, kLandscape>, &PdUiAll<kSidesSideways, kPortrait>>;
 
 using F = PdFold_e;
 using B = PdBinding_e;
 
-constexpr PdUiRule sc_layoutRules[] = {
+constexpr PdUiRule kLayoutRules[] = {
     // Settings and values the imposition disables.
     PdUiDisableIf<DtGutter>(sc_gutter),
-    PdUiDisableIf<DtCutMarkScope>(sc_noLayout),
-    PdUiDisableValueIf<DtFold>(F::kZFold, sc_adhOrBooklet),
-    PdUiDisableValueIf<DtFold>(F::kLetterFold, sc_adhOrBooklet),
-    PdUiDisableValueIf<DtFold>(F::kZigZag, sc_adhOrBooklet),
-    PdUiDisableValueIf<DtFold>(F::kDoubleParallel, sc_adhOrBooklet),
-    PdUiDisableValueIf<DtFold>(F::kGateFold, sc_adhOrBooklet),
-    PdUiDisableValueIf<DtFold>(F::kMultiLetterFold, sc_adhOrBooklet),
-    PdUiDisableValueIf<DtFold>(F::kMultiCenterFold, sc_adh),
-    PdUiDisableIf<DtFoldDirection>(sc_adhOrBooklet),
-    PdUiDisableIf<DtStaple>(sc_adhOrBooklet),
-    PdUiDisableIf<DtPunch>(sc_adhOrBooklet),
-    PdUiDisableIf<DtDuplex>(sc_adhOrBooklet),
-    PdUiDisableIf<DtCrease>(sc_adhOrBooklet),
-    PdUiDisableIf<DtRingBinding>(sc_adhOrBooklet),
-    PdUiDisableIf<DtStitch>(sc_adh),
-    PdUiDisableIf<DtTrim>(sc_adh),
-    PdUiDisableIf<DtSquareFold>(sc_adh),
+    PdUiDisableIf<DtCutMarkScope>(kNoLayout),
+    PdUiDisableValueIf<DtFold>(F::kZFold, kAdhOrBooklet),
+    PdUiDisableValueIf<DtFold>(F::kLetterFold, kAdhOrBooklet),
+    PdUiDisableValueIf<DtFold>(F::kZigZag, kAdhOrBooklet),
+    PdUiDisableValueIf<DtFold>(F::kDoubleParallel, kAdhOrBooklet),
+    PdUiDisableValueIf<DtFold>(F::kGateFold, kAdhOrBooklet),
+    PdUiDisableValueIf<DtFold>(F::kMultiLetterFold, kAdhOrBooklet),
+    PdUiDisableValueIf<DtFold>(F::kMultiCenterFold, kAdh),
+    PdUiDisableIf<DtFoldDirection>(kAdhOrBooklet),
+    PdUiDisableIf<DtStaple>(kAdhOrBooklet),
+    PdUiDisableIf<DtPunch>(kAdhOrBooklet),
+    PdUiDisableIf<DtDuplex>(kAdhOrBooklet),
+    PdUiDisableIf<DtCrease>(kAdhOrBooklet),
+    PdUiDisableIf<DtRingBinding>(kAdhOrBooklet),
+    PdUiDisableIf<DtStitch>(kAdh),
+    PdUiDisableIf<DtTrim>(kAdh),
+    PdUiDisableIf<DtSquareFold>(kAdh),
     PdUiDisableIf<DtFrontSheets>(sc_booklet),
     PdUiDisableIf<DtBackSheets>(sc_booklet),
-    PdUiDisableIf<DtFrontCoverTray>(sc_adhOrNUp),
-    PdUiDisableIf<DtBackCoverTray>(sc_adhOrNUp),
-    PdUiDisableIf<DtPIFrontCoverTray>(sc_adhNUpOrRepeat),
-    PdUiDisableIf<DtPIBackCoverTray>(sc_adhNUpOrRepeat),
-    PdUiDisableIf<DtNUpCount>(sc_adhNUpOrRepeat),
-    PdUiDisableIf<DtPerfectBindMode>(sc_anyLayout),
-    PdUiDisableIf<DtPrintPosition>(sc_anyLayout),
-    PdUiDisableIf<DtSeparation>(sc_anyLayout),
-    PdUiDisableIf<DtPosterPrint>(sc_anyLayout),
-    PdUiDisableIf<DtMixedSize>(sc_noneOrNUpOrRepeat),
+    PdUiDisableIf<DtFrontCoverTray>(kAdhOrNUp),
+    PdUiDisableIf<DtBackCoverTray>(kAdhOrNUp),
+    PdUiDisableIf<DtPIFrontCoverTray>(kAdhNUpOrRepeat),
+    PdUiDisableIf<DtPIBackCoverTray>(kAdhNUpOrRepeat),
+    PdUiDisableIf<DtNUpCount>(kAdhNUpOrRepeat),
+    PdUiDisableIf<DtPerfectBindMode>(kAnyLayout),
+    PdUiDisableIf<DtPrintPosition>(kAnyLayout),
+    PdUiDisableIf<DtSeparation>(kAnyLayout),
+    PdUiDisableIf<DtPosterPrint>(kAnyLayout),
+    PdUiDisableIf<DtMixedSize>(kNoneOrNUpOrRepeat),
     PdUiDisableIf<DtDateStamp>(sc_4in1Or4Or8Repeat),
     PdUiDisableIf<DtSetNumberingMode>(sc_4in1Or4Or8Repeat),
     PdUiDisableIf<DtPageNumberingMode>(sc_4Or8Repeat),
-    PdUiDisableIf<DtImposQuality>(sc_imposQualityLayouts),
-    PdUiDisableIf<DtCollate>(sc_nUpOrRepeat),
-    PdUiDisableIf<DtChapterMode>(sc_nUpOrRepeat),
-    PdUiDisableIf<DtChapterPages>(sc_nUpOrRepeat),
-    PdUiDisableIf<DtBookletSplitting>(sc_notBooklet),
-    PdUiDisableIf<DtBookletSplittingPages>(sc_notBooklet),
-    PdUiDisableIf<DtCreepInputUnit>(sc_notBooklet),
-    PdUiDisableIf<DtCreep>(sc_notBooklet),
-    PdUiDisableIf<DtBookletBlankInsertion>(sc_notBooklet),
+    PdUiDisableIf<DtImposQuality>(kImposQualityLayouts),
+    PdUiDisableIf<DtCollate>(kUpOrRepeat),
+    PdUiDisableIf<DtChapterMode>(kUpOrRepeat),
+    PdUiDisableIf<DtChapterPages>(kUpOrRepeat),
+    PdUiDisableIf<DtBookletSplitting>(kNotBooklet),
+    PdUiDisableIf<DtBookletSplittingPages>(kNotBooklet),
+    PdUiDisableIf<DtCreepInputUnit>(kNotBooklet),
+    PdUiDisableIf<DtCreep>(kNotBooklet),
+    PdUiDisableIf<DtBookletBlankInsertion>(kNotBooklet),
 
     // Settings other settings of layout, binding, covers and finishing disable.
-    PdUiDisableIf<DtCreepInputUnit>(sc_anyNUp),
-    PdUiDisableIf<DtCreep>(sc_anyNUp),
-    PdUiDisableIf<DtBookletBlankInsertion>(sc_anyNUp),
-    PdUiDisableIf<DtScaleToFit>(&PdUiAll<sc_booklet, sc_anyNUp>),
-    PdUiDisableIf<DtZoom>(&PdUiAll<sc_booklet, sc_anyNUp>),
+    PdUiDisableIf<DtCreepInputUnit>(kAnyNUp),
+    PdUiDisableIf<DtCreep>(kAnyNUp),
+    PdUiDisableIf<DtBookletBlankInsertion>(kAnyNUp),
+    PdUiDisableIf<DtScaleToFit>(&PdUiAll<sc_booklet, kAnyNUp>),
+    PdUiDisableIf<DtZoom>(&PdUiAll<sc_booklet, kAnyNUp>),
     PdUiDisableIf<DtChapterPages>(&PdUiIs<DtChapterMode, PdChapterMode_e::kFalse>),
     PdUiDisableIf<DtDivideOutput>(
-        &PdUiAny<sc_noStaple, &PdUiIs<DtSquareFold, PdSquareFold_e::kTrue>>),
+        &PdUiAny<kNoStaple, &PdUiIs<DtSquareFold, PdSquareFold_e::kTrue>>),
     PdUiDisableIf<DtDivideOutputPages>(
-        &PdUiAny<sc_noStaple, &PdUiIs<DtDivideOutput, PdDivideOutput_e::kFalse>>),
+        &PdUiAny<kNoStaple, &PdUiIs<DtDivideOutput, PdDivideOutput_e::kFalse>>),
     PdUiDisableIf<DtBookletSplittingPages>(
         &PdUiIs<DtBookletSplitting, PdBookletSplitting_e::kFalse>),
     PdUiDisableIf<DtFoldDirection>(&PdUiIs<DtFold, F::kNone, F::kZFold>),
@@ -141,36 +138,36 @@ constexpr PdUiRule sc_layoutRules[] = {
     PdUiDisableIf<DtVerticalOverlap>(
         &PdUiIs<DtPosterPrint, PdPosterPrint_e::kOff, PdPosterPrint_e::kCentral,
                 PdPosterPrint_e::kPartial, PdPosterPrint_e::kCentralDivided>),
-    PdUiDisableIf<DtFrontSheets>(sc_frontCoverOff),
-    PdUiDisableIf<DtFrontCoverPaperProfileIndex>(sc_frontCoverOff),
-    PdUiDisableIf<DtFrontCoverPrinted>(sc_frontCoverOff),
-    PdUiDisableIf<DtFrontCoverGlossy>(sc_frontCoverOff),
-    PdUiDisableIf<DtBackSheets>(sc_backCoverOff),
-    PdUiDisableIf<DtBackCoverPaperProfileIndex>(sc_backCoverOff),
-    PdUiDisableIf<DtBackCoverPrinted>(sc_backCoverOff),
-    PdUiDisableIf<DtBackCoverGlossy>(sc_backCoverOff),
-    PdUiDisableIf<DtPIFrontSheets>(sc_piFrontCoverOff),
-    PdUiDisableIf<DtPIFrontCoverPaperProfileIndex>(sc_piFrontCoverOff),
-    PdUiDisableIf<DtPIBackSheets>(sc_piBackCoverOff),
-    PdUiDisableIf<DtPIBackCoverPaperProfileIndex>(sc_piBackCoverOff),
-    PdUiDisableIf<DtPerfectBindTrim>(sc_perfectBindOff),
-    PdUiDisableIf<DtPerfectBindTray>(sc_perfectBindOff),
-    PdUiDisableIf<DtPerfectBindPaperProfileIndex>(sc_perfectBindOff),
-    PdUiDisableIf<DtPerfectBindPaperSize>(sc_perfectBindOff),
-    PdUiDisableIf<DtPerfectBindCrease>(sc_perfectBindOff),
-    PdUiDisableIf<DtPerfectBindSlit>(sc_perfectBindOff),
-    PdUiDisableIf<DtPerfectBindDuplex>(sc_perfectBindOffOrBlank),
-    PdUiDisableIf<DtPerfectBindGlossy>(sc_perfectBindOffOrBlank),
+    PdUiDisableIf<DtFrontSheets>(kFrontCoverOff),
+    PdUiDisableIf<DtFrontCoverPaperProfileIndex>(kFrontCoverOff),
+    PdUiDisableIf<DtFrontCoverPrinted>(kFrontCoverOff),
+    PdUiDisableIf<DtFrontCoverGlossy>(kFrontCoverOff),
+    PdUiDisableIf<DtBackSheets>(kBackCoverOff),
+    PdUiDisableIf<DtBackCoverPaperProfileIndex>(kBackCoverOff),
+    PdUiDisableIf<DtBackCoverPrinted>(kBackCoverOff),
+    PdUiDisableIf<DtBackCoverGlossy>(kBackCoverOff),
+    PdUiDisableIf<DtPIFrontSheets>(kPiFrontCoverOff),
+    PdUiDisableIf<DtPIFrontCoverPaperProfileIndex>(kPiFrontCoverOff),
+    PdUiDisableIf<DtPIBackSheets>(kPiBackCoverOff),
+    PdUiDisableIf<DtPIBackCoverPaperProfileIndex>(kPiBackCoverOff),
+    PdUiDisableIf<DtPerfectBindTrim>(kPerfectBindOff),
+    PdUiDisableIf<DtPerfectBindTray>(kPerfectBindOff),
+    PdUiDisableIf<DtPerfectBindPaperProfileIndex>(kPerfectBindOff),
+    PdUiDisableIf<DtPerfectBindPaperSize>(kPerfectBindOff),
+    PdUiDisableIf<DtPerfectBindCrease>(kPerfectBindOff),
+    PdUiDisableIf<DtPerfectBindSlit>(kPerfectBindOff),
+    PdUiDisableIf<DtPerfectBindDuplex>(kPerfectBindOffOrBlank),
+    PdUiDisableIf<DtPerfectBindGlossy>(kPerfectBindOffOrBlank),
     PdUiDisableIf<DtPerfectBindTrimSpine>(
         &PdUiAny<
-            sc_perfectBindOff,
+            kPerfectBindOff,
             &PdUiAll<&PdUiIs<DtPerfectBindCrease, PdPerfectBindCrease_e::kNone>,
                      &PdUiIs<DtPerfectBindMode, PdPerfectBindMode_e::kBlank,
                              PdPerfectBindMode_e::k1In1Port, PdPerfectBindMode_e::k1In1Land>>>),
     PdUiDisableIf<DtPerfectBindSlitPositionTop>(
-        &PdUiAny<sc_perfectBindOff, &PdUiIs<DtPerfectBindSlit, PdPerfectBindSlit_e::kFalse>>),
+        &PdUiAny<kPerfectBindOff, &PdUiIs<DtPerfectBindSlit, PdPerfectBindSlit_e::kFalse>>),
     PdUiDisableIf<DtPerfectBindSlitPositionBottom>(
-        &PdUiAny<sc_perfectBindOff, &PdUiIs<DtPerfectBindSlit, PdPerfectBindSlit_e::kFalse>>),
+        &PdUiAny<kPerfectBindOff, &PdUiIs<DtPerfectBindSlit, PdPerfectBindSlit_e::kFalse>>),
     PdUiDisableIf<DtSlitMargin>(&PdUiIs<DtSlit, PdSlit_e::kOff, PdSlit_e::kFirstOnly>),
     PdUiDisableIf<DtSlitPositionTop>(&PdUiIs<DtSlit, PdSlit_e::kOff>),
     PdUiDisableIf<DtSlitPositionBottom>(&PdUiIs<DtSlit, PdSlit_e::kOff>),
@@ -179,46 +176,46 @@ constexpr PdUiRule sc_layoutRules[] = {
         &PdUiAny<&PdUiIs<DtCrease, PdCrease_e::kOff>,
                  &PdUiAll<&PdUiIs<DtCrease, PdCrease_e::k1Piece, PdCrease_e::k2Pieces,
                                   PdCrease_e::k3Pieces, PdCrease_e::k4Pieces>,
-                          sc_multiFold>>),
+                          kMultiFold>>),
     PdUiDisableIf<DtCreasePosition1Value>(
-        &PdUiAny<&PdUiIs<DtCrease, PdCrease_e::kOff>, sc_multiFold>),
+        &PdUiAny<&PdUiIs<DtCrease, PdCrease_e::kOff>, kMultiFold>),
     PdUiDisableIf<DtCreasePosition2Value>(
-        &PdUiAny<&PdUiIs<DtCrease, PdCrease_e::kOff, PdCrease_e::k1Piece>, sc_multiFold>),
+        &PdUiAny<&PdUiIs<DtCrease, PdCrease_e::kOff, PdCrease_e::k1Piece>, kMultiFold>),
     PdUiDisableIf<DtCreasePosition3Value>(
         &PdUiAny<&PdUiIs<DtCrease, PdCrease_e::kOff, PdCrease_e::k1Piece, PdCrease_e::k2Pieces>,
-                 sc_multiFold>),
+                 kMultiFold>),
     PdUiDisableIf<DtCreasePosition4Value>(
         &PdUiAny<&PdUiIs<DtCrease, PdCrease_e::kOff, PdCrease_e::k1Piece, PdCrease_e::k2Pieces,
                          PdCrease_e::k3Pieces>,
-                 sc_multiFold>),
+                 kMultiFold>),
 
     // Values disabled.
     PdUiDisableValueIf<DtImageShiftType>(PdImageShiftType_e::kSeparateFrontBack,
                                          &PdUiIs<DtDuplex, PdDuplex_e::kFalse>),
 
     // Values hidden.
-    PdUiHideValueIf<DtLayout>(L::k2RepeatReverseTop, sc_portrait),
-    PdUiHideValueIf<DtLayout>(L::k2RepeatReverseBottom, sc_portrait),
-    PdUiHideValueIf<DtLayout>(L::k2RepeatReverseLeft, sc_landscape),
-    PdUiHideValueIf<DtLayout>(L::k2RepeatReverseRight, sc_landscape),
+    PdUiHideValueIf<DtLayout>(L::k2RepeatReverseTop, kPortrait),
+    PdUiHideValueIf<DtLayout>(L::k2RepeatReverseBottom, kPortrait),
+    PdUiHideValueIf<DtLayout>(L::k2RepeatReverseLeft, kLandscape),
+    PdUiHideValueIf<DtLayout>(L::k2RepeatReverseRight, kLandscape),
     PdUiHideValueIf<DtStaple>(PdStaple_e::k1StapleLeft, &PdUiIs<DtBinding, B::kLeft, B::kRight>),
     PdUiHideValueIf<DtStaple>(PdStaple_e::k1StapleRight, &PdUiIs<DtBinding, B::kLeft, B::kRight>),
     PdUiHideValueIf<DtStaple>(PdStaple_e::k1Staple, &PdUiIs<DtBinding, B::kTop>),
 };
 
 // A plug-in host lays out the document itself: these rows are not evaluated in plug-in mode.
-constexpr PdUiRule sc_bindingRules[] = {
-    PdUiDisableValueIf<DtBinding>(B::kLeft, sc_sideBindingOff),
-    PdUiDisableValueIf<DtBinding>(B::kRight, sc_sideBindingOff),
-    PdUiDisableValueIf<DtBinding>(B::kTop, sc_topBindingOff),
+constexpr PdUiRule kBindingRules[] = {
+    PdUiDisableValueIf<DtBinding>(B::kLeft, kSideBindingOff),
+    PdUiDisableValueIf<DtBinding>(B::kRight, kSideBindingOff),
+    PdUiDisableValueIf<DtBinding>(B::kTop, kTopBindingOff),
 };
 
 }  // namespace
 
-std::span<PdUiRule const> PdLayoutUiRuleTable() { return sc_layoutRules; }
-std::span<PdUiRule const> PdLayoutBindingUiRuleTable() { return sc_bindingRules; }
+std::span<PdUiRule const> PdLayoutUiRuleTable() { return kLayoutRules; }
+std::span<PdUiRule const> PdLayoutBindingUiRuleTable() { return kBindingRules; }
 
 void PdApplyLayoutUiRules(PdUiState& state, PdUiRuleContext const& context) {
-    PdApplyUiRules(state, sc_layoutRules, context);
-    if (!context.params.bPlugInMode) PdApplyUiRules(state, sc_bindingRules, context);
+    PdApplyUiRules(state, kLayoutRules, context);
+    if (!context.params.bPlugInMode) PdApplyUiRules(state, kBindingRules, context);
 }

@@ -19,11 +19,11 @@ MediaRulesChange Is(PdValue_t<Dt> value) {
     return [value](PdCoreDataBuilder& b) { b.Set<Dt>(value); };
 }
 
-MediaRulesChange const sc_noChange = [](PdCoreDataBuilder&) {};
+MediaRulesChange const kNoChange = [](PdCoreDataBuilder&) {};
 
 // The media type every case forbids for the rule's use, and one it does not.
-constexpr unsigned sc_nForbiddenType = 3;
-constexpr unsigned sc_nAllowedType = 4;
+constexpr unsigned kForbiddenType = 3;
+constexpr unsigned kAllowedType = 4;
 
 // The record of a case: tray 1 in use; its media and the automatic tray's as given.
 PdCoreData Record(MediaRulesChange const& change, unsigned trayType, unsigned autoType) {
@@ -61,28 +61,27 @@ TEST(MediaUiRules, EachRuleNeedsBothMediaAndItsCondition) {
          Is<DtDuplex>(PdDuplex_e::kFalse), nullptr},
         {PdUiValue<DtFaceUp>(PdFaceUp_e::kFalse), PdMediaDataConstraintFaceDown,
          Is<DtFaceUp>(PdFaceUp_e::kTrue), nullptr},
-        {PdUiValue<DtOffsetCopies>(PdOffsetCopies_e::kTrue), PdMediaDataConstraintOffset,
-         sc_noChange, nullptr},
-        {PdUiValue<DtOffsetPages>(PdOffsetPages_e::kTrue), PdMediaDataConstraintOffset, sc_noChange,
+        {PdUiValue<DtOffsetCopies>(PdOffsetCopies_e::kTrue), PdMediaDataConstraintOffset, kNoChange,
          nullptr},
-        {PdUiValue<DtSlit>(PdSlit_e::kFirstOnly), PdMediaDataConstraintSlit, sc_noChange, nullptr},
-        {PdUiValue<DtHeaderPage>(PdHeaderPage_e::kMBT), PdMediaDataConstraintHeaderPage,
-         sc_noChange, nullptr},
+        {PdUiValue<DtOffsetPages>(PdOffsetPages_e::kTrue), PdMediaDataConstraintOffset, kNoChange,
+         nullptr},
+        {PdUiValue<DtSlit>(PdSlit_e::kFirstOnly), PdMediaDataConstraintSlit, kNoChange, nullptr},
+        {PdUiValue<DtHeaderPage>(PdHeaderPage_e::kMBT), PdMediaDataConstraintHeaderPage, kNoChange,
+         nullptr},
         {PdUiValue<DtFrontCoverTray>(PdFrontCoverTray_e::kTray1), PdMediaDataConstraintFrontCover,
-         sc_noChange, nullptr},
+         kNoChange, nullptr},
         {PdUiValue<DtBackCoverTray>(PdBackCoverTray_e::kMBT), PdMediaDataConstraintBackCover,
-         sc_noChange, nullptr},
-        {PdUiValue<DtFold>(PdFold_e::kCenterFold), PdMediaDataConstraintCenterFold, sc_noChange,
+         kNoChange, nullptr},
+        {PdUiValue<DtFold>(PdFold_e::kCenterFold), PdMediaDataConstraintCenterFold, kNoChange,
          nullptr},
         {PdUiValue<DtCrease>(PdCrease_e::k2Pieces), PdMediaDataConstraintCreaseWithoutFold,
          Is<DtFold>(PdFold_e::kNone), Is<DtFold>(PdFold_e::kLetterFold)},
-        {PdUiValue<DtFold>(PdFold_e::kLetterFold), PdMediaDataConstraintLetterFold, sc_noChange,
+        {PdUiValue<DtFold>(PdFold_e::kLetterFold), PdMediaDataConstraintLetterFold, kNoChange,
          nullptr},
-        {PdUiValue<DtFold>(PdFold_e::kZigZag), PdMediaDataConstraintZigZag, sc_noChange, nullptr},
+        {PdUiValue<DtFold>(PdFold_e::kZigZag), PdMediaDataConstraintZigZag, kNoChange, nullptr},
         {PdUiValue<DtFold>(PdFold_e::kDoubleParallel), PdMediaDataConstraintDoubleParallel,
-         sc_noChange, nullptr},
-        {PdUiValue<DtFold>(PdFold_e::kGateFold), PdMediaDataConstraintGateFold, sc_noChange,
-         nullptr},
+         kNoChange, nullptr},
+        {PdUiValue<DtFold>(PdFold_e::kGateFold), PdMediaDataConstraintGateFold, kNoChange, nullptr},
         {PdUiValue<DtFold>(PdFold_e::kMultiLetterFold), PdMediaDataConstraintMultiLetterFold,
          Is<DtCrease>(PdCrease_e::kOff), Is<DtCrease>(PdCrease_e::k1Piece)},
         {PdUiValue<DtCrease>(PdCrease_e::k4Pieces), PdMediaDataConstraintMultiLetterFoldCrease,
@@ -91,54 +90,54 @@ TEST(MediaUiRules, EachRuleNeedsBothMediaAndItsCondition) {
          Is<DtFold>(PdFold_e::kMultiCenterFold), Is<DtFold>(PdFold_e::kMultiLetterFold)},
         {PdUiValue<DtFold>(PdFold_e::kMultiCenterFold), PdMediaDataConstraintMultiCenterFold,
          Is<DtCrease>(PdCrease_e::kOff), Is<DtCrease>(PdCrease_e::k2Pieces)},
-        {PdUiValue<DtSquareFold>(PdSquareFold_e::kTrue), PdMediaDataConstraintSquareFold,
-         sc_noChange, nullptr},
-        {PdUiValue<DtStitch>(PdStitch_e::k4Positions), PdMediaDataConstraintStitch, sc_noChange,
+        {PdUiValue<DtSquareFold>(PdSquareFold_e::kTrue), PdMediaDataConstraintSquareFold, kNoChange,
+         nullptr},
+        {PdUiValue<DtStitch>(PdStitch_e::k4Positions), PdMediaDataConstraintStitch, kNoChange,
          nullptr},
         {PdUiValue<DtCrease>(PdCrease_e::k3Pieces), PdMediaDataConstraintStitchCrease,
          Is<DtStitch>(PdStitch_e::k2Positions), Is<DtStitch>(PdStitch_e::kNone)},
-        {PdUiValue<DtTrim>(PdTrim_e::kTrue), PdMediaDataConstraintTrim, sc_noChange, nullptr},
+        {PdUiValue<DtTrim>(PdTrim_e::kTrue), PdMediaDataConstraintTrim, kNoChange, nullptr},
         {PdUiValue<DtFold>(PdFold_e::kZFold), PdMediaDataConstraintStapleZFold,
          Is<DtStaple>(PdStaple_e::k2StaplesNarrow), Is<DtStaple>(PdStaple_e::kNone)},
-        {PdUiValue<DtStaple>(PdStaple_e::k2StaplesWide), PdMediaDataConstraintStaple, sc_noChange,
+        {PdUiValue<DtStaple>(PdStaple_e::k2StaplesWide), PdMediaDataConstraintStaple, kNoChange,
          nullptr},
-        {PdUiValue<DtFold>(PdFold_e::kZFold), PdMediaDataConstraintZFold, sc_noChange, nullptr},
-        {PdUiValue<DtPunch>(PdPunch_e::k2Holes), PdMediaDataConstraintPunch2Holes, sc_noChange,
+        {PdUiValue<DtFold>(PdFold_e::kZFold), PdMediaDataConstraintZFold, kNoChange, nullptr},
+        {PdUiValue<DtPunch>(PdPunch_e::k2Holes), PdMediaDataConstraintPunch2Holes, kNoChange,
          nullptr},
-        {PdUiValue<DtPunch>(PdPunch_e::k3Holes), PdMediaDataConstraintPunch3Holes, sc_noChange,
+        {PdUiValue<DtPunch>(PdPunch_e::k3Holes), PdMediaDataConstraintPunch3Holes, kNoChange,
          nullptr},
-        {PdUiValue<DtPunch>(PdPunch_e::k4Holes), PdMediaDataConstraintPunch4Holes, sc_noChange,
+        {PdUiValue<DtPunch>(PdPunch_e::k4Holes), PdMediaDataConstraintPunch4Holes, kNoChange,
          nullptr},
         {PdUiValue<DtPunch>(PdPunch_e::kGBCStreampunch), PdMediaDataConstraintGBCStreampunch,
-         sc_noChange, nullptr},
+         kNoChange, nullptr},
         {PdUiValue<DtPerfectBindMode>(PdPerfectBindMode_e::k3In1), PdMediaDataConstraintPerfectBind,
-         sc_noChange, nullptr},
+         kNoChange, nullptr},
         {PdUiValue<DtRingBinding>(PdRingBinding_e::kTrue), PdMediaDataConstraintRingBinding,
-         sc_noChange, nullptr},
+         kNoChange, nullptr},
         {PdUiValue<DtOutputBin>(PdOutputBin_e::kStacker2Main),
-         PdMediaDataConstraintOutputBinStacker, sc_noChange, nullptr},
+         PdMediaDataConstraintOutputBinStacker, kNoChange, nullptr},
         {PdUiValue<DtOutputBin>(PdOutputBin_e::kMultiFoldMain),
-         PdMediaDataConstraintOutputBinMultiFoldMain, sc_noChange, nullptr},
+         PdMediaDataConstraintOutputBinMultiFoldMain, kNoChange, nullptr},
         {PdUiValue<DtOutputBin>(PdOutputBin_e::kMultiFoldSub),
-         PdMediaDataConstraintOutputBinMultiFoldSub, sc_noChange, nullptr},
-        {PdUiValue<DtGlossy>(PdGlossy_e::kTrue), PdMediaDataConstraintGlossy, sc_noChange, nullptr},
+         PdMediaDataConstraintOutputBinMultiFoldSub, kNoChange, nullptr},
+        {PdUiValue<DtGlossy>(PdGlossy_e::kTrue), PdMediaDataConstraintGlossy, kNoChange, nullptr},
     };
     // Nothing installed: neither the Z-fold nor two staples, so both option-bound rules run.
     PdInstallableOptions const options = PdInstallableOptionsBuilder().Build();
     for (Case const& c : cases) {
-        PdMediaCatalogueOverride const forbid(c.constraint, {{sc_nForbiddenType, 11, 14, 2}});
-        EXPECT_TRUE(IsDisabled(Record(c.extraTrue, sc_nForbiddenType, sc_nForbiddenType), options,
-                               c.target))
+        PdMediaCatalogueOverride const forbid(c.constraint, {{kForbiddenType, 11, 14, 2}});
+        EXPECT_TRUE(
+            IsDisabled(Record(c.extraTrue, kForbiddenType, kForbiddenType), options, c.target))
             << c.target;
         EXPECT_FALSE(
-            IsDisabled(Record(c.extraTrue, sc_nForbiddenType, sc_nAllowedType), options, c.target))
+            IsDisabled(Record(c.extraTrue, kForbiddenType, kAllowedType), options, c.target))
             << c.target << ": the automatic tray's media allows it";
-        PdCoreData inUse = Record(c.extraTrue, sc_nForbiddenType, sc_nForbiddenType);
+        PdCoreData inUse = Record(c.extraTrue, kForbiddenType, kForbiddenType);
         *PdGetMemberBytes(inUse, *c.target.Member()) = static_cast<unsigned char>(c.target.Value());
         EXPECT_FALSE(IsDisabled(inUse, options, c.target)) << c.target << ": in use";
         if (!c.extraFalse) continue;
-        EXPECT_FALSE(IsDisabled(Record(c.extraFalse, sc_nForbiddenType, sc_nForbiddenType), options,
-                                c.target))
+        EXPECT_FALSE(
+            IsDisabled(Record(c.extraFalse, kForbiddenType, kForbiddenType), options, c.target))
             << c.target << ": the extra condition fails";
     }
 }
@@ -146,8 +145,8 @@ TEST(MediaUiRules, EachRuleNeedsBothMediaAndItsCondition) {
 // With a folder that can Z-fold, the staple rules do not run and leave no staple entry.
 TEST(MediaUiRules, StapleRulesRunOnlyWithoutAZFolder) {
     PdMediaCatalogueOverride const forbid(PdMediaDataConstraintStaple,
-                                          {{sc_nForbiddenType, 11, 14, 2}});
-    PdCoreData const record = Record(sc_noChange, sc_nForbiddenType, sc_nForbiddenType);
+                                          {{kForbiddenType, 11, 14, 2}});
+    PdCoreData const record = Record(kNoChange, kForbiddenType, kForbiddenType);
     PdInstallableOptions const options =
         PdInstallableOptionsBuilder().Set<DtMultiFolder>(PdMultiFolder_e::kCV_MF10).Build();
     PdUiStateParams const params;
@@ -172,12 +171,12 @@ unsigned long DescriptionsMade(PdCoreData const& record) {
 // medium, so the other rules make one description each whatever the duplex rule does.
 TEST(MediaUiRules, MediaDescriptionsAreMadeLazily) {
     std::vector<std::unique_ptr<PdMediaCatalogueOverride>> allowAll;
-    for (unsigned kind = 0; kind < sc_nMediaDataConstraintKinds; ++kind) {
+    for (unsigned kind = 0; kind < kMediaDataConstraintKinds; ++kind) {
         allowAll.push_back(std::make_unique<PdMediaCatalogueOverride>(
             static_cast<PdMediaDataConstraint_e>(kind), std::vector<MediaDataConstraint>{}));
     }
     PdMediaCatalogueOverride const forbid(PdMediaDataConstraintDuplex,
-                                          {{sc_nForbiddenType, 11, 14, 2}});
+                                          {{kForbiddenType, 11, 14, 2}});
     struct Case {
         char const* name;
         unsigned duplex;
@@ -185,15 +184,15 @@ TEST(MediaUiRules, MediaDescriptionsAreMadeLazily) {
         unsigned long expected;
     };
     Case const cases[] = {
-        {"value in use", 1, sc_nForbiddenType, 0},
-        {"current media allows", 0, sc_nAllowedType, 1},
-        {"current media forbids", 0, sc_nForbiddenType, 2},
+        {"value in use", 1, kForbiddenType, 0},
+        {"current media allows", 0, kAllowedType, 1},
+        {"current media forbids", 0, kForbiddenType, 2},
     };
     unsigned long const others =
-        DescriptionsMade(Record(Is<DtDuplex>(PdDuplex_e::kTrue), sc_nAllowedType, sc_nAllowedType));
+        DescriptionsMade(Record(Is<DtDuplex>(PdDuplex_e::kTrue), kAllowedType, kAllowedType));
     for (Case const& c : cases) {
-        PdCoreData const record = Record(Is<DtDuplex>(PdValueOfNumber<DtDuplex>(c.duplex)),
-                                         c.trayType, sc_nForbiddenType);
+        PdCoreData const record =
+            Record(Is<DtDuplex>(PdValueOfNumber<DtDuplex>(c.duplex)), c.trayType, kForbiddenType);
         EXPECT_EQ(DescriptionsMade(record) - others, c.expected) << c.name;
     }
 }

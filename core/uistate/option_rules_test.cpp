@@ -25,7 +25,7 @@ Options And(Options first, Options second) {
     return [first, second](PdInstallableOptionsBuilder& b) { first(b), second(b); };
 }
 
-Options const sc_option_rules_nothing = [](PdInstallableOptionsBuilder&) {};
+Options const kOption_rules_nothing = [](PdInstallableOptionsBuilder&) {};
 
 bool IsHidden(PdInstallableOptions const& options, PdUiCaseTarget const& target) {
     PdCoreData const record = PdGetCoreDefaults();
@@ -51,7 +51,7 @@ std::vector<PdUiCaseTarget> OptionRulesTrays() {
 
 // The trays each paper-source model has, of tray 3, tray 4, tray 5 and the bypass tray.
 constexpr unsigned kPaperSourceModels = 8;
-constexpr bool sc_trayPresent[kPaperSourceModels][4] = {
+constexpr bool kTrayPresent[kPaperSourceModels][4] = {
     {false, false, false, false}, {true, true, false, false},  {true, true, true, false},
     {true, false, false, false},  {true, false, false, false}, {false, false, false, true},
     {true, false, false, true},   {true, false, false, true},
@@ -67,12 +67,12 @@ struct TraySetting {
 std::vector<TraySetting> const& TraySettings() {
     static std::vector<TraySetting> const s_settings = {
         {OptionRulesTrays<DtPerfectBindTray>(), Has<DtBinder>(PdBinder_e::kCV_PB10)},
-        {OptionRulesTrays<DtFrontCoverTray>(), sc_option_rules_nothing},
-        {OptionRulesTrays<DtBackCoverTray>(), sc_option_rules_nothing},
-        {OptionRulesTrays<DtInputSlot>(), sc_option_rules_nothing},
-        {OptionRulesTrays<DtHeaderPage>(), sc_option_rules_nothing},
-        {OptionRulesTrays<DtTab1Tray>(), sc_option_rules_nothing},
-        {OptionRulesTrays<DtTab2Tray>(), sc_option_rules_nothing},
+        {OptionRulesTrays<DtFrontCoverTray>(), kOption_rules_nothing},
+        {OptionRulesTrays<DtBackCoverTray>(), kOption_rules_nothing},
+        {OptionRulesTrays<DtInputSlot>(), kOption_rules_nothing},
+        {OptionRulesTrays<DtHeaderPage>(), kOption_rules_nothing},
+        {OptionRulesTrays<DtTab1Tray>(), kOption_rules_nothing},
+        {OptionRulesTrays<DtTab2Tray>(), kOption_rules_nothing},
     };
     return s_settings;
 }
@@ -82,61 +82,59 @@ std::vector<TraySetting> const& TraySettings() {
 // setting shown, so that only the value's own rule can hide it.
 std::vector<OptionRulesCase> const& OptionRulesCases() {
     static std::vector<OptionRulesCase> const s_cases = {
-        {PdUiWhole<DtStaple>(), sc_option_rules_nothing, Has<DtStapler>(PdStapler_e::kCV_FS10)},
-        {PdUiWhole<DtDivideOutput>(), sc_option_rules_nothing,
-         Has<DtStapler>(PdStapler_e::kCV_FS20)},
-        {PdUiWhole<DtDivideOutputPages>(), sc_option_rules_nothing,
+        {PdUiWhole<DtStaple>(), kOption_rules_nothing, Has<DtStapler>(PdStapler_e::kCV_FS10)},
+        {PdUiWhole<DtDivideOutput>(), kOption_rules_nothing, Has<DtStapler>(PdStapler_e::kCV_FS20)},
+        {PdUiWhole<DtDivideOutputPages>(), kOption_rules_nothing,
          Has<DtStapler>(PdStapler_e::kCV_FS30)},
-        {PdUiWhole<DtPunch>(), sc_option_rules_nothing,
+        {PdUiWhole<DtPunch>(), kOption_rules_nothing,
          Has<DtMultiHolePunch>(PdMultiHolePunch_e::kCV_GP10)},
-        {PdUiWhole<DtPunch>(), sc_option_rules_nothing,
+        {PdUiWhole<DtPunch>(), kOption_rules_nothing,
          Has<DtMultiFolder>(PdMultiFolder_e::kCV_MF10)},
         {PdUiWhole<DtFold>(), Has<DtStapler>(PdStapler_e::kCV_FS20),
          Has<DtStapler>(PdStapler_e::kCV_FS30)},
-        {PdUiWhole<DtFoldDirection>(), sc_option_rules_nothing,
+        {PdUiWhole<DtFoldDirection>(), kOption_rules_nothing,
          Has<DtSaddleUnit>(PdSaddleUnit_e::kCV_SU10)},
         {PdUiWhole<DtStitch>(), Has<DtMultiFolder>(PdMultiFolder_e::kCV_MF10),
          Has<DtSaddleStitcher>(PdSaddleStitcher_e::kCV_SD10)},
         {PdUiWhole<DtTrim>(), Has<DtSaddleUnit>(PdSaddleUnit_e::kCV_SU10),
          Has<DtSaddleStitcher>(PdSaddleStitcher_e::kCV_SD20)},
-        {PdUiWhole<DtSquareFold>(), sc_option_rules_nothing,
+        {PdUiWhole<DtSquareFold>(), kOption_rules_nothing,
          Has<DtSquareFoldUnit>(PdSquareFoldUnit_e::kCV_SF10)},
-        {PdUiWhole<DtSquareFoldStrength>(), sc_option_rules_nothing,
+        {PdUiWhole<DtSquareFoldStrength>(), kOption_rules_nothing,
          Has<DtSquareFoldUnit>(PdSquareFoldUnit_e::kCV_SF10)},
-        {PdUiWhole<DtSlit>(), sc_option_rules_nothing, Has<DtTrimUnit>(PdTrimUnit_e::kCV_TU10)},
-        {PdUiWhole<DtSlitPositionTop>(), sc_option_rules_nothing,
+        {PdUiWhole<DtSlit>(), kOption_rules_nothing, Has<DtTrimUnit>(PdTrimUnit_e::kCV_TU10)},
+        {PdUiWhole<DtSlitPositionTop>(), kOption_rules_nothing,
          Has<DtTrimUnit>(PdTrimUnit_e::kCV_TU10)},
-        {PdUiWhole<DtSlitPositionBottom>(), sc_option_rules_nothing,
+        {PdUiWhole<DtSlitPositionBottom>(), kOption_rules_nothing,
          Has<DtTrimUnit>(PdTrimUnit_e::kCV_TU10)},
-        {PdUiWhole<DtSlitMargin>(), sc_option_rules_nothing,
-         Has<DtTrimUnit>(PdTrimUnit_e::kCV_TU10)},
-        {PdUiWhole<DtCrease>(), sc_option_rules_nothing,
+        {PdUiWhole<DtSlitMargin>(), kOption_rules_nothing, Has<DtTrimUnit>(PdTrimUnit_e::kCV_TU10)},
+        {PdUiWhole<DtCrease>(), kOption_rules_nothing,
          Has<DtCreasingUnit>(PdCreasingUnit_e::kCV_CR10)},
-        {PdUiWhole<DtCreaseSide>(), sc_option_rules_nothing,
+        {PdUiWhole<DtCreaseSide>(), kOption_rules_nothing,
          Has<DtCreasingUnit>(PdCreasingUnit_e::kCV_CR10)},
-        {PdUiWhole<DtCreasePosition1Value>(), sc_option_rules_nothing,
+        {PdUiWhole<DtCreasePosition1Value>(), kOption_rules_nothing,
          Has<DtCreasingUnit>(PdCreasingUnit_e::kCV_CR10)},
-        {PdUiWhole<DtCreasePosition2Value>(), sc_option_rules_nothing,
+        {PdUiWhole<DtCreasePosition2Value>(), kOption_rules_nothing,
          Has<DtCreasingUnit>(PdCreasingUnit_e::kCV_CR10)},
-        {PdUiWhole<DtCreasePosition3Value>(), sc_option_rules_nothing,
+        {PdUiWhole<DtCreasePosition3Value>(), kOption_rules_nothing,
          Has<DtCreasingUnit>(PdCreasingUnit_e::kCV_CR10)},
-        {PdUiWhole<DtCreasePosition4Value>(), sc_option_rules_nothing,
+        {PdUiWhole<DtCreasePosition4Value>(), kOption_rules_nothing,
          Has<DtCreasingUnit>(PdCreasingUnit_e::kCV_CR10)},
-        {PdUiWhole<DtPerfectBindMode>(), sc_option_rules_nothing,
+        {PdUiWhole<DtPerfectBindMode>(), kOption_rules_nothing,
          Has<DtBinder>(PdBinder_e::kCV_PB10)},
-        {PdUiWhole<DtPerfectBindTrim>(), sc_option_rules_nothing,
+        {PdUiWhole<DtPerfectBindTrim>(), kOption_rules_nothing,
          Has<DtBinder>(PdBinder_e::kCV_PB10)},
-        {PdUiWhole<DtPerfectBindTrimSpine>(), sc_option_rules_nothing,
+        {PdUiWhole<DtPerfectBindTrimSpine>(), kOption_rules_nothing,
          Has<DtBinder>(PdBinder_e::kCV_PB10)},
-        {PdUiWhole<DtPerfectBindDuplex>(), sc_option_rules_nothing,
+        {PdUiWhole<DtPerfectBindDuplex>(), kOption_rules_nothing,
          Has<DtBinder>(PdBinder_e::kCV_PB10)},
-        {PdUiWhole<DtPerfectBindPaperProfileIndex>(), sc_option_rules_nothing,
+        {PdUiWhole<DtPerfectBindPaperProfileIndex>(), kOption_rules_nothing,
          Has<DtBinder>(PdBinder_e::kCV_PB10)},
-        {PdUiWhole<DtPerfectBindTray>(), sc_option_rules_nothing,
+        {PdUiWhole<DtPerfectBindTray>(), kOption_rules_nothing,
          Has<DtBinder>(PdBinder_e::kCV_PB10)},
-        {PdUiWhole<DtPerfectBindGlossy>(), sc_option_rules_nothing,
+        {PdUiWhole<DtPerfectBindGlossy>(), kOption_rules_nothing,
          Has<DtBinder>(PdBinder_e::kCV_PB10)},
-        {PdUiWhole<DtPerfectBindPaperSize>(), sc_option_rules_nothing,
+        {PdUiWhole<DtPerfectBindPaperSize>(), kOption_rules_nothing,
          Has<DtBinder>(PdBinder_e::kCV_PB10)},
         {PdUiWhole<DtPerfectBindSlit>(), Has<DtBinder>(PdBinder_e::kCV_PB10),
          And(Has<DtBinder>(PdBinder_e::kCV_PB10), Has<DtTrimUnit>(PdTrimUnit_e::kCV_TU10))},
@@ -146,27 +144,27 @@ std::vector<OptionRulesCase> const& OptionRulesCases() {
          And(Has<DtBinder>(PdBinder_e::kCV_PB10), Has<DtTrimUnit>(PdTrimUnit_e::kCV_TU10))},
         {PdUiWhole<DtPerfectBindCrease>(), Has<DtCreasingUnit>(PdCreasingUnit_e::kCV_CR10),
          And(Has<DtBinder>(PdBinder_e::kCV_PB10), Has<DtCreasingUnit>(PdCreasingUnit_e::kCV_CR10))},
-        {PdUiWhole<DtPIFrontCoverTray>(), sc_option_rules_nothing,
+        {PdUiWhole<DtPIFrontCoverTray>(), kOption_rules_nothing,
          Has<DtPostInserter>(PdPostInserter_e::kCV_PI10)},
-        {PdUiWhole<DtPIFrontSheets>(), sc_option_rules_nothing,
+        {PdUiWhole<DtPIFrontSheets>(), kOption_rules_nothing,
          Has<DtMultiFolder>(PdMultiFolder_e::kCV_MF20)},
-        {PdUiWhole<DtPIFrontCoverPaperProfileIndex>(), sc_option_rules_nothing,
+        {PdUiWhole<DtPIFrontCoverPaperProfileIndex>(), kOption_rules_nothing,
          Has<DtMultiFolder>(PdMultiFolder_e::kCV_MF10)},
-        {PdUiWhole<DtPIBackCoverTray>(), sc_option_rules_nothing,
+        {PdUiWhole<DtPIBackCoverTray>(), kOption_rules_nothing,
          Has<DtPostInserter>(PdPostInserter_e::kCV_PI10)},
-        {PdUiWhole<DtPIBackSheets>(), sc_option_rules_nothing,
+        {PdUiWhole<DtPIBackSheets>(), kOption_rules_nothing,
          Has<DtPostInserter>(PdPostInserter_e::kCV_PI10)},
-        {PdUiWhole<DtPIBackCoverPaperProfileIndex>(), sc_option_rules_nothing,
+        {PdUiWhole<DtPIBackCoverPaperProfileIndex>(), kOption_rules_nothing,
          Has<DtMultiFolder>(PdMultiFolder_e::kCV_MF20)},
-        {PdUiWhole<DtThirdPartyFinisherMode>(), sc_option_rules_nothing,
+        {PdUiWhole<DtThirdPartyFinisherMode>(), kOption_rules_nothing,
          Has<DtThirdPartyFinisher>(PdThirdPartyFinisher_e::kPresent)},
-        {PdUiWhole<DtRingBinding>(), sc_option_rules_nothing,
+        {PdUiWhole<DtRingBinding>(), kOption_rules_nothing,
          Has<DtRingBinder>(PdRingBinder_e::kCV_RB10)},
-        {PdUiWhole<DtPrintedSideFirst>(), sc_option_rules_nothing,
+        {PdUiWhole<DtPrintedSideFirst>(), kOption_rules_nothing,
          Has<DtRingBinder>(PdRingBinder_e::kCV_MF10_RB10)},
-        {PdUiWhole<DtPrintedSideLast>(), sc_option_rules_nothing,
+        {PdUiWhole<DtPrintedSideLast>(), kOption_rules_nothing,
          Has<DtRingBinder>(PdRingBinder_e::kCV_RB10_MF10)},
-        {PdUiWhole<DtOutputBin>(), sc_option_rules_nothing, Has<DtStacker>(PdStacker_e::kCV_LS10)},
+        {PdUiWhole<DtOutputBin>(), kOption_rules_nothing, Has<DtStacker>(PdStacker_e::kCV_LS10)},
         {PdUiWhole<DtOutputBin>(),
          And(Has<DtStapler>(PdStapler_e::kCV_FS10), Has<DtStacker>(PdStacker_e::kCV_OT10)),
          Has<DtStapler>(PdStapler_e::kCV_FS10)},
@@ -180,18 +178,18 @@ std::vector<OptionRulesCase> const& OptionRulesCases() {
          Has<DtStacker>(PdStacker_e::kCV_LS20)},
         {PdUiWhole<DtPile>(), Has<DtStapler>(PdStapler_e::kCV_FS10),
          Has<DtStacker>(PdStacker_e::kCV_LS10)},
-        {PdUiWhole<DtTonerSave>(), sc_option_rules_nothing,
+        {PdUiWhole<DtTonerSave>(), kOption_rules_nothing,
          Has<DtTonerSaveMode>(PdTonerSaveMode_e::kInstalled)},
-        {PdUiWhole<DtPITonerSave>(), sc_option_rules_nothing,
+        {PdUiWhole<DtPITonerSave>(), kOption_rules_nothing,
          Has<DtTonerSaveMode>(PdValueOfNumber<DtTonerSaveMode>(2))},
         {PdUiWhole<DtPdfRip>(),
          Has<DtAppeInterpreterEnabled>(PdAppeInterpreterEnabled_e::kNotInstalled),
          Has<DtAppeInterpreterEnabled>(PdAppeInterpreterEnabled_e::kInstalled)},
         {PdUiWhole<DtUsePdfVt2FilePath>(),
          Has<DtAppeInterpreterEnabled>(PdAppeInterpreterEnabled_e::kNotInstalled),
-         sc_option_rules_nothing},
+         kOption_rules_nothing},
 
-        {PdUiValue<DtMediaWeightAuto>(PdMediaWeightAuto_e::kThick8), sc_option_rules_nothing,
+        {PdUiValue<DtMediaWeightAuto>(PdMediaWeightAuto_e::kThick8), kOption_rules_nothing,
          Has<DtPaperSources>(PdPaperSources_e::kCV_PF10)},
         {PdUiValue<DtMediaWeightAuto>(PdMediaWeightAuto_e::kThick9),
          Has<DtPaperSources>(PdPaperSources_e::kCV_LU20_MB10),
@@ -202,11 +200,11 @@ std::vector<OptionRulesCase> const& OptionRulesCases() {
          Has<DtPaperSources>(PdPaperSources_e::kCV_PF20), nullptr},
         {PdUiValue<DtMediaWeightPITray2>(PdMediaWeightPITray2_e::kThick9),
          Has<DtPaperSources>(PdPaperSources_e::kCV_PF20), nullptr},
-        {PdUiValue<DtMediaWeightTray1>(PdMediaWeightTray1_e::kThick9), sc_option_rules_nothing,
+        {PdUiValue<DtMediaWeightTray1>(PdMediaWeightTray1_e::kThick9), kOption_rules_nothing,
          nullptr},
-        {PdUiValue<DtMediaWeightTray2>(PdMediaWeightTray2_e::kThick8), sc_option_rules_nothing,
+        {PdUiValue<DtMediaWeightTray2>(PdMediaWeightTray2_e::kThick8), kOption_rules_nothing,
          nullptr},
-        {PdUiValue<DtMediaWeightPITray1>(PdMediaWeightPITray1_e::kThick9), sc_option_rules_nothing,
+        {PdUiValue<DtMediaWeightPITray1>(PdMediaWeightPITray1_e::kThick9), kOption_rules_nothing,
          nullptr},
         {PdUiValue<DtMediaWeightTray3>(PdMediaWeightTray3_e::kThick8),
          Has<DtPaperSources>(PdPaperSources_e::kCV_PF10),
@@ -238,7 +236,7 @@ std::vector<OptionRulesCase> const& OptionRulesCases() {
          Has<DtStapler>(PdStapler_e::kCV_FS20)},
         {PdUiValue<DtPunch>(PdPunch_e::k2Holes), Has<DtPunchUnit>(PdPunchUnit_e::kCV_PK20_4H),
          Has<DtPunchUnit>(PdPunchUnit_e::kCV_PK20_2H4H)},
-        {PdUiValue<DtPunch>(PdPunch_e::k2Holes), sc_option_rules_nothing,
+        {PdUiValue<DtPunch>(PdPunch_e::k2Holes), kOption_rules_nothing,
          Has<DtMultiFolder>(PdMultiFolder_e::kCV_MF20)},
         {PdUiValue<DtPunch>(PdPunch_e::k3Holes), Has<DtMultiFolder>(PdMultiFolder_e::kCV_MF20),
          Has<DtMultiFolder>(PdMultiFolder_e::kCV_MF10)},
@@ -307,7 +305,7 @@ std::vector<OptionRulesCase> const& OptionRulesCases() {
         {PdUiValue<DtInputSlot>(PdInputSlot_e::kMBT),
          Has<DtPaperSources>(PdPaperSources_e::kCV_PF20),
          Has<DtPaperSources>(PdPaperSources_e::kCV_LU20_MB10)},
-        {PdUiValue<DtHeaderPage>(PdHeaderPage_e::kTray3), sc_option_rules_nothing,
+        {PdUiValue<DtHeaderPage>(PdHeaderPage_e::kTray3), kOption_rules_nothing,
          Has<DtPaperSources>(PdPaperSources_e::kCV_LU20)},
         {PdUiValue<DtHeaderPage>(PdHeaderPage_e::kMBT),
          Has<DtPaperSources>(PdPaperSources_e::kCV_PF10),
@@ -332,7 +330,7 @@ std::vector<OptionRulesCase> const& OptionRulesCases() {
          Has<DtStapler>(PdStapler_e::kCV_FS10)},
         {PdUiValue<DtOutputBin>(PdOutputBin_e::kStacker1Sub), Has<DtStapler>(PdStapler_e::kCV_FS10),
          Has<DtStacker>(PdStacker_e::kCV_LS10)},
-        {PdUiValue<DtOutputBin>(PdOutputBin_e::kMultiFoldMain), sc_option_rules_nothing,
+        {PdUiValue<DtOutputBin>(PdOutputBin_e::kMultiFoldMain), kOption_rules_nothing,
          Has<DtMultiFolder>(PdMultiFolder_e::kCV_MF10)},
         {PdUiValue<DtOutputBin>(PdOutputBin_e::kMultiFoldMain),
          And(Has<DtMultiFolder>(PdMultiFolder_e::kCV_MF10),
@@ -368,7 +366,7 @@ std::vector<OptionRulesCase> TrayCases() {
         for (std::size_t tray = 0; tray < 4; ++tray) {
             Options on, off;
             for (unsigned model = 0; model < kPaperSourceModels; ++model) {
-                Options& first = sc_trayPresent[model][tray] ? off : on;
+                Options& first = kTrayPresent[model][tray] ? off : on;
                 if (!first)
                     first =
                         And(s.shown, Has<DtPaperSources>(PdValueOfNumber<DtPaperSources>(model)));
@@ -398,7 +396,7 @@ TEST(InstallableOptionUiRules, EveryTraySettingHidesTheTraysThePaperSourcesLeave
             PdInstallableOptions const options = OptionRulesBuilt(
                 And(s.shown, Has<DtPaperSources>(PdValueOfNumber<DtPaperSources>(model))));
             for (std::size_t tray = 0; tray < 4; ++tray) {
-                EXPECT_EQ(IsHidden(options, s.trays[tray]), !sc_trayPresent[model][tray])
+                EXPECT_EQ(IsHidden(options, s.trays[tray]), !kTrayPresent[model][tray])
                     << s.trays[tray] << " with paper sources " << model;
             }
         }

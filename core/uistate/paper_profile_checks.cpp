@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr unsigned int sc_nProfileUnitsPerMillimetre = 1000;
+constexpr unsigned int kProfileUnitsPerMillimetre = 1000;
 
 // The paper-profile index of a tray; none for trays without one.
 std::optional<unsigned short> TrayProfileIndex(PdCoreData const& record, unsigned int tray) {
@@ -37,10 +37,10 @@ std::optional<unsigned short> TrayProfileIndex(PdCoreData const& record, unsigne
 
 bool IsPaperProfileSizeAllowed(PdEnumFeature const& feature, PdPaperProfileData const* profile) {
     if (&feature != &gc_dfPerfectBindPaperProfileIndex) return true;
-    static TvDimension const minimum = PdGetPerfectBindMinSize(sc_nProfileUnitsPerMillimetre);
-    static TvDimension const maximum = PdGetPerfectBindMaxSize(sc_nProfileUnitsPerMillimetre);
+    static TvDimension const minimum = PdGetPerfectBindMinSize(kProfileUnitsPerMillimetre);
+    static TvDimension const maximum = PdGetPerfectBindMaxSize(kProfileUnitsPerMillimetre);
     // No profile serves perfect binding.
-    if (profile == nullptr || profile->m_nPageSize != sc_nNoPageSize) return false;
+    if (profile == nullptr || profile->m_nPageSize != kNoPageSize) return false;
     if (profile->m_nHeight < minimum.height || profile->m_nHeight > maximum.height) return false;
     return profile->m_nWidth >= minimum.width && profile->m_nWidth <= maximum.width;
 }

@@ -24,13 +24,13 @@ TEST(PaperProfileChecks, OnlyThePerfectBindingProfileIsRestricted) {
         bool allowed;
     };
     Case const cases[] = {
-        {"smallest", CheckedProfile(1, sc_nNoPageSize, 139000, 279000), true},
-        {"largest", CheckedProfile(1, sc_nNoPageSize, 330200, 472000), true},
-        {"too narrow", CheckedProfile(1, sc_nNoPageSize, 138999, 300000), false},
-        {"too wide", CheckedProfile(1, sc_nNoPageSize, 330201, 300000), false},
-        {"too short", CheckedProfile(1, sc_nNoPageSize, 200000, 278999), false},
-        {"too tall", CheckedProfile(1, sc_nNoPageSize, 200000, 472001), false},
-        {"no size", CheckedProfile(1, sc_nNoPageSize, 0, 0), false},
+        {"smallest", CheckedProfile(1, kNoPageSize, 139000, 279000), true},
+        {"largest", CheckedProfile(1, kNoPageSize, 330200, 472000), true},
+        {"too narrow", CheckedProfile(1, kNoPageSize, 138999, 300000), false},
+        {"too wide", CheckedProfile(1, kNoPageSize, 330201, 300000), false},
+        {"too short", CheckedProfile(1, kNoPageSize, 200000, 278999), false},
+        {"too tall", CheckedProfile(1, kNoPageSize, 200000, 472001), false},
+        {"no size", CheckedProfile(1, kNoPageSize, 0, 0), false},
         {"a standard size within the limits", CheckedProfile(1, PdPageSize_e::kA3, 297000, 420000),
          false},
     };

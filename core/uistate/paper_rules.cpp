@@ -126,7 +126,7 @@ void EnvelopeTrays(PdUiState& state, PdUiRuleContext const& context) {
     auto const* sizes = context.params.pPageSizes;
     bool const customSize =
         sizes != nullptr && std::any_of(sizes->begin(), sizes->end(), [](PdPageSizeData const& s) {
-            return s.pageSize == sc_nNoPageSize;
+            return s.pageSize == kNoPageSize;
         });
     state.DisableValueIf(record.Member<DtMediaTypeAuto>(), PdNumberOf(PdMediaTypeAuto_e::kEnvelope),
                          !customSize);
@@ -151,9 +151,9 @@ void PaperProfileValues(PdUiState& state, PdUiRuleContext const& context) {
         record.Member<DtPerfectBindPaperProfileIndex>() == PdPerfectBindPaperProfileIndex_e::kNone);
     PdDataTrait const& target = record.Member<DtTargetPaperSize>();
     state.HideValueIf(target, PdNumberOf(PdTargetPaperSize_e::kPaperProfile), !offered);
-    constexpr auto sc_mainPaper = PaperProfileFeatures_MainPaper;
-    bool const noSize = !PdIsPageSizeInPaperProfileRequired() &&
-                        PdIsPaperProfileWithNoPageSize(sc_mainPaper, record);
+    constexpr auto kMainPaper = PaperProfileFeatures_MainPaper;
+    bool const noSize =
+        !PdIsPageSizeInPaperProfileRequired() && PdIsPaperProfileWithNoPageSize(kMainPaper, record);
     state.DisableValueIf(
         target, PdNumberOf(PdTargetPaperSize_e::kPaperProfile),
         record.Member<DtMainPaperProfileIndex>() == PdMainPaperProfileIndex_e::kNone || noSize);
@@ -178,7 +178,7 @@ void PerfectBindTrays(PdUiState& state, PdUiRuleContext const& context) {
         state.DisableValueIf(record.Member<DtPerfectBindMode>(), PdNumberOf(mode), !anyUsable);
     // No particular tray asked for; only the binder's own tray left and no post-inserter.
     bool const creaseless =
-        PdGetBestNormalPerfectBindTray(record, &context.options, sc_nNoPerfectBindTray, true) ==
+        PdGetBestNormalPerfectBindTray(record, &context.options, kNoPerfectBindTray, true) ==
             PdPerfectBindTray_e::kPBTray &&
         PdGetFirstAvailablePostInserter(context.options, nullptr) == PdUniversalTray_None;
     state.DisableIf(record.Member<DtPerfectBindCrease>(), creaseless);

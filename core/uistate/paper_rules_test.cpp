@@ -147,7 +147,7 @@ TEST(PaperUiRules, EnvelopesAndTabTrays) {
 
     std::list<PdPageSizeData> sizes(2);
     sizes.front().pageSize = PdPageSize_e::kA4;
-    sizes.back().pageSize = sc_nNoPageSize;
+    sizes.back().pageSize = kNoPageSize;
     PdUiStateParams params;
     params.pPageSizes = &sizes;
     EXPECT_FALSE(Evaluation(record, params)
@@ -161,7 +161,7 @@ TEST(PaperUiRules, PaperProfileValueOfTheSizeSettings) {
         bool targetHidden;
         bool bindHidden;
     };
-    PdPaperProfileData bindable = Profile(7, sc_nNoPageSize);
+    PdPaperProfileData bindable = Profile(7, kNoPageSize);
     bindable.m_nWidth = 200000;
     bindable.m_nHeight = 300000;
     Case const cases[] = {
@@ -197,7 +197,7 @@ TEST(PaperUiRules, PaperProfileValueOfTheSizeSettings) {
 TEST(PaperUiRules, FeedDirectionsTheFinalPageAllows) {
     // A custom size may be fed either way.
     Evaluation const custom(PdCoreDataBuilder()
-                                .Set<DtPageSize>(sc_nNoPageSize)
+                                .Set<DtPageSize>(kNoPageSize)
                                 .Set<DtCustomPageSizeWidth>(2000000)
                                 .Set<DtCustomPageSizeHeight>(3000000)
                                 .Build());
@@ -208,7 +208,7 @@ TEST(PaperUiRules, FeedDirectionsTheFinalPageAllows) {
     // Each standard size as the feed table has it: one direction only disables the setting, and
     // every direction missing disables its value.
     int sizesWithOneDirectionMissing = 0;
-    for (unsigned size = PdNumberOf(PdPageSize_e::kA3); size < PdNumberOf(sc_nNoPageSize); ++size) {
+    for (unsigned size = PdNumberOf(PdPageSize_e::kA3); size < PdNumberOf(kNoPageSize); ++size) {
         PdCoreData const record =
             PdCoreDataBuilder().Set<DtPageSize>(PdValueOfNumber<DtPageSize>(size)).Build();
         std::uint32_t const allowed =
@@ -257,15 +257,15 @@ TEST(PaperUiRules, PerfectBindTraysFollowTheBestTray) {
         bool usable;  // some offered tray has fully known media
     };
     // The type that describes no medium, one past the options.
-    constexpr unsigned sc_nNoMediaType = 9;
+    constexpr unsigned kNoMediaType = 9;
     PdCoreData const unknownMedia =
         PdCoreDataBuilder()
-            .Set<DtMediaTypeTray1>(PdValueOfNumber<DtMediaTypeTray1>(sc_nNoMediaType))
-            .Set<DtMediaTypeTray2>(PdValueOfNumber<DtMediaTypeTray2>(sc_nNoMediaType))
-            .Set<DtMediaTypeTray3>(PdValueOfNumber<DtMediaTypeTray3>(sc_nNoMediaType))
-            .Set<DtMediaTypeTray4>(PdValueOfNumber<DtMediaTypeTray4>(sc_nNoMediaType))
-            .Set<DtMediaTypeTray5>(PdValueOfNumber<DtMediaTypeTray5>(sc_nNoMediaType))
-            .Set<DtMediaTypeMBT>(PdValueOfNumber<DtMediaTypeMBT>(sc_nNoMediaType))
+            .Set<DtMediaTypeTray1>(PdValueOfNumber<DtMediaTypeTray1>(kNoMediaType))
+            .Set<DtMediaTypeTray2>(PdValueOfNumber<DtMediaTypeTray2>(kNoMediaType))
+            .Set<DtMediaTypeTray3>(PdValueOfNumber<DtMediaTypeTray3>(kNoMediaType))
+            .Set<DtMediaTypeTray4>(PdValueOfNumber<DtMediaTypeTray4>(kNoMediaType))
+            .Set<DtMediaTypeTray5>(PdValueOfNumber<DtMediaTypeTray5>(kNoMediaType))
+            .Set<DtMediaTypeMBT>(PdValueOfNumber<DtMediaTypeMBT>(kNoMediaType))
             .Build();
     PdCoreData const described = PdCoreDataBuilder()
                                      .Set<DtMediaTypeTray1>(PdValueOfNumber<DtMediaTypeTray1>(

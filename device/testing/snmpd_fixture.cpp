@@ -17,9 +17,9 @@
 
 namespace {
 
-constexpr char const* sc_sProgram = "/usr/sbin/snmpd";
+constexpr char const* kProgram = "/usr/sbin/snmpd";
 constexpr auto kStartLimit = std::chrono::seconds(10);
-constexpr char const* sc_sReady = "NET-SNMP version";
+constexpr char const* kReady = "NET-SNMP version";
 
 // A UDP port free on 127.0.0.1 (and on ::1 when `ipv6`); 0 when none was found.
 unsigned short FreePort(bool ipv6) {
@@ -102,7 +102,7 @@ SnmpdObject SnmpdText(std::string oid, std::string const& text) {
     return SnmpdOctets(std::move(oid), std::vector<unsigned char>(text.begin(), text.end()));
 }
 
-std::string SnmpdProgram() { return access(sc_sProgram, X_OK) == 0 ? sc_sProgram : ""; }
+std::string SnmpdProgram() { return access(kProgram, X_OK) == 0 ? kProgram : ""; }
 
 std::unique_ptr<SnmpdFixture> SnmpdFixture::Start(SnmpdConfig const& config, std::string* why) {
     if (SnmpdProgram().empty()) {
@@ -135,7 +135,7 @@ bool SnmpdFixture::Launch(SnmpdConfig const& config, bool ipv6, std::string* why
 
     std::string const port = std::to_string(m_port);
     std::vector<std::string> arguments = {
-        sc_sProgram, "-f", "-C", "-c", conf, "--persistentDir=" + Folder() + "/state", "-Lf", log,
+        kProgram, "-f", "-C", "-c", conf, "--persistentDir=" + Folder() + "/state", "-Lf", log,
         // Modules that would read the host's tables or need other services.
         "-I", "-smux,mteTrigger,mteTriggerConf,ifTable,ifXTable,interfaces",
         "udp:127.0.0.1:" + port};
@@ -166,7 +166,7 @@ bool SnmpdFixture::Launch(SnmpdConfig const& config, bool ipv6, std::string* why
     }
     auto const deadline = std::chrono::steady_clock::now() + kStartLimit;
     while (std::chrono::steady_clock::now() < deadline) {
-        if (ReadFile(log).find(sc_sReady) != std::string::npos) return true;
+        if (ReadFile(log).find(kReady) != std::string::npos) return true;
         int status = 0;
         if (waitpid(m_pid, &status, WNOHANG) == m_pid) {
             m_pid = -1;

@@ -14,7 +14,7 @@ namespace {
 
 using Cover = PdPerfectBindPaperSize_e;
 // A size of the paper list: one past the cover's options, which the list's items follow.
-constexpr auto kCoverListSize = pd_enum_PerfectBindPaperSize::sc_nOnePastTheOptions;
+constexpr auto kCoverListSize = pd_enum_PerfectBindPaperSize::kOnePastTheOptions;
 constexpr unsigned long kPpsSameAsBody = 0;
 constexpr unsigned long kPpsPaperProfile = 1;
 

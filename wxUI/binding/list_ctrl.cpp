@@ -26,7 +26,7 @@ namespace {
 // saturate instead of overflowing.
 PdPageRanges_t CellPages(const wxString& text) {
     PdPageRanges_t ranges;
-    PdNormalizePageRangeText(text.utf8_string(), &ranges, sc_nNoPageLimit,
+    PdNormalizePageRangeText(text.utf8_string(), &ranges, kNoPageLimit,
                              std::numeric_limits<unsigned short>::max(), 1);
     return ranges;
 }

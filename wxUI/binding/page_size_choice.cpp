@@ -16,7 +16,7 @@ wxIMPLEMENT_DYNAMIC_CLASS(PdCcPageSizeChoice, PdCcSizeChoice);
 namespace {
 
 // The page sizes of the options come first; the list's custom sizes take values after them.
-constexpr unsigned long kLastStandardValue = PdNumberOf(sc_nNoPageSize) - 1;
+constexpr unsigned long kLastStandardValue = PdNumberOf(kNoPageSize) - 1;
 
 // An item's container that owns the copy of its entry; copies of the container copy it too.
 class SizeItemCopy final : public TvCcChoice::TvCcChoiceContainer {
@@ -80,7 +80,7 @@ int FindPlatformPageSizeIndex(PdCcChoice const& choice, PdPlatformData const& pl
         [](PdPageSizeData const& e, PdPlatformData const& p) {
             char const* stored = p.m_PageSizeName.Val();
             std::size_t const length = strnlen(e.name, sizeof e.name);
-            return length != 0 && length == strnlen(stored, DtPageSizeName::sc_nSize) &&
+            return length != 0 && length == strnlen(stored, DtPageSizeName::kSize) &&
                    std::memcmp(e.name, stored, length) == 0;
         },
         [](PdPageSizeData const& e, PdPlatformData const& p) {

@@ -35,7 +35,7 @@ void PdCcPageSizeStaticText::UpdateText(PrinterDriverApp* app) {
     // The entry is not null.
     (void)app->GetPlatformData().GetPageSizeData(&paper);
     wxString text = PdFieldText(paper.name, sizeof paper.name);
-    if (paper.pageSize == sc_nNoPageSize && text.empty())
+    if (paper.pageSize == kNoPageSize && text.empty())
         text = app->LocalizeFeature(FindLocalizationId(L"L10N_OPT_PAGESIZE_CUSTOM")) + " (" +
                FormatPageSizeDimensions(&paper, app) + ")";
     // A dialog that gave only the paper's id (or none, outside a print dialog): the list's name.

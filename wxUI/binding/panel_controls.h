@@ -21,7 +21,7 @@ struct PdPanelControlTraits;
 
 template <>
 struct PdPanelControlTraits<PdCcCheckBox> {
-    static constexpr int sc_nProportion = 0;
+    static constexpr int kProportion = 0;
     static wxString Prefix() { return "CHK"; }
     static PdCcCheckBox* Create(wxWindow* parent) {
         auto* box = new PdCcCheckBox;
@@ -33,7 +33,7 @@ struct PdPanelControlTraits<PdCcCheckBox> {
 
 template <>
 struct PdPanelControlTraits<PdCcChoice> {
-    static constexpr int sc_nProportion = 1;
+    static constexpr int kProportion = 1;
     static wxString Prefix() { return "CH"; }
     static PdCcChoice* Create(wxWindow* parent, PdCcChoice* choice = new PdCcChoice) {
         choice->Create(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, nullptr, 0,
@@ -86,7 +86,7 @@ wxWindow* GetOrCreatePanelLabel(Base4Panels* panel, wxString const& featureName,
 // Proportion by type, top and bottom border 0.
 template <typename C>
 wxSizerFlags GetDefaultSizerFlags() {
-    return wxSizerFlags(PdPanelControlTraits<C>::sc_nProportion).Border(wxTOP | wxBOTTOM, 0);
+    return wxSizerFlags(PdPanelControlTraits<C>::kProportion).Border(wxTOP | wxBOTTOM, 0);
 }
 // A label: proportion 1, top and bottom border 2.
 wxSizerFlags GetDefaultLabelSizerFlags();

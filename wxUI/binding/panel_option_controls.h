@@ -8,7 +8,7 @@
 
 template <>
 struct PdPanelControlTraits<PdCcRadioPanel> {
-    static constexpr int sc_nProportion = 1;
+    static constexpr int kProportion = 1;
     static wxString Prefix() { return "PNL"; }
     static PdCcRadioPanel* Create(wxWindow* parent) {
         auto* panel = new PdCcRadioPanel;
@@ -20,7 +20,7 @@ struct PdPanelControlTraits<PdCcRadioPanel> {
 
 template <>
 struct PdPanelControlTraits<PdCcStaticText> {
-    static constexpr int sc_nProportion = 1;
+    static constexpr int kProportion = 1;
     static wxString Prefix() { return PdCcStaticText::GetNamePrefix(); }
     static PdCcStaticText* Create(wxWindow* parent) {
         auto* text = new PdCcStaticText;

@@ -9,7 +9,7 @@
 
 template <>
 struct PdPanelControlTraits<PdCcTextCtrl> {
-    static constexpr int sc_nProportion = 1;
+    static constexpr int kProportion = 1;
     static wxString Prefix() { return "TXT"; }
     static PdCcTextCtrl* Create(wxWindow* parent) {
         return new PdCcTextCtrl(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
@@ -19,7 +19,7 @@ struct PdPanelControlTraits<PdCcTextCtrl> {
 
 template <>
 struct PdPanelControlTraits<PdCcSpinCtrl> {
-    static constexpr int sc_nProportion = 1;
+    static constexpr int kProportion = 1;
     static wxString Prefix() { return "SPIN"; }
     static PdCcSpinCtrl* Create(wxWindow* parent) {
         auto* spin = new PdCcSpinCtrl;
@@ -32,7 +32,7 @@ struct PdPanelControlTraits<PdCcSpinCtrl> {
 // On another parent a new password control has an empty name.
 template <>
 struct PdPanelControlTraits<PdCcPasswordCtrl> {
-    static constexpr int sc_nProportion = 1;
+    static constexpr int kProportion = 1;
     static wxString Prefix() { return PdCcPasswordCtrl::GetNamePrefix(); }
     static PdCcPasswordCtrl* Create(wxWindow* parent) {
         auto* password = new PdCcPasswordCtrl;

@@ -59,7 +59,7 @@ wxString OptionText(PrinterDriverApp& app, PdEnumFeature const& feature, unsigne
 }
 
 wxString SizeValue(PdPaperProfileData const& profile, PrinterDriverApp& app) {
-    if (profile.m_nPageSize != sc_nNoPageSize)
+    if (profile.m_nPageSize != kNoPageSize)
         return OptionText(app, gc_dfPageSize, static_cast<unsigned long>(profile.m_nPageSize));
     if (!PdIsPageSizeInPaperProfileRequired() && profile.IsPaperProfileWithNoPageSize())
         return Text(app, L"L10N_OPT_PAGESIZE_NOSETTING");
@@ -110,7 +110,7 @@ wxString PdCcPaperProfileChoice::MakeProfileDescription(PdPaperProfileData const
     line(L"L10N_PAPER_LIST_PAPERPROFILES_NUMBER", wxString::Format("%u", profile->m_nIndex));
     line(L"L10N_PAPER_LIST_PAPERPROFILES_SIZE", SizeValue(*profile, *app));
     auto const feed = static_cast<unsigned int>(profile->m_nFeedDir);
-    if (profile->m_nFeedDir != sc_nNoFeedDir)
+    if (profile->m_nFeedDir != kNoFeedDir)
         line(L"L10N_PAPER_LIST_PAPERPROFILES_DIRECTION",
              !PdIsPageSizeInPaperProfileRequired() && profile->IsPaperProfileWithNoPageSize()
                  ? Text(*app, L"L10N_OPT_FEEDDIR_NOSETTING")

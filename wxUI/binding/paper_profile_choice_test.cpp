@@ -41,8 +41,8 @@ protected:
         PdPaperProfileData hidden = Profile(5, "Secret", kA4, 210000, 297000);
         hidden.m_nHidden = 1;
         profiles.push_back(hidden);
-        profiles.push_back(Profile(7, "Thick & heavy", sc_nNoPageSize, 330200, 472000));
-        profiles.push_back(Profile(8, "Small", sc_nNoPageSize, 100000, 100000));
+        profiles.push_back(Profile(7, "Thick & heavy", kNoPageSize, 330200, 472000));
+        profiles.push_back(Profile(8, "Small", kNoPageSize, 100000, 100000));
     }
     PdCcPaperProfileChoice* Bound(PdDataTrait const& setting) {
         auto* choice = new PdCcPaperProfileChoice;
@@ -171,7 +171,7 @@ TEST_F(PaperProfileChoice, Descriptions) {
     bare.m_nFeedDir = PdEnumOfNumber<PdFeedDir_e>(3);
     bare.m_nMediaType = PdEnumOfNumber<PdMediaTypeAuto_e>(9);
     bare.m_nPrepunched = PdEnumOfNumber<PdMediaPrepunchedAuto_e>(2);
-    PdPaperProfileData letter = Profile(6, "Letter", sc_nNoPageSize, 215900, 279400);
+    PdPaperProfileData letter = Profile(6, "Letter", kNoPageSize, 215900, 279400);
     letter.m_nWeightUnit = PdWeightUnitAuto_e::kKg1;
     letter.m_nMediaColor = PdMediaColorAuto_e::kCustom;
     std::strcpy(letter.m_szCustomMediaColorName, "Sky");

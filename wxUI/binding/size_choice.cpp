@@ -18,7 +18,7 @@ namespace {
 template <typename Dt>
 std::string TextOf(PdCoreData const& record) {
     char const* text = record.Member<Dt>().Val();
-    return std::string(text, strnlen(text, Dt::sc_nSize));
+    return std::string(text, strnlen(text, Dt::kSize));
 }
 
 // Sizes meet in the finer of the two lengths' units, and never coarser than micrometres.
@@ -43,7 +43,7 @@ PdRecordSizeSetting TargetSize(PdCoreData const& record) {
         RecordSize<DtTargetPaperSize, DtTargetPaperSizeName, DtCustomTargetPaperSizeWidth,
                    DtCustomTargetPaperSizeHeight>(
             record, gc_dfCustomTargetPaperSizeWidth, gc_dfCustomTargetPaperSizeHeight,
-            PdNumberOf(sc_nCustomTargetPaperSize),
+            PdNumberOf(kCustomTargetPaperSize),
             PdTargetPaperSizeToPageSize(record.Member<DtTargetPaperSize>().Enum()));
     size.fixedValue = size.value == PdNumberOf(PdTargetPaperSize_e::kAuto) ||
                       size.value == PdNumberOf(PdTargetPaperSize_e::kPaperProfile);
@@ -55,7 +55,7 @@ PdRecordSizeSetting TrimLineSize(PdCoreData const& record) {
     return RecordSize<DtTrimLineSize, DtTrimLineSizeName, DtTrimLineCustomPageSizeWidth,
                       DtTrimLineCustomPageSizeHeight>(
         record, gc_dfTrimLineCustomPageSizeWidth, gc_dfTrimLineCustomPageSizeHeight,
-        PdNumberOf(sc_nNoTrimLineSize), PdTrimLineSizeToPageSize(value));
+        PdNumberOf(kNoTrimLineSize), PdTrimLineSizeToPageSize(value));
 }
 
 bool SameSize(PdPageSizeData const& entry, PdRecordSizeSetting const& size) {

@@ -36,7 +36,7 @@ PdPageSizeData Size(PdPageSize_e pageSize, unsigned int width, unsigned int heig
 }
 PdPageSizeData Custom(std::string const& name, unsigned int width, unsigned int height,
                       int type = 0) {
-    return Size(sc_nNoPageSize, width, height, type, name);
+    return Size(kNoPageSize, width, height, type, name);
 }
 
 // Standard sizes, then custom sizes of every kind, with duplicates by name and by size.

@@ -26,7 +26,7 @@ int PdAppendSizeItem(PdCcChoice& choice, PrinterDriverApp const& app, PdPageSize
                                                    MakePageSizeToolTip(&entry, &app)));
 }
 
-bool PdIsCustomEntry(PdPageSizeData const& entry) { return entry.pageSize == sc_nNoPageSize; }
+bool PdIsCustomEntry(PdPageSizeData const& entry) { return entry.pageSize == kNoPageSize; }
 
 std::uint64_t PdEntryLengthIn(unsigned int micrometres, unsigned int factor) {
     return math::ConvertFactorWide(micrometres, kMicrometresPerMillimetre, factor);

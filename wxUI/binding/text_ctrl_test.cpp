@@ -44,8 +44,8 @@ protected:
     template <typename Dt>
     void StoreRaw(std::string const& bytes) {
         char* const field = Record().Member<Dt>().Data();
-        std::memset(field, 0, Dt::sc_nSize);
-        std::memcpy(field, bytes.data(), std::min<std::size_t>(bytes.size(), Dt::sc_nSize));
+        std::memset(field, 0, Dt::kSize);
+        std::memcpy(field, bytes.data(), std::min<std::size_t>(bytes.size(), Dt::kSize));
     }
     // The value-changed notifications the setting received.
     std::shared_ptr<std::vector<unsigned>> Probe(PdDataTrait const& setting) {

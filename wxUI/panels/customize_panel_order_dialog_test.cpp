@@ -61,7 +61,7 @@ protected:
     }
     // The row of the panel, found by its label.
     static std::uint64_t RowOf(PdCcListCtrl* list, PrinterDriverApp& app, wxString const& name) {
-        for (MainDialog::PanelRow const& row : MainDialog::sc_MainDialogPanels)
+        for (MainDialog::PanelRow const& row : MainDialog::kMainDialogPanels)
             if (name == row.szClassName)
                 for (std::uint64_t i = 0; i < list->GetRowCount(); ++i)
                     if (list->GetCellText(i, kNameColumn) == app.LocalizeFeature(row.nLabelId))

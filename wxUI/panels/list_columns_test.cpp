@@ -118,11 +118,11 @@ void FillPageForms(PrinterDriverApp& app) {
     for (auto const& [id, pages] : kPageForms) {
         PdRangeOf<unsigned int> entry;
         entry.m_value = id;
-        PdNormalizePageRangeText(pages, &entry.m_ranges, sc_nNoPageLimit, 9999, 1);
+        PdNormalizePageRangeText(pages, &entry.m_ranges, kNoPageLimit, 9999, 1);
         entries.push_back(entry);
     }
     EXPECT_TRUE(PdEncodeFromList(entries, record.Member<DtPageSpecificForms>().Data(),
-                                 DtPageSpecificForms::sc_nSize, nullptr));
+                                 DtPageSpecificForms::kSize, nullptr));
 }
 
 // The rows of the shown lists below the window: the check has texts to look at.

@@ -61,9 +61,9 @@ PdCcBitmapButton* MainDialog::PanelEntry::Button() const {
 }
 
 bool MainDialog::Create(wxWindow* parent) {
-    m_panels.assign(sc_MainDialogPanels.size(), PanelEntry{});
-    for (std::size_t i = 0; i < sc_MainDialogPanels.size(); ++i) {
-        PanelRow const& row = sc_MainDialogPanels[i];
+    m_panels.assign(kMainDialogPanels.size(), PanelEntry{});
+    for (std::size_t i = 0; i < kMainDialogPanels.size(); ++i) {
+        PanelRow const& row = kMainDialogPanels[i];
         PanelEntry& entry = m_panels[i];
         entry.className = row.szClassName;
         entry.nKinds = row.nKinds;
@@ -226,7 +226,7 @@ int MainDialog::ShowModal() {
     return wxDialog::ShowModal();
 }
 
-wxSize MainDialog::DoGetBestSize() const { return wxSize(sc_nBestWidth, sc_nBestHeight); }
+wxSize MainDialog::DoGetBestSize() const { return wxSize(kBestWidth, kBestHeight); }
 
 Base4Panels* MainDialog::GetCurrentPanel() {
     Base4Panels* const panel = m_pCurrent != nullptr ? m_pCurrent->Panel() : nullptr;

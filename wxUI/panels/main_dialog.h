@@ -55,10 +55,10 @@ public:
     };
 
     static constexpr std::size_t sc_nPanels = 22;
-    static std::array<PanelRow, sc_nPanels> const sc_MainDialogPanels;
+    static std::array<PanelRow, sc_nPanels> const kMainDialogPanels;
     // The dialog's best size, whatever panel and language.
-    static constexpr int sc_nBestWidth = 756;
-    static constexpr int sc_nBestHeight = 650;
+    static constexpr int kBestWidth = 756;
+    static constexpr int kBestHeight = 650;
 
     // Made by name (no application).
     MainDialog() = default;

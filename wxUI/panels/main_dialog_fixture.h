@@ -172,7 +172,7 @@ protected:
 
     static std::vector<wxString> BuiltInOrder() {
         std::vector<wxString> names;
-        for (MainDialog::PanelRow const& row : MainDialog::sc_MainDialogPanels)
+        for (MainDialog::PanelRow const& row : MainDialog::kMainDialogPanels)
             names.push_back(row.szClassName);
         return names;
     }

@@ -83,7 +83,7 @@ constexpr MainDialog::PanelRow PanelRowOf(wchar_t const* helpPage, unsigned long
 
 }  // namespace
 
-std::array<MainDialog::PanelRow, MainDialog::sc_nPanels> const MainDialog::sc_MainDialogPanels = {{
+std::array<MainDialog::PanelRow, MainDialog::sc_nPanels> const MainDialog::kMainDialogPanels = {{
     PanelRowOf<PdPanelName::kGeneric>(L"general.htm", L10N_MAIN_BTN_GENERIC),
     PanelRowOf<PdPanelName::kLayout>(L"layout.htm", L10N_MAIN_BTN_LAYOUT),
     PanelRowOf<PdPanelName::kFinishing>(L"finishing.htm", L10N_MAIN_BTN_FINISHING),

@@ -25,8 +25,7 @@ TEST_F(MainDialogTest, OpensWithTheTwentyTwoPanelButtonsAndTheFirstPanelCurrent)
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(PdGetMainDialog(&app), dialog);
     EXPECT_EQ(PdGetMainDialog(nullptr), nullptr);
-    EXPECT_EQ(dialog->GetClientSize(),
-              wxSize(MainDialog::sc_nBestWidth, MainDialog::sc_nBestHeight));
+    EXPECT_EQ(dialog->GetClientSize(), wxSize(MainDialog::kBestWidth, MainDialog::kBestHeight));
     EXPECT_EQ(dialog->GetTitle(), "Corvalith 4080 Printer Driver");
     wxRect const screen = wxDisplay(dialog).GetGeometry();
     wxRect const frame = dialog->GetScreenRect();

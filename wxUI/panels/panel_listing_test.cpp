@@ -58,7 +58,7 @@ bool Holds(Names const& names, wxString const& panel) {
 // registered only with the settings' resources, after the test program's start.
 std::vector<wchar_t const*> PanelsListingTheirTables() {
     std::vector<wchar_t const*> names;
-    for (MainDialog::PanelRow const& row : MainDialog::sc_MainDialogPanels) {
+    for (MainDialog::PanelRow const& row : MainDialog::kMainDialogPanels) {
         wxClassInfo const* const info = wxClassInfo::FindClass(row.szClassName);
         if (info != nullptr && !info->IsKindOf(wxCLASSINFO(PdStandInPanel)) &&
             !Holds(kListingOtherThanTheTable, row.szClassName))

@@ -35,8 +35,7 @@ bool MainDialog::IsDefaultPanelOrder(std::vector<PanelEntry> const& table) {
     for (std::size_t i = 0; i < sc_nPanels; ++i) {
         PanelEntry const& entry = table[i];
         PdCcBitmapButton const* button = entry.Button();
-        if (entry.className != sc_MainDialogPanels[i].szClassName || button == nullptr)
-            return false;
+        if (entry.className != kMainDialogPanels[i].szClassName || button == nullptr) return false;
         if (button->IsShown() == entry.bHidden) return false;
     }
     return true;
@@ -105,7 +104,7 @@ bool MainDialog::MovePanelButtons() {
 
 void MainDialog::ResetPanelOrder() {
     PanelOrderList order;
-    for (PanelRow const& row : sc_MainDialogPanels) order.push_back({row.szClassName, true});
+    for (PanelRow const& row : kMainDialogPanels) order.push_back({row.szClassName, true});
     ApplyPanelOrder(order);
 }
 

@@ -64,7 +64,7 @@ protected:
         // panels' pages would be squeezed below what the toolkit can draw.
         Panel()->Hide();
         std::vector<Base4Panels*> panels;
-        for (MainDialog::PanelRow const& row : MainDialog::sc_MainDialogPanels) {
+        for (MainDialog::PanelRow const& row : MainDialog::kMainDialogPanels) {
             wxObject* const made = wxCreateDynamicObject(row.szClassName);
             auto* const panel = dynamic_cast<Base4Panels*>(made);
             if (panel == nullptr || dynamic_cast<PdStandInPanel*>(panel) != nullptr ||

@@ -78,7 +78,7 @@ std::size_t PdRegisterStandInPanels() {
             MakeConstructors(std::make_index_sequence<MainDialog::sc_nPanels>());
         std::size_t count = 0;
         for (std::size_t row = 0; row < MainDialog::sc_nPanels; ++row) {
-            wchar_t const* const name = MainDialog::sc_MainDialogPanels[row].szClassName;
+            wchar_t const* const name = MainDialog::kMainDialogPanels[row].szClassName;
             if (wxClassInfo::FindClass(name) != nullptr) continue;
             s_standIns[row] = new wxClassInfo(name, wxCLASSINFO(PdStandInPanel), nullptr,
                                               sizeof(PdStandInPanel), kConstructors[row]);

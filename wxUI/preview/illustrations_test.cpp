@@ -108,8 +108,8 @@ TEST(FormsImage, TestsTheRowsFromTheTop) {
         unsigned int pages;
         const char* item;
     } kCases[] = {
-        {sc_nNoForm, 1, 3, "NONE"},
-        {sc_nNoForm, 0, 0, "NONE"},
+        {kNoForm, 1, 3, "NONE"},
+        {kNoForm, 0, 0, "NONE"},
         {5, 1, 0, "ONCE1"},
         {5, 1, 1, "ONCE1"},
         {5, 1, 2, "ONCE2"},

@@ -382,8 +382,8 @@ TEST(PrintPreviewImage, AChangeOfTheFinalPaperAloneComposesAFreshPicture) {
     };
     const Case kCases[] = {
         {"custom target size",
-         FinalPaper<TargetWidth, TargetHeight>(sc_nCustomTargetPaperSize, 210, 297),
-         FinalPaper<TargetWidth, TargetHeight>(sc_nCustomTargetPaperSize, 297, 420)},
+         FinalPaper<TargetWidth, TargetHeight>(kCustomTargetPaperSize, 210, 297),
+         FinalPaper<TargetWidth, TargetHeight>(kCustomTargetPaperSize, 297, 420)},
         {"main paper profile",
          FinalPaper<ProfileWidth, ProfileHeight>(PdTargetPaperSize_e::kPaperProfile, 210, 297),
          FinalPaper<ProfileWidth, ProfileHeight>(PdTargetPaperSize_e::kPaperProfile, 297, 420)},

@@ -93,7 +93,7 @@ wxImage ComposeCover(const CoverImageKey& key) {
 }
 
 const char* FormsImageName(const FormsImageKey& key) {
-    if (key.Get<DtJobForm>().Val() == sc_nNoForm) return "FORMS_IMG_NONE";
+    if (key.Get<DtJobForm>().Val() == kNoForm) return "FORMS_IMG_NONE";
     const unsigned int pages = key.Get<DtJobFormPageCount>().Val();
     if (key.Get<DtFormPrintPattern>() == PdFormPrintPattern_e::kRepeated) {
         return pages <= 1 ? "FORMS_IMG_REPEAT1" : "FORMS_IMG_REPEAT2";

@@ -12,7 +12,7 @@
 #include "core/model/setting_enums.h"
 
 // Tab i (0-based) of a set is filled with brush i mod 11.
-extern const wxBrush sc_tabPreviewBrushes[11];
+extern const wxBrush kTabPreviewBrushes[11];
 
 // The stack of `numberOfTabs` tab sheets, the first on top and tab `currentTab` (1-based, 0 for
 // none) pulled out. Lengths in units of 1/`factor` mm. Only the white background when the font

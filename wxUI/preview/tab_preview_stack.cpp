@@ -12,7 +12,7 @@
 #include "wxUI/preview/tab_preview.h"
 #include "wxUI/preview/tab_shape.h"
 
-const wxBrush sc_tabPreviewBrushes[11] = {
+const wxBrush kTabPreviewBrushes[11] = {
     wxBrush(wxColour(255, 251, 240)), wxBrush(wxColour(253, 255, 0)),
     wxBrush(wxColour(0, 0, 255)),     wxBrush(wxColour(237, 219, 211)),
     wxBrush(wxColour(153, 51, 51)),   wxBrush(wxColour(255, 255, 153)),
@@ -90,7 +90,7 @@ void DrawTabPreviewGeneric(wxDC& dc, wxSize windowSize, const wxFont& font, PdPa
         dc.SetBrush(*wxLIGHT_GREY_BRUSH);
         shape.Moved(wxPoint(1, 1)).Draw(dc);
         dc.SetPen(outlinePen);
-        dc.SetBrush(sc_tabPreviewBrushes[brush]);
+        dc.SetBrush(kTabPreviewBrushes[brush]);
         shape.Draw(dc);
         brush = brush == 0 ? 10 : brush - 1;
     }

@@ -87,7 +87,7 @@ std::vector<ColourRun> BrushRuns(const wxImage& image, int x) {
     for (int y = 0; y < image.GetHeight(); ++y) {
         const wxColour c = PixelAt(image, x, y);
         const bool isBrush =
-            std::any_of(std::begin(sc_tabPreviewBrushes), std::end(sc_tabPreviewBrushes),
+            std::any_of(std::begin(kTabPreviewBrushes), std::end(kTabPreviewBrushes),
                         [&](const wxBrush& b) { return b.GetColour() == c; });
         if (!isBrush) continue;
         if (!runs.empty() && runs.back().colour == c && runs.back().bottom == y - 1) {
@@ -108,7 +108,7 @@ std::vector<wxColour> Colours(const std::vector<ColourRun>& runs) {
 std::vector<wxColour> BrushColours(unsigned int count) {
     std::vector<wxColour> colours;
     for (unsigned int i = 0; i < count; ++i)
-        colours.push_back(sc_tabPreviewBrushes[i % 11].GetColour());
+        colours.push_back(kTabPreviewBrushes[i % 11].GetColour());
     return colours;
 }
 
@@ -117,8 +117,8 @@ TEST(TabPreviewBrushes, ElevenColoursOfTheTabSets) {
                                  {153, 51, 51},   {255, 255, 153}, {51, 51, 204}, {237, 219, 211},
                                  {255, 0, 0},     {153, 51, 204},  {204, 153, 0}};
     for (int i = 0; i < 11; ++i) {
-        EXPECT_EQ(sc_tabPreviewBrushes[i].GetColour(), expected[i]) << i;
-        EXPECT_EQ(sc_tabPreviewBrushes[i].GetStyle(), wxBRUSHSTYLE_SOLID) << i;
+        EXPECT_EQ(kTabPreviewBrushes[i].GetColour(), expected[i]) << i;
+        EXPECT_EQ(kTabPreviewBrushes[i].GetStyle(), wxBRUSHSTYLE_SOLID) << i;
     }
 }
 
@@ -129,7 +129,7 @@ TEST(DrawTabPreviewGeneric, EachTabInItsBrushFromTheTopAndTheColoursWrapAfterEle
         const wxImage image = DrawStack(stack);
         EXPECT_EQ(Colours(BrushRuns(image, kTabColumn)), BrushColours(count)) << count;
         // Every sheet's body lies under the first sheet's.
-        EXPECT_EQ(PixelAt(image, 20, 125), sc_tabPreviewBrushes[0].GetColour()) << count;
+        EXPECT_EQ(PixelAt(image, 20, 125), kTabPreviewBrushes[0].GetColour()) << count;
         EXPECT_EQ(PixelAt(image, 150, 125), *wxWHITE) << count;
     }
 }
@@ -144,7 +144,7 @@ TEST(DrawTabPreviewGeneric, TheCurrentTabSticksOutByHalfTheTabExtension) {
             continue;
         }
         ASSERT_EQ(pulled.size(), 1u) << current;
-        EXPECT_EQ(pulled[0].colour, sc_tabPreviewBrushes[current - 1].GetColour()) << current;
+        EXPECT_EQ(pulled[0].colour, kTabPreviewBrushes[current - 1].GetColour()) << current;
     }
 }
 
@@ -157,7 +157,7 @@ TEST(DrawTabPreviewGeneric, ATabCastsALightGreyShadowBesideItsBlackOutline) {
     while (x > 0 && PixelAt(image, x, y) == *wxWHITE) --x;
     EXPECT_TRUE(ColourNear(PixelAt(image, x, y), kLightGrey, 8)) << x;
     EXPECT_TRUE(ColourNear(PixelAt(image, x - 1, y), *wxBLACK, 8)) << x - 1;
-    EXPECT_EQ(PixelAt(image, x - 2, y), sc_tabPreviewBrushes[0].GetColour()) << x - 2;
+    EXPECT_EQ(PixelAt(image, x - 2, y), kTabPreviewBrushes[0].GetColour()) << x - 2;
 }
 
 TEST(DrawTabPreviewGeneric, FailedPreconditionsLeaveTheWindowWhite) {
@@ -762,7 +762,7 @@ TEST_F(TabPreviewWindows, RealClicksStepThroughTheTabsUnderThePointer) {
     ASSERT_TRUE(stack.IsOk());
     const std::vector<ColourRun> pulled = BrushRuns(stack, kPulledColumn);
     ASSERT_EQ(pulled.size(), 1u) << "the chosen tab sticks out on the screen";
-    EXPECT_EQ(pulled[0].colour, sc_tabPreviewBrushes[0].GetColour());
+    EXPECT_EQ(pulled[0].colour, kTabPreviewBrushes[0].GetColour());
     EXPECT_GT(RedPixels(guitest::CaptureWindow(m_tab), kTabBox), 50);
     guitest::SaveScreenshot("tab_previews", Frame());
 }

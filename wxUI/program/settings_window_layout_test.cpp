@@ -440,7 +440,7 @@ TEST_P(SettingsWindowLayout, OpensInsideTheWorkAreaWithAccessoriesOnTheRecord) {
     ASSERT_EQ(m_window.app.GetInstallableOptions().Member<DtEnvelopeFusingUnit>(),
               PdEnvelopeFusingUnit_e::kInstalled);
     wxRect const workArea = wxGetClientDisplayRect();
-    wxSize const best(MainDialog::sc_nBestWidth, MainDialog::sc_nBestHeight);
+    wxSize const best(MainDialog::kBestWidth, MainDialog::kBestHeight);
     std::vector<MainDialog::PanelEntry>& panels = dialog->GetPanels();
     for (MainDialog::PanelEntry& entry : panels) {
         if (entry.Button() == nullptr || !entry.Button()->IsShown()) continue;
@@ -467,7 +467,7 @@ TEST_F(SettingsWindowOnADisplay, LiesInsideTheWorkAreaWithOkAndCancelOnIt) {
         wxSize screen;
         wxSize window;
     };
-    wxSize const best(MainDialog::sc_nBestWidth, MainDialog::sc_nBestHeight);
+    wxSize const best(MainDialog::kBestWidth, MainDialog::kBestHeight);
     Case const cases[] = {
         {wxSize(1920, 1080), best},
         {wxSize(1024, 768), best},

@@ -55,12 +55,12 @@ void StapleFollowsSideWhileStapling(PdCoreData& core, PdConstrainedSetExParams& 
 }
 
 // N-up orders that keep the sheet's orientation, and those that turn it.
-constexpr PdNUpCount_e sc_keepingNUp[] = {
+constexpr PdNUpCount_e kKeepingNUp[] = {
     PdNUpCount_e::k1,        PdNUpCount_e::k4,        PdNUpCount_e::k9,        PdNUpCount_e::k16,
     PdNUpCount_e::k4Reverse, PdNUpCount_e::k9Reverse, PdNUpCount_e::k16Reverse};
-constexpr PdNUpCount_e sc_turningNUp[] = {PdNUpCount_e::k2,        PdNUpCount_e::k6,
-                                          PdNUpCount_e::k8,        PdNUpCount_e::k2Reverse,
-                                          PdNUpCount_e::k6Reverse, PdNUpCount_e::k8Reverse};
+constexpr PdNUpCount_e kTurningNUp[] = {PdNUpCount_e::k2,        PdNUpCount_e::k6,
+                                        PdNUpCount_e::k8,        PdNUpCount_e::k2Reverse,
+                                        PdNUpCount_e::k6Reverse, PdNUpCount_e::k8Reverse};
 
 struct OrientationRow {
     Binding binding;
@@ -73,13 +73,13 @@ constexpr PdLayout_e sc_booklet = PdLayout_e::kBooklet;
 constexpr PdOrientation_e sc_port = PdOrientation_e::kPort;
 constexpr PdOrientation_e sc_land = PdOrientation_e::kLand;
 
-constexpr OrientationRow sc_orientationRows[] = {
-    {Binding::kTop, sc_booklet, sc_keepingNUp, sc_port},
-    {Binding::kTop, sc_booklet, sc_turningNUp, sc_land},
-    {Binding::kLeft, sc_booklet, sc_keepingNUp, sc_land},
-    {Binding::kLeft, sc_booklet, sc_turningNUp, sc_port},
-    {Binding::kRight, sc_booklet, sc_keepingNUp, sc_land},
-    {Binding::kRight, sc_booklet, sc_turningNUp, sc_port},
+constexpr OrientationRow kOrientationRows[] = {
+    {Binding::kTop, sc_booklet, kKeepingNUp, sc_port},
+    {Binding::kTop, sc_booklet, kTurningNUp, sc_land},
+    {Binding::kLeft, sc_booklet, kKeepingNUp, sc_land},
+    {Binding::kLeft, sc_booklet, kTurningNUp, sc_port},
+    {Binding::kRight, sc_booklet, kKeepingNUp, sc_land},
+    {Binding::kRight, sc_booklet, kTurningNUp, sc_port},
     {Binding::kTop, PdLayout_e::kAdhBinding, {}, sc_port},
     {Binding::kLeft, PdLayout_e::kAdhBinding, {}, sc_land},
     {Binding::kRight, PdLayout_e::kAdhBinding, {}, sc_land},
@@ -96,7 +96,7 @@ void TurnOrientation(PdCoreData& core, PdConstrainedSetExParams& params, Orienta
 
 void OrientationFollowsSide(PdCoreData& core, PdConstrainedSetExParams& params) {
     if (!IsVaskMode(params)) return;
-    for (OrientationRow const& row : sc_orientationRows) {
+    for (OrientationRow const& row : kOrientationRows) {
         if (row.nUps.empty()) TurnOrientation(core, params, row, true, PdNUpCount_e::k1);
         for (PdNUpCount_e const nUp : row.nUps) TurnOrientation(core, params, row, false, nUp);
     }

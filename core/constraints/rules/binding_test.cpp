@@ -47,7 +47,7 @@ TEST_F(BindingRule, ASingleStapleFollowsTheSide) {
     for (Case const& c : cases) {
         SCOPED_TRACE(c.name);
         PdCoreData const start = PdA4Job().Set<DtBinding>(c.from).Set<DtStaple>(c.staple).Build();
-        for (PdRulePath const path : sc_rulePaths) {
+        for (PdRulePath const path : kRulePaths) {
             PdCoreData const after = PdRunOnPath<DtBinding>(path, start, c.to);
             EXPECT_EQ(
                 PdDescribeDifferences(
@@ -140,7 +140,7 @@ TEST_F(BindingRule, BoundLayoutsTurnTheSheetInPlugInMode) {
                                      .Set<DtNUpCount>(c.nUp)
                                      .Set<DtOrientation>(c.orientation)
                                      .Build();
-        for (PdRulePath const path : sc_rulePaths) {
+        for (PdRulePath const path : kRulePaths) {
             PdCoreData const after = PdRunOnPath<DtBinding>(path, start, c.to, inputs);
             EXPECT_EQ(after.Member<DtOrientation>().Enum(), c.orientationAfter);
         }
@@ -154,7 +154,7 @@ TEST_F(BindingRule, OrientationBeingSetStays) {
     inputs.printer = printer.Get();
     inputs.beingSet = {&PdGetCoreDataMember<DtOrientation>()};
     PdCoreData const start = PdA4Job().Set<DtLayout>(PdLayout_e::kBooklet).Build();
-    for (PdRulePath const path : sc_rulePaths) {
+    for (PdRulePath const path : kRulePaths) {
         PdCoreData const after = PdRunOnPath<DtBinding>(path, start, Binding::kTop, inputs);
         EXPECT_EQ(after.Member<DtOrientation>().Enum(), PdOrientation_e::kPort);
     }
@@ -196,7 +196,7 @@ TEST_F(BindingRule, AContradictingFeedDirectionGoesBackToAutomatic) {
                 .Set<DtFeedDir>(c.feed)
                 .Set<DtMainPaperProfileIndex>(PdValueOfNumber<DtMainPaperProfileIndex>(c.profile))
                 .Build();
-        for (PdRulePath const path : sc_rulePaths) {
+        for (PdRulePath const path : kRulePaths) {
             PdCoreData const after = PdRunOnPath<DtBinding>(path, start, c.to);
             EXPECT_EQ(after.Member<DtFeedDir>().Enum(), c.feedAfter);
         }

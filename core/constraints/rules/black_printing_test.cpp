@@ -75,7 +75,7 @@ using BothHeld = PdHoldOtherRuleBodies<DtPureBlack, DtBlackOverprint>;
 
 PD_RULE_TEST(BlackPrintingRules, OverprintAndPureBlackFollowEachOther, BothHeld) {
     PdCoreData const start = PdPlainColourJob().Set<DtPureBlack>(Black::kOff).Build();
-    for (PdRulePath const path : sc_rulePaths) {
+    for (PdRulePath const path : kRulePaths) {
         PdCoreData const on =
             PdRunOnPath<DtBlackOverprint>(path, start, BlackPrintingOverprint::kTrue);
         EXPECT_TRUE(PdHolds<DtPureBlack>(on, Black::kTextGraphics));

@@ -10,9 +10,9 @@ namespace {
 namespace layout = pd_enum_Layout;
 namespace nup = pd_enum_NUpCount;
 
-constexpr PdSwitchOffRow sc_blankInsertionRows[] = {
-    {PdChangeRuleOf<DtLayout>, sc_layoutsButBooklet, layout::kBooklet},
-    {PdChangeRuleOf<DtNUpCount>, sc_nUpsInOrder, nup::k1},
+constexpr PdSwitchOffRow kBlankInsertionRows[] = {
+    {PdChangeRuleOf<DtLayout>, kLayoutsButBooklet, layout::kBooklet},
+    {PdChangeRuleOf<DtNUpCount>, kUpsInOrder, nup::k1},
     {PdChangeRuleOf<DtMixedSize>, {PdMixedSize_e::kTrue}, PdMixedSize_e::kFalse},
     {PdChangeRuleOf<DtBookletSplitting>,
      {PdBookletSplitting_e::kTrue},
@@ -20,14 +20,14 @@ constexpr PdSwitchOffRow sc_blankInsertionRows[] = {
 };
 
 // The 2Repeat layout is tested before the 4-in-1 layouts here.
-constexpr PdSwitchOffRow sc_splittingRows[] = {
+constexpr PdSwitchOffRow kSplittingRows[] = {
     {PdChangeRuleOf<DtLayout>,
      {layout::kNone, layout::kAdhBinding, layout::k2in1, layout::k2Repeat, layout::k4in1Horizontal,
       layout::k4in1Vertical, layout::k2RepeatReverseLeft, layout::k2RepeatReverseRight,
       layout::k2RepeatReverseTop, layout::k2RepeatReverseBottom, layout::k4Repeat,
       layout::k8Repeat},
      layout::kBooklet},
-    {PdChangeRuleOf<DtNUpCount>, sc_nUpsForwardFirst, nup::k1},
+    {PdChangeRuleOf<DtNUpCount>, kUpsForwardFirst, nup::k1},
     {PdChangeRuleOf<DtMixedSize>, {PdMixedSize_e::kTrue}, PdMixedSize_e::kFalse},
     {PdChangeRuleOf<DtBookletBlankInsertion>,
      {PdBookletBlankInsertion_e::kTrue},
@@ -35,23 +35,23 @@ constexpr PdSwitchOffRow sc_splittingRows[] = {
 };
 
 // The pages per section of a booklet that is not split.
-constexpr unsigned int sc_nPagesUnsplit = 1;
+constexpr unsigned int kPagesUnsplit = 1;
 
 // The custom target size, numbered after the named ones.
-constexpr auto sc_nCustomTarget = sc_nCustomTargetPaperSize;
+constexpr auto kCustomTarget = kCustomTargetPaperSize;
 
 // A book spread may also be bound with adhesive, and its sheets take the page's own size.
-constexpr PdSwitchOffRow sc_mixedSizeLayoutRows[] = {
+constexpr PdSwitchOffRow kMixedSizeLayoutRows[] = {
     {PdChangeRuleOf<DtLayout>,
      {layout::kNone, layout::k2in1, layout::k4in1Horizontal, layout::k4in1Vertical,
       layout::k2Repeat, layout::k2RepeatReverseLeft, layout::k2RepeatReverseRight,
       layout::k2RepeatReverseTop, layout::k2RepeatReverseBottom, layout::k4Repeat,
       layout::k8Repeat},
      layout::kBooklet},
-    {PdChangeRuleOf<DtNUpCount>, sc_nUpsInOrder, nup::k1},
+    {PdChangeRuleOf<DtNUpCount>, kUpsInOrder, nup::k1},
 };
 
-constexpr PdSwitchOffRow sc_mixedSizeOptionRows[] = {
+constexpr PdSwitchOffRow kMixedSizeOptionRows[] = {
     {PdChangeRuleOf<DtBookletBlankInsertion>,
      {PdBookletBlankInsertion_e::kTrue},
      PdBookletBlankInsertion_e::kFalse},
@@ -75,7 +75,7 @@ void ConstrainedSetEx<DtBookletBlankInsertion>(PdCoreData& core,
                                                PdConstrainedSetExParams& params) {
     PdRuleFrame<DtBookletBlankInsertion>(core, value, params, [&] {
         RunWhileOn<DtBookletBlankInsertion>(core, params, PdBookletBlankInsertion_e::kTrue,
-                                            sc_blankInsertionRows);
+                                            kBlankInsertionRows);
     });
 }
 
@@ -83,9 +83,9 @@ template <>
 void ConstrainedSetEx<DtBookletSplitting>(PdCoreData& core, DtBookletSplitting::ConstMember_t value,
                                           PdConstrainedSetExParams& params) {
     PdRuleFrame<DtBookletSplitting>(core, value, params, [&] {
-        RunWhileOn<DtBookletSplitting>(core, params, PdBookletSplitting_e::kTrue, sc_splittingRows);
+        RunWhileOn<DtBookletSplitting>(core, params, PdBookletSplitting_e::kTrue, kSplittingRows);
         if (PdRuleIs<DtBookletSplitting>(core, params, PdBookletSplitting_e::kFalse)) {
-            PdForceSet<DtBookletSplittingPages>(core, params, sc_nPagesUnsplit);
+            PdForceSet<DtBookletSplittingPages>(core, params, kPagesUnsplit);
         }
     });
 }
@@ -94,13 +94,13 @@ template <>
 void ConstrainedSetEx<DtMixedSize>(PdCoreData& core, DtMixedSize::ConstMember_t value,
                                    PdConstrainedSetExParams& params) {
     PdRuleFrame<DtMixedSize>(core, value, params, [&] {
-        RunWhileOn<DtMixedSize>(core, params, PdMixedSize_e::kTrue, sc_mixedSizeLayoutRows);
+        RunWhileOn<DtMixedSize>(core, params, PdMixedSize_e::kTrue, kMixedSizeLayoutRows);
         for (PdTargetPaperSize_e const size :
-             PdEnumRange(PdTargetPaperSize_e::kPaperProfile, sc_nCustomTarget)) {
+             PdEnumRange(PdTargetPaperSize_e::kPaperProfile, kCustomTarget)) {
             if (PdRuleIs<DtMixedSize>(core, params, PdMixedSize_e::kTrue)) {
                 PdChangeRule<DtTargetPaperSize>(core, params, size, PdTargetPaperSize_e::kAuto);
             }
         }
-        RunWhileOn<DtMixedSize>(core, params, PdMixedSize_e::kTrue, sc_mixedSizeOptionRows);
+        RunWhileOn<DtMixedSize>(core, params, PdMixedSize_e::kTrue, kMixedSizeOptionRows);
     });
 }

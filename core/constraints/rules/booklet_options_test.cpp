@@ -19,7 +19,7 @@ namespace nup = pd_enum_NUpCount;
 
 constexpr long long sc_nOn = PdNumberOf(PdMixedSize_e::kTrue);  // the three number on and off alike
 constexpr long long sc_nOff = PdNumberOf(PdMixedSize_e::kFalse);
-constexpr long long sc_booklet_options_nCustomTarget = PdNumberOf(sc_nCustomTargetPaperSize);
+constexpr long long kBooklet_options_nCustomTarget = PdNumberOf(kCustomTargetPaperSize);
 
 // A booklet, so that only the row under test acts.
 PdCoreData const& BookletOptionsStart() {
@@ -60,7 +60,7 @@ PD_RULE_TEST(BookletOptionRules, EdgeCases, BookletOptionsHold) {
           sc_nOn,
           {{"TargetPaperSize", PdTargetPaperSize_e::kAuto}}},
          {"the book spread clears the custom size",
-          {{"Layout", layout::kBooklet}, {"TargetPaperSize", sc_booklet_options_nCustomTarget}},
+          {{"Layout", layout::kBooklet}, {"TargetPaperSize", kBooklet_options_nCustomTarget}},
           sc_nOn,
           {{"TargetPaperSize", PdTargetPaperSize_e::kAuto}}},
          {"the book spread ends the other two",
@@ -138,7 +138,7 @@ PD_RULE_TEST(BookletOptionRules, EachMakesABookletOfOnePagePerSide, BookletOptio
         {"adhesive binding kept", sc_nOn, "Layout", layout::kAdhBinding, layout::kAdhBinding});
     PdAddSwitchOffs(
         mixed, "the page's own size", sc_nOn, "TargetPaperSize",
-        PdValuesFrom(PdTargetPaperSize_e::kPaperProfile, sc_booklet_options_nCustomTarget),
+        PdValuesFrom(PdTargetPaperSize_e::kPaperProfile, kBooklet_options_nCustomTarget),
         PdTargetPaperSize_e::kAuto);
     mixed.push_back({"off: target size kept", sc_nOff, "TargetPaperSize", PdTargetPaperSize_e::kA4,
                      PdTargetPaperSize_e::kA4});

@@ -11,7 +11,7 @@ using Cie = PdUseCieColor_e;
 using Mode = PdColorMode_e;
 using CieColorOverprint = PdCompositeOverprint_e;
 
-PdValues const sc_mappingsOff = {
+PdValues const kMappingsOff = {
     PdV<DtCyanMapping>(PdCyanMapping_e::kFalse),
     PdV<DtMagentaMapping>(PdMagentaMapping_e::kFalse),
     PdV<DtYellowMapping>(PdYellowMapping_e::kFalse),
@@ -47,7 +47,7 @@ PD_RULE_TEST(CieColorRules, EachRule, CieColorHold) {
         {"an automatic job turns grayscale", Cie::kTrue,
          with(plain, {PdV<DtColorMode>(Mode::kAuto)}), with(plain, gray)},
         {"a grayscale job keeps its mode, loses its mappings", Cie::kTrue, mapped,
-         with(mapped, sc_mappingsOff)},
+         with(mapped, kMappingsOff)},
         {"separation off", Cie::kTrue, separated,
          with(separated, PdJoin(gray, {PdV<DtSeparation>(PdSeparation_e::kFalse)}))},
         {"the printer's preset is dropped", Cie::kTrue, withDevicePreset,

@@ -85,7 +85,7 @@ PD_RULE_TEST(CMYKConversionRules, ByProfileKeptFurtherOutDropsThePreset,
     PdCoreData const start = PdPrinterPresetJob().Build();
     PdRuleRunInputs inputs;
     inputs.beingSet = PdMembers<DtColorManagement>();
-    for (PdRulePath const path : sc_rulePaths) {
+    for (PdRulePath const path : kRulePaths) {
         PdCoreData const after =
             PdRunOnPath<DtCMYKConversion>(path, start, Conversion::kDeviceLink, inputs);
         if (!unit) continue;
@@ -104,23 +104,23 @@ PD_RULE_TEST(CMYKSimulationProfileRules, AProfileAsksForTheSimulation,
             .Set<DtCMYKSimulationProfile>("Press")
             .Set<DtPaperSimulation>(paper);
     };
-    constexpr auto sc_paperOn = PdPaperSimulation_e::kTrue;
-    constexpr auto sc_paperOff = PdPaperSimulation_e::kFalse;
+    constexpr auto kPaperOn = PdPaperSimulation_e::kTrue;
+    constexpr auto kPaperOff = PdPaperSimulation_e::kFalse;
     std::vector<PdColourCase<char const*>> const cases = {
-        {"a name beside off", job(Conversion::kOff, sc_paperOff).Build(), "Coated",
-         job(Conversion::kSimulation, sc_paperOff).Build()},
-        {"DEVICE beside device link", job(Conversion::kDeviceLink, sc_paperOff).Build(), "DEVICE",
-         job(Conversion::kSimulation, sc_paperOff).Build()},
-        {"an empty name is a name here", job(Conversion::kOff, sc_paperOff).Build(), "",
-         job(Conversion::kSimulation, sc_paperOff).Build()},
-        {"a name beside simulation", job(Conversion::kSimulation, sc_paperOn).Build(), "Coated",
-         job(Conversion::kSimulation, sc_paperOn).Build()},
+        {"a name beside off", job(Conversion::kOff, kPaperOff).Build(), "Coated",
+         job(Conversion::kSimulation, kPaperOff).Build()},
+        {"DEVICE beside device link", job(Conversion::kDeviceLink, kPaperOff).Build(), "DEVICE",
+         job(Conversion::kSimulation, kPaperOff).Build()},
+        {"an empty name is a name here", job(Conversion::kOff, kPaperOff).Build(), "",
+         job(Conversion::kSimulation, kPaperOff).Build()},
+        {"a name beside simulation", job(Conversion::kSimulation, kPaperOn).Build(), "Coated",
+         job(Conversion::kSimulation, kPaperOn).Build()},
         {"None ends the simulation and paper simulation",
-         job(Conversion::kSimulation, sc_paperOn).Build(), "None",
-         job(Conversion::kOff, sc_paperOff).Build()},
+         job(Conversion::kSimulation, kPaperOn).Build(), "None",
+         job(Conversion::kOff, kPaperOff).Build()},
         {"None beside device link ends paper simulation",
-         job(Conversion::kDeviceLink, sc_paperOn).Build(), "None",
-         job(Conversion::kDeviceLink, sc_paperOff).Build()},
+         job(Conversion::kDeviceLink, kPaperOn).Build(), "None",
+         job(Conversion::kDeviceLink, kPaperOff).Build()},
     };
     PdCheckColourCases<DtCMYKSimulationProfile>(
         cases, PdMembers<DtCMYKConversion, DtPaperSimulation>(), unit);
@@ -159,9 +159,9 @@ PD_RULE_TEST(PaperTypeLinkRules, TheLinkNeedsASimulationAndNoDestinationProfile,
             .Set<DtDestinationProfile>(destination);
     };
     constexpr auto sc_noSet = PdDestinationProfile_e::kNoSet;
-    constexpr auto sc_printers = PdDestinationProfile_e::kPrinterDefault;
-    constexpr auto sc_rgbOff = PdRGBConversion_e::kOff;
-    constexpr auto sc_rgbSource = PdRGBConversion_e::kSource;
+    constexpr auto kPrinters = PdDestinationProfile_e::kPrinterDefault;
+    constexpr auto kRgbOff = PdRGBConversion_e::kOff;
+    constexpr auto kRgbSource = PdRGBConversion_e::kSource;
     constexpr auto sc_on = PdPaperTypeLink_e::kTrue;
     constexpr auto sc_off = PdPaperTypeLink_e::kFalse;
     std::vector<PdColourCase<PdPaperTypeLink_e>> const cases = {
@@ -176,20 +176,20 @@ PD_RULE_TEST(PaperTypeLinkRules, TheLinkNeedsASimulationAndNoDestinationProfile,
          manual(PdRGBConversion_e::kDeviceLink, Conversion::kDeviceLink, sc_noSet).Build(), sc_on,
          manual(PdRGBConversion_e::kDeviceLink, Conversion::kSimulation, sc_noSet).Build()},
         {"on beside RGB source keeps the CMYK conversion",
-         manual(sc_rgbSource, Conversion::kOff, sc_printers).Build(), sc_on,
-         manual(sc_rgbSource, Conversion::kOff, sc_noSet).Build()},
-        {"off beside RGB source", manual(sc_rgbSource, Conversion::kOff, sc_noSet).Build(), sc_off,
-         manual(sc_rgbSource, Conversion::kOff, sc_printers).Build()},
-        {"off beside CMYK simulation", manual(sc_rgbOff, Conversion::kSimulation, sc_noSet).Build(),
-         sc_off, manual(sc_rgbOff, Conversion::kSimulation, sc_printers).Build()},
-        {"off without a simulation", manual(sc_rgbOff, Conversion::kDeviceLink, sc_noSet).Build(),
-         sc_off, manual(sc_rgbOff, Conversion::kDeviceLink, sc_noSet).Build()},
+         manual(kRgbSource, Conversion::kOff, kPrinters).Build(), sc_on,
+         manual(kRgbSource, Conversion::kOff, sc_noSet).Build()},
+        {"off beside RGB source", manual(kRgbSource, Conversion::kOff, sc_noSet).Build(), sc_off,
+         manual(kRgbSource, Conversion::kOff, kPrinters).Build()},
+        {"off beside CMYK simulation", manual(kRgbOff, Conversion::kSimulation, sc_noSet).Build(),
+         sc_off, manual(kRgbOff, Conversion::kSimulation, kPrinters).Build()},
+        {"off without a simulation", manual(kRgbOff, Conversion::kDeviceLink, sc_noSet).Build(),
+         sc_off, manual(kRgbOff, Conversion::kDeviceLink, sc_noSet).Build()},
         {"off keeps a named destination profile",
-         manual(sc_rgbSource, Conversion::kOff, sc_noSet)
+         manual(kRgbSource, Conversion::kOff, sc_noSet)
              .Set<DtDestinationProfile>("Proofer")
              .Build(),
          sc_off,
-         manual(sc_rgbSource, Conversion::kOff, sc_noSet)
+         manual(kRgbSource, Conversion::kOff, sc_noSet)
              .Set<DtDestinationProfile>("Proofer")
              .Build()},
     };

@@ -16,13 +16,13 @@ bool LetterFoldNeedsSets(PdCoreData const& core, PdConstrainedSetExParams const&
     return PdRuleIs<DtStapler>(core, params, PdStapler_e::kCV_FS30);
 }
 
-constexpr PdSwitchOffRow sc_groupRows[] = {
+constexpr PdSwitchOffRow kGroupRows[] = {
     {PdChangeRuleOf<DtLayout>,
      {layout::k2in1, layout::k4in1Horizontal, layout::k4in1Vertical, layout::k2Repeat,
       layout::k2RepeatReverseLeft, layout::k2RepeatReverseRight, layout::k2RepeatReverseTop,
       layout::k2RepeatReverseBottom, layout::k4Repeat, layout::k8Repeat},
      layout::kNone},
-    {PdChangeRuleOf<DtNUpCount>, sc_nUpsInOrder, PdNUpCount_e::k1},
+    {PdChangeRuleOf<DtNUpCount>, kUpsInOrder, PdNUpCount_e::k1},
     {PdChangeRuleOf<DtFold>, {fold::kLetterFold}, fold::kNone, LetterFoldNeedsSets},
     {PdChangeRuleOf<DtFold>, {fold::kMultiLetterFold, fold::kMultiCenterFold}, fold::kNone},
     {PdChangeRuleOf<DtRingBinding>, {PdRingBinding_e::kTrue}, PdRingBinding_e::kFalse},
@@ -35,7 +35,7 @@ constexpr PdSwitchOffRow sc_groupRows[] = {
      back::kNone},
     {PdChangeRuleOf<DtFrontCoverTray>, {front::kMBT}, front::kNone},
     {PdChangeRuleOf<DtBackCoverTray>, {back::kMBT}, back::kNone},
-    {PdChangeRuleOf<DtPerfectBindMode>, sc_perfectBindModes, PdPerfectBindMode_e::kNone},
+    {PdChangeRuleOf<DtPerfectBindMode>, kPerfectBindModes, PdPerfectBindMode_e::kNone},
     {PdChangeRuleOf<DtSeparation>, {PdSeparation_e::kTrue}, PdSeparation_e::kFalse},
     {PdChangeRuleOf<DtPosterPrint>,
      {poster::kCentral, poster::kPartial, poster::kDivided, poster::kCentralDivided},
@@ -48,7 +48,7 @@ template <>
 void ConstrainedSetEx<DtCollate>(PdCoreData& core, DtCollate::ConstMember_t value,
                                  PdConstrainedSetExParams& params) {
     PdRuleFrame<DtCollate>(core, value, params, [&] {
-        PdRunSwitchOffRows(core, params, sc_groupRows,
+        PdRunSwitchOffRows(core, params, kGroupRows,
                            [&] { return PdRuleIs<DtCollate>(core, params, PdCollate_e::kGroup); });
     });
 }

@@ -44,7 +44,7 @@ constexpr ColorModeRow GrayReplacementOff(typename Dt::ConstEnumMember_t from) {
 }
 
 // Up to the preset rule.
-constexpr ColorModeRow sc_rowsBeforePreset[] = {
+constexpr ColorModeRow kRowsBeforePreset[] = {
     {Mode::kGrayScale,
      PdChangeRuleOf<DtColorManagement>,
      {PdColorManagement_e::kByProfile},
@@ -89,7 +89,7 @@ constexpr ColorModeRow sc_rowsBeforePreset[] = {
 };
 
 // From the CIE colour rules up to the destination profile.
-constexpr ColorModeRow sc_rowsAfterPreset[] = {
+constexpr ColorModeRow kRowsAfterPreset[] = {
     TrueToFalse<DtUseCieColor>(Mode::kAuto),
     TrueToFalse<DtUseCieColor>(Mode::kColor),
     TrueToFalse<DtBlurPrevention>(Mode::kGrayScale),
@@ -126,13 +126,13 @@ void ResetToNoSet(PdCoreData& core, PdConstrainedSetExParams& params) {
 }
 
 void ColorModeRules(PdCoreData& core, PdConstrainedSetExParams& params) {
-    RunRows(core, params, sc_rowsBeforePreset);
+    RunRows(core, params, kRowsBeforePreset);
     // Only while the colour management is kept "ByProfile" further out in the chain.
     if (JobIs(core, params, Mode::kGrayScale) &&
         PdRuleIs<DtColorManagement>(core, params, PdColorManagement_e::kByProfile)) {
         ResetToNoSet<DtColorConfigurationPresets>(core, params);
     }
-    RunRows(core, params, sc_rowsAfterPreset);
+    RunRows(core, params, kRowsAfterPreset);
     if (JobIs(core, params, Mode::kGrayScale)) ResetToNoSet<DtDestinationProfile>(core, params);
     PdDropUnfitForms(core, params, [&]<typename Kind>(Kind) {
         return PdFormColorModeClashes<Kind>(core, params);

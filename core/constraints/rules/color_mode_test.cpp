@@ -12,8 +12,8 @@ using Mode = PdColorMode_e;
 
 constexpr unsigned int sc_nNoSet = 0;           // option of the preset and destination profile
 constexpr unsigned int sc_nPrinterDefault = 1;  // likewise
-constexpr unsigned int sc_nOverlay = 5, sc_nAppended = 6, sc_nPrepended = 7, sc_nPageForm = 8;
-constexpr unsigned int sc_nNeitherForm = 0;  // a form colour mode that is neither colour nor gray
+constexpr unsigned int kOverlay = 5, kAppended = 6, kPrepended = 7, kPageForm = 8;
+constexpr unsigned int kNeitherForm = 0;  // a form colour mode that is neither colour nor gray
 
 // Every setting the colour-mode rules turn off, turned on; the preset and colour management by
 // profile; an overlay and page-range forms in colour, a grayscale appended job and a prepended
@@ -51,15 +51,15 @@ PdCoreData EverythingOn() {
         .Set<DtTonerSave>(PdTonerSave_e::kStrong)
         .Set<DtPdfxOutputIntent>(PdPdfxOutputIntent_e::kTrue)
         .Set<DtDestinationProfile>("Press proof")
-        .Set<DtJobForm>(PdValueOfNumber<DtJobForm>(sc_nOverlay))
-        .Set<DtJobFormColorMode>(PdValueOfNumber<DtJobFormColorMode>(sc_nColorForm))
-        .Set<DtAppend>(PdValueOfNumber<DtAppend>(sc_nAppended))
-        .Set<DtAppendColorMode>(PdValueOfNumber<DtAppendColorMode>(sc_nGrayScaleForm))
-        .Set<DtPrepend>(PdValueOfNumber<DtPrepend>(sc_nPrepended))
-        .Set<DtPrependColorMode>(PdValueOfNumber<DtPrependColorMode>(sc_nNeitherForm))
-        .Set<DtPageSpecificForms>(PdPageRangeFormsBlock(sc_nPageForm).data())
+        .Set<DtJobForm>(PdValueOfNumber<DtJobForm>(kOverlay))
+        .Set<DtJobFormColorMode>(PdValueOfNumber<DtJobFormColorMode>(kColorForm))
+        .Set<DtAppend>(PdValueOfNumber<DtAppend>(kAppended))
+        .Set<DtAppendColorMode>(PdValueOfNumber<DtAppendColorMode>(kGrayScaleForm))
+        .Set<DtPrepend>(PdValueOfNumber<DtPrepend>(kPrepended))
+        .Set<DtPrependColorMode>(PdValueOfNumber<DtPrependColorMode>(kNeitherForm))
+        .Set<DtPageSpecificForms>(PdPageRangeFormsBlock(kPageForm).data())
         .Set<DtPageSpecificFormsColorMode>(
-            PdValueOfNumber<DtPageSpecificFormsColorMode>(sc_nColorForm))
+            PdValueOfNumber<DtPageSpecificFormsColorMode>(kColorForm))
         .Build();
 }
 
@@ -78,7 +78,7 @@ std::vector<PdCoreDataMember const*> ColorModeTargets() {
     return targets;
 }
 
-PdFormsBlock const sc_noForms{};
+PdFormsBlock const kNoForms{};
 
 // A job whose defaults leave the colour-mode rules nothing to turn off.
 PdCoreDataBuilder NothingToTurnOff() {
@@ -126,19 +126,19 @@ PD_RULE_TEST(ColorModeRules, EachModeTurnsOffWhatItExcludes, ColorModeHold) {
              .Set<DtTonerSave>(PdTonerSave_e::kOff)
              .Set<DtPdfxOutputIntent>(PdPdfxOutputIntent_e::kFalse)
              .Set<DtDestinationProfile>(sc_nNoSet)
-             .Set<DtJobForm>(PdValueOfNumber<DtJobForm>(sc_nNoForm))
-             .Set<DtPageSpecificForms>(sc_noForms.data())
+             .Set<DtJobForm>(PdValueOfNumber<DtJobForm>(kNoForm))
+             .Set<DtPageSpecificForms>(kNoForms.data())
              .Build()},
         {"auto", Mode::kAuto,
          PdCoreDataBuilder(start)
              .Set<DtSeparation>(PdSeparation_e::kFalse)
              .Set<DtUseCieColor>(PdUseCieColor_e::kFalse)
-             .Set<DtAppend>(PdValueOfNumber<DtAppend>(sc_nNoForm))
+             .Set<DtAppend>(PdValueOfNumber<DtAppend>(kNoForm))
              .Build()},
         {"colour keeps separation", Mode::kColor,
          PdCoreDataBuilder(start)
              .Set<DtUseCieColor>(PdUseCieColor_e::kFalse)
-             .Set<DtAppend>(PdValueOfNumber<DtAppend>(sc_nNoForm))
+             .Set<DtAppend>(PdValueOfNumber<DtAppend>(kNoForm))
              .Build()},
     };
     for (Case const& c : cases) {
@@ -185,7 +185,7 @@ PD_RULE_TEST(ColorModeRules, PresetResetOnlyWhileColourManagementStaysByProfile,
 
     PdRuleRunInputs inputs;
     inputs.beingSet = PdMembers<DtColorManagement>();
-    for (PdRulePath const path : sc_rulePaths) {
+    for (PdRulePath const path : kRulePaths) {
         PdCoreData const after = PdRunOnPath<DtColorMode>(path, start, Mode::kGrayScale, inputs);
         if (!unit) continue;
         EXPECT_EQ(PdDescribeDifferences(start, after), "ColorMode ColorConfigurationPresets");
@@ -199,15 +199,15 @@ PD_RULE_TEST(ColorModeRules, FormsAreDroppedAppendBeforePrepend, ColorModeHold) 
     PdCoreData const start =
         NothingToTurnOff()
             .Set<DtColorMode>(Mode::kColor)
-            .Set<DtJobForm>(PdValueOfNumber<DtJobForm>(sc_nOverlay))
-            .Set<DtJobFormColorMode>(PdValueOfNumber<DtJobFormColorMode>(sc_nColorForm))
-            .Set<DtAppend>(PdValueOfNumber<DtAppend>(sc_nAppended))
-            .Set<DtAppendColorMode>(PdValueOfNumber<DtAppendColorMode>(sc_nColorForm))
-            .Set<DtPrepend>(PdValueOfNumber<DtPrepend>(sc_nPrepended))
-            .Set<DtPrependColorMode>(PdValueOfNumber<DtPrependColorMode>(sc_nColorForm))
-            .Set<DtPageSpecificForms>(PdPageRangeFormsBlock(sc_nPageForm).data())
+            .Set<DtJobForm>(PdValueOfNumber<DtJobForm>(kOverlay))
+            .Set<DtJobFormColorMode>(PdValueOfNumber<DtJobFormColorMode>(kColorForm))
+            .Set<DtAppend>(PdValueOfNumber<DtAppend>(kAppended))
+            .Set<DtAppendColorMode>(PdValueOfNumber<DtAppendColorMode>(kColorForm))
+            .Set<DtPrepend>(PdValueOfNumber<DtPrepend>(kPrepended))
+            .Set<DtPrependColorMode>(PdValueOfNumber<DtPrependColorMode>(kColorForm))
+            .Set<DtPageSpecificForms>(PdPageRangeFormsBlock(kPageForm).data())
             .Set<DtPageSpecificFormsColorMode>(
-                PdValueOfNumber<DtPageSpecificFormsColorMode>(sc_nColorForm))
+                PdValueOfNumber<DtPageSpecificFormsColorMode>(kColorForm))
             .Build();
     std::string const order = PdChangeOrderAfter<DtColorMode>(start, Mode::kGrayScale);
     if (unit) {
@@ -218,15 +218,15 @@ PD_RULE_TEST(ColorModeRules, FormsAreDroppedAppendBeforePrepend, ColorModeHold) 
 // Forms that are not chosen are never touched, whatever their colour mode: no form number, an
 // empty page-range list, and a page-range block that does not decode.
 PD_RULE_TEST(ColorModeRules, FormsNotChosenStay, ColorModeHold) {
-    for (PdFormsBlock const& block : {sc_noForms, PdUndecodableFormsBlock()}) {
+    for (PdFormsBlock const& block : {kNoForms, PdUndecodableFormsBlock()}) {
         PdCoreData const start =
             NothingToTurnOff()
                 .Set<DtColorMode>(Mode::kColor)
-                .Set<DtJobForm>(PdValueOfNumber<DtJobForm>(sc_nNoForm))
-                .Set<DtJobFormColorMode>(PdValueOfNumber<DtJobFormColorMode>(sc_nColorForm))
+                .Set<DtJobForm>(PdValueOfNumber<DtJobForm>(kNoForm))
+                .Set<DtJobFormColorMode>(PdValueOfNumber<DtJobFormColorMode>(kColorForm))
                 .Set<DtPageSpecificForms>(block.data())
                 .Set<DtPageSpecificFormsColorMode>(
-                    PdValueOfNumber<DtPageSpecificFormsColorMode>(sc_nColorForm))
+                    PdValueOfNumber<DtPageSpecificFormsColorMode>(kColorForm))
                 .Build();
         PdCheckRuleCase<DtColorMode>(start, Mode::kGrayScale, start, {}, unit);
     }
@@ -236,20 +236,19 @@ PD_RULE_TEST(ColorModeRules, FormsNotChosenStay, ColorModeHold) {
 // and the per-page list is stored after the overlay form was dropped.
 PD_RULE_TEST(ColorModeRules, PerPageSettingsAreCheckedLast, ColorModeHold) {
     PpsOpenCatalogues const open;
-    PdCoreData start =
-        PdCoreDataBuilder(PpsBody())
-            .Set<DtColorMode>(Mode::kColor)
-            .Set<DtColorManagement>(PdColorManagement_e::kManual)
-            .Set<DtSpotColor>(PdSpotColor_e::kFalse)
-            .Set<DtJobForm>(PdValueOfNumber<DtJobForm>(sc_nOverlay))
-            .Set<DtJobFormColorMode>(PdValueOfNumber<DtJobFormColorMode>(sc_nColorForm))
-            .Build();
-    constexpr unsigned char sc_nBlackText = 0, sc_nRedText = 3;  // tab text colours
+    PdCoreData start = PdCoreDataBuilder(PpsBody())
+                           .Set<DtColorMode>(Mode::kColor)
+                           .Set<DtColorManagement>(PdColorManagement_e::kManual)
+                           .Set<DtSpotColor>(PdSpotColor_e::kFalse)
+                           .Set<DtJobForm>(PdValueOfNumber<DtJobForm>(kOverlay))
+                           .Set<DtJobFormColorMode>(PdValueOfNumber<DtJobFormColorMode>(kColorForm))
+                           .Build();
+    constexpr unsigned char kBlackText = 0, kRedText = 3;  // tab text colours
     PdTrayRanges_t tabs(1, PpsA4Entry());
     tabs.front().m_value.m_nPrintType = PdPPSPrintType_e::kTab;
-    tabs.front().m_value.m_tabData.m_nTextColor = sc_nRedText;
+    tabs.front().m_value.m_tabData.m_nTextColor = kRedText;
     ASSERT_TRUE(PdEncodeFromList(tabs, start.Member<DtPageSpecificTrays>().Data(),
-                                 DtPageSpecificTrays::sc_nSize, nullptr));
+                                 DtPageSpecificTrays::kSize, nullptr));
 
     PdCoreData after = start;
     std::list<PdDataTraitReference> changed;
@@ -260,9 +259,9 @@ PD_RULE_TEST(ColorModeRules, PerPageSettingsAreCheckedLast, ColorModeHold) {
     EXPECT_EQ(PdChangedOrder(after, changed), "ColorMode JobForm PageSpecificTrays");
     PdTrayRanges_t stored;
     ASSERT_TRUE(PdDecodeToList(after.Member<DtPageSpecificTrays>().Val(),
-                               DtPageSpecificTrays::sc_nSize, stored, false, false));
+                               DtPageSpecificTrays::kSize, stored, false, false));
     ASSERT_EQ(stored.size(), 1u);
-    EXPECT_EQ(stored.front().m_value.m_tabData.m_nTextColor, sc_nBlackText);
+    EXPECT_EQ(stored.front().m_value.m_tabData.m_nTextColor, kBlackText);
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ struct PrinterPresetValues {
     PdUseEmbeddedProfileCmyk_e embeddedCmyk;
 };
 
-constexpr PrinterPresetValues sc_printerPresetValues[] = {
+constexpr PrinterPresetValues kPrinterPresetValues[] = {
     {PdColorConfigurationPresets_e::kNoSet, PdUseColorConfigurationSettings_e::kFalse,
      PdGrayReplacementRgb_e::kTextGraphics, PdPureBlack_e::kTextGraphics,
      PdUseEmbeddedProfileRgb_e::kTrue, PdUseEmbeddedProfileCmyk_e::kFalse},
@@ -86,7 +86,7 @@ constexpr PrinterPresetValues sc_printerPresetValues[] = {
 };
 
 void PrinterPresetValueRules(PdCoreData& core, PdConstrainedSetExParams& params) {
-    for (PrinterPresetValues const& row : sc_printerPresetValues) {
+    for (PrinterPresetValues const& row : kPrinterPresetValues) {
         auto const holds = [&] { return PresetIs(core, params, row.preset); };
         if (holds())
             PdSetUnlessHeld<DtUseColorConfigurationSettings>(core, params, row.useSettings);

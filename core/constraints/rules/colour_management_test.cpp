@@ -10,9 +10,9 @@ namespace {
 
 using Management = PdColorManagement_e;
 
-constexpr unsigned int sc_nToneCurveNoSet = 0;        // the image tone curve's "OFF"
-constexpr unsigned int sc_nToneCurveSameAsImage = 0;  // the other tone curve's "_SAMEASIMAGE"
-constexpr unsigned int sc_nToneCurveOwn = 1;          // its "OFF"
+constexpr unsigned int kToneCurveNoSet = 0;        // the image tone curve's "OFF"
+constexpr unsigned int kToneCurveSameAsImage = 0;  // the other tone curve's "_SAMEASIMAGE"
+constexpr unsigned int kToneCurveOwn = 1;          // its "OFF"
 
 // Every setting of the preset block holding something it changes. The two printer's presets
 // want opposite values of colour configuration settings and the embedded RGB profile; `forOff`
@@ -30,7 +30,7 @@ PdCoreDataBuilder ContraryToPresets(PdCoreDataBuilder job, bool forOff) {
         .Set<DtAlternativeColor>(PdAlternativeColor_e::kTrue)
         .Set<DtRGBSimulation>(PdRGBSimulation_e::kTrue)
         .Set<DtToneCurveImage>("Soft")
-        .Set<DtToneCurveTextGraphics>(sc_nToneCurveOwn)
+        .Set<DtToneCurveTextGraphics>(kToneCurveOwn)
         .Set<DtGrayReplacementCmyk>(PdGrayReplacementCmyk_e::kAll)
         .Set<DtGrayReplacementRgb>(PdGrayReplacementRgb_e::kAll)
         .Set<DtPureBlack>(PdPureBlack_e::kText)
@@ -60,8 +60,8 @@ PdCoreDataBuilder PrintersPresetApplied(PdCoreDataBuilder job) {
         .Set<DtSpotColor>(PdSpotColor_e::kTrue)
         .Set<DtAlternativeColor>(PdAlternativeColor_e::kFalse)
         .Set<DtRGBSimulation>(PdRGBSimulation_e::kFalse)
-        .Set<DtToneCurveImage>(sc_nToneCurveNoSet)
-        .Set<DtToneCurveTextGraphics>(sc_nToneCurveSameAsImage)
+        .Set<DtToneCurveImage>(kToneCurveNoSet)
+        .Set<DtToneCurveTextGraphics>(kToneCurveSameAsImage)
         .Set<DtGrayReplacementCmyk>(PdGrayReplacementCmyk_e::kOff);
     return job;
 }
@@ -133,7 +133,7 @@ PD_RULE_TEST(ColorConfigurationPresetsRules, ManualKeptFurtherOutStopsTheBlock,
     PdCoreData const start = ContraryToPresets(PdManualColourJob(), false).Build();
     PdRuleRunInputs inputs;
     inputs.beingSet = PdMembers<DtColorManagement>();
-    for (PdRulePath const path : sc_rulePaths) {
+    for (PdRulePath const path : kRulePaths) {
         PdCoreData const after = PdRunOnPath<DtColorConfigurationPresets>(
             path, start, PdColorConfigurationPresets_e::kPrinterDefault, inputs);
         if (unit) {

@@ -19,7 +19,7 @@ constexpr PdSwitchOffRow GrayReplacementSwitchOff(PdEnum_t<Dt> from) {
     return {PdChangeRuleOf<Dt>, {from}, Dt::ConstEnumMember_t::kOff};
 }
 
-constexpr PdSwitchOffRow sc_mappingRows[] = {
+constexpr PdSwitchOffRow kMappingRows[] = {
     {PdChangeRuleOf<DtColorManagement>,
      {PdColorManagement_e::kByProfile},
      PdColorManagement_e::kManual},
@@ -57,7 +57,7 @@ constexpr PdSwitchOffRow sc_mappingRows[] = {
 
 template <typename Dt>
 void ColourMappingRules(PdCoreData& core, PdConstrainedSetExParams& params) {
-    PdRunSwitchOffRows(core, params, sc_mappingRows,
+    PdRunSwitchOffRows(core, params, kMappingRows,
                        [&] { return PdRuleIs<Dt>(core, params, Dt::ConstEnumMember_t::kTrue); });
 }
 

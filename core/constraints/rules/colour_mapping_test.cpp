@@ -42,7 +42,7 @@ PdCoreData EverythingItExcludes() {
         .Build();
 }
 
-PdValues const sc_allTakenBack = {
+PdValues const kAllTakenBack = {
     PdV<DtColorManagement>(PdColorManagement_e::kManual),
     PdV<DtUseCieColor>(PdUseCieColor_e::kFalse),
     PdV<DtCompositeOverprint>(PdCompositeOverprint_e::kOff),
@@ -77,8 +77,8 @@ PD_RULE_TEST(ColourMappingRules, OnTakesBackEverythingItExcludes, ColourMappingH
     ForEachMapping([&]<typename Dt>() {
         using E = typename Dt::ConstEnumMember_t;
         SCOPED_TRACE(PdGetCoreDataMember<Dt>().name);
-        PdCheckRuleCase<Dt>(start, E::kTrue, PdWith(start, sc_allTakenBack),
-                            MembersOf(sc_allTakenBack), unit);
+        PdCheckRuleCase<Dt>(start, E::kTrue, PdWith(start, kAllTakenBack), MembersOf(kAllTakenBack),
+                            unit);
         PdCheckRuleCase<Dt>(start, E::kFalse, start, {}, unit);
     });
 }
@@ -106,7 +106,7 @@ PD_RULE_TEST(ColourMappingRules, MappingSurvivesTheRulesItCalls, ColourMappingHo
                                  .Set<DtRGBConversion>(PdRGBConversion_e::kSource)
                                  .Set<DtTonerSave>(PdTonerSave_e::kMedium)
                                  .Build();
-    for (PdRulePath const path : sc_rulePaths) {
+    for (PdRulePath const path : kRulePaths) {
         PdCoreData const after = PdRunOnPath<DtCyanMapping>(path, start, PdCyanMapping_e::kTrue);
         EXPECT_TRUE(PdHolds<DtCyanMapping>(after, PdCyanMapping_e::kTrue));
         EXPECT_TRUE(PdHolds<DtColorManagement>(after, PdColorManagement_e::kManual));
@@ -118,7 +118,7 @@ PD_RULE_TEST(ColourMappingRules, MappingSurvivesTheRulesItCalls, ColourMappingHo
 // Spot colour taken back by a mapping does not come back when the mapping goes.
 PD_RULE_TEST(ColourMappingRules, MappingOffGivesNothingBack, ColourMappingHold) {
     PdCoreData const start = PdPlainColourJob().Set<DtSpotColor>(PdSpotColor_e::kTrue).Build();
-    for (PdRulePath const path : sc_rulePaths) {
+    for (PdRulePath const path : kRulePaths) {
         PdCoreData const on = PdRunOnPath<DtYellowMapping>(path, start, PdYellowMapping_e::kTrue);
         PdCoreData const off = PdRunOnPath<DtYellowMapping>(path, on, PdYellowMapping_e::kFalse);
         EXPECT_TRUE(PdHolds<DtSpotColor>(off, PdSpotColor_e::kFalse));

@@ -156,7 +156,7 @@ PD_RULE_TEST(ColourSequence, AnUnterminatedPresetIsAName, PdColourConversionBodi
             .Set<DtGrayReplacementRgb>(PdGrayReplacementRgb_e::kAll)
             .Set<DtUseColorConfigurationSettings>(PdUseColorConfigurationSettings_e::kFalse)
             .Build());
-    for (PdRulePath const path : sc_rulePaths) {
+    for (PdRulePath const path : kRulePaths) {
         PdCoreData const after =
             PdRunOnPath<DtColorManagement>(path, start, PdColorManagement_e::kByProfile);
         if (!unit) continue;

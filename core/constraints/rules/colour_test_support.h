@@ -102,7 +102,7 @@ struct PdColourChain {
 inline void PdCheckColourChains(std::vector<PdColourChain> const& chains, bool unit) {
     for (PdColourChain const& c : chains) {
         SCOPED_TRACE(c.name);
-        for (PdRulePath const path : sc_rulePaths) {
+        for (PdRulePath const path : kRulePaths) {
             PdCoreData const after = c.run(path, c.start);
             if (unit) {
                 EXPECT_EQ(PdDescribeDifferences(c.expected, after), "");

@@ -7,7 +7,7 @@ namespace {
 
 using Overprint = PdCompositeOverprint_e;
 
-constexpr Overprint sc_overprints[] = {Overprint::kSpeed, Overprint::kQuality};
+constexpr Overprint kOverprints[] = {Overprint::kSpeed, Overprint::kQuality};
 
 bool OverprintIs(PdCoreData const& core, PdConstrainedSetExParams const& params, Overprint mode) {
     return PdRuleIs<DtCompositeOverprint>(core, params, mode);
@@ -27,13 +27,13 @@ void CieColorOff(PdCoreData& core, PdConstrainedSetExParams& params, Overprint m
 }
 
 void CompositeOverprintRules(PdCoreData& core, PdConstrainedSetExParams& params) {
-    for (Overprint const mode : sc_overprints) {
+    for (Overprint const mode : kOverprints) {
         if (OverprintIs(core, params, mode)) {
             PdChangeRule<DtColorMode>(core, params, PdColorMode_e::kGrayScale,
                                       PdColorMode_e::kAuto);
         }
     }
-    for (Overprint const mode : sc_overprints) {
+    for (Overprint const mode : kOverprints) {
         MappingOff<DtCyanMapping>(core, params, mode);
         MappingOff<DtMagentaMapping>(core, params, mode);
         MappingOff<DtYellowMapping>(core, params, mode);
@@ -43,7 +43,7 @@ void CompositeOverprintRules(PdCoreData& core, PdConstrainedSetExParams& params)
         PdChangeRule<DtScreeningMode>(core, params, PdScreeningMode_e::kCustom,
                                       PdScreeningMode_e::kFixed);
     }
-    for (Overprint const mode : sc_overprints) CieColorOff(core, params, mode);
+    for (Overprint const mode : kOverprints) CieColorOff(core, params, mode);
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ bool PdIsCoverProfileUnavailableInTray(PdCoreData const& core, PdUniversalTray_e
     auto const feed = static_cast<std::uint32_t>(page.m_nFeedDir);
     for (PdPaperSizeConstraint const& entry : unavailable) {
         if (entry.m_nTargetPaperSize == target &&
-            (entry.m_nForbiddenFeed == sc_nAnyFeedForbidden || entry.m_nForbiddenFeed == feed)) {
+            (entry.m_nForbiddenFeed == kAnyFeedForbidden || entry.m_nForbiddenFeed == feed)) {
             return true;
         }
     }

@@ -19,9 +19,9 @@ struct PdCover {
     using ProfileWidth = DtWidth;
     using ProfileHeight = DtHeight;
     using ProfileFeedDir = DtFeedDir;
-    static constexpr auto sc_kind = static_cast<PaperProfileFeatures_e>(nKind);
-    static constexpr PdEnum_t<DtTray> sc_nFirstTray = nFirstTray;
-    static constexpr PdEnum_t<DtTray> sc_nLastTray = nLastTray;
+    static constexpr auto kKind = static_cast<PaperProfileFeatures_e>(nKind);
+    static constexpr PdEnum_t<DtTray> kFirstTray = nFirstTray;
+    static constexpr PdEnum_t<DtTray> kLastTray = nLastTray;
 };
 
 // The covers from the printer's trays can be printed and glossy, and need a body media that
@@ -32,7 +32,7 @@ struct PdFrontCover : PdCover<DtFrontCoverTray, DtFrontSheets, DtFrontCoverPaper
                               PdFrontCoverTray_e::kTray1, PdFrontCoverTray_e::kMBT> {
     using Printed = DtFrontCoverPrinted;
     using Glossy = DtFrontCoverGlossy;
-    static constexpr PdMediaDataConstraint_e sc_bodyMedia = PdMediaDataConstraintFrontCover;
+    static constexpr PdMediaDataConstraint_e kBodyMedia = PdMediaDataConstraintFrontCover;
 };
 struct PdBackCover : PdCover<DtBackCoverTray, DtBackSheets, DtBackCoverPaperProfileIndex,
                              DtBackCoverPaperProfileSize, DtBackCoverPaperProfileWidth,
@@ -40,7 +40,7 @@ struct PdBackCover : PdCover<DtBackCoverTray, DtBackSheets, DtBackCoverPaperProf
                              PdBackCoverTray_e::kTray1, PdBackCoverTray_e::kMBT> {
     using Printed = DtBackCoverPrinted;
     using Glossy = DtBackCoverGlossy;
-    static constexpr PdMediaDataConstraint_e sc_bodyMedia = PdMediaDataConstraintBackCover;
+    static constexpr PdMediaDataConstraint_e kBodyMedia = PdMediaDataConstraintBackCover;
 };
 using PdPIFrontCover = PdCover<DtPIFrontCoverTray, DtPIFrontSheets, DtPIFrontCoverPaperProfileIndex,
                                DtPIFrontCoverPaperProfileSize, DtPIFrontCoverPaperProfileWidth,
@@ -55,11 +55,11 @@ using PdPIBackCover = PdCover<DtPIBackCoverTray, DtPIBackSheets, DtPIBackCoverPa
 template <typename Cover>
 bool PdIsCoverChosen(PdCoreData const& core) {
     auto const tray = core.Member<typename Cover::Tray>().Enum();
-    return tray >= Cover::sc_nFirstTray && tray <= Cover::sc_nLastTray;
+    return tray >= Cover::kFirstTray && tray <= Cover::kLastTray;
 }
 
 // The bypass tray feeds at most this many cover sheets.
-inline constexpr unsigned int sc_nBypassTrayCoverSheets = 250;
+inline constexpr unsigned int kBypassTrayCoverSheets = 250;
 
 // Whether the cover's paper profile gives a page size that `tray` lists as unavailable for the
 // profile's feed direction (or for both). A profile without a size, without width or height, or
@@ -77,7 +77,7 @@ void ResolvePaperProfileForTray(PdCoreData& core, PdConstrainedSetExParams& para
     using Tray = typename Cover::Tray;
     using Index = typename Cover::ProfileIndex;
     if (!PdIsCoverProfileUnavailableInTray(
-            core, PdConvertTray(core.Member<Tray>().Enum()), Cover::sc_kind,
+            core, PdConvertTray(core.Member<Tray>().Enum()), Cover::kKind,
             static_cast<unsigned int>(core.Member<Index>().Val()),
             PdEnumOfNumber<PdPageSize_e>(core.Member<typename Cover::ProfileSize>().Val()),
             core.Member<typename Cover::ProfileWidth>().Val(),

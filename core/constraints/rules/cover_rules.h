@@ -12,7 +12,7 @@
 template <typename Cover>
 void PdCoverTakesFirstTray(PdCoreData& core, PdConstrainedSetExParams& params) {
     using Tray = typename Cover::Tray;
-    PdChangeRule<Tray>(core, params, PdEnum_t<Tray>::kNone, Cover::sc_nFirstTray);
+    PdChangeRule<Tray>(core, params, PdEnum_t<Tray>::kNone, Cover::kFirstTray);
 }
 
 // The body of a paper-profile index: a profile turns the cover on.
@@ -26,15 +26,15 @@ void PdCoverProfileIndexRules(PdCoreData& core, PdConstrainedSetExParams& params
 
 // The layouts, and the perfect-binding modes that print their own cover, that a cover from the
 // printer's trays takes back; and the poster modes.
-inline constexpr PdValueList sc_coverLayouts = {PdLayout_e::kAdhBinding, PdLayout_e::k2in1,
-                                                PdLayout_e::k4in1Horizontal,
-                                                PdLayout_e::k4in1Vertical};
-inline constexpr PdValueList sc_printedPerfectBindCovers = {
+inline constexpr PdValueList kCoverLayouts = {PdLayout_e::kAdhBinding, PdLayout_e::k2in1,
+                                              PdLayout_e::k4in1Horizontal,
+                                              PdLayout_e::k4in1Vertical};
+inline constexpr PdValueList kPrintedPerfectBindCovers = {
     PdPerfectBindMode_e::k1In1Port, PdPerfectBindMode_e::k1In1Land, PdPerfectBindMode_e::k2In1,
     PdPerfectBindMode_e::k3In1};
-inline constexpr PdValueList sc_posterModes = {PdPosterPrint_e::kCentral, PdPosterPrint_e::kPartial,
-                                               PdPosterPrint_e::kDivided,
-                                               PdPosterPrint_e::kCentralDivided};
+inline constexpr PdValueList kPosterModes = {PdPosterPrint_e::kCentral, PdPosterPrint_e::kPartial,
+                                             PdPosterPrint_e::kDivided,
+                                             PdPosterPrint_e::kCentralDivided};
 
 // While a cover is chosen: for each of `froms` in turn, Dt := to by its change rule.
 template <typename Cover, typename Dt>
@@ -61,15 +61,15 @@ void PdMainTrayCoverRules(PdCoreData& core, PdConstrainedSetExParams& params) {
     using Printed = typename Cover::Printed;
     using Glossy = typename Cover::Glossy;
     using Index = typename Cover::ProfileIndex;
-    PdCoverTakesBack<Cover, DtLayout>(core, params, sc_coverLayouts, PdLayout_e::kNone);
+    PdCoverTakesBack<Cover, DtLayout>(core, params, kCoverLayouts, PdLayout_e::kNone);
     PdCoverTakesBack<Cover, DtSeparation>(core, params, {PdSeparation_e::kTrue},
                                           PdSeparation_e::kFalse);
     PdCoverTakesBack<Cover, DtCollate>(core, params, {PdCollate_e::kGroup}, PdCollate_e::kSort);
-    PdCoverTakesBack<Cover, DtPerfectBindMode>(core, params, sc_printedPerfectBindCovers,
+    PdCoverTakesBack<Cover, DtPerfectBindMode>(core, params, kPrintedPerfectBindCovers,
                                                PdPerfectBindMode_e::kBlank);
-    PdCoverTakesBack<Cover, DtPosterPrint>(core, params, sc_posterModes, PdPosterPrint_e::kOff);
-    ResolveMediaDataConstraint<Tray>(core, params, PdIsCoverChosen<Cover>(core),
-                                     Cover::sc_bodyMedia, PdEnum_t<Tray>::kNone);
+    PdCoverTakesBack<Cover, DtPosterPrint>(core, params, kPosterModes, PdPosterPrint_e::kOff);
+    ResolveMediaDataConstraint<Tray>(core, params, PdIsCoverChosen<Cover>(core), Cover::kBodyMedia,
+                                     PdEnum_t<Tray>::kNone);
     PdBlankPerfectBindCoverFromBinder<Cover>(core, params);
     if (PdRuleIs<Tray>(core, params, PdEnum_t<Tray>::kNone)) {
         PdForceSet<typename Cover::Sheets>(core, params, 1);
@@ -78,8 +78,8 @@ void PdMainTrayCoverRules(PdCoreData& core, PdConstrainedSetExParams& params) {
         PdForceSet<Index>(core, params, PdEnum_t<Index>::kNone);
     }
     if (PdRuleIs<Tray>(core, params, PdEnum_t<Tray>::kMBT) &&
-        core.Member<typename Cover::Sheets>().Val() > sc_nBypassTrayCoverSheets) {
-        PdSetIfTouchable<typename Cover::Sheets>(core, params, sc_nBypassTrayCoverSheets);
+        core.Member<typename Cover::Sheets>().Val() > kBypassTrayCoverSheets) {
+        PdSetIfTouchable<typename Cover::Sheets>(core, params, kBypassTrayCoverSheets);
     }
     ResolvePaperProfileForTray<Cover>(core, params);
 }
@@ -96,8 +96,8 @@ void PdMainTrayCoverSheetsRules(PdCoreData& core, PdConstrainedSetExParams& para
         PdChangeRule<Printed>(core, params, PdEnum_t<Printed>::kTrue, PdEnum_t<Printed>::kFalse);
     }
     if (PdRuleIs<Tray>(core, params, PdEnum_t<Tray>::kMBT) &&
-        core.Member<typename Cover::Sheets>().Val() > sc_nBypassTrayCoverSheets) {
-        PdSetIfTouchable<Tray>(core, params, Cover::sc_nFirstTray);
+        core.Member<typename Cover::Sheets>().Val() > kBypassTrayCoverSheets) {
+        PdSetIfTouchable<Tray>(core, params, Cover::kFirstTray);
     }
     if (!bOneSheet()) PdChangeRule<DtLayout>(core, params, PdLayout_e::kBooklet, PdLayout_e::kNone);
 }

@@ -19,7 +19,7 @@ namespace {
 
 constexpr auto sc_a3 = PdTargetPaperSize_e::kA3;
 constexpr auto sc_a4 = PdTargetPaperSize_e::kA4;
-constexpr std::uint32_t sc_cover_nCustomTarget = 28;  // one past the target sizes' options
+constexpr std::uint32_t kCover_nCustomTarget = 28;  // one past the target sizes' options
 
 struct TrayList {
     std::string name;
@@ -80,29 +80,29 @@ void RunSizeCheckBadInput(PdEnum_t<typename Cover::Tray> tray, PdPaperSizeConstr
     using Height = typename Cover::ProfileHeight;
     using Size = typename Cover::ProfileSize;
     using Index = typename Cover::ProfileIndex;
-    constexpr auto sc_a3Size = PdValueOfNumber<Size>(PdPageSize_e::kA3);
-    constexpr long long sc_nMost = std::numeric_limits<std::uint32_t>::max();
+    constexpr auto kA3Size = PdValueOfNumber<Size>(PdPageSize_e::kA3);
+    constexpr long long kMost = std::numeric_limits<std::uint32_t>::max();
     PdPaperSizeCatalogueOverride const unavailable(
         kind,
-        {PdForbiddenSize(sc_a3), PdForbiddenSize(sc_a4), PdForbiddenSize(sc_cover_nCustomTarget)});
+        {PdForbiddenSize(sc_a3), PdForbiddenSize(sc_a4), PdForbiddenSize(kCover_nCustomTarget)});
     PdValues const inTray = PdJoin(PdCoverA3Profile<Cover>(), {PdV<Tray>(tray)});
     std::optional<PdHoldGenericBody<Tray>> trayHeld;
     if (unit) trayHeld.emplace();
     PdRunCoverCases<Size>(
         {{"lengths at the limit",
-          PdJoin(inTray, {PdV<Width>(sc_nMost), PdV<Height>(sc_nMost)}),
-          sc_a3Size,
+          PdJoin(inTray, {PdV<Width>(kMost), PdV<Height>(kMost)}),
+          kA3Size,
           {PdV<Tray>(PdEnum_t<Tray>::kNone)}},
          {"a custom profile of 0 x 0",
           PdJoin(inTray, {PdV<Width>(0), PdV<Height>(0)}),
-          PdValueOfNumber<Size>(sc_nNoPageSize),
+          PdValueOfNumber<Size>(kNoPageSize),
           {}},
-         {"an A3 profile of 0 x 0", PdJoin(inTray, {PdV<Width>(0), PdV<Height>(0)}), sc_a3Size, {}},
-         {"an A3 profile without height", PdJoin(inTray, {PdV<Height>(0)}), sc_a3Size, {}},
-         {"no profile", PdJoin(inTray, {PdV<Index>(PdEnum_t<Index>::kNone)}), sc_a3Size, {}},
+         {"an A3 profile of 0 x 0", PdJoin(inTray, {PdV<Width>(0), PdV<Height>(0)}), kA3Size, {}},
+         {"an A3 profile without height", PdJoin(inTray, {PdV<Height>(0)}), kA3Size, {}},
+         {"no profile", PdJoin(inTray, {PdV<Index>(PdEnum_t<Index>::kNone)}), kA3Size, {}},
          {"a tray out of range",
-          PdJoin(inTray, {PdV<Tray>(PdValueOfNumber<Tray>(PdNumberOf(Cover::sc_nLastTray) + 1))}),
-          sc_a3Size,
+          PdJoin(inTray, {PdV<Tray>(PdValueOfNumber<Tray>(PdNumberOf(Cover::kLastTray) + 1))}),
+          kA3Size,
           {}}},
         unit);
 }

@@ -57,7 +57,7 @@ void PdRunCoverCases(std::vector<PdCoverCase<Dt>> const& cases, bool unit,
                 expected = c.onStack.value_or(PdWithout(c.expected, c.target));
             }
             expected.insert(expected.begin(), PdV<Dt>(c.value));
-            for (PdRulePath const path : sc_rulePaths) {
+            for (PdRulePath const path : kRulePaths) {
                 PdCoreData const after = PdRunOnPath<Dt>(path, start, c.value, inputs);
                 // The panels set the target afterwards, to the value it held.
                 PdValues ended = expected;
@@ -110,13 +110,13 @@ std::vector<PdCoverCase<typename Cover::ProfileIndex>> PdCoverProfileIndexCases(
         {"a profile turns the cover on",
          {},
          profile(4),
-         {PdV<Tray>(Cover::sc_nFirstTray)},
+         {PdV<Tray>(Cover::kFirstTray)},
          PdM<Tray>()},
-        {"the highest profile number too", {}, profile(65535), {PdV<Tray>(Cover::sc_nFirstTray)}},
+        {"the highest profile number too", {}, profile(65535), {PdV<Tray>(Cover::kFirstTray)}},
         {"no profile changes nothing", {}, PdEnum_t<Index>::kNone, {}},
-        {"a chosen tray stays", {PdV<Tray>(Cover::sc_nLastTray)}, profile(2), {}},
+        {"a chosen tray stays", {PdV<Tray>(Cover::kLastTray)}, profile(2), {}},
         {"a tray out of range stays",
-         {PdV<Tray>(PdValueOfNumber<Tray>(PdNumberOf(Cover::sc_nLastTray) + 1))},
+         {PdV<Tray>(PdValueOfNumber<Tray>(PdNumberOf(Cover::kLastTray) + 1))},
          profile(2),
          {}},
     };

@@ -21,31 +21,31 @@ namespace stitch = pd_enum_Stitch;
 
 using enum PdKeyedRowOrder;
 
-constexpr PdValueList sc_anyCrease = {crease::k1Piece, crease::k2Pieces, crease::k3Pieces,
-                                      crease::k4Pieces};
+constexpr PdValueList kAnyCrease = {crease::k1Piece, crease::k2Pieces, crease::k3Pieces,
+                                    crease::k4Pieces};
 
 template <PdFold_e multiFold, PdFoldCondition direction>
 constexpr PdOptionsConditionFn FoldedSo = &PdFoldBoth<&PdFoldIs<DtFold, multiFold>, direction>;
 
 constexpr PdKeyedRow<DtCrease> sc_rows[] = {
-    {sc_anyCrease,
+    {kAnyCrease,
      PdChangeRuleOf<DtLayout>,
      {PdLayout_e::kAdhBinding},
      PdLayout_e::kNone,
      nullptr,
      ByOldValue},
-    {sc_anyCrease,
+    {kAnyCrease,
      PdChangeRuleOf<DtLayout>,
      {PdLayout_e::kBooklet},
      PdLayout_e::kNone,
      nullptr,
      ByOldValue},
-    {sc_anyCrease,
+    {kAnyCrease,
      PdChangeRuleOf<DtPunch>,
      {PdPunch_e::k2Holes, PdPunch_e::k3Holes, PdPunch_e::k4Holes, PdPunch_e::kGBCStreampunch},
      PdPunch_e::kNone},
-    {sc_anyCrease, PdChangeRuleOf<DtStaple>, sc_pdStaplesInOptionOrder, staple::kNone},
-    {sc_anyCrease,
+    {kAnyCrease, PdChangeRuleOf<DtStaple>, kPdStaplesInOptionOrder, staple::kNone},
+    {kAnyCrease,
      PdChangeRuleOf<DtFold>,
      {fold::kCenterFold, fold::kZFold, fold::kLetterFold, fold::kZigZag, fold::kDoubleParallel,
       fold::kGateFold},
@@ -69,45 +69,44 @@ constexpr PdKeyedRow<DtCrease> sc_rows[] = {
      PdChangeRuleOf<DtCreaseSide>,
      {side::kBack},
      side::kFront,
-     FoldedSo<fold::kMultiCenterFold, sc_pdFoldInside>},
+     FoldedSo<fold::kMultiCenterFold, kPdFoldInside>},
     {{crease::k1Piece},
      PdChangeRuleOf<DtCreaseSide>,
      {side::kFront},
      side::kBack,
-     FoldedSo<fold::kMultiCenterFold, sc_pdFoldOutside>},
+     FoldedSo<fold::kMultiCenterFold, kPdFoldOutside>},
     {{crease::k2Pieces},
      PdChangeRuleOf<DtCreaseSide>,
      {side::kBack},
      side::kFront,
-     FoldedSo<fold::kMultiLetterFold, sc_pdFoldInside>},
+     FoldedSo<fold::kMultiLetterFold, kPdFoldInside>},
     {{crease::k2Pieces},
      PdChangeRuleOf<DtCreaseSide>,
      {side::kFront},
      side::kBack,
-     FoldedSo<fold::kMultiLetterFold, sc_pdFoldOutside>},
-    {sc_anyCrease,
+     FoldedSo<fold::kMultiLetterFold, kPdFoldOutside>},
+    {kAnyCrease,
      PdChangeRuleOf<DtRingBinding>,
      {PdRingBinding_e::kTrue},
      PdRingBinding_e::kFalse,
      nullptr,
      ByOldValue},
-    {sc_anyCrease,
+    {kAnyCrease,
      PdChangeRuleOf<DtSquareFold>,
      {PdSquareFold_e::kTrue},
      PdSquareFold_e::kFalse,
      nullptr,
      ByOldValue},
-    {sc_anyCrease, PdChangeRuleOf<DtPerfectBindMode>, sc_perfectBindModes,
-     PdPerfectBindMode_e::kNone},
-    {sc_anyCrease, PdChangeRuleOf<DtOutputBin>, sc_pdStackerBins, bin::kAuto},
-    {sc_anyCrease, PdChangeRuleOf<DtPIFrontCoverTray>, sc_pdPostInserterTrays,
+    {kAnyCrease, PdChangeRuleOf<DtPerfectBindMode>, kPerfectBindModes, PdPerfectBindMode_e::kNone},
+    {kAnyCrease, PdChangeRuleOf<DtOutputBin>, kPdStackerBins, bin::kAuto},
+    {kAnyCrease, PdChangeRuleOf<DtPIFrontCoverTray>, kPdPostInserterTrays,
      PdPIFrontCoverTray_e::kNone, PdPostInserterInstalled},
-    {sc_anyCrease, PdChangeRuleOf<DtPIBackCoverTray>, sc_pdPostInserterBackTrays,
+    {kAnyCrease, PdChangeRuleOf<DtPIBackCoverTray>, kPdPostInserterBackTrays,
      PdPIBackCoverTray_e::kNone, PdPostInserterInstalled},
 };
 
 void ResolveCreasePaperSizes(PdCoreData& core, PdConstrainedSetExParams& params) {
-    for (PdCrease_e const c : sc_anyCrease) {
+    for (PdCrease_e const c : kAnyCrease) {
         ResolvePaperSizeConstraint(
             core, params, [c](PdCoreData const& record) { return PdHolds<DtCrease>(record, c); },
             PdPaperSizeConstraintCrease, PdBestSizeLarge);
@@ -120,13 +119,13 @@ void ResolveCreaseMedia(PdCoreData& core, PdConstrainedSetExParams& params) {
     ResolveMediaDataConstraint<DtFold>(core, params,
                                        creased(crease::kOff) && folded(fold::kMultiLetterFold),
                                        PdMediaDataConstraintMultiLetterFold, fold::kNone);
-    for (PdCrease_e const c : sc_anyCrease) {
+    for (PdCrease_e const c : kAnyCrease) {
         ResolveMediaDataConstraint<DtFold>(core, params,
                                            creased(c) && folded(fold::kMultiLetterFold),
                                            PdMediaDataConstraintMultiLetterFoldCrease, fold::kNone);
     }
     for (PdStitch_e const s : {stitch::k2Positions, stitch::k4Positions}) {
-        for (PdCrease_e const c : sc_anyCrease) {
+        for (PdCrease_e const c : kAnyCrease) {
             ResolveMediaDataConstraint<DtStitch>(core, params,
                                                  creased(c) && PdHolds<DtStitch>(core, s),
                                                  PdMediaDataConstraintStitchCrease, stitch::kNone);
@@ -141,7 +140,7 @@ void ResolveCreaseMedia(PdCoreData& core, PdConstrainedSetExParams& params) {
          {CreaseMediaRow{fold::kMultiCenterFold, PdMediaDataConstraintMultiCenterFoldCrease},
           CreaseMediaRow{fold::kNone, PdMediaDataConstraintCreaseWithoutFold}}) {
         bool const bFolded = folded(row.fold);
-        for (PdCrease_e const c : sc_anyCrease) {
+        for (PdCrease_e const c : kAnyCrease) {
             ResolveMediaDataConstraint<DtCrease>(core, params, bFolded && creased(c), row.kind,
                                                  crease::kOff);
         }

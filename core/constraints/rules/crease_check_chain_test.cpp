@@ -52,8 +52,8 @@ bool IsAccepted(PdCoreData const& core) {
 
 enum class Caller { FaceUp, Fold, NTo1, Crease, CreaseSide };
 
-constexpr Caller sc_callers[] = {Caller::FaceUp, Caller::Fold, Caller::NTo1, Caller::Crease,
-                                 Caller::CreaseSide};
+constexpr Caller kCallers[] = {Caller::FaceUp, Caller::Fold, Caller::NTo1, Caller::Crease,
+                               Caller::CreaseSide};
 
 char const* CallerName(Caller caller) {
     switch (caller) {
@@ -97,13 +97,13 @@ TEST(CreaseCheckChain, EveryCallerEndsWithAnAcceptedCombination) {
     std::vector<PdCoreDataMember const*> const others = {
         &PdGetCoreDataMember<DtCrease>(), &PdGetCoreDataMember<DtCreaseSide>(),
         &PdGetCoreDataMember<DtFaceUp>(), &PdGetCoreDataMember<DtNTo1>()};
-    for (Caller const caller : sc_callers) {
+    for (Caller const caller : kCallers) {
         for (unsigned int bits = 0; bits < 16; ++bits) {
             Combination const c = {(bits & 8) != 0, PdEnumOfNumber<PdCreaseSide_e>(bits >> 2 & 1),
                                    bits >> 1 & 1, bits & 1};
             SCOPED_TRACE(std::string(CallerName(caller)) + ": " + CreaseCheckChainDescribe(c));
             PdCoreData const start = CreaseCheckChainRecord(c);
-            for (PdRulePath const path : sc_rulePaths) {
+            for (PdRulePath const path : kRulePaths) {
                 EXPECT_TRUE(IsAccepted(RunCaller(caller, path, start, {})));
                 for (PdCoreDataMember const* other : others) {
                     PdRuleRunInputs inputs;
@@ -125,7 +125,7 @@ TEST(CreaseCheckChain, TheCheckReachesTheCreaseRuleFromEachCaller) {
         SCOPED_TRACE(CallerName(caller));
         PdRuleRunInputs inputs;
         inputs.beingSet = {&PdGetCoreDataMember<DtFaceUp>(), &PdGetCoreDataMember<DtNTo1>()};
-        for (PdRulePath const path : sc_rulePaths) {
+        for (PdRulePath const path : kRulePaths) {
             PdCoreData const after = RunCaller(caller, path, start, inputs);
             EXPECT_EQ(PdDescribeDifferences(PdWith(after, {PdV<DtCrease>(crease::kOff),
                                                            PdV<DtCreaseSide>(side::kBack)}),
@@ -143,7 +143,7 @@ TEST(CreaseCheckChain, TheCheckReachesTheCreaseSideRuleFromEachCaller) {
     PdCoreData const start = CreaseCheckChainRecord({true, side::kBack, 1, 0});
     for (Caller const caller : {Caller::FaceUp, Caller::Fold, Caller::NTo1, Caller::Crease}) {
         SCOPED_TRACE(CallerName(caller));
-        for (PdRulePath const path : sc_rulePaths) {
+        for (PdRulePath const path : kRulePaths) {
             PdCoreData const after = RunCaller(caller, path, start, {});
             EXPECT_EQ(PdDescribeDifferences(start, after), "CreaseSide");
             EXPECT_EQ(after.Member<DtCreaseSide>().Enum(), side::kFront);

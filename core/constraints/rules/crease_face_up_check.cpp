@@ -36,7 +36,7 @@ namespace nTo1 = pd_enum_NTo1;
 using enum Setting;
 
 // Each block in turn; per block the first alternative whose settings may all change.
-Block const sc_blocks[] = {
+Block const kBlocks[] = {
     {false,
      side::kBack,
      faceUp::kFalse,
@@ -141,5 +141,5 @@ void CheckCreaseNTo1FoldFaceUpConstraints(PdCoreData& core, PdConstrainedSetExPa
         return;
     }
     if (IsValidCheckCreaseNTo1FoldFaceUpCombination(core, params)) return;
-    for (Block const& block : sc_blocks) Repair(core, params, block);
+    for (Block const& block : kBlocks) Repair(core, params, block);
 }

@@ -29,7 +29,7 @@ struct Block {
 };
 
 // The repairs in order of preference; the other combinations are left as they are.
-std::vector<Block> const sc_blocks = {
+std::vector<Block> const kBlocks = {
     {{0, 1, 0, 1}, {{kNTo1, {0, 1, 0, 0}}, {kFaceUp, {0, 1, 1, 1}}}},
     {{1, 0, 0, 0},
      {{kFaceUp, {1, 0, 1, 0}}, {kSide | kNTo1, {1, 1, 0, 1}}, {kSide | kCrease, {0, 0, 0, 0}}}},
@@ -44,7 +44,7 @@ std::vector<Block> const sc_blocks = {
 };
 
 FaceUpCombination CreaseFaceUpCheckExpected(FaceUpCombination const& start, unsigned int onStack) {
-    for (Block const& block : sc_blocks) {
+    for (Block const& block : kBlocks) {
         if (block.combination != start) continue;
         for (Alternative const& alternative : block.alternatives) {
             if ((alternative.needs & onStack) == 0) return alternative.result;

@@ -7,9 +7,8 @@
 
 namespace {
 
-constexpr PdCrease_e sc_creaseCounts[] = {PdCrease_e::kOff, PdCrease_e::k1Piece,
-                                          PdCrease_e::k2Pieces, PdCrease_e::k3Pieces,
-                                          PdCrease_e::k4Pieces};
+constexpr PdCrease_e kCreaseCounts[] = {PdCrease_e::kOff, PdCrease_e::k1Piece, PdCrease_e::k2Pieces,
+                                        PdCrease_e::k3Pieces, PdCrease_e::k4Pieces};
 
 // Position n + 1 one millimetre above `value` (position n's new value), within its range; where
 // it cannot go, n creases at most.
@@ -26,7 +25,7 @@ void MakeRoomAbove(PdCoreData& core, PdConstrainedSetExParams& params, unsigned 
         return;
     }
     for (unsigned int count = n + 1; count <= 4; ++count) {
-        PdChangeRule<DtCrease>(core, params, sc_creaseCounts[count], sc_creaseCounts[n]);
+        PdChangeRule<DtCrease>(core, params, kCreaseCounts[count], kCreaseCounts[n]);
     }
 }
 

@@ -20,7 +20,7 @@ using CreasePositionHold = PdHoldOtherRuleBodies<DtCreasePosition1Value, DtCreas
 
 using enum pd_enum_Crease::PdCrease_e;
 
-constexpr unsigned int sc_crease_position_nTop = std::numeric_limits<std::uint32_t>::max();
+constexpr unsigned int kCrease_position_nTop = std::numeric_limits<std::uint32_t>::max();
 
 struct PositionCase {
     char const* what;
@@ -118,25 +118,25 @@ PD_RULE_TEST(CreasePositionRules, NeighboursMoveAwayOrTheCreaseCountDrops, Creas
          1, 0, {70000, 80000, 90000, 100000}, k4Pieces,
                {0, 80000, 90000, 100000}, k4Pieces},
         {"position 1 at the top of the type: one crease",
-         1, sc_crease_position_nTop, {70000, 80000, 90000, 100000}, k4Pieces,
-                     {sc_crease_position_nTop, 80000, 90000, 100000}, k1Piece},
+         1, kCrease_position_nTop, {70000, 80000, 90000, 100000}, k4Pieces,
+                     {kCrease_position_nTop, 80000, 90000, 100000}, k1Piece},
         {"position 2 at the top of the type: two creases",
-         2, sc_crease_position_nTop, {70000, 80000, 90000, 100000}, k4Pieces,
-                     {70000, sc_crease_position_nTop, 90000, 100000}, k2Pieces},
+         2, kCrease_position_nTop, {70000, 80000, 90000, 100000}, k4Pieces,
+                     {70000, kCrease_position_nTop, 90000, 100000}, k2Pieces},
         {"position 3 just below the top of the type",
-         3, sc_crease_position_nTop - 5000, {70000, 80000, 90000, 100000}, k4Pieces,
-                            {70000, 80000, sc_crease_position_nTop - 5000, 100000}, k3Pieces},
+         3, kCrease_position_nTop - 5000, {70000, 80000, 90000, 100000}, k4Pieces,
+                            {70000, 80000, kCrease_position_nTop - 5000, 100000}, k3Pieces},
         {"position 4 at the top of the type leaves the rest",
-         4, sc_crease_position_nTop, {70000, 80000, 90000, 100000}, k4Pieces,
-                     {70000, 80000, 90000, sc_crease_position_nTop}, k4Pieces},
+         4, kCrease_position_nTop, {70000, 80000, 90000, 100000}, k4Pieces,
+                     {70000, 80000, 90000, kCrease_position_nTop}, k4Pieces},
         {"a neighbour beyond the range is brought back into it",
-         2, 150000, {sc_crease_position_nTop, 80000, 155000, 170000}, k4Pieces,
+         2, 150000, {kCrease_position_nTop, 80000, 155000, 170000}, k4Pieces,
                     {140000, 150000, 160000, 170000}, k4Pieces},
     };
     // clang-format on
     for (PositionCase const& c : cases) {
         SCOPED_TRACE(c.what);
-        for (PdRulePath const path : sc_rulePaths) {
+        for (PdRulePath const path : kRulePaths) {
             PdCoreData const after = PositionChange(path, c);
             EXPECT_EQ(PdCreasePositionsMovedOutOfRange(
                           PdWithCreasePositions(PdCoreDataBuilder().Build(), c.before), after,

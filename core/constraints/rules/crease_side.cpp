@@ -14,8 +14,8 @@ namespace side = pd_enum_CreaseSide;
 
 template <PdFoldCondition first, PdFoldCondition second>
 constexpr PdOptionsConditionFn Both = &PdFoldBoth<first, second>;
-constexpr PdFoldCondition Inside = sc_pdFoldInside;
-constexpr PdFoldCondition Outside = sc_pdFoldOutside;
+constexpr PdFoldCondition Inside = kPdFoldInside;
+constexpr PdFoldCondition Outside = kPdFoldOutside;
 constexpr PdFoldCondition MultiCenterFold = &PdFoldIs<DtFold, fold::kMultiCenterFold>;
 constexpr PdFoldCondition MultiLetterFold = &PdFoldIs<DtFold, fold::kMultiLetterFold>;
 template <PdCrease_e count>

@@ -104,7 +104,7 @@ PD_RULE_TEST(CreaseSideRule, LaterRowsSeeWhatTheFirstSwitchedOn, CreaseSideHold)
         SCOPED_TRACE(bCreaseOnStack ? "crease count being set" : "crease count free");
         PdRuleRunInputs inputs;
         if (bCreaseOnStack) inputs.beingSet = {&PdGetCoreDataMember<DtCrease>()};
-        for (PdRulePath const path : sc_rulePaths) {
+        for (PdRulePath const path : kRulePaths) {
             PdCoreData const after = PdRunOnPath<DtCreaseSide>(path, start, side::kFront, inputs);
             if (unit) {
                 // D1 switches on, so D4 (creasing off) does not fire but D5 (one crease) does.

@@ -26,7 +26,7 @@ namespace stitch = pd_enum_Stitch;
 
 PdInstallableOptions const sc_postInserter =
     PdInstallableOptionsBuilder().Set<DtPostInserter>(PdPostInserter_e::kCV_PI10).Build();
-PdInstallableOptions const sc_nothingInstalled = PdInstallableOptionsBuilder().Build();
+PdInstallableOptions const kNothingInstalled = PdInstallableOptionsBuilder().Build();
 
 // A row: crease `value` on a record with `with`, the target from `from` to `to`.
 struct CreaseRowCase {
@@ -120,7 +120,7 @@ PD_RULE_TEST(CreaseRule, RowsTakeBackWhatCreasingExcludes, CreaseHold) {
          "PIFrontCoverTray",
          PdPIFrontCoverTray_e::kPITray1,
          PdPIFrontCoverTray_e::kPITray1,
-         &sc_nothingInstalled},
+         &kNothingInstalled},
         {"options unknown: the back cover stays",
          crease::k1Piece,
          {},
@@ -240,7 +240,7 @@ PD_RULE_TEST(CreaseRule, PositionsMoveBelowTheHighestInUse, CreaseHold) {
         PdCrease_e value;
         PdCreasePositions before, after;
     };
-    constexpr unsigned int sc_crease_nTop = 0xFFFFFFFFu;
+    constexpr unsigned int kCrease_nTop = 0xFFFFFFFFu;
     Case const cases[] = {
         // The Part's edge cases first.
         {"four creases, positions 3 and 4 at 10.0 mm",
@@ -287,12 +287,12 @@ PD_RULE_TEST(CreaseRule, PositionsMoveBelowTheHighestInUse, CreaseHold) {
          {70000, 80000, 5000, 100000}},
         {"four creases, position 4 at the top of the type",
          crease::k4Pieces,
-         {70000, 80000, 90000, sc_crease_nTop},
-         {70000, 80000, 90000, sc_crease_nTop}},
+         {70000, 80000, 90000, kCrease_nTop},
+         {70000, 80000, 90000, kCrease_nTop}},
         {"two creases, positions 1 and 2 at the top of the type",
          crease::k2Pieces,
-         {sc_crease_nTop, sc_crease_nTop, 90000, 100000},
-         {2900000, sc_crease_nTop, 90000, 100000}},
+         {kCrease_nTop, kCrease_nTop, 90000, 100000},
+         {2900000, kCrease_nTop, 90000, 100000}},
         {"five creases match no step",
          PdEnumOfNumber<PdCrease_e>(5),
          {150000, 120000, 90000, 100000},
@@ -303,7 +303,7 @@ PD_RULE_TEST(CreaseRule, PositionsMoveBelowTheHighestInUse, CreaseHold) {
         PdCoreData const start = PdWithCreasePositions(
             PdA4Job().Set<DtCreaseSide>(side::kBack).Set<DtNTo1>(PdNTo1_e::kTrue).Build(),
             c.before);
-        for (PdRulePath const path : sc_rulePaths) {
+        for (PdRulePath const path : kRulePaths) {
             PdCoreData const after = PdRunOnPath<DtCrease>(path, start, c.value);
             EXPECT_EQ(PdCreasePositionsMovedOutOfRange(start, after, 0), "");
             if (unit) {
@@ -405,7 +405,7 @@ PD_RULE_TEST(CreaseRule, MediaGiveUpTheFoldTheStitchOrTheCreases, CreaseHold) {
                    c.with);
         PdRuleRunInputs inputs;
         inputs.beingSet = c.beingSet;
-        for (PdRulePath const path : sc_rulePaths) {
+        for (PdRulePath const path : kRulePaths) {
             PdCoreData const after = PdRunOnPath<DtCrease>(path, start, c.value, inputs);
             if (unit) {
                 EXPECT_EQ(PdDescribeDifferences(PdWith(after, c.expected), after), "");

@@ -109,7 +109,7 @@ void PdCheckSizeRepairs(bool unit, PdPaperSizeConstraint_e kind, PdCoreData cons
                          PdFeedDir_e::kAuto,
                          PdFeedDir_e::kAuto,
                          {},
-                         {PdV<DtTargetPaperSize>(sc_targetA3)}});
+                         {PdV<DtTargetPaperSize>(kTargetA3)}});
     } else {
         steps.push_back({"fallback",
                          PdFeedDir_e::kAuto,
@@ -121,18 +121,18 @@ void PdCheckSizeRepairs(bool unit, PdPaperSizeConstraint_e kind, PdCoreData cons
                          PdFeedDir_e::kAuto,
                          PdFeedDir_e::kAuto,
                          {fallback.setting},
-                         {PdV<DtTargetPaperSize>(sc_targetA3)}});
+                         {PdV<DtTargetPaperSize>(kTargetA3)}});
     }
     for (PdEnum_t<Dt> const value : values) {
         for (Step const& step : steps) {
             SCOPED_TRACE(std::string(step.what) + ", value " + std::to_string(PdNumberOf(value)));
             PdPaperSizeCatalogueOverride const forbid(
-                kind, {PdForbiddenSize(sc_targetA4, step.forbiddenFeed)});
+                kind, {PdForbiddenSize(kTargetA4, step.forbiddenFeed)});
             PdCoreData const before =
                 PdCoreDataBuilder(start).Set<DtFeedDir>(step.feedBefore).Build();
             PdRuleRunInputs inputs;
             inputs.beingSet = step.beingSet;
-            for (PdRulePath const path : sc_rulePaths) {
+            for (PdRulePath const path : kRulePaths) {
                 PdCoreData const after = PdRunOnPath<Dt>(path, before, value, inputs);
                 if (unit) {
                     EXPECT_EQ(PdDescribeDifferences(PdWith(after, step.expected), after), "");

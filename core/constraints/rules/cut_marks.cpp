@@ -12,10 +12,10 @@ namespace poster = pd_enum_PosterPrint;
 namespace marksDuplex = pd_enum_CutMarkDuplex;
 
 constexpr PdValueList sc_marks = {cutMarks::kCorner, cutMarks::kCenter, cutMarks::kCornerCenter};
-constexpr PdValueList sc_posterModes = {poster::kCentral, poster::kPartial, poster::kDivided,
-                                        poster::kCentralDivided};
+constexpr PdValueList kPosterModes = {poster::kCentral, poster::kPartial, poster::kDivided,
+                                      poster::kCentralDivided};
 
-constexpr PdKeyedRow<DtCutMarks> sc_cutMarksRows[] = {
+constexpr PdKeyedRow<DtCutMarks> kCutMarksRows[] = {
     {sc_marks, PdChangeRuleOf<DtSetNumberingMode>, {numbering::kStampForAllPages}, numbering::kOff},
     {sc_marks, PdChangeRuleOf<DtSetNumberingMode>, {numbering::kStampFor1stPage}, numbering::kOff},
     {sc_marks, PdChangeRuleOf<DtTrimLine>, {trimLine::kSolidLine}, trimLine::kOff},
@@ -24,9 +24,9 @@ constexpr PdKeyedRow<DtCutMarks> sc_cutMarksRows[] = {
      PdChangeRuleOf<DtCutMarkDuplex>,
      {marksDuplex::kOnlyFront},
      marksDuplex::kBothSides},
-    {{cutMarks::kCorner}, PdChangeRuleOf<DtPosterPrint>, sc_posterModes, poster::kOff},
-    {{cutMarks::kCenter}, PdChangeRuleOf<DtPosterPrint>, sc_posterModes, poster::kOff},
-    {{cutMarks::kCornerCenter}, PdChangeRuleOf<DtPosterPrint>, sc_posterModes, poster::kOff},
+    {{cutMarks::kCorner}, PdChangeRuleOf<DtPosterPrint>, kPosterModes, poster::kOff},
+    {{cutMarks::kCenter}, PdChangeRuleOf<DtPosterPrint>, kPosterModes, poster::kOff},
+    {{cutMarks::kCornerCenter}, PdChangeRuleOf<DtPosterPrint>, kPosterModes, poster::kOff},
 };
 
 void CutMarkDuplexRules(PdCoreData& core, PdConstrainedSetExParams& params) {
@@ -41,7 +41,7 @@ template <>
 void ConstrainedSetEx<DtCutMarks>(PdCoreData& core, DtCutMarks::ConstMember_t value,
                                   PdConstrainedSetExParams& params) {
     PdRuleFrame<DtCutMarks>(core, value, params,
-                            [&] { PdRunKeyedRows<DtCutMarks>(core, params, sc_cutMarksRows); });
+                            [&] { PdRunKeyedRows<DtCutMarks>(core, params, kCutMarksRows); });
 }
 
 template <>

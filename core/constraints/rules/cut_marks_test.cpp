@@ -36,8 +36,7 @@ PD_RULE_TEST(CutMarksRule, MarksTakeBackNumberingTrimLineAndPosters,
         PdOffAndBeyond(cutMarks::kOff, cutMarks::kCornerCenter));
     cases.push_back({"off: cut marks on both sides", cutMarks::kOff, "CutMarkDuplex",
                      marksDuplex::kOnlyFront, marksDuplex::kBothSides});
-    for (PdCaseNumber const marks :
-         PdValuesFrom(cutMarks::kCorner, cutMarks::sc_nOnePastTheOptions)) {
+    for (PdCaseNumber const marks : PdValuesFrom(cutMarks::kCorner, cutMarks::kOnePastTheOptions)) {
         cases.push_back({"marks, or beyond the options, keep the front side only", marks,
                          "CutMarkDuplex", marksDuplex::kOnlyFront, marksDuplex::kOnlyFront});
     }
@@ -53,7 +52,7 @@ PD_RULE_TEST(CutMarkDuplexRule, FrontSideOnlyNeedsTwoSidedOutputWithMarks,
           marksDuplex::kOnlyFront,
           {{"Duplex", PdDuplex_e::kTrue}, {"CutMarks", cutMarks::kCorner}}},
          {"both sides changes nothing", {}, marksDuplex::kBothSides, {}},
-         {"beyond the options changes nothing", {}, marksDuplex::sc_nOnePastTheOptions, {}}},
+         {"beyond the options changes nothing", {}, marksDuplex::kOnePastTheOptions, {}}},
         unit);
     PdCheckSwitchOffs<DtCutMarkDuplex>(
         PdCoreDataBuilder(OneSidedJob()).Set<DtCutMarks>(cutMarks::kCenter).Build(),

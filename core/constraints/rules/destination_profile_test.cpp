@@ -12,7 +12,7 @@ using Rgb = PdRGBConversion_e;
 using Cmyk = PdCMYKConversion_e;
 using Link = PdPaperTypeLink_e;
 
-constexpr char sc_destination_profile_szProfile[] = "Press proof";
+constexpr char kDestination_profile_szProfile[] = "Press proof";
 
 // A grayscale job under management by profile with the printer's preset, both conversions off.
 PdCoreData ByProfileWithPreset() {
@@ -60,7 +60,7 @@ void CheckChoice(V value, bool unit) {
 PD_RULE_TEST(DestinationProfileRules, ChoosingAProfile, DestinationProfileHold) {
     {
         SCOPED_TRACE("a name");
-        CheckChoice(sc_destination_profile_szProfile, unit);
+        CheckChoice(kDestination_profile_szProfile, unit);
     }
     SCOPED_TRACE("the printer default");
     CheckChoice(PdDestinationProfile_e::kPrinterDefault, unit);
@@ -79,26 +79,26 @@ PD_RULE_TEST(DestinationProfileRules, EachRule, DestinationProfileHold) {
             .Build();
     Case const cases[] = {
         {"no preset to drop",
-         sc_destination_profile_szProfile,
+         kDestination_profile_szProfile,
          byProfileNoPreset,
          {PdV<DtColorManagement>(Management::kManual), PdV<DtColorMode>(PdColorMode_e::kAuto),
           PdV<DtCMYKConversion>(Cmyk::kSimulation)}},
         {"a preset under manual management stays",
-         sc_destination_profile_szProfile,
+         kDestination_profile_szProfile,
          PdCoreDataBuilder(ManualWith({}))
              .Set<DtColorConfigurationPresets>(PdColorConfigurationPresets_e::kPrinterDefault)
              .Build(),
          {PdV<DtCMYKConversion>(Cmyk::kSimulation)}},
         {"paper type link off",
-         sc_destination_profile_szProfile,
+         kDestination_profile_szProfile,
          ManualWith({PdV<DtPaperTypeLink>(Link::kTrue)}),
          {PdV<DtPaperTypeLink>(Link::kFalse), PdV<DtCMYKConversion>(Cmyk::kSimulation)}},
         {"an RGB source conversion simulates already",
-         sc_destination_profile_szProfile,
+         kDestination_profile_szProfile,
          ManualWith({PdV<DtRGBConversion>(Rgb::kSource)}),
          {}},
         {"a CMYK device link becomes a simulation",
-         sc_destination_profile_szProfile,
+         kDestination_profile_szProfile,
          ManualWith({PdV<DtCMYKConversion>(Cmyk::kDeviceLink)}),
          {PdV<DtCMYKConversion>(Cmyk::kSimulation)}},
         {"cleared: the CMYK simulation ends",
@@ -119,7 +119,7 @@ PD_RULE_TEST(DestinationProfileRules, EachRule, DestinationProfileHold) {
     for (Case const& c : cases) {
         SCOPED_TRACE(c.name);
         PdCoreData const start = PdCoreDataBuilder(c.start)
-                                     .Set<DtDestinationProfile>(sc_destination_profile_szProfile)
+                                     .Set<DtDestinationProfile>(kDestination_profile_szProfile)
                                      .Build();
         PdCoreData const expected = PdWith(start, c.after);
         if (c.value != nullptr) {

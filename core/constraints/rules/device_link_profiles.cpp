@@ -17,7 +17,7 @@ struct OtherProfiles {
 };
 
 // Indexed by kind.
-constexpr OtherProfiles sc_otherProfiles[] = {
+constexpr OtherProfiles kOtherProfiles[] = {
     {kText, kGraphics},   // image
     {kText, kImage},      // graphics
     {kImage, kGraphics},  // text
@@ -60,8 +60,8 @@ void DeviceLinkProfileRules(PdCoreData& core, PdConstrainedSetExParams& params) 
     using Conversion = typename Space::Conversion_t;
     using E = typename Conversion::ConstEnumMember_t;
     Profile const& self = Space::sc_profiles[kind];
-    Profile const others[] = {Space::sc_profiles[sc_otherProfiles[kind].first],
-                              Space::sc_profiles[sc_otherProfiles[kind].second]};
+    Profile const others[] = {Space::sc_profiles[kOtherProfiles[kind].first],
+                              Space::sc_profiles[kOtherProfiles[kind].second]};
     // The profile is on the stack: whether it is set is fixed for the whole body.
     bool const bSet = self.isSet(core, params);
     if (bSet && !PdRuleIs<Conversion>(core, params, E::kDeviceLink)) {

@@ -14,8 +14,8 @@ using DeviceLinkProfilesHold =
                           DtRGBDeviceLinkProfileText, DtCMYKDeviceLinkProfileImage,
                           DtCMYKDeviceLinkProfileGraphics, DtCMYKDeviceLinkProfileText>;
 
-constexpr char sc_device_link_profiles_szProfile[] = "Press link";
-constexpr char sc_szOtherProfile[] = "Press link 2";
+constexpr char kDevice_link_profiles_szProfile[] = "Press link";
+constexpr char kOtherProfile[] = "Press link 2";
 
 // One profile, its colour space's conversion and the other two profiles, in the order its rules
 // take them.
@@ -49,7 +49,7 @@ Text const sc_noSet = "OFF";
 Text const sc_printerDefault = "DEVICE";
 
 // The conversion values as numbers: "Off", "DeviceLink", and "Source" or "Simulation".
-constexpr unsigned int sc_nOff = 0, sc_nDeviceLink = 1, sc_nSimulating = 2;
+constexpr unsigned int sc_nOff = 0, sc_nDeviceLink = 1, kSimulating = 2;
 
 template <typename Pat>
 PdCoreData DeviceLinkProfilesRecord(Text first, Text second, unsigned int conversion) {
@@ -76,16 +76,16 @@ PD_RULE_TEST(DeviceLinkProfileRules, EachRule, DeviceLinkProfilesHold) {
         unsigned int conversionAfter;
     };
     Case const cases[] = {
-        {"a name fills the others and links", sc_device_link_profiles_szProfile, sc_noSet, sc_noSet,
+        {"a name fills the others and links", kDevice_link_profiles_szProfile, sc_noSet, sc_noSet,
          sc_nOff, sc_printerDefault, sc_printerDefault, sc_nDeviceLink},
         {"the printer default ends a simulating conversion", sc_printerDefault, sc_noSet, sc_noSet,
-         sc_nSimulating, sc_printerDefault, sc_printerDefault, sc_nDeviceLink},
-        {"names of the others stay", sc_device_link_profiles_szProfile, sc_szOtherProfile, sc_noSet,
-         sc_nDeviceLink, sc_szOtherProfile, sc_printerDefault, sc_nDeviceLink},
-        {"cleared: the others clear and the link ends", sc_noSet, sc_szOtherProfile,
-         sc_printerDefault, sc_nDeviceLink, sc_noSet, sc_noSet, sc_nOff},
+         kSimulating, sc_printerDefault, sc_printerDefault, sc_nDeviceLink},
+        {"names of the others stay", kDevice_link_profiles_szProfile, kOtherProfile, sc_noSet,
+         sc_nDeviceLink, kOtherProfile, sc_printerDefault, sc_nDeviceLink},
+        {"cleared: the others clear and the link ends", sc_noSet, kOtherProfile, sc_printerDefault,
+         sc_nDeviceLink, sc_noSet, sc_noSet, sc_nOff},
         {"cleared: a simulating conversion stays", sc_noSet, sc_noSet, sc_printerDefault,
-         sc_nSimulating, sc_noSet, sc_noSet, sc_nSimulating},
+         kSimulating, sc_noSet, sc_noSet, kSimulating},
         {"cleared with all clear", sc_noSet, sc_noSet, sc_noSet, sc_nOff, sc_noSet, sc_noSet,
          sc_nOff},
     };
@@ -108,7 +108,7 @@ PD_RULE_TEST(DeviceLinkProfileRules, OrderOfTheOtherProfiles, DeviceLinkProfiles
     ForEachProfile([&]<typename Pat>() {
         std::string const order = PdChangeOrderAfter<typename Pat::Profile>(
             DeviceLinkProfilesRecord<Pat>(sc_noSet, sc_noSet, sc_nOff),
-            sc_device_link_profiles_szProfile);
+            kDevice_link_profiles_szProfile);
         if (unit) {
             EXPECT_EQ(order, NameOf<typename Pat::Profile>() + " " +
                                  NameOf<typename Pat::Conversion>() + " " +
@@ -132,14 +132,14 @@ PD_RULE_TEST(DeviceLinkProfileRules, AllSetOrAllUnset, DeviceLinkProfilesHold) {
         PdCoreData const clear = DeviceLinkProfilesRecord<Pat>(sc_noSet, sc_noSet, sc_nOff);
         PdCoreData const starts[] = {
             clear,
-            DeviceLinkProfilesRecord<Pat>(sc_printerDefault, sc_szOtherProfile, sc_nDeviceLink),
-            DeviceLinkProfilesRecord<Pat>(sc_szOtherProfile, sc_noSet, sc_nSimulating),
+            DeviceLinkProfilesRecord<Pat>(sc_printerDefault, kOtherProfile, sc_nDeviceLink),
+            DeviceLinkProfilesRecord<Pat>(kOtherProfile, sc_noSet, kSimulating),
             PdWithUnterminated<Q2>(PdWithUnterminated<Q1>(clear, 'O'), 0xFF),
         };
         for (PdCoreData const& start : starts) {
             for (std::string const& value : values) {
                 SCOPED_TRACE(value);
-                for (PdRulePath const path : sc_rulePaths) {
+                for (PdRulePath const path : kRulePaths) {
                     PdCoreData const after = PdRunOnPath<P>(path, start, value.c_str());
                     std::list<PdDataTraitReference> unused;
                     PdConstrainedSetExParams const params(unused);

@@ -14,24 +14,24 @@ namespace stapler = pd_enum_Stapler;
 namespace poster = pd_enum_PosterPrint;
 
 // The group size without groups.
-constexpr unsigned int sc_nSinglePage = 1;
+constexpr unsigned int kSinglePage = 1;
 
 // The two-point staple of each stapler model, in the order the rule tests the models.
 struct StaplerStaple {
     PdStapler_e model;
     PdStaple_e staple;
 };
-constexpr StaplerStaple sc_twoPointStaples[] = {
+constexpr StaplerStaple kTwoPointStaples[] = {
     {stapler::kCV_FS10, staple::k2Staples},
     {stapler::kCV_FS30, staple::k2Staples},
     {stapler::kCV_FS20, staple::k2StaplesNormal},
 };
 
-constexpr PdSwitchOffRow sc_separationRows[] = {
+constexpr PdSwitchOffRow kSeparationRows[] = {
     {PdChangeRuleOf<DtSeparation>, {PdSeparation_e::kTrue}, PdSeparation_e::kFalse},
 };
 
-constexpr PdSwitchOffRow sc_sortAndPosterRows[] = {
+constexpr PdSwitchOffRow kSortAndPosterRows[] = {
     {PdChangeRuleOf<DtCollate>, {PdCollate_e::kGroup}, PdCollate_e::kSort},
     {PdChangeRuleOf<DtPosterPrint>,
      {poster::kCentral, poster::kPartial, poster::kDivided, poster::kCentralDivided},
@@ -40,14 +40,14 @@ constexpr PdSwitchOffRow sc_sortAndPosterRows[] = {
 
 void DivideOutputRules(PdCoreData& core, PdConstrainedSetExParams& params) {
     auto const divided = [&] { return PdRuleIs<DtDivideOutput>(core, params, divide::kTrue); };
-    if (!divided()) PdForceSet<DtDivideOutputPages>(core, params, sc_nSinglePage);
-    PdRunSwitchOffRows(core, params, sc_separationRows, divided);
-    for (StaplerStaple const& twoPoint : sc_twoPointStaples) {
+    if (!divided()) PdForceSet<DtDivideOutputPages>(core, params, kSinglePage);
+    PdRunSwitchOffRows(core, params, kSeparationRows, divided);
+    for (StaplerStaple const& twoPoint : kTwoPointStaples) {
         if (divided() && PdRuleIs<DtStapler>(core, params, twoPoint.model)) {
             PdChangeRule<DtStaple>(core, params, staple::kNone, twoPoint.staple);
         }
     }
-    PdRunSwitchOffRows(core, params, sc_sortAndPosterRows, divided);
+    PdRunSwitchOffRows(core, params, kSortAndPosterRows, divided);
 }
 
 }  // namespace

@@ -21,8 +21,8 @@ constexpr long long sc_nPages = 5;
 PdInstallableOptions Stapler(PdStapler_e model) {
     return PdInstallableOptionsBuilder().Set<DtStapler>(model).Build();
 }
-PdInstallableOptions const sc_noStapler = Stapler(stapler::kNone);
-PdInstallableOptions const sc_stapler1 = Stapler(stapler::kCV_FS10);
+PdInstallableOptions const kNoStapler = Stapler(stapler::kNone);
+PdInstallableOptions const kStapler1 = Stapler(stapler::kCV_FS10);
 PdInstallableOptions const sc_stapler2 = Stapler(stapler::kCV_FS20);
 PdInstallableOptions const sc_stapler3 = Stapler(stapler::kCV_FS30);
 
@@ -40,21 +40,20 @@ PD_RULE_TEST(DivideOutputRule, GroupsTakeBackSeparationGroupingAndPosters, Divid
 PD_RULE_TEST(DivideOutputRule, GroupsAreStapledTwiceByTheInstalledStapler, DivideOutputHold) {
     PdCheckSwitchOffs<DtDivideOutput>(
         PdCoreDataBuilder().Build(),
-        {{"stapler model 1", divide::kTrue, "Staple", staple::kNone, staple::k2Staples,
-          &sc_stapler1},
+        {{"stapler model 1", divide::kTrue, "Staple", staple::kNone, staple::k2Staples, &kStapler1},
          {"stapler model 2", divide::kTrue, "Staple", staple::kNone, staple::k2StaplesNormal,
           &sc_stapler2},
          {"stapler model 3", divide::kTrue, "Staple", staple::kNone, staple::k2Staples,
           &sc_stapler3},
          {"no stapler installed", divide::kTrue, "Staple", staple::kNone, staple::kNone,
-          &sc_noStapler},
+          &kNoStapler},
          {"no installed options", divide::kTrue, "Staple", staple::kNone, staple::kNone},
          {"a staple chosen stays", divide::kTrue, "Staple", staple::k1StapleLeft,
-          staple::k1StapleLeft, &sc_stapler1},
+          staple::k1StapleLeft, &kStapler1},
          {"no groups staple nothing", divide::kFalse, "Staple", staple::kNone, staple::kNone,
           &sc_stapler2},
-         {"beyond the options staples nothing", divide::sc_nOnePastTheOptions, "Staple",
-          staple::kNone, staple::kNone, &sc_stapler2}},
+         {"beyond the options staples nothing", divide::kOnePastTheOptions, "Staple", staple::kNone,
+          staple::kNone, &sc_stapler2}},
         unit);
 }
 
@@ -63,7 +62,7 @@ PD_RULE_TEST(DivideOutputRule, WithoutGroupsOnePagePerGroup, DivideOutputHold) {
         PdCoreDataBuilder().Build(),
         {{"off: one page, even while the count is set", divide::kFalse, "DivideOutputPages",
           sc_nPages, 1, nullptr, true},
-         {"beyond the options: one page too", divide::sc_nOnePastTheOptions, "DivideOutputPages",
+         {"beyond the options: one page too", divide::kOnePastTheOptions, "DivideOutputPages",
           sc_nPages, 1, nullptr, true},
          {"one page being set is set again", divide::kFalse, "DivideOutputPages", 1, 1, nullptr,
           true},

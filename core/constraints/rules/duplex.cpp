@@ -11,10 +11,10 @@
 namespace {
 
 // The staples in the order the duplex groups try them.
-constexpr PdStaple_e sc_staples[] = {PdStaple_e::k1Staple,        PdStaple_e::k1StapleLeft,
-                                     PdStaple_e::k1StapleRight,   PdStaple_e::k2Staples,
-                                     PdStaple_e::k2StaplesNarrow, PdStaple_e::k2StaplesNormal,
-                                     PdStaple_e::k2StaplesWide};
+constexpr PdStaple_e kStaples[] = {PdStaple_e::k1Staple,        PdStaple_e::k1StapleLeft,
+                                   PdStaple_e::k1StapleRight,   PdStaple_e::k2Staples,
+                                   PdStaple_e::k2StaplesNarrow, PdStaple_e::k2StaplesNormal,
+                                   PdStaple_e::k2StaplesWide};
 
 void DuplexDirectRules(PdCoreData& core, PdConstrainedSetExParams& params) {
     auto const duplexIs = [&](PdDuplex_e duplex) {
@@ -77,7 +77,7 @@ void PageSizeRemedies(PdCoreData& core, PdConstrainedSetExParams& params) {
          PdPaperSizeConstraintPunch2HolesDuplex},
     };
     for (Sided const& side : sc_sides) {
-        for (PdStaple_e const staple : sc_staples) {
+        for (PdStaple_e const staple : kStaples) {
             ResolvePaperSizeConstraint<DtStaple>(core, params,
                                                  DuplexWith<DtStaple>(params, side.duplex, staple),
                                                  side.staple, PdStaple_e::kNone, PdBestSizeLarge);

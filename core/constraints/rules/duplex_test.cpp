@@ -14,7 +14,7 @@ using FaceUp = PdFaceUp_e;
 using Weight = PdMediaWeightAuto_e;
 
 // The kinds the duplex rule consults, and the duplex media list.
-std::vector<PdPaperSizeConstraint_e> const sc_duplexKinds = {
+std::vector<PdPaperSizeConstraint_e> const kDuplexKinds = {
     PdPaperSizeConstraintDuplex,
     PdPaperSizeConstraintDuplexFaceUp,
     PdPaperSizeConstraintDuplexFaceUpThick9,
@@ -31,7 +31,7 @@ std::vector<PdPaperSizeConstraint_e> const sc_duplexKinds = {
 class DuplexRule : public ::testing::Test {
 protected:
     PdHoldOtherRuleBodies<DtDuplex> const m_hold;
-    PdAllowEverySize const m_sizes{sc_duplexKinds};
+    PdAllowEverySize const m_sizes{kDuplexKinds};
     PdMediaCatalogueOverride const m_media{PdMediaDataConstraintDuplex, {}};
 };
 
@@ -148,7 +148,7 @@ TEST_F(DuplexRule, HeavyPaperGroupsReadTheWeightOfTheTrayInUse) {
                 .Build();
         PdValues expected = {PdV<DtDuplex>(Duplex::kTrue)};
         if (c.bActs) expected.push_back(PdV<DtFaceUp>(FaceUp::kTrue));
-        for (PdRulePath const path : sc_rulePaths) {
+        for (PdRulePath const path : kRulePaths) {
             PdCoreData const after = PdRunOnPath<DtDuplex>(path, start, Duplex::kTrue);
             EXPECT_EQ(PdDescribeDifferences(PdWith(start, expected), after), "");
         }
@@ -161,7 +161,7 @@ TEST_F(DuplexRule, AFallbackThatEndsItsGroupLeavesTheTargetSize) {
     PdPaperSizeCatalogueOverride const forbid(PdPaperSizeConstraintDuplexFaceUp,
                                               PdForbiddenFor(PdRemedyStep::Fallback));
     PdCoreData const start = PdA4Job().Set<DtFaceUp>(FaceUp::kTrue).Build();
-    for (PdRulePath const path : sc_rulePaths) {
+    for (PdRulePath const path : kRulePaths) {
         PdCoreData const after = PdRunOnPath<DtDuplex>(path, start, Duplex::kTrue);
         EXPECT_EQ(PdDescribeDifferences(start, after), "Duplex FaceUp");
         EXPECT_EQ(after.Member<DtFaceUp>().Enum(), FaceUp::kFalse);
@@ -225,7 +225,7 @@ TEST_F(DuplexRule, DirectRulesSwitchOffWhatTheSidesExclude) {
                    c.start);
         PdValues expected = c.expected;
         expected.push_back(PdV<DtDuplex>(c.value));
-        for (PdRulePath const path : sc_rulePaths) {
+        for (PdRulePath const path : kRulePaths) {
             PdCoreData const after = PdRunOnPath<DtDuplex>(path, start, c.value);
             EXPECT_EQ(PdDescribeDifferences(PdWith(start, expected), after), "");
         }
@@ -236,7 +236,7 @@ TEST_F(DuplexRule, DirectRulesSwitchOffWhatTheSidesExclude) {
 // dropped when the automatic media are forbidden too.
 TEST_F(DuplexRule, MediaTheDuplexUnitCannotTakeGiveWay) {
     PdMediaCatalogueOverride const noThick9(PdMediaDataConstraintDuplex,
-                                            {PdForbiddenMedium(sc_nNoMediaType, Weight::kThick9)});
+                                            {PdForbiddenMedium(kNoMediaType, Weight::kThick9)});
     struct Case {
         char const* name;
         Weight autoWeight;
@@ -274,7 +274,7 @@ TEST_F(DuplexRule, MediaTheDuplexUnitCannotTakeGiveWay) {
                                      .Build();
         PdRuleRunInputs inputs;
         inputs.beingSet = c.beingSet;
-        for (PdRulePath const path : sc_rulePaths) {
+        for (PdRulePath const path : kRulePaths) {
             PdCoreData const after = PdRunOnPath<DtDuplex>(path, start, Duplex::kTrue, inputs);
             EXPECT_EQ(PdDescribeDifferences(PdWith(start, c.expected), after), "");
         }

@@ -11,10 +11,10 @@
 namespace {
 
 // The folds whose direction follows the output order; the Z-fold keeps its own.
-constexpr PdFold_e sc_directedFolds[] = {PdFold_e::kCenterFold,     PdFold_e::kLetterFold,
-                                         PdFold_e::kZigZag,         PdFold_e::kDoubleParallel,
-                                         PdFold_e::kGateFold,       PdFold_e::kMultiLetterFold,
-                                         PdFold_e::kMultiCenterFold};
+constexpr PdFold_e kDirectedFolds[] = {PdFold_e::kCenterFold,     PdFold_e::kLetterFold,
+                                       PdFold_e::kZigZag,         PdFold_e::kDoubleParallel,
+                                       PdFold_e::kGateFold,       PdFold_e::kMultiLetterFold,
+                                       PdFold_e::kMultiCenterFold};
 
 bool FaceUpIs(PdCoreData const& core, PdConstrainedSetExParams const& params, PdFaceUp_e faceUp) {
     return PdRuleIs<DtFaceUp>(core, params, faceUp);
@@ -22,7 +22,7 @@ bool FaceUpIs(PdCoreData const& core, PdConstrainedSetExParams const& params, Pd
 
 void TurnFoldDirection(PdCoreData& core, PdConstrainedSetExParams& params, PdFaceUp_e faceUp,
                        PdFoldDirection_e from, PdFoldDirection_e to) {
-    for (PdFold_e const fold : sc_directedFolds) {
+    for (PdFold_e const fold : kDirectedFolds) {
         if (FaceUpIs(core, params, faceUp) && PdRuleIs<DtFold>(core, params, fold)) {
             PdChangeRule<DtFoldDirection>(core, params, from, to);
         }

@@ -11,7 +11,7 @@ using Duplex = PdDuplex_e;
 using FaceUp = PdFaceUp_e;
 using Weight = PdMediaWeightAuto_e;
 
-std::vector<PdPaperSizeConstraint_e> const sc_outputKinds = {
+std::vector<PdPaperSizeConstraint_e> const kOutputKinds = {
     PdPaperSizeConstraintDuplexFaceUp,         PdPaperSizeConstraintDuplexFaceUpThick9,
     PdPaperSizeConstraintDuplexFaceDown,       PdPaperSizeConstraintDuplexFaceDownMidHeavy,
     PdPaperSizeConstraintDuplexFaceDownThick9, PdPaperSizeConstraintSimplexFaceDown,
@@ -20,7 +20,7 @@ std::vector<PdPaperSizeConstraint_e> const sc_outputKinds = {
 class FaceUpRule : public ::testing::Test {
 protected:
     PdHoldOtherRuleBodies<DtFaceUp> const m_hold;
-    PdAllowEverySize const m_sizes{sc_outputKinds};
+    PdAllowEverySize const m_sizes{kOutputKinds};
     PdMediaCatalogueOverride const m_media{PdMediaDataConstraintFaceDown, {}};
 };
 
@@ -96,7 +96,7 @@ TEST_F(FaceUpRule, DirectRulesFollowTheOutputOrder) {
                    c.start);
         PdValues expected = c.expected;
         expected.push_back(PdV<DtFaceUp>(c.value));
-        for (PdRulePath const path : sc_rulePaths) {
+        for (PdRulePath const path : kRulePaths) {
             PdCoreData const after = PdRunOnPath<DtFaceUp>(path, start, c.value);
             EXPECT_EQ(PdDescribeDifferences(PdWith(start, expected), after), "");
         }
@@ -184,7 +184,7 @@ TEST_F(FaceUpRule, EnvelopesGiveWay) {
                                      .Build();
         PdRuleRunInputs inputs;
         inputs.beingSet = c.beingSet;
-        for (PdRulePath const path : sc_rulePaths) {
+        for (PdRulePath const path : kRulePaths) {
             PdCoreData const after = PdRunOnPath<DtFaceUp>(path, start, FaceUp::kFalse, inputs);
             EXPECT_EQ(PdDescribeDifferences(PdWith(start, c.expected), after), "");
         }
@@ -199,7 +199,7 @@ TEST_F(FaceUpRule, TheCreaseCheckRunsFirst) {
                                  .Set<DtFaceUp>(FaceUp::kTrue)
                                  .Set<DtNTo1>(PdNTo1_e::kFalse)
                                  .Build();
-    for (PdRulePath const path : sc_rulePaths) {
+    for (PdRulePath const path : kRulePaths) {
         PdCoreData const after = PdRunOnPath<DtFaceUp>(path, start, FaceUp::kFalse);
         EXPECT_EQ(PdDescribeDifferences(PdWith(start, {PdV<DtFaceUp>(FaceUp::kFalse),
                                                        PdV<DtCreaseSide>(PdCreaseSide_e::kBack),

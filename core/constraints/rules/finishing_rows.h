@@ -42,13 +42,13 @@ template <typename Dt>
 using PdValuesOf = PdValueList<PdValue_t<Dt>>;
 
 // Every perfect-binding mode but "None".
-inline constexpr PdValueList sc_perfectBindModes = {
+inline constexpr PdValueList kPerfectBindModes = {
     PdPerfectBindMode_e::kBlank, PdPerfectBindMode_e::k1In1Port, PdPerfectBindMode_e::k1In1Land,
     PdPerfectBindMode_e::k2In1, PdPerfectBindMode_e::k3In1};
 
 // The output bins that cannot take stapled output: every bin but "Auto", the main trays of the
 // multi-folder and the stapler, and the third-party finisher.
-inline constexpr PdValueList sc_binsWithoutStaples = {
+inline constexpr PdValueList kBinsWithoutStaples = {
     PdOutputBin_e::kStackerAuto,  PdOutputBin_e::kStacker1Main, PdOutputBin_e::kStacker1Sub,
     PdOutputBin_e::kStacker2Main, PdOutputBin_e::kStacker2Sub,  PdOutputBin_e::kMultiFoldSub,
     PdOutputBin_e::kSaddleSub,    PdOutputBin_e::kStaplerSub,   PdOutputBin_e::kBinderSub};

@@ -21,11 +21,11 @@
 class PdAllowEverySizeAndMedium {
 public:
     PdAllowEverySizeAndMedium() {
-        for (unsigned int kind = 0; kind < sc_nPaperSizeConstraintKinds; ++kind) {
+        for (unsigned int kind = 0; kind < kPaperSizeConstraintKinds; ++kind) {
             m_sizes.emplace_back(static_cast<PdPaperSizeConstraint_e>(kind),
                                  std::vector<PdPaperSizeConstraint>{});
         }
-        for (unsigned int kind = 0; kind < sc_nMediaDataConstraintKinds; ++kind) {
+        for (unsigned int kind = 0; kind < kMediaDataConstraintKinds; ++kind) {
             m_media.emplace_back(static_cast<PdMediaDataConstraint_e>(kind),
                                  std::vector<MediaDataConstraint>{});
         }

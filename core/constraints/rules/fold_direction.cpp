@@ -13,53 +13,49 @@ namespace layout = pd_enum_Layout;
 namespace nTo1 = pd_enum_NTo1;
 namespace stitch = pd_enum_Stitch;
 
-constexpr PdFoldRow sc_layoutRows[] = {
+constexpr PdFoldRow kLayoutRows[] = {
     {{fold::kMultiCenterFold},
-     &PdFoldBoth<sc_pdFoldInside, &PdFoldIs<DtLayout, layout::kBooklet>>,
-     sc_pdFoldTarget<DtFold>,
+     &PdFoldBoth<kPdFoldInside, &PdFoldIs<DtLayout, layout::kBooklet>>,
+     kPdFoldTarget<DtFold>,
      {fold::kMultiCenterFold},
      fold::kNone},
     {{fold::kCenterFold},
-     &PdFoldBoth<sc_pdFoldInside, &PdFoldIs<DtLayout, layout::kAdhBinding>>,
-     sc_pdFoldTarget<DtFold>,
+     &PdFoldBoth<kPdFoldInside, &PdFoldIs<DtLayout, layout::kAdhBinding>>,
+     kPdFoldTarget<DtFold>,
      {fold::kCenterFold},
      fold::kNone},
 };
 
-constexpr PdFoldRow sc_stitchToFaceUp[] = {
-    {{fold::kMultiCenterFold},
-     sc_pdFoldInside,
-     sc_pdFoldTarget<DtStitch>,
-     sc_pdStitches,
-     stitch::kNone},
+constexpr PdFoldRow kStitchToFaceUp[] = {
+    {{fold::kMultiCenterFold}, kPdFoldInside, kPdFoldTarget<DtStitch>, kPdStitches, stitch::kNone},
     {{fold::kCenterFold, fold::kLetterFold, fold::kZigZag, fold::kDoubleParallel, fold::kGateFold},
-     sc_pdFoldOutside,
-     sc_pdFoldTarget<DtFaceUp>,
+     kPdFoldOutside,
+     kPdFoldTarget<DtFaceUp>,
      {faceUp::kTrue},
      faceUp::kFalse},
 };
 
-constexpr PdFoldRow sc_nTo1OfLetterFold[] = {
+constexpr PdFoldRow kTo1OfLetterFold[] = {
     {{fold::kLetterFold},
-     &PdFoldBoth<sc_pdFoldInside, sc_pdFoldStaplerModel3>,
-     sc_pdFoldTarget<DtNTo1>,
+     &PdFoldBoth<kPdFoldInside, kPdFoldStaplerModel3>,
+     kPdFoldTarget<DtNTo1>,
      {nTo1::kFalse},
      nTo1::kTrue},
     {{fold::kLetterFold},
-     &PdFoldBoth<sc_pdFoldOutside, sc_pdFoldStaplerModel3>,
-     sc_pdFoldTarget<DtNTo1>,
+     &PdFoldBoth<kPdFoldOutside, kPdFoldStaplerModel3>,
+     kPdFoldTarget<DtNTo1>,
      {nTo1::kTrue},
      nTo1::kFalse},
 };
 
 void FoldDirectionRules(PdCoreData& core, PdConstrainedSetExParams& params) {
-    PdRunFoldRows(core, params, sc_layoutRows);
-    PdRunFoldRows(core, params, sc_pdOutputFollowsFoldDirection);
-    PdRunFoldRows(core, params, sc_pdStitchOnlyWithMultiCenterFold);
-    PdRunFoldRows(core, params, sc_stitchToFaceUp);
-    PdRunFoldRows(core, params, sc_pdCreaseSideRows<fold::kMultiCenterFold, crease::k1Piece>);
-    PdRunFoldRows(core, params, sc_pdCreaseSideRows<fold::kMultiLetterFold, crease::k2Pieces>);
-    PdRunFoldRows(core, params, sc_nTo1OfLetterFold);
+    PdRunFoldRows(core, params, kLayoutRows);
+    PdRunFoldRows(core, params, kPdOutputFollowsFoldDirection);
+    PdRunFoldRows(core, params, kPdStitchOnlyWithMultiCenterFold);
+    PdRunFoldRows(core, params, kStitchToFaceUp);
+    PdRunFoldRows(core, params, kPdCreaseSideRows<fold::kMultiCenterFold, crease::k1Piece>);
+    PdRunFoldRows(core, params, kPdCreaseSideRows<fold::kMultiLetterFold, crease::k2Pieces>);
+    PdRunFoldRows(core, params, kTo1OfLetterFold);
 }
 
 }  // namespace

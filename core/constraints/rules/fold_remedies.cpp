@@ -12,18 +12,18 @@ namespace fold = pd_enum_Fold;
 namespace staple = pd_enum_Staple;
 
 // The staples in the order the checks try them: one staple first, then two.
-constexpr PdStaple_e sc_staplesToTry[] = {
+constexpr PdStaple_e kStaplesToTry[] = {
     staple::k1Staple,        staple::k1StapleLeft,    staple::k1StapleRight, staple::k2Staples,
     staple::k2StaplesNarrow, staple::k2StaplesNormal, staple::k2StaplesWide};
-constexpr PdCrease_e sc_creasesToTry[] = {crease::k1Piece, crease::k2Pieces, crease::k3Pieces,
-                                          crease::k4Pieces};
+constexpr PdCrease_e kCreasesToTry[] = {crease::k1Piece, crease::k2Pieces, crease::k3Pieces,
+                                        crease::k4Pieces};
 
 struct FoldSizes {
     PdFold_e fold;
     PdPaperSizeConstraint_e kind;
 };
 
-constexpr FoldSizes sc_beforeStapledZFold[] = {
+constexpr FoldSizes kBeforeStapledZFold[] = {
     {fold::kCenterFold, PdPaperSizeConstraintCenterFold},
     {fold::kZFold, PdPaperSizeConstraintZFold},
     {fold::kZigZag, PdPaperSizeConstraintZigZag},
@@ -31,7 +31,7 @@ constexpr FoldSizes sc_beforeStapledZFold[] = {
     {fold::kDoubleParallel, PdPaperSizeConstraintDoubleParallel},
     {fold::kGateFold, PdPaperSizeConstraintGateFold},
 };
-constexpr FoldSizes sc_afterStapledZFold[] = {
+constexpr FoldSizes kAfterStapledZFold[] = {
     {fold::kMultiLetterFold, PdPaperSizeConstraintMultiLetterFold},
     {fold::kMultiCenterFold, PdPaperSizeConstraintMultiCenterFold},
 };
@@ -56,7 +56,7 @@ void CheckFoldMedia(PdCoreData& core, PdConstrainedSetExParams& params, PdFold_e
 // Each crease count of fold `f` gives way to media forbidden under `kind`.
 void CheckCreaseMedia(PdCoreData& core, PdConstrainedSetExParams& params, PdFold_e f,
                       PdMediaDataConstraint_e kind) {
-    for (PdCrease_e const c : sc_creasesToTry) {
+    for (PdCrease_e const c : kCreasesToTry) {
         ResolveMediaDataConstraint<DtCrease>(core, params,
                                              PdHolds<DtFold>(core, f) && PdHolds<DtCrease>(core, c),
                                              kind, crease::kOff);
@@ -83,20 +83,20 @@ void SubstituteZFoldStaple(PdCoreData& core, PdConstrainedSetExParams& params) {
 }  // namespace
 
 void RunFoldPageSizeRemedies(PdCoreData& core, PdConstrainedSetExParams& params) {
-    for (FoldSizes const& sizes : sc_beforeStapledZFold) ResolveFoldSizes(core, params, sizes);
-    for (PdStaple_e const s : sc_staplesToTry) {
+    for (FoldSizes const& sizes : kBeforeStapledZFold) ResolveFoldSizes(core, params, sizes);
+    for (PdStaple_e const s : kStaplesToTry) {
         ResolvePaperSizeConstraint<DtStaple>(
             core, params,
             [s](PdCoreData const& record) { return FoldAndStaple(record, fold::kZFold, s); },
             PdPaperSizeConstraintStapleZFold, staple::kNone, PdBestSizeLarge);
     }
-    for (FoldSizes const& sizes : sc_afterStapledZFold) ResolveFoldSizes(core, params, sizes);
+    for (FoldSizes const& sizes : kAfterStapledZFold) ResolveFoldSizes(core, params, sizes);
 }
 
 void RunFoldCurrentMediaChecks(PdCoreData& core, PdConstrainedSetExParams& params) {
     CheckFoldMedia(core, params, fold::kCenterFold, PdMediaDataConstraintCenterFold);
     CheckCreaseMedia(core, params, fold::kNone, PdMediaDataConstraintCreaseWithoutFold);
-    for (PdStaple_e const s : sc_staplesToTry) {
+    for (PdStaple_e const s : kStaplesToTry) {
         for (PdFold_e const f : {fold::kNone, fold::kCenterFold, fold::kLetterFold, fold::kZigZag,
                                  fold::kDoubleParallel, fold::kGateFold, fold::kMultiLetterFold,
                                  fold::kMultiCenterFold}) {
@@ -105,7 +105,7 @@ void RunFoldCurrentMediaChecks(PdCoreData& core, PdConstrainedSetExParams& param
         }
     }
     SubstituteZFoldStaple(core, params);
-    for (PdStaple_e const s : sc_staplesToTry) {
+    for (PdStaple_e const s : kStaplesToTry) {
         ResolveMediaDataConstraint<DtStaple>(core, params, FoldAndStaple(core, fold::kZFold, s),
                                              PdMediaDataConstraintStapleZFold, staple::kNone);
     }

@@ -19,11 +19,11 @@ using namespace pd_fold_test;
 
 namespace staple = pd_enum_Staple;
 
-constexpr unsigned sc_nGloss = PdNumberOf(PdMediaTypeTray1_e::kGlossLaser);
+constexpr unsigned kGloss = PdNumberOf(PdMediaTypeTray1_e::kGlossLaser);
 
 // How deep the tests start their chains: a chain of the fold rule must end well within what is
 // left of the depth limit.
-constexpr std::size_t sc_nOuterEntries = 200;
+constexpr std::size_t kOuterEntries = 200;
 
 struct Run {
     Run(PdFoldSettings startValues, PdFold_e foldKind, Options optionsGiven = Options::kUnknown,
@@ -128,8 +128,7 @@ struct MediaCase {
 };
 
 PdFoldSettings Tray1Gloss(PdFoldSettings more = {}) {
-    more.insert(more.begin(),
-                {V<DtInputSlot>(PdInputSlot_e::kTray1), V<DtMediaTypeTray1>(sc_nGloss)});
+    more.insert(more.begin(), {V<DtInputSlot>(PdInputSlot_e::kTray1), V<DtMediaTypeTray1>(kGloss)});
     return more;
 }
 
@@ -141,8 +140,7 @@ const MediaCase kMediaCases[] = {
      PdMediaDataConstraintCenterFold,
      {V<DtFold>(fold::kCenterFold), V<DtInputSlot>(slot::kAuto)}},
     {"the automatic tray's forbidden wish is dropped",
-     {Tray1Gloss(
-          {V<DtMediaTypeAuto>(sc_nGloss), V<DtMediaWeightAuto>(PdMediaWeightAuto_e::kThick2)}),
+     {Tray1Gloss({V<DtMediaTypeAuto>(kGloss), V<DtMediaWeightAuto>(PdMediaWeightAuto_e::kThick2)}),
       fold::kCenterFold},
      PdMediaDataConstraintCenterFold,
      {V<DtFold>(fold::kCenterFold), V<DtInputSlot>(slot::kAuto),
@@ -197,7 +195,7 @@ const MediaCase kMediaCases[] = {
      PdMediaDataConstraintDoubleParallel,
      {V<DtFold>(fold::kNone)}},
     {"double parallel, checked twice, moves to the automatic tray once",
-     {Tray1Gloss({V<DtMediaTypeAuto>(sc_nGloss)}), fold::kDoubleParallel},
+     {Tray1Gloss({V<DtMediaTypeAuto>(kGloss)}), fold::kDoubleParallel},
      PdMediaDataConstraintDoubleParallel,
      {V<DtFold>(fold::kDoubleParallel), V<DtInputSlot>(slot::kAuto),
       V<DtMediaTypeAuto>(PdMediaTypeAuto_e::kNoSet)}},
@@ -226,7 +224,7 @@ const MediaCase kMediaCases[] = {
      PdMediaDataConstraintGateFold,
      {V<DtFold>(fold::kCenterFold), V<DtInputSlot>(slot::kTray1)}},
     {"automatic tray already chosen: the slot is not set again",
-     {{V<DtInputSlot>(slot::kAuto), V<DtMediaTypeAuto>(sc_nGloss)}, fold::kGateFold},
+     {{V<DtInputSlot>(slot::kAuto), V<DtMediaTypeAuto>(kGloss)}, fold::kGateFold},
      PdMediaDataConstraintGateFold,
      {V<DtFold>(fold::kGateFold), V<DtMediaTypeAuto>(PdMediaTypeAuto_e::kNoSet)}},
 };
@@ -235,7 +233,7 @@ void RunMediaCases(std::size_t nOuter) {
     PdFoldCataloguesAllowAll const anything;
     for (MediaCase c : kMediaCases) {
         SCOPED_TRACE(c.what);
-        PdMediaCatalogueOverride const gloss(c.list, {{sc_nGloss, 11, 14, 2}});
+        PdMediaCatalogueOverride const gloss(c.list, {{kGloss, 11, 14, 2}});
         c.run.nOuter = nOuter;
         PdFoldExpect(ChooseFold(c.run), c.expected);
     }
@@ -248,6 +246,6 @@ TEST(FoldCurrentMediaChecks, TheFinishingGivesWayOrTheJobMovesToTheAutomaticTray
 
 // The fold rule runs itself again where the fold gives way; with every written rule in the
 // chain, the same cases still end far from the depth limit.
-TEST(FoldCurrentMediaChecks, ChainsEndWellBelowTheDepthLimit) { RunMediaCases(sc_nOuterEntries); }
+TEST(FoldCurrentMediaChecks, ChainsEndWellBelowTheDepthLimit) { RunMediaCases(kOuterEntries); }
 
 }  // namespace

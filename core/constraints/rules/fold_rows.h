@@ -23,7 +23,7 @@ struct PdFoldRow : PdRowChangeOf {
 };
 
 template <typename Dt>
-inline constexpr PdRowChange<Dt> sc_pdFoldTarget = PdChangeRuleOf<Dt>;
+inline constexpr PdRowChange<Dt> kPdFoldTarget = PdChangeRuleOf<Dt>;
 
 // Conditions of the rows, put together from settings' values.
 template <typename Dt, PdValue_t<Dt> value>
@@ -41,95 +41,94 @@ bool PdFoldBoth(PdCoreData const& core, PdConstrainedSetExParams const& params) 
     return first(core, params) && second(core, params);
 }
 
-inline constexpr PdFoldCondition sc_pdFoldInside =
+inline constexpr PdFoldCondition kPdFoldInside =
     &PdFoldIs<DtFoldDirection, PdFoldDirection_e::kInside>;
-inline constexpr PdFoldCondition sc_pdFoldOutside =
+inline constexpr PdFoldCondition kPdFoldOutside =
     &PdFoldIs<DtFoldDirection, PdFoldDirection_e::kOutside>;
-inline constexpr PdFoldCondition sc_pdFoldStaplerModel3 =
-    &PdFoldIs<DtStapler, PdStapler_e::kCV_FS30>;
+inline constexpr PdFoldCondition kPdFoldStaplerModel3 = &PdFoldIs<DtStapler, PdStapler_e::kCV_FS30>;
 
 // The rows that the fold and the fold direction share.
 
 // Face-up output and N-to-1 follow the direction of the multiple folds (and face-up that of the
 // flat folds with the printed side inside).
-inline constexpr PdFoldRow sc_pdOutputFollowsFoldDirection[] = {
+inline constexpr PdFoldRow kPdOutputFollowsFoldDirection[] = {
     {{PdFold_e::kCenterFold, PdFold_e::kLetterFold, PdFold_e::kZigZag, PdFold_e::kDoubleParallel,
       PdFold_e::kGateFold, PdFold_e::kMultiLetterFold},
-     sc_pdFoldInside,
-     sc_pdFoldTarget<DtFaceUp>,
+     kPdFoldInside,
+     kPdFoldTarget<DtFaceUp>,
      {PdFaceUp_e::kFalse},
      PdFaceUp_e::kTrue},
     {{PdFold_e::kMultiLetterFold},
-     sc_pdFoldOutside,
-     sc_pdFoldTarget<DtFaceUp>,
+     kPdFoldOutside,
+     kPdFoldTarget<DtFaceUp>,
      {PdFaceUp_e::kTrue},
      PdFaceUp_e::kFalse},
     {{PdFold_e::kMultiCenterFold},
-     sc_pdFoldInside,
-     sc_pdFoldTarget<DtFaceUp>,
+     kPdFoldInside,
+     kPdFoldTarget<DtFaceUp>,
      {PdFaceUp_e::kFalse},
      PdFaceUp_e::kTrue},
     {{PdFold_e::kMultiCenterFold},
-     sc_pdFoldOutside,
-     sc_pdFoldTarget<DtFaceUp>,
+     kPdFoldOutside,
+     kPdFoldTarget<DtFaceUp>,
      {PdFaceUp_e::kTrue},
      PdFaceUp_e::kFalse},
     {{PdFold_e::kMultiLetterFold},
-     sc_pdFoldInside,
-     sc_pdFoldTarget<DtNTo1>,
+     kPdFoldInside,
+     kPdFoldTarget<DtNTo1>,
      {PdNTo1_e::kFalse},
      PdNTo1_e::kTrue},
     {{PdFold_e::kMultiLetterFold},
-     sc_pdFoldOutside,
-     sc_pdFoldTarget<DtNTo1>,
+     kPdFoldOutside,
+     kPdFoldTarget<DtNTo1>,
      {PdNTo1_e::kTrue},
      PdNTo1_e::kFalse},
     {{PdFold_e::kMultiCenterFold},
-     sc_pdFoldInside,
-     sc_pdFoldTarget<DtNTo1>,
+     kPdFoldInside,
+     kPdFoldTarget<DtNTo1>,
      {PdNTo1_e::kFalse},
      PdNTo1_e::kTrue},
     {{PdFold_e::kMultiCenterFold},
-     sc_pdFoldOutside,
-     sc_pdFoldTarget<DtNTo1>,
+     kPdFoldOutside,
+     kPdFoldTarget<DtNTo1>,
      {PdNTo1_e::kTrue},
      PdNTo1_e::kFalse},
 };
 
 // The fold-and-staple goes off with every fold but the multiple half-fold, either direction.
-inline constexpr PdValueList sc_pdFoldsBelowMultiCenter = {
+inline constexpr PdValueList kPdFoldsBelowMultiCenter = {
     PdFold_e::kNone,   PdFold_e::kCenterFold,     PdFold_e::kZFold,    PdFold_e::kLetterFold,
     PdFold_e::kZigZag, PdFold_e::kDoubleParallel, PdFold_e::kGateFold, PdFold_e::kMultiLetterFold};
-inline constexpr PdValueList sc_pdStitches = {PdStitch_e::k2Positions, PdStitch_e::k4Positions};
-inline constexpr PdFoldRow sc_pdStitchOnlyWithMultiCenterFold[] = {
-    {sc_pdFoldsBelowMultiCenter, sc_pdFoldInside, sc_pdFoldTarget<DtStitch>, sc_pdStitches,
+inline constexpr PdValueList kPdStitches = {PdStitch_e::k2Positions, PdStitch_e::k4Positions};
+inline constexpr PdFoldRow kPdStitchOnlyWithMultiCenterFold[] = {
+    {kPdFoldsBelowMultiCenter, kPdFoldInside, kPdFoldTarget<DtStitch>, kPdStitches,
      PdStitch_e::kNone},
-    {sc_pdFoldsBelowMultiCenter, sc_pdFoldOutside, sc_pdFoldTarget<DtStitch>, sc_pdStitches,
+    {kPdFoldsBelowMultiCenter, kPdFoldOutside, kPdFoldTarget<DtStitch>, kPdStitches,
      PdStitch_e::kNone},
 };
 
 // The crease side of multiple fold `multiFold`, without a crease or with its own crease count
 // `b`: the back, except the front with `b` creases folded inside.
 template <PdFold_e multiFold, PdCrease_e b>
-inline constexpr PdFoldRow sc_pdCreaseSideRows[] = {
+inline constexpr PdFoldRow kPdCreaseSideRows[] = {
     {{multiFold},
-     &PdFoldBoth<&PdFoldIs<DtCrease, PdCrease_e::kOff>, sc_pdFoldInside>,
-     sc_pdFoldTarget<DtCreaseSide>,
+     &PdFoldBoth<&PdFoldIs<DtCrease, PdCrease_e::kOff>, kPdFoldInside>,
+     kPdFoldTarget<DtCreaseSide>,
      {PdCreaseSide_e::kFront},
      PdCreaseSide_e::kBack},
     {{multiFold},
-     &PdFoldBoth<&PdFoldIs<DtCrease, b>, sc_pdFoldInside>,
-     sc_pdFoldTarget<DtCreaseSide>,
+     &PdFoldBoth<&PdFoldIs<DtCrease, b>, kPdFoldInside>,
+     kPdFoldTarget<DtCreaseSide>,
      {PdCreaseSide_e::kBack},
      PdCreaseSide_e::kFront},
     {{multiFold},
-     &PdFoldBoth<&PdFoldIs<DtCrease, PdCrease_e::kOff>, sc_pdFoldOutside>,
-     sc_pdFoldTarget<DtCreaseSide>,
+     &PdFoldBoth<&PdFoldIs<DtCrease, PdCrease_e::kOff>, kPdFoldOutside>,
+     kPdFoldTarget<DtCreaseSide>,
      {PdCreaseSide_e::kFront},
      PdCreaseSide_e::kBack},
     {{multiFold},
-     &PdFoldBoth<&PdFoldIs<DtCrease, b>, sc_pdFoldOutside>,
-     sc_pdFoldTarget<DtCreaseSide>,
+     &PdFoldBoth<&PdFoldIs<DtCrease, b>, kPdFoldOutside>,
+     kPdFoldTarget<DtCreaseSide>,
      {PdCreaseSide_e::kFront},
      PdCreaseSide_e::kBack},
 };

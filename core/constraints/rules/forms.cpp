@@ -12,7 +12,7 @@
 namespace {
 
 // The most pages an overlay form may have to be repeated on every page.
-constexpr unsigned int sc_nMaxRepeatedFormPages = 2;
+constexpr unsigned int kMaxRepeatedFormPages = 2;
 
 // Choosing a form: the job follows it. Choosing none changes nothing else.
 template <typename Kind>
@@ -45,11 +45,11 @@ void PageRangeFormsRules(PdCoreData& core, PdConstrainedSetExParams& params) {
 bool PdHasPageRangeForms(DtPageSpecificForms const& member) {
     if (PdGetCount(member) == 0) return false;
     PdFormRanges_t forms;
-    return PdDecodeToList(member.Val(), DtPageSpecificForms::sc_nSize, forms) && !forms.empty();
+    return PdDecodeToList(member.Val(), DtPageSpecificForms::kSize, forms) && !forms.empty();
 }
 
 void PdClearPageRangeForms(PdCoreData& core, PdConstrainedSetExParams& params) {
-    std::array<unsigned char, DtPageSpecificForms::sc_nSize> cleared{};
+    std::array<unsigned char, DtPageSpecificForms::kSize> cleared{};
     // An empty list always fits.
     (void)PdEncodeFromList(PdFormRanges_t{}, cleared.data(), cleared.size(), nullptr);
     PdRuleSet<DtPageSpecificForms>(core, params, cleared.data());
@@ -80,7 +80,7 @@ void ConstrainedSetEx<DtFormPrintPattern>(PdCoreData& core, DtFormPrintPattern::
                                           PdConstrainedSetExParams& params) {
     PdRuleFrame<DtFormPrintPattern>(core, value, params, [&] {
         if (PdRuleIs<DtFormPrintPattern>(core, params, PdFormPrintPattern_e::kRepeated) &&
-            core.Member<DtJobFormPageCount>().Val() > sc_nMaxRepeatedFormPages &&
+            core.Member<DtJobFormPageCount>().Val() > kMaxRepeatedFormPages &&
             params.IsTouchable<DtJobForm>(core)) {
             PdSetFixed<DtJobForm>(core, params);
         }
@@ -91,7 +91,7 @@ template <>
 void ConstrainedSetEx<DtJobFormPageCount>(PdCoreData& core, DtJobFormPageCount::ConstMember_t value,
                                           PdConstrainedSetExParams& params) {
     PdRuleFrame<DtJobFormPageCount>(core, value, params, [&] {
-        if (core.Member<DtJobFormPageCount>().Val() > sc_nMaxRepeatedFormPages) {
+        if (core.Member<DtJobFormPageCount>().Val() > kMaxRepeatedFormPages) {
             PdChangeRule<DtFormPrintPattern>(core, params, PdFormPrintPattern_e::kRepeated,
                                              PdFormPrintPattern_e::kOnce);
         }

@@ -10,8 +10,8 @@
 #include "core/model/tray_data.h"
 
 // The colour modes a form is made with; any other value counts as neither.
-inline constexpr unsigned int sc_nColorForm = 1;
-inline constexpr unsigned int sc_nGrayScaleForm = 2;
+inline constexpr unsigned int kColorForm = 1;
+inline constexpr unsigned int kGrayScaleForm = 2;
 
 // Each kind of form with its companions.
 struct PdOverlayForm {
@@ -57,7 +57,7 @@ bool PdIsFormChosen(PdCoreData const& core) {
     if constexpr (std::is_same_v<Kind, PdPageRangeForms>) {
         return PdHasPageRangeForms(core.Member<DtPageSpecificForms>());
     } else {
-        return core.Member<typename Kind::Form>().Val() != sc_nNoForm;
+        return core.Member<typename Kind::Form>().Val() != kNoForm;
     }
 }
 
@@ -73,7 +73,7 @@ template <typename Kind>
 bool PdFormColorModeClashes(PdCoreData const& core, PdConstrainedSetExParams const& params) {
     bool const bGrayJob = PdRuleIs<DtColorMode>(core, params, PdColorMode_e::kGrayScale);
     unsigned int const form = core.Member<typename Kind::ColorMode>().Val();
-    return (form == sc_nColorForm && bGrayJob) || (form == sc_nGrayScaleForm && !bGrayJob);
+    return (form == kColorForm && bGrayJob) || (form == kGrayScaleForm && !bGrayJob);
 }
 
 // Sets the page-range forms to the empty list.
@@ -147,7 +147,7 @@ template <typename Kind>
 void PdFollowFormColorMode(PdCoreData& core, PdConstrainedSetExParams& params) {
     if (!params.IsTouchable<DtColorMode>(core)) return;
     auto const grayForm = [&] {
-        return core.Member<typename Kind::ColorMode>().Val() == sc_nGrayScaleForm;
+        return core.Member<typename Kind::ColorMode>().Val() == kGrayScaleForm;
     };
     if (!PdRuleIs<DtColorMode>(core, params, PdColorMode_e::kGrayScale) && grayForm()) {
         PdRuleSet<DtColorMode>(core, params, PdColorMode_e::kGrayScale);

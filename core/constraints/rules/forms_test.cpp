@@ -49,7 +49,7 @@ PdCoreData WithForm(PdCoreData const& core, Made const& made, bool bChosen) {
         builder.template Set<DtPageSpecificForms>(block.data());
     } else {
         builder.template Set<typename Kind::Form>(
-            PdValueOfNumber<typename Kind::Form>(bChosen ? sc_nForm : sc_nNoForm));
+            PdValueOfNumber<typename Kind::Form>(bChosen ? sc_nForm : kNoForm));
     }
     return builder.Build();
 }
@@ -63,30 +63,30 @@ struct FollowCase {
 
 // How the job follows a chosen form, value by value; companion values outside the two options
 // switch the job's value once.
-FollowCase const sc_followCases[] = {
+FollowCase const kFollowCases[] = {
     {"same as the job",
      {Res::k600dpi, Screening::kFixed, Mode::kColor},
-     {Res::k600dpi, Screening::kFixed, sc_nColorForm},
+     {Res::k600dpi, Screening::kFixed, kColorForm},
      {Res::k600dpi, Screening::kFixed, Mode::kColor}},
     {"600 dpi form on a 1200 dpi job",
      {Res::k1200dpi, Screening::kFixed, Mode::kColor},
-     {Res::k600dpi, Screening::kFixed, sc_nColorForm},
+     {Res::k600dpi, Screening::kFixed, kColorForm},
      {Res::k600dpi, Screening::kFixed, Mode::kColor}},
     {"1200 dpi custom form",
      {Res::k600dpi, Screening::kFixed, Mode::kAuto},
-     {Res::k1200dpi, Screening::kCustom, sc_nColorForm},
+     {Res::k1200dpi, Screening::kCustom, kColorForm},
      {Res::k1200dpi, Screening::kCustom, Mode::kAuto}},
     {"fixed form on a custom job",
      {Res::k600dpi, Screening::kCustom, Mode::kAuto},
-     {Res::k600dpi, Screening::kFixed, sc_nColorForm},
+     {Res::k600dpi, Screening::kFixed, kColorForm},
      {Res::k600dpi, Screening::kFixed, Mode::kAuto}},
     {"grayscale form on a colour job",
      {Res::k600dpi, Screening::kFixed, Mode::kColor},
-     {Res::k600dpi, Screening::kFixed, sc_nGrayScaleForm},
+     {Res::k600dpi, Screening::kFixed, kGrayScaleForm},
      {Res::k600dpi, Screening::kFixed, Mode::kGrayScale}},
     {"colour form on a grayscale job",
      {Res::k600dpi, Screening::kFixed, Mode::kGrayScale},
-     {Res::k600dpi, Screening::kFixed, sc_nColorForm},
+     {Res::k600dpi, Screening::kFixed, kColorForm},
      {Res::k600dpi, Screening::kFixed, Mode::kAuto}},
     {"form of neither colour mode on a grayscale job",
      {Res::k600dpi, Screening::kFixed, Mode::kGrayScale},
@@ -94,11 +94,11 @@ FollowCase const sc_followCases[] = {
      {Res::k600dpi, Screening::kFixed, Mode::kAuto}},
     {"outside values switch 600 dpi and fixed once",
      {Res::k600dpi, Screening::kFixed, Mode::kColor},
-     {sc_nOutside, sc_nOutside, sc_nColorForm},
+     {sc_nOutside, sc_nOutside, kColorForm},
      {Res::k1200dpi, Screening::kCustom, Mode::kColor}},
     {"outside values switch 1200 dpi and custom once",
      {Res::k1200dpi, Screening::kCustom, Mode::kColor},
-     {sc_nOutside, sc_nOutside, sc_nColorForm},
+     {sc_nOutside, sc_nOutside, kColorForm},
      {Res::k600dpi, Screening::kFixed, Mode::kColor}},
 };
 
@@ -118,7 +118,7 @@ std::vector<PdCoreDataMember const*> const& JobTargets() {
 template <typename Kind>
 void CheckChoosingAForm(bool unit) {
     using Form = typename Kind::Form;
-    for (FollowCase const& c : sc_followCases) {
+    for (FollowCase const& c : kFollowCases) {
         SCOPED_TRACE(c.name);
         PdCoreData const start = WithForm<Kind>(JobRecord(c.job), c.made, false);
         PdCheckRuleCase<Form>(start, sc_nForm, FormsExpected(start, c.after), JobTargets(), unit);
@@ -126,7 +126,7 @@ void CheckChoosingAForm(bool unit) {
         PdRuleRunInputs companions;
         companions.beingSet = PdMembers<typename Kind::Resolution, typename Kind::ScreeningMode,
                                         typename Kind::ColorMode>();
-        for (PdRulePath const path : sc_rulePaths) {
+        for (PdRulePath const path : kRulePaths) {
             PdCoreData const after = PdRunOnPath<Form>(path, start, sc_nForm, companions);
             if (unit) {
                 EXPECT_EQ(
@@ -137,7 +137,7 @@ void CheckChoosingAForm(bool unit) {
             }
         }
         PdCoreData const chosen = WithForm<Kind>(JobRecord(c.job), c.made, true);
-        PdCheckRuleCase<Form>(chosen, sc_nNoForm, chosen, JobTargets(), unit);
+        PdCheckRuleCase<Form>(chosen, kNoForm, chosen, JobTargets(), unit);
     }
 }
 
@@ -157,7 +157,7 @@ PD_RULE_TEST(FormRules, ChoosingAJobToAppend, PdHoldOtherRuleBodies<DtAppend>) {
 // not decode, changes nothing but the repeat mode, which it turns off.
 PD_RULE_TEST(FormRules, ChoosingPageRangeForms, PdHoldOtherRuleBodies<DtPageSpecificForms>) {
     PdFormsBlock const withForm = PdPageRangeFormsBlock(sc_nForm);
-    for (FollowCase const& c : sc_followCases) {
+    for (FollowCase const& c : kFollowCases) {
         SCOPED_TRACE(c.name);
         PdCoreData const start =
             PdCoreDataBuilder(WithForm<PdPageRangeForms>(JobRecord(c.job), c.made, false))
@@ -167,7 +167,7 @@ PD_RULE_TEST(FormRules, ChoosingPageRangeForms, PdHoldOtherRuleBodies<DtPageSpec
             PdCoreDataBuilder(start).Set<DtPageSpecificForms>(withForm.data()).Build(), c.after);
         PdRuleRunInputs free, jobBeingSet;
         jobBeingSet.beingSet = JobTargets();
-        for (PdRulePath const path : sc_rulePaths) {
+        for (PdRulePath const path : kRulePaths) {
             PdCoreData const after =
                 PdRunOnPath<DtPageSpecificForms>(path, start, withForm.data(), free);
             PdCoreData const kept =
@@ -189,14 +189,14 @@ PD_RULE_TEST(FormRules, ChoosingPageRangeForms, PdHoldOtherRuleBodies<DtPageSpec
         PdCoreData const start =
             PdCoreDataBuilder(WithForm<PdPageRangeForms>(
                                   JobRecord({Res::k1200dpi, Screening::kCustom, Mode::kGrayScale}),
-                                  {Res::k600dpi, Screening::kFixed, sc_nColorForm}, true))
+                                  {Res::k600dpi, Screening::kFixed, kColorForm}, true))
                 .Set<DtFormRepeatMode>(PdFormRepeatMode_e::kOn)
                 .Build();
         PdCoreData const expected = PdCoreDataBuilder(start)
                                         .Set<DtPageSpecificForms>(c.block.data())
                                         .Set<DtFormRepeatMode>(PdFormRepeatMode_e::kOff)
                                         .Build();
-        for (PdRulePath const path : sc_rulePaths) {
+        for (PdRulePath const path : kRulePaths) {
             PdCoreData const after = PdRunOnPath<DtPageSpecificForms>(path, start, c.block.data());
             if (unit) {
                 EXPECT_EQ(PdDescribeDifferences(expected, after), "");
@@ -204,7 +204,7 @@ PD_RULE_TEST(FormRules, ChoosingPageRangeForms, PdHoldOtherRuleBodies<DtPageSpec
         }
         PdRuleRunInputs inputs;
         inputs.beingSet = PdMembers<DtFormRepeatMode>();
-        for (PdRulePath const path : sc_rulePaths) {
+        for (PdRulePath const path : kRulePaths) {
             PdCoreData const after =
                 PdRunOnPath<DtPageSpecificForms>(path, start, c.block.data(), inputs);
             if (unit) {
@@ -217,12 +217,11 @@ PD_RULE_TEST(FormRules, ChoosingPageRangeForms, PdHoldOtherRuleBodies<DtPageSpec
 // A companion of a chosen form: the job's value follows it; of a form not chosen: nothing.
 template <typename Kind, typename Companion, typename Job>
 void CheckCompanion(bool unit) {
-    for (FollowCase const& c : sc_followCases) {
+    for (FollowCase const& c : kFollowCases) {
         SCOPED_TRACE(c.name);
         // The companion changes from the job's own value to the form's.
-        Made const before = {
-            c.job.resolution, c.job.screening,
-            c.job.colorMode == Mode::kGrayScale ? sc_nGrayScaleForm : sc_nColorForm};
+        Made const before = {c.job.resolution, c.job.screening,
+                             c.job.colorMode == Mode::kGrayScale ? kGrayScaleForm : kColorForm};
         auto const value = PdGetMemberNumber(WithForm<Kind>(PdCoreData(), c.made, true),
                                              PdGetCoreDataMember<Companion>());
         for (bool const bChosen : {true, false}) {
@@ -313,7 +312,7 @@ PD_RULE_TEST(FormRules, RepeatingDropsALongOverlayForm, PdHoldOtherRuleBodies<Dt
         {"5 pages repeated",
          5,
          Pattern::kRepeated,
-         {PdV<DtJobForm>(PdValueOfNumber<DtJobForm>(sc_nNoForm))}},
+         {PdV<DtJobForm>(PdValueOfNumber<DtJobForm>(kNoForm))}},
         {"2 pages repeated", 2, Pattern::kRepeated, {}},
         {"5 pages once", 5, Pattern::kOnce, {}},
     };
@@ -338,7 +337,7 @@ PD_RULE_TEST(FormRules, ChainsBetweenFormsAndTheJob, FormChainHold) {
     // An appended job at 600 dpi brings the job there, and the resolution rule keeps it.
     PdCoreData const appendStart =
         WithForm<PdAppendForm>(JobRecord({Res::k1200dpi, Screening::kFixed, Mode::kColor}),
-                               {Res::k600dpi, Screening::kFixed, sc_nColorForm}, false);
+                               {Res::k600dpi, Screening::kFixed, kColorForm}, false);
     PdCoreData const appended = PdWith(
         appendStart,
         {PdV<DtAppend>(PdValueOfNumber<DtAppend>(sc_nForm)), PdV<DtResolution>(Res::k600dpi)});
@@ -349,8 +348,8 @@ PD_RULE_TEST(FormRules, ChainsBetweenFormsAndTheJob, FormChainHold) {
     PdFormsBlock const forms = PdPageRangeFormsBlock(sc_nForm);
     PdCoreData const pagesStart =
         WithForm<PdPageRangeForms>(JobRecord({Res::k600dpi, Screening::kFixed, Mode::kColor}),
-                                   {Res::k600dpi, Screening::kFixed, sc_nGrayScaleForm}, false);
-    for (PdRulePath const path : sc_rulePaths) {
+                                   {Res::k600dpi, Screening::kFixed, kGrayScaleForm}, false);
+    for (PdRulePath const path : kRulePaths) {
         PdCoreData const after = PdRunOnPath<DtPageSpecificForms>(path, pagesStart, forms.data());
         if (!unit) continue;
         EXPECT_TRUE(PdHolds<DtColorMode>(after, Mode::kGrayScale));
@@ -362,12 +361,12 @@ PD_RULE_TEST(FormRules, ChainsBetweenFormsAndTheJob, FormChainHold) {
     PdCoreData const blurStart =
         PdCoreDataBuilder(
             WithForm<PdOverlayForm>(JobRecord({Res::k600dpi, Screening::kCustom, Mode::kColor}),
-                                    {Res::k600dpi, Screening::kCustom, sc_nColorForm}, true))
+                                    {Res::k600dpi, Screening::kCustom, kColorForm}, true))
             .Set<DtBlurPrevention>(PdBlurPrevention_e::kFalse)
             .Build();
     PdCoreData const blurAfter =
         PdWith(blurStart, {PdV<DtScreeningMode>(Screening::kFixed),
-                           PdV<DtJobForm>(PdValueOfNumber<DtJobForm>(sc_nNoForm))});
+                           PdV<DtJobForm>(PdValueOfNumber<DtJobForm>(kNoForm))});
     PdCheckRuleCase<DtBlurPrevention>(blurStart, PdBlurPrevention_e::kTrue, blurAfter, {}, unit);
 }
 

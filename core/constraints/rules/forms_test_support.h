@@ -15,7 +15,7 @@
 #include "core/constraints/rules/remedy_test_support.h"
 #include "core/model/tray_lists.h"
 
-using PdFormsBlock = std::array<unsigned char, DtPageSpecificForms::sc_nSize>;
+using PdFormsBlock = std::array<unsigned char, DtPageSpecificForms::kSize>;
 
 // Page-range forms naming form `form` for pages 1 to 2.
 inline PdFormsBlock PdPageRangeFormsBlock(unsigned int form) {
@@ -72,23 +72,23 @@ void PdCheckRuleCase(PdCoreData const& start, V value, PdCoreData const& expecte
         ended.Member<Dt>().Set(PdRuleValue<Dt>(value));
         return ended;
     };
-    for (PdRulePath const path : sc_rulePaths) {
+    for (PdRulePath const path : kRulePaths) {
         PdCoreData const after = PdRunOnPath<Dt>(path, start, value);
         if (unit) {
             EXPECT_EQ(PdDescribeDifferences(stored(expected), after), "");
         }
     }
-    constexpr std::size_t sc_nPerChange = 12;
-    for (std::size_t first = 0; first < targets.size(); first += sc_nPerChange) {
+    constexpr std::size_t kPerChange = 12;
+    for (std::size_t first = 0; first < targets.size(); first += kPerChange) {
         SCOPED_TRACE(std::string("being set from ") + targets[first]->name);
         PdRuleRunInputs inputs;
         PdCoreData kept = expected;
-        for (std::size_t i = first; i < targets.size() && i < first + sc_nPerChange; ++i) {
+        for (std::size_t i = first; i < targets.size() && i < first + kPerChange; ++i) {
             inputs.beingSet.push_back(targets[i]);
             std::memcpy(PdGetMemberBytes(kept, *targets[i]), PdGetMemberBytes(start, *targets[i]),
                         targets[i]->size);
         }
-        for (PdRulePath const path : sc_rulePaths) {
+        for (PdRulePath const path : kRulePaths) {
             PdCoreData const after = PdRunOnPath<Dt>(path, start, value, inputs);
             if (unit) {
                 EXPECT_EQ(PdDescribeDifferences(stored(kept), after), "");

@@ -100,7 +100,7 @@ TEST(GlossyRules, PanelAndWrapperAgree) {
         PdWith(PdA4Job().Build(),
                {PdV<DtInputSlot>(PdInputSlot_e::kTray1),
                 PdV<DtMediaWeightTray1>(PdValueOfNumber<DtMediaWeightTray1>(Weight::kThick9))});
-    for (PdRulePath const path : sc_rulePaths) {
+    for (PdRulePath const path : kRulePaths) {
         PdCoreData const after = PdRunOnPath<DtGlossy>(path, start, PdGlossy_e::kTrue);
         EXPECT_EQ(PdDescribeDifferences(start, after), "InputSlot Glossy");
     }

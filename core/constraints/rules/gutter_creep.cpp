@@ -13,12 +13,12 @@ namespace nup = pd_enum_NUpCount;
 namespace unit = pd_enum_CreepInputUnit;
 
 // The largest creep of each unit, in millimetres.
-constexpr long long sc_nMaxCreepPerSheetMm = 5;
-constexpr long long sc_nMaxCreepAllSheetsMm = 50;
+constexpr long long kMaxCreepPerSheetMm = 5;
+constexpr long long kMaxCreepAllSheetsMm = 50;
 
-constexpr PdSwitchOffRow sc_allSheetsRows[] = {
-    {PdChangeRuleOf<DtLayout>, sc_layoutsButBooklet, layout::kBooklet},
-    {PdChangeRuleOf<DtNUpCount>, sc_nUpsInOrder, nup::k1},
+constexpr PdSwitchOffRow kAllSheetsRows[] = {
+    {PdChangeRuleOf<DtLayout>, kLayoutsButBooklet, layout::kBooklet},
+    {PdChangeRuleOf<DtNUpCount>, kUpsInOrder, nup::k1},
 };
 
 // The largest creep that the current input unit allows, in the creep's own units; none for a
@@ -28,9 +28,9 @@ long long MaxCreep(PdCoreData const& core, PdConstrainedSetExParams const& param
     long long const factor = feature.unitFactor;
     long long maximum = 0;
     if (PdRuleIs<DtCreepInputUnit>(core, params, unit::kPerSheet)) {
-        maximum = sc_nMaxCreepPerSheetMm * factor;
+        maximum = kMaxCreepPerSheetMm * factor;
     } else if (PdRuleIs<DtCreepInputUnit>(core, params, unit::kAllSheets)) {
-        maximum = sc_nMaxCreepAllSheetsMm * factor;
+        maximum = kMaxCreepAllSheetsMm * factor;
     }
     return TvMin(maximum, static_cast<long long>(feature.maximum));
 }
@@ -66,7 +66,7 @@ template <>
 void ConstrainedSetEx<DtCreepInputUnit>(PdCoreData& core, DtCreepInputUnit::ConstMember_t value,
                                         PdConstrainedSetExParams& params) {
     PdRuleFrame<DtCreepInputUnit>(core, value, params, [&] {
-        PdRunSwitchOffRows(core, params, sc_allSheetsRows, [&] {
+        PdRunSwitchOffRows(core, params, kAllSheetsRows, [&] {
             return PdRuleIs<DtCreepInputUnit>(core, params, unit::kAllSheets);
         });
         if (CreepAboveMax(core, params)) PdRuleSet<DtCreep>(core, params, MaxCreep(core, params));

@@ -18,12 +18,12 @@ namespace nup = pd_enum_NUpCount;
 namespace unit = pd_enum_CreepInputUnit;
 
 // The creep's maximum of each unit, from the definition's units per millimetre.
-long long const sc_nFactor = PdGetFeature<DtCreep>().unitFactor;
-long long const sc_nMaxPerSheet = 5 * sc_nFactor;
-long long const sc_nMaxAllSheets = 50 * sc_nFactor;
+long long const kFactor = PdGetFeature<DtCreep>().unitFactor;
+long long const kMaxPerSheet = 5 * kFactor;
+long long const kMaxAllSheets = 50 * kFactor;
 
 // A unit past the options, which the rules do not know.
-constexpr auto sc_nUnknownUnit = unit::sc_nOnePastTheOptions;
+constexpr auto kUnknownUnit = unit::kOnePastTheOptions;
 
 PdCoreData const& GutterCreepStart() {
     static PdCoreData const start = PdCoreDataBuilder().Build();
@@ -34,8 +34,8 @@ PD_RULE_TEST(GutterRule, AnyGutterButZeroEndsNUp, PdHoldOtherRuleBodies<DtGutter
     std::vector<PdSwitchOffCase> cases = {
         {"no gutter keeps 2Forward", 0, "NUpCount", nup::k2, nup::k2},
     };
-    PdCaseNumber const gutters[] = {sc_nFactor,        -sc_nFactor,          250 * sc_nFactor,
-                                    -250 * sc_nFactor, 250 * sc_nFactor + 1, -250 * sc_nFactor - 1};
+    PdCaseNumber const gutters[] = {kFactor,        -kFactor,          250 * kFactor,
+                                    -250 * kFactor, 250 * kFactor + 1, -250 * kFactor - 1};
     for (PdCaseNumber const gutter : gutters) {
         for (PdCaseNumber const n : PdValuesFrom(nup::k2, nup::k16Reverse)) {
             cases.push_back({"a gutter, negative or beyond the range too", gutter, "NUpCount", n,
@@ -47,30 +47,30 @@ PD_RULE_TEST(GutterRule, AnyGutterButZeroEndsNUp, PdHoldOtherRuleBodies<DtGutter
 
 PD_RULE_TEST(CreepRule, CreepEndsNUpAndTakesTheUnitItNeeds, PdHoldOtherRuleBodies<DtCreep>) {
     std::vector<PdSwitchOffCase> cases = {
-        {"5 mm per sheet keeps the unit", sc_nMaxPerSheet, "CreepInputUnit", unit::kPerSheet,
+        {"5 mm per sheet keeps the unit", kMaxPerSheet, "CreepInputUnit", unit::kPerSheet,
          unit::kPerSheet},
-        {"just above 5 mm: the whole booklet's unit, even while it is set", sc_nMaxPerSheet + 1,
+        {"just above 5 mm: the whole booklet's unit, even while it is set", kMaxPerSheet + 1,
          "CreepInputUnit", unit::kPerSheet, unit::kAllSheets, nullptr, true},
         {"no creep keeps 2Forward", 0, "NUpCount", nup::k2, nup::k2},
-        {"no creep keeps an unknown unit", 0, "CreepInputUnit", sc_nUnknownUnit, sc_nUnknownUnit},
-        {"a negative creep is within every maximum", -sc_nFactor, "CreepInputUnit", unit::kPerSheet,
+        {"no creep keeps an unknown unit", 0, "CreepInputUnit", kUnknownUnit, kUnknownUnit},
+        {"a negative creep is within every maximum", -kFactor, "CreepInputUnit", unit::kPerSheet,
          unit::kPerSheet},
-        {"an unknown unit allows no creep", 1, "CreepInputUnit", sc_nUnknownUnit, unit::kAllSheets,
+        {"an unknown unit allows no creep", 1, "CreepInputUnit", kUnknownUnit, unit::kAllSheets,
          nullptr, true},
         {"an unknown unit of 255 allows no creep", 1, "CreepInputUnit", 255, unit::kAllSheets,
          nullptr, true},
-        {"50 mm for the whole booklet", sc_nMaxAllSheets, "CreepInputUnit", unit::kAllSheets,
+        {"50 mm for the whole booklet", kMaxAllSheets, "CreepInputUnit", unit::kAllSheets,
          unit::kAllSheets},
     };
-    for (PdCaseNumber const creep : {1LL, sc_nMaxPerSheet, -sc_nFactor}) {
+    for (PdCaseNumber const creep : {1LL, kMaxPerSheet, -kFactor}) {
         for (PdCaseNumber const n : PdValuesFrom(nup::k2, nup::k16Reverse)) {
             cases.push_back({"any creep ends N-up", creep, "NUpCount", n, nup::k1, nullptr, true});
         }
     }
     PdCheckSwitchOffs<DtCreep>(
         PdCoreDataBuilder().Set<DtCreepInputUnit>(unit::kAllSheets).Build(),
-        {{"beyond 50 mm: the unit is set again all the same", sc_nMaxAllSheets + 1,
-          "CreepInputUnit", unit::kAllSheets, unit::kAllSheets, nullptr, true}},
+        {{"beyond 50 mm: the unit is set again all the same", kMaxAllSheets + 1, "CreepInputUnit",
+          unit::kAllSheets, unit::kAllSheets, nullptr, true}},
         unit);
     PdCheckSwitchOffs<DtCreep>(GutterCreepStart(), cases, unit);
 }
@@ -80,11 +80,11 @@ PD_RULE_TEST(CreepInputUnitRule, TheWholeBookletsUnitMakesABookletAndCutsTheCree
     PdCheckChanges<DtCreepInputUnit>(
         GutterCreepStart(),
         {{"30 mm to per sheet: cut to 5 mm",
-          {{"CreepInputUnit", unit::kAllSheets}, {"Creep", 30 * sc_nFactor}},
+          {{"CreepInputUnit", unit::kAllSheets}, {"Creep", 30 * kFactor}},
           unit::kPerSheet,
-          {{"Creep", sc_nMaxPerSheet}}},
+          {{"Creep", kMaxPerSheet}}},
          {"30 mm to the whole booklet: kept, 2in1 becomes a booklet",
-          {{"Creep", 30 * sc_nFactor}, {"Layout", layout::k2in1}},
+          {{"Creep", 30 * kFactor}, {"Layout", layout::k2in1}},
           unit::kAllSheets,
           {{"Layout", layout::kBooklet}}},
          {"4Forward booklet to the whole booklet: N-up off",
@@ -98,11 +98,11 @@ PD_RULE_TEST(CreepInputUnitRule, TheWholeBookletsUnitMakesABookletAndCutsTheCree
           unit::kPerSheet,
           {}},
          {"an unknown unit cuts any creep to none",
-          {{"Creep", 30 * sc_nFactor}, {"Layout", layout::k2in1}},
-          sc_nUnknownUnit,
+          {{"Creep", 30 * kFactor}, {"Layout", layout::k2in1}},
+          kUnknownUnit,
           {{"Creep", 0}}},
          {"a negative creep is never cut",
-          {{"Creep", -sc_nFactor}, {"CreepInputUnit", unit::kAllSheets}},
+          {{"Creep", -kFactor}, {"CreepInputUnit", unit::kAllSheets}},
           unit::kPerSheet,
           {}}},
         unit);
@@ -118,8 +118,8 @@ PD_RULE_TEST(CreepInputUnitRule, TheWholeBookletsUnitMakesABookletAndCutsTheCree
         }
         cases.push_back({"per sheet or unknown keeps N-up", value, "NUpCount", nup::k4, nup::k4});
     }
-    cases.push_back({"cut even while the creep is set", unit::kPerSheet, "Creep",
-                     sc_nMaxPerSheet + 1, sc_nMaxPerSheet, nullptr, true});
+    cases.push_back({"cut even while the creep is set", unit::kPerSheet, "Creep", kMaxPerSheet + 1,
+                     kMaxPerSheet, nullptr, true});
     PdCheckSwitchOffs<DtCreepInputUnit>(PdCoreDataBuilder()
                                             .Set<DtCreepInputUnit>(unit::kAllSheets)
                                             .Set<DtLayout>(layout::kBooklet)
@@ -140,18 +140,18 @@ TEST(CreepChain, EndsAfterTheRunsItNeeds) {
         std::size_t nSteps;
     };
     Case const cases[] = {
-        {"just above 5 mm: the unit follows, the creep stays", false, sc_nMaxPerSheet + 1, 0,
-         unit::kPerSheet, sc_nMaxPerSheet + 1, unit::kAllSheets, 2},
+        {"just above 5 mm: the unit follows, the creep stays", false, kMaxPerSheet + 1, 0,
+         unit::kPerSheet, kMaxPerSheet + 1, unit::kAllSheets, 2},
         {"above 50 mm: the unit follows and cuts the creep, whose rule runs again", false,
-         sc_nMaxAllSheets + 1, 0, unit::kPerSheet, sc_nMaxAllSheets, unit::kAllSheets, 3},
+         kMaxAllSheets + 1, 0, unit::kPerSheet, kMaxAllSheets, unit::kAllSheets, 3},
         {"30 mm to per sheet: cut, and the creep's rule finds 5 mm allowed", true,
-         PdNumberOf(unit::kPerSheet), 30 * sc_nFactor, unit::kAllSheets, sc_nMaxPerSheet,
-         unit::kPerSheet, 2},
-        {"an unknown unit: no creep", true, PdNumberOf(sc_nUnknownUnit), 30 * sc_nFactor,
-         unit::kAllSheets, 0, sc_nUnknownUnit, 2},
-        {"a creep under an unknown unit takes the whole booklet's unit", false,
-         sc_nMaxAllSheets + 1, 0, sc_nUnknownUnit, sc_nMaxAllSheets, unit::kAllSheets, 3},
-        {"5 mm per sheet: one step", false, sc_nMaxPerSheet, 0, unit::kPerSheet, sc_nMaxPerSheet,
+         PdNumberOf(unit::kPerSheet), 30 * kFactor, unit::kAllSheets, kMaxPerSheet, unit::kPerSheet,
+         2},
+        {"an unknown unit: no creep", true, PdNumberOf(kUnknownUnit), 30 * kFactor,
+         unit::kAllSheets, 0, kUnknownUnit, 2},
+        {"a creep under an unknown unit takes the whole booklet's unit", false, kMaxAllSheets + 1,
+         0, kUnknownUnit, kMaxAllSheets, unit::kAllSheets, 3},
+        {"5 mm per sheet: one step", false, kMaxPerSheet, 0, unit::kPerSheet, kMaxPerSheet,
          unit::kPerSheet, 1},
     };
     for (Case const& c : cases) {

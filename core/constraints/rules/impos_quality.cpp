@@ -11,25 +11,25 @@ namespace {
 namespace layout = pd_enum_Layout;
 namespace quality = pd_enum_ImposQuality;
 
-constexpr PdSwitchOffRow sc_bookletRows[] = {
+constexpr PdSwitchOffRow kBookletRows[] = {
     {PdChangeRuleOf<DtLayout>,
      {layout::kNone, layout::k4in1Horizontal, layout::k4in1Vertical, layout::k2Repeat,
       layout::k4Repeat, layout::k8Repeat},
      layout::kBooklet},
 };
 
-constexpr PdSwitchOffRow sc_onePageRows[] = {
-    {PdChangeRuleOf<DtNUpCount>, sc_nUpsInOrder, PdNUpCount_e::k1},
+constexpr PdSwitchOffRow kOnePageRows[] = {
+    {PdChangeRuleOf<DtNUpCount>, kUpsInOrder, PdNUpCount_e::k1},
 };
 
 void ImposQualityRules(PdCoreData& core, PdConstrainedSetExParams& params) {
     auto const high = [&] { return PdRuleIs<DtImposQuality>(core, params, quality::kHigh); };
-    PdRunSwitchOffRows(core, params, sc_bookletRows, high);
+    PdRunSwitchOffRows(core, params, kBookletRows, high);
     if (PdRuleIs<DtImposQuality>(core, params, quality::kNormal) &&
         PdRuleIs<DtLayout>(core, params, layout::k2in1)) {
         PdForceSet<DtGutter>(core, params, 0);
     }
-    PdRunSwitchOffRows(core, params, sc_onePageRows, high);
+    PdRunSwitchOffRows(core, params, kOnePageRows, high);
     PdFullBleedOffUnlessAllowed(core, params);
 }
 

@@ -64,7 +64,7 @@ PD_RULE_TEST(ImposQualityRule, NormalQualityLeavesNoGutterIn2In1, ImposQualityHo
          {"a negative gutter too", quality::kNormal, "Gutter", -sc_nGutter, 0, nullptr, true},
          {"no gutter being set is set again", quality::kNormal, "Gutter", 0, 0, nullptr, true},
          {"high keeps the gutter", quality::kHigh, "Gutter", sc_nGutter, sc_nGutter},
-         {"beyond the options keeps it", quality::sc_nOnePastTheOptions, "Gutter", sc_nGutter,
+         {"beyond the options keeps it", quality::kOnePastTheOptions, "Gutter", sc_nGutter,
           sc_nGutter}},
         unit);
     PdCheckSwitchOffs<DtImposQuality>(

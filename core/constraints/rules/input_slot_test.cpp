@@ -193,7 +193,7 @@ PD_RULE_TEST(InputSlotRules, EnvelopeTakesThePrintersCustomPaper, InputSlotHold)
     for (auto const& c : cases) {
         PdPrinterDataBuilder printer;
         PdPageSizeData custom{};
-        custom.pageSize = sc_nNoPageSize;
+        custom.pageSize = kNoPageSize;
         custom.width = c.bCustomPaper ? 100000 : 0;
         custom.height = c.bCustomPaper ? 150000 : 0;
         printer.AddPageSize(custom);

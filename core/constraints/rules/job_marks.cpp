@@ -50,8 +50,8 @@ void MarkRules(PdCoreData& core, PdConstrainedSetExParams& params) {
     }
 }
 
-constexpr PdSwitchOffRow sc_perPageRows[] = {
-    {PdChangeRuleOf<DtNUpCount>, sc_nUpsInOrder, nup::k1},
+constexpr PdSwitchOffRow kPerPageRows[] = {
+    {PdChangeRuleOf<DtNUpCount>, kUpsInOrder, nup::k1},
 };
 
 }  // namespace
@@ -74,7 +74,7 @@ template <>
 void ConstrainedSetEx<DtCutMarkScope>(PdCoreData& core, DtCutMarkScope::ConstMember_t value,
                                       PdConstrainedSetExParams& params) {
     PdRuleFrame<DtCutMarkScope>(core, value, params, [&] {
-        PdRunSwitchOffRows(core, params, sc_perPageRows, [&] {
+        PdRunSwitchOffRows(core, params, kPerPageRows, [&] {
             return PdRuleIs<DtCutMarkScope>(core, params, PdCutMarkScope_e::kPerPage);
         });
     });

@@ -88,7 +88,7 @@ PD_RULE_TEST(CutMarkScopeRule, MarksPerPageEndNUp, PdHoldOtherRuleBodies<DtCutMa
          PdNUpCount_e::k1},
         {"per sheet keeps 2Forward", PdCutMarkScope_e::kPerSheet, "NUpCount", PdNUpCount_e::k2,
          PdNUpCount_e::k2},
-        {"unknown keeps 2Forward", pd_enum_CutMarkScope::sc_nOnePastTheOptions, "NUpCount",
+        {"unknown keeps 2Forward", pd_enum_CutMarkScope::kOnePastTheOptions, "NUpCount",
          PdNUpCount_e::k2, PdNUpCount_e::k2},
     };
     PdAddSwitchOffs(cases, "per page ends N-up", PdCutMarkScope_e::kPerPage, "NUpCount",

@@ -9,19 +9,19 @@
 #include "core/constraints/rules/finishing_rows.h"
 
 // The two post-inserter cover trays, as the rows that take them back list them.
-inline constexpr PdValueList sc_pdPostInserterTrays = {PdPIFrontCoverTray_e::kPITray1,
-                                                       PdPIFrontCoverTray_e::kPITray2};
-inline constexpr PdValueList sc_pdPostInserterBackTrays = {PdPIBackCoverTray_e::kPITray1,
-                                                           PdPIBackCoverTray_e::kPITray2};
+inline constexpr PdValueList kPdPostInserterTrays = {PdPIFrontCoverTray_e::kPITray1,
+                                                     PdPIFrontCoverTray_e::kPITray2};
+inline constexpr PdValueList kPdPostInserterBackTrays = {PdPIBackCoverTray_e::kPITray1,
+                                                         PdPIBackCoverTray_e::kPITray2};
 
 // Every staple, in the order of the staple's options.
-inline constexpr PdValueList sc_pdStaplesInOptionOrder = {
+inline constexpr PdValueList kPdStaplesInOptionOrder = {
     PdStaple_e::k1StapleLeft,   PdStaple_e::k1StapleRight, PdStaple_e::k1Staple,
     PdStaple_e::k2Staples,      PdStaple_e::k2StaplesWide, PdStaple_e::k2StaplesNormal,
     PdStaple_e::k2StaplesNarrow};
 
 // The five stacker bins, main trays before sub trays.
-inline constexpr PdValueList sc_pdStackerBins = {
+inline constexpr PdValueList kPdStackerBins = {
     PdOutputBin_e::kStackerAuto, PdOutputBin_e::kStacker1Main, PdOutputBin_e::kStacker2Main,
     PdOutputBin_e::kStacker1Sub, PdOutputBin_e::kStacker2Sub};
 

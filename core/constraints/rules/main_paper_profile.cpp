@@ -11,7 +11,7 @@ namespace {
 using Target = PdTargetPaperSize_e;
 
 // The paper-profile index that chooses no profile.
-constexpr unsigned int sc_nNoProfile = 0;
+constexpr unsigned int kNoProfile = 0;
 
 bool MainProfileWithoutPageSize(PdCoreData const& core) {
     return PdIsPaperProfileWithNoPageSize(PaperProfileFeatures_MainPaper, core);
@@ -19,7 +19,7 @@ bool MainProfileWithoutPageSize(PdCoreData const& core) {
 
 void MainPaperProfileRules(PdCoreData& core, PdConstrainedSetExParams& params) {
     bool const profile = !PdRuleIs<DtMainPaperProfileIndex>(
-        core, params, PdValueOfNumber<DtMainPaperProfileIndex>(sc_nNoProfile));
+        core, params, PdValueOfNumber<DtMainPaperProfileIndex>(kNoProfile));
     if (!profile) {
         PdChangeRule<DtTargetPaperSize>(core, params, Target::kPaperProfile, Target::kAuto);
         return;

@@ -10,14 +10,14 @@ namespace {
 
 template <typename Colour>
 void StampColourRules(PdCoreData& core, PdConstrainedSetExParams& params) {
-    for (PdLayout_e const layout : sc_layoutsWithoutStampRoom) {
-        for (PdDateColor_e const colour : sc_stampColours) {
+    for (PdLayout_e const layout : kLayoutsWithoutStampRoom) {
+        for (PdDateColor_e const colour : kStampColours) {
             if (PdHolds<Colour>(core, PdValueOfNumber<Colour>(colour))) {
                 PdChangeRule<DtLayout>(core, params, layout, PdLayout_e::kNone);
             }
         }
     }
-    for (PdDateColor_e const colour : sc_stampColours) {
+    for (PdDateColor_e const colour : kStampColours) {
         if (PdHolds<Colour>(core, PdValueOfNumber<Colour>(colour))) PdGrayscaleReset(core, params);
     }
 }

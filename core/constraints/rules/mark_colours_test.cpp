@@ -29,9 +29,9 @@ PdCoreData ColourJob() {
 }
 
 // Black, and the first value beyond the options: neither matches a row.
-std::vector<PdCaseNumber> const sc_stampColoursThatKeep = {colour::kBlack,
-                                                           colour::sc_nOnePastTheOptions};
-std::vector<PdCaseNumber> const sc_colouredStamps = PdValuesFrom(colour::kRed, colour::kYellow);
+std::vector<PdCaseNumber> const kStampColoursThatKeep = {colour::kBlack,
+                                                         colour::kOnePastTheOptions};
+std::vector<PdCaseNumber> const kColouredStamps = PdValuesFrom(colour::kRed, colour::kYellow);
 
 // A coloured stamp takes back the 4-in-1 and 4- and 8-repeat layouts and lifts a grayscale job to
 // "Auto"; black and values beyond the options do neither, and other layouts and colour modes stay.
@@ -42,8 +42,8 @@ void CheckStampColourRows(bool unit) {
           {layout::k4in1Horizontal, layout::k4in1Vertical, layout::k4Repeat, layout::k8Repeat},
           layout::kNone},
          {"ColorMode", {MarkColoursMode::kGrayScale}, MarkColoursMode::kAuto}},
-        sc_colouredStamps, sc_stampColoursThatKeep);
-    for (PdCaseNumber const c : sc_colouredStamps) {
+        kColouredStamps, kStampColoursThatKeep);
+    for (PdCaseNumber const c : kColouredStamps) {
         for (PdCaseNumber const l : {layout::kAdhBinding, layout::kBooklet, layout::k2in1,
                                      layout::k2Repeat, layout::k2RepeatReverseTop}) {
             cases.push_back({"room for the stamp", c, "Layout", l, l});

@@ -11,13 +11,13 @@ namespace {
 using nup = PdNUpCount_e;
 using layout = PdLayout_e;
 
-constexpr PdNUpCount_e sc_orderA[] = {nup::k2, nup::k2Reverse, nup::k4,  nup::k4Reverse,
-                                      nup::k6, nup::k6Reverse, nup::k8,  nup::k8Reverse,
-                                      nup::k9, nup::k9Reverse, nup::k16, nup::k16Reverse};
-constexpr PdNUpCount_e sc_orderB[] = {nup::k2,        nup::k4,        nup::k6,
-                                      nup::k8,        nup::k9,        nup::k16,
-                                      nup::k2Reverse, nup::k4Reverse, nup::k6Reverse,
-                                      nup::k8Reverse, nup::k9Reverse, nup::k16Reverse};
+constexpr PdNUpCount_e kOrderA[] = {nup::k2, nup::k2Reverse, nup::k4,  nup::k4Reverse,
+                                    nup::k6, nup::k6Reverse, nup::k8,  nup::k8Reverse,
+                                    nup::k9, nup::k9Reverse, nup::k16, nup::k16Reverse};
+constexpr PdNUpCount_e kOrderB[] = {nup::k2,        nup::k4,        nup::k6,
+                                    nup::k8,        nup::k9,        nup::k16,
+                                    nup::k2Reverse, nup::k4Reverse, nup::k6Reverse,
+                                    nup::k8Reverse, nup::k9Reverse, nup::k16Reverse};
 // Each N-up count with its reverse order.
 constexpr PdNUpCount_e sc_pairs[][2] = {{nup::k2, nup::k2Reverse}, {nup::k4, nup::k4Reverse},
                                         {nup::k6, nup::k6Reverse}, {nup::k8, nup::k8Reverse},
@@ -43,7 +43,7 @@ void SwitchOffLayout(PdCoreData& core, PdConstrainedSetExParams& params, PdNUpCo
 void SwitchOffLayouts(PdCoreData& core, PdConstrainedSetExParams& params) {
     for (PdLayout_e const b : {layout::kAdhBinding, layout::k2in1, layout::k4in1Horizontal,
                                layout::k4in1Vertical, layout::k2Repeat}) {
-        for (PdNUpCount_e const a : sc_orderA) SwitchOffLayout(core, params, a, b);
+        for (PdNUpCount_e const a : kOrderA) SwitchOffLayout(core, params, a, b);
     }
     for (auto const& pair : sc_pairs) {
         for (PdLayout_e const b : {layout::k2RepeatReverseLeft, layout::k2RepeatReverseRight,
@@ -53,7 +53,7 @@ void SwitchOffLayouts(PdCoreData& core, PdConstrainedSetExParams& params) {
         }
     }
     for (PdLayout_e const b : {layout::k4Repeat, layout::k8Repeat}) {
-        for (PdNUpCount_e const a : sc_orderA) SwitchOffLayout(core, params, a, b);
+        for (PdNUpCount_e const a : kOrderA) SwitchOffLayout(core, params, a, b);
     }
 }
 
@@ -67,37 +67,37 @@ void ChangeRun(PdCoreData& core, PdConstrainedSetExParams& params, PdNUpCount_e 
 }
 
 void SwitchOffFeatures(PdCoreData& core, PdConstrainedSetExParams& params) {
-    ChangeRun<DtBookletSplitting>(core, params, sc_orderB, PdBookletSplitting_e::kTrue,
+    ChangeRun<DtBookletSplitting>(core, params, kOrderB, PdBookletSplitting_e::kTrue,
                                   PdBookletSplitting_e::kFalse);
-    ChangeRun<DtMixedSize>(core, params, sc_orderB, PdMixedSize_e::kTrue, PdMixedSize_e::kFalse);
-    ChangeRun<DtCollate>(core, params, sc_orderA, PdCollate_e::kGroup, PdCollate_e::kSort);
-    ChangeRun<DtCutMarkScope>(core, params, sc_orderA, PdCutMarkScope_e::kPerPage,
+    ChangeRun<DtMixedSize>(core, params, kOrderB, PdMixedSize_e::kTrue, PdMixedSize_e::kFalse);
+    ChangeRun<DtCollate>(core, params, kOrderA, PdCollate_e::kGroup, PdCollate_e::kSort);
+    ChangeRun<DtCutMarkScope>(core, params, kOrderA, PdCutMarkScope_e::kPerPage,
                               PdCutMarkScope_e::kPerSheet);
-    ChangeRun<DtTrimLine>(core, params, sc_orderA, PdTrimLine_e::kSolidLine, PdTrimLine_e::kOff);
-    ChangeRun<DtTrimLine>(core, params, sc_orderA, PdTrimLine_e::kBrokenLine, PdTrimLine_e::kOff);
-    ChangeRun<DtImposQuality>(core, params, sc_orderA, PdImposQuality_e::kHigh,
+    ChangeRun<DtTrimLine>(core, params, kOrderA, PdTrimLine_e::kSolidLine, PdTrimLine_e::kOff);
+    ChangeRun<DtTrimLine>(core, params, kOrderA, PdTrimLine_e::kBrokenLine, PdTrimLine_e::kOff);
+    ChangeRun<DtImposQuality>(core, params, kOrderA, PdImposQuality_e::kHigh,
                               PdImposQuality_e::kNormal);
-    ChangeRun<DtBookletBlankInsertion>(core, params, sc_orderA, PdBookletBlankInsertion_e::kTrue,
+    ChangeRun<DtBookletBlankInsertion>(core, params, kOrderA, PdBookletBlankInsertion_e::kTrue,
                                        PdBookletBlankInsertion_e::kFalse);
     auto const booklet = [&] { return PdHolds<DtLayout>(core, PdLayout_e::kBooklet); };
     Run(
-        core, sc_orderB,
+        core, kOrderB,
         [&] {
             return booklet() && params.IsTouchable<DtFullBleed>(core) &&
                    PdHolds<DtFullBleed>(core, PdFullBleed_e::kTrue);
         },
         [&] { PdRuleSet<DtFullBleed>(core, params, PdFullBleed_e::kFalse); });
     Run(
-        core, sc_orderB,
+        core, kOrderB,
         [&] {
             return booklet() && params.IsTouchable<DtScaleToFit>(core) &&
                    PdHolds<DtScaleToFit>(core, PdScaleToFit_e::kTrue);
         },
         [&] { PdRuleSet<DtScaleToFit>(core, params, PdScaleToFit_e::kFalse); });
     auto const always = [] { return true; };
-    Run(core, sc_orderA, always, [&] { PdForceSet<DtGutter>(core, params, 0); });
-    Run(core, sc_orderA, always, [&] { PdForceSet<DtCreep>(core, params, 0); });
-    ChangeRun<DtCreepInputUnit>(core, params, sc_orderA, PdCreepInputUnit_e::kAllSheets,
+    Run(core, kOrderA, always, [&] { PdForceSet<DtGutter>(core, params, 0); });
+    Run(core, kOrderA, always, [&] { PdForceSet<DtCreep>(core, params, 0); });
+    ChangeRun<DtCreepInputUnit>(core, params, kOrderA, PdCreepInputUnit_e::kAllSheets,
                                 PdCreepInputUnit_e::kPerSheet);
 }
 

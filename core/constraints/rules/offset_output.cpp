@@ -20,7 +20,7 @@ constexpr PdKeyedRow<DtOffset> kOffsetOnRows[] = {
      PdFold_e::kNone},
     {{PdEnum_t<DtOffset>::kTrue},
      PdChangeRuleOf<DtPerfectBindMode>,
-     sc_perfectBindModes,
+     kPerfectBindModes,
      PdPerfectBindMode_e::kNone},
     {{PdEnum_t<DtOffset>::kTrue},
      PdChangeRuleOf<DtOutputBin>,
@@ -48,15 +48,15 @@ bool ZFoldNeedsSecondStapler(PdCoreData const& core, PdConstrainedSetExParams co
            !PdRuleIs<DtStapler>(core, params, PdStapler_e::kCV_FS20);
 }
 
-constexpr PdKeyedRow<DtOffsetCopies> sc_copiesStapleRows[] = {
+constexpr PdKeyedRow<DtOffsetCopies> kCopiesStapleRows[] = {
     {{PdOffsetCopies_e::kTrue},
      PdChangeRuleOf<DtStaple>,
-     sc_stapleOrder,
+     kStapleOrder,
      PdStaple_e::kNone,
      FirstStapler},
     {{PdOffsetCopies_e::kTrue},
      PdChangeRuleOf<DtStaple>,
-     sc_stapleOrder,
+     kStapleOrder,
      PdStaple_e::kNone,
      ThirdStapler},
     {{PdOffsetCopies_e::kTrue},
@@ -66,14 +66,14 @@ constexpr PdKeyedRow<DtOffsetCopies> sc_copiesStapleRows[] = {
      ZFoldNeedsSecondStapler},
 };
 
-constexpr PdKeyedRow<DtOffsetCopies> sc_copiesOffRows[] = {
+constexpr PdKeyedRow<DtOffsetCopies> kCopiesOffRows[] = {
     {{PdOffsetCopies_e::kFalse},
      PdChangeRuleOf<DtOffsetPages>,
      {PdOffsetPages_e::kTrue},
      PdOffsetPages_e::kFalse},
 };
 
-constexpr PdKeyedRow<DtOffsetPages> sc_pagesOnRows[] = {
+constexpr PdKeyedRow<DtOffsetPages> kPagesOnRows[] = {
     {{PdOffsetPages_e::kTrue},
      PdChangeRuleOf<DtOffsetCopies>,
      {PdOffsetCopies_e::kFalse},
@@ -102,9 +102,9 @@ void OffsetPaperAndMedia(PdCoreData& core, PdConstrainedSetExParams& params) {
 }
 
 void OffsetCopiesRules(PdCoreData& core, PdConstrainedSetExParams& params) {
-    PdRunKeyedRows<DtOffsetCopies>(core, params, sc_copiesOffRows);
+    PdRunKeyedRows<DtOffsetCopies>(core, params, kCopiesOffRows);
     PdRunKeyedRows<DtOffsetCopies>(core, params, kOffsetOnRows<DtOffsetCopies>);
-    PdRunKeyedRows<DtOffsetCopies>(core, params, sc_copiesStapleRows);
+    PdRunKeyedRows<DtOffsetCopies>(core, params, kCopiesStapleRows);
     if (PdRuleIs<DtOffsetCopies>(core, params, PdOffsetCopies_e::kFalse)) {
         PdForceSet<DtOffsetCopiesCount>(core, params, 1);
     }
@@ -112,7 +112,7 @@ void OffsetCopiesRules(PdCoreData& core, PdConstrainedSetExParams& params) {
 }
 
 void OffsetPagesRules(PdCoreData& core, PdConstrainedSetExParams& params) {
-    PdRunKeyedRows<DtOffsetPages>(core, params, sc_pagesOnRows);
+    PdRunKeyedRows<DtOffsetPages>(core, params, kPagesOnRows);
     PdRunKeyedRows<DtOffsetPages>(core, params, kOffsetOnRows<DtOffsetPages>);
     if (PdRuleIs<DtOffsetPages>(core, params, PdOffsetPages_e::kFalse)) {
         PdForceSet<DtOffsetPagesCount>(core, params, 1);

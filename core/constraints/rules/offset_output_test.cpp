@@ -19,14 +19,14 @@ namespace {
 using OffsetOutputOffsetHold =
     PdHoldOtherRuleBodies<DtOffsetCopies, DtOffsetPages, DtOffsetCopiesCount>;
 
-constexpr PdOffsetCopies_e sc_offset_output_nOn = PdOffsetCopies_e::kTrue;
+constexpr PdOffsetCopies_e kOffset_output_nOn = PdOffsetCopies_e::kTrue;
 constexpr PdOffsetCopies_e sc_nOff = PdOffsetCopies_e::kFalse;
-constexpr unsigned int sc_offset_output_nFine = PdNumberOf(PdMediaTypeAuto_e::kFine);
+constexpr unsigned int kOffset_output_nFine = PdNumberOf(PdMediaTypeAuto_e::kFine);
 
 PdInstallableOptions OffsetOutputStapler(PdStapler_e model) {
     return PdInstallableOptionsBuilder().Set<DtStapler>(model).Build();
 }
-PdInstallableOptions const sc_stapler1 = OffsetOutputStapler(PdStapler_e::kCV_FS10);
+PdInstallableOptions const kStapler1 = OffsetOutputStapler(PdStapler_e::kCV_FS10);
 PdInstallableOptions const sc_stapler2 = OffsetOutputStapler(PdStapler_e::kCV_FS20);
 PdInstallableOptions const sc_stapler3 = OffsetOutputStapler(PdStapler_e::kCV_FS30);
 
@@ -34,7 +34,7 @@ PdInstallableOptions const sc_stapler3 = OffsetOutputStapler(PdStapler_e::kCV_FS
 PdCoreData OffsetStart(PdRowCase const& c) {
     return PdWithValues(
         PdCoreDataBuilder()
-            .Set<DtOffsetCopies>(c.value == sc_offset_output_nOn ? sc_nOff : sc_offset_output_nOn)
+            .Set<DtOffsetCopies>(c.value == kOffset_output_nOn ? sc_nOff : kOffset_output_nOn)
             .Set<DtOffsetPages>(PdValueOfNumber<DtOffsetPages>(sc_nOff))
             .Set<DtOffsetCopiesCount>(1)
             .Set<DtOffsetPagesCount>(1)
@@ -73,41 +73,41 @@ TEST(OffsetCopiesRule, RowsTakeBackWhatOffsetsExclude) {
     PdAllowEverySizeAndMedium const allowed;
     PdRowCase const cases[] = {
         // The Part's edge cases first.
-        {"off: offsets by sheets off", sc_nOff, "OffsetPages", sc_offset_output_nOn, sc_nOff},
-        {"stapler 2 keeps the Z-fold", sc_offset_output_nOn, "Fold", PdFold_e::kZFold,
+        {"off: offsets by sheets off", sc_nOff, "OffsetPages", kOffset_output_nOn, sc_nOff},
+        {"stapler 2 keeps the Z-fold", kOffset_output_nOn, "Fold", PdFold_e::kZFold,
          PdFold_e::kZFold, &sc_stapler2},
-        {"stapler 2 keeps the staples", sc_offset_output_nOn, "Staple", PdStaple_e::k2Staples,
+        {"stapler 2 keeps the staples", kOffset_output_nOn, "Staple", PdStaple_e::k2Staples,
          PdStaple_e::k2Staples, &sc_stapler2},
-        {"stapler 1 takes the corner staple back", sc_offset_output_nOn, "Staple",
-         PdStaple_e::k1Staple, PdStaple_e::kNone, &sc_stapler1},
-        {"stapler 3 takes two staples back", sc_offset_output_nOn, "Staple",
+        {"stapler 1 takes the corner staple back", kOffset_output_nOn, "Staple",
+         PdStaple_e::k1Staple, PdStaple_e::kNone, &kStapler1},
+        {"stapler 3 takes two staples back", kOffset_output_nOn, "Staple",
          PdStaple_e::k2StaplesWide, PdStaple_e::kNone, &sc_stapler3},
-        {"without options the Z-fold stays", sc_offset_output_nOn, "Fold", PdFold_e::kZFold,
+        {"without options the Z-fold stays", kOffset_output_nOn, "Fold", PdFold_e::kZFold,
          PdFold_e::kZFold},
-        {"without options the staples stay", sc_offset_output_nOn, "Staple",
-         PdStaple_e::k1StapleLeft, PdStaple_e::k1StapleLeft},
-        {"inline finisher off", sc_offset_output_nOn, "ThirdPartyFinisherMode", 1, 0},
+        {"without options the staples stay", kOffset_output_nOn, "Staple", PdStaple_e::k1StapleLeft,
+         PdStaple_e::k1StapleLeft},
+        {"inline finisher off", kOffset_output_nOn, "ThirdPartyFinisherMode", 1, 0},
         // Every further row.
-        {"stapler 1 takes the Z-fold back", sc_offset_output_nOn, "Fold", PdFold_e::kZFold,
-         PdFold_e::kNone, &sc_stapler1},
-        {"stapler 3, narrow staples", sc_offset_output_nOn, "Staple", PdStaple_e::k2StaplesNarrow,
+        {"stapler 1 takes the Z-fold back", kOffset_output_nOn, "Fold", PdFold_e::kZFold,
+         PdFold_e::kNone, &kStapler1},
+        {"stapler 3, narrow staples", kOffset_output_nOn, "Staple", PdStaple_e::k2StaplesNarrow,
          PdStaple_e::kNone, &sc_stapler3},
-        {"stapler 1, right staple", sc_offset_output_nOn, "Staple", PdStaple_e::k1StapleRight,
-         PdStaple_e::kNone, &sc_stapler1},
-        {"letter fold off", sc_offset_output_nOn, "Fold", PdFold_e::kLetterFold, PdFold_e::kNone},
-        {"multi centre fold off", sc_offset_output_nOn, "Fold", PdFold_e::kMultiCenterFold,
+        {"stapler 1, right staple", kOffset_output_nOn, "Staple", PdStaple_e::k1StapleRight,
+         PdStaple_e::kNone, &kStapler1},
+        {"letter fold off", kOffset_output_nOn, "Fold", PdFold_e::kLetterFold, PdFold_e::kNone},
+        {"multi centre fold off", kOffset_output_nOn, "Fold", PdFold_e::kMultiCenterFold,
          PdFold_e::kNone},
-        {"centre fold stays", sc_offset_output_nOn, "Fold", PdFold_e::kCenterFold,
+        {"centre fold stays", kOffset_output_nOn, "Fold", PdFold_e::kCenterFold,
          PdFold_e::kCenterFold},
-        {"perfect binding off", sc_offset_output_nOn, "PerfectBindMode", PdPerfectBindMode_e::k2In1,
+        {"perfect binding off", kOffset_output_nOn, "PerfectBindMode", PdPerfectBindMode_e::k2In1,
          PdPerfectBindMode_e::kNone},
-        {"stacker sub tray to auto", sc_offset_output_nOn, "OutputBin", PdOutputBin_e::kStacker2Sub,
+        {"stacker sub tray to auto", kOffset_output_nOn, "OutputBin", PdOutputBin_e::kStacker2Sub,
          PdOutputBin_e::kAuto},
-        {"binder tray to auto", sc_offset_output_nOn, "OutputBin", PdOutputBin_e::kBinderSub,
+        {"binder tray to auto", kOffset_output_nOn, "OutputBin", PdOutputBin_e::kBinderSub,
          PdOutputBin_e::kAuto},
-        {"stacker main tray stays", sc_offset_output_nOn, "OutputBin", PdOutputBin_e::kStacker1Main,
+        {"stacker main tray stays", kOffset_output_nOn, "OutputBin", PdOutputBin_e::kStacker1Main,
          PdOutputBin_e::kStacker1Main},
-        {"ring binding off", sc_offset_output_nOn, "RingBinding", 1, 0},
+        {"ring binding off", kOffset_output_nOn, "RingBinding", 1, 0},
         {"off keeps the fold", sc_nOff, "Fold", PdFold_e::kLetterFold, PdFold_e::kLetterFold},
         {"value 2 matches no row", 2, "RingBinding", 1, 1},
     };
@@ -121,28 +121,28 @@ TEST(OffsetPagesRule, RowsTakeBackWhatOffsetsExclude) {
     PdHoldOtherRuleBodies<DtOffsetPages> const hold;
     PdAllowEverySizeAndMedium const allowed;
     PdRowCase const cases[] = {
-        {"on: offsets by copies on", sc_offset_output_nOn, "OffsetCopies", sc_nOff,
-         sc_offset_output_nOn},
-        {"no staple rule", sc_offset_output_nOn, "Staple", PdStaple_e::k2Staples,
-         PdStaple_e::k2Staples, &sc_stapler1},
-        {"no Z-fold rule", sc_offset_output_nOn, "Fold", PdFold_e::kZFold, PdFold_e::kZFold,
-         &sc_stapler1},
-        {"gate fold off", sc_offset_output_nOn, "Fold", PdFold_e::kGateFold, PdFold_e::kNone},
-        {"perfect binding off", sc_offset_output_nOn, "PerfectBindMode",
-         PdPerfectBindMode_e::kBlank, PdPerfectBindMode_e::kNone},
-        {"saddle sub tray to auto", sc_offset_output_nOn, "OutputBin", PdOutputBin_e::kSaddleSub,
+        {"on: offsets by copies on", kOffset_output_nOn, "OffsetCopies", sc_nOff,
+         kOffset_output_nOn},
+        {"no staple rule", kOffset_output_nOn, "Staple", PdStaple_e::k2Staples,
+         PdStaple_e::k2Staples, &kStapler1},
+        {"no Z-fold rule", kOffset_output_nOn, "Fold", PdFold_e::kZFold, PdFold_e::kZFold,
+         &kStapler1},
+        {"gate fold off", kOffset_output_nOn, "Fold", PdFold_e::kGateFold, PdFold_e::kNone},
+        {"perfect binding off", kOffset_output_nOn, "PerfectBindMode", PdPerfectBindMode_e::kBlank,
+         PdPerfectBindMode_e::kNone},
+        {"saddle sub tray to auto", kOffset_output_nOn, "OutputBin", PdOutputBin_e::kSaddleSub,
          PdOutputBin_e::kAuto},
-        {"ring binding off", sc_offset_output_nOn, "RingBinding", 1, 0},
-        {"inline finisher off", sc_offset_output_nOn, "ThirdPartyFinisherMode", 1, 0},
+        {"ring binding off", kOffset_output_nOn, "RingBinding", 1, 0},
+        {"inline finisher off", kOffset_output_nOn, "ThirdPartyFinisherMode", 1, 0},
         {"off keeps the ring binding", sc_nOff, "RingBinding", 1, 1},
     };
     for (PdRowCase const& c : cases) {
         SCOPED_TRACE(c.what);
         PdCoreData start = OffsetStart(c);
         if (std::string(c.target) != "OffsetCopies")
-            start.Member<DtOffsetCopies>().Set(sc_offset_output_nOn);
+            start.Member<DtOffsetCopies>().Set(kOffset_output_nOn);
         start.Member<DtOffsetPages>().Set(PdEnumOfNumber<PdOffsetPages_e>(
-            c.value == sc_offset_output_nOn ? sc_nOff : sc_offset_output_nOn));
+            c.value == kOffset_output_nOn ? sc_nOff : kOffset_output_nOn));
         PdCheckRowCase<DtOffsetPages>(start, c.value, c.target, c.from, c.to, c.options);
     }
 }
@@ -172,19 +172,19 @@ PD_RULE_TEST(OffsetRules, ForcedCountsAndOffsets, OffsetOutputOffsetHold) {
          "OffsetCopies OffsetCopiesCount",
          {{"OffsetCopiesCount", 1}}},
         {"copies on keeps the count",
-         PdSetBy<DtOffsetCopies>(sc_offset_output_nOn),
+         PdSetBy<DtOffsetCopies>(kOffset_output_nOn),
          {{"OffsetCopiesCount", 5}},
          {},
          "OffsetCopies",
          {}},
         {"sheets on: copies count to 1",
-         PdSetBy<DtOffsetPages>(sc_offset_output_nOn),
+         PdSetBy<DtOffsetPages>(kOffset_output_nOn),
          {{"OffsetCopies", 1}, {"OffsetCopiesCount", 5}},
          {},
          "OffsetCopiesCount OffsetPages",
          {{"OffsetCopiesCount", 1}}},
         {"sheets on, copies count being set: to 1",
-         PdSetBy<DtOffsetPages>(sc_offset_output_nOn),
+         PdSetBy<DtOffsetPages>(kOffset_output_nOn),
          {{"OffsetCopies", 1}, {"OffsetCopiesCount", 5}},
          {"OffsetCopiesCount"},
          "OffsetCopiesCount OffsetPages",
@@ -244,7 +244,7 @@ PD_RULE_TEST(OffsetRules, ForcedCountsAndOffsets, OffsetOutputOffsetHold) {
 TEST(OffsetRulesChain, MutualForcedSetsEnd) {
     PdAllowEverySizeAndMedium const allowed;
     PdMediaCatalogueOverride const noFine(PdMediaDataConstraintOffset,
-                                          {{sc_offset_output_nFine, 11, 14, 2}});
+                                          {{kOffset_output_nFine, 11, 14, 2}});
     struct Case {
         char const* what;
         PdRuleCaseSetter set;
@@ -262,7 +262,7 @@ TEST(OffsetRulesChain, MutualForcedSetsEnd) {
           {"OffsetCopiesCount", 5},
           {"OffsetPagesCount", 1}}},
         {"sheets on from a count of 5",
-         PdSetBy<DtOffsetPages>(sc_offset_output_nOn),
+         PdSetBy<DtOffsetPages>(kOffset_output_nOn),
          {{"OffsetCopiesCount", 5}},
          {},
          {{"OffsetCopies", 1}, {"OffsetPages", 1}, {"OffsetCopiesCount", 1}}},
@@ -273,7 +273,7 @@ TEST(OffsetRulesChain, MutualForcedSetsEnd) {
          {{"OffsetPages", 0}, {"OffsetCopiesCount", 1}}},
         {"count 5 on media offsets refuse, tray being chosen",
          PdSetBy<DtOffsetCopiesCount>(5),
-         {{"InputSlot", 2}, {"MediaTypeTray2", sc_offset_output_nFine}},
+         {{"InputSlot", 2}, {"MediaTypeTray2", kOffset_output_nFine}},
          {"InputSlot"},
          {{"OffsetCopies", 0}, {"OffsetCopiesCount", 1}}},
     };
@@ -299,31 +299,31 @@ PD_RULE_TEST(OffsetRules, PageSizeAndMediaOfTheOffsets, OffsetOutputOffsetHold) 
     };
     Case const cases[] = {
         {"copies on, A4 refused: target size",
-         PdSetBy<DtOffsetCopies>(sc_offset_output_nOn),
+         PdSetBy<DtOffsetCopies>(kOffset_output_nOn),
          true,
          false,
          {},
          "TargetPaperSize OffsetCopies"},
         {"sheets on, A4 refused: target size",
-         PdSetBy<DtOffsetPages>(sc_offset_output_nOn),
+         PdSetBy<DtOffsetPages>(kOffset_output_nOn),
          true,
          false,
          {},
          "TargetPaperSize OffsetCopies OffsetPages"},
         {"copies on, Fine refused: automatic tray",
-         PdSetBy<DtOffsetCopies>(sc_offset_output_nOn),
+         PdSetBy<DtOffsetCopies>(kOffset_output_nOn),
          false,
          true,
          {},
          "InputSlot OffsetCopies MediaTypeAuto"},
         {"copies on, Fine refused, tray being chosen: offsets stay off",
-         PdSetBy<DtOffsetCopies>(sc_offset_output_nOn),
+         PdSetBy<DtOffsetCopies>(kOffset_output_nOn),
          false,
          true,
          {"InputSlot"},
          ""},
         {"sheets on, Fine refused, tray media being set: both offsets off",
-         PdSetBy<DtOffsetPages>(sc_offset_output_nOn),
+         PdSetBy<DtOffsetPages>(kOffset_output_nOn),
          false,
          true,
          {"MediaTypeTray2"},
@@ -334,17 +334,17 @@ PD_RULE_TEST(OffsetRules, PageSizeAndMediaOfTheOffsets, OffsetOutputOffsetHold) 
     for (Case const& c : cases) {
         SCOPED_TRACE(c.what);
         std::vector<PdPaperSizeConstraint> sizes;
-        if (c.bNoA4) sizes.push_back(PdForbiddenSize(sc_targetA4));
+        if (c.bNoA4) sizes.push_back(PdForbiddenSize(kTargetA4));
         std::vector<MediaDataConstraint> media;
-        if (c.bNoFine) media.push_back({sc_offset_output_nFine, 11, 14, 2});
+        if (c.bNoFine) media.push_back({kOffset_output_nFine, 11, 14, 2});
         PdPaperSizeCatalogueOverride const sizeList(PdPaperSizeConstraintOffset, sizes);
         PdMediaCatalogueOverride const mediaList(PdMediaDataConstraintOffset, media);
         PdCoreData const start =
             PdA4Job()
-                .Set<DtTargetPaperSize>(sc_targetA4)
+                .Set<DtTargetPaperSize>(kTargetA4)
                 .Set<DtInputSlot>(PdInputSlot_e::kTray2)
-                .Set<DtMediaTypeTray2>(PdValueOfNumber<DtMediaTypeTray2>(sc_offset_output_nFine))
-                .Set<DtMediaTypeAuto>(PdValueOfNumber<DtMediaTypeAuto>(sc_offset_output_nFine))
+                .Set<DtMediaTypeTray2>(PdValueOfNumber<DtMediaTypeTray2>(kOffset_output_nFine))
+                .Set<DtMediaTypeAuto>(PdValueOfNumber<DtMediaTypeAuto>(kOffset_output_nFine))
                 .Set<DtOffsetCopies>(sc_nOff)
                 .Set<DtOffsetPages>(PdValueOfNumber<DtOffsetPages>(sc_nOff))
                 .Set<DtOffsetCopiesCount>(1)
@@ -384,20 +384,20 @@ PD_RULE_TEST(HeaderPageRule, BannerFallsBackToTheAutomaticTrayOrGoesOff,
          {"MediaTypeTray2"},
          ""},
         {"off: nothing", PdHeaderPage_e::kOff, {}, ""},
-        {"banner 8 matches nothing", pd_enum_HeaderPage::sc_nOnePastTheOptions, {}, "HeaderPage"},
+        {"banner 8 matches nothing", pd_enum_HeaderPage::kOnePastTheOptions, {}, "HeaderPage"},
         {"banner 255 matches nothing", PdEnumOfNumber<PdHeaderPage_e>(255), {}, "HeaderPage"},
     };
     PdAllowEverySizeAndMedium const allowed;
     PdMediaCatalogueOverride const noFine(PdMediaDataConstraintHeaderPage,
-                                          {{sc_offset_output_nFine, 11, 14, 2}});
+                                          {{kOffset_output_nFine, 11, 14, 2}});
     for (Case const& c : cases) {
         SCOPED_TRACE(c.what);
         PdCoreData const start =
             PdCoreDataBuilder()
                 .Set<DtHeaderPage>(PdHeaderPage_e::kOff)
                 .Set<DtInputSlot>(PdInputSlot_e::kTray2)
-                .Set<DtMediaTypeTray2>(PdValueOfNumber<DtMediaTypeTray2>(sc_offset_output_nFine))
-                .Set<DtMediaTypeAuto>(PdValueOfNumber<DtMediaTypeAuto>(sc_offset_output_nFine))
+                .Set<DtMediaTypeTray2>(PdValueOfNumber<DtMediaTypeTray2>(kOffset_output_nFine))
+                .Set<DtMediaTypeAuto>(PdValueOfNumber<DtMediaTypeAuto>(kOffset_output_nFine))
                 .Build();
         PdCoreData const after =
             PdRunFinishingChange<DtHeaderPage>(start, c.banner, {nullptr, c.onStack});

@@ -5,7 +5,7 @@
 namespace {
 
 // The count of sheets, and of copies, that makes a stack of its own.
-constexpr unsigned int sc_nSingle = 1;
+constexpr unsigned int kSingle = 1;
 
 }  // namespace
 
@@ -13,11 +13,11 @@ template <>
 void ConstrainedSetEx<DtOffsetPagesCount>(PdCoreData& core, DtOffsetPagesCount::ConstMember_t value,
                                           PdConstrainedSetExParams& params) {
     PdRuleFrame<DtOffsetPagesCount>(core, value, params, [&] {
-        if (!PdRuleIs<DtOffsetPagesCount>(core, params, sc_nSingle)) {
+        if (!PdRuleIs<DtOffsetPagesCount>(core, params, kSingle)) {
             PdForceSet<DtOffsetPages>(core, params, PdOffsetPages_e::kTrue);
         }
-        if (!PdRuleIs<DtOffsetPagesCount>(core, params, sc_nSingle)) {
-            PdForceSet<DtOffsetCopiesCount>(core, params, sc_nSingle);
+        if (!PdRuleIs<DtOffsetPagesCount>(core, params, kSingle)) {
+            PdForceSet<DtOffsetCopiesCount>(core, params, kSingle);
         }
     });
 }

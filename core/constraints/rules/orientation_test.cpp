@@ -22,7 +22,7 @@ void RunCases(std::initializer_list<OrientationCase> cases) {
         PdCoreData const start = PdWith(PdA4Job().Build(), c.start);
         PdValues expected = c.expected;
         expected.push_back(PdV<DtOrientation>(c.value));
-        for (PdRulePath const path : sc_rulePaths) {
+        for (PdRulePath const path : kRulePaths) {
             PdCoreData const after = PdRunOnPath<DtOrientation>(path, start, c.value);
             EXPECT_EQ(PdDescribeDifferences(PdWith(start, expected), after), "");
         }

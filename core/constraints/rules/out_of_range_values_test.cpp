@@ -37,7 +37,7 @@ std::function<void(PdCoreData const&, PdRuleRunInputs const&)> Sets(unsigned int
                                                                     bool bPageSizeCheck) {
     return [value, bPageSizeCheck](PdCoreData const& start, PdRuleRunInputs const& inputs) {
         PdCoreData const expected = StoredAndChecked<Dt>(start, value, inputs, bPageSizeCheck);
-        for (PdRulePath const path : sc_rulePaths) {
+        for (PdRulePath const path : kRulePaths) {
             PdCoreData const after = PdRunOnPath<Dt>(path, start, value, inputs);
             EXPECT_EQ(PdDescribeDifferences(expected, after), "");
         }

@@ -16,15 +16,15 @@ namespace {
 using Bin = PdOutputBin_e;
 
 // The trays that take no staples.
-constexpr PdValueList sc_noStapleBins = {Bin::kStackerAuto,  Bin::kStacker1Main, Bin::kStacker1Sub,
-                                         Bin::kStacker2Main, Bin::kStacker2Sub,  Bin::kMultiFoldSub,
-                                         Bin::kSaddleSub,    Bin::kStaplerSub,   Bin::kBinderSub};
+constexpr PdValueList kNoStapleBins = {Bin::kStackerAuto,  Bin::kStacker1Main, Bin::kStacker1Sub,
+                                       Bin::kStacker2Main, Bin::kStacker2Sub,  Bin::kMultiFoldSub,
+                                       Bin::kSaddleSub,    Bin::kStaplerSub,   Bin::kBinderSub};
 // The stacker trays, which take no slits and no creases.
-constexpr PdValueList sc_stackerBins = {Bin::kStackerAuto, Bin::kStacker1Main, Bin::kStacker2Main,
-                                        Bin::kStacker1Sub, Bin::kStacker2Sub};
+constexpr PdValueList kStackerBins = {Bin::kStackerAuto, Bin::kStacker1Main, Bin::kStacker2Main,
+                                      Bin::kStacker1Sub, Bin::kStacker2Sub};
 // The sub trays, which cannot offset.
-constexpr PdValueList sc_subBins = {Bin::kStacker1Sub, Bin::kStacker2Sub, Bin::kMultiFoldSub,
-                                    Bin::kSaddleSub,   Bin::kStaplerSub,  Bin::kBinderSub};
+constexpr PdValueList kSubBins = {Bin::kStacker1Sub, Bin::kStacker2Sub, Bin::kMultiFoldSub,
+                                  Bin::kSaddleSub,   Bin::kStaplerSub,  Bin::kBinderSub};
 
 bool RingBinderBehindMultiFolder(PdCoreData const& core, PdConstrainedSetExParams const& params) {
     return PdRuleIs<DtRingBinder>(core, params, PdRingBinder_e::kCV_MF10_RB10);
@@ -47,11 +47,11 @@ bool PostInserterInstalled(PdCoreData const& core, PdConstrainedSetExParams cons
     return PdRuleIs<DtPostInserter>(core, params, PdPostInserter_e::kCV_PI10);
 }
 
-constexpr PdKeyedRow<DtOutputBin> sc_finishingRows[] = {
-    {sc_noStapleBins, PdChangeRuleOf<DtStaple>, {PdStaple_e::k1Staple}, PdStaple_e::kNone},
-    {sc_noStapleBins, PdChangeRuleOf<DtStaple>, {PdStaple_e::k1StapleLeft}, PdStaple_e::kNone},
-    {sc_noStapleBins, PdChangeRuleOf<DtStaple>, {PdStaple_e::k1StapleRight}, PdStaple_e::kNone},
-    {sc_noStapleBins, PdChangeRuleOf<DtStaple>, sc_twoPoints, PdStaple_e::kNone},
+constexpr PdKeyedRow<DtOutputBin> kFinishingRows[] = {
+    {kNoStapleBins, PdChangeRuleOf<DtStaple>, {PdStaple_e::k1Staple}, PdStaple_e::kNone},
+    {kNoStapleBins, PdChangeRuleOf<DtStaple>, {PdStaple_e::k1StapleLeft}, PdStaple_e::kNone},
+    {kNoStapleBins, PdChangeRuleOf<DtStaple>, {PdStaple_e::k1StapleRight}, PdStaple_e::kNone},
+    {kNoStapleBins, PdChangeRuleOf<DtStaple>, kTwoPoints, PdStaple_e::kNone},
     {{Bin::kMultiFoldSub}, PdChangeRuleOf<DtPunch>, {PdPunch_e::kGBCStreampunch}, PdPunch_e::kNone},
     {{Bin::kStaplerMain},
      PdChangeRuleOf<DtFold>,
@@ -63,31 +63,31 @@ constexpr PdKeyedRow<DtOutputBin> sc_finishingRows[] = {
      {PdFold_e::kCenterFold, PdFold_e::kZFold},
      PdFold_e::kNone,
      RingBinderBehindMultiFolder},
-    {sc_stackerBins, PdChangeRuleOf<DtSlit>, {PdSlit_e::kAll}, PdSlit_e::kOff},
-    {sc_stackerBins, PdChangeRuleOf<DtSlit>, {PdSlit_e::kFirstOnly}, PdSlit_e::kOff},
-    {sc_stackerBins, PdChangeRuleOf<DtCrease>, {PdCrease_e::k1Piece}, PdCrease_e::kOff},
-    {sc_stackerBins, PdChangeRuleOf<DtCrease>, {PdCrease_e::k2Pieces}, PdCrease_e::kOff},
-    {sc_stackerBins, PdChangeRuleOf<DtCrease>, {PdCrease_e::k3Pieces}, PdCrease_e::kOff},
-    {sc_stackerBins, PdChangeRuleOf<DtCrease>, {PdCrease_e::k4Pieces}, PdCrease_e::kOff},
+    {kStackerBins, PdChangeRuleOf<DtSlit>, {PdSlit_e::kAll}, PdSlit_e::kOff},
+    {kStackerBins, PdChangeRuleOf<DtSlit>, {PdSlit_e::kFirstOnly}, PdSlit_e::kOff},
+    {kStackerBins, PdChangeRuleOf<DtCrease>, {PdCrease_e::k1Piece}, PdCrease_e::kOff},
+    {kStackerBins, PdChangeRuleOf<DtCrease>, {PdCrease_e::k2Pieces}, PdCrease_e::kOff},
+    {kStackerBins, PdChangeRuleOf<DtCrease>, {PdCrease_e::k3Pieces}, PdCrease_e::kOff},
+    {kStackerBins, PdChangeRuleOf<DtCrease>, {PdCrease_e::k4Pieces}, PdCrease_e::kOff},
 };
 
-constexpr PdValueList sc_holes = {PdPunch_e::k2Holes, PdPunch_e::k3Holes, PdPunch_e::k4Holes};
+constexpr PdValueList kHoles = {PdPunch_e::k2Holes, PdPunch_e::k3Holes, PdPunch_e::k4Holes};
 
-constexpr PdKeyedRow<DtOutputBin> sc_punchRows[] = {
+constexpr PdKeyedRow<DtOutputBin> kPunchRows[] = {
     {{Bin::kStackerAuto, Bin::kStacker1Main, Bin::kStacker1Sub, Bin::kStacker2Main,
       Bin::kStacker2Sub, Bin::kSaddleSub, Bin::kBinderSub},
      PdChangeRuleOf<DtPunch>,
-     sc_holes,
+     kHoles,
      PdPunch_e::kNone},
 };
 
-constexpr PdKeyedRow<DtOutputBin> sc_staplerSubPunchRows[] = {
-    {{Bin::kStaplerSub}, PdChangeRuleOf<DtPunch>, sc_holes, PdPunch_e::kNone},
+constexpr PdKeyedRow<DtOutputBin> kStaplerSubPunchRows[] = {
+    {{Bin::kStaplerSub}, PdChangeRuleOf<DtPunch>, kHoles, PdPunch_e::kNone},
 };
 
-constexpr PdValueList sc_multiFolds = {PdFold_e::kMultiLetterFold, PdFold_e::kMultiCenterFold};
+constexpr PdValueList kMultiFolds = {PdFold_e::kMultiLetterFold, PdFold_e::kMultiCenterFold};
 
-constexpr PdKeyedRow<DtOutputBin> sc_furtherFinishingRows[] = {
+constexpr PdKeyedRow<DtOutputBin> kFurtherFinishingRows[] = {
     {{Bin::kStacker1Main, Bin::kStacker2Main, Bin::kStacker1Sub, Bin::kStacker2Sub,
       Bin::kMultiFoldSub, Bin::kSaddleSub, Bin::kStaplerMain, Bin::kStaplerSub, Bin::kBinderSub},
      PdChangeRuleOf<DtRingBinding>,
@@ -107,13 +107,13 @@ constexpr PdKeyedRow<DtOutputBin> sc_furtherFinishingRows[] = {
      {PdFold_e::kLetterFold, PdFold_e::kZigZag, PdFold_e::kDoubleParallel, PdFold_e::kGateFold,
       PdFold_e::kMultiLetterFold, PdFold_e::kMultiCenterFold},
      PdFold_e::kNone},
-    {{Bin::kMultiFoldMain}, PdChangeRuleOf<DtFold>, sc_multiFolds, PdFold_e::kNone},
+    {{Bin::kMultiFoldMain}, PdChangeRuleOf<DtFold>, kMultiFolds, PdFold_e::kNone},
     {{Bin::kMultiFoldSub},
      PdChangeRuleOf<DtFold>,
      {PdFold_e::kNone, PdFold_e::kCenterFold, PdFold_e::kZFold, PdFold_e::kMultiLetterFold,
       PdFold_e::kMultiCenterFold},
      PdFold_e::kLetterFold},
-    {{Bin::kBinderSub}, PdChangeRuleOf<DtFold>, sc_multiFolds, PdFold_e::kNone},
+    {{Bin::kBinderSub}, PdChangeRuleOf<DtFold>, kMultiFolds, PdFold_e::kNone},
 };
 
 // The perfect binder's tray cannot fold behind a stacker or a saddle stitcher.
@@ -137,7 +137,7 @@ void BinderTrayFoldRules(PdCoreData& core, PdConstrainedSetExParams& params) {
     }
 }
 
-constexpr PdKeyedRow<DtOutputBin> sc_stackingRows[] = {
+constexpr PdKeyedRow<DtOutputBin> kStackingRows[] = {
     {{Bin::kStacker1Sub, Bin::kStacker2Sub, Bin::kMultiFoldSub, Bin::kSaddleSub, Bin::kStaplerMain,
       Bin::kStaplerSub, Bin::kBinderSub},
      PdChangeRuleOf<DtPile>,
@@ -147,13 +147,10 @@ constexpr PdKeyedRow<DtOutputBin> sc_stackingRows[] = {
       Bin::kStacker2Sub, Bin::kMultiFoldSub, Bin::kSaddleSub, Bin::kStaplerMain, Bin::kStaplerSub,
       Bin::kBinderSub},
      PdChangeRuleOf<DtPerfectBindMode>,
-     sc_perfectBindModes,
+     kPerfectBindModes,
      PdPerfectBindMode_e::kNone},
-    {sc_subBins, PdChangeRuleOf<DtOffsetPages>, {PdOffsetPages_e::kTrue}, PdOffsetPages_e::kFalse},
-    {sc_subBins,
-     PdChangeRuleOf<DtOffsetCopies>,
-     {PdOffsetCopies_e::kTrue},
-     PdOffsetCopies_e::kFalse},
+    {kSubBins, PdChangeRuleOf<DtOffsetPages>, {PdOffsetPages_e::kTrue}, PdOffsetPages_e::kFalse},
+    {kSubBins, PdChangeRuleOf<DtOffsetCopies>, {PdOffsetCopies_e::kTrue}, PdOffsetCopies_e::kFalse},
 };
 
 struct PaperSizeRepair {
@@ -161,7 +158,7 @@ struct PaperSizeRepair {
     PdPaperSizeConstraint_e kind;
 };
 
-constexpr PaperSizeRepair sc_paperSizeRepairs[] = {
+constexpr PaperSizeRepair kPaperSizeRepairs[] = {
     {Bin::kStacker1Main, PdPaperSizeConstraintOutputBinStacker},
     {Bin::kStacker2Main, PdPaperSizeConstraintOutputBinStacker},
     {Bin::kMultiFoldSub, PdPaperSizeConstraintOutputBinMultiFoldSub},
@@ -173,7 +170,7 @@ struct MediaRepair {
     PdMediaDataConstraint_e kind;
 };
 
-constexpr MediaRepair sc_mediaRepairs[] = {
+constexpr MediaRepair kMediaRepairs[] = {
     {Bin::kStacker1Main, PdMediaDataConstraintOutputBinStacker},
     {Bin::kStacker2Main, PdMediaDataConstraintOutputBinStacker},
     {Bin::kMultiFoldMain, PdMediaDataConstraintOutputBinMultiFoldMain},
@@ -183,13 +180,13 @@ constexpr MediaRepair sc_mediaRepairs[] = {
 // Fits the page size, then the media, to the trays that limit them; a media repair that gives
 // the tray up runs this rule again, nested, with "Auto", after which no later repair applies.
 void PaperSizeAndMediaRepairs(PdCoreData& core, PdConstrainedSetExParams& params) {
-    for (PaperSizeRepair const& repair : sc_paperSizeRepairs) {
+    for (PaperSizeRepair const& repair : kPaperSizeRepairs) {
         auto const inBin = [&repair](PdCoreData const& record) {
             return PdHolds<DtOutputBin>(record, repair.bin);
         };
         ResolvePaperSizeConstraint(core, params, inBin, repair.kind, PdBestSizeLarge);
     }
-    for (MediaRepair const& repair : sc_mediaRepairs) {
+    for (MediaRepair const& repair : kMediaRepairs) {
         ResolveMediaDataConstraint<DtOutputBin>(core, params,
                                                 PdRuleIs<DtOutputBin>(core, params, repair.bin),
                                                 repair.kind, PdRuleValue<DtOutputBin>(Bin::kAuto));
@@ -200,28 +197,28 @@ constexpr PdKeyedRow<DtOutputBin> sc_coverRows[] = {
     {{Bin::kSaddleSub, Bin::kBinderSub, Bin::kMultiFoldMain, Bin::kMultiFoldSub, Bin::kStackerAuto,
       Bin::kStacker1Main, Bin::kStacker2Main},
      PdChangeRuleOf<DtPIFrontCoverTray>,
-     sc_frontCoverTrays,
+     kFrontCoverTrays,
      PdPIFrontCoverTray_e::kNone,
      PostInserterInstalled},
     {{Bin::kSaddleSub, Bin::kBinderSub, Bin::kMultiFoldMain, Bin::kMultiFoldSub, Bin::kStackerAuto,
       Bin::kStacker1Main, Bin::kStacker2Main},
      PdChangeRuleOf<DtPIBackCoverTray>,
-     sc_backCoverTrays,
+     kBackCoverTrays,
      PdPIBackCoverTray_e::kNone,
      PostInserterInstalled},
     {{Bin::kStacker1Sub, Bin::kStacker2Sub},
      PdChangeRuleOf<DtPIFrontCoverTray>,
-     sc_frontCoverTrays,
+     kFrontCoverTrays,
      PdPIFrontCoverTray_e::kNone,
      PostInserterInstalled},
     {{Bin::kStacker1Sub, Bin::kStacker2Sub},
      PdChangeRuleOf<DtPIBackCoverTray>,
-     sc_backCoverTrays,
+     kBackCoverTrays,
      PdPIBackCoverTray_e::kNone,
      PostInserterInstalled},
 };
 
-constexpr PdKeyedRow<DtOutputBin> sc_externalFinisherRows[] = {
+constexpr PdKeyedRow<DtOutputBin> kExternalFinisherRows[] = {
     {{Bin::kThirdPartyFinisher}, PdChangeRuleOf<DtPile>, {PdPile_e::kTrue}, PdPile_e::kFalse},
     {{Bin::kThirdPartyFinisher},
      PdChangeRuleOf<DtThirdPartyFinisherMode>,
@@ -230,19 +227,19 @@ constexpr PdKeyedRow<DtOutputBin> sc_externalFinisherRows[] = {
 };
 
 void OutputBinRules(PdCoreData& core, PdConstrainedSetExParams& params) {
-    PdRunKeyedRows<DtOutputBin>(core, params, sc_finishingRows);
+    PdRunKeyedRows<DtOutputBin>(core, params, kFinishingRows);
     if (PdPunchUnitInstalled(core, params)) {
-        PdRunKeyedRows<DtOutputBin>(core, params, sc_punchRows);
+        PdRunKeyedRows<DtOutputBin>(core, params, kPunchRows);
     }
     if (PdFirstPunchKitInstalled(core, params)) {
-        PdRunKeyedRows<DtOutputBin>(core, params, sc_staplerSubPunchRows);
+        PdRunKeyedRows<DtOutputBin>(core, params, kStaplerSubPunchRows);
     }
-    PdRunKeyedRows<DtOutputBin>(core, params, sc_furtherFinishingRows);
+    PdRunKeyedRows<DtOutputBin>(core, params, kFurtherFinishingRows);
     BinderTrayFoldRules(core, params);
-    PdRunKeyedRows<DtOutputBin>(core, params, sc_stackingRows);
+    PdRunKeyedRows<DtOutputBin>(core, params, kStackingRows);
     PaperSizeAndMediaRepairs(core, params);
     PdRunKeyedRows<DtOutputBin>(core, params, sc_coverRows);
-    PdRunKeyedRows<DtOutputBin>(core, params, sc_externalFinisherRows);
+    PdRunKeyedRows<DtOutputBin>(core, params, kExternalFinisherRows);
 }
 
 }  // namespace

@@ -19,13 +19,13 @@ using Bin = PdOutputBin_e;
 
 // Every option the bin rules look at: a punch kit of the first four, the ring binder behind the
 // multi folder, a stacker, a saddle stitcher and the post inserter.
-PdInstallableOptions const sc_everything = PdInstallableOptionsBuilder()
-                                               .Set<DtPunchUnit>(PdPunchUnit_e::kCV_PK10_2H)
-                                               .Set<DtRingBinder>(PdRingBinder_e::kCV_MF10_RB10)
-                                               .Set<DtStacker>(PdStacker_e::kCV_LS10)
-                                               .Set<DtSaddleStitcher>(PdSaddleStitcher_e::kCV_SD10)
-                                               .Set<DtPostInserter>(PdPostInserter_e::kCV_PI10)
-                                               .Build();
+PdInstallableOptions const kEverything = PdInstallableOptionsBuilder()
+                                             .Set<DtPunchUnit>(PdPunchUnit_e::kCV_PK10_2H)
+                                             .Set<DtRingBinder>(PdRingBinder_e::kCV_MF10_RB10)
+                                             .Set<DtStacker>(PdStacker_e::kCV_LS10)
+                                             .Set<DtSaddleStitcher>(PdSaddleStitcher_e::kCV_SD10)
+                                             .Set<DtPostInserter>(PdPostInserter_e::kCV_PI10)
+                                             .Build();
 PdInstallableOptions const sc_nothing = PdInstallableOptionsBuilder().Build();
 
 // Every kind of finishing a tray may refuse, on at once; the rules of the others are held.
@@ -108,7 +108,7 @@ PD_RULE_TEST(OutputBinRule, WhatTheTraysForce, OutputBinHold) {
                          (bOptions ? " with options" : " without options"));
             PdCoreData const start = AllFinishingOn();
             PdCoreData const after = PdRunFinishingChange<DtOutputBin>(
-                start, c.bin, {bOptions ? &sc_everything : nullptr});
+                start, c.bin, {bOptions ? &kEverything : nullptr});
             if (unit) {
                 EXPECT_EQ(PdDescribeDifferences(OutputBinExpected(start, c, bOptions), after), "");
             }
@@ -121,7 +121,7 @@ PD_RULE_TEST(OutputBinRule, UnknownBinsMatchNoRow, OutputBinHold) {
     PdAllowEverySizeAndMedium const allowed;
     for (unsigned int const bin : {13U, 255U}) {
         PdCoreData const start = AllFinishingOn();
-        PdCoreData const after = PdRunFinishingChange<DtOutputBin>(start, bin, {&sc_everything});
+        PdCoreData const after = PdRunFinishingChange<DtOutputBin>(start, bin, {&kEverything});
         if (unit) {
             EXPECT_EQ(PdDescribeDifferences(start, after), "OutputBin") << bin;
         }
@@ -145,13 +145,13 @@ PdCoreData OutputBinStartOf(PdRowCase const& c) {
         {{c.target, c.from}});
 }
 
-PdInstallableOptions const sc_punchKit5 =
+PdInstallableOptions const kPunchKit5 =
     PdInstallableOptionsBuilder().Set<DtPunchUnit>(PdPunchUnit_e::kCV_PK20_2H).Build();
-PdInstallableOptions const sc_punchKit4 =
+PdInstallableOptions const kPunchKit4 =
     PdInstallableOptionsBuilder().Set<DtPunchUnit>(PdPunchUnit_e::kCV_PK10_4H).Build();
-PdInstallableOptions const sc_secondSaddleStitcher =
+PdInstallableOptions const kSecondSaddleStitcher =
     PdInstallableOptionsBuilder().Set<DtSaddleStitcher>(PdSaddleStitcher_e::kCV_SD20).Build();
-PdInstallableOptions const sc_ringBinderAlone =
+PdInstallableOptions const kRingBinderAlone =
     PdInstallableOptionsBuilder().Set<DtRingBinder>(PdRingBinder_e::kCV_RB10).Build();
 
 TEST(OutputBinRule, RowsTakeBackTheValuesTheyName) {
@@ -162,14 +162,12 @@ TEST(OutputBinRule, RowsTakeBackTheValuesTheyName) {
         {"multi folder sub tray: no fold becomes a letter fold", Bin::kMultiFoldSub, "Fold", 0, 3},
         {"multi folder sub tray keeps the zigzag", Bin::kMultiFoldSub, "Fold", 4, 4},
         {"binder tray without options: centre fold off", Bin::kBinderSub, "Fold", 1, 0},
-        {"stapler sub tray, punch kit 4: holes off", Bin::kStaplerSub, "Punch", 2, 0,
-         &sc_punchKit4},
-        {"stapler sub tray, punch kit 5: holes stay", Bin::kStaplerSub, "Punch", 2, 2,
-         &sc_punchKit5},
-        {"stacker main, punch kit 5: holes off", Bin::kStacker1Main, "Punch", 2, 0, &sc_punchKit5},
+        {"stapler sub tray, punch kit 4: holes off", Bin::kStaplerSub, "Punch", 2, 0, &kPunchKit4},
+        {"stapler sub tray, punch kit 5: holes stay", Bin::kStaplerSub, "Punch", 2, 2, &kPunchKit5},
+        {"stacker main, punch kit 5: holes off", Bin::kStacker1Main, "Punch", 2, 0, &kPunchKit5},
         {"stacker main without options: holes stay", Bin::kStacker1Main, "Punch", 2, 2},
         {"stapler main, ring binder alone: centre fold stays", Bin::kStaplerMain, "Fold", 1, 1,
-         &sc_ringBinderAlone},
+         &kRingBinderAlone},
         {"stacker 2 main: Z-fold off", Bin::kStacker2Main, "Fold", 2, 0},
         {"external finisher: pile off", Bin::kThirdPartyFinisher, "Pile", 1, 0},
         {"external finisher: inline mode on", Bin::kThirdPartyFinisher, "ThirdPartyFinisherMode", 0,
@@ -183,9 +181,9 @@ TEST(OutputBinRule, RowsTakeBackTheValuesTheyName) {
         {"wide staples off", Bin::kStacker2Sub, "Staple", 5, 0},
         {"stapler main keeps staples", Bin::kStaplerMain, "Staple", 4, 4},
         {"streampunch off on the multi folder sub tray", Bin::kMultiFoldSub, "Punch", 4, 0},
-        {"streampunch stays on the stacker", Bin::kStacker1Main, "Punch", 4, 4, &sc_punchKit5},
+        {"streampunch stays on the stacker", Bin::kStacker1Main, "Punch", 4, 4, &kPunchKit5},
         {"stapler sub tray, ring binder behind the folder: Z-fold off", Bin::kStaplerSub, "Fold", 2,
-         0, &sc_everything},
+         0, &kEverything},
         {"cover slit off", Bin::kStacker2Sub, "Slit", 2, 0},
         {"one crease off", Bin::kStackerAuto, "Crease", 1, 0},
         {"three creases off", Bin::kStacker1Sub, "Crease", 3, 0},
@@ -200,12 +198,12 @@ TEST(OutputBinRule, RowsTakeBackTheValuesTheyName) {
         {"binder tray, nothing installed: gate fold stays", Bin::kBinderSub, "Fold", 6, 6,
          &sc_nothing},
         {"binder tray, second saddle stitcher: zigzag off", Bin::kBinderSub, "Fold", 4, 0,
-         &sc_secondSaddleStitcher},
+         &kSecondSaddleStitcher},
         {"binder tray keeps the Z-fold", Bin::kBinderSub, "Fold", 2, 2},
         {"3-in-1 perfect binding off", Bin::kStaplerSub, "PerfectBindMode", 5, 0},
         {"the stacker auto tray keeps ring binding", Bin::kStackerAuto, "RingBinding", 1, 1},
         {"back cover off on a stacker sub tray", Bin::kStacker2Sub, "PIBackCoverTray", 1, 0,
-         &sc_everything},
+         &kEverything},
         {"front cover stays without the post inserter", Bin::kSaddleSub, "PIFrontCoverTray", 2, 2,
          &sc_nothing},
         {"auto changes nothing", Bin::kAuto, "Fold", 0, 0},
@@ -239,14 +237,12 @@ PD_RULE_TEST(OutputBinRule, PageSizeRepairsOfTheLimitingTrays, OutputBinHold) {
     PdAllowEverySizeAndMedium const allowed;
     for (Case const& c : cases) {
         SCOPED_TRACE(c.what);
-        PdPaperSizeCatalogueOverride const noA4(c.forbidding, {PdForbiddenSize(sc_targetA4)});
-        PdCoreData const start = PdA4Job()
-                                     .Set<DtTargetPaperSize>(sc_targetA4)
-                                     .Set<DtFold>(PdFold_e::kLetterFold)
-                                     .Build();
+        PdPaperSizeCatalogueOverride const noA4(c.forbidding, {PdForbiddenSize(kTargetA4)});
+        PdCoreData const start =
+            PdA4Job().Set<DtTargetPaperSize>(kTargetA4).Set<DtFold>(PdFold_e::kLetterFold).Build();
         PdCoreData const after = PdRunFinishingChange<DtOutputBin>(start, c.bin);
         if (unit) {
-            EXPECT_EQ(after.Member<DtTargetPaperSize>().Enum() != sc_targetA4, c.bRepaired);
+            EXPECT_EQ(after.Member<DtTargetPaperSize>().Enum() != kTargetA4, c.bRepaired);
             EXPECT_EQ(after.Member<DtOutputBin>().Enum(), c.bin);
         }
     }
@@ -255,7 +251,7 @@ PD_RULE_TEST(OutputBinRule, PageSizeRepairsOfTheLimitingTrays, OutputBinHold) {
 // "Fine" paper in tray 2 and as the automatic tray's wish; the tray's media kind refuses it. A
 // repair that gives the tray up runs the rule again with "Auto": the covers then stay.
 PD_RULE_TEST(OutputBinRule, MediaRepairsMoveTheTrayOrGiveUpTheBin, OutputBinHold) {
-    constexpr unsigned int sc_output_bin_nFine = PdNumberOf(PdMediaTypeAuto_e::kFine);
+    constexpr unsigned int kOutput_bin_nFine = PdNumberOf(PdMediaTypeAuto_e::kFine);
     struct Case {
         char const* what;
         Bin bin;
@@ -303,17 +299,17 @@ PD_RULE_TEST(OutputBinRule, MediaRepairsMoveTheTrayOrGiveUpTheBin, OutputBinHold
     PdAllowEverySizeAndMedium const allowed;
     for (Case const& c : cases) {
         SCOPED_TRACE(c.what);
-        PdMediaCatalogueOverride const noFine(c.forbidding, {{sc_output_bin_nFine, 11, 14, 2}});
+        PdMediaCatalogueOverride const noFine(c.forbidding, {{kOutput_bin_nFine, 11, 14, 2}});
         PdCoreData const start =
             PdCoreDataBuilder()
                 .Set<DtOutputBin>(Bin::kAuto)
                 .Set<DtInputSlot>(PdInputSlot_e::kTray2)
-                .Set<DtMediaTypeTray2>(PdValueOfNumber<DtMediaTypeTray2>(sc_output_bin_nFine))
-                .Set<DtMediaTypeAuto>(PdValueOfNumber<DtMediaTypeAuto>(sc_output_bin_nFine))
+                .Set<DtMediaTypeTray2>(PdValueOfNumber<DtMediaTypeTray2>(kOutput_bin_nFine))
+                .Set<DtMediaTypeAuto>(PdValueOfNumber<DtMediaTypeAuto>(kOutput_bin_nFine))
                 .Set<DtPIFrontCoverTray>(PdPIFrontCoverTray_e::kPITray1)
                 .Build();
         PdCoreData const after =
-            PdRunFinishingChange<DtOutputBin>(start, c.bin, {&sc_everything, c.onStack});
+            PdRunFinishingChange<DtOutputBin>(start, c.bin, {&kEverything, c.onStack});
         if (unit) {
             EXPECT_EQ(PdDescribeDifferences(start, after), c.changed);
         }
@@ -334,7 +330,7 @@ TEST(OutputBinRuleChain, ExternalFinisherTakesBackOffsetsHolesFoldsAndRotation) 
                                  .Set<DtPile>(PdPile_e::kTrue)
                                  .Build();
     PdCoreData const after =
-        PdRunFinishingChange<DtOutputBin>(start, Bin::kThirdPartyFinisher, {&sc_everything});
+        PdRunFinishingChange<DtOutputBin>(start, Bin::kThirdPartyFinisher, {&kEverything});
     EXPECT_EQ(after.Member<DtOutputBin>().Enum(), Bin::kThirdPartyFinisher);
     EXPECT_EQ(after.Member<DtThirdPartyFinisherMode>().Enum(), PdThirdPartyFinisherMode_e::kTrue);
     EXPECT_EQ(after.Member<DtOffsetCopies>().Enum(), PdOffsetCopies_e::kFalse);

@@ -11,8 +11,8 @@ namespace method = pd_enum_OutputMethod;
 namespace mode = pd_enum_PrintMode;
 
 // A job that is not printed at once is never proofed, waited for or spooled.
-constexpr PdValueList sc_modesOfPrintedJobs = {mode::kProofMode, mode::kProofMode1st, mode::kWait,
-                                               mode::kSpool};
+constexpr PdValueList kModesOfPrintedJobs = {mode::kProofMode, mode::kProofMode1st, mode::kWait,
+                                             mode::kSpool};
 
 // The print modes each output method excludes, in ascending order; both rules test the pairs in
 // this order.
@@ -20,16 +20,16 @@ struct Exclusion {
     PdOutputMethod_e method;
     PdValuesOf<DtPrintMode> modes;
 };
-constexpr Exclusion sc_exclusions[] = {
-    {method::kHoldPrint, {mode::kSpool}},     {method::kHold, sc_modesOfPrintedJobs},
-    {method::kSaveInUBAndP, {mode::kSpool}},  {method::kSaveInUB, sc_modesOfPrintedJobs},
-    {method::kSecure, sc_modesOfPrintedJobs}, {method::kForm, sc_modesOfPrintedJobs},
+constexpr Exclusion kExclusions[] = {
+    {method::kHoldPrint, {mode::kSpool}},    {method::kHold, kModesOfPrintedJobs},
+    {method::kSaveInUBAndP, {mode::kSpool}}, {method::kSaveInUB, kModesOfPrintedJobs},
+    {method::kSecure, kModesOfPrintedJobs},  {method::kForm, kModesOfPrintedJobs},
 };
 
 // Target := "Print" for every excluded pair that the record holds, where Target may change.
 template <typename Target>
 void TakeBackExcludedPairs(PdCoreData& core, PdConstrainedSetExParams& params) {
-    for (Exclusion const& exclusion : sc_exclusions) {
+    for (Exclusion const& exclusion : kExclusions) {
         for (PdPrintMode_e const excluded : exclusion.modes) {
             if (PdRuleIs<DtOutputMethod>(core, params, exclusion.method) &&
                 PdRuleIs<DtPrintMode>(core, params, excluded)) {

@@ -22,21 +22,21 @@ struct Exclusion {
     PdCaseNumber method;
     std::vector<PdCaseNumber> modes;
 };
-std::vector<PdCaseNumber> const sc_modesOfPrintedJobs = {
+std::vector<PdCaseNumber> const kModesOfPrintedJobs = {
     OutputMethodMode::kProofMode, OutputMethodMode::kProofMode1st, OutputMethodMode::kWait,
     OutputMethodMode::kSpool};
-Exclusion const sc_exclusions[] = {
+Exclusion const kExclusions[] = {
     {method::kPrint, {}},
     {method::kHoldPrint, {OutputMethodMode::kSpool}},
-    {method::kHold, sc_modesOfPrintedJobs},
+    {method::kHold, kModesOfPrintedJobs},
     {method::kSaveInUBAndP, {OutputMethodMode::kSpool}},
-    {method::kSaveInUB, sc_modesOfPrintedJobs},
-    {method::kSecure, sc_modesOfPrintedJobs},
-    {method::kForm, sc_modesOfPrintedJobs},
-    {method::sc_nOnePastTheOptions, {}},
+    {method::kSaveInUB, kModesOfPrintedJobs},
+    {method::kSecure, kModesOfPrintedJobs},
+    {method::kForm, kModesOfPrintedJobs},
+    {method::kOnePastTheOptions, {}},
 };
-std::vector<PdCaseNumber> const sc_everyMode =
-    PdValuesFrom(OutputMethodMode::kPrint, OutputMethodMode::sc_nOnePastTheOptions);
+std::vector<PdCaseNumber> const kEveryMode =
+    PdValuesFrom(OutputMethodMode::kPrint, OutputMethodMode::kOnePastTheOptions);
 
 bool IsExcluded(Exclusion const& exclusion, long long printMode) {
     return std::find(exclusion.modes.begin(), exclusion.modes.end(), printMode) !=
@@ -44,18 +44,18 @@ bool IsExcluded(Exclusion const& exclusion, long long printMode) {
 }
 
 // Either side of an excluded pair goes back to "Print".
-constexpr PdCaseNumber sc_nPrintMethod = method::kPrint;
-constexpr PdCaseNumber sc_nPrintMode = OutputMethodMode::kPrint;
+constexpr PdCaseNumber kPrintMethod = method::kPrint;
+constexpr PdCaseNumber kPrintMode = OutputMethodMode::kPrint;
 
 // The same table read from either side: the setting changed takes the other back to "Print".
 PD_RULE_TEST(OutputMethodRule, TakesBackTheExcludedPrintModes,
              PdHoldOtherRuleBodies<DtOutputMethod>) {
     std::vector<PdSwitchOffCase> cases;
-    for (Exclusion const& exclusion : sc_exclusions) {
-        for (PdCaseNumber const printMode : sc_everyMode) {
+    for (Exclusion const& exclusion : kExclusions) {
+        for (PdCaseNumber const printMode : kEveryMode) {
             cases.push_back({IsExcluded(exclusion, printMode) ? "excluded" : "allowed",
                              exclusion.method, "PrintMode", printMode,
-                             IsExcluded(exclusion, printMode) ? sc_nPrintMode : printMode});
+                             IsExcluded(exclusion, printMode) ? kPrintMode : printMode});
         }
     }
     PdCheckSwitchOffs<DtOutputMethod>(PdCoreDataBuilder().Build(), cases, unit);
@@ -63,12 +63,11 @@ PD_RULE_TEST(OutputMethodRule, TakesBackTheExcludedPrintModes,
 
 PD_RULE_TEST(PrintModeRule, TakesBackTheExcludedOutputMethods, PdHoldOtherRuleBodies<DtPrintMode>) {
     std::vector<PdSwitchOffCase> cases;
-    for (Exclusion const& exclusion : sc_exclusions) {
-        for (PdCaseNumber const printMode : sc_everyMode) {
-            cases.push_back(
-                {IsExcluded(exclusion, printMode) ? "excluded" : "allowed", printMode,
-                 "OutputMethod", exclusion.method,
-                 IsExcluded(exclusion, printMode) ? sc_nPrintMethod : exclusion.method});
+    for (Exclusion const& exclusion : kExclusions) {
+        for (PdCaseNumber const printMode : kEveryMode) {
+            cases.push_back({IsExcluded(exclusion, printMode) ? "excluded" : "allowed", printMode,
+                             "OutputMethod", exclusion.method,
+                             IsExcluded(exclusion, printMode) ? kPrintMethod : exclusion.method});
         }
     }
     PdCheckSwitchOffs<DtPrintMode>(PdCoreDataBuilder().Build(), cases, unit);
@@ -79,7 +78,7 @@ PD_RULE_TEST(OutputMethodRule, SavingWhilePrintingSplitsNoBooklet,
     std::vector<PdSwitchOffCase> cases = {{"saved and printed", method::kSaveInUBAndP,
                                            "BookletSplitting", PdBookletSplitting_e::kTrue,
                                            PdBookletSplitting_e::kFalse}};
-    for (Exclusion const& exclusion : sc_exclusions) {
+    for (Exclusion const& exclusion : kExclusions) {
         if (exclusion.method == method::kSaveInUBAndP) continue;
         cases.push_back({"any other method", exclusion.method, "BookletSplitting",
                          PdBookletSplitting_e::kTrue, PdBookletSplitting_e::kTrue});
@@ -87,16 +86,16 @@ PD_RULE_TEST(OutputMethodRule, SavingWhilePrintingSplitsNoBooklet,
     PdCheckSwitchOffs<DtOutputMethod>(PdCoreDataBuilder().Build(), cases, unit);
 }
 
-constexpr unsigned int sc_nOverlay = 12;
-constexpr unsigned int sc_nPrepended = 13;
-constexpr unsigned int sc_nAppended = 14;
-constexpr unsigned int sc_nPageForm = 15;
+constexpr unsigned int kOverlay = 12;
+constexpr unsigned int kPrepended = 13;
+constexpr unsigned int kAppended = 14;
+constexpr unsigned int kPageForm = 15;
 
 PdCoreData WithEveryForm(PdFormsBlock const& pageForms) {
     return PdCoreDataBuilder()
-        .Set<DtJobForm>(PdValueOfNumber<DtJobForm>(sc_nOverlay))
-        .Set<DtPrepend>(PdValueOfNumber<DtPrepend>(sc_nPrepended))
-        .Set<DtAppend>(PdValueOfNumber<DtAppend>(sc_nAppended))
+        .Set<DtJobForm>(PdValueOfNumber<DtJobForm>(kOverlay))
+        .Set<DtPrepend>(PdValueOfNumber<DtPrepend>(kPrepended))
+        .Set<DtAppend>(PdValueOfNumber<DtAppend>(kAppended))
         .Set<DtPageSpecificForms>(pageForms.data())
         .Build();
 }
@@ -106,18 +105,18 @@ PdCoreData WithEveryForm(PdFormsBlock const& pageForms) {
 // entry claims a page range, so that the last runs past the block's end: it does not decode.
 PdFormsBlock OvercountedFormsBlock(bool bCutOff) {
     PdFormRanges_t forms(1);
-    forms.front().m_value = sc_nPageForm;
+    forms.front().m_value = kPageForm;
     PdFormsBlock block{};
     EXPECT_TRUE(PdEncodeFromList(forms, block.data(), block.size(), nullptr));
     block[0] = 0xFF;
     block[1] = 0xFF;
     // Each entry is its form (4 bytes) and its count of ranges (2 bytes): 171 fill the block.
-    constexpr std::size_t sc_nEntries = (DtPageSpecificForms::sc_nSize - 2) / 6;
-    static_assert(sc_nEntries * 6 + 2 == DtPageSpecificForms::sc_nSize);
+    constexpr std::size_t kEntries = (DtPageSpecificForms::kSize - 2) / 6;
+    static_assert(kEntries * 6 + 2 == DtPageSpecificForms::kSize);
     if (bCutOff) block[block.size() - 7] = 1;
     EXPECT_EQ(PdDecodeToList(block.data(), block.size(), forms), !bCutOff);
     if (!bCutOff) {
-        EXPECT_EQ(forms.size(), sc_nEntries);
+        EXPECT_EQ(forms.size(), kEntries);
     }
     return block;
 }
@@ -132,13 +131,13 @@ PD_RULE_TEST(OutputMethodRule, AFormDropsEveryChosenForm, PdHoldOtherRuleBodies<
         bool bCleared;
     };
     Case const cases[] = {
-        {"page-range forms", PdPageRangeFormsBlock(sc_nPageForm), true},
+        {"page-range forms", PdPageRangeFormsBlock(kPageForm), true},
         {"a count beyond the block, entries to its end", OvercountedFormsBlock(false), true},
         {"a count beyond the block, the last entry cut off", OvercountedFormsBlock(true), false},
         {"a block that does not decode names no form", PdUndecodableFormsBlock(), false},
         {"a count of 0 names no form, whatever follows",
          [] {
-             PdFormsBlock block = PdPageRangeFormsBlock(sc_nPageForm);
+             PdFormsBlock block = PdPageRangeFormsBlock(kPageForm);
              block[0] = block[1] = 0;
              return block;
          }(),
@@ -148,9 +147,9 @@ PD_RULE_TEST(OutputMethodRule, AFormDropsEveryChosenForm, PdHoldOtherRuleBodies<
         SCOPED_TRACE(c.what);
         PdCoreData const start = WithEveryForm(c.pageForms);
         PdCoreData expected = PdCoreDataBuilder(start)
-                                  .Set<DtJobForm>(PdValueOfNumber<DtJobForm>(sc_nNoForm))
-                                  .Set<DtPrepend>(PdValueOfNumber<DtPrepend>(sc_nNoForm))
-                                  .Set<DtAppend>(PdValueOfNumber<DtAppend>(sc_nNoForm))
+                                  .Set<DtJobForm>(PdValueOfNumber<DtJobForm>(kNoForm))
+                                  .Set<DtPrepend>(PdValueOfNumber<DtPrepend>(kNoForm))
+                                  .Set<DtAppend>(PdValueOfNumber<DtAppend>(kNoForm))
                                   .Build();
         if (c.bCleared) expected.Member<DtPageSpecificForms>().Set(cleared.data());
         PdCheckRuleCase<DtOutputMethod>(
@@ -166,8 +165,8 @@ PD_RULE_TEST(OutputMethodRule, AFormDropsEveryChosenForm, PdHoldOtherRuleBodies<
                   c.bCleared ? "OutputMethod JobForm Prepend Append PageSpecificForms"
                              : "OutputMethod JobForm Prepend Append");
     }
-    PdCoreData const start = WithEveryForm(PdPageRangeFormsBlock(sc_nPageForm));
-    for (Exclusion const& other : sc_exclusions) {
+    PdCoreData const start = WithEveryForm(PdPageRangeFormsBlock(kPageForm));
+    for (Exclusion const& other : kExclusions) {
         if (other.method == method::kForm) continue;
         SCOPED_TRACE(other.method);
         PdCheckRuleCase<DtOutputMethod>(start, other.method, start, {}, unit);

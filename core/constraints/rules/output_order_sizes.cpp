@@ -16,12 +16,12 @@ struct OutputOrderGroup {
     PdPaperSizeConstraint_e kind;
 };
 
-constexpr OutputOrderGroup sc_anyWeight[] = {
+constexpr OutputOrderGroup kAnyWeight[] = {
     {PdDuplex_e::kTrue, PdFaceUp_e::kTrue, PdPaperSizeConstraintDuplexFaceUp},
     {PdDuplex_e::kTrue, PdFaceUp_e::kFalse, PdPaperSizeConstraintDuplexFaceDown},
     {PdDuplex_e::kFalse, PdFaceUp_e::kFalse, PdPaperSizeConstraintSimplexFaceDown},
 };
-constexpr OutputOrderGroup sc_midHeavy[] = {
+constexpr OutputOrderGroup kMidHeavy[] = {
     {PdDuplex_e::kTrue, PdFaceUp_e::kFalse, PdPaperSizeConstraintDuplexFaceDownMidHeavy},
 };
 constexpr OutputOrderGroup sc_thick9[] = {
@@ -56,9 +56,9 @@ PdMediaWeightAuto_e CurrentWeight(PdCoreData const& core) {
 
 template <typename DtGiveWay>
 void ResolveOutputOrderPaperSizes(PdCoreData& core, PdConstrainedSetExParams& params) {
-    RunGroups<DtGiveWay>(core, params, sc_anyWeight);
+    RunGroups<DtGiveWay>(core, params, kAnyWeight);
     if (PdIsMidHeavyPaperForFaceDownAndDuplex(CurrentWeight(core))) {
-        RunGroups<DtGiveWay>(core, params, sc_midHeavy);
+        RunGroups<DtGiveWay>(core, params, kMidHeavy);
     }
     if (PdIsMediaWeightThick9(CurrentWeight(core))) RunGroups<DtGiveWay>(core, params, sc_thick9);
 }

@@ -78,8 +78,8 @@ PD_RULE_TEST(TrimRules, TrimmerSizesAndMedia, TrimHold) {
     PdCoreData const start = PdWithValues(PdUnboundRecord(), {{"Fold", 8}});
     {
         PdPaperSizeCatalogueOverride const noA4(PdPaperSizeConstraintTrim,
-                                                {PdForbiddenSize(sc_targetA4)});
-        PdExpectChange<DtTrim>(unit, start, 1, {{"TargetPaperSize", sc_targetA3}});
+                                                {PdForbiddenSize(kTargetA4)});
+        PdExpectChange<DtTrim>(unit, start, 1, {{"TargetPaperSize", kTargetA3}});
     }
     PdMediaCatalogueOverride const noFine(PdMediaDataConstraintTrim,
                                           {PdForbiddenMedium(PdMediaTypeAuto_e::kFine)});

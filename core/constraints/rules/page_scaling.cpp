@@ -8,19 +8,19 @@ namespace {
 
 namespace trimLine = pd_enum_TrimLine;
 
-constexpr PdSwitchOffRow sc_fullBleedOffRows[] = {
+constexpr PdSwitchOffRow kFullBleedOffRows[] = {
     {PdChangeRuleOf<DtFullBleed>, {PdFullBleed_e::kTrue}, PdFullBleed_e::kFalse},
 };
 
-constexpr PdSwitchOffRow sc_scaleToFitOffRows[] = {
+constexpr PdSwitchOffRow kScaleToFitOffRows[] = {
     {PdChangeRuleOf<DtScaleToFit>, {PdScaleToFit_e::kTrue}, PdScaleToFit_e::kFalse},
 };
 
-constexpr PdSwitchOffRow sc_bookletRows[] = {
-    {PdChangeRuleOf<DtNUpCount>, sc_nUpsForwardFirst, PdNUpCount_e::k1},
+constexpr PdSwitchOffRow kBookletRows[] = {
+    {PdChangeRuleOf<DtNUpCount>, kUpsForwardFirst, PdNUpCount_e::k1},
 };
 
-constexpr PdSwitchOffRow sc_trimLineRows[] = {
+constexpr PdSwitchOffRow kTrimLineRows[] = {
     {PdChangeRuleOf<DtTrimLine>, {trimLine::kSolidLine, trimLine::kBrokenLine}, trimLine::kOff},
 };
 
@@ -31,7 +31,7 @@ void ScalingRules(PdCoreData& core, PdConstrainedSetExParams& params,
                   std::span<PdSwitchOffRow const> other, std::span<PdSwitchOffRow const> after,
                   Scaled&& scaled) {
     PdRunSwitchOffRows(core, params, other, scaled);
-    PdRunSwitchOffRows(core, params, sc_bookletRows, [&] {
+    PdRunSwitchOffRows(core, params, kBookletRows, [&] {
         return scaled() && PdRuleIs<DtLayout>(core, params, PdLayout_e::kBooklet);
     });
     PdRunSwitchOffRows(core, params, after, scaled);
@@ -43,7 +43,7 @@ template <>
 void ConstrainedSetEx<DtScaleToFit>(PdCoreData& core, DtScaleToFit::ConstMember_t value,
                                     PdConstrainedSetExParams& params) {
     PdRuleFrame<DtScaleToFit>(core, value, params, [&] {
-        ScalingRules(core, params, sc_fullBleedOffRows, sc_trimLineRows,
+        ScalingRules(core, params, kFullBleedOffRows, kTrimLineRows,
                      [&] { return PdRuleIs<DtScaleToFit>(core, params, PdScaleToFit_e::kTrue); });
     });
 }
@@ -52,7 +52,7 @@ template <>
 void ConstrainedSetEx<DtFullBleed>(PdCoreData& core, DtFullBleed::ConstMember_t value,
                                    PdConstrainedSetExParams& params) {
     PdRuleFrame<DtFullBleed>(core, value, params, [&] {
-        ScalingRules(core, params, sc_scaleToFitOffRows, {},
+        ScalingRules(core, params, kScaleToFitOffRows, {},
                      [&] { return PdRuleIs<DtFullBleed>(core, params, PdFullBleed_e::kTrue); });
     });
 }

@@ -14,9 +14,9 @@ namespace layout = pd_enum_Layout;
 namespace nup = pd_enum_NUpCount;
 namespace trimLine = pd_enum_TrimLine;
 
-constexpr long long sc_page_scaling_nOn = 1;
-static_assert(sc_page_scaling_nOn == PdNumberOf(PdScaleToFit_e::kTrue) &&
-              sc_page_scaling_nOn == PdNumberOf(PdFullBleed_e::kTrue));
+constexpr long long kPage_scaling_nOn = 1;
+static_assert(kPage_scaling_nOn == PdNumberOf(PdScaleToFit_e::kTrue) &&
+              kPage_scaling_nOn == PdNumberOf(PdFullBleed_e::kTrue));
 
 PdCoreData PageScalingWithLayout(PdCaseNumber value) {
     return PdCoreDataBuilder()
@@ -29,13 +29,13 @@ template <typename Dt>
 void CheckNUpCases(bool unit) {
     std::vector<PdCaseNumber> const nUps = PdValuesFrom(nup::k2, nup::k16Reverse);
     PdCheckSwitchOffs<Dt>(PageScalingWithLayout(layout::kBooklet),
-                          PdTakeBackCases({{"NUpCount", nUps, nup::k1}}, {sc_page_scaling_nOn},
-                                          PdOffAndBeyond(0, sc_page_scaling_nOn)),
+                          PdTakeBackCases({{"NUpCount", nUps, nup::k1}}, {kPage_scaling_nOn},
+                                          PdOffAndBeyond(0, kPage_scaling_nOn)),
                           unit);
     for (PdCaseNumber const other : {layout::kNone, layout::k2in1, layout::k8Repeat}) {
         PdCheckSwitchOffs<Dt>(
             PageScalingWithLayout(other),
-            PdTakeBackCases({{"NUpCount", nUps, nup::k2}}, {}, {sc_page_scaling_nOn}), unit);
+            PdTakeBackCases({{"NUpCount", nUps, nup::k2}}, {}, {kPage_scaling_nOn}), unit);
     }
 }
 
@@ -46,7 +46,7 @@ PD_RULE_TEST(ScaleToFitRule, FitToPaperTakesBackFullBleedBookletNUpAndTrimLines,
         PdTakeBackCases(
             {{"FullBleed", {PdFullBleed_e::kTrue}, PdFullBleed_e::kFalse},
              {"TrimLine", {trimLine::kSolidLine, trimLine::kBrokenLine}, trimLine::kOff}},
-            {sc_page_scaling_nOn}, PdOffAndBeyond(0, sc_page_scaling_nOn)),
+            {kPage_scaling_nOn}, PdOffAndBeyond(0, kPage_scaling_nOn)),
         unit);
     CheckNUpCases<DtScaleToFit>(unit);
 }
@@ -56,10 +56,10 @@ PD_RULE_TEST(FullBleedRule, FullBleedTakesBackFitToPaperAndBookletNUp,
     PdCheckSwitchOffs<DtFullBleed>(
         PdCoreDataBuilder().Build(),
         PdTakeBackCases({{"ScaleToFit", {PdScaleToFit_e::kTrue}, PdScaleToFit_e::kFalse}},
-                        {sc_page_scaling_nOn}, PdOffAndBeyond(0, sc_page_scaling_nOn)),
+                        {kPage_scaling_nOn}, PdOffAndBeyond(0, kPage_scaling_nOn)),
         unit);
     PdCheckSwitchOffs<DtFullBleed>(PdCoreDataBuilder().Build(),
-                                   {{"a trim line stays", sc_page_scaling_nOn, "TrimLine",
+                                   {{"a trim line stays", kPage_scaling_nOn, "TrimLine",
                                      trimLine::kSolidLine, trimLine::kSolidLine}},
                                    unit);
     CheckNUpCases<DtFullBleed>(unit);

@@ -61,7 +61,7 @@ TEST_F(PageSizeRule, AnotherWeightsKindOrAnotherTrayChangesNothing) {
                                      .Set<DtMediaWeightAuto>(c.weight)
                                      .Set<DtPageSize>(PdPageSize_e::kA3)
                                      .Build();
-        for (PdRulePath const path : sc_rulePaths) {
+        for (PdRulePath const path : kRulePaths) {
             PdCoreData const after = PdRunOnPath<DtPageSize>(path, start, PdPageSize_e::kA4);
             EXPECT_EQ(PdDescribeDifferences(start, after), "PageSize");
         }
@@ -79,7 +79,7 @@ TEST_F(PageSizeRule, LaterStepsSeeTheRepairOfEarlierOnes) {
                                  .Set<DtFeedDir>(PdFeedDir_e::kLongEdge)
                                  .Set<DtPageSize>(PdPageSize_e::kA3)
                                  .Build();
-    for (PdRulePath const path : sc_rulePaths) {
+    for (PdRulePath const path : kRulePaths) {
         PdCoreData const after = PdRunOnPath<DtPageSize>(path, start, PdPageSize_e::kA4);
         EXPECT_EQ(PdDescribeDifferences(start, after), "PageSize FeedDir");
     }

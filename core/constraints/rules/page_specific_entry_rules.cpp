@@ -68,17 +68,17 @@ void FoldOffButZ(Entry& e) {
     if (!e.Is<DtFold>(PdFold_e::kZFold)) GiveWay<DtFold>(e, PdFold_e::kNone);
 }
 
-constexpr PdValueList sc_stackingBins = {
+constexpr PdValueList kStackingBins = {
     PdOutputBin_e::kStackerAuto,  PdOutputBin_e::kStacker1Main, PdOutputBin_e::kStacker1Sub,
     PdOutputBin_e::kStacker2Main, PdOutputBin_e::kStacker2Sub,  PdOutputBin_e::kMultiFoldMain,
     PdOutputBin_e::kMultiFoldSub, PdOutputBin_e::kSaddleSub,    PdOutputBin_e::kBinderSub};
-constexpr PdValueList sc_holeBins = {PdOutputBin_e::kStackerAuto, PdOutputBin_e::kStacker1Main,
-                                     PdOutputBin_e::kStacker1Sub, PdOutputBin_e::kStacker2Main,
-                                     PdOutputBin_e::kStacker2Sub, PdOutputBin_e::kSaddleSub,
-                                     PdOutputBin_e::kBinderSub};
-constexpr PdValueList sc_printedCoverModes = {
-    PdPerfectBindMode_e::k1In1Port, PdPerfectBindMode_e::k1In1Land, PdPerfectBindMode_e::k2In1,
-    PdPerfectBindMode_e::k3In1};
+constexpr PdValueList kHoleBins = {PdOutputBin_e::kStackerAuto, PdOutputBin_e::kStacker1Main,
+                                   PdOutputBin_e::kStacker1Sub, PdOutputBin_e::kStacker2Main,
+                                   PdOutputBin_e::kStacker2Sub, PdOutputBin_e::kSaddleSub,
+                                   PdOutputBin_e::kBinderSub};
+constexpr PdValueList kPrintedCoverModes = {PdPerfectBindMode_e::k1In1Port,
+                                            PdPerfectBindMode_e::k1In1Land,
+                                            PdPerfectBindMode_e::k2In1, PdPerfectBindMode_e::k3In1};
 
 void PerfectBindingRules(Entry& e) {
     using Mode = PdPerfectBindMode_e;
@@ -98,7 +98,7 @@ void PerfectBindingRules(Entry& e) {
     if (e.Staples()) GiveWay<DtSlit>(e, PdSlit_e::kOff);
     if (e.IsTab() || e.WithPostInserter()) GiveWay<DtCrease>(e, PdCrease_e::kOff);
     if (e.IsTab() || e.WithPostInserter()) GiveWay<DtSlit>(e, PdSlit_e::kOff);
-    if (e.WithPostInserter()) ChangeEach<DtOutputBin>(e, sc_stackingBins, PdOutputBin_e::kAuto);
+    if (e.WithPostInserter()) ChangeEach<DtOutputBin>(e, kStackingBins, PdOutputBin_e::kAuto);
     if (e.WithPostInserter() && (e.Is<DtSaddleStitcher>(PdSaddleStitcher_e::kCV_SD10) ||
                                  e.Is<DtSaddleStitcher>(PdSaddleStitcher_e::kCV_SD20))) {
         ChangeEach<DtFold>(e, {PdFold_e::kMultiLetterFold, PdFold_e::kMultiCenterFold},
@@ -185,14 +185,14 @@ void OutputBinRules(Entry& e) {
     }
     if (e.OwnHoles() && e.Is<DtMultiFolder>(PdMultiFolder_e::kNone) &&
         e.Installed<DtPunchUnit>(PdPunchUnit_e::kNone)) {
-        ChangeEach<DtOutputBin>(e, sc_holeBins, PdOutputBin_e::kAuto);
+        ChangeEach<DtOutputBin>(e, kHoleBins, PdOutputBin_e::kAuto);
     }
     if (e.OwnHoles() && PdFirstPunchKitInstalled(e.core, e.params)) {
         PdChangeRule<DtOutputBin>(e.core, e.params, PdOutputBin_e::kStaplerSub,
                                   PdOutputBin_e::kAuto);
     }
-    if (e.Staples()) ChangeEach<DtOutputBin>(e, sc_binsWithoutStaples, PdOutputBin_e::kAuto);
-    if (e.FinishStapling()) ChangeEach<DtOutputBin>(e, sc_binsWithoutStaples, PdOutputBin_e::kAuto);
+    if (e.Staples()) ChangeEach<DtOutputBin>(e, kBinsWithoutStaples, PdOutputBin_e::kAuto);
+    if (e.FinishStapling()) ChangeEach<DtOutputBin>(e, kBinsWithoutStaples, PdOutputBin_e::kAuto);
 }
 
 // The body's holes follow the entry's (and a tab's inserted sheets').
@@ -223,7 +223,7 @@ void CoverRules(Entry& e) {
         if (e.Is<DtBinder>(PdBinder_e::kCV_PB10)) {
             GiveWay<DtPerfectBindTray>(e, PdPerfectBindTray_e::kPBTray);
         }
-        ChangeEach<DtPerfectBindMode>(e, sc_printedCoverModes, PdPerfectBindMode_e::kBlank);
+        ChangeEach<DtPerfectBindMode>(e, kPrintedCoverModes, PdPerfectBindMode_e::kBlank);
         PdSetIfTouchable<DtPosterPrint>(e.core, e.params, PdPosterPrint_e::kOff);
     }
     bool const streampunch =

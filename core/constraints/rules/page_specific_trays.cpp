@@ -13,8 +13,8 @@ namespace {
 void PageSpecificTraysRules(PdCoreData& core, PdConstrainedSetExParams& params) {
     PdTrayRanges_t list;
     // A list that cannot be read says nothing about the pages: it is not an empty list.
-    if (!PdDecodeToList(core.Member<DtPageSpecificTrays>().Val(), DtPageSpecificTrays::sc_nSize,
-                        list, false, false)) {
+    if (!PdDecodeToList(core.Member<DtPageSpecificTrays>().Val(), DtPageSpecificTrays::kSize, list,
+                        false, false)) {
         return;
     }
     for (PdRangeOf<PdTrayData> const& entry : list) {

@@ -25,7 +25,7 @@ using Entries = std::vector<PdRangeOf<PdTrayData>>;
 // The encoded list of `entries`.
 std::vector<unsigned char> Encoded(Entries const& entries) {
     PdTrayRanges_t const list(entries.begin(), entries.end());
-    std::vector<unsigned char> bytes(DtPageSpecificTrays::sc_nSize);
+    std::vector<unsigned char> bytes(DtPageSpecificTrays::kSize);
     EXPECT_TRUE(PdEncodeFromList(list, bytes.data(), bytes.size(), nullptr));
     return bytes;
 }
@@ -51,7 +51,7 @@ PdRangeOf<PdTrayData> EntryWith(void (*change)(PdTrayData&)) {
 PdInstallableOptions const sc_none = PdInstallableOptionsBuilder().Build();
 PdInstallableOptions const sc_binder =
     PdInstallableOptionsBuilder().Set<DtBinder>(PdBinder_e::kCV_PB10).Build();
-PdInstallableOptions const sc_postInserterSaddle =
+PdInstallableOptions const kPostInserterSaddle =
     PdInstallableOptionsBuilder()
         .Set<DtPostInserter>(PdPostInserter_e::kCV_PI10)
         .Set<DtSaddleStitcher>(PdSaddleStitcher_e::kCV_SD10)
@@ -128,7 +128,7 @@ PD_RULE_TEST(PageSpecificTraysRules, EachEntryKindTakesBackWhatItContradicts,
           {"Fold", 7},
           {"PerfectBindMode", 1},
           {"RingBinding", 1}},
-         &sc_postInserterSaddle,
+         &kPostInserterSaddle,
          {{"Crease", 0},
           {"Slit", 0},
           {"OutputBin", 0},
@@ -336,7 +336,7 @@ TEST(PageSpecificTraysChains, ARewrittenListEndsItsChain) {
                                              .Set<DtStapler>(PdStapler_e::kCV_FS10)
                                              .Set<DtBinder>(PdBinder_e::kCV_PB10)
                                              .Build();
-    for (PdRulePath const path : sc_rulePaths) {
+    for (PdRulePath const path : kRulePaths) {
         std::size_t const steps = PdGetConstrainedSetExCount();
         PdCoreData const after =
             PdRunOnPath<DtPunch>(path, start, PdPunch_e::k3Holes, {&options, nullptr, {}});

@@ -10,13 +10,13 @@ namespace {
 using Crease = PdPerfectBindCrease_e;
 using Mode = PdPerfectBindMode_e;
 
-constexpr unsigned int sc_creases[] = {PdNumberOf(Crease::kSpine), PdNumberOf(Crease::kGutter),
-                                       PdNumberOf(Crease::kBoth)};
+constexpr unsigned int kCreases[] = {PdNumberOf(Crease::kSpine), PdNumberOf(Crease::kGutter),
+                                     PdNumberOf(Crease::kBoth)};
 
 // For each crease in turn, while the cover crease is that one: target := to where it holds from.
 template <typename Dt, typename From, typename To>
 void CreaseRows(PdCoreData& core, PdConstrainedSetExParams& params, From from, To to) {
-    for (unsigned int const crease : sc_creases) {
+    for (unsigned int const crease : kCreases) {
         if (PdRuleIs<DtPerfectBindCrease>(core, params,
                                           PdValueOfNumber<DtPerfectBindCrease>(crease))) {
             PdChangeRule<Dt>(core, params, from, to);

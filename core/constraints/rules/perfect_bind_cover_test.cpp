@@ -17,7 +17,7 @@ using Mode = PdPerfectBindMode_e;
 using Crease = PdPerfectBindCrease_e;
 using Expected = std::vector<std::pair<char const*, PdCaseNumber>>;
 
-constexpr PdMediaTypeAuto_e sc_perfect_bind_cover_nFine = PdMediaTypeAuto_e::kFine;
+constexpr PdMediaTypeAuto_e kPerfect_bind_cover_nFine = PdMediaTypeAuto_e::kFine;
 constexpr PdMediaTypeTray3_e sc_nEnvelope = PdMediaTypeTray3_e::kEnvelope;
 
 using CreaseHold = PdHoldOtherRuleBodies<DtPerfectBindCrease>;
@@ -61,11 +61,11 @@ PD_RULE_TEST(PerfectBindCreaseRules, ACreaseNeedsBindingAndAnotherTray, CreaseHo
 PD_RULE_TEST(PerfectBindCreaseRules, CreasedCoverMediaMoveTheTray, CreaseHold) {
     PdAllowEverySizeAndMedium const allowed;
     PdMediaCatalogueOverride const noFine(PdMediaDataConstraintPerfectBindTrayCrease,
-                                          {PdForbiddenMedium(sc_perfect_bind_cover_nFine)});
+                                          {PdForbiddenMedium(kPerfect_bind_cover_nFine)});
     PdCoreData const start =
         PdWithValues(PdUnboundRecord(), {{"PerfectBindMode", Mode::k2In1},
                                          {"PerfectBindTray", 2},
-                                         {"MediaTypeTray3", sc_perfect_bind_cover_nFine},
+                                         {"MediaTypeTray3", kPerfect_bind_cover_nFine},
                                          {"MediaColorTray3", 2}});
     PdExpectChange<DtPerfectBindCrease>(unit, start, Crease::kSpine, {{"PerfectBindTray", 0}});
     PdExpectChange<DtPerfectBindCrease>(unit, start, Crease::kSpine,

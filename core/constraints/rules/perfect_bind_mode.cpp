@@ -87,32 +87,31 @@ bool NoCoverCrease(PdCoreData const& core, PdConstrainedSetExParams const& param
 
 constexpr PdValueList sc_none = {Mode::kNone};
 constexpr PdValueList sc_blank = {Mode::kBlank};
-constexpr PdValueList sc_noneBlank = {Mode::kNone, Mode::kBlank};
-constexpr PdValueList sc_printedModes = {Mode::k1In1Port, Mode::k1In1Land, Mode::k2In1,
-                                         Mode::k3In1};
-constexpr PdValueList sc_oneInOneModes = {Mode::k1In1Port, Mode::k1In1Land};
-constexpr PdValueList sc_blankOneInOne = {Mode::kBlank, Mode::k1In1Port, Mode::k1In1Land};
-constexpr PdValueList sc_coverTrays = {PdFrontCoverTray_e::kTray1, PdFrontCoverTray_e::kTray2,
-                                       PdFrontCoverTray_e::kTray3, PdFrontCoverTray_e::kTray4,
-                                       PdFrontCoverTray_e::kTray5};
-constexpr PdValueList sc_backCoverTrays = {PdBackCoverTray_e::kTray1, PdBackCoverTray_e::kTray2,
-                                           PdBackCoverTray_e::kTray3, PdBackCoverTray_e::kTray4,
-                                           PdBackCoverTray_e::kTray5};
-constexpr PdValueList sc_postInserterTrays = {PdPIFrontCoverTray_e::kPITray1,
-                                              PdPIFrontCoverTray_e::kPITray2};
-constexpr PdValueList sc_postInserterBackTrays = {PdPIBackCoverTray_e::kPITray1,
-                                                  PdPIBackCoverTray_e::kPITray2};
-constexpr PdValueList sc_oneStaples = {PdStaple_e::k1Staple, PdStaple_e::k1StapleLeft,
-                                       PdStaple_e::k1StapleRight};
-constexpr PdValueList sc_twoStaples = {PdStaple_e::k2Staples, PdStaple_e::k2StaplesNarrow,
-                                       PdStaple_e::k2StaplesNormal, PdStaple_e::k2StaplesWide};
-constexpr PdValueList sc_allStaples = {PdStaple_e::k1Staple,        PdStaple_e::k1StapleLeft,
-                                       PdStaple_e::k1StapleRight,   PdStaple_e::k2Staples,
-                                       PdStaple_e::k2StaplesNarrow, PdStaple_e::k2StaplesNormal,
-                                       PdStaple_e::k2StaplesWide};
+constexpr PdValueList kNoneBlank = {Mode::kNone, Mode::kBlank};
+constexpr PdValueList kPrintedModes = {Mode::k1In1Port, Mode::k1In1Land, Mode::k2In1, Mode::k3In1};
+constexpr PdValueList kOneInOneModes = {Mode::k1In1Port, Mode::k1In1Land};
+constexpr PdValueList kBlankOneInOne = {Mode::kBlank, Mode::k1In1Port, Mode::k1In1Land};
+constexpr PdValueList kCoverTrays = {PdFrontCoverTray_e::kTray1, PdFrontCoverTray_e::kTray2,
+                                     PdFrontCoverTray_e::kTray3, PdFrontCoverTray_e::kTray4,
+                                     PdFrontCoverTray_e::kTray5};
+constexpr PdValueList kBackCoverTrays = {PdBackCoverTray_e::kTray1, PdBackCoverTray_e::kTray2,
+                                         PdBackCoverTray_e::kTray3, PdBackCoverTray_e::kTray4,
+                                         PdBackCoverTray_e::kTray5};
+constexpr PdValueList kPostInserterTrays = {PdPIFrontCoverTray_e::kPITray1,
+                                            PdPIFrontCoverTray_e::kPITray2};
+constexpr PdValueList kPostInserterBackTrays = {PdPIBackCoverTray_e::kPITray1,
+                                                PdPIBackCoverTray_e::kPITray2};
+constexpr PdValueList kOneStaples = {PdStaple_e::k1Staple, PdStaple_e::k1StapleLeft,
+                                     PdStaple_e::k1StapleRight};
+constexpr PdValueList kTwoStaples = {PdStaple_e::k2Staples, PdStaple_e::k2StaplesNarrow,
+                                     PdStaple_e::k2StaplesNormal, PdStaple_e::k2StaplesWide};
+constexpr PdValueList kAllStaples = {PdStaple_e::k1Staple,        PdStaple_e::k1StapleLeft,
+                                     PdStaple_e::k1StapleRight,   PdStaple_e::k2Staples,
+                                     PdStaple_e::k2StaplesNarrow, PdStaple_e::k2StaplesNormal,
+                                     PdStaple_e::k2StaplesWide};
 
 // Table A, in its order.
-constexpr ModeRow sc_modeRows[] = {
+constexpr ModeRow kModeRows[] = {
     {sc_none,
      Order::ModeByMode,
      PdChangeRuleOf<DtPerfectBindDuplex>,
@@ -123,72 +122,70 @@ constexpr ModeRow sc_modeRows[] = {
      PdChangeRuleOf<DtPerfectBindDuplex>,
      {PdPerfectBindDuplex_e::kTrue},
      PdPerfectBindDuplex_e::kFalse},
-    {sc_printedModes,
+    {kPrintedModes,
      Order::Alternating,
      PdChangeRuleOf<DtPerfectBindTray>,
      {PdPerfectBindTray_e::kPITray1, PdPerfectBindTray_e::kPITray2, PdPerfectBindTray_e::kPBTray},
      PdPerfectBindTray_e::kTray1},
-    {sc_perfectBindModes,
+    {kPerfectBindModes,
      Order::ModeByMode,
      PdChangeRuleOf<DtFaceUp>,
      {PdFaceUp_e::kTrue},
      PdFaceUp_e::kFalse},
-    {sc_perfectBindModes,
+    {kPerfectBindModes,
      Order::ModeByMode,
      PdChangeRuleOf<DtCollate>,
      {PdCollate_e::kGroup},
      PdCollate_e::kSort},
-    {sc_perfectBindModes,
+    {kPerfectBindModes,
      Order::ModeByMode,
      PdChangeRuleOf<DtOffsetCopies>,
      {PdOffsetCopies_e::kTrue},
      PdOffsetCopies_e::kFalse},
-    {sc_perfectBindModes,
+    {kPerfectBindModes,
      Order::ModeByMode,
      PdChangeRuleOf<DtOffsetPages>,
      {PdOffsetPages_e::kTrue},
      PdOffsetPages_e::kFalse},
-    {sc_perfectBindModes,
+    {kPerfectBindModes,
      Order::ModeByMode,
      PdChangeRuleOf<DtSeparation>,
      {PdSeparation_e::kTrue},
      PdSeparation_e::kFalse},
-    {sc_blank, Order::ModeByMode, PdChangeRuleOf<DtStaple>, sc_allStaples, PdStaple_e::kNone},
-    {sc_oneInOneModes, Order::Alternating, PdChangeRuleOf<DtStaple>, sc_oneStaples,
-     PdStaple_e::kNone},
-    {sc_oneInOneModes, Order::ModeByMode, PdChangeRuleOf<DtStaple>, sc_twoStaples,
-     PdStaple_e::kNone},
+    {sc_blank, Order::ModeByMode, PdChangeRuleOf<DtStaple>, kAllStaples, PdStaple_e::kNone},
+    {kOneInOneModes, Order::Alternating, PdChangeRuleOf<DtStaple>, kOneStaples, PdStaple_e::kNone},
+    {kOneInOneModes, Order::ModeByMode, PdChangeRuleOf<DtStaple>, kTwoStaples, PdStaple_e::kNone},
     {{Mode::k2In1, Mode::k3In1},
      Order::ModeByMode,
      PdChangeRuleOf<DtStaple>,
-     sc_allStaples,
+     kAllStaples,
      PdStaple_e::kNone},
-    {sc_perfectBindModes,
+    {kPerfectBindModes,
      Order::Alternating,
      PdChangeRuleOf<DtPunch>,
      {PdPunch_e::k2Holes, PdPunch_e::k3Holes, PdPunch_e::k4Holes, PdPunch_e::kGBCStreampunch},
      PdPunch_e::kNone},
-    {sc_perfectBindModes,
+    {kPerfectBindModes,
      Order::Alternating,
      PdChangeRuleOf<DtFold>,
      {PdFold_e::kCenterFold, PdFold_e::kLetterFold, PdFold_e::kZigZag, PdFold_e::kDoubleParallel,
       PdFold_e::kGateFold, PdFold_e::kMultiLetterFold, PdFold_e::kMultiCenterFold},
      PdFold_e::kNone},
-    {sc_printedModes, Order::Alternating, PdChangeRuleOf<DtFrontCoverTray>, sc_coverTrays,
+    {kPrintedModes, Order::Alternating, PdChangeRuleOf<DtFrontCoverTray>, kCoverTrays,
      PdFrontCoverTray_e::kNone},
-    {sc_printedModes, Order::Alternating, PdChangeRuleOf<DtBackCoverTray>, sc_backCoverTrays,
+    {kPrintedModes, Order::Alternating, PdChangeRuleOf<DtBackCoverTray>, kBackCoverTrays,
      PdBackCoverTray_e::kNone},
-    {sc_perfectBindModes,
+    {kPerfectBindModes,
      Order::ModeByMode,
      PdChangeRuleOf<DtRingBinding>,
      {PdRingBinding_e::kTrue},
      PdRingBinding_e::kFalse},
-    {sc_printedModes,
+    {kPrintedModes,
      Order::ModeByMode,
      PdChangeRuleOf<DtFrontCoverTray>,
      {PdFrontCoverTray_e::kMBT},
      PdFrontCoverTray_e::kNone},
-    {sc_printedModes,
+    {kPrintedModes,
      Order::ModeByMode,
      PdChangeRuleOf<DtBackCoverTray>,
      {PdBackCoverTray_e::kMBT},
@@ -205,11 +202,11 @@ constexpr ModeRow sc_modeRows[] = {
      {},
      PdPerfectBindTray_e::kPBTray,
      PIBackCoverChosen},
-    {sc_printedModes, Order::Alternating, PdChangeRuleOf<DtPIFrontCoverTray>, sc_postInserterTrays,
+    {kPrintedModes, Order::Alternating, PdChangeRuleOf<DtPIFrontCoverTray>, kPostInserterTrays,
      PdPIFrontCoverTray_e::kNone},
-    {sc_printedModes, Order::Alternating, PdChangeRuleOf<DtPIBackCoverTray>,
-     sc_postInserterBackTrays, PdPIBackCoverTray_e::kNone},
-    {sc_perfectBindModes,
+    {kPrintedModes, Order::Alternating, PdChangeRuleOf<DtPIBackCoverTray>, kPostInserterBackTrays,
+     PdPIBackCoverTray_e::kNone},
+    {kPerfectBindModes,
      Order::PerValue,
      PdChangeRuleOf<DtOutputBin>,
      {PdOutputBin_e::kStackerAuto, PdOutputBin_e::kStacker1Main, PdOutputBin_e::kStacker1Sub,
@@ -217,12 +214,12 @@ constexpr ModeRow sc_modeRows[] = {
       PdOutputBin_e::kSaddleSub, PdOutputBin_e::kStaplerMain, PdOutputBin_e::kStaplerSub,
       PdOutputBin_e::kBinderSub},
      PdOutputBin_e::kAuto},
-    {sc_noneBlank,
+    {kNoneBlank,
      Order::ModeByMode,
      PdChangeRuleOf<DtPerfectBindGlossy>,
      {PdPerfectBindGlossy_e::kTrue},
      PdPerfectBindGlossy_e::kFalse},
-    {sc_perfectBindModes,
+    {kPerfectBindModes,
      Order::Alternating,
      PdChangeRuleOf<DtLayout>,
      {PdLayout_e::kBooklet, PdLayout_e::kAdhBinding, PdLayout_e::k2in1, PdLayout_e::k4in1Horizontal,
@@ -230,16 +227,16 @@ constexpr ModeRow sc_modeRows[] = {
       PdLayout_e::k2RepeatReverseRight, PdLayout_e::k2RepeatReverseTop,
       PdLayout_e::k2RepeatReverseBottom, PdLayout_e::k4Repeat, PdLayout_e::k8Repeat},
      PdLayout_e::kNone},
-    {sc_blank, Order::ModeByMode, PdChangeRuleOf<DtPIFrontCoverTray>, sc_postInserterTrays,
+    {sc_blank, Order::ModeByMode, PdChangeRuleOf<DtPIFrontCoverTray>, kPostInserterTrays,
      PdPIFrontCoverTray_e::kNone, PostInserterInstalled},
-    {sc_blank, Order::ModeByMode, PdChangeRuleOf<DtPIBackCoverTray>, sc_postInserterBackTrays,
+    {sc_blank, Order::ModeByMode, PdChangeRuleOf<DtPIBackCoverTray>, kPostInserterBackTrays,
      PdPIBackCoverTray_e::kNone, PostInserterInstalled},
     {sc_none,
      Order::Forced,
      ForceSetOf<DtPerfectBindTrimSpine>,
      {},
      PdFixedRuleValue<DtPerfectBindTrimSpine>::sc_value},
-    {sc_blankOneInOne,
+    {kBlankOneInOne,
      Order::Forced,
      ForceSetOf<DtPerfectBindTrimSpine>,
      {},
@@ -250,17 +247,17 @@ constexpr ModeRow sc_modeRows[] = {
      PdChangeRuleOf<DtPerfectBindCrease>,
      {PdPerfectBindCrease_e::kSpine, PdPerfectBindCrease_e::kGutter, PdPerfectBindCrease_e::kBoth},
      PdPerfectBindCrease_e::kNone},
-    {sc_perfectBindModes,
+    {kPerfectBindModes,
      Order::PerValue,
      PdChangeRuleOf<DtCrease>,
      {PdCrease_e::k1Piece, PdCrease_e::k2Pieces, PdCrease_e::k3Pieces, PdCrease_e::k4Pieces},
      PdCrease_e::kOff},
-    {sc_perfectBindModes,
+    {kPerfectBindModes,
      Order::PerValue,
      PdChangeRuleOf<DtSlit>,
      {PdSlit_e::kFirstOnly, PdSlit_e::kAll},
      PdSlit_e::kOff},
-    {sc_perfectBindModes,
+    {kPerfectBindModes,
      Order::ModeByMode,
      PdChangeRuleOf<DtPosterPrint>,
      {PdPosterPrint_e::kCentral, PdPosterPrint_e::kPartial, PdPosterPrint_e::kDivided,
@@ -274,12 +271,12 @@ auto ModeIs(PdPerfectBindMode_e mode) {
 }
 
 void PerfectBindModeRules(PdCoreData& core, PdConstrainedSetExParams& params) {
-    for (ModeRow const& row : sc_modeRows) RunRow(core, params, row);
-    for (PdPerfectBindMode_e const mode : sc_perfectBindModes) {
+    for (ModeRow const& row : kModeRows) RunRow(core, params, row);
+    for (PdPerfectBindMode_e const mode : kPerfectBindModes) {
         ResolvePaperSizeConstraint(core, params, ModeIs(mode), PdPaperSizeConstraintPerfectBind,
                                    PdBestSizeLarge);
     }
-    for (PdPerfectBindMode_e const mode : sc_perfectBindModes) {
+    for (PdPerfectBindMode_e const mode : kPerfectBindModes) {
         ResolveMediaDataConstraint<DtPerfectBindMode>(
             core, params, ModeIs(mode)(core), PdMediaDataConstraintPerfectBind, Mode::kNone);
     }
@@ -332,7 +329,7 @@ void ConstrainedSetEx<DtPerfectBindTrimSpine>(PdCoreData& core,
                 core, params, PdFixedRuleValue<DtPerfectBindTrimSpine>::sc_value);
         };
         if (ownSpine()) PdChangeRule<DtPerfectBindMode>(core, params, Mode::kNone, Mode::k2In1);
-        for (PdPerfectBindMode_e const mode : sc_blankOneInOne) {
+        for (PdPerfectBindMode_e const mode : kBlankOneInOne) {
             if (ownSpine() && NoCoverCrease(core, params)) {
                 PdChangeRule<DtPerfectBindMode>(core, params, mode, Mode::k2In1);
             }

@@ -20,12 +20,12 @@ using Mode = PdPerfectBindMode_e;
 using Modes = std::vector<Mode>;
 using Values = std::vector<PdCaseNumber>;
 
-PdInstallableOptions const sc_perfect_bind_mode_postInserter =
+PdInstallableOptions const kPerfect_bind_mode_postInserter =
     PdInstallableOptionsBuilder().Set<DtPostInserter>(PdPostInserter_e::kCV_PI10).Build();
 
-Modes const sc_bound = {Mode::kBlank, Mode::k1In1Port, Mode::k1In1Land, Mode::k2In1, Mode::k3In1};
-Modes const sc_printed = {Mode::k1In1Port, Mode::k1In1Land, Mode::k2In1, Mode::k3In1};
-Values const sc_staples = {3, 1, 2, 4, 7, 6, 5};
+Modes const kBound = {Mode::kBlank, Mode::k1In1Port, Mode::k1In1Land, Mode::k2In1, Mode::k3In1};
+Modes const kPrinted = {Mode::k1In1Port, Mode::k1In1Land, Mode::k2In1, Mode::k3In1};
+Values const kStaples = {3, 1, 2, 4, 7, 6, 5};
 
 // One row of table A: choosing each of `modes` while the target holds each of `froms` sets it to
 // `to`; with the target on the stack it stays.
@@ -44,42 +44,38 @@ std::vector<Row> const sc_rows = {
     {"1 no cover printed on two sides", {Mode::kNone}, "PerfectBindDuplex", {1}, 0},
     {"2 blank cover not two-sided", {Mode::kBlank}, "PerfectBindDuplex", {1}, 0},
     {"3 printed cover off the post inserter and binder trays",
-     sc_printed,
+     kPrinted,
      "PerfectBindTray",
      {6, 7, 8},
      0},
-    {"4 face down", sc_bound, "FaceUp", {1}, 0},
-    {"5 sorted", sc_bound, "Collate", {1}, 0},
-    {"6 no offset copies", sc_bound, "OffsetCopies", {1}, 0},
-    {"7 no offset sheets", sc_bound, "OffsetPages", {1}, 0},
-    {"8 no separation", sc_bound, "Separation", {1}, 0},
-    {"9 blank cover: no staple", {Mode::kBlank}, "Staple", sc_staples, 0},
+    {"4 face down", kBound, "FaceUp", {1}, 0},
+    {"5 sorted", kBound, "Collate", {1}, 0},
+    {"6 no offset copies", kBound, "OffsetCopies", {1}, 0},
+    {"7 no offset sheets", kBound, "OffsetPages", {1}, 0},
+    {"8 no separation", kBound, "Separation", {1}, 0},
+    {"9 blank cover: no staple", {Mode::kBlank}, "Staple", kStaples, 0},
     {"10 one in one: no single staple", {Mode::k1In1Port, Mode::k1In1Land}, "Staple", {3, 1, 2}, 0},
     {"11 one in one: no two staples",
      {Mode::k1In1Port, Mode::k1In1Land},
      "Staple",
      {4, 7, 6, 5},
      0},
-    {"12 two and three in one: no staple", {Mode::k2In1, Mode::k3In1}, "Staple", sc_staples, 0},
-    {"13 no holes", sc_bound, "Punch", {1, 2, 3, 4}, 0},
-    {"14 no fold but the Z-fold", sc_bound, "Fold", {1, 3, 4, 5, 6, 7, 8}, 0},
+    {"12 two and three in one: no staple", {Mode::k2In1, Mode::k3In1}, "Staple", kStaples, 0},
+    {"13 no holes", kBound, "Punch", {1, 2, 3, 4}, 0},
+    {"14 no fold but the Z-fold", kBound, "Fold", {1, 3, 4, 5, 6, 7, 8}, 0},
     {"15 printed cover: no front cover from a tray",
-     sc_printed,
+     kPrinted,
      "FrontCoverTray",
      {1, 2, 3, 4, 5},
      0},
-    {"16 printed cover: no back cover from a tray",
-     sc_printed,
-     "BackCoverTray",
-     {1, 2, 3, 4, 5},
-     0},
-    {"17 no ring binding", sc_bound, "RingBinding", {1}, 0},
-    {"18 printed cover: no front cover from the bypass tray", sc_printed, "FrontCoverTray", {6}, 0},
-    {"19 printed cover: no back cover from the bypass tray", sc_printed, "BackCoverTray", {6}, 0},
-    {"22 printed cover: no post-inserter front cover", sc_printed, "PIFrontCoverTray", {1, 2}, 0},
-    {"23 printed cover: no post-inserter back cover", sc_printed, "PIBackCoverTray", {1, 2}, 0},
+    {"16 printed cover: no back cover from a tray", kPrinted, "BackCoverTray", {1, 2, 3, 4, 5}, 0},
+    {"17 no ring binding", kBound, "RingBinding", {1}, 0},
+    {"18 printed cover: no front cover from the bypass tray", kPrinted, "FrontCoverTray", {6}, 0},
+    {"19 printed cover: no back cover from the bypass tray", kPrinted, "BackCoverTray", {6}, 0},
+    {"22 printed cover: no post-inserter front cover", kPrinted, "PIFrontCoverTray", {1, 2}, 0},
+    {"23 printed cover: no post-inserter back cover", kPrinted, "PIBackCoverTray", {1, 2}, 0},
     {"24 only bins that take a bound book",
-     sc_bound,
+     kBound,
      "OutputBin",
      {1, 2, 3, 4, 5, 7, 8, 9, 10, 11},
      0},
@@ -88,25 +84,25 @@ std::vector<Row> const sc_rows = {
      "PerfectBindGlossy",
      {1},
      0},
-    {"26 no page layout", sc_bound, "Layout", {2, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, 0},
+    {"26 no page layout", kBound, "Layout", {2, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, 0},
     {"27 blank cover: post-inserter front cover goes with a post inserter",
      {Mode::kBlank},
      "PIFrontCoverTray",
      {1, 2},
      0,
-     &sc_perfect_bind_mode_postInserter,
+     &kPerfect_bind_mode_postInserter,
      {{"PerfectBindTray", PdPerfectBindTray_e::kPBTray}}},
     {"28 blank cover: post-inserter back cover goes with a post inserter",
      {Mode::kBlank},
      "PIBackCoverTray",
      {1, 2},
      0,
-     &sc_perfect_bind_mode_postInserter,
+     &kPerfect_bind_mode_postInserter,
      {{"PerfectBindTray", PdPerfectBindTray_e::kPBTray}}},
     {"31 no cover crease without binding", {Mode::kNone}, "PerfectBindCrease", {1, 2, 3}, 0},
-    {"32 no creasing", sc_bound, "Crease", {1, 2, 3, 4}, 0},
-    {"33 no slitting", sc_bound, "Slit", {2, 1}, 0},
-    {"34 no poster printing", sc_bound, "PosterPrint", {1, 2, 3, 4}, 0},
+    {"32 no creasing", kBound, "Crease", {1, 2, 3, 4}, 0},
+    {"33 no slitting", kBound, "Slit", {2, 1}, 0},
+    {"34 no poster printing", kBound, "PosterPrint", {1, 2, 3, 4}, 0},
 };
 
 PD_RULE_TEST(PerfectBindModeRules, TableATakesBackWhatABoundBookCannotHave, PerfectBindModeHold) {
@@ -206,7 +202,7 @@ PD_RULE_TEST(PerfectBindModeRules, WhatABoundBookKeeps, PerfectBindModeHold) {
     PdExpectChange<DtPerfectBindMode>(
         unit, blankCover, Mode::kBlank,
         {{"PerfectBindTray", 8}, {"PIFrontCoverTray", 0}, {"Staple", 0}},
-        {&sc_perfect_bind_mode_postInserter});
+        {&kPerfect_bind_mode_postInserter});
     for (auto const& kept : std::vector<std::pair<char const*, long long>>{
              {"Fold", 2}, {"OutputBin", 6}, {"OutputBin", 12}, {"PerfectBindGlossy", 1}}) {
         SCOPED_TRACE(kept.first);
@@ -218,20 +214,20 @@ PD_RULE_TEST(PerfectBindModeRules, WhatABoundBookKeeps, PerfectBindModeHold) {
 // B1: the page size under kind 38: automatic feed where that helps, else a larger target size.
 PD_RULE_TEST(PerfectBindModeRules, PageSizeRepairedForEveryBoundMode, PerfectBindModeHold) {
     PdAllowEverySizeAndMedium const allowed;
-    for (Mode const mode : sc_bound) {
+    for (Mode const mode : kBound) {
         SCOPED_TRACE("mode " + std::to_string(PdNumberOf(mode)));
         {
             PdPaperSizeCatalogueOverride const noLongEdge(
                 PdPaperSizeConstraintPerfectBind,
-                {PdForbiddenSize(sc_targetA4, PdFeedDir_e::kLongEdge)});
+                {PdForbiddenSize(kTargetA4, PdFeedDir_e::kLongEdge)});
             PdExpectChange<DtPerfectBindMode>(
                 unit, PdWithValues(PdUnboundRecord(), {{"FeedDir", PdFeedDir_e::kLongEdge}}), mode,
                 {{"FeedDir", PdFeedDir_e::kAuto}});
         }
         PdPaperSizeCatalogueOverride const noA4(PdPaperSizeConstraintPerfectBind,
-                                                {PdForbiddenSize(sc_targetA4)});
+                                                {PdForbiddenSize(kTargetA4)});
         PdExpectChange<DtPerfectBindMode>(unit, PdUnboundRecord(), mode,
-                                          {{"TargetPaperSize", sc_targetA3}});
+                                          {{"TargetPaperSize", kTargetA3}});
         PdExpectChange<DtPerfectBindMode>(unit, PdUnboundRecord(), mode, {},
                                           {nullptr, {"TargetPaperSize"}});
     }

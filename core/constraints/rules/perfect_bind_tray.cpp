@@ -49,7 +49,7 @@ Tray ChooseCoverTray(PdCoreData const& core, Tray requested,
         tray =
             PdGetBestNormalPerfectBindTray(core, params.m_pInstallableOptions, requested, crease);
     }
-    if (tray == sc_nNoPerfectBindTray) tray = Tray::kPBTray;
+    if (tray == kNoPerfectBindTray) tray = Tray::kPBTray;
     if (crease && tray == Tray::kPBTray) tray = FirstPostInserterTray(params.m_pInstallableOptions);
     return tray;
 }
@@ -60,7 +60,7 @@ struct BlankCoverRule {
     Mode mode;
 };
 
-constexpr BlankCoverRule sc_blankCoverRules[] = {
+constexpr BlankCoverRule kBlankCoverRules[] = {
     {Tray::kPITray1, Mode::k1In1Port}, {Tray::kPITray1, Mode::k1In1Land},
     {Tray::kPITray2, Mode::k1In1Port}, {Tray::kPITray2, Mode::k1In1Land},
     {Tray::kPBTray, Mode::k1In1Port},  {Tray::kPBTray, Mode::k1In1Land},
@@ -80,7 +80,7 @@ void OtherCoverOff(PdCoreData& core, PdConstrainedSetExParams& params, V none) {
 }
 
 void CoverTrayRules(PdCoreData& core, PdConstrainedSetExParams& params) {
-    for (BlankCoverRule const& rule : sc_blankCoverRules) {
+    for (BlankCoverRule const& rule : kBlankCoverRules) {
         if (PdRuleIs<DtPerfectBindTray>(core, params, rule.tray)) {
             PdChangeRule<DtPerfectBindMode>(core, params, rule.mode, Mode::kBlank);
         }
@@ -108,7 +108,7 @@ void CoverTrayRules(PdCoreData& core, PdConstrainedSetExParams& params) {
 template <>
 void ConstrainedSetEx<DtPerfectBindTray>(PdCoreData& core, DtPerfectBindTray::ConstMember_t value,
                                          PdConstrainedSetExParams& params) {
-    if (params.Depth() >= sc_nMaxConstrainedSetDepth) {
+    if (params.Depth() >= kMaxConstrainedSetDepth) {
         params.RecordDepthStop();
         return;
     }

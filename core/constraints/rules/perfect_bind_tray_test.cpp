@@ -17,12 +17,12 @@ using PerfectBindTrayHold = PdHoldOtherRuleBodies<DtPerfectBindTray>;
 using PerfectBindTrayTray = PdPerfectBindTray_e;
 using Mode = PdPerfectBindMode_e;
 
-constexpr unsigned int sc_perfect_bind_tray_nFine = PdNumberOf(PdMediaTypeAuto_e::kFine);
+constexpr unsigned int kPerfect_bind_tray_nFine = PdNumberOf(PdMediaTypeAuto_e::kFine);
 
-PdInstallableOptions const sc_perfect_bind_tray_postInserter =
+PdInstallableOptions const kPerfect_bind_tray_postInserter =
     PdInstallableOptionsBuilder().Set<DtPostInserter>(PdPostInserter_e::kCV_PI10).Build();
 // A binder and nothing that could feed a post-inserter tray.
-PdInstallableOptions const sc_binderOnly =
+PdInstallableOptions const kBinderOnly =
     PdInstallableOptionsBuilder().Set<DtBinder>(PdBinder_e::kCV_PB10).Build();
 
 // "Fine" paper suits no cover; `creased` only for the creased cover.
@@ -30,12 +30,11 @@ class FineRefused {
 public:
     explicit FineRefused(bool creased)
         : m_crease(PdMediaDataConstraintPerfectBindTrayCrease,
-                   {{sc_perfect_bind_tray_nFine, 11, 14, 2}}),
+                   {{kPerfect_bind_tray_nFine, 11, 14, 2}}),
           m_plain(PdMediaDataConstraintPerfectBindTray,
                   creased
                       ? std::vector<MediaDataConstraint>{}
-                      : std::vector<MediaDataConstraint>{{sc_perfect_bind_tray_nFine, 11, 14, 2}}) {
-    }
+                      : std::vector<MediaDataConstraint>{{kPerfect_bind_tray_nFine, 11, 14, 2}}) {}
 
 private:
     PdAllowEverySizeAndMedium m_allowed;
@@ -45,20 +44,19 @@ private:
 
 // Every paper tray and the bypass tray hold "Fine" paper.
 PdCoreData AllTraysFine(PdCoreData const& start) {
-    return PdWithValues(start, {{"MediaTypeTray1", sc_perfect_bind_tray_nFine},
-                                {"MediaTypeTray2", sc_perfect_bind_tray_nFine},
-                                {"MediaTypeTray3", sc_perfect_bind_tray_nFine},
-                                {"MediaTypeTray4", sc_perfect_bind_tray_nFine},
-                                {"MediaTypeTray5", sc_perfect_bind_tray_nFine},
-                                {"MediaTypeMBT", sc_perfect_bind_tray_nFine}});
+    return PdWithValues(start, {{"MediaTypeTray1", kPerfect_bind_tray_nFine},
+                                {"MediaTypeTray2", kPerfect_bind_tray_nFine},
+                                {"MediaTypeTray3", kPerfect_bind_tray_nFine},
+                                {"MediaTypeTray4", kPerfect_bind_tray_nFine},
+                                {"MediaTypeTray5", kPerfect_bind_tray_nFine},
+                                {"MediaTypeMBT", kPerfect_bind_tray_nFine}});
 }
 
 // The tray stored for a request, by the choice of a suitable tray and the binder's tray.
 PD_RULE_TEST(PerfectBindTrayRules, TheRequestBecomesASuitableTray, PerfectBindTrayHold) {
     FineRefused const refused(false);
-    PdCoreData const tray3Fine =
-        PdWithValues(PdUnboundRecord(),
-                     {{"MediaTypeTray3", sc_perfect_bind_tray_nFine}, {"PerfectBindTray", 4}});
+    PdCoreData const tray3Fine = PdWithValues(
+        PdUnboundRecord(), {{"MediaTypeTray3", kPerfect_bind_tray_nFine}, {"PerfectBindTray", 4}});
     PdCoreData const noneSuits = AllTraysFine(tray3Fine);
     PdCoreData const creased = PdWithValues(noneSuits, {{"PerfectBindCrease", 1}});
     struct Case {
@@ -102,12 +100,12 @@ PD_RULE_TEST(PerfectBindTrayRules, TheRequestBecomesASuitableTray, PerfectBindTr
         {"a crease being set, post inserter installed",
          creased,
          PerfectBindTrayTray::kPBTray,
-         {&sc_perfect_bind_tray_postInserter, {"PerfectBindCrease"}},
+         {&kPerfect_bind_tray_postInserter, {"PerfectBindCrease"}},
          PerfectBindTrayTray::kPITray1},
         {"a crease being set, no post-inserter tray usable: the binder's tray",
          creased,
          PerfectBindTrayTray::kPBTray,
-         {&sc_binderOnly, {"PerfectBindCrease"}},
+         {&kBinderOnly, {"PerfectBindCrease"}},
          PerfectBindTrayTray::kPBTray},
         {"a crease not being set keeps the binder's tray",
          creased,
@@ -134,10 +132,9 @@ PD_RULE_TEST(PerfectBindTrayRules, TheRequestBecomesASuitableTray, PerfectBindTr
 // a nested entry, so the panels' request is chosen too.
 PD_RULE_TEST(PerfectBindTrayRules, ThePanelsRequestIsChosenToo, PerfectBindTrayHold) {
     FineRefused const refused(false);
-    PdCoreData const tray3Fine =
-        PdWithValues(PdUnboundRecord(),
-                     {{"MediaTypeTray3", sc_perfect_bind_tray_nFine}, {"PerfectBindTray", 4}});
-    for (PdRulePath const path : sc_rulePaths) {
+    PdCoreData const tray3Fine = PdWithValues(
+        PdUnboundRecord(), {{"MediaTypeTray3", kPerfect_bind_tray_nFine}, {"PerfectBindTray", 4}});
+    for (PdRulePath const path : kRulePaths) {
         PdCoreData const after =
             PdRunOnPath<DtPerfectBindTray>(path, tray3Fine, PerfectBindTrayTray::kTray3);
         if (unit) {
@@ -173,7 +170,7 @@ PD_RULE_TEST(PerfectBindTrayRules, CoverMediaTakeTheCreaseOrTheTrayMediaBack, Pe
     PdCoreData const start =
         PdWithValues(PdUnboundRecord(), {{"PerfectBindMode", Mode::k2In1},
                                          {"PerfectBindCrease", 1},
-                                         {"MediaTypeTray3", sc_perfect_bind_tray_nFine},
+                                         {"MediaTypeTray3", kPerfect_bind_tray_nFine},
                                          {"MediaWeightTray3", 3}});
     PdExpectChange<DtPerfectBindTray>(unit, start, PerfectBindTrayTray::kTray3,
                                       {{"PerfectBindCrease", 0}});

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr PdValueList sc_binsWithoutPile = {
+constexpr PdValueList kBinsWithoutPile = {
     PdOutputBin_e::kStacker1Sub, PdOutputBin_e::kStacker2Sub,       PdOutputBin_e::kMultiFoldSub,
     PdOutputBin_e::kSaddleSub,   PdOutputBin_e::kStaplerMain,       PdOutputBin_e::kStaplerSub,
     PdOutputBin_e::kBinderSub,   PdOutputBin_e::kThirdPartyFinisher};
@@ -15,7 +15,7 @@ template <>
 void ConstrainedSetEx<DtPile>(PdCoreData& core, DtPile::ConstMember_t value,
                               PdConstrainedSetExParams& params) {
     PdRuleFrame<DtPile>(core, value, params, [&] {
-        for (PdOutputBin_e const bin : sc_binsWithoutPile) {
+        for (PdOutputBin_e const bin : kBinsWithoutPile) {
             if (PdRuleIs<DtPile>(core, params, PdPile_e::kTrue)) {
                 PdChangeRule<DtOutputBin>(core, params, PdValueOfNumber<DtOutputBin>(bin),
                                           PdOutputBin_e::kAuto);

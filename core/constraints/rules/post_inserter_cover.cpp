@@ -29,7 +29,7 @@ bool SaddleStitcherWithPostInserter(PdCoreData const& core,
 // change rule of the row's setting to `to`.
 using InsertedCoverRow = PdSwitchOffRow;
 
-constexpr InsertedCoverRow sc_takeBackRows[] = {
+constexpr InsertedCoverRow kTakeBackRows[] = {
     {PdChangeRuleOf<DtLayout>,
      {PdLayout_e::kAdhBinding, PdLayout_e::k2in1, PdLayout_e::k4in1Horizontal,
       PdLayout_e::k4in1Vertical, PdLayout_e::k2Repeat, PdLayout_e::k4Repeat, PdLayout_e::k8Repeat,
@@ -41,7 +41,7 @@ constexpr InsertedCoverRow sc_takeBackRows[] = {
      PdRingBinding_e::kFalse,
      RingBinderTakesNoCover},
     {PdChangeRuleOf<DtSeparation>, {PdSeparation_e::kTrue}, PdSeparation_e::kFalse},
-    {PdChangeRuleOf<DtPerfectBindMode>, sc_printedPerfectBindCovers, PdPerfectBindMode_e::kBlank},
+    {PdChangeRuleOf<DtPerfectBindMode>, kPrintedPerfectBindCovers, PdPerfectBindMode_e::kBlank},
     {PdChangeRuleOf<DtPunch>, {PdPunch_e::kGBCStreampunch}, PdPunch_e::kNone},
     {PdChangeRuleOf<DtTrim>, {PdTrim_e::kTrue}, PdTrim_e::kFalse, PostInserterInstalled},
     {PdChangeRuleOf<DtSquareFold>,
@@ -54,7 +54,7 @@ constexpr InsertedCoverRow sc_takeBackRows[] = {
      PostInserterInstalled},
 };
 
-constexpr InsertedCoverRow sc_finisherRows[] = {
+constexpr InsertedCoverRow kFinisherRows[] = {
     {PdChangeRuleOf<DtFold>,
      {PdFold_e::kMultiLetterFold, PdFold_e::kMultiCenterFold},
      PdFold_e::kNone,
@@ -73,7 +73,7 @@ constexpr InsertedCoverRow sc_finisherRows[] = {
       PdOutputBin_e::kStacker2Main, PdOutputBin_e::kStacker1Sub, PdOutputBin_e::kStacker2Sub},
      PdOutputBin_e::kAuto,
      PostInserterInstalled},
-    {PdChangeRuleOf<DtPosterPrint>, sc_posterModes, PdPosterPrint_e::kOff},
+    {PdChangeRuleOf<DtPosterPrint>, kPosterModes, PdPosterPrint_e::kOff},
 };
 
 template <typename Cover, std::size_t N>
@@ -92,13 +92,13 @@ template <typename Cover>
 void InsertedCoverTrayRules(PdCoreData& core, PdConstrainedSetExParams& params) {
     using Tray = typename Cover::Tray;
     using Index = typename Cover::ProfileIndex;
-    RunRows<Cover>(core, params, sc_takeBackRows);
+    RunRows<Cover>(core, params, kTakeBackRows);
     PdBlankPerfectBindCoverFromBinder<Cover>(core, params);
     if (PdRuleIs<Tray>(core, params, PdEnum_t<Tray>::kNone)) {
         PdForceSet<typename Cover::Sheets>(core, params, 1);
         PdForceSet<Index>(core, params, PdEnum_t<Index>::kNone);
     }
-    RunRows<Cover>(core, params, sc_finisherRows);
+    RunRows<Cover>(core, params, kFinisherRows);
     ResolvePaperProfileForTray<Cover>(core, params);
 }
 

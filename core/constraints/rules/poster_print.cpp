@@ -20,14 +20,14 @@ namespace piBackTray = pd_enum_PIBackCoverTray;
 namespace cutMarks = pd_enum_CutMarks;
 namespace target = pd_enum_TargetPaperSize;
 
-constexpr PdValuesOf<DtPosterPrint> sc_posterModes = {poster::kCentral, poster::kPartial,
-                                                      poster::kDivided, poster::kCentralDivided};
+constexpr PdValuesOf<DtPosterPrint> kPosterModes = {poster::kCentral, poster::kPartial,
+                                                    poster::kDivided, poster::kCentralDivided};
 
 // The paper region of the inch sizes.
-constexpr int sc_nInchRegion = 1;
+constexpr int kInchRegion = 1;
 
-constexpr PdSwitchOffRow sc_switchOffs[] = {
-    {PdChangeRuleOf<DtLayout>, sc_everyLayout, layout::kNone},
+constexpr PdSwitchOffRow kSwitchOffs[] = {
+    {PdChangeRuleOf<DtLayout>, kEveryLayout, layout::kNone},
     {PdChangeRuleOf<DtDuplex>, {PdDuplex_e::kTrue}, PdDuplex_e::kFalse},
     {PdChangeRuleOf<DtDivideOutput>, {PdDivideOutput_e::kTrue}, PdDivideOutput_e::kFalse},
     {PdChangeRuleOf<DtFold>,
@@ -47,7 +47,7 @@ constexpr PdSwitchOffRow sc_switchOffs[] = {
     {PdChangeRuleOf<DtPIBackCoverTray>,
      {piBackTray::kPITray1, piBackTray::kPITray2},
      piBackTray::kNone},
-    {PdChangeRuleOf<DtPerfectBindMode>, sc_perfectBindModes, PdPerfectBindMode_e::kNone},
+    {PdChangeRuleOf<DtPerfectBindMode>, kPerfectBindModes, PdPerfectBindMode_e::kNone},
     {PdChangeRuleOf<DtChapterMode>, {PdChapterMode_e::kTrue}, PdChapterMode_e::kFalse},
     {PdChangeRuleOf<DtCutMarks>,
      {cutMarks::kCorner, cutMarks::kCenter, cutMarks::kCornerCenter},
@@ -57,17 +57,16 @@ constexpr PdSwitchOffRow sc_switchOffs[] = {
 // The size a poster is split onto when none is chosen: Letter where the system's default page
 // is an inch size, else A4.
 PdTargetPaperSize_e PosterTargetSize() {
-    return PdGetPaperRegion(PdGetDefaultPageSize()) == sc_nInchRegion ? target::kLetter
-                                                                      : target::kA4;
+    return PdGetPaperRegion(PdGetDefaultPageSize()) == kInchRegion ? target::kLetter : target::kA4;
 }
 
 void PosterRules(PdCoreData& core, PdConstrainedSetExParams& params) {
-    for (PdPosterPrint_e const mode : sc_posterModes) {
-        PdRunSwitchOffRows(core, params, sc_switchOffs,
+    for (PdPosterPrint_e const mode : kPosterModes) {
+        PdRunSwitchOffRows(core, params, kSwitchOffs,
                            [&] { return PdRuleIs<DtPosterPrint>(core, params, mode); });
     }
     PdTargetPaperSize_e const size = PosterTargetSize();
-    for (PdPosterPrint_e const mode : sc_posterModes) {
+    for (PdPosterPrint_e const mode : kPosterModes) {
         if (PdRuleIs<DtPosterPrint>(core, params, mode)) {
             PdChangeRule<DtTargetPaperSize>(core, params, target::kAuto, size);
         }

@@ -51,7 +51,7 @@ PD_RULE_TEST(PosterRule, EdgeCases, PosterPrintHold) {
              {}},
             {"a mode beyond the options matches no row",
              {{"Duplex", PdDuplex_e::kTrue}, {"TargetPaperSize", target::kAuto}},
-             poster::sc_nOnePastTheOptions,
+             poster::kOnePastTheOptions,
              {}},
         },
         unit);
@@ -78,21 +78,21 @@ PdTargetPaperSize_e PosterSizeHere() {
 }
 
 // Sizes already chosen, the custom size last.
-constexpr PdTargetPaperSize_e sc_chosenSizes[] = {target::kA3, target::kLetter, target::kA4,
-                                                  sc_nCustomTargetPaperSize};
+constexpr PdTargetPaperSize_e kChosenSizes[] = {target::kA3, target::kLetter, target::kA4,
+                                                kCustomTargetPaperSize};
 
 PD_RULE_TEST(PosterRule, ChoosesATargetSizeOnlyWhereNoneIsChosen, PosterPrintHold) {
     std::vector<PdSwitchOffCase> cases;
     for (PdCaseNumber const mode : sc_modes) {
         cases.push_back(
             {"no size: the region's", mode, "TargetPaperSize", target::kAuto, PosterSizeHere()});
-        for (PdCaseNumber const size : sc_chosenSizes) {
+        for (PdCaseNumber const size : kChosenSizes) {
             cases.push_back({"a chosen size stays", mode, "TargetPaperSize", size, size});
         }
     }
     cases.push_back(
         {"off chooses none", poster::kOff, "TargetPaperSize", target::kAuto, target::kAuto});
-    cases.push_back({"unknown mode chooses none", poster::sc_nOnePastTheOptions, "TargetPaperSize",
+    cases.push_back({"unknown mode chooses none", poster::kOnePastTheOptions, "TargetPaperSize",
                      target::kAuto, target::kAuto});
     PdCheckSwitchOffs<DtPosterPrint>(
         PdCoreDataBuilder(SizedJob()).Set<DtTargetPaperSize>(target::kAuto).Build(), cases, unit);

@@ -11,20 +11,20 @@ namespace layout = pd_enum_Layout;
 namespace shift = pd_enum_ImageShiftType;
 
 // The marks at an edge, in the order the rules test them.
-constexpr PdValueList sc_jobInfoMarks = {PdJobInfo_e::kLeft, PdJobInfo_e::kRight, PdJobInfo_e::kTop,
-                                         PdJobInfo_e::kBottom, PdJobInfo_e::kControllerDefault};
-constexpr PdValueList sc_colorPatchMarks = {PdColorPatch_e::kLeft, PdColorPatch_e::kRight,
-                                            PdColorPatch_e::kTop, PdColorPatch_e::kBottom,
-                                            PdColorPatch_e::kControllerDefault};
+constexpr PdValueList kJobInfoMarks = {PdJobInfo_e::kLeft, PdJobInfo_e::kRight, PdJobInfo_e::kTop,
+                                       PdJobInfo_e::kBottom, PdJobInfo_e::kControllerDefault};
+constexpr PdValueList kColorPatchMarks = {PdColorPatch_e::kLeft, PdColorPatch_e::kRight,
+                                          PdColorPatch_e::kTop, PdColorPatch_e::kBottom,
+                                          PdColorPatch_e::kControllerDefault};
 
-constexpr PdSwitchOffRow sc_edgeRows[] = {
-    {PdChangeRuleOf<DtLayout>, sc_everyLayout, layout::kNone},
-    {PdChangeRuleOf<DtJobInfo>, sc_jobInfoMarks, PdJobInfo_e::kOff},
-    {PdChangeRuleOf<DtColorPatch>, sc_colorPatchMarks, PdColorPatch_e::kOff},
+constexpr PdSwitchOffRow kEdgeRows[] = {
+    {PdChangeRuleOf<DtLayout>, kEveryLayout, layout::kNone},
+    {PdChangeRuleOf<DtJobInfo>, kJobInfoMarks, PdJobInfo_e::kOff},
+    {PdChangeRuleOf<DtColorPatch>, kColorPatchMarks, PdColorPatch_e::kOff},
 };
 
 void PrintPositionRules(PdCoreData& core, PdConstrainedSetExParams& params) {
-    for (PdSwitchOffRow const& row : sc_edgeRows) {
+    for (PdSwitchOffRow const& row : kEdgeRows) {
         for (auto const edge : {position::kLeft, position::kRight}) {
             PdRunSwitchOffRows(core, params, {&row, 1},
                                [&] { return PdRuleIs<DtPrintPosition>(core, params, edge); });

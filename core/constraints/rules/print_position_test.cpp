@@ -75,7 +75,7 @@ PD_RULE_TEST(ImageShiftTypeRule, FrontAndBackNeedDuplexAndNoShiftClearsTheDistan
          PdDuplex_e::kTrue},
         {"all equal keeps simplex", shift::kAllEqual, "Duplex", PdDuplex_e::kFalse,
          PdDuplex_e::kFalse},
-        {"unknown keeps simplex", shift::sc_nOnePastTheOptions, "Duplex", PdDuplex_e::kFalse,
+        {"unknown keeps simplex", shift::kOnePastTheOptions, "Duplex", PdDuplex_e::kFalse,
          PdDuplex_e::kFalse},
         {"no shift keeps simplex", shift::kOff, "Duplex", PdDuplex_e::kFalse, PdDuplex_e::kFalse},
     };

@@ -17,7 +17,7 @@ struct FaceCheck {
     PdPaperSizeConstraint_e kind;
 };
 
-constexpr FaceCheck sc_faceChecks[] = {
+constexpr FaceCheck kFaceChecks[] = {
     {&Faces<DtPrintedSideFirst, PdPrintedSideFirst_e::kInside>,
      PdPaperSizeConstraintRingBindingFirstInside},
     {&Faces<DtPrintedSideLast, PdPrintedSideLast_e::kOutside>,
@@ -32,7 +32,7 @@ constexpr FaceCheck sc_faceChecks[] = {
 
 void CheckPrintedSides(PdCoreData& core, PdConstrainedSetExParams& params) {
     if (core.Member<DtRingBinding>().Enum() != PdRingBinding_e::kTrue) return;
-    for (FaceCheck const& check : sc_faceChecks) {
+    for (FaceCheck const& check : kFaceChecks) {
         ResolvePaperSizeConstraint(core, params, check.inForce, check.kind, PdBestSizeLarge);
     }
 }

@@ -40,7 +40,7 @@ using Covered = SettingList<
 using ProfileNamesHold = Covered::Hold;
 
 template <typename Dt>
-constexpr bool sc_bIsText = std::is_pointer_v<typename Dt::ConstMember_t>;
+constexpr bool kIsText = std::is_pointer_v<typename Dt::ConstMember_t>;
 
 // The option names and codes the rules rely on.
 TEST(ProfileTexts, OptionsAndCodes) {
@@ -68,11 +68,11 @@ PD_RULE_TEST(ProfileTexts, NamesAreProfiles, ProfileNamesHold) {
         SCOPED_TRACE(PdGetCoreDataMember<Dt>().name);
         for (PdProfileName const& name : PdProfileNames()) {
             SCOPED_TRACE(name.what);
-            for (PdRulePath const path : sc_rulePaths) {
+            for (PdRulePath const path : kRulePaths) {
                 PdCoreData const after =
                     PdRunOnPath<Dt>(path, PdPlainColourJob().Build(), name.text.c_str());
                 std::string const stored = after.Member<Dt>().Val();
-                EXPECT_EQ(stored, name.text.substr(0, Dt::sc_nSize - 1));
+                EXPECT_EQ(stored, name.text.substr(0, Dt::kSize - 1));
                 std::list<PdDataTraitReference> unused;
                 PdConstrainedSetExParams const params(unused);
                 EXPECT_TRUE(PdProfileIsSet<Dt>(after, params));
@@ -93,8 +93,8 @@ PD_RULE_TEST(ProfileTexts, EveryValueOverUnterminatedTexts, ProfileNamesHold) {
     PdFillUnterminated<DtCMYKSimulationProfile>(start);
     Covered::ForEach([&]<typename Dt>() {
         SCOPED_TRACE(PdGetCoreDataMember<Dt>().name);
-        for (PdRulePath const path : sc_rulePaths) {
-            if constexpr (sc_bIsText<Dt>) {
+        for (PdRulePath const path : kRulePaths) {
+            if constexpr (kIsText<Dt>) {
                 using Option = PdTextOptions_t<Dt>;
                 for (auto const option : {Option::kNoSet, Option::kPrinterDefault}) {
                     PdRunOnPath<Dt>(path, start, option);
@@ -117,7 +117,7 @@ PD_RULE_TEST(ProfileTexts, UnterminatedPresetIsChosen, ProfileNamesHold) {
     PdCoreData const byProfile = PdWithUnterminated<DtColorConfigurationPresets>(
         PdCoreDataBuilder(offCode).Set<DtColorManagement>(PdColorManagement_e::kByProfile).Build(),
         'O');
-    for (PdRulePath const path : sc_rulePaths) {
+    for (PdRulePath const path : kRulePaths) {
         PdCoreData const cie = PdRunOnPath<DtUseCieColor>(path, byProfile, PdUseCieColor_e::kTrue);
         PdCoreData const destination =
             PdRunOnPath<DtDestinationProfile>(path, byProfile, "Press proof");

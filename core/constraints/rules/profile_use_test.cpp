@@ -97,7 +97,7 @@ PD_RULE_TEST(ProfileUseRules, OutputIntentAndEmbeddedProfilesFollowEachOther, Al
                                  .Set<DtUseEmbeddedProfileRgb>(Rgb::kFalse)
                                  .Set<DtUseEmbeddedProfileCmyk>(Cmyk::kFalse)
                                  .Build();
-    for (PdRulePath const path : sc_rulePaths) {
+    for (PdRulePath const path : kRulePaths) {
         PdCoreData const on = PdRunOnPath<DtPdfxOutputIntent>(path, start, Intent::kTrue);
         EXPECT_TRUE(PdHolds<DtUseEmbeddedProfileRgb>(on, Rgb::kTrue));
         EXPECT_TRUE(PdHolds<DtUseEmbeddedProfileCmyk>(on, Cmyk::kTrue));

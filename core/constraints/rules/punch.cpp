@@ -22,111 +22,111 @@ struct PunchRow : PdRowChangeOf {
     PdOptionsConditionFn condition;
 };
 
-constexpr PdValueList sc_anyPunch = {PdPunch_e::k2Holes, PdPunch_e::k3Holes, PdPunch_e::k4Holes,
-                                     PdPunch_e::kGBCStreampunch};
-constexpr PdValueList sc_holes = {PdPunch_e::k2Holes, PdPunch_e::k3Holes, PdPunch_e::k4Holes};
-constexpr PdValueList sc_streampunch = {PdPunch_e::kGBCStreampunch};
-constexpr PdValueList sc_slits = {PdSlit_e::kAll, PdSlit_e::kFirstOnly};
-constexpr PdValueList sc_postInserterTrays = {PdPIFrontCoverTray_e::kPITray1,
-                                              PdPIFrontCoverTray_e::kPITray2};
-constexpr PdValueList sc_postInserterBackTrays = {PdPIBackCoverTray_e::kPITray1,
-                                                  PdPIBackCoverTray_e::kPITray2};
+constexpr PdValueList kAnyPunch = {PdPunch_e::k2Holes, PdPunch_e::k3Holes, PdPunch_e::k4Holes,
+                                   PdPunch_e::kGBCStreampunch};
+constexpr PdValueList kHoles = {PdPunch_e::k2Holes, PdPunch_e::k3Holes, PdPunch_e::k4Holes};
+constexpr PdValueList kStreampunch = {PdPunch_e::kGBCStreampunch};
+constexpr PdValueList kSlits = {PdSlit_e::kAll, PdSlit_e::kFirstOnly};
+constexpr PdValueList kPostInserterTrays = {PdPIFrontCoverTray_e::kPITray1,
+                                            PdPIFrontCoverTray_e::kPITray2};
+constexpr PdValueList kPostInserterBackTrays = {PdPIBackCoverTray_e::kPITray1,
+                                                PdPIBackCoverTray_e::kPITray2};
 
 bool WideStaplesOnly(PdCoreData const& core, PdConstrainedSetExParams const& params) {
     return PdRuleIs<DtPunchUnit>(core, params, PdPunchUnit_e::kCV_PK20_4H) &&
            PdRuleIs<DtStapler>(core, params, PdStapler_e::kCV_FS20);
 }
 
-constexpr PunchRow sc_finishingRows[] = {
-    {sc_anyPunch, PdChangeRuleOf<DtLayout>, {PdLayout_e::kBooklet}, PdLayout_e::kNone},
-    {sc_anyPunch, PdChangeRuleOf<DtLayout>, {PdLayout_e::kAdhBinding}, PdLayout_e::kNone},
+constexpr PunchRow kFinishingRows[] = {
+    {kAnyPunch, PdChangeRuleOf<DtLayout>, {PdLayout_e::kBooklet}, PdLayout_e::kNone},
+    {kAnyPunch, PdChangeRuleOf<DtLayout>, {PdLayout_e::kAdhBinding}, PdLayout_e::kNone},
     {{PdPunch_e::k4Holes},
      PdChangeRuleOf<DtStaple>,
      {PdStaple_e::k2StaplesNarrow, PdStaple_e::k2StaplesNormal},
      PdStaple_e::k2StaplesWide,
      WideStaplesOnly},
-    {sc_streampunch, PdChangeRuleOf<DtStaple>, sc_stapleOrder, PdStaple_e::kNone},
-    {sc_anyPunch, PdChangeRuleOf<DtFold>, {PdFold_e::kCenterFold}, PdFold_e::kNone},
-    {sc_streampunch, PdChangeRuleOf<DtFold>, {PdFold_e::kZFold}, PdFold_e::kNone},
-    {sc_anyPunch, PdChangeRuleOf<DtFold>, {PdFold_e::kLetterFold}, PdFold_e::kNone},
-    {sc_anyPunch, PdChangeRuleOf<DtFold>, {PdFold_e::kZigZag}, PdFold_e::kNone},
-    {sc_anyPunch, PdChangeRuleOf<DtFold>, {PdFold_e::kDoubleParallel}, PdFold_e::kNone},
-    {sc_anyPunch, PdChangeRuleOf<DtFold>, {PdFold_e::kGateFold}, PdFold_e::kNone},
-    {sc_anyPunch, PdChangeRuleOf<DtFold>, {PdFold_e::kMultiLetterFold}, PdFold_e::kNone},
-    {sc_anyPunch, PdChangeRuleOf<DtFold>, {PdFold_e::kMultiCenterFold}, PdFold_e::kNone},
-    {sc_anyPunch, PdChangeRuleOf<DtRingBinding>, {PdRingBinding_e::kTrue}, PdRingBinding_e::kFalse},
-    {sc_anyPunch, PdChangeRuleOf<DtNTo1>, {PdNTo1_e::kTrue}, PdNTo1_e::kFalse},
-    {sc_anyPunch, PdChangeRuleOf<DtFaceUp>, {PdFaceUp_e::kTrue}, PdFaceUp_e::kFalse},
+    {kStreampunch, PdChangeRuleOf<DtStaple>, kStapleOrder, PdStaple_e::kNone},
+    {kAnyPunch, PdChangeRuleOf<DtFold>, {PdFold_e::kCenterFold}, PdFold_e::kNone},
+    {kStreampunch, PdChangeRuleOf<DtFold>, {PdFold_e::kZFold}, PdFold_e::kNone},
+    {kAnyPunch, PdChangeRuleOf<DtFold>, {PdFold_e::kLetterFold}, PdFold_e::kNone},
+    {kAnyPunch, PdChangeRuleOf<DtFold>, {PdFold_e::kZigZag}, PdFold_e::kNone},
+    {kAnyPunch, PdChangeRuleOf<DtFold>, {PdFold_e::kDoubleParallel}, PdFold_e::kNone},
+    {kAnyPunch, PdChangeRuleOf<DtFold>, {PdFold_e::kGateFold}, PdFold_e::kNone},
+    {kAnyPunch, PdChangeRuleOf<DtFold>, {PdFold_e::kMultiLetterFold}, PdFold_e::kNone},
+    {kAnyPunch, PdChangeRuleOf<DtFold>, {PdFold_e::kMultiCenterFold}, PdFold_e::kNone},
+    {kAnyPunch, PdChangeRuleOf<DtRingBinding>, {PdRingBinding_e::kTrue}, PdRingBinding_e::kFalse},
+    {kAnyPunch, PdChangeRuleOf<DtNTo1>, {PdNTo1_e::kTrue}, PdNTo1_e::kFalse},
+    {kAnyPunch, PdChangeRuleOf<DtFaceUp>, {PdFaceUp_e::kTrue}, PdFaceUp_e::kFalse},
     {{PdPunch_e::k2Holes},
      PdChangeRuleOf<DtPerfectBindMode>,
-     sc_perfectBindModes,
+     kPerfectBindModes,
      PdPerfectBindMode_e::kNone},
     {{PdPunch_e::k3Holes},
      PdChangeRuleOf<DtPerfectBindMode>,
-     sc_perfectBindModes,
+     kPerfectBindModes,
      PdPerfectBindMode_e::kNone},
     {{PdPunch_e::k4Holes},
      PdChangeRuleOf<DtPerfectBindMode>,
-     sc_perfectBindModes,
+     kPerfectBindModes,
      PdPerfectBindMode_e::kNone},
-    {sc_streampunch, PdChangeRuleOf<DtPerfectBindMode>, sc_perfectBindModes,
+    {kStreampunch, PdChangeRuleOf<DtPerfectBindMode>, kPerfectBindModes,
      PdPerfectBindMode_e::kNone},
-    {sc_streampunch,
+    {kStreampunch,
      PdChangeRuleOf<DtOutputBin>,
      {PdOutputBin_e::kMultiFoldSub},
      PdOutputBin_e::kAuto},
-    {sc_streampunch, PdChangeRuleOf<DtPIFrontCoverTray>, sc_postInserterTrays,
+    {kStreampunch, PdChangeRuleOf<DtPIFrontCoverTray>, kPostInserterTrays,
      PdPIFrontCoverTray_e::kNone},
-    {sc_streampunch, PdChangeRuleOf<DtPIBackCoverTray>, sc_postInserterBackTrays,
+    {kStreampunch, PdChangeRuleOf<DtPIBackCoverTray>, kPostInserterBackTrays,
      PdPIBackCoverTray_e::kNone},
-    {{PdPunch_e::k2Holes}, PdChangeRuleOf<DtSlit>, sc_slits, PdSlit_e::kOff},
-    {{PdPunch_e::k3Holes}, PdChangeRuleOf<DtSlit>, sc_slits, PdSlit_e::kOff},
-    {{PdPunch_e::k4Holes}, PdChangeRuleOf<DtSlit>, sc_slits, PdSlit_e::kOff},
-    {sc_streampunch, PdChangeRuleOf<DtSlit>, sc_slits, PdSlit_e::kOff},
-    {sc_anyPunch, PdChangeRuleOf<DtCrease>, {PdCrease_e::k1Piece}, PdCrease_e::kOff},
-    {sc_anyPunch, PdChangeRuleOf<DtCrease>, {PdCrease_e::k2Pieces}, PdCrease_e::kOff},
-    {sc_anyPunch, PdChangeRuleOf<DtCrease>, {PdCrease_e::k3Pieces}, PdCrease_e::kOff},
-    {sc_anyPunch, PdChangeRuleOf<DtCrease>, {PdCrease_e::k4Pieces}, PdCrease_e::kOff},
+    {{PdPunch_e::k2Holes}, PdChangeRuleOf<DtSlit>, kSlits, PdSlit_e::kOff},
+    {{PdPunch_e::k3Holes}, PdChangeRuleOf<DtSlit>, kSlits, PdSlit_e::kOff},
+    {{PdPunch_e::k4Holes}, PdChangeRuleOf<DtSlit>, kSlits, PdSlit_e::kOff},
+    {kStreampunch, PdChangeRuleOf<DtSlit>, kSlits, PdSlit_e::kOff},
+    {kAnyPunch, PdChangeRuleOf<DtCrease>, {PdCrease_e::k1Piece}, PdCrease_e::kOff},
+    {kAnyPunch, PdChangeRuleOf<DtCrease>, {PdCrease_e::k2Pieces}, PdCrease_e::kOff},
+    {kAnyPunch, PdChangeRuleOf<DtCrease>, {PdCrease_e::k3Pieces}, PdCrease_e::kOff},
+    {kAnyPunch, PdChangeRuleOf<DtCrease>, {PdCrease_e::k4Pieces}, PdCrease_e::kOff},
 };
 
 // The output bins a punch unit cannot deliver holes to.
-constexpr PunchRow sc_outputBinRows[] = {
-    {sc_holes,
+constexpr PunchRow kOutputBinRows[] = {
+    {kHoles,
      PdChangeRuleOf<DtOutputBin>,
      {PdOutputBin_e::kStackerAuto},
      PdOutputBin_e::kAuto,
      PdPunchUnitInstalled},
-    {sc_holes,
+    {kHoles,
      PdChangeRuleOf<DtOutputBin>,
      {PdOutputBin_e::kStacker1Main},
      PdOutputBin_e::kAuto,
      PdPunchUnitInstalled},
-    {sc_holes,
+    {kHoles,
      PdChangeRuleOf<DtOutputBin>,
      {PdOutputBin_e::kStacker1Sub},
      PdOutputBin_e::kAuto,
      PdPunchUnitInstalled},
-    {sc_holes,
+    {kHoles,
      PdChangeRuleOf<DtOutputBin>,
      {PdOutputBin_e::kStacker2Main},
      PdOutputBin_e::kAuto,
      PdPunchUnitInstalled},
-    {sc_holes,
+    {kHoles,
      PdChangeRuleOf<DtOutputBin>,
      {PdOutputBin_e::kStacker2Sub},
      PdOutputBin_e::kAuto,
      PdPunchUnitInstalled},
-    {sc_holes,
+    {kHoles,
      PdChangeRuleOf<DtOutputBin>,
      {PdOutputBin_e::kSaddleSub},
      PdOutputBin_e::kAuto,
      PdPunchUnitInstalled},
-    {sc_holes,
+    {kHoles,
      PdChangeRuleOf<DtOutputBin>,
      {PdOutputBin_e::kBinderSub},
      PdOutputBin_e::kAuto,
      PdPunchUnitInstalled},
-    {sc_holes,
+    {kHoles,
      PdChangeRuleOf<DtOutputBin>,
      {PdOutputBin_e::kStaplerSub},
      PdOutputBin_e::kAuto,
@@ -134,7 +134,7 @@ constexpr PunchRow sc_outputBinRows[] = {
 };
 
 constexpr PunchRow sc_inlineFinisherRows[] = {
-    {sc_holes,
+    {kHoles,
      PdChangeRuleOf<DtThirdPartyFinisherMode>,
      {PdThirdPartyFinisherMode_e::kTrue},
      PdThirdPartyFinisherMode_e::kFalse},
@@ -161,8 +161,8 @@ void RunRows(PdCoreData& core, PdConstrainedSetExParams& params, PunchRow const 
 }
 
 void PunchRules(PdCoreData& core, PdConstrainedSetExParams& params) {
-    RunRows(core, params, sc_finishingRows);
-    RunRows(core, params, sc_outputBinRows);
+    RunRows(core, params, kFinishingRows);
+    RunRows(core, params, kOutputBinRows);
     MatchBindingToFinalPage(core, params);
     RunRows(core, params, sc_inlineFinisherRows);
     ResolvePunchPaperSizeConstraints(core, params);

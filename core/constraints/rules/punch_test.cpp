@@ -11,14 +11,14 @@
 
 namespace {
 
-PdInstallableOptions const sc_nothingInstalled = PdPunchUnitAndStapler(0, 0);
-PdInstallableOptions const sc_punch8Finisher2 = PdPunchUnitAndStapler(8, 2);
-PdInstallableOptions const sc_punch8Finisher3 = PdPunchUnitAndStapler(8, 3);
-PdInstallableOptions const sc_punch1 = PdPunchUnitAndStapler(1, 0);
-PdInstallableOptions const sc_punch4 = PdPunchUnitAndStapler(4, 0);
-PdInstallableOptions const sc_punch5 = PdPunchUnitAndStapler(5, 0);
+PdInstallableOptions const kNothingInstalled = PdPunchUnitAndStapler(0, 0);
+PdInstallableOptions const kPunch8Finisher2 = PdPunchUnitAndStapler(8, 2);
+PdInstallableOptions const kPunch8Finisher3 = PdPunchUnitAndStapler(8, 3);
+PdInstallableOptions const kPunch1 = PdPunchUnitAndStapler(1, 0);
+PdInstallableOptions const kPunch4 = PdPunchUnitAndStapler(4, 0);
+PdInstallableOptions const kPunch5 = PdPunchUnitAndStapler(5, 0);
 // Models outside the definitions' lists.
-PdInstallableOptions const sc_unknownModels = PdPunchUnitAndStapler(200, 201);
+PdInstallableOptions const kUnknownModels = PdPunchUnitAndStapler(200, 201);
 
 // Punched otherwise (or not) before the change, the target at `from`.
 PdCoreData PunchStartOf(PdRowCase const& c) {
@@ -36,16 +36,16 @@ TEST(PunchRule, RowsTakeBackWhatPunchingExcludes) {
         // The Part's edge cases first.
         {"no holes keep the booklet", 0, "Layout", 2, 2},
         {"four holes widen narrow+ staples on punch kit 8 and finisher 2", 3, "Staple", 7, 5,
-         &sc_punch8Finisher2},
-        {"four holes widen narrow staples", 3, "Staple", 6, 5, &sc_punch8Finisher2},
+         &kPunch8Finisher2},
+        {"four holes widen narrow staples", 3, "Staple", 6, 5, &kPunch8Finisher2},
         {"without installed options the staple stays", 3, "Staple", 7, 7},
-        {"another finisher keeps the staple", 3, "Staple", 6, 6, &sc_punch8Finisher3},
+        {"another finisher keeps the staple", 3, "Staple", 6, 6, &kPunch8Finisher3},
         {"streampunch clears the corner staple", 4, "Staple", 3, 0},
         {"streampunch clears two staples", 4, "Staple", 4, 0},
         {"streampunch clears the right corner", 4, "Staple", 2, 0},
         {"streampunch drops the Z-fold", 4, "Fold", 2, 0},
         {"holes keep the Z-fold", 2, "Fold", 2, 2},
-        {"streampunch leaves the stacker", 4, "OutputBin", 1, 1, &sc_punch1},
+        {"streampunch leaves the stacker", 4, "OutputBin", 1, 1, &kPunch1},
         {"streampunch leaves the inline finisher", 4, "ThirdPartyFinisherMode", 1, 1},
         // Every further row.
         {"booklet off", 1, "Layout", 2, 0},
@@ -65,7 +65,7 @@ TEST(PunchRule, RowsTakeBackWhatPunchingExcludes) {
         {"perfect binding off with four holes", 3, "PerfectBindMode", 3, 0},
         {"perfect binding off with the streampunch", 4, "PerfectBindMode", 2, 0},
         {"multi-folder sub tray to auto with the streampunch", 4, "OutputBin", 7, 0},
-        {"multi-folder sub tray kept with holes", 1, "OutputBin", 7, 7, &sc_punch1},
+        {"multi-folder sub tray kept with holes", 1, "OutputBin", 7, 7, &kPunch1},
         {"post-inserter front cover off", 4, "PIFrontCoverTray", 2, 0},
         {"post-inserter back cover off", 4, "PIBackCoverTray", 1, 0},
         {"post-inserter cover kept with holes", 2, "PIBackCoverTray", 1, 1},
@@ -77,26 +77,25 @@ TEST(PunchRule, RowsTakeBackWhatPunchingExcludes) {
         {"two creases off", 2, "Crease", 2, 0},
         {"three creases off", 3, "Crease", 3, 0},
         {"four creases off", 4, "Crease", 4, 0},
-        {"stacker auto to auto with a punch unit", 1, "OutputBin", 1, 0, &sc_punch5},
-        {"stacker 1 main to auto", 2, "OutputBin", 2, 0, &sc_punch5},
-        {"stacker 1 sub to auto", 3, "OutputBin", 3, 0, &sc_punch5},
-        {"stacker 2 main to auto", 1, "OutputBin", 4, 0, &sc_punch1},
-        {"stacker 2 sub to auto", 2, "OutputBin", 5, 0, &sc_punch1},
-        {"saddle sub to auto", 3, "OutputBin", 8, 0, &sc_punch1},
-        {"binder sub to auto", 1, "OutputBin", 11, 0, &sc_punch1},
-        {"stacker kept without a punch unit", 1, "OutputBin", 2, 2, &sc_nothingInstalled},
+        {"stacker auto to auto with a punch unit", 1, "OutputBin", 1, 0, &kPunch5},
+        {"stacker 1 main to auto", 2, "OutputBin", 2, 0, &kPunch5},
+        {"stacker 1 sub to auto", 3, "OutputBin", 3, 0, &kPunch5},
+        {"stacker 2 main to auto", 1, "OutputBin", 4, 0, &kPunch1},
+        {"stacker 2 sub to auto", 2, "OutputBin", 5, 0, &kPunch1},
+        {"saddle sub to auto", 3, "OutputBin", 8, 0, &kPunch1},
+        {"binder sub to auto", 1, "OutputBin", 11, 0, &kPunch1},
+        {"stacker kept without a punch unit", 1, "OutputBin", 2, 2, &kNothingInstalled},
         {"stacker kept without installed options", 1, "OutputBin", 2, 2},
-        {"stapler sub to auto with punch kit 4", 2, "OutputBin", 10, 0, &sc_punch4},
-        {"stapler sub kept with punch kit 5", 2, "OutputBin", 10, 10, &sc_punch5},
-        {"stapler main kept", 2, "OutputBin", 9, 9, &sc_punch1},
+        {"stapler sub to auto with punch kit 4", 2, "OutputBin", 10, 0, &kPunch4},
+        {"stapler sub kept with punch kit 5", 2, "OutputBin", 10, 10, &kPunch5},
+        {"stapler main kept", 2, "OutputBin", 9, 9, &kPunch1},
         {"inline finisher off", 1, "ThirdPartyFinisherMode", 1, 0},
         // Bad input: holes beyond the list match no row, unknown models compare unequal.
         {"punch 5 keeps the booklet", 5, "Layout", 2, 2},
         {"punch 255 keeps the centre fold", 255, "Fold", 1, 1},
-        {"unknown models keep the staple", 3, "Staple", 7, 7, &sc_unknownModels},
-        {"unknown punch unit still counts as installed", 1, "OutputBin", 1, 0, &sc_unknownModels},
-        {"unknown punch unit keeps the stapler sub tray", 1, "OutputBin", 10, 10,
-         &sc_unknownModels},
+        {"unknown models keep the staple", 3, "Staple", 7, 7, &kUnknownModels},
+        {"unknown punch unit still counts as installed", 1, "OutputBin", 1, 0, &kUnknownModels},
+        {"unknown punch unit keeps the stapler sub tray", 1, "OutputBin", 10, 10, &kUnknownModels},
     };
     for (PdRowCase const& c : cases) {
         SCOPED_TRACE(c.what);

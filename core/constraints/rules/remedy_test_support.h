@@ -18,8 +18,8 @@
 #include "core/model/binding_side.h"
 #include "core/model/core_data_members.h"
 
-constexpr PdTargetPaperSize_e sc_targetA4 = PdTargetPaperSize_e::kA4;
-constexpr PdTargetPaperSize_e sc_targetA3 = PdTargetPaperSize_e::kA3;
+constexpr PdTargetPaperSize_e kTargetA4 = PdTargetPaperSize_e::kA4;
+constexpr PdTargetPaperSize_e kTargetA3 = PdTargetPaperSize_e::kA3;
 
 // A portrait A4 job fed automatically, bound left, without finishing, target size or tray.
 inline PdCoreDataBuilder PdA4Job() {
@@ -79,13 +79,13 @@ inline char const* PdRemedyStepName(PdRemedyStep step) {
 inline std::vector<PdPaperSizeConstraint> PdForbiddenFor(PdRemedyStep step) {
     bool const bLongEdgeOnly = step == PdRemedyStep::FeedDir || step == PdRemedyStep::Binding;
     PdFeedDir_e const feed = bLongEdgeOnly ? PdFeedDir_e::kLongEdge : PdFeedDir_e::kAuto;
-    return {PdForbiddenSize(sc_targetA4, feed)};
+    return {PdForbiddenSize(kTargetA4, feed)};
 }
 
 // A printer that reports a custom paper of 100 x 150 mm.
 inline PdPageSizeData PdPrinterCustomPaper() {
     PdPageSizeData paper{};
-    paper.pageSize = sc_nNoPageSize;
+    paper.pageSize = kNoPageSize;
     paper.type = PdPageSizeType_e::kFromEngine;
     paper.width = 100000;
     paper.height = 150000;
@@ -159,13 +159,13 @@ void PdCheckRemedyGroup(PdRemedyGroup const& group, V value) {
                 break;
             case PdRemedyStep::TargetSize:
                 if (group.fallback != nullptr) inputs.beingSet = {group.fallback};
-                expected = {PdV<DtTargetPaperSize>(sc_targetA3)};
+                expected = {PdV<DtTargetPaperSize>(kTargetA3)};
                 break;
         }
         for (bool const bPrinterData : {false, true}) {
             SCOPED_TRACE(bPrinterData ? "with printer data" : "without printer data");
             inputs.printer = bPrinterData ? printer.Get() : nullptr;
-            for (PdRulePath const path : sc_rulePaths) {
+            for (PdRulePath const path : kRulePaths) {
                 PdCoreData const after = PdRunOnPath<Dt>(path, start.Build(), value, inputs);
                 EXPECT_EQ(PdDescribeDifferences(PdWith(start.Build(), expected), after), "");
             }

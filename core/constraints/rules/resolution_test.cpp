@@ -9,25 +9,25 @@ namespace {
 using ResolutionHold = PdHoldOtherRuleBodies<DtResolution>;
 using Res = PdResolution_e;
 
-constexpr unsigned int sc_nOverlay = 5, sc_nAppended = 6, sc_nPrepended = 7, sc_nPageForm = 8;
+constexpr unsigned int kOverlay = 5, kAppended = 6, kPrepended = 7, kPageForm = 8;
 
 // A 600 dpi job with every kind of form chosen, each made at `made`.
 PdCoreData EveryForm(PdCaseNumber madeAt) {
     long long const made = madeAt;
     return PdCoreDataBuilder()
         .Set<DtResolution>(Res::k600dpi)
-        .Set<DtJobForm>(PdValueOfNumber<DtJobForm>(sc_nOverlay))
+        .Set<DtJobForm>(PdValueOfNumber<DtJobForm>(kOverlay))
         .Set<DtJobFormResolution>(PdValueOfNumber<DtJobFormResolution>(made))
-        .Set<DtAppend>(PdValueOfNumber<DtAppend>(sc_nAppended))
+        .Set<DtAppend>(PdValueOfNumber<DtAppend>(kAppended))
         .Set<DtAppendResolution>(PdValueOfNumber<DtAppendResolution>(made))
-        .Set<DtPrepend>(PdValueOfNumber<DtPrepend>(sc_nPrepended))
+        .Set<DtPrepend>(PdValueOfNumber<DtPrepend>(kPrepended))
         .Set<DtPrependResolution>(PdValueOfNumber<DtPrependResolution>(made))
-        .Set<DtPageSpecificForms>(PdPageRangeFormsBlock(sc_nPageForm).data())
+        .Set<DtPageSpecificForms>(PdPageRangeFormsBlock(kPageForm).data())
         .Set<DtPageSpecificFormsResolution>(PdValueOfNumber<DtPageSpecificFormsResolution>(made))
         .Build();
 }
 
-PdFormsBlock const sc_noForms{};
+PdFormsBlock const kNoForms{};
 
 // Every chosen form made at another resolution is dropped; forms at the new one stay.
 PD_RULE_TEST(ResolutionRules, FormsMadeAtAnotherResolutionAreDropped, ResolutionHold) {
@@ -49,14 +49,14 @@ PD_RULE_TEST(ResolutionRules, FormsMadeAtAnotherResolutionAreDropped, Resolution
     for (Case const& c : cases) {
         SCOPED_TRACE(c.name);
         PdCoreData const start = EveryForm(c.made);
-        PdCoreData const expected =
-            c.bDropped ? PdCoreDataBuilder(start)
-                             .Set<DtJobForm>(PdValueOfNumber<DtJobForm>(sc_nNoForm))
-                             .Set<DtAppend>(PdValueOfNumber<DtAppend>(sc_nNoForm))
-                             .Set<DtPrepend>(PdValueOfNumber<DtPrepend>(sc_nNoForm))
-                             .Set<DtPageSpecificForms>(sc_noForms.data())
-                             .Build()
-                       : start;
+        PdCoreData const expected = c.bDropped
+                                        ? PdCoreDataBuilder(start)
+                                              .Set<DtJobForm>(PdValueOfNumber<DtJobForm>(kNoForm))
+                                              .Set<DtAppend>(PdValueOfNumber<DtAppend>(kNoForm))
+                                              .Set<DtPrepend>(PdValueOfNumber<DtPrepend>(kNoForm))
+                                              .Set<DtPageSpecificForms>(kNoForms.data())
+                                              .Build()
+                                        : start;
         PdCheckRuleCase<DtResolution>(start, c.resolution, expected, targets, unit);
     }
 }
@@ -71,11 +71,11 @@ PD_RULE_TEST(ResolutionRules, DropsAppendBeforePrepend, ResolutionHold) {
 
 // Forms not chosen are left alone whatever their resolution, also a block that does not decode.
 PD_RULE_TEST(ResolutionRules, FormsNotChosenStay, ResolutionHold) {
-    for (PdFormsBlock const& block : {sc_noForms, PdUndecodableFormsBlock()}) {
+    for (PdFormsBlock const& block : {kNoForms, PdUndecodableFormsBlock()}) {
         PdCoreData const start =
             PdCoreDataBuilder()
                 .Set<DtResolution>(Res::k600dpi)
-                .Set<DtJobForm>(PdValueOfNumber<DtJobForm>(sc_nNoForm))
+                .Set<DtJobForm>(PdValueOfNumber<DtJobForm>(kNoForm))
                 .Set<DtJobFormResolution>(PdValueOfNumber<DtJobFormResolution>(Res::k600dpi))
                 .Set<DtPageSpecificForms>(block.data())
                 .Set<DtPageSpecificFormsResolution>(
@@ -97,7 +97,7 @@ PD_RULE_TEST(ResolutionRules, AnyFormNumberButNoneIsChosen, ResolutionHold) {
                 .Build();
         PdCheckRuleCase<DtResolution>(
             start, Res::k1200dpi,
-            PdWith(start, {PdV<DtJobForm>(PdValueOfNumber<DtJobForm>(sc_nNoForm))}),
+            PdWith(start, {PdV<DtJobForm>(PdValueOfNumber<DtJobForm>(kNoForm))}),
             PdMembers<DtJobForm>(), unit);
     }
 }

@@ -20,7 +20,7 @@ bool CoversExcluded(PdCoreData const& core, PdConstrainedSetExParams const& para
            PdRuleIs<DtRingBinder>(core, params, PdRingBinder_e::kCV_RB10_MF10);
 }
 
-constexpr PdKeyedRow<DtRingBinding> sc_ringBindingOnRows[] = {
+constexpr PdKeyedRow<DtRingBinding> kRingBindingOnRows[] = {
     {{sc_nOn},
      PdChangeRuleOf<DtLayout>,
      {PdLayout_e::kBooklet, PdLayout_e::kAdhBinding},
@@ -28,12 +28,12 @@ constexpr PdKeyedRow<DtRingBinding> sc_ringBindingOnRows[] = {
     {{sc_nOn}, PdChangeRuleOf<DtSeparation>, {PdSeparation_e::kTrue}, PdSeparation_e::kFalse},
     {{sc_nOn},
      PdChangeRuleOf<DtPIFrontCoverTray>,
-     sc_frontCoverTrays,
+     kFrontCoverTrays,
      PdPIFrontCoverTray_e::kNone,
      CoversExcluded},
     {{sc_nOn},
      PdChangeRuleOf<DtPIBackCoverTray>,
-     sc_backCoverTrays,
+     kBackCoverTrays,
      PdPIBackCoverTray_e::kNone,
      CoversExcluded},
     {{sc_nOn}, PdChangeRuleOf<DtOffsetCopies>, {PdOffsetCopies_e::kTrue}, PdOffsetCopies_e::kFalse},
@@ -41,7 +41,7 @@ constexpr PdKeyedRow<DtRingBinding> sc_ringBindingOnRows[] = {
     {{sc_nOn}, PdChangeRuleOf<DtCollate>, {PdCollate_e::kGroup}, PdCollate_e::kSort},
     {{sc_nOn}, PdChangeRuleOf<DtFaceUp>, {PdFaceUp_e::kTrue}, PdFaceUp_e::kFalse},
     {{sc_nOn}, PdChangeRuleOf<DtNTo1>, {PdNTo1_e::kTrue}, PdNTo1_e::kFalse},
-    {{sc_nOn}, PdChangeRuleOf<DtStaple>, sc_stapleOrder, PdStaple_e::kNone},
+    {{sc_nOn}, PdChangeRuleOf<DtStaple>, kStapleOrder, PdStaple_e::kNone},
     {{sc_nOn},
      PdChangeRuleOf<DtPunch>,
      {PdPunch_e::k2Holes, PdPunch_e::k3Holes, PdPunch_e::k4Holes, PdPunch_e::kGBCStreampunch},
@@ -58,7 +58,7 @@ constexpr PdKeyedRow<DtRingBinding> sc_ringBindingOnRows[] = {
       PdOutputBin_e::kStacker2Sub, PdOutputBin_e::kMultiFoldSub, PdOutputBin_e::kSaddleSub,
       PdOutputBin_e::kStaplerMain, PdOutputBin_e::kStaplerSub, PdOutputBin_e::kBinderSub},
      PdOutputBin_e::kAuto},
-    {{sc_nOn}, PdChangeRuleOf<DtPerfectBindMode>, sc_perfectBindModes, PdPerfectBindMode_e::kNone},
+    {{sc_nOn}, PdChangeRuleOf<DtPerfectBindMode>, kPerfectBindModes, PdPerfectBindMode_e::kNone},
     {{sc_nOn}, PdChangeRuleOf<DtSlit>, {PdSlit_e::kAll, PdSlit_e::kFirstOnly}, PdSlit_e::kOff},
     {{sc_nOn},
      PdChangeRuleOf<DtCrease>,
@@ -72,18 +72,18 @@ bool RingBindingOff(PdCoreData const& core, PdConstrainedSetExParams const& para
 
 // Keyed on the layout: the stamps' print on the outside while ring binding is off, one rule per
 // flat layout.
-constexpr PdKeyedRow<DtLayout> sc_outsidePrintRows[] = {
-    {sc_flatLayouts,
+constexpr PdKeyedRow<DtLayout> kOutsidePrintRows[] = {
+    {kFlatLayouts,
      PdChangeRuleOf<DtDatePrintOnOutside>,
      {PdDatePrintOnOutside_e::kTrue},
      PdDatePrintOnOutside_e::kFalse,
      RingBindingOff},
-    {sc_flatLayouts,
+    {kFlatLayouts,
      PdChangeRuleOf<DtPageNumberingPrintOnOutside>,
      {PdPageNumberingPrintOnOutside_e::kTrue},
      PdPageNumberingPrintOnOutside_e::kFalse,
      RingBindingOff},
-    {sc_flatLayouts,
+    {kFlatLayouts,
      PdChangeRuleOf<DtSetNumberingPrintOnOutside>,
      {PdSetNumberingPrintOnOutside_e::kTrue},
      PdSetNumberingPrintOnOutside_e::kFalse,
@@ -91,8 +91,8 @@ constexpr PdKeyedRow<DtLayout> sc_outsidePrintRows[] = {
 };
 
 void RingBindingRules(PdCoreData& core, PdConstrainedSetExParams& params) {
-    PdRunKeyedRows<DtRingBinding>(core, params, sc_ringBindingOnRows);
-    PdRunKeyedRows<DtLayout>(core, params, sc_outsidePrintRows);
+    PdRunKeyedRows<DtRingBinding>(core, params, kRingBindingOnRows);
+    PdRunKeyedRows<DtLayout>(core, params, kOutsidePrintRows);
     CheckPrintedSides(core, params);
     ResolveMediaDataConstraint<DtRingBinding>(
         core, params, PdRuleIs<DtRingBinding>(core, params, PdRingBinding_e::kTrue),

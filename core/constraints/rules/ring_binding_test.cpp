@@ -17,15 +17,15 @@ namespace {
 
 using RingBindingHold = PdHoldOtherRuleBodies<DtRingBinding>;
 
-constexpr PdRingBinding_e sc_ring_binding_nOn = PdRingBinding_e::kTrue;
-constexpr PdRingBinding_e sc_ring_binding_nOff = PdRingBinding_e::kFalse;
-constexpr PdMediaTypeAuto_e sc_ring_binding_nFine = PdMediaTypeAuto_e::kFine;
+constexpr PdRingBinding_e kRing_binding_nOn = PdRingBinding_e::kTrue;
+constexpr PdRingBinding_e kRing_binding_nOff = PdRingBinding_e::kFalse;
+constexpr PdMediaTypeAuto_e kRing_binding_nFine = PdMediaTypeAuto_e::kFine;
 
 PdInstallableOptions RingBinder(PdRingBinder_e model) {
     return PdInstallableOptionsBuilder().Set<DtRingBinder>(model).Build();
 }
-PdInstallableOptions const sc_ringBinder1 = RingBinder(PdRingBinder_e::kCV_RB10);
-PdInstallableOptions const sc_ringBinder2 = RingBinder(PdRingBinder_e::kCV_RB10_MF10);
+PdInstallableOptions const kRingBinder1 = RingBinder(PdRingBinder_e::kCV_RB10);
+PdInstallableOptions const kRingBinder2 = RingBinder(PdRingBinder_e::kCV_RB10_MF10);
 PdInstallableOptions const sc_ringBinder3 = RingBinder(PdRingBinder_e::kCV_MF10_RB10);
 
 TEST(RingBindingRule, RowsTakeBackWhatRingBindingExcludes) {
@@ -33,69 +33,68 @@ TEST(RingBindingRule, RowsTakeBackWhatRingBindingExcludes) {
     PdAllowEverySizeAndMedium const allowed;
     PdRowCase const cases[] = {
         // The Part's edge cases first.
-        {"model 3 keeps the front cover", sc_ring_binding_nOn, "PIFrontCoverTray", 1, 1,
+        {"model 3 keeps the front cover", kRing_binding_nOn, "PIFrontCoverTray", 1, 1,
          &sc_ringBinder3},
-        {"model 1 takes the front cover back", sc_ring_binding_nOn, "PIFrontCoverTray", 1, 0,
-         &sc_ringBinder1},
-        {"model 2 takes the back cover back", sc_ring_binding_nOn, "PIBackCoverTray", 2, 0,
-         &sc_ringBinder2},
-        {"without options the cover stays", sc_ring_binding_nOn, "PIBackCoverTray", 2, 2},
-        {"off with a flat layout: date outside off", sc_ring_binding_nOff, "DatePrintOnOutside", 1,
+        {"model 1 takes the front cover back", kRing_binding_nOn, "PIFrontCoverTray", 1, 0,
+         &kRingBinder1},
+        {"model 2 takes the back cover back", kRing_binding_nOn, "PIBackCoverTray", 2, 0,
+         &kRingBinder2},
+        {"without options the cover stays", kRing_binding_nOn, "PIBackCoverTray", 2, 2},
+        {"off with a flat layout: date outside off", kRing_binding_nOff, "DatePrintOnOutside", 1,
          0},
-        {"off with a flat layout: page numbers outside off", sc_ring_binding_nOff,
+        {"off with a flat layout: page numbers outside off", kRing_binding_nOff,
          "PageNumberingPrintOnOutside", 1, 0},
-        {"off with a flat layout: set numbers outside off", sc_ring_binding_nOff,
+        {"off with a flat layout: set numbers outside off", kRing_binding_nOff,
          "SetNumberingPrintOnOutside", 1, 0},
-        {"stacker auto tray stays", sc_ring_binding_nOn, "OutputBin", PdOutputBin_e::kStackerAuto,
+        {"stacker auto tray stays", kRing_binding_nOn, "OutputBin", PdOutputBin_e::kStackerAuto,
          PdOutputBin_e::kStackerAuto},
-        {"multi folder main tray stays", sc_ring_binding_nOn, "OutputBin",
+        {"multi folder main tray stays", kRing_binding_nOn, "OutputBin",
          PdOutputBin_e::kMultiFoldMain, PdOutputBin_e::kMultiFoldMain},
-        {"external finisher stays", sc_ring_binding_nOn, "OutputBin",
+        {"external finisher stays", kRing_binding_nOn, "OutputBin",
          PdOutputBin_e::kThirdPartyFinisher, PdOutputBin_e::kThirdPartyFinisher},
         // Every further row.
-        {"booklet off", sc_ring_binding_nOn, "Layout", PdLayout_e::kBooklet, PdLayout_e::kNone},
-        {"adhesive binding off", sc_ring_binding_nOn, "Layout", PdLayout_e::kAdhBinding,
+        {"booklet off", kRing_binding_nOn, "Layout", PdLayout_e::kBooklet, PdLayout_e::kNone},
+        {"adhesive binding off", kRing_binding_nOn, "Layout", PdLayout_e::kAdhBinding,
          PdLayout_e::kNone},
-        {"2-in-1 stays", sc_ring_binding_nOn, "Layout", PdLayout_e::k2in1, PdLayout_e::k2in1},
-        {"separation off", sc_ring_binding_nOn, "Separation", 1, 0},
-        {"offset by copies off", sc_ring_binding_nOn, "OffsetCopies", 1, 0},
-        {"offset by sheets off", sc_ring_binding_nOn, "OffsetPages", 1, 0},
-        {"grouped output sorted", sc_ring_binding_nOn, "Collate", PdCollate_e::kGroup,
+        {"2-in-1 stays", kRing_binding_nOn, "Layout", PdLayout_e::k2in1, PdLayout_e::k2in1},
+        {"separation off", kRing_binding_nOn, "Separation", 1, 0},
+        {"offset by copies off", kRing_binding_nOn, "OffsetCopies", 1, 0},
+        {"offset by sheets off", kRing_binding_nOn, "OffsetPages", 1, 0},
+        {"grouped output sorted", kRing_binding_nOn, "Collate", PdCollate_e::kGroup,
          PdCollate_e::kSort},
-        {"face-up off", sc_ring_binding_nOn, "FaceUp", 1, 0},
-        {"N-to-1 off", sc_ring_binding_nOn, "NTo1", 1, 0},
-        {"corner staple off", sc_ring_binding_nOn, "Staple", PdStaple_e::k1Staple,
+        {"face-up off", kRing_binding_nOn, "FaceUp", 1, 0},
+        {"N-to-1 off", kRing_binding_nOn, "NTo1", 1, 0},
+        {"corner staple off", kRing_binding_nOn, "Staple", PdStaple_e::k1Staple, PdStaple_e::kNone},
+        {"wide staples off", kRing_binding_nOn, "Staple", PdStaple_e::k2StaplesWide,
          PdStaple_e::kNone},
-        {"wide staples off", sc_ring_binding_nOn, "Staple", PdStaple_e::k2StaplesWide,
-         PdStaple_e::kNone},
-        {"streampunch off", sc_ring_binding_nOn, "Punch", PdPunch_e::kGBCStreampunch,
+        {"streampunch off", kRing_binding_nOn, "Punch", PdPunch_e::kGBCStreampunch,
          PdPunch_e::kNone},
-        {"four holes off", sc_ring_binding_nOn, "Punch", PdPunch_e::k4Holes, PdPunch_e::kNone},
-        {"multi centre fold off", sc_ring_binding_nOn, "Fold", PdFold_e::kMultiCenterFold,
+        {"four holes off", kRing_binding_nOn, "Punch", PdPunch_e::k4Holes, PdPunch_e::kNone},
+        {"multi centre fold off", kRing_binding_nOn, "Fold", PdFold_e::kMultiCenterFold,
          PdFold_e::kNone},
-        {"Z-fold off", sc_ring_binding_nOn, "Fold", PdFold_e::kZFold, PdFold_e::kNone},
-        {"stapler main tray to auto", sc_ring_binding_nOn, "OutputBin", PdOutputBin_e::kStaplerMain,
+        {"Z-fold off", kRing_binding_nOn, "Fold", PdFold_e::kZFold, PdFold_e::kNone},
+        {"stapler main tray to auto", kRing_binding_nOn, "OutputBin", PdOutputBin_e::kStaplerMain,
          PdOutputBin_e::kAuto},
-        {"binder tray to auto", sc_ring_binding_nOn, "OutputBin", PdOutputBin_e::kBinderSub,
+        {"binder tray to auto", kRing_binding_nOn, "OutputBin", PdOutputBin_e::kBinderSub,
          PdOutputBin_e::kAuto},
-        {"perfect binding off", sc_ring_binding_nOn, "PerfectBindMode",
+        {"perfect binding off", kRing_binding_nOn, "PerfectBindMode",
          PdPerfectBindMode_e::k1In1Land, PdPerfectBindMode_e::kNone},
-        {"cover slit off", sc_ring_binding_nOn, "Slit", PdSlit_e::kFirstOnly, PdSlit_e::kOff},
-        {"four creases off", sc_ring_binding_nOn, "Crease", PdCrease_e::k4Pieces, PdCrease_e::kOff},
-        {"off keeps the staple", sc_ring_binding_nOff, "Staple", PdStaple_e::k2Staples,
+        {"cover slit off", kRing_binding_nOn, "Slit", PdSlit_e::kFirstOnly, PdSlit_e::kOff},
+        {"four creases off", kRing_binding_nOn, "Crease", PdCrease_e::k4Pieces, PdCrease_e::kOff},
+        {"off keeps the staple", kRing_binding_nOff, "Staple", PdStaple_e::k2Staples,
          PdStaple_e::k2Staples},
-        {"on keeps the date outside", sc_ring_binding_nOn, "DatePrintOnOutside", 1, 1},
+        {"on keeps the date outside", kRing_binding_nOn, "DatePrintOnOutside", 1, 1},
         {"value 2 matches no row", 2, "Staple", PdStaple_e::k2Staples, PdStaple_e::k2Staples},
     };
     for (PdRowCase const& c : cases) {
         SCOPED_TRACE(c.what);
-        PdCoreData const start = PdWithValues(
-            PdCoreDataBuilder()
-                .Set<DtRingBinding>(c.value == sc_ring_binding_nOn ? sc_ring_binding_nOff
-                                                                   : sc_ring_binding_nOn)
-                .Set<DtLayout>(PdLayout_e::kNone)
-                .Build(),
-            {{c.target, c.from}});
+        PdCoreData const start =
+            PdWithValues(PdCoreDataBuilder()
+                             .Set<DtRingBinding>(c.value == kRing_binding_nOn ? kRing_binding_nOff
+                                                                              : kRing_binding_nOn)
+                             .Set<DtLayout>(PdLayout_e::kNone)
+                             .Build(),
+                         {{c.target, c.from}});
         PdCheckRowCase<DtRingBinding>(start, c.value, c.target, c.from, c.to, c.options);
     }
 }
@@ -118,13 +117,13 @@ PD_RULE_TEST(RingBindingRule, OutsidePrintFollowsTheLayout, RingBindingHold) {
         SCOPED_TRACE(std::to_string(PdNumberOf(c.layout)));
         PdCoreData const start =
             PdCoreDataBuilder()
-                .Set<DtRingBinding>(sc_ring_binding_nOn)
+                .Set<DtRingBinding>(kRing_binding_nOn)
                 .Set<DtLayout>(c.layout)
                 .Set<DtDatePrintOnOutside>(PdDatePrintOnOutside_e::kTrue)
                 .Set<DtPageNumberingPrintOnOutside>(PdPageNumberingPrintOnOutside_e::kTrue)
                 .Set<DtSetNumberingPrintOnOutside>(PdSetNumberingPrintOnOutside_e::kTrue)
                 .Build();
-        PdCoreData const after = PdRunFinishingChange<DtRingBinding>(start, sc_ring_binding_nOff);
+        PdCoreData const after = PdRunFinishingChange<DtRingBinding>(start, kRing_binding_nOff);
         if (unit) {
             EXPECT_EQ(PdDescribeDifferences(start, after),
                       c.bKept ? "RingBinding"
@@ -146,44 +145,44 @@ PD_RULE_TEST(RingBindingRule, ModelsAndTheMediaCheck, RingBindingHold) {
         char const* changed;
     };
     Case const cases[] = {
-        {nullptr, sc_ring_binding_nOn, false, "InputSlot RingBinding MediaTypeAuto"},
-        {&sc_ringBinder1, sc_ring_binding_nOn, false,
+        {nullptr, kRing_binding_nOn, false, "InputSlot RingBinding MediaTypeAuto"},
+        {&kRingBinder1, kRing_binding_nOn, false,
          "InputSlot RingBinding MediaTypeAuto PIFrontCoverTray PIBackCoverTray"},
-        {&sc_ringBinder2, sc_ring_binding_nOn, false,
+        {&kRingBinder2, kRing_binding_nOn, false,
          "InputSlot RingBinding MediaTypeAuto PIFrontCoverTray PIBackCoverTray"},
-        {&sc_ringBinder3, sc_ring_binding_nOn, false, "InputSlot RingBinding MediaTypeAuto"},
-        {nullptr, sc_ring_binding_nOn, true, "DatePrintOnOutside"},
-        {&sc_ringBinder1, sc_ring_binding_nOn, true,
+        {&sc_ringBinder3, kRing_binding_nOn, false, "InputSlot RingBinding MediaTypeAuto"},
+        {nullptr, kRing_binding_nOn, true, "DatePrintOnOutside"},
+        {&kRingBinder1, kRing_binding_nOn, true,
          "PIFrontCoverTray PIBackCoverTray DatePrintOnOutside"},
-        {&sc_ringBinder2, sc_ring_binding_nOn, true,
+        {&kRingBinder2, kRing_binding_nOn, true,
          "PIFrontCoverTray PIBackCoverTray DatePrintOnOutside"},
-        {&sc_ringBinder3, sc_ring_binding_nOn, true, "DatePrintOnOutside"},
-        {nullptr, sc_ring_binding_nOff, false, "RingBinding DatePrintOnOutside"},
-        {&sc_ringBinder1, sc_ring_binding_nOff, false, "RingBinding DatePrintOnOutside"},
-        {&sc_ringBinder2, sc_ring_binding_nOff, true, "RingBinding DatePrintOnOutside"},
-        {&sc_ringBinder3, sc_ring_binding_nOff, true, "RingBinding DatePrintOnOutside"},
+        {&sc_ringBinder3, kRing_binding_nOn, true, "DatePrintOnOutside"},
+        {nullptr, kRing_binding_nOff, false, "RingBinding DatePrintOnOutside"},
+        {&kRingBinder1, kRing_binding_nOff, false, "RingBinding DatePrintOnOutside"},
+        {&kRingBinder2, kRing_binding_nOff, true, "RingBinding DatePrintOnOutside"},
+        {&sc_ringBinder3, kRing_binding_nOff, true, "RingBinding DatePrintOnOutside"},
     };
     PdAllowEverySizeAndMedium const allowed;
     PdMediaCatalogueOverride const noFine(PdMediaDataConstraintRingBinding,
-                                          {PdForbiddenMedium(sc_ring_binding_nFine)});
+                                          {PdForbiddenMedium(kRing_binding_nFine)});
     for (Case const& c : cases) {
         std::string const model =
             c.options == nullptr
                 ? "no options"
                 : "model " + std::to_string(c.options->Member<DtRingBinder>().Val());
-        SCOPED_TRACE(model + (c.value == sc_ring_binding_nOn ? ", on" : ", off") +
+        SCOPED_TRACE(model + (c.value == kRing_binding_nOn ? ", on" : ", off") +
                      (c.bTrayOnStack ? ", tray being chosen" : ""));
         PdCoreData const start =
             PdCoreDataBuilder()
-                .Set<DtRingBinding>(c.value == sc_ring_binding_nOn ? sc_ring_binding_nOff
-                                                                   : sc_ring_binding_nOn)
+                .Set<DtRingBinding>(c.value == kRing_binding_nOn ? kRing_binding_nOff
+                                                                 : kRing_binding_nOn)
                 .Set<DtLayout>(PdLayout_e::kNone)
                 .Set<DtPIFrontCoverTray>(PdPIFrontCoverTray_e::kPITray1)
                 .Set<DtPIBackCoverTray>(PdPIBackCoverTray_e::kPITray2)
                 .Set<DtDatePrintOnOutside>(PdDatePrintOnOutside_e::kTrue)
                 .Set<DtInputSlot>(PdInputSlot_e::kTray2)
-                .Set<DtMediaTypeTray2>(PdValueOfNumber<DtMediaTypeTray2>(sc_ring_binding_nFine))
-                .Set<DtMediaTypeAuto>(PdValueOfNumber<DtMediaTypeAuto>(sc_ring_binding_nFine))
+                .Set<DtMediaTypeTray2>(PdValueOfNumber<DtMediaTypeTray2>(kRing_binding_nFine))
+                .Set<DtMediaTypeAuto>(PdValueOfNumber<DtMediaTypeAuto>(kRing_binding_nFine))
                 .Build();
         std::vector<char const*> onStack;
         if (c.bTrayOnStack) onStack.push_back("InputSlot");
@@ -199,13 +198,13 @@ PD_RULE_TEST(RingBindingRule, ModelsAndTheMediaCheck, RingBindingHold) {
 PD_RULE_TEST(RingBindingRule, AcceptedAutomaticTrayStays, RingBindingHold) {
     PdAllowEverySizeAndMedium const allowed;
     PdMediaCatalogueOverride const noFine(PdMediaDataConstraintRingBinding,
-                                          {PdForbiddenMedium(sc_ring_binding_nFine)});
+                                          {PdForbiddenMedium(kRing_binding_nFine)});
     PdCoreData const start = PdCoreDataBuilder()
-                                 .Set<DtRingBinding>(sc_ring_binding_nOff)
+                                 .Set<DtRingBinding>(kRing_binding_nOff)
                                  .Set<DtInputSlot>(PdInputSlot_e::kAuto)
                                  .Set<DtMediaTypeAuto>(PdMediaTypeAuto_e::kPlain)
                                  .Build();
-    PdCoreData const after = PdRunFinishingChange<DtRingBinding>(start, sc_ring_binding_nOn);
+    PdCoreData const after = PdRunFinishingChange<DtRingBinding>(start, kRing_binding_nOn);
     if (unit) {
         EXPECT_EQ(PdDescribeDifferences(start, after), "RingBinding");
     }
@@ -236,16 +235,16 @@ PD_RULE_TEST(RingBindingRule, PrintedSideChecks, RingBindingHold) {
     PdAllowEverySizeAndMedium const allowed;
     for (Case const& c : cases) {
         SCOPED_TRACE(c.what);
-        PdPaperSizeCatalogueOverride const noA4(c.refusing, {PdForbiddenSize(sc_targetA4)});
+        PdPaperSizeCatalogueOverride const noA4(c.refusing, {PdForbiddenSize(kTargetA4)});
         PdCoreData const start = PdA4Job()
-                                     .Set<DtTargetPaperSize>(sc_targetA4)
-                                     .Set<DtRingBinding>(sc_ring_binding_nOff)
+                                     .Set<DtTargetPaperSize>(kTargetA4)
+                                     .Set<DtRingBinding>(kRing_binding_nOff)
                                      .Set<DtPrintedSideFirst>(c.first)
                                      .Set<DtPrintedSideLast>(c.last)
                                      .Build();
-        PdCoreData const after = PdRunFinishingChange<DtRingBinding>(start, sc_ring_binding_nOn);
+        PdCoreData const after = PdRunFinishingChange<DtRingBinding>(start, kRing_binding_nOn);
         if (unit) {
-            EXPECT_EQ(after.Member<DtTargetPaperSize>().Enum() != sc_targetA4, c.bRepaired);
+            EXPECT_EQ(after.Member<DtTargetPaperSize>().Enum() != kTargetA4, c.bRepaired);
         }
     }
 }
@@ -255,7 +254,7 @@ PD_RULE_TEST(RingBindingRule, PrintedSideChecks, RingBindingHold) {
 TEST(RingBindingRuleChain, SwitchingOnTakesBackFinishingTraysAndLayout) {
     PdAllowEverySizeAndMedium const allowed;
     PdCoreData const start = PdCoreDataBuilder()
-                                 .Set<DtRingBinding>(sc_ring_binding_nOff)
+                                 .Set<DtRingBinding>(kRing_binding_nOff)
                                  .Set<DtStaple>(PdStaple_e::k2Staples)
                                  .Set<DtPunch>(PdPunch_e::k2Holes)
                                  .Set<DtOutputBin>(PdOutputBin_e::kStaplerMain)
@@ -263,8 +262,8 @@ TEST(RingBindingRuleChain, SwitchingOnTakesBackFinishingTraysAndLayout) {
                                  .Set<DtLayout>(PdLayout_e::kBooklet)
                                  .Build();
     PdCoreData const after =
-        PdRunFinishingChange<DtRingBinding>(start, sc_ring_binding_nOn, {&sc_ringBinder1});
-    EXPECT_EQ(after.Member<DtRingBinding>().Enum(), sc_ring_binding_nOn);
+        PdRunFinishingChange<DtRingBinding>(start, kRing_binding_nOn, {&kRingBinder1});
+    EXPECT_EQ(after.Member<DtRingBinding>().Enum(), kRing_binding_nOn);
     EXPECT_EQ(after.Member<DtStaple>().Enum(), PdStaple_e::kNone);
     EXPECT_EQ(after.Member<DtPunch>().Enum(), PdPunch_e::kNone);
     EXPECT_EQ(after.Member<DtOutputBin>().Enum(), PdOutputBin_e::kAuto);

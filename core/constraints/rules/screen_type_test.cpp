@@ -56,7 +56,7 @@ namespace {
 using Screening = PdScreeningMode_e;
 using Overprint = PdCompositeOverprint_e;
 
-constexpr unsigned int sc_nOverlay = 5, sc_nAppended = 6, sc_nPrepended = 7, sc_nPageForm = 8;
+constexpr unsigned int kOverlay = 5, kAppended = 6, kPrepended = 7, kPageForm = 8;
 
 // Every image-quality option on, with composite overprint `overprint`.
 PdCoreData ImageQualityOn(Screening screening, Overprint overprint) {
@@ -71,7 +71,7 @@ PdCoreData ImageQualityOn(Screening screening, Overprint overprint) {
         .Build();
 }
 
-PdValues const sc_imageQualityOff = {
+PdValues const kImageQualityOff = {
     PdV<DtThinning>(PdThinning_e::kFalse), PdV<DtSmoothing>(PdSmoothing_e::kFalse),
     PdV<DtEnhancement>(PdEnhancement_e::kFalse), PdV<DtAutoTrapping>(PdAutoTrapping_e::kFalse),
     PdV<DtBlurPrevention>(PdBlurPrevention_e::kFalse)};
@@ -83,13 +83,13 @@ PdCoreData ScreenTypeEveryForm(Screening job, PdCaseNumber madeWith) {
         .Set<DtThinning>(PdThinning_e::kFalse)
         .Set<DtEnhancement>(PdEnhancement_e::kFalse)
         .Set<DtScreeningMode>(job)
-        .Set<DtJobForm>(PdValueOfNumber<DtJobForm>(sc_nOverlay))
+        .Set<DtJobForm>(PdValueOfNumber<DtJobForm>(kOverlay))
         .Set<DtJobFormScreeningMode>(PdValueOfNumber<DtJobFormScreeningMode>(made))
-        .Set<DtAppend>(PdValueOfNumber<DtAppend>(sc_nAppended))
+        .Set<DtAppend>(PdValueOfNumber<DtAppend>(kAppended))
         .Set<DtAppendScreeningMode>(PdValueOfNumber<DtAppendScreeningMode>(made))
-        .Set<DtPrepend>(PdValueOfNumber<DtPrepend>(sc_nPrepended))
+        .Set<DtPrepend>(PdValueOfNumber<DtPrepend>(kPrepended))
         .Set<DtPrependScreeningMode>(PdValueOfNumber<DtPrependScreeningMode>(made))
-        .Set<DtPageSpecificForms>(PdPageRangeFormsBlock(sc_nPageForm).data())
+        .Set<DtPageSpecificForms>(PdPageRangeFormsBlock(kPageForm).data())
         .Set<DtPageSpecificFormsScreeningMode>(
             PdValueOfNumber<DtPageSpecificFormsScreeningMode>(made))
         .Build();
@@ -103,10 +103,10 @@ PD_RULE_TEST(ScreeningRules, CustomTakesBackImageQualityAndQualityOverprint,
         Overprint overprint;
         PdValues after;
     };
-    PdValues offWithQuality = sc_imageQualityOff;
+    PdValues offWithQuality = kImageQualityOff;
     offWithQuality.push_back(PdV<DtCompositeOverprint>(Overprint::kOff));
     Case const cases[] = {
-        {"custom, speed stays", Screening::kCustom, Overprint::kSpeed, sc_imageQualityOff},
+        {"custom, speed stays", Screening::kCustom, Overprint::kSpeed, kImageQualityOff},
         {"custom, quality off", Screening::kCustom, Overprint::kQuality, offWithQuality},
         {"fixed keeps everything", Screening::kFixed, Overprint::kQuality, {}},
     };
@@ -143,14 +143,14 @@ PD_RULE_TEST(ScreeningRules, FormsMadeWithTheOtherModeAreDropped,
         SCOPED_TRACE(c.name);
         Screening const other = c.job == Screening::kFixed ? Screening::kCustom : Screening::kFixed;
         PdCoreData const start = ScreenTypeEveryForm(other, c.made);
-        PdCoreData const expected =
-            c.bDropped ? PdCoreDataBuilder(start)
-                             .Set<DtJobForm>(PdValueOfNumber<DtJobForm>(sc_nNoForm))
-                             .Set<DtAppend>(PdValueOfNumber<DtAppend>(sc_nNoForm))
-                             .Set<DtPrepend>(PdValueOfNumber<DtPrepend>(sc_nNoForm))
-                             .Set<DtPageSpecificForms>(noForms.data())
-                             .Build()
-                       : start;
+        PdCoreData const expected = c.bDropped
+                                        ? PdCoreDataBuilder(start)
+                                              .Set<DtJobForm>(PdValueOfNumber<DtJobForm>(kNoForm))
+                                              .Set<DtAppend>(PdValueOfNumber<DtAppend>(kNoForm))
+                                              .Set<DtPrepend>(PdValueOfNumber<DtPrepend>(kNoForm))
+                                              .Set<DtPageSpecificForms>(noForms.data())
+                                              .Build()
+                                        : start;
         PdCheckRuleCase<DtScreeningMode>(start, c.job, expected, targets, unit);
     }
     std::string const order = PdChangeOrderAfter<DtScreeningMode>(

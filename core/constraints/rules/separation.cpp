@@ -14,8 +14,8 @@ namespace piFront = pd_enum_PIFrontCoverTray;
 namespace piBack = pd_enum_PIBackCoverTray;
 namespace color = pd_enum_ColorMode;
 
-constexpr PdSwitchOffRow sc_separationRows[] = {
-    {PdChangeRuleOf<DtLayout>, sc_everyLayout, PdLayout_e::kNone},
+constexpr PdSwitchOffRow kSeparationRows[] = {
+    {PdChangeRuleOf<DtLayout>, kEveryLayout, PdLayout_e::kNone},
     {PdChangeRuleOf<DtDuplex>, {PdDuplex_e::kTrue}, PdDuplex_e::kFalse},
     {PdChangeRuleOf<DtFold>,
      {fold::kCenterFold, fold::kZFold, fold::kLetterFold, fold::kZigZag, fold::kDoubleParallel,
@@ -32,7 +32,7 @@ constexpr PdSwitchOffRow sc_separationRows[] = {
      back::kNone},
     {PdChangeRuleOf<DtChapterMode>, {PdChapterMode_e::kTrue}, PdChapterMode_e::kFalse},
     {PdChangeRuleOf<DtDivideOutput>, {PdDivideOutput_e::kTrue}, PdDivideOutput_e::kFalse},
-    {PdChangeRuleOf<DtPerfectBindMode>, sc_perfectBindModes, PdPerfectBindMode_e::kNone},
+    {PdChangeRuleOf<DtPerfectBindMode>, kPerfectBindModes, PdPerfectBindMode_e::kNone},
     {PdChangeRuleOf<DtColorMode>, {color::kAuto, color::kGrayScale}, color::kColor},
     {PdChangeRuleOf<DtUseCieColor>, {PdUseCieColor_e::kTrue}, PdUseCieColor_e::kFalse},
     {PdChangeRuleOf<DtCollate>, {PdCollate_e::kGroup}, PdCollate_e::kSort},
@@ -46,7 +46,7 @@ void ConstrainedSetEx<DtSeparation>(PdCoreData& core, DtSeparation::ConstMember_
     PdRuleFrame<DtSeparation>(
         core, value, params,
         [&] {
-            PdRunSwitchOffRows(core, params, sc_separationRows, [&] {
+            PdRunSwitchOffRows(core, params, kSeparationRows, [&] {
                 return PdRuleIs<DtSeparation>(core, params, PdSeparation_e::kTrue);
             });
         },

@@ -13,8 +13,8 @@ using SeparationHold = PdHoldOtherRuleBodies<DtSeparation>;
 
 namespace color = pd_enum_ColorMode;
 
-constexpr PdCaseNumber sc_separation_nOn = PdSeparation_e::kTrue;
-constexpr PdCaseNumber sc_separation_nOff = PdSeparation_e::kFalse;
+constexpr PdCaseNumber kSeparation_nOn = PdSeparation_e::kTrue;
+constexpr PdCaseNumber kSeparation_nOff = PdSeparation_e::kFalse;
 
 // A one-sided colour job, so that only the row under test acts.
 PdCoreData ColorJob() {
@@ -28,24 +28,24 @@ PD_RULE_TEST(SeparationRule, EdgeCases, SeparationHold) {
     PdCheckChanges<DtSeparation>(ColorJob(),
                                  {{"grey scale becomes colour",
                                    {{"ColorMode", color::kGrayScale}},
-                                   sc_separation_nOn,
+                                   kSeparation_nOn,
                                    {{"ColorMode", color::kColor}}},
-                                  {"colour stays", {}, sc_separation_nOn, {}},
+                                  {"colour stays", {}, kSeparation_nOn, {}},
                                   {"Z-fold ends",
                                    {{"Fold", PdFold_e::kZFold}},
-                                   sc_separation_nOn,
+                                   kSeparation_nOn,
                                    {{"Fold", PdFold_e::kNone}}},
                                   {"a colour mode being set stays as it was set",
                                    {{"ColorMode", color::kGrayScale}},
-                                   sc_separation_nOn,
+                                   kSeparation_nOn,
                                    {},
                                    {nullptr, {"ColorMode"}}},
                                   {"off changes nothing else",
-                                   {{"Separation", sc_separation_nOn},
+                                   {{"Separation", kSeparation_nOn},
                                     {"ColorMode", color::kAuto},
                                     {"Duplex", PdDuplex_e::kTrue},
                                     {"Layout", PdLayout_e::kBooklet}},
-                                   sc_separation_nOff,
+                                   kSeparation_nOff,
                                    {}}},
                                  unit);
 }
@@ -57,8 +57,7 @@ PD_RULE_TEST(SeparationRule, TakesBackWhatSeparatedOutputCannotHave, SeparationH
     rows.push_back({"UseCieColor", {PdUseCieColor_e::kTrue}, PdUseCieColor_e::kFalse});
     PdCheckSwitchOffs<DtSeparation>(
         ColorJob(),
-        PdTakeBackCases(rows, {sc_separation_nOn},
-                        PdOffAndBeyond(sc_separation_nOff, sc_separation_nOn)),
+        PdTakeBackCases(rows, {kSeparation_nOn}, PdOffAndBeyond(kSeparation_nOff, kSeparation_nOn)),
         unit);
 }
 

@@ -4,20 +4,20 @@
 #include "core/constraints/rules/keyed_rows.h"
 
 // The post-inserter cover trays that rules take back.
-inline constexpr PdValueList sc_frontCoverTrays = {PdPIFrontCoverTray_e::kPITray1,
-                                                   PdPIFrontCoverTray_e::kPITray2};
-inline constexpr PdValueList sc_backCoverTrays = {PdPIBackCoverTray_e::kPITray1,
-                                                  PdPIBackCoverTray_e::kPITray2};
+inline constexpr PdValueList kFrontCoverTrays = {PdPIFrontCoverTray_e::kPITray1,
+                                                 PdPIFrontCoverTray_e::kPITray2};
+inline constexpr PdValueList kBackCoverTrays = {PdPIBackCoverTray_e::kPITray1,
+                                                PdPIBackCoverTray_e::kPITray2};
 
 // Every layout but booklet and adhesive binding, which print on the outside face of their own.
-inline constexpr PdValueList sc_flatLayouts = {PdLayout_e::kNone,
-                                               PdLayout_e::k2in1,
-                                               PdLayout_e::k4in1Horizontal,
-                                               PdLayout_e::k4in1Vertical,
-                                               PdLayout_e::k2Repeat,
-                                               PdLayout_e::k2RepeatReverseLeft,
-                                               PdLayout_e::k2RepeatReverseRight,
-                                               PdLayout_e::k2RepeatReverseTop,
-                                               PdLayout_e::k2RepeatReverseBottom,
-                                               PdLayout_e::k4Repeat,
-                                               PdLayout_e::k8Repeat};
+inline constexpr PdValueList kFlatLayouts = {PdLayout_e::kNone,
+                                             PdLayout_e::k2in1,
+                                             PdLayout_e::k4in1Horizontal,
+                                             PdLayout_e::k4in1Vertical,
+                                             PdLayout_e::k2Repeat,
+                                             PdLayout_e::k2RepeatReverseLeft,
+                                             PdLayout_e::k2RepeatReverseRight,
+                                             PdLayout_e::k2RepeatReverseTop,
+                                             PdLayout_e::k2RepeatReverseBottom,
+                                             PdLayout_e::k4Repeat,
+                                             PdLayout_e::k8Repeat};

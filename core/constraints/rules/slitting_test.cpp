@@ -18,9 +18,9 @@ namespace slit = pd_enum_Slit;
 namespace staple = pd_enum_Staple;
 namespace stitch = pd_enum_Stitch;
 
-PdInstallableOptions const sc_slitting_postInserter =
+PdInstallableOptions const kSlitting_postInserter =
     PdInstallableOptionsBuilder().Set<DtPostInserter>(PdPostInserter_e::kCV_PI10).Build();
-PdInstallableOptions const sc_slitting_nothingInstalled = PdInstallableOptionsBuilder().Build();
+PdInstallableOptions const kSlitting_nothingInstalled = PdInstallableOptionsBuilder().Build();
 
 PD_RULE_TEST(SlitRule, RowsTakeBackWhatSlittingExcludes, SlittingHold) {
     PdAllowEverySizeAndMedium const allowed;
@@ -35,7 +35,7 @@ PD_RULE_TEST(SlitRule, RowsTakeBackWhatSlittingExcludes, SlittingHold) {
          bin::kMultiFoldMain},
         {"no post inserter: its front cover stays", slit::kAll, "PIFrontCoverTray",
          PdPIFrontCoverTray_e::kPITray1, PdPIFrontCoverTray_e::kPITray1,
-         &sc_slitting_nothingInstalled},
+         &kSlitting_nothingInstalled},
         {"options unknown: the back cover stays", slit::kFirstOnly, "PIBackCoverTray",
          PdPIBackCoverTray_e::kPITray2, PdPIBackCoverTray_e::kPITray2},
         // Every further row.
@@ -61,13 +61,13 @@ PD_RULE_TEST(SlitRule, RowsTakeBackWhatSlittingExcludes, SlittingHold) {
         {"stacker 2 sub goes for the cover", slit::kFirstOnly, "OutputBin", bin::kStacker2Sub,
          bin::kAuto},
         {"post inserter front cover off", slit::kAll, "PIFrontCoverTray",
-         PdPIFrontCoverTray_e::kPITray2, PdPIFrontCoverTray_e::kNone, &sc_slitting_postInserter},
+         PdPIFrontCoverTray_e::kPITray2, PdPIFrontCoverTray_e::kNone, &kSlitting_postInserter},
         {"post inserter front cover off for the cover", slit::kFirstOnly, "PIFrontCoverTray",
-         PdPIFrontCoverTray_e::kPITray1, PdPIFrontCoverTray_e::kNone, &sc_slitting_postInserter},
+         PdPIFrontCoverTray_e::kPITray1, PdPIFrontCoverTray_e::kNone, &kSlitting_postInserter},
         {"post inserter back cover off", slit::kAll, "PIBackCoverTray",
-         PdPIBackCoverTray_e::kPITray1, PdPIBackCoverTray_e::kNone, &sc_slitting_postInserter},
+         PdPIBackCoverTray_e::kPITray1, PdPIBackCoverTray_e::kNone, &kSlitting_postInserter},
         {"post inserter back cover off for the cover", slit::kFirstOnly, "PIBackCoverTray",
-         PdPIBackCoverTray_e::kPITray2, PdPIBackCoverTray_e::kNone, &sc_slitting_postInserter},
+         PdPIBackCoverTray_e::kPITray2, PdPIBackCoverTray_e::kNone, &kSlitting_postInserter},
         {"off keeps the staple", slit::kOff, "Staple", staple::k2Staples, staple::k2Staples},
         // Bad input: slit values beyond the options match no row.
         {"slit 3 keeps the punch", PdEnumOfNumber<PdSlit_e>(3), "Punch", PdPunch_e::k3Holes,
@@ -112,9 +112,9 @@ PD_RULE_TEST(SlitRule, FourPositionStitchingFitsItsList, SlittingHold) {
     }
     // The other list does not apply.
     PdPaperSizeCatalogueOverride const slitList(PdPaperSizeConstraintStitch4PositionsSlit,
-                                                {PdForbiddenSize(sc_targetA4)});
+                                                {PdForbiddenSize(kTargetA4)});
     PdCoreData const start = PdA4Job().Set<DtStitch>(stitch::k4Positions).Build();
-    for (PdRulePath const path : sc_rulePaths) {
+    for (PdRulePath const path : kRulePaths) {
         PdCoreData const after = PdRunOnPath<DtSlit>(path, start, slit::kOff);
         if (unit) {
             EXPECT_EQ(PdDescribeDifferences(start, after), "");
@@ -129,7 +129,7 @@ PD_RULE_TEST(SlitRule, MediaSlittingCannotTake, SlittingHold) {
     constexpr unsigned int gloss = PdNumberOf(PdMediaTypeTray1_e::kGlossLaser);
     PdMediaCatalogueOverride const noGloss(PdMediaDataConstraintSlit, {{gloss, 11, 14, 2}});
     PdPaperSizeCatalogueOverride const unslitStitch(PdPaperSizeConstraintStitch4Positions,
-                                                    {PdForbiddenSize(sc_targetA4)});
+                                                    {PdForbiddenSize(kTargetA4)});
     PdCoreData const start = PdA4Job()
                                  .Set<DtInputSlot>(PdInputSlot_e::kTray1)
                                  .Set<DtMediaTypeTray1>(PdValueOfNumber<DtMediaTypeTray1>(gloss))
@@ -150,7 +150,7 @@ PD_RULE_TEST(SlitRule, MediaSlittingCannotTake, SlittingHold) {
                                PdV<DtTargetPaperSize>(PdTargetPaperSize_e::kAuto)}
                     : PdValues{PdV<DtSlit>(value), PdV<DtInputSlot>(PdInputSlot_e::kAuto),
                                PdV<DtStitch>(stitch::k4Positions)};
-            for (PdRulePath const path : sc_rulePaths) {
+            for (PdRulePath const path : kRulePaths) {
                 PdCoreData const after = PdRunOnPath<DtSlit>(path, start, value, inputs);
                 if (unit) {
                     EXPECT_EQ(PdDescribeDifferences(PdWith(after, expected), after), "");

@@ -14,22 +14,22 @@ namespace poster = pd_enum_PosterPrint;
 namespace squareFold = pd_enum_SquareFold;
 namespace strength = pd_enum_SquareFoldStrength;
 
-constexpr PdValueList sc_strengthsButNormal = {strength::kWeak2, strength::kWeak, strength::kStrong,
-                                               strength::kStrong2};
+constexpr PdValueList kStrengthsButNormal = {strength::kWeak2, strength::kWeak, strength::kStrong,
+                                             strength::kStrong2};
 
-constexpr PdKeyedRow<DtSquareFold> sc_squareFoldRows[] = {
+constexpr PdKeyedRow<DtSquareFold> kSquareFoldRows[] = {
     {{squareFold::kTrue},
      PdChangeRuleOf<DtCrease>,
      {crease::k1Piece, crease::k2Pieces, crease::k3Pieces, crease::k4Pieces},
      crease::kOff},
     {{squareFold::kTrue},
      PdChangeRuleOf<DtPIFrontCoverTray>,
-     sc_pdPostInserterTrays,
+     kPdPostInserterTrays,
      PdPIFrontCoverTray_e::kNone,
      PdPostInserterInstalled},
     {{squareFold::kTrue},
      PdChangeRuleOf<DtPIBackCoverTray>,
-     sc_pdPostInserterBackTrays,
+     kPdPostInserterBackTrays,
      PdPIBackCoverTray_e::kNone,
      PdPostInserterInstalled},
     {{squareFold::kTrue}, PdChangeRuleOf<DtStitch>, {PdStitch_e::kNone}, PdStitch_e::k2Positions},
@@ -39,15 +39,15 @@ constexpr PdKeyedRow<DtSquareFold> sc_squareFoldRows[] = {
      poster::kOff},
 };
 
-constexpr PdKeyedRow<DtSquareFold> sc_strengthRows[] = {
+constexpr PdKeyedRow<DtSquareFold> kStrengthRows[] = {
     {{squareFold::kFalse},
      PdChangeRuleOf<DtSquareFoldStrength>,
-     sc_strengthsButNormal,
+     kStrengthsButNormal,
      strength::kNormal},
 };
 
-constexpr PdKeyedRow<DtSquareFoldStrength> sc_squareFoldNeededRows[] = {
-    {sc_strengthsButNormal, PdChangeRuleOf<DtSquareFold>, {squareFold::kFalse}, squareFold::kTrue},
+constexpr PdKeyedRow<DtSquareFoldStrength> kSquareFoldNeededRows[] = {
+    {kStrengthsButNormal, PdChangeRuleOf<DtSquareFold>, {squareFold::kFalse}, squareFold::kTrue},
 };
 
 bool SquareFolding(PdCoreData const& core) {
@@ -55,12 +55,12 @@ bool SquareFolding(PdCoreData const& core) {
 }
 
 void SquareFoldRules(PdCoreData& core, PdConstrainedSetExParams& params) {
-    PdRunKeyedRows<DtSquareFold>(core, params, sc_squareFoldRows);
+    PdRunKeyedRows<DtSquareFold>(core, params, kSquareFoldRows);
     ResolvePaperSizeConstraint(core, params, SquareFolding, PdPaperSizeConstraintSquareFold,
                                PdBestSizeLarge);
     ResolveMediaDataConstraint<DtSquareFold>(core, params, SquareFolding(core),
                                              PdMediaDataConstraintSquareFold, squareFold::kFalse);
-    PdRunKeyedRows<DtSquareFold>(core, params, sc_strengthRows);
+    PdRunKeyedRows<DtSquareFold>(core, params, kStrengthRows);
 }
 
 }  // namespace
@@ -76,6 +76,6 @@ void ConstrainedSetEx<DtSquareFoldStrength>(PdCoreData& core,
                                             DtSquareFoldStrength::ConstMember_t value,
                                             PdConstrainedSetExParams& params) {
     PdRuleFrame<DtSquareFoldStrength>(core, value, params, [&] {
-        PdRunKeyedRows<DtSquareFoldStrength>(core, params, sc_squareFoldNeededRows);
+        PdRunKeyedRows<DtSquareFoldStrength>(core, params, kSquareFoldNeededRows);
     });
 }

@@ -18,7 +18,7 @@ namespace squareFold = pd_enum_SquareFold;
 namespace strength = pd_enum_SquareFoldStrength;
 namespace stitch = pd_enum_Stitch;
 
-PdInstallableOptions const sc_square_fold_postInserter =
+PdInstallableOptions const kSquare_fold_postInserter =
     PdInstallableOptionsBuilder().Set<DtPostInserter>(PdPostInserter_e::kCV_PI10).Build();
 
 // Square folding and a stitch; the strength starts at "Normal".
@@ -47,9 +47,9 @@ PD_RULE_TEST(SquareFoldRules, RowsOfTheFoldAndItsStrength, SquareFoldHold) {
         {"one crease off", squareFold::kTrue, "Crease", crease::k1Piece, crease::kOff},
         {"four creases off", squareFold::kTrue, "Crease", crease::k4Pieces, crease::kOff},
         {"post inserter front cover off", squareFold::kTrue, "PIFrontCoverTray",
-         PdPIFrontCoverTray_e::kPITray2, PdPIFrontCoverTray_e::kNone, &sc_square_fold_postInserter},
+         PdPIFrontCoverTray_e::kPITray2, PdPIFrontCoverTray_e::kNone, &kSquare_fold_postInserter},
         {"post inserter back cover off", squareFold::kTrue, "PIBackCoverTray",
-         PdPIBackCoverTray_e::kPITray1, PdPIBackCoverTray_e::kNone, &sc_square_fold_postInserter},
+         PdPIBackCoverTray_e::kPITray1, PdPIBackCoverTray_e::kNone, &kSquare_fold_postInserter},
         {"a four-position stitch stays", squareFold::kTrue, "Stitch", stitch::k4Positions,
          stitch::k4Positions},
         {"central poster off", squareFold::kTrue, "PosterPrint", poster::kCentral, poster::kOff},
@@ -109,7 +109,7 @@ PD_RULE_TEST(SquareFoldRules, AStrengthBringsTheSquareFoldsRules, SquareFoldHold
                                  .Set<DtStitch>(stitch::kNone)
                                  .Set<DtCrease>(crease::k2Pieces)
                                  .Build();
-    for (PdRulePath const path : sc_rulePaths) {
+    for (PdRulePath const path : kRulePaths) {
         PdCoreData const after = PdRunOnPath<DtSquareFoldStrength>(path, start, strength::kWeak);
         if (unit) {
             EXPECT_EQ(
@@ -151,7 +151,7 @@ PD_RULE_TEST(SquareFoldRules, MediaItCannotFoldEndIt, SquareFoldHold) {
                                       : PdValues{PdV<DtSquareFold>(squareFold::kTrue),
                                                  PdV<DtSquareFoldStrength>(strength::kStrong),
                                                  PdV<DtInputSlot>(PdInputSlot_e::kAuto)};
-        for (PdRulePath const path : sc_rulePaths) {
+        for (PdRulePath const path : kRulePaths) {
             PdCoreData const after =
                 PdRunOnPath<DtSquareFold>(path, start, squareFold::kTrue, inputs);
             if (unit) {

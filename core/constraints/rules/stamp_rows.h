@@ -5,7 +5,7 @@
 #include "core/constraints/rules/finishing_rows.h"
 
 // The 4-in-1 and the 4- and 8-repeat layouts, in the order the rules test them.
-inline constexpr PdValueList sc_layoutsWithoutStampRoom = {
+inline constexpr PdValueList kLayoutsWithoutStampRoom = {
     PdLayout_e::k4in1Horizontal, PdLayout_e::k4in1Vertical, PdLayout_e::k4Repeat,
     PdLayout_e::k8Repeat};
 
@@ -31,6 +31,6 @@ static_assert(PdSameStampColour(PdDateColor_e::kBlack, PdSetNumberingColor_e::kB
                                 PdPageNumberingColor_e::kYellow));
 
 // Every stamp colour but black, in the order the rules test them.
-inline constexpr PdValueList sc_stampColours = {PdDateColor_e::kCyan,   PdDateColor_e::kMagenta,
-                                                PdDateColor_e::kYellow, PdDateColor_e::kRed,
-                                                PdDateColor_e::kGreen,  PdDateColor_e::kBlue};
+inline constexpr PdValueList kStampColours = {PdDateColor_e::kCyan,   PdDateColor_e::kMagenta,
+                                              PdDateColor_e::kYellow, PdDateColor_e::kRed,
+                                              PdDateColor_e::kGreen,  PdDateColor_e::kBlue};

@@ -16,10 +16,10 @@ template <typename PrintOnOutsideSetting, typename PositionSetting>
 struct StampPlacement {
     using PrintOnOutside = PrintOnOutsideSetting;
     using Position = PositionSetting;
-    static constexpr PdEnum_t<PrintOnOutside> sc_nOutsideOn = PdEnum_t<PrintOnOutside>::kTrue;
-    static constexpr PdEnum_t<PrintOnOutside> sc_nOutsideOff = PdEnum_t<PrintOnOutside>::kFalse;
+    static constexpr PdEnum_t<PrintOnOutside> kOutsideOn = PdEnum_t<PrintOnOutside>::kTrue;
+    static constexpr PdEnum_t<PrintOnOutside> kOutsideOff = PdEnum_t<PrintOnOutside>::kFalse;
     static constexpr PdEnum_t<Position> sc_nMiddle = PdEnum_t<Position>::kMiddleCenter;
-    static constexpr PdEnum_t<Position> sc_nUpperLeft = PdEnum_t<Position>::kTopLeft;
+    static constexpr PdEnum_t<Position> kUpperLeft = PdEnum_t<Position>::kTopLeft;
 };
 
 // The settings of one stamp, named by its mode. `ThreeStampTarget` is the stamp that the mode's
@@ -32,7 +32,7 @@ struct Stamp<DtDateStamp> : StampPlacement<DtDatePrintOnOutside, DtDatePosition>
     using ThreeStampTarget = DtPageNumberingMode;
     static constexpr PdValueList sc_on = {PdDateStamp_e::kFrontOnly, PdDateStamp_e::kAll};
     static constexpr PdDateStamp_e sc_nOff = PdDateStamp_e::kOff;
-    static constexpr PdDateStamp_e sc_nOutsideMode = PdDateStamp_e::kAll;
+    static constexpr PdDateStamp_e kOutsideMode = PdDateStamp_e::kAll;
 };
 
 template <>
@@ -42,7 +42,7 @@ struct Stamp<DtSetNumberingMode>
     static constexpr PdValueList sc_on = {PdSetNumberingMode_e::kStampFor1stPage,
                                           PdSetNumberingMode_e::kStampForAllPages};
     static constexpr PdSetNumberingMode_e sc_nOff = PdSetNumberingMode_e::kOff;
-    static constexpr PdSetNumberingMode_e sc_nOutsideMode = PdSetNumberingMode_e::kStampForAllPages;
+    static constexpr PdSetNumberingMode_e kOutsideMode = PdSetNumberingMode_e::kStampForAllPages;
 };
 
 template <>
@@ -53,21 +53,21 @@ struct Stamp<DtPageNumberingMode>
                                           PdPageNumberingMode_e::kNotFrontCover,
                                           PdPageNumberingMode_e::kNotFrontBackCover};
     static constexpr PdPageNumberingMode_e sc_nOff = PdPageNumberingMode_e::kOff;
-    static constexpr PdPageNumberingMode_e sc_nOutsideMode = PdPageNumberingMode_e::kAllPages;
+    static constexpr PdPageNumberingMode_e kOutsideMode = PdPageNumberingMode_e::kAllPages;
 };
 
-constexpr PdValueList sc_reverseRepeatLayouts = {
+constexpr PdValueList kReverseRepeatLayouts = {
     PdLayout_e::k2RepeatReverseLeft, PdLayout_e::k2RepeatReverseRight,
     PdLayout_e::k2RepeatReverseTop, PdLayout_e::k2RepeatReverseBottom};
 
 // Each layout without room for a stamp is tested for both dates before the next.
-constexpr PdKeyedRow<DtDateStamp> sc_dateStampRows[] = {
-    {Stamp<DtDateStamp>::sc_on, PdChangeRuleOf<DtLayout>, sc_layoutsWithoutStampRoom,
+constexpr PdKeyedRow<DtDateStamp> kDateStampRows[] = {
+    {Stamp<DtDateStamp>::sc_on, PdChangeRuleOf<DtLayout>, kLayoutsWithoutStampRoom,
      PdLayout_e::kNone, nullptr, PdKeyedRowOrder::ByOldValue},
 };
 
 // Page numbers find room on every layout but the 4- and 8-repeat ones.
-constexpr PdKeyedRow<DtPageNumberingMode> sc_pageNumberingRows[] = {
+constexpr PdKeyedRow<DtPageNumberingMode> kPageNumberingRows[] = {
     {Stamp<DtPageNumberingMode>::sc_on,
      PdChangeRuleOf<DtLayout>,
      {PdLayout_e::k4Repeat, PdLayout_e::k8Repeat},
@@ -78,8 +78,8 @@ constexpr PdKeyedRow<DtPageNumberingMode> sc_pageNumberingRows[] = {
 
 // Set numbers share the page with neither cut marks nor trim lines; the rows run as one pass per
 // value, all pages first.
-constexpr PdSwitchOffRow sc_setNumberingRows[] = {
-    {PdChangeRuleOf<DtLayout>, sc_layoutsWithoutStampRoom, PdLayout_e::kNone},
+constexpr PdSwitchOffRow kSetNumberingRows[] = {
+    {PdChangeRuleOf<DtLayout>, kLayoutsWithoutStampRoom, PdLayout_e::kNone},
     {PdChangeRuleOf<DtCutMarks>,
      {PdCutMarks_e::kCorner, PdCutMarks_e::kCenter, PdCutMarks_e::kCornerCenter},
      PdCutMarks_e::kOff},
@@ -91,7 +91,7 @@ constexpr PdSwitchOffRow sc_setNumberingRows[] = {
 void SetNumberingRows(PdCoreData& core, PdConstrainedSetExParams& params) {
     for (PdSetNumberingMode_e const pass :
          {PdSetNumberingMode_e::kStampForAllPages, PdSetNumberingMode_e::kStampFor1stPage}) {
-        PdRunSwitchOffRows(core, params, sc_setNumberingRows,
+        PdRunSwitchOffRows(core, params, kSetNumberingRows,
                            [&] { return PdHolds<DtSetNumberingMode>(core, pass); });
     }
 }
@@ -101,7 +101,7 @@ template <typename Mode>
 void OutsideGoesWithTheStamp(PdCoreData& core, PdConstrainedSetExParams& params) {
     using S = Stamp<Mode>;
     if (PdHolds<Mode>(core, S::sc_nOff)) {
-        PdChangeRule<typename S::PrintOnOutside>(core, params, S::sc_nOutsideOn, S::sc_nOutsideOff);
+        PdChangeRule<typename S::PrintOnOutside>(core, params, S::kOutsideOn, S::kOutsideOff);
     }
 }
 
@@ -119,7 +119,7 @@ void ThreeStampRule(PdCoreData& core, PdConstrainedSetExParams& params) {
     using Second = typename Stamp<Target>::ThreeStampTarget;
     if (ThreeStampLimitLifted(core, params)) return;
     for (auto const own : Stamp<Mode>::sc_on) {
-        for (PdLayout_e const layout : sc_reverseRepeatLayouts) {
+        for (PdLayout_e const layout : kReverseRepeatLayouts) {
             for (auto const second : Stamp<Second>::sc_on) {
                 for (auto const target : Stamp<Target>::sc_on) {
                     if (PdHolds<Mode>(core, own) && PdHolds<DtLayout>(core, layout) &&
@@ -133,7 +133,7 @@ void ThreeStampRule(PdCoreData& core, PdConstrainedSetExParams& params) {
 }
 
 void DateStampRules(PdCoreData& core, PdConstrainedSetExParams& params) {
-    PdRunKeyedRows<DtDateStamp>(core, params, sc_dateStampRows);
+    PdRunKeyedRows<DtDateStamp>(core, params, kDateStampRows);
     OutsideGoesWithTheStamp<DtDateStamp>(core, params);
     ThreeStampRule<DtDateStamp>(core, params);
 }
@@ -145,20 +145,20 @@ void SetNumberingModeRules(PdCoreData& core, PdConstrainedSetExParams& params) {
 }
 
 void PageNumberingModeRules(PdCoreData& core, PdConstrainedSetExParams& params) {
-    PdRunKeyedRows<DtPageNumberingMode>(core, params, sc_pageNumberingRows);
+    PdRunKeyedRows<DtPageNumberingMode>(core, params, kPageNumberingRows);
     OutsideGoesWithTheStamp<DtPageNumberingMode>(core, params);
     ThreeStampRule<DtPageNumberingMode>(core, params);
 }
 
 template <typename Mode>
 bool PrintedOnOutside(PdCoreData const& core, PdConstrainedSetExParams const&) {
-    return PdHolds<typename Stamp<Mode>::PrintOnOutside>(core, Stamp<Mode>::sc_nOutsideOn);
+    return PdHolds<typename Stamp<Mode>::PrintOnOutside>(core, Stamp<Mode>::kOutsideOn);
 }
 
 // Keyed on the layout: ring binding, one rule per layout that does not bind the set itself.
 template <typename Mode>
-constexpr PdKeyedRow<DtLayout> sc_ringBindingRows[] = {
-    {sc_flatLayouts,
+constexpr PdKeyedRow<DtLayout> kRingBindingRows[] = {
+    {kFlatLayouts,
      PdChangeRuleOf<DtRingBinding>,
      {PdRingBinding_e::kFalse},
      PdRingBinding_e::kTrue,
@@ -171,11 +171,11 @@ template <typename Mode>
 void PrintOnOutsideRules(PdCoreData& core, PdConstrainedSetExParams& params) {
     using S = Stamp<Mode>;
     if (PrintedOnOutside<Mode>(core, params)) {
-        PdChangeRule<Mode>(core, params, S::sc_nOff, S::sc_nOutsideMode);
+        PdChangeRule<Mode>(core, params, S::sc_nOff, S::kOutsideMode);
     }
-    PdRunKeyedRows<DtLayout>(core, params, sc_ringBindingRows<Mode>);
+    PdRunKeyedRows<DtLayout>(core, params, kRingBindingRows<Mode>);
     if (PrintedOnOutside<Mode>(core, params)) {
-        PdChangeRule<typename S::Position>(core, params, S::sc_nMiddle, S::sc_nUpperLeft);
+        PdChangeRule<typename S::Position>(core, params, S::sc_nMiddle, S::kUpperLeft);
     }
 }
 
@@ -184,7 +184,7 @@ template <typename Mode>
 void PositionRules(PdCoreData& core, PdConstrainedSetExParams& params) {
     using S = Stamp<Mode>;
     if (PdHolds<typename S::Position>(core, S::sc_nMiddle)) {
-        PdChangeRule<typename S::PrintOnOutside>(core, params, S::sc_nOutsideOn, S::sc_nOutsideOff);
+        PdChangeRule<typename S::PrintOnOutside>(core, params, S::kOutsideOn, S::kOutsideOff);
     }
 }
 

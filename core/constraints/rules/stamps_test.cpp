@@ -37,7 +37,7 @@ PdCoreData StampsPlain() {
         .Build();
 }
 
-std::vector<PdCaseNumber> const sc_everyLayout = PdValuesFrom(layout::kNone, layout::k8Repeat);
+std::vector<PdCaseNumber> const kEveryLayout = PdValuesFrom(layout::kNone, layout::k8Repeat);
 
 // What one stamp's rules read and set, by name.
 struct StampNames {
@@ -48,18 +48,18 @@ struct StampNames {
     PdCaseNumber outsideMode;       // the mode that print on outside switches on
 };
 
-StampNames const sc_date = {
+StampNames const kDate = {
     "DateStamp", "DatePrintOnOutside", "DatePosition", {date::kFrontOnly, date::kAll}, date::kAll};
-StampNames const sc_set = {"SetNumberingMode",
-                           "SetNumberingPrintOnOutside",
-                           "SetNumberingPosition",
-                           {set::kStampFor1stPage, set::kStampForAllPages},
-                           set::kStampForAllPages};
-StampNames const sc_page = {"PageNumberingMode",
-                            "PageNumberingPrintOnOutside",
-                            "PageNumberingPosition",
-                            {page::kAllPages, page::kNotFrontCover, page::kNotFrontBackCover},
-                            page::kAllPages};
+StampNames const kSet = {"SetNumberingMode",
+                         "SetNumberingPrintOnOutside",
+                         "SetNumberingPosition",
+                         {set::kStampFor1stPage, set::kStampForAllPages},
+                         set::kStampForAllPages};
+StampNames const kPage = {"PageNumberingMode",
+                          "PageNumberingPrintOnOutside",
+                          "PageNumberingPosition",
+                          {page::kAllPages, page::kNotFrontCover, page::kNotFrontBackCover},
+                          page::kAllPages};
 
 // The mode's rows: the rows that an on value runs, with the layouts an on value leaves as they
 // are; the off value (0) takes print on outside back. Off and the first value beyond the options
@@ -82,7 +82,7 @@ void CheckModeRows(StampNames const& s, std::vector<PdTakeBack> onRows,
     PdCheckSwitchOffs<Mode>(StampsPlain(), cases, unit);
 }
 
-std::vector<PdCaseNumber> const sc_roomyLayouts = {
+std::vector<PdCaseNumber> const kRoomyLayouts = {
     layout::kNone,
     layout::kAdhBinding,
     layout::kBooklet,
@@ -94,31 +94,31 @@ std::vector<PdCaseNumber> const sc_roomyLayouts = {
 
 PD_RULE_TEST(StampRule, DateStampRows, PdHoldOtherRuleBodies<DtDateStamp>) {
     CheckModeRows<DtDateStamp>(
-        sc_date,
+        kDate,
         {{"Layout",
           {layout::k4in1Horizontal, layout::k4in1Vertical, layout::k4Repeat, layout::k8Repeat},
           layout::kNone}},
-        sc_roomyLayouts, unit);
+        kRoomyLayouts, unit);
 }
 
 PD_RULE_TEST(StampRule, SetNumberingModeRows, PdHoldOtherRuleBodies<DtSetNumberingMode>) {
     CheckModeRows<DtSetNumberingMode>(
-        sc_set,
+        kSet,
         {{"Layout",
           {layout::k4in1Horizontal, layout::k4in1Vertical, layout::k4Repeat, layout::k8Repeat},
           layout::kNone},
          {"CutMarks", PdValuesFrom(PdCutMarks_e::kCorner, PdCutMarks_e::kCornerCenter),
           PdCutMarks_e::kOff},
          {"TrimLine", {PdTrimLine_e::kSolidLine, PdTrimLine_e::kBrokenLine}, PdTrimLine_e::kOff}},
-        sc_roomyLayouts, unit);
+        kRoomyLayouts, unit);
 }
 
 PD_RULE_TEST(StampRule, PageNumberingModeRows, PdHoldOtherRuleBodies<DtPageNumberingMode>) {
-    std::vector<PdCaseNumber> roomy = sc_roomyLayouts;
+    std::vector<PdCaseNumber> roomy = kRoomyLayouts;
     roomy.push_back(layout::k4in1Horizontal);
     roomy.push_back(layout::k4in1Vertical);
     CheckModeRows<DtPageNumberingMode>(
-        sc_page, {{"Layout", {layout::k4Repeat, layout::k8Repeat}, layout::kNone}}, roomy, unit);
+        kPage, {{"Layout", {layout::k4Repeat, layout::k8Repeat}, layout::kNone}}, roomy, unit);
 }
 
 PD_RULE_TEST(StampRule, SetNumberingTakesBackCutMarksAndTrimLineTogether,
@@ -144,10 +144,10 @@ struct StampValues {
 PdInstallableOptions Lifting(PdNo2RRStampConstraints_e value) {
     return PdInstallableOptionsBuilder().Set<DtNo2RRStampConstraints>(value).Build();
 }
-PdInstallableOptions const sc_notLifted = Lifting(PdNo2RRStampConstraints_e::kNone);
-PdInstallableOptions const sc_lifted = Lifting(PdNo2RRStampConstraints_e::kInstalled);
-PdInstallableOptions const sc_beyondLifting =
-    Lifting(pd_enum_No2RRStampConstraints::sc_nOnePastTheOptions);
+PdInstallableOptions const kNotLifted = Lifting(PdNo2RRStampConstraints_e::kNone);
+PdInstallableOptions const kLifted = Lifting(PdNo2RRStampConstraints_e::kInstalled);
+PdInstallableOptions const kBeyondLifting =
+    Lifting(pd_enum_No2RRStampConstraints::kOnePastTheOptions);
 
 template <typename Mode>
 void CheckThreeStampRule(StampValues const& own, StampValues const& second,
@@ -158,9 +158,9 @@ void CheckThreeStampRule(StampValues const& own, StampValues const& second,
         bool bApplies;
     };
     Options const optionCases[] = {{"no options", nullptr, false},
-                                   {"option 0", &sc_notLifted, true},
-                                   {"option 1", &sc_lifted, false},
-                                   {"option beyond", &sc_beyondLifting, true}};
+                                   {"option 0", &kNotLifted, true},
+                                   {"option 1", &kLifted, false},
+                                   {"option beyond", &kBeyondLifting, true}};
     PdCaseNumber const layouts[] = {layout::k2RepeatReverseLeft, layout::k2RepeatReverseRight,
                                     layout::k2RepeatReverseTop, layout::k2RepeatReverseBottom,
                                     layout::k2Repeat};
@@ -186,25 +186,25 @@ void CheckThreeStampRule(StampValues const& own, StampValues const& second,
     }
 }
 
-StampValues const sc_dateValues = {"DateStamp", {date::kOff, date::kFrontOnly, date::kAll}};
-StampValues const sc_setValues = {"SetNumberingMode",
-                                  {set::kOff, set::kStampFor1stPage, set::kStampForAllPages}};
-StampValues const sc_pageValues = {
+StampValues const kDateValues = {"DateStamp", {date::kOff, date::kFrontOnly, date::kAll}};
+StampValues const kSetValues = {"SetNumberingMode",
+                                {set::kOff, set::kStampFor1stPage, set::kStampForAllPages}};
+StampValues const kPageValues = {
     "PageNumberingMode",
     {page::kOff, page::kAllPages, page::kNotFrontCover, page::kNotFrontBackCover}};
 
 PD_RULE_TEST(StampRule, DateStampSwitchesOffThePageNumber, PdHoldOtherRuleBodies<DtDateStamp>) {
-    CheckThreeStampRule<DtDateStamp>(sc_dateValues, sc_setValues, sc_pageValues, unit);
+    CheckThreeStampRule<DtDateStamp>(kDateValues, kSetValues, kPageValues, unit);
 }
 
 PD_RULE_TEST(StampRule, SetNumberSwitchesOffTheDateStamp,
              PdHoldOtherRuleBodies<DtSetNumberingMode>) {
-    CheckThreeStampRule<DtSetNumberingMode>(sc_setValues, sc_pageValues, sc_dateValues, unit);
+    CheckThreeStampRule<DtSetNumberingMode>(kSetValues, kPageValues, kDateValues, unit);
 }
 
 PD_RULE_TEST(StampRule, PageNumberSwitchesOffTheSetNumber,
              PdHoldOtherRuleBodies<DtPageNumberingMode>) {
-    CheckThreeStampRule<DtPageNumberingMode>(sc_pageValues, sc_dateValues, sc_setValues, unit);
+    CheckThreeStampRule<DtPageNumberingMode>(kPageValues, kDateValues, kSetValues, unit);
 }
 
 // The print-on-outside rows of one stamp: the stamp goes on, ring binding goes on where the
@@ -228,7 +228,7 @@ void CheckOutsideRows(StampNames const& s, bool unit) {
     }
     PdCheckSwitchOffs<Outside>(base, cases, unit);
 
-    for (PdCaseNumber const l : sc_everyLayout) {
+    for (PdCaseNumber const l : kEveryLayout) {
         bool const binds = l == layout::kAdhBinding || l == layout::kBooklet;
         PdCoreData const flat = PdWithValues(base, {{"Layout", l}});
         PdCheckSwitchOff<Outside>(flat, {"ring binding", 1, "RingBinding", 0, binds ? 0 : 1}, unit);
@@ -238,17 +238,17 @@ void CheckOutsideRows(StampNames const& s, bool unit) {
 }
 
 PD_RULE_TEST(StampRule, DatePrintOnOutsideRows, PdHoldOtherRuleBodies<DtDatePrintOnOutside>) {
-    CheckOutsideRows<DtDatePrintOnOutside>(sc_date, unit);
+    CheckOutsideRows<DtDatePrintOnOutside>(kDate, unit);
 }
 
 PD_RULE_TEST(StampRule, SetNumberingPrintOnOutsideRows,
              PdHoldOtherRuleBodies<DtSetNumberingPrintOnOutside>) {
-    CheckOutsideRows<DtSetNumberingPrintOnOutside>(sc_set, unit);
+    CheckOutsideRows<DtSetNumberingPrintOnOutside>(kSet, unit);
 }
 
 PD_RULE_TEST(StampRule, PageNumberingPrintOnOutsideRows,
              PdHoldOtherRuleBodies<DtPageNumberingPrintOnOutside>) {
-    CheckOutsideRows<DtPageNumberingPrintOnOutside>(sc_page, unit);
+    CheckOutsideRows<DtPageNumberingPrintOnOutside>(kPage, unit);
 }
 
 // The position's row: the middle place takes print on outside back; no other place, nor one
@@ -263,15 +263,15 @@ void CheckPositionRow(StampNames const& s, bool unit) {
 }
 
 PD_RULE_TEST(StampRule, DatePositionRow, PdHoldOtherRuleBodies<DtDatePosition>) {
-    CheckPositionRow<DtDatePosition>(sc_date, unit);
+    CheckPositionRow<DtDatePosition>(kDate, unit);
 }
 
 PD_RULE_TEST(StampRule, SetNumberingPositionRow, PdHoldOtherRuleBodies<DtSetNumberingPosition>) {
-    CheckPositionRow<DtSetNumberingPosition>(sc_set, unit);
+    CheckPositionRow<DtSetNumberingPosition>(kSet, unit);
 }
 
 PD_RULE_TEST(StampRule, PageNumberingPositionRow, PdHoldOtherRuleBodies<DtPageNumberingPosition>) {
-    CheckPositionRow<DtPageNumberingPosition>(sc_page, unit);
+    CheckPositionRow<DtPageNumberingPosition>(kPage, unit);
 }
 
 // Print on outside and the position of one stamp undo each other's conflicting choice, whichever
@@ -298,9 +298,9 @@ void CheckLastChoiceWins(StampNames const& s, bool unit) {
 }
 
 PD_RULE_TEST(StampRule, OutsideAndPositionLastChoiceWins, HoldOutsideAndPosition) {
-    CheckLastChoiceWins<DtDatePrintOnOutside, DtDatePosition>(sc_date, unit);
-    CheckLastChoiceWins<DtSetNumberingPrintOnOutside, DtSetNumberingPosition>(sc_set, unit);
-    CheckLastChoiceWins<DtPageNumberingPrintOnOutside, DtPageNumberingPosition>(sc_page, unit);
+    CheckLastChoiceWins<DtDatePrintOnOutside, DtDatePosition>(kDate, unit);
+    CheckLastChoiceWins<DtSetNumberingPrintOnOutside, DtSetNumberingPosition>(kSet, unit);
+    CheckLastChoiceWins<DtPageNumberingPrintOnOutside, DtPageNumberingPosition>(kPage, unit);
 }
 
 // Ring binding switched on by print on outside runs its own rules: the corner staple goes.

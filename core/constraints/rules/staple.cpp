@@ -26,14 +26,14 @@ struct StapleRow : PdRowChangeOf {
     PdOptionsConditionFn condition;
 };
 
-constexpr PdValueList sc_layoutStaples = {PdStaple_e::k1StapleLeft,    PdStaple_e::k1StapleRight,
-                                          PdStaple_e::k1Staple,        PdStaple_e::k2Staples,
-                                          PdStaple_e::k2StaplesNarrow, PdStaple_e::k2StaplesNormal,
-                                          PdStaple_e::k2StaplesWide};
-constexpr PdValueList sc_staplesByNumber = {PdStaple_e::k1StapleLeft,   PdStaple_e::k1StapleRight,
-                                            PdStaple_e::k1Staple,       PdStaple_e::k2Staples,
-                                            PdStaple_e::k2StaplesWide,  PdStaple_e::k2StaplesNormal,
-                                            PdStaple_e::k2StaplesNarrow};
+constexpr PdValueList kLayoutStaples = {PdStaple_e::k1StapleLeft,    PdStaple_e::k1StapleRight,
+                                        PdStaple_e::k1Staple,        PdStaple_e::k2Staples,
+                                        PdStaple_e::k2StaplesNarrow, PdStaple_e::k2StaplesNormal,
+                                        PdStaple_e::k2StaplesWide};
+constexpr PdValueList kStaplesByNumber = {PdStaple_e::k1StapleLeft,   PdStaple_e::k1StapleRight,
+                                          PdStaple_e::k1Staple,       PdStaple_e::k2Staples,
+                                          PdStaple_e::k2StaplesWide,  PdStaple_e::k2StaplesNormal,
+                                          PdStaple_e::k2StaplesNarrow};
 
 bool FourHolesNeedWideStaples(PdCoreData const& core, PdConstrainedSetExParams const& params) {
     return PdRuleIs<DtPunchUnit>(core, params, PdPunchUnit_e::kCV_PK20_4H) &&
@@ -41,9 +41,9 @@ bool FourHolesNeedWideStaples(PdCoreData const& core, PdConstrainedSetExParams c
 }
 
 // The rows before the corner staple's binding.
-constexpr StapleRow sc_layoutAndCornerRows[] = {
-    {PdChangeRuleOf<DtLayout>, sc_layoutStaples, {PdLayout_e::kBooklet}, PdLayout_e::kNone},
-    {PdChangeRuleOf<DtLayout>, sc_layoutStaples, {PdLayout_e::kAdhBinding}, PdLayout_e::kNone},
+constexpr StapleRow kLayoutAndCornerRows[] = {
+    {PdChangeRuleOf<DtLayout>, kLayoutStaples, {PdLayout_e::kBooklet}, PdLayout_e::kNone},
+    {PdChangeRuleOf<DtLayout>, kLayoutStaples, {PdLayout_e::kAdhBinding}, PdLayout_e::kNone},
     {PdChangeRuleOf<DtBinding>,
      {PdStaple_e::k1StapleLeft},
      {PdBinding_e::kRight},
@@ -55,7 +55,7 @@ constexpr StapleRow sc_layoutAndCornerRows[] = {
 };
 
 // The rows after it.
-constexpr StapleRow sc_exclusionRows[] = {
+constexpr StapleRow kExclusionRows[] = {
     {PdChangeRuleOf<DtDivideOutput>,
      {PdStaple_e::kNone},
      {PdDivideOutput_e::kTrue},
@@ -74,31 +74,30 @@ constexpr StapleRow sc_exclusionRows[] = {
      PdPunch_e::kNone,
      true,
      FourHolesNeedWideStaples},
-    {PdChangeRuleOf<DtPunch>, sc_stapleOrder, {PdPunch_e::kGBCStreampunch}, PdPunch_e::kNone},
+    {PdChangeRuleOf<DtPunch>, kStapleOrder, {PdPunch_e::kGBCStreampunch}, PdPunch_e::kNone},
     {PdChangeRuleOf<DtFold>,
-     sc_stapleOrder,
+     kStapleOrder,
      {PdFold_e::kCenterFold, PdFold_e::kLetterFold, PdFold_e::kZigZag, PdFold_e::kDoubleParallel,
       PdFold_e::kGateFold, PdFold_e::kMultiLetterFold, PdFold_e::kMultiCenterFold},
      PdFold_e::kNone,
      false},
     {PdChangeRuleOf<DtRingBinding>,
-     sc_stapleOrder,
+     kStapleOrder,
      {PdRingBinding_e::kTrue},
      PdRingBinding_e::kFalse},
-    {PdChangeRuleOf<DtNTo1>, sc_stapleOrder, {PdNTo1_e::kTrue}, PdNTo1_e::kFalse},
-    {PdChangeRuleOf<DtPerfectBindMode>, sc_onePoint, sc_perfectBindModes,
-     PdPerfectBindMode_e::kNone},
-    {PdChangeRuleOf<DtPerfectBindMode>, sc_twoPoints, sc_perfectBindModes,
-     PdPerfectBindMode_e::kNone, false},
-    {PdChangeRuleOf<DtOutputBin>, sc_onePoint, sc_binsWithoutStaples, PdOutputBin_e::kAuto},
-    {PdChangeRuleOf<DtOutputBin>, sc_twoPoints, sc_binsWithoutStaples, PdOutputBin_e::kAuto, false},
+    {PdChangeRuleOf<DtNTo1>, kStapleOrder, {PdNTo1_e::kTrue}, PdNTo1_e::kFalse},
+    {PdChangeRuleOf<DtPerfectBindMode>, kOnePoint, kPerfectBindModes, PdPerfectBindMode_e::kNone},
+    {PdChangeRuleOf<DtPerfectBindMode>, kTwoPoints, kPerfectBindModes, PdPerfectBindMode_e::kNone,
+     false},
+    {PdChangeRuleOf<DtOutputBin>, kOnePoint, kBinsWithoutStaples, PdOutputBin_e::kAuto},
+    {PdChangeRuleOf<DtOutputBin>, kTwoPoints, kBinsWithoutStaples, PdOutputBin_e::kAuto, false},
     {PdChangeRuleOf<DtCrease>,
-     sc_staplesByNumber,
+     kStaplesByNumber,
      {PdCrease_e::k1Piece, PdCrease_e::k2Pieces, PdCrease_e::k3Pieces, PdCrease_e::k4Pieces},
      PdCrease_e::kOff,
      false},
     {PdChangeRuleOf<DtSlit>,
-     sc_staplesByNumber,
+     kStaplesByNumber,
      {PdSlit_e::kAll, PdSlit_e::kFirstOnly},
      PdSlit_e::kOff,
      false},
@@ -141,7 +140,7 @@ void CornerStapleBinding(PdCoreData& core, PdConstrainedSetExParams& params,
 // Offset copies cannot go with stapling on the first and third finisher models.
 void OffsetCopiesRows(PdCoreData& core, PdConstrainedSetExParams& params) {
     for (auto const stapler : {PdStapler_e::kCV_FS10, PdStapler_e::kCV_FS30}) {
-        for (PdStaple_e const staple : sc_stapleOrder) {
+        for (PdStaple_e const staple : kStapleOrder) {
             if (PdRuleIs<DtStaple>(core, params, staple) &&
                 PdRuleIs<DtStapler>(core, params, stapler)) {
                 PdChangeRule<DtOffsetCopies>(core, params, PdOffsetCopies_e::kTrue,
@@ -152,9 +151,9 @@ void OffsetCopiesRows(PdCoreData& core, PdConstrainedSetExParams& params) {
 }
 
 void StapleRules(PdCoreData& core, PdConstrainedSetExParams& params, unsigned int previous) {
-    RunRows(core, params, sc_layoutAndCornerRows);
+    RunRows(core, params, kLayoutAndCornerRows);
     CornerStapleBinding(core, params, previous);
-    RunRows(core, params, sc_exclusionRows);
+    RunRows(core, params, kExclusionRows);
     OffsetCopiesRows(core, params);
     MatchBindingToFinalPage(core, params);
     ResolveStaplePaperSizeConstraints(core, params);

@@ -8,14 +8,14 @@
 
 namespace {
 
-constexpr PdValueList sc_foldsBesideZFold = {PdFold_e::kNone,
-                                             PdFold_e::kCenterFold,
-                                             PdFold_e::kLetterFold,
-                                             PdFold_e::kZigZag,
-                                             PdFold_e::kDoubleParallel,
-                                             PdFold_e::kGateFold,
-                                             PdFold_e::kMultiLetterFold,
-                                             PdFold_e::kMultiCenterFold};
+constexpr PdValueList kFoldsBesideZFold = {PdFold_e::kNone,
+                                           PdFold_e::kCenterFold,
+                                           PdFold_e::kLetterFold,
+                                           PdFold_e::kZigZag,
+                                           PdFold_e::kDoubleParallel,
+                                           PdFold_e::kGateFold,
+                                           PdFold_e::kMultiLetterFold,
+                                           PdFold_e::kMultiCenterFold};
 
 bool Holds(PdCoreData const& core, PdConstrainedSetExParams const& params, PdStaple_e staple,
            PdFold_e fold) {
@@ -26,15 +26,15 @@ void CheckStaplingMedia(PdCoreData& core, PdConstrainedSetExParams& params) {
     PdInstallableOptions const* const options = params.m_pInstallableOptions;
     if (options == nullptr) return;
     if (IsConstrainedToInstallableOptions<DtFold>(PdFold_e::kZFold, *options)) {
-        for (PdStaple_e const staple : sc_stapleOrder) {
+        for (PdStaple_e const staple : kStapleOrder) {
             ResolveMediaDataConstraint<DtStaple>(core, params,
                                                  PdRuleIs<DtStaple>(core, params, staple),
                                                  PdMediaDataConstraintStaple, PdStaple_e::kNone);
         }
         return;
     }
-    for (PdStaple_e const staple : sc_stapleOrder) {
-        for (PdFold_e const fold : sc_foldsBesideZFold) {
+    for (PdStaple_e const staple : kStapleOrder) {
+        for (PdFold_e const fold : kFoldsBesideZFold) {
             ResolveMediaDataConstraint<DtFold>(core, params, Holds(core, params, staple, fold),
                                                PdMediaDataConstraintStaple, PdFold_e::kZFold);
         }
@@ -45,7 +45,7 @@ void CheckZFoldMedia(PdCoreData& core, PdConstrainedSetExParams& params) {
     ResolveMediaDataConstraint<DtFold>(core, params,
                                        Holds(core, params, PdStaple_e::kNone, PdFold_e::kZFold),
                                        PdMediaDataConstraintZFold, PdFold_e::kNone);
-    for (PdStaple_e const staple : sc_stapleOrder) {
+    for (PdStaple_e const staple : kStapleOrder) {
         ResolveMediaDataConstraint<DtFold>(core, params,
                                            Holds(core, params, staple, PdFold_e::kZFold),
                                            PdMediaDataConstraintStapleZFold, PdFold_e::kNone);

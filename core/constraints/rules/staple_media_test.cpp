@@ -14,12 +14,12 @@
 
 namespace {
 
-constexpr unsigned int sc_staple_media_nFine = PdNumberOf(PdMediaTypeAuto_e::kFine);
+constexpr unsigned int kStaple_media_nFine = PdNumberOf(PdMediaTypeAuto_e::kFine);
 constexpr unsigned int sc_nPlain = PdNumberOf(PdMediaTypeAuto_e::kPlain);
 
-PdInstallableOptions const sc_zFoldUsable =
+PdInstallableOptions const kZFoldUsable =
     PdInstallableOptionsBuilder().Set<DtMultiFolder>(PdMultiFolder_e::kCV_MF10).Build();
-PdInstallableOptions const sc_noZFold = PdInstallableOptionsBuilder().Build();
+PdInstallableOptions const kNoZFold = PdInstallableOptionsBuilder().Build();
 
 struct MediaCase {
     char const* what;
@@ -37,34 +37,34 @@ TEST(StapleRule, MediaChecksFoldGiveWayOrMoveToTheAutomaticTray) {
     PdAllowEverySizeAndMedium const allowed;
     MediaCase const cases[] = {
         // The Part's edge cases first.
-        {"Z-fold usable: right corner folds", 2, 0, &sc_zFoldUsable, PdMediaDataConstraintStaple, sc_staple_media_nFine, {}, "Fold", {{"Fold", 2}}},
-        {"Z-fold usable: left corner folds", 1, 0, &sc_zFoldUsable, PdMediaDataConstraintStaple, sc_staple_media_nFine, {}, "Fold", {{"Fold", 2}}},
-        {"fold being set: automatic tray, forbidden wish dropped", 2, 0, &sc_zFoldUsable, PdMediaDataConstraintStaple, sc_staple_media_nFine, {"Fold"}, "InputSlot MediaTypeAuto", {{"InputSlot", 0}, {"MediaTypeAuto", 0}}},
-        {"no Z-fold, tray being chosen: staple off", 2, 0, &sc_noZFold, PdMediaDataConstraintStaple, sc_staple_media_nFine, {"InputSlot"}, "Staple", {{"Staple", 0}}},
-        {"no Z-fold, staple set: automatic tray", 2, 0, &sc_noZFold, PdMediaDataConstraintStaple, sc_staple_media_nFine, {}, "InputSlot MediaTypeAuto", {{"InputSlot", 0}, {"MediaTypeAuto", 0}}},
-        {"automatic media allowed: only the tray moves", 2, 0, &sc_noZFold, PdMediaDataConstraintStaple, sc_nPlain, {}, "InputSlot", {{"InputSlot", 0}}},
-        {"no wish for a type: nothing to drop", 2, 0, &sc_noZFold, PdMediaDataConstraintStaple, 0, {}, "InputSlot", {{"InputSlot", 0}}},
-        {"Z-fold without staple on unsuitable media: fold off", 0, 2, nullptr, PdMediaDataConstraintZFold, sc_staple_media_nFine, {}, "Fold", {{"Fold", 0}}},
+        {"Z-fold usable: right corner folds", 2, 0, &kZFoldUsable, PdMediaDataConstraintStaple, kStaple_media_nFine, {}, "Fold", {{"Fold", 2}}},
+        {"Z-fold usable: left corner folds", 1, 0, &kZFoldUsable, PdMediaDataConstraintStaple, kStaple_media_nFine, {}, "Fold", {{"Fold", 2}}},
+        {"fold being set: automatic tray, forbidden wish dropped", 2, 0, &kZFoldUsable, PdMediaDataConstraintStaple, kStaple_media_nFine, {"Fold"}, "InputSlot MediaTypeAuto", {{"InputSlot", 0}, {"MediaTypeAuto", 0}}},
+        {"no Z-fold, tray being chosen: staple off", 2, 0, &kNoZFold, PdMediaDataConstraintStaple, kStaple_media_nFine, {"InputSlot"}, "Staple", {{"Staple", 0}}},
+        {"no Z-fold, staple set: automatic tray", 2, 0, &kNoZFold, PdMediaDataConstraintStaple, kStaple_media_nFine, {}, "InputSlot MediaTypeAuto", {{"InputSlot", 0}, {"MediaTypeAuto", 0}}},
+        {"automatic media allowed: only the tray moves", 2, 0, &kNoZFold, PdMediaDataConstraintStaple, sc_nPlain, {}, "InputSlot", {{"InputSlot", 0}}},
+        {"no wish for a type: nothing to drop", 2, 0, &kNoZFold, PdMediaDataConstraintStaple, 0, {}, "InputSlot", {{"InputSlot", 0}}},
+        {"Z-fold without staple on unsuitable media: fold off", 0, 2, nullptr, PdMediaDataConstraintZFold, kStaple_media_nFine, {}, "Fold", {{"Fold", 0}}},
         // Every further check.
-        {"without installed options stapling keeps its media", 2, 0, nullptr, PdMediaDataConstraintStaple, sc_staple_media_nFine, {}, "", {}},
-        {"tray media being set: staple off", 4, 0, &sc_noZFold, PdMediaDataConstraintStaple, sc_staple_media_nFine, {"MediaTypeTray2"}, "Staple", {{"Staple", 0}}},
-        {"Z-fold usable, tray media being set: fold", 4, 0, &sc_zFoldUsable, PdMediaDataConstraintStaple, sc_staple_media_nFine, {"MediaTypeTray2"}, "Fold", {{"Fold", 2}}},
-        {"centre fold being set: automatic tray", 5, 1, &sc_zFoldUsable, PdMediaDataConstraintStaple, sc_staple_media_nFine, {"Fold"}, "InputSlot MediaTypeAuto", {{"Fold", 1}, {"InputSlot", 0}}},
-        {"stapled Z-fold on unsuitable media: fold off", 1, 2, nullptr, PdMediaDataConstraintStapleZFold, sc_staple_media_nFine, {}, "Fold", {{"Fold", 0}}},
-        {"stapled Z-fold ignores the list without staple", 1, 2, nullptr, PdMediaDataConstraintZFold, sc_staple_media_nFine, {}, "", {}},
-        {"Z-fold without staple ignores the stapled list", 0, 2, nullptr, PdMediaDataConstraintStapleZFold, sc_staple_media_nFine, {}, "", {}},
-        {"stapled Z-fold being set: automatic tray", 7, 2, &sc_zFoldUsable, PdMediaDataConstraintStapleZFold, sc_staple_media_nFine, {"Fold"}, "InputSlot MediaTypeAuto", {{"Fold", 2}}},
-        {"staple beyond the list: no check", 9, 0, &sc_noZFold, PdMediaDataConstraintStaple, sc_staple_media_nFine, {}, "", {}},
+        {"without installed options stapling keeps its media", 2, 0, nullptr, PdMediaDataConstraintStaple, kStaple_media_nFine, {}, "", {}},
+        {"tray media being set: staple off", 4, 0, &kNoZFold, PdMediaDataConstraintStaple, kStaple_media_nFine, {"MediaTypeTray2"}, "Staple", {{"Staple", 0}}},
+        {"Z-fold usable, tray media being set: fold", 4, 0, &kZFoldUsable, PdMediaDataConstraintStaple, kStaple_media_nFine, {"MediaTypeTray2"}, "Fold", {{"Fold", 2}}},
+        {"centre fold being set: automatic tray", 5, 1, &kZFoldUsable, PdMediaDataConstraintStaple, kStaple_media_nFine, {"Fold"}, "InputSlot MediaTypeAuto", {{"Fold", 1}, {"InputSlot", 0}}},
+        {"stapled Z-fold on unsuitable media: fold off", 1, 2, nullptr, PdMediaDataConstraintStapleZFold, kStaple_media_nFine, {}, "Fold", {{"Fold", 0}}},
+        {"stapled Z-fold ignores the list without staple", 1, 2, nullptr, PdMediaDataConstraintZFold, kStaple_media_nFine, {}, "", {}},
+        {"Z-fold without staple ignores the stapled list", 0, 2, nullptr, PdMediaDataConstraintStapleZFold, kStaple_media_nFine, {}, "", {}},
+        {"stapled Z-fold being set: automatic tray", 7, 2, &kZFoldUsable, PdMediaDataConstraintStapleZFold, kStaple_media_nFine, {"Fold"}, "InputSlot MediaTypeAuto", {{"Fold", 2}}},
+        {"staple beyond the list: no check", 9, 0, &kNoZFold, PdMediaDataConstraintStaple, kStaple_media_nFine, {}, "", {}},
     };
     for (MediaCase const& c : cases) {
         SCOPED_TRACE(c.what);
-        PdMediaCatalogueOverride const noFine(c.kind, {{sc_staple_media_nFine, 11, 14, 2}});
+        PdMediaCatalogueOverride const noFine(c.kind, {{kStaple_media_nFine, 11, 14, 2}});
         PdCoreData const start = PdCoreDataBuilder()
                                      .Set<DtStaple>(PdValueOfNumber<DtStaple>(c.staple == 0 ? 4 : 0))
                                      .Set<DtFold>(PdValueOfNumber<DtFold>(c.fold))
                                      .Set<DtBinding>(PdBinding_e::kTop)
                                      .Set<DtInputSlot>(PdInputSlot_e::kTray2)
-                                     .Set<DtMediaTypeTray2>(PdValueOfNumber<DtMediaTypeTray2>(sc_staple_media_nFine))
+                                     .Set<DtMediaTypeTray2>(PdValueOfNumber<DtMediaTypeTray2>(kStaple_media_nFine))
                                      .Set<DtMediaTypeAuto>(PdValueOfNumber<DtMediaTypeAuto>(c.autoType))
                                      .Build();
         PdCoreData const after =

@@ -19,21 +19,21 @@ struct StapleRemedy {
     PdEnum_t<Dt> trial;
 };
 
-constexpr StapleRemedy<DtFold> sc_foldRemedies[] = {
-    {sc_stapleOrder, PdFold_e::kZFold, PdPaperSizeConstraintStapleZFold, PdFold_e::kNone},
+constexpr StapleRemedy<DtFold> kFoldRemedies[] = {
+    {kStapleOrder, PdFold_e::kZFold, PdPaperSizeConstraintStapleZFold, PdFold_e::kNone},
 };
 
-constexpr StapleRemedy<DtDuplex> sc_duplexRemedies[] = {
-    {sc_stapleOrder, PdDuplex_e::kTrue, PdPaperSizeConstraintStapleDuplex, PdDuplex_e::kFalse},
-    {sc_stapleOrder, PdDuplex_e::kFalse, PdPaperSizeConstraintStapleSimplex, PdDuplex_e::kTrue},
+constexpr StapleRemedy<DtDuplex> kDuplexRemedies[] = {
+    {kStapleOrder, PdDuplex_e::kTrue, PdPaperSizeConstraintStapleDuplex, PdDuplex_e::kFalse},
+    {kStapleOrder, PdDuplex_e::kFalse, PdPaperSizeConstraintStapleSimplex, PdDuplex_e::kTrue},
 };
 
-constexpr StapleRemedy<DtPunch> sc_punchRemedies[] = {
-    {sc_stapleOrder, PdPunch_e::k2Holes, PdPaperSizeConstraintPunch2HolesStaple, PdPunch_e::kNone},
-    {sc_onePoint, PdPunch_e::k3Holes, PdPaperSizeConstraintPunch3Holes1Staple, PdPunch_e::kNone},
-    {sc_twoPoints, PdPunch_e::k3Holes, PdPaperSizeConstraintPunch3Holes2Staples, PdPunch_e::kNone},
-    {sc_onePoint, PdPunch_e::k4Holes, PdPaperSizeConstraintPunch4Holes1Staple, PdPunch_e::kNone},
-    {sc_twoPoints, PdPunch_e::k4Holes, PdPaperSizeConstraintPunch4Holes2Staples, PdPunch_e::kNone},
+constexpr StapleRemedy<DtPunch> kPunchRemedies[] = {
+    {kStapleOrder, PdPunch_e::k2Holes, PdPaperSizeConstraintPunch2HolesStaple, PdPunch_e::kNone},
+    {kOnePoint, PdPunch_e::k3Holes, PdPaperSizeConstraintPunch3Holes1Staple, PdPunch_e::kNone},
+    {kTwoPoints, PdPunch_e::k3Holes, PdPaperSizeConstraintPunch3Holes2Staples, PdPunch_e::kNone},
+    {kOnePoint, PdPunch_e::k4Holes, PdPaperSizeConstraintPunch4Holes1Staple, PdPunch_e::kNone},
+    {kTwoPoints, PdPunch_e::k4Holes, PdPaperSizeConstraintPunch4Holes2Staples, PdPunch_e::kNone},
 };
 
 template <typename Dt, std::size_t N>
@@ -54,7 +54,7 @@ void Resolve(PdCoreData& core, PdConstrainedSetExParams& params,
 }  // namespace
 
 void ResolveStaplePaperSizeConstraints(PdCoreData& core, PdConstrainedSetExParams& params) {
-    Resolve(core, params, sc_foldRemedies);
-    Resolve(core, params, sc_duplexRemedies);
-    Resolve(core, params, sc_punchRemedies);
+    Resolve(core, params, kFoldRemedies);
+    Resolve(core, params, kDuplexRemedies);
+    Resolve(core, params, kPunchRemedies);
 }

@@ -14,15 +14,15 @@
 
 namespace {
 
-PdInstallableOptions const sc_staple_nothingInstalled = PdPunchUnitAndStapler(0, 0);
-PdInstallableOptions const sc_punch8Finisher2 = PdPunchUnitAndStapler(8, 2);
-PdInstallableOptions const sc_punch7Finisher2 = PdPunchUnitAndStapler(7, 2);
-PdInstallableOptions const sc_punch8Finisher1 = PdPunchUnitAndStapler(8, 1);
-PdInstallableOptions const sc_finisher1 = PdPunchUnitAndStapler(0, 1);
-PdInstallableOptions const sc_finisher2 = PdPunchUnitAndStapler(0, 2);
-PdInstallableOptions const sc_finisher3 = PdPunchUnitAndStapler(0, 3);
+PdInstallableOptions const kStaple_nothingInstalled = PdPunchUnitAndStapler(0, 0);
+PdInstallableOptions const kPunch8Finisher2 = PdPunchUnitAndStapler(8, 2);
+PdInstallableOptions const kPunch7Finisher2 = PdPunchUnitAndStapler(7, 2);
+PdInstallableOptions const kPunch8Finisher1 = PdPunchUnitAndStapler(8, 1);
+PdInstallableOptions const kFinisher1 = PdPunchUnitAndStapler(0, 1);
+PdInstallableOptions const kFinisher2 = PdPunchUnitAndStapler(0, 2);
+PdInstallableOptions const kFinisher3 = PdPunchUnitAndStapler(0, 3);
 // Models outside the definitions' lists.
-PdInstallableOptions const sc_unknownModels = PdPunchUnitAndStapler(200, 201);
+PdInstallableOptions const kUnknownModels = PdPunchUnitAndStapler(200, 201);
 
 // A record stapled otherwise (or not) before the change, bound where the new staple keeps the
 // binding, the target at `from`.
@@ -50,13 +50,13 @@ TEST(StapleRule, DirectRowsTakeBackWhatStaplingExcludes) {
         {"stapling off stops dividing the output", 0, "DivideOutput", 1, 0},
         {"stapling on keeps dividing the output", 4, "DivideOutput", 1, 1},
         {"narrow+ staples drop four holes of punch kit 8 on finisher 2", 7, "Punch", 3, 0,
-         &sc_punch8Finisher2},
+         &kPunch8Finisher2},
         {"narrow staples drop four holes of punch kit 8 on finisher 2", 6, "Punch", 3, 0,
-         &sc_punch8Finisher2},
-        {"wide staples keep four holes", 5, "Punch", 3, 3, &sc_punch8Finisher2},
-        {"two staples keep four holes", 4, "Punch", 3, 3, &sc_punch8Finisher2},
-        {"another punch kit keeps four holes", 7, "Punch", 3, 3, &sc_punch7Finisher2},
-        {"another finisher keeps four holes", 6, "Punch", 3, 3, &sc_punch8Finisher1},
+         &kPunch8Finisher2},
+        {"wide staples keep four holes", 5, "Punch", 3, 3, &kPunch8Finisher2},
+        {"two staples keep four holes", 4, "Punch", 3, 3, &kPunch8Finisher2},
+        {"another punch kit keeps four holes", 7, "Punch", 3, 3, &kPunch7Finisher2},
+        {"another finisher keeps four holes", 6, "Punch", 3, 3, &kPunch8Finisher1},
         {"no installed options keep four holes", 7, "Punch", 3, 3},
         {"two staples keep the Z-fold", 4, "Fold", 2, 2},
         {"two staples drop the centre fold", 4, "Fold", 1, 0},
@@ -93,20 +93,20 @@ TEST(StapleRule, DirectRowsTakeBackWhatStaplingExcludes) {
         {"four creases off", 7, "Crease", 4, 0},
         {"slit off", 3, "Slit", 1, 0},
         {"cover slit off", 5, "Slit", 2, 0},
-        {"offset copies off on finisher 1", 4, "OffsetCopies", 1, 0, &sc_finisher1},
-        {"offset copies off on finisher 3", 3, "OffsetCopies", 1, 0, &sc_finisher3},
-        {"offset copies kept on finisher 2", 4, "OffsetCopies", 1, 1, &sc_finisher2},
+        {"offset copies off on finisher 1", 4, "OffsetCopies", 1, 0, &kFinisher1},
+        {"offset copies off on finisher 3", 3, "OffsetCopies", 1, 0, &kFinisher3},
+        {"offset copies kept on finisher 2", 4, "OffsetCopies", 1, 1, &kFinisher2},
         {"offset copies kept without installed options", 4, "OffsetCopies", 1, 1},
         {"offset copies kept without a finisher", 4, "OffsetCopies", 1, 1,
-         &sc_staple_nothingInstalled},
+         &kStaple_nothingInstalled},
         {"stapling off keeps the booklet", 0, "Layout", 2, 2},
         // Bad input: staples beyond the list match no row, unknown models compare unequal.
         {"staple 8 keeps the booklet", 8, "Layout", 2, 2},
         {"staple 255 keeps the centre fold", 255, "Fold", 1, 1},
         {"staple 9 keeps N-to-1", 9, "NTo1", 1, 1},
         {"staple 200 keeps dividing the output", 200, "DivideOutput", 1, 1},
-        {"unknown models keep four holes", 7, "Punch", 3, 3, &sc_unknownModels},
-        {"unknown models keep offset copies", 4, "OffsetCopies", 1, 1, &sc_unknownModels},
+        {"unknown models keep four holes", 7, "Punch", 3, 3, &kUnknownModels},
+        {"unknown models keep offset copies", 4, "OffsetCopies", 1, 1, &kUnknownModels},
     };
     for (PdRowCase const& c : cases) {
         SCOPED_TRACE(c.what);

@@ -9,41 +9,41 @@
 #include "core/constraints/rules/finishing_rows.h"
 
 // Every layout but "None", in the order of their values.
-inline constexpr PdValueList sc_everyLayout = {PdLayout_e::kAdhBinding,
-                                               PdLayout_e::kBooklet,
-                                               PdLayout_e::k2in1,
-                                               PdLayout_e::k4in1Horizontal,
-                                               PdLayout_e::k4in1Vertical,
-                                               PdLayout_e::k2Repeat,
-                                               PdLayout_e::k2RepeatReverseLeft,
-                                               PdLayout_e::k2RepeatReverseRight,
-                                               PdLayout_e::k2RepeatReverseTop,
-                                               PdLayout_e::k2RepeatReverseBottom,
-                                               PdLayout_e::k4Repeat,
-                                               PdLayout_e::k8Repeat};
+inline constexpr PdValueList kEveryLayout = {PdLayout_e::kAdhBinding,
+                                             PdLayout_e::kBooklet,
+                                             PdLayout_e::k2in1,
+                                             PdLayout_e::k4in1Horizontal,
+                                             PdLayout_e::k4in1Vertical,
+                                             PdLayout_e::k2Repeat,
+                                             PdLayout_e::k2RepeatReverseLeft,
+                                             PdLayout_e::k2RepeatReverseRight,
+                                             PdLayout_e::k2RepeatReverseTop,
+                                             PdLayout_e::k2RepeatReverseBottom,
+                                             PdLayout_e::k4Repeat,
+                                             PdLayout_e::k8Repeat};
 
 // Every layout but the booklet, "None" first.
-inline constexpr PdValueList sc_layoutsButBooklet = {PdLayout_e::kNone,
-                                                     PdLayout_e::kAdhBinding,
-                                                     PdLayout_e::k2in1,
-                                                     PdLayout_e::k4in1Horizontal,
-                                                     PdLayout_e::k4in1Vertical,
-                                                     PdLayout_e::k2Repeat,
-                                                     PdLayout_e::k2RepeatReverseLeft,
-                                                     PdLayout_e::k2RepeatReverseRight,
-                                                     PdLayout_e::k2RepeatReverseTop,
-                                                     PdLayout_e::k2RepeatReverseBottom,
-                                                     PdLayout_e::k4Repeat,
-                                                     PdLayout_e::k8Repeat};
+inline constexpr PdValueList kLayoutsButBooklet = {PdLayout_e::kNone,
+                                                   PdLayout_e::kAdhBinding,
+                                                   PdLayout_e::k2in1,
+                                                   PdLayout_e::k4in1Horizontal,
+                                                   PdLayout_e::k4in1Vertical,
+                                                   PdLayout_e::k2Repeat,
+                                                   PdLayout_e::k2RepeatReverseLeft,
+                                                   PdLayout_e::k2RepeatReverseRight,
+                                                   PdLayout_e::k2RepeatReverseTop,
+                                                   PdLayout_e::k2RepeatReverseBottom,
+                                                   PdLayout_e::k4Repeat,
+                                                   PdLayout_e::k8Repeat};
 
 // Every N-up value but "None", in the order of their values.
-inline constexpr PdValueList sc_nUpsInOrder = {
+inline constexpr PdValueList kUpsInOrder = {
     PdNUpCount_e::k2, PdNUpCount_e::k2Reverse, PdNUpCount_e::k4,  PdNUpCount_e::k4Reverse,
     PdNUpCount_e::k6, PdNUpCount_e::k6Reverse, PdNUpCount_e::k8,  PdNUpCount_e::k8Reverse,
     PdNUpCount_e::k9, PdNUpCount_e::k9Reverse, PdNUpCount_e::k16, PdNUpCount_e::k16Reverse};
 
 // Every N-up value but "None", the forward ones first.
-inline constexpr PdValueList sc_nUpsForwardFirst = {
+inline constexpr PdValueList kUpsForwardFirst = {
     PdNUpCount_e::k2,        PdNUpCount_e::k4,        PdNUpCount_e::k6,
     PdNUpCount_e::k8,        PdNUpCount_e::k9,        PdNUpCount_e::k16,
     PdNUpCount_e::k2Reverse, PdNUpCount_e::k4Reverse, PdNUpCount_e::k6Reverse,

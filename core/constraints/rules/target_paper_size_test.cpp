@@ -28,7 +28,7 @@ PdCoreDataBuilder WithProfile(bool bPageSize) {
             .Set<DtMainPaperProfileHeight>(297000);
     } else {
         builder.Set<DtMainPaperProfileSize>(
-            PdValueOfNumber<DtMainPaperProfileSize>(PdNumberOf(sc_nNoPageSize)));
+            PdValueOfNumber<DtMainPaperProfileSize>(PdNumberOf(kNoPageSize)));
     }
     return builder;
 }
@@ -132,7 +132,7 @@ TEST(TargetPaperSizeRules, BookSpreadAndPosterGiveWay) {
 // other than the automatic one is kept by choosing it on the same path, else the page-size check
 // moves the job to automatic tray selection before the heavy paper is looked at.
 TEST(TargetPaperSizeRules, HeavyPaperRepairsTheSize) {
-    constexpr unsigned sc_nAnyFeed = 0, sc_nLef = 1;
+    constexpr unsigned kAnyFeed = 0, sc_nLef = 1;
     struct Case {
         char const* name;
         unsigned slot;
@@ -148,31 +148,31 @@ TEST(TargetPaperSizeRules, HeavyPaperRepairsTheSize) {
          PdNumberOf(PdMediaWeightAuto_e::kThick9), 0, 0},
         {"Thick9 is reset when nothing else helps", 0, false,
          PdNumberOf(PdMediaWeightAuto_e::kThick9), 0, 0, PdPaperSizeConstraintAutoTrayThick9,
-         sc_nAnyFeed, 0, sc_nLef, 0, 0, 0},
+         kAnyFeed, 0, sc_nLef, 0, 0, 0},
         {"Thick8", 0, false, PdNumberOf(PdMediaWeightAuto_e::kThick8), 0, 0,
-         PdPaperSizeConstraintAutoTrayThick8, sc_nAnyFeed, 0, sc_nLef, 0, 0, 0},
+         PdPaperSizeConstraintAutoTrayThick8, kAnyFeed, 0, sc_nLef, 0, 0, 0},
         {"Thick7", 0, false, PdNumberOf(PdMediaWeightAuto_e::kThick7), 0, 0,
-         PdPaperSizeConstraintAutoTrayThick7, sc_nAnyFeed, 0, sc_nLef, 0, 0, 0},
+         PdPaperSizeConstraintAutoTrayThick7, kAnyFeed, 0, sc_nLef, 0, 0, 0},
         {"the Thick8 list binds no Thick9", 0, false, PdNumberOf(PdMediaWeightAuto_e::kThick9), 0,
-         0, PdPaperSizeConstraintAutoTrayThick8, sc_nAnyFeed, 0, sc_nLef,
+         0, PdPaperSizeConstraintAutoTrayThick8, kAnyFeed, 0, sc_nLef,
          PdNumberOf(PdMediaWeightAuto_e::kThick9), 0, 0},
         {"the page-size check moves tray 1 to automatic first", 1, false, 0,
-         PdNumberOf(PdMediaWeightAuto_e::kThick7), 0, PdPaperSizeConstraintTray1Thick7, sc_nAnyFeed,
-         0, sc_nLef, 0, PdNumberOf(PdMediaWeightAuto_e::kThick7), 0},
+         PdNumberOf(PdMediaWeightAuto_e::kThick7), 0, PdPaperSizeConstraintTray1Thick7, kAnyFeed, 0,
+         sc_nLef, 0, PdNumberOf(PdMediaWeightAuto_e::kThick7), 0},
         {"tray 1 Thick7 being chosen", 1, true, 0, PdNumberOf(PdMediaWeightAuto_e::kThick7), 0,
-         PdPaperSizeConstraintTray1Thick7, sc_nAnyFeed, 1, sc_nLef, 0, 0, 0},
+         PdPaperSizeConstraintTray1Thick7, kAnyFeed, 1, sc_nLef, 0, 0, 0},
         {"tray 2 Thick7 being chosen", 2, true, 0, 0, PdNumberOf(PdMediaWeightAuto_e::kThick7),
-         PdPaperSizeConstraintTray2Thick7, sc_nAnyFeed, 2, sc_nLef, 0, 0, 0},
+         PdPaperSizeConstraintTray2Thick7, kAnyFeed, 2, sc_nLef, 0, 0, 0},
         {"the tray 1 list binds not tray 2", 2, true, 0, 0,
-         PdNumberOf(PdMediaWeightAuto_e::kThick7), PdPaperSizeConstraintTray1Thick7, sc_nAnyFeed, 2,
+         PdNumberOf(PdMediaWeightAuto_e::kThick7), PdPaperSizeConstraintTray1Thick7, kAnyFeed, 2,
          sc_nLef, 0, 0, PdNumberOf(PdMediaWeightAuto_e::kThick7)},
         {"tray 3 is not checked", 3, true, PdNumberOf(PdMediaWeightAuto_e::kThick9),
          PdNumberOf(PdMediaWeightAuto_e::kThick7), PdNumberOf(PdMediaWeightAuto_e::kThick7),
-         PdPaperSizeConstraintAutoTrayThick9, sc_nAnyFeed, 3, sc_nLef,
+         PdPaperSizeConstraintAutoTrayThick9, kAnyFeed, 3, sc_nLef,
          PdNumberOf(PdMediaWeightAuto_e::kThick9), PdNumberOf(PdMediaWeightAuto_e::kThick7),
          PdNumberOf(PdMediaWeightAuto_e::kThick7)},
         {"the bypass tray is not checked", 6, true, PdNumberOf(PdMediaWeightAuto_e::kThick9), 0, 0,
-         PdPaperSizeConstraintAutoTrayThick9, sc_nAnyFeed, 6, sc_nLef,
+         PdPaperSizeConstraintAutoTrayThick9, kAnyFeed, 6, sc_nLef,
          PdNumberOf(PdMediaWeightAuto_e::kThick9), 0, 0},
     };
     for (auto const& c : cases) {

@@ -6,23 +6,20 @@
 
 namespace {
 
-constexpr PdThirdPartyFinisherMode_e sc_nInline = PdThirdPartyFinisherMode_e::kTrue;
+constexpr PdThirdPartyFinisherMode_e kInline = PdThirdPartyFinisherMode_e::kTrue;
 constexpr PdThirdPartyFinisherMode_e sc_nOff = PdThirdPartyFinisherMode_e::kFalse;
 
-constexpr PdKeyedRow<DtThirdPartyFinisherMode> sc_modeRows[] = {
-    {{sc_nInline},
+constexpr PdKeyedRow<DtThirdPartyFinisherMode> kModeRows[] = {
+    {{kInline},
      PdChangeRuleOf<DtOffsetCopies>,
      {PdOffsetCopies_e::kTrue},
      PdOffsetCopies_e::kFalse},
-    {{sc_nInline},
-     PdChangeRuleOf<DtOffsetPages>,
-     {PdOffsetPages_e::kTrue},
-     PdOffsetPages_e::kFalse},
-    {{sc_nInline},
+    {{kInline}, PdChangeRuleOf<DtOffsetPages>, {PdOffsetPages_e::kTrue}, PdOffsetPages_e::kFalse},
+    {{kInline},
      PdChangeRuleOf<DtPunch>,
      {PdPunch_e::k2Holes, PdPunch_e::k3Holes, PdPunch_e::k4Holes},
      PdPunch_e::kNone},
-    {{sc_nInline},
+    {{kInline},
      PdChangeRuleOf<DtFold>,
      {PdFold_e::kCenterFold, PdFold_e::kZFold, PdFold_e::kZigZag, PdFold_e::kLetterFold,
       PdFold_e::kDoubleParallel, PdFold_e::kGateFold},
@@ -31,10 +28,10 @@ constexpr PdKeyedRow<DtThirdPartyFinisherMode> sc_modeRows[] = {
      PdChangeRuleOf<DtOutputBin>,
      {PdOutputBin_e::kThirdPartyFinisher},
      PdOutputBin_e::kAuto},
-    {{sc_nInline}, PdChangeRuleOf<DtRotate180>, {PdRotate180_e::kTrue}, PdRotate180_e::kFalse},
+    {{kInline}, PdChangeRuleOf<DtRotate180>, {PdRotate180_e::kTrue}, PdRotate180_e::kFalse},
 };
 
-constexpr PdKeyedRow<DtRotate180> sc_rotationRows[] = {
+constexpr PdKeyedRow<DtRotate180> kRotationRows[] = {
     {{PdRotate180_e::kTrue},
      PdChangeRuleOf<DtThirdPartyFinisherMode>,
      {PdThirdPartyFinisherMode_e::kTrue},
@@ -48,7 +45,7 @@ void ConstrainedSetEx<DtThirdPartyFinisherMode>(PdCoreData& core,
                                                 DtThirdPartyFinisherMode::ConstMember_t value,
                                                 PdConstrainedSetExParams& params) {
     PdRuleFrame<DtThirdPartyFinisherMode>(core, value, params, [&] {
-        PdRunKeyedRows<DtThirdPartyFinisherMode>(core, params, sc_modeRows);
+        PdRunKeyedRows<DtThirdPartyFinisherMode>(core, params, kModeRows);
     });
 }
 
@@ -56,5 +53,5 @@ template <>
 void ConstrainedSetEx<DtRotate180>(PdCoreData& core, DtRotate180::ConstMember_t value,
                                    PdConstrainedSetExParams& params) {
     PdRuleFrame<DtRotate180>(core, value, params,
-                             [&] { PdRunKeyedRows<DtRotate180>(core, params, sc_rotationRows); });
+                             [&] { PdRunKeyedRows<DtRotate180>(core, params, kRotationRows); });
 }

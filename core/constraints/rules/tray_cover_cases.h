@@ -19,7 +19,7 @@ std::vector<PdCoverCase<typename Cover::Tray>> PdTrayCoverTrayCases() {
     using TrayValue = typename Tray::ConstEnumMember_t;
     using Bind = PdPerfectBindMode_e;
     std::vector<PdCoverCase<Tray>> cases;
-    for (PdLayout_e const layout : sc_coverLayouts) {
+    for (PdLayout_e const layout : kCoverLayouts) {
         cases.push_back({"layout " + std::to_string(PdNumberOf(layout)) + " goes",
                          {PdV<DtLayout>(layout)},
                          TrayValue::kTray2,
@@ -42,7 +42,7 @@ std::vector<PdCoverCase<typename Cover::Tray>> PdTrayCoverTrayCases() {
                      TrayValue::kMBT,
                      {PdV<DtCollate>(PdCollate_e::kSort)},
                      PdM<DtCollate>()});
-    for (PdPerfectBindMode_e const mode : sc_printedPerfectBindCovers) {
+    for (PdPerfectBindMode_e const mode : kPrintedPerfectBindCovers) {
         cases.push_back(
             {"perfect-binding mode " + std::to_string(PdNumberOf(mode)) +
                  " gets a blank cover from the binder",
@@ -67,7 +67,7 @@ std::vector<PdCoverCase<typename Cover::Tray>> PdTrayCoverTrayCases() {
                       PdV<DtPerfectBindTray>(PdPerfectBindTray_e::kPBTray)},
                      TrayValue::kTray1,
                      {}});
-    for (PdPosterPrint_e const poster : sc_posterModes) {
+    for (PdPosterPrint_e const poster : kPosterModes) {
         cases.push_back({"poster " + std::to_string(PdNumberOf(poster)) + " ends",
                          {PdV<DtPosterPrint>(poster)},
                          TrayValue::kTray4,
@@ -90,12 +90,12 @@ std::vector<PdCoverCase<typename Cover::Tray>> PdTrayCoverTrayCases() {
     cases.push_back({"the bypass tray takes 250 sheets at most",
                      {PdV<Sheets>(300)},
                      TrayValue::kMBT,
-                     {PdV<Sheets>(sc_nBypassTrayCoverSheets)},
+                     {PdV<Sheets>(kBypassTrayCoverSheets)},
                      PdM<Sheets>()});
     cases.push_back({"251 sheets are one too many",
                      {PdV<Sheets>(251)},
                      TrayValue::kMBT,
-                     {PdV<Sheets>(sc_nBypassTrayCoverSheets)}});
+                     {PdV<Sheets>(kBypassTrayCoverSheets)}});
     cases.push_back({"250 sheets fit the bypass tray", {PdV<Sheets>(250)}, TrayValue::kMBT, {}});
     cases.push_back(
         {"the sheet limit is the bypass tray's", {PdV<Sheets>(65535)}, TrayValue::kTray1, {}});
@@ -208,7 +208,7 @@ void PdRunTrayCoverBodyMediaCases(bool unit) {
     using Tray = typename Cover::Tray;
     using TrayValue = typename Tray::ConstEnumMember_t;
     constexpr PdMediaTypeTray2_e gloss = PdMediaTypeTray2_e::kGlossLaser;
-    PdMediaCatalogueOverride const noGloss(Cover::sc_bodyMedia, {{PdNumberOf(gloss), 11, 14, 2}});
+    PdMediaCatalogueOverride const noGloss(Cover::kBodyMedia, {{PdNumberOf(gloss), 11, 14, 2}});
     PdValues const glossInTray2 = {PdV<DtInputSlot>(PdInputSlot_e::kTray2),
                                    PdV<DtMediaTypeTray2>(gloss)};
     PdValues const dropped = {PdV<Tray>(TrayValue::kNone)};
@@ -296,7 +296,7 @@ void PdRunTrayCoverExchange(bool unit) {
          {"the bypass tray lowers the sheets",
           {PdV<Sheets>(300)},
           TrayValue::kMBT,
-          {PdV<Sheets>(sc_nBypassTrayCoverSheets)}}},
+          {PdV<Sheets>(kBypassTrayCoverSheets)}}},
         unit);
     PdRunCoverCases<Index>(
         {{"a profile turns the cover on", {}, PdValueOfNumber<Index>(2), firstTray}}, unit);

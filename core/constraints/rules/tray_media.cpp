@@ -23,7 +23,7 @@ struct ForbiddenPair {
     Type type;
 };
 
-constexpr ForbiddenPair sc_forbiddenPairs[] = {
+constexpr ForbiddenPair kForbiddenPairs[] = {
     {Weight::kNormal, Type::kGlossLaser},  {Weight::kNormal, Type::kMatteLaser},
     {Weight::kNormal, Type::kGlossOffset}, {Weight::kNormal, Type::kMatteOffset},
     {Weight::kThick, Type::kGlossLaser},   {Weight::kThick, Type::kMatteLaser},
@@ -40,7 +40,7 @@ constexpr ForbiddenPair sc_noSet = {Weight::kNoSet, Type::kNoSet};
 // and holds the pair's `other` side.
 template <typename DtHeld, typename DtOther, auto held, auto other>
 void DropForbiddenPartner(PdCoreData& core, PdConstrainedSetExParams& params) {
-    for (ForbiddenPair const& pair : sc_forbiddenPairs) {
+    for (ForbiddenPair const& pair : kForbiddenPairs) {
         if (PdRuleIs<DtHeld>(core, params, PdValueOfNumber<DtHeld>(pair.*held))) {
             PdChangeRule<DtOther>(core, params, PdValueOfNumber<DtOther>(pair.*other),
                                   PdValueOfNumber<DtOther>(sc_noSet.*other));
@@ -54,13 +54,13 @@ struct WeightLimit {
     PdPaperSizeConstraint_e kind;
 };
 
-constexpr WeightLimit sc_automaticTrayLimits[] = {
+constexpr WeightLimit kAutomaticTrayLimits[] = {
     {Weight::kThick9, PdPaperSizeConstraintAutoTrayThick9},
     {Weight::kThick8, PdPaperSizeConstraintAutoTrayThick8},
     {Weight::kThick7, PdPaperSizeConstraintAutoTrayThick7},
 };
-constexpr WeightLimit sc_tray1Limits[] = {{Weight::kThick7, PdPaperSizeConstraintTray1Thick7}};
-constexpr WeightLimit sc_tray2Limits[] = {{Weight::kThick7, PdPaperSizeConstraintTray2Thick7}};
+constexpr WeightLimit kTray1Limits[] = {{Weight::kThick7, PdPaperSizeConstraintTray1Thick7}};
+constexpr WeightLimit kTray2Limits[] = {{Weight::kThick7, PdPaperSizeConstraintTray2Thick7}};
 
 // The tray as the perfect binder's cover tray, the one the cover moves to when its media do
 // not suit, and whether the type rule checks it before the envelope repairs.
@@ -79,20 +79,20 @@ struct TrayRules {
 
 using Bind = PdPerfectBindTray_e;
 
-constexpr TrayRules sc_automaticTray = {PdInputSlot_e::kAuto, sc_automaticTrayLimits, {}, {}};
+constexpr TrayRules kAutomaticTray = {PdInputSlot_e::kAuto, kAutomaticTrayLimits, {}, {}};
 constexpr TrayRules sc_tray1 = {
-    PdInputSlot_e::kTray1, sc_tray1Limits, {}, CoverTray{Bind::kTray1, Bind::kTray2}};
+    PdInputSlot_e::kTray1, kTray1Limits, {}, CoverTray{Bind::kTray1, Bind::kTray2}};
 constexpr TrayRules sc_tray2 = {
-    PdInputSlot_e::kTray2, sc_tray2Limits, {}, CoverTray{Bind::kTray2, Bind::kTray1}};
+    PdInputSlot_e::kTray2, kTray2Limits, {}, CoverTray{Bind::kTray2, Bind::kTray1}};
 constexpr TrayRules sc_tray3 = {
     PdInputSlot_e::kTray3, {}, PdTab1Tray_e::kTray3, CoverTray{Bind::kTray3, Bind::kTray1}};
 constexpr TrayRules sc_tray4 = {
     PdInputSlot_e::kTray4, {}, PdTab1Tray_e::kTray4, CoverTray{Bind::kTray4, Bind::kTray1}};
 constexpr TrayRules sc_tray5 = {
     PdInputSlot_e::kTray5, {}, PdTab1Tray_e::kTray5, CoverTray{Bind::kTray5, Bind::kTray1}};
-constexpr TrayRules sc_bypassTray = {
+constexpr TrayRules kBypassTray = {
     PdInputSlot_e::kMBT, {}, {}, CoverTray{Bind::kMBT, Bind::kTray1, true}};
-constexpr TrayRules sc_postInserterTray = {};
+constexpr TrayRules kPostInserterTray = {};
 
 void CheckCoverTray(PdCoreData& core, PdConstrainedSetExParams& params, CoverTray const& cover) {
     ResolvePerfectBindTrayMedia(core, params, cover.tray, cover.alternative);
@@ -171,14 +171,14 @@ void PrepunchedRules(PdCoreData& core, PdConstrainedSetExParams& params, TrayRul
                                              [&] { PrepunchedRules(core, params, rules); });     \
     }
 
-PD_TRAY_MEDIA_RULES(Auto, sc_automaticTray)
+PD_TRAY_MEDIA_RULES(Auto, kAutomaticTray)
 PD_TRAY_MEDIA_RULES(Tray1, sc_tray1)
 PD_TRAY_MEDIA_RULES(Tray2, sc_tray2)
 PD_TRAY_MEDIA_RULES(Tray3, sc_tray3)
 PD_TRAY_MEDIA_RULES(Tray4, sc_tray4)
 PD_TRAY_MEDIA_RULES(Tray5, sc_tray5)
-PD_TRAY_MEDIA_RULES(MBT, sc_bypassTray)
-PD_TRAY_MEDIA_RULES(PITray1, sc_postInserterTray)
-PD_TRAY_MEDIA_RULES(PITray2, sc_postInserterTray)
+PD_TRAY_MEDIA_RULES(MBT, kBypassTray)
+PD_TRAY_MEDIA_RULES(PITray1, kPostInserterTray)
+PD_TRAY_MEDIA_RULES(PITray2, kPostInserterTray)
 
 #undef PD_TRAY_MEDIA_RULES

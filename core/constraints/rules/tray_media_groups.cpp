@@ -12,10 +12,10 @@ struct HeavyPaperGroup {
     PdPaperSizeConstraint_e kind;
 };
 
-constexpr HeavyPaperGroup sc_midHeavyGroup = {PdFaceUp_e::kFalse, PdDuplex_e::kTrue,
-                                              PdPaperSizeConstraintDuplexFaceDownMidHeavy};
+constexpr HeavyPaperGroup kMidHeavyGroup = {PdFaceUp_e::kFalse, PdDuplex_e::kTrue,
+                                            PdPaperSizeConstraintDuplexFaceDownMidHeavy};
 
-constexpr HeavyPaperGroup sc_thick9Groups[] = {
+constexpr HeavyPaperGroup kThick9Groups[] = {
     {PdFaceUp_e::kTrue, PdDuplex_e::kTrue, PdPaperSizeConstraintDuplexFaceUpThick9},
     {PdFaceUp_e::kFalse, PdDuplex_e::kTrue, PdPaperSizeConstraintDuplexFaceDownThick9},
     {PdFaceUp_e::kFalse, PdDuplex_e::kFalse, PdPaperSizeConstraintSimplexFaceDownThick9},
@@ -35,9 +35,9 @@ void Resolve(PdCoreData& core, PdConstrainedSetExParams& params, HeavyPaperGroup
 
 void ResolveHeavyPaperSizes(PdCoreData& core, PdConstrainedSetExParams& params) {
     if (PdIsMidHeavyPaperForFaceDownAndDuplex(PdGetCurrentMediaData(core).m_nWeight)) {
-        Resolve(core, params, sc_midHeavyGroup);
+        Resolve(core, params, kMidHeavyGroup);
     }
     if (PdIsMediaWeightThick9(PdGetCurrentMediaData(core).m_nWeight)) {
-        for (HeavyPaperGroup const& group : sc_thick9Groups) Resolve(core, params, group);
+        for (HeavyPaperGroup const& group : kThick9Groups) Resolve(core, params, group);
     }
 }

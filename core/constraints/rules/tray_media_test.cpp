@@ -18,7 +18,7 @@ using Weight = PdMediaWeightAuto_e;
 using TrayMediaHold = PdTrayMediaHold;
 
 // Every page-size kind the tray media rules consult.
-std::vector<PdPaperSizeConstraint_e> const sc_trayMediaKinds = {
+std::vector<PdPaperSizeConstraint_e> const kTrayMediaKinds = {
     PdPaperSizeConstraintEnvelope,
     PdPaperSizeConstraintDuplexFaceUpThick9,
     PdPaperSizeConstraintDuplexFaceDownMidHeavy,
@@ -33,7 +33,7 @@ std::vector<PdPaperSizeConstraint_e> const sc_trayMediaKinds = {
 // Every size allowed under the kinds the rules consult, and every medium for face-down output,
 // duplex, stapling and perfect binding, so that only what a case forbids acts.
 struct TrayMediaLists {
-    PdAllowEverySize const sizes{sc_trayMediaKinds};
+    PdAllowEverySize const sizes{kTrayMediaKinds};
     PdMediaCatalogueOverride const faceDown{PdMediaDataConstraintFaceDown, {}};
     PdMediaCatalogueOverride const duplex{PdMediaDataConstraintDuplex, {}};
     PdMediaCatalogueOverride const staple{PdMediaDataConstraintStaple, {}};
@@ -67,7 +67,7 @@ constexpr Pair sc_pairs[] = {
 // "NoSet" where it may change, and stays while it is being set too.
 PD_RULE_TEST(TrayMediaRules, ForbiddenPairsInBothDirections, TrayMediaHold) {
     TrayMediaLists const lists;
-    for (PdTestTray const& tray : sc_testTrays) {
+    for (PdTestTray const& tray : kTestTrays) {
         PdCoreDataMember const& type = PdTrayMember("MediaType", tray);
         PdCoreDataMember const& weight = PdTrayMember("MediaWeight", tray);
         for (Pair const& pair : sc_pairs) {
@@ -103,12 +103,12 @@ PD_RULE_TEST(TrayMediaRules, TabPaperLeavesATrayOfEnvelopes, TrayMediaHold) {
     TrayMediaLists const lists;
     PdCoreDataMember const& tab1 = PdGetCoreDataMember<DtTab1Tray>();
     PdCoreDataMember const& tab2 = PdGetCoreDataMember<DtTab2Tray>();
-    constexpr PdTab1Tray_e sc_trayTabs[] = {PdTab1Tray_e::kTray1, PdTab1Tray_e::kTray2,
-                                            PdTab1Tray_e::kTray3, PdTab1Tray_e::kTray4,
-                                            PdTab1Tray_e::kTray5, PdTab1Tray_e::kMBT};
-    for (PdTestTray const& tray : sc_testTrays) {
+    constexpr PdTab1Tray_e kTrayTabs[] = {PdTab1Tray_e::kTray1, PdTab1Tray_e::kTray2,
+                                          PdTab1Tray_e::kTray3, PdTab1Tray_e::kTray4,
+                                          PdTab1Tray_e::kTray5, PdTab1Tray_e::kMBT};
+    for (PdTestTray const& tray : kTestTrays) {
         PdCoreDataMember const& type = PdTrayMember("MediaType", tray);
-        for (PdTab1Tray_e const tab : sc_trayTabs) {
+        for (PdTab1Tray_e const tab : kTrayTabs) {
             bool const bOwn = tray.tab && *tray.tab == tab;
             for (Type const value : {Type::kEnvelope, Type::kPlain}) {
                 for (bool const bTab2BeingSet : {false, true}) {
@@ -238,7 +238,7 @@ TEST_F(TrayMediaRule, HeavyPaperIsTheFeedingTraysPaper) {
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(c.name);
-        PdPaperSizeCatalogueOverride const forbid(c.kind, {PdForbiddenSize(sc_targetA4)});
+        PdPaperSizeCatalogueOverride const forbid(c.kind, {PdForbiddenSize(kTargetA4)});
         PdCoreData const start = TrayMediaJob(
             {PdV<DtInputSlot>(c.slot),
              PdV<DtMediaWeightTray1>(PdEnumOfNumber<PdMediaWeightTray1_e>(c.tray1Weight)),
@@ -252,9 +252,9 @@ TEST_F(TrayMediaRule, HeavyPaperIsTheFeedingTraysPaper) {
 // off for kind 6 and back on for kind 8.
 TEST_F(TrayMediaRule, Thick9DuplexOffThenOnAgain) {
     PdPaperSizeCatalogueOverride const duplexList(PdPaperSizeConstraintDuplexFaceDownThick9,
-                                                  {PdForbiddenSize(sc_targetA4)});
+                                                  {PdForbiddenSize(kTargetA4)});
     PdPaperSizeCatalogueOverride const simplexList(PdPaperSizeConstraintSimplexFaceDownThick9,
-                                                   {PdForbiddenSize(sc_targetA4)});
+                                                   {PdForbiddenSize(kTargetA4)});
     PdCoreData const start =
         TrayMediaJob({PdV<DtInputSlot>(PdInputSlot_e::kTray1), PdV<DtDuplex>(PdDuplex_e::kTrue)});
     std::list<PdDataTraitReference> changed;
@@ -279,11 +279,11 @@ PD_RULE_TEST(TrayMediaRules, EnvelopesRepairThePageSizeWithTheCustomSize, TrayMe
         PdValues repaired;
     };
     std::vector<PdPaperSizeConstraint> const longEdge = {
-        PdForbiddenSize(sc_targetA4, PdFeedDir_e::kLongEdge)};
-    std::vector<PdPaperSizeConstraint> const a4 = {PdForbiddenSize(sc_targetA4)};
+        PdForbiddenSize(kTargetA4, PdFeedDir_e::kLongEdge)};
+    std::vector<PdPaperSizeConstraint> const a4 = {PdForbiddenSize(kTargetA4)};
     PdValues const customTarget = {
-        PdV<DtTargetPaperSize>(sc_nCustomTargetPaperSize),
-        PdV<DtCustomTargetPaperSizeWidth>(1000000), PdV<DtCustomTargetPaperSizeHeight>(1500000),
+        PdV<DtTargetPaperSize>(kCustomTargetPaperSize), PdV<DtCustomTargetPaperSizeWidth>(1000000),
+        PdV<DtCustomTargetPaperSizeHeight>(1500000),
         PdV<DtTargetPaperSizeType>(PdTargetPaperSizeType_e::kFromEngine)};
     Case const cases[] = {
         {"automatic feed",
@@ -312,7 +312,7 @@ PD_RULE_TEST(TrayMediaRules, EnvelopesRepairThePageSizeWithTheCustomSize, TrayMe
     zeroEntry.AddPageSize(zero);
     for (Case const& c : cases) {
         PdPaperSizeCatalogueOverride const envelopes(PdPaperSizeConstraintEnvelope, c.forbidden);
-        for (PdTestTray const& tray : sc_testTrays) {
+        for (PdTestTray const& tray : kTestTrays) {
             SCOPED_TRACE(std::string(c.name) + ", " + tray.suffix);
             PdCoreDataMember const& type = PdTrayMember("MediaType", tray);
             PdInputSlot_e const other =
@@ -359,11 +359,11 @@ class CoverTrayMedia : public TrayMediaRule {
 protected:
     PdMediaCatalogueOverride const m_crease{
         PdMediaDataConstraintPerfectBindTrayCrease,
-        {PdForbiddenMedium(sc_nNoMediaType, sc_nNoMediaWeight, sc_nNoMediaColor,
+        {PdForbiddenMedium(kNoMediaType, kNoMediaWeight, kNoMediaColor,
                            PdMediaPrepunchedAuto_e::kTrue)}};
     PdMediaCatalogueOverride const m_plain{
         PdMediaDataConstraintPerfectBindTray,
-        {PdForbiddenMedium(sc_nNoMediaType, sc_nNoMediaWeight, sc_nNoMediaColor,
+        {PdForbiddenMedium(kNoMediaType, kNoMediaWeight, kNoMediaColor,
                            PdMediaPrepunchedAuto_e::kTrue)}};
 };
 
@@ -373,7 +373,7 @@ protected:
 TEST_F(CoverTrayMedia, CoverTrayKeepsMediaTheBinderTakes) {
     PdCoreDataMember const* const crease = &PdGetCoreDataMember<DtPerfectBindCrease>();
     PdCoreDataMember const* const coverTray = &PdGetCoreDataMember<DtPerfectBindTray>();
-    for (PdTestTray const& tray : sc_testTrays) {
+    for (PdTestTray const& tray : kTestTrays) {
         PdCoreDataMember const& type = PdTrayMember("MediaType", tray);
         PdCoreDataMember const& weight = PdTrayMember("MediaWeight", tray);
         PdCoreDataMember const& color = PdTrayMember("MediaColor", tray);
@@ -413,12 +413,12 @@ TEST_F(CoverTrayMedia, CoverTrayKeepsMediaTheBinderTakes) {
 // The bypass tray checks the cover before its envelope repairs, the other trays after them.
 TEST_F(CoverTrayMedia, BypassTrayChecksTheCoverBeforeItsEnvelopes) {
     PdPaperSizeCatalogueOverride const envelopes(PdPaperSizeConstraintEnvelope,
-                                                 {PdForbiddenSize(sc_targetA4)});
+                                                 {PdForbiddenSize(kTargetA4)});
     PdPrinterDataBuilder printer;
     printer.AddPageSize(PdPrinterCustomPaper());
     PdRuleRunInputs inputs;
     inputs.printer = printer.Get();
-    for (PdTestTray const& tray : sc_testTrays) {
+    for (PdTestTray const& tray : kTestTrays) {
         if (!tray.cover) continue;
         SCOPED_TRACE(tray.suffix);
         PdCoreData const start = CoverJob(tray, {PdV<DtInputSlot>(*tray.slot)});
@@ -445,7 +445,7 @@ TEST_F(CoverTrayMedia, BypassTrayChecksTheCoverBeforeItsEnvelopes) {
 // lists, higher weights as heavy.
 TEST(TrayMediaChain, ValuesWithoutOptionsRunThroughEveryRule) {
     std::vector<PdCoreDataMember const*> settings = {&PdGetCoreDataMember<DtGlossy>()};
-    for (PdTestTray const& tray : sc_testTrays) {
+    for (PdTestTray const& tray : kTestTrays) {
         for (char const* prefix : {"MediaType", "MediaWeight", "MediaPrepunched"}) {
             settings.push_back(&PdTrayMember(prefix, tray));
         }
@@ -459,7 +459,7 @@ TEST(TrayMediaChain, ValuesWithoutOptionsRunThroughEveryRule) {
                            PdV<DtPerfectBindTray>(PdPerfectBindTray_e::kMBT),
                            PdV<DtPerfectBindCrease>(PdPerfectBindCrease_e::kSpine),
                            PdV<DtTab1Tray>(PdTab1Tray_e::kTray3)};
-        for (PdTestTray const& tray : sc_testTrays) {
+        for (PdTestTray const& tray : kTestTrays) {
             values.push_back({&PdTrayMember("MediaType", tray), badType});
             values.push_back({&PdTrayMember("MediaWeight", tray), badWeight});
             values.push_back({&PdTrayMember("MediaPrepunched", tray), 2});

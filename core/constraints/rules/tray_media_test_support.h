@@ -34,7 +34,7 @@ struct PdTestTray {
     std::optional<PdTab1Tray_e> tab;  // the tab trays' value for it, where tab paper moves off
 };
 
-inline constexpr PdTestTray sc_testTrays[] = {
+inline constexpr PdTestTray kTestTrays[] = {
     {"Auto", PdInputSlot_e::kAuto, {}, PdPerfectBindTray_e::kTray1, {}},
     {"Tray1", PdInputSlot_e::kTray1, PdPerfectBindTray_e::kTray1, PdPerfectBindTray_e::kTray2, {}},
     {"Tray2", PdInputSlot_e::kTray2, PdPerfectBindTray_e::kTray2, PdPerfectBindTray_e::kTray1, {}},

@@ -12,17 +12,17 @@ namespace numbering = pd_enum_SetNumberingMode;
 namespace trimBox = pd_enum_TrimUsePdfTrimBox;
 
 // The zoom of a page at its full size.
-constexpr unsigned int sc_nFullZoom = 100;
+constexpr unsigned int kFullZoom = 100;
 
-constexpr PdSwitchOffRow sc_beforeZoomRows[] = {
+constexpr PdSwitchOffRow kBeforeZoomRows[] = {
     {PdChangeRuleOf<DtCutMarks>,
      {cutMarks::kCorner, cutMarks::kCenter, cutMarks::kCornerCenter},
      cutMarks::kOff},
-    {PdChangeRuleOf<DtNUpCount>, sc_nUpsInOrder, PdNUpCount_e::k1},
+    {PdChangeRuleOf<DtNUpCount>, kUpsInOrder, PdNUpCount_e::k1},
     {PdChangeRuleOf<DtScaleToFit>, {PdScaleToFit_e::kTrue}, PdScaleToFit_e::kFalse},
 };
 
-constexpr PdSwitchOffRow sc_afterZoomRows[] = {
+constexpr PdSwitchOffRow kAfterZoomRows[] = {
     {PdChangeRuleOf<DtSetNumberingMode>,
      {numbering::kStampForAllPages, numbering::kStampFor1stPage},
      numbering::kOff},
@@ -34,9 +34,9 @@ void TrimLineRules(PdCoreData& core, PdConstrainedSetExParams& params) {
     }
     for (auto const line : {trimLine::kSolidLine, trimLine::kBrokenLine}) {
         auto const drawn = [&] { return PdRuleIs<DtTrimLine>(core, params, line); };
-        PdRunSwitchOffRows(core, params, sc_beforeZoomRows, drawn);
-        if (drawn()) PdForceSet<DtZoom>(core, params, sc_nFullZoom);
-        PdRunSwitchOffRows(core, params, sc_afterZoomRows, drawn);
+        PdRunSwitchOffRows(core, params, kBeforeZoomRows, drawn);
+        if (drawn()) PdForceSet<DtZoom>(core, params, kFullZoom);
+        PdRunSwitchOffRows(core, params, kAfterZoomRows, drawn);
     }
 }
 

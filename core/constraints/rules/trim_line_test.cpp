@@ -18,7 +18,7 @@ namespace cutMarks = pd_enum_CutMarks;
 namespace numbering = pd_enum_SetNumberingMode;
 namespace nup = pd_enum_NUpCount;
 
-constexpr long long sc_nFullSize = 100;
+constexpr long long kFullSize = 100;
 
 PD_RULE_TEST(TrimLineRule, ALineTakesBackMarksNUpFitNumberingAndZoom,
              PdHoldOtherRuleBodies<DtTrimLine>) {
@@ -36,7 +36,7 @@ PD_RULE_TEST(TrimLineRule, ALineTakesBackMarksNUpFitNumberingAndZoom,
     for (PdCaseNumber const line : lines) {
         for (PdCaseNumber const zoom : {25LL, 99LL, 101LL, 400LL}) {
             cases.push_back({"any zoom to 100, even while the zoom is set", line, "Zoom", zoom,
-                             sc_nFullSize, nullptr, true});
+                             kFullSize, nullptr, true});
         }
         cases.push_back({"a line keeps the trim box", line, "TrimUsePdfTrimBox", trimBox::kTrue,
                          trimBox::kTrue});
@@ -53,7 +53,7 @@ PD_RULE_TEST(TrimLineRule, ALineTakesBackMarksNUpFitNumberingAndZoom,
 
 // The forced zoom sets 100 again while the zoom is being set, and so runs its rule once more.
 PD_RULE_TEST(TrimLineRule, AZoomOf100BeingSetIsSetAgain, PdHoldOtherRuleBodies<DtTrimLine>) {
-    PdCoreData const start = PdCoreDataBuilder().Set<DtZoom>(sc_nFullSize).Build();
+    PdCoreData const start = PdCoreDataBuilder().Set<DtZoom>(kFullSize).Build();
     for (auto const& [onStack, nRuns] : {std::pair{false, 1u}, std::pair{true, 2u}}) {
         SCOPED_TRACE(onStack ? "zoom being set" : "zoom free");
         std::size_t const nBefore = PdGetConstrainedSetExCount();
@@ -64,7 +64,7 @@ PD_RULE_TEST(TrimLineRule, AZoomOf100BeingSetIsSetAgain, PdHoldOtherRuleBodies<D
         if (unit) {
             EXPECT_EQ(PdGetConstrainedSetExCount() - nBefore, nRuns);
         }
-        EXPECT_EQ(after.Member<DtZoom>().Val(), sc_nFullSize);
+        EXPECT_EQ(after.Member<DtZoom>().Val(), kFullSize);
     }
 }
 
@@ -76,7 +76,7 @@ PD_RULE_TEST(TrimUsePdfTrimBoxRule, TheTrimBoxNeedsALine,
          {"a broken line stays", trimBox::kTrue, "TrimLine", trimLine::kBrokenLine,
           trimLine::kBrokenLine},
          {"no trim box adds no line", trimBox::kFalse, "TrimLine", trimLine::kOff, trimLine::kOff},
-         {"beyond the options adds no line", trimBox::sc_nOnePastTheOptions, "TrimLine",
+         {"beyond the options adds no line", trimBox::kOnePastTheOptions, "TrimLine",
           trimLine::kOff, trimLine::kOff}},
         unit);
 }

@@ -6,10 +6,10 @@
 
 namespace {
 
-constexpr unsigned int sc_nFullSize = 100;
+constexpr unsigned int kFullSize = 100;
 
 // In the order the rules try them.
-constexpr PdNUpCount_e sc_bookletNUps[] = {
+constexpr PdNUpCount_e kBookletNUps[] = {
     PdNUpCount_e::k2,        PdNUpCount_e::k4,        PdNUpCount_e::k6,
     PdNUpCount_e::k8,        PdNUpCount_e::k9,        PdNUpCount_e::k16,
     PdNUpCount_e::k2Reverse, PdNUpCount_e::k4Reverse, PdNUpCount_e::k6Reverse,
@@ -17,8 +17,8 @@ constexpr PdNUpCount_e sc_bookletNUps[] = {
 
 void ZoomRules(PdCoreData& core, PdConstrainedSetExParams& params) {
     PdFullBleedOffUnlessAllowed(core, params);
-    auto const zoomed = [&] { return !PdRuleIs<DtZoom>(core, params, sc_nFullSize); };
-    for (PdNUpCount_e const nUp : sc_bookletNUps) {
+    auto const zoomed = [&] { return !PdRuleIs<DtZoom>(core, params, kFullSize); };
+    for (PdNUpCount_e const nUp : kBookletNUps) {
         if (zoomed() && PdRuleIs<DtLayout>(core, params, PdLayout_e::kBooklet)) {
             PdChangeRule<DtNUpCount>(core, params, nUp, PdNUpCount_e::k1);
         }

@@ -58,7 +58,7 @@ TEST(ZoomRule, FullBleedBookletNUpAndTrimLinesFollowTheZoom) {
         PdCoreData const start = PdWith(PdA4Job().Set<DtZoom>(80).Build(), c.start);
         PdValues expected = c.expected;
         expected.push_back(PdV<DtZoom>(c.zoom));
-        for (PdRulePath const path : sc_rulePaths) {
+        for (PdRulePath const path : kRulePaths) {
             PdCoreData const after = PdRunOnPath<DtZoom>(path, start, c.zoom, inputs);
             EXPECT_EQ(PdDescribeDifferences(PdWith(start, expected), after), "");
         }
@@ -76,7 +76,7 @@ TEST(ZoomRule, SettingsBeingSetStay) {
                                  .Set<DtNUpCount>(NUp::k2)
                                  .Set<DtTrimLine>(PdTrimLine_e::kSolidLine)
                                  .Build();
-    for (PdRulePath const path : sc_rulePaths) {
+    for (PdRulePath const path : kRulePaths) {
         PdCoreData const after = PdRunOnPath<DtZoom>(path, start, 120u, inputs);
         EXPECT_EQ(PdDescribeDifferences(start, after), "Zoom");
     }

@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr char sc_sOwnName[] = "Own profile";
+constexpr char kOwnName[] = "Own profile";
 
 // The text cut to the member, zero-filled behind it.
 PdPassValue Text(PdCoreDataMember const& member, std::string const& text) {
@@ -39,7 +39,7 @@ std::vector<PdPassValue> PdPassValuesOf(PdCoreDataMember const& member) {
                     values.push_back(Text(member, code));
             }
         }
-        values.push_back(Text(member, member.storage == PdStorage_e::T ? sc_sOwnName : ""));
+        values.push_back(Text(member, member.storage == PdStorage_e::T ? kOwnName : ""));
         return values;
     }
     if (options != nullptr) {

@@ -3,7 +3,7 @@
 // enter it, or the public constrained set, as the panels do (it stores the value and marks it
 // as being set before the rule runs). Each run checks what every change must leave behind.
 //
-//   for (PdRulePath const path : sc_rulePaths) {
+//   for (PdRulePath const path : kRulePaths) {
 //       PdCoreData const after = PdRunOnPath<DtDuplex>(path, start, PdDuplex_e::kTrue);
 //   }
 
@@ -17,7 +17,7 @@
 
 enum class PdRulePath { Wrapper, Panel };
 
-inline constexpr PdRulePath sc_rulePaths[] = {PdRulePath::Wrapper, PdRulePath::Panel};
+inline constexpr PdRulePath kRulePaths[] = {PdRulePath::Wrapper, PdRulePath::Panel};
 
 inline char const* PdRulePathName(PdRulePath path) {
     return path == PdRulePath::Wrapper ? "wrapper" : "panel";

@@ -46,9 +46,8 @@ protected:
         PdCoreData& record = app.GetCoreData();
         record.Member<DtUserAuthentication>().Set(PdUserAuthentication_e::kRelayServer);
         record.Member<DtAccountTrack>().Set(PdAccountTrack_e::kTrue);
-        ASSERT_TRUE(PdEncodeRelayServerSettings(controls,
-                                                record.Member<DtRelayServerSettings>().Data(),
-                                                DtRelayServerSettings::sc_nSize));
+        ASSERT_TRUE(PdEncodeRelayServerSettings(
+            controls, record.Member<DtRelayServerSettings>().Data(), DtRelayServerSettings::kSize));
         app.GetPreferences().keyChain.SetVal(1);
     }
 };

@@ -75,7 +75,7 @@ wxButton* FindButton(Base4Panels& panel, char const* name, PrinterDriverApp& app
 template <typename Dt>
 std::string RecordText(PdCoreData const& record) {
     char const* const text = record.Member<Dt>().Val();
-    return std::string(text, strnlen(text, Dt::sc_nSize - 1));
+    return std::string(text, strnlen(text, Dt::kSize - 1));
 }
 
 }  // namespace
@@ -108,7 +108,7 @@ PanelControlData AuthenticationPanel::BindFeature(unsigned long featureId, wxWin
 
 void AuthenticationPanel::ReplaceDefaultUserName(PrinterDriverApp& app) {
     char const* const defaultText = gc_dfUserAuthenticationUserName.defaultText;
-    char expected[DtUserAuthenticationUserName::sc_nSize] = {};
+    char expected[DtUserAuthenticationUserName::kSize] = {};
     if (defaultText != nullptr) std::strncpy(expected, defaultText, sizeof expected - 1);
     if (std::memcmp(app.GetCoreData().Member<DtUserAuthenticationUserName>().Val(), expected,
                     sizeof expected) != 0)

@@ -24,7 +24,7 @@ using namespace authtest;
 std::vector<PdAuthServerControl> RecordFields(PdCoreData const& record) {
     std::vector<PdAuthServerControl> fields;
     EXPECT_TRUE(PdDecodeRelayServerSettings(record.Member<DtRelayServerSettings>().Val(),
-                                            DtRelayServerSettings::sc_nSize, fields));
+                                            DtRelayServerSettings::kSize, fields));
     return fields;
 }
 

@@ -12,8 +12,8 @@ using Kept = ColorManagementPanel::Kept;
 
 template <typename Dt>
 void StoreValue(PdColorField<Dt>& field, Dt const& value) {
-    if constexpr (requires { Dt::sc_nSize; })
-        PdSetColorTextField(field, std::string(value.Val(), strnlen(value.Val(), Dt::sc_nSize)));
+    if constexpr (requires { Dt::kSize; })
+        PdSetColorTextField(field, std::string(value.Val(), strnlen(value.Val(), Dt::kSize)));
     else
         PdSetColorEnumField(field, static_cast<unsigned char>(value.Val()));
 }

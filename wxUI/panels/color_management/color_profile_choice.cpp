@@ -37,7 +37,7 @@ struct Entry {
 
 template <typename Dt>
 Entry Make(int kind) {
-    return {PdGetCoreDataMember<Dt>(), kind, Dt::sc_nSize - 1, StateOf<Dt>, ReportedOf<Dt>};
+    return {PdGetCoreDataMember<Dt>(), kind, Dt::kSize - 1, StateOf<Dt>, ReportedOf<Dt>};
 }
 
 Entry const* FindEntry(PdBoundSetting const& setting) {

@@ -60,8 +60,8 @@ protected:
         PdPanelTest::SetUp();
         PdPaperProfiles_t& profiles = app.GetPaperProfiles();
         profiles.push_back(CoverTestProfile(3, "Plain", kCoverTestA4, 210000, 297000));
-        profiles.push_back(CoverTestProfile(7, "Cover board", sc_nNoPageSize, 330200, 472000));
-        profiles.push_back(CoverTestProfile(8, "Too wide", sc_nNoPageSize, 331000, 472000));
+        profiles.push_back(CoverTestProfile(7, "Cover board", kNoPageSize, 330200, 472000));
+        profiles.push_back(CoverTestProfile(8, "Too wide", kNoPageSize, 331000, 472000));
     }
     void InstallAccessories(PdInstallableOptions& options) override {
         PdInstallCoverUnits(options);

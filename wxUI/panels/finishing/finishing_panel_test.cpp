@@ -156,7 +156,7 @@ TEST_F(FinishingPanelTest, ACollateClickThatFlipsThePerPagePermissionLightsItsIc
     page.m_nFrom = 2;
     page.m_nTo = 2;
     list.front().m_ranges.push_back(page);
-    std::array<unsigned char, DtPageSpecificTrays::sc_nSize> field{};
+    std::array<unsigned char, DtPageSpecificTrays::kSize> field{};
     ASSERT_TRUE(PdEncodeFromList(list, field.data(), field.size(), nullptr));
     Record().Member<DtPageSpecificTrays>().SetVal(field.data());
     ASSERT_NE(Open(), nullptr);

@@ -41,7 +41,7 @@ PdPerPageEntryKinds PdPermissionIconPreShowFunctor::ScanPerPageList() {
     PdTrayRanges_t list;
     // A field that ends early is examined as far as it decoded.
     // A member cut short still yields its whole entries.
-    (void)PdDecodeToList(field.Val(), DtPageSpecificTrays::sc_nSize, list, false, false);
+    (void)PdDecodeToList(field.Val(), DtPageSpecificTrays::kSize, list, false, false);
     PdPerPageEntryKinds seen;
     for (PdRangeOf<PdTrayData> const& entry : list) {
         PdTrayData const& data = entry.m_value;

@@ -72,7 +72,7 @@ PdTrayRanges_t ListOf(List list) {
 }
 
 void Store(PdCoreData& core, PdTrayRanges_t const& list) {
-    std::array<unsigned char, DtPageSpecificTrays::sc_nSize> field{};
+    std::array<unsigned char, DtPageSpecificTrays::kSize> field{};
     ASSERT_TRUE(PdEncodeFromList(list, field.data(), field.size(), nullptr));
     core.Member<DtPageSpecificTrays>().SetVal(field.data());
 }
@@ -213,11 +213,11 @@ TEST_F(PermissionIconsTest, WithoutApplicationTheIconsOwnVerdictPasses) {
 }
 
 TEST_F(PermissionIconsTest, ACorruptPerPageFieldIsExaminedAsFarAsItDecodes) {
-    std::array<unsigned char, DtPageSpecificTrays::sc_nSize> valid{};
+    std::array<unsigned char, DtPageSpecificTrays::kSize> valid{};
     ASSERT_TRUE(PdEncodeFromList(Entries({kTab}), valid.data(), valid.size(), nullptr));
     struct Case {
         char const* what;
-        std::array<unsigned char, DtPageSpecificTrays::sc_nSize> field;
+        std::array<unsigned char, DtPageSpecificTrays::kSize> field;
     };
     std::vector<Case> cases;
     Case ones{"every byte 0xFF", {}};

@@ -171,7 +171,7 @@ TEST_F(FormChoicesTest, AnUnreachablePrinterKeepsTheStoredFormsUntilItAnswers) {
     entries.front().m_value = 12;
     entries.front().m_ranges = {PdPageRange(2, 4)};
     ASSERT_TRUE(PdEncodeFromList(entries, Record().Member<DtPageSpecificForms>().Data(),
-                                 DtPageSpecificForms::sc_nSize, nullptr));
+                                 DtPageSpecificForms::kSize, nullptr));
     StopPrinter();
     ASSERT_NE(Open(), nullptr);
     EXPECT_EQ(Find<PdCcSuccessFailurePanel>("FORMS_PNL_RESULT")->GetState(),
@@ -184,7 +184,7 @@ TEST_F(FormChoicesTest, AnUnreachablePrinterKeepsTheStoredFormsUntilItAnswers) {
     m_panel->PageFormsChanged();
     PdFormRanges_t kept;
     ASSERT_TRUE(PdDecodeToList(Record().Member<DtPageSpecificForms>().Val(),
-                               DtPageSpecificForms::sc_nSize, kept));
+                               DtPageSpecificForms::kSize, kept));
     ASSERT_EQ(kept.size(), 1u) << "an edit keeps entries of forms not known yet";
     EXPECT_EQ(kept.front().m_value, 12u);
 

@@ -31,7 +31,7 @@ wxColour const kLostSomePages(255, 128, 0);
 
 PdPageRanges_t ParsePages(wxString const& text) {
     PdPageRanges_t ranges;
-    PdNormalizePageRangeText(text.ToStdString(wxConvUTF8), &ranges, sc_nNoPageLimit, kLastPage, 1);
+    PdNormalizePageRangeText(text.ToStdString(wxConvUTF8), &ranges, kNoPageLimit, kLastPage, 1);
     return ranges;
 }
 
@@ -43,7 +43,7 @@ PdFormRanges_t StoredEntries(PrinterDriverApp& app) {
     PdFormRanges_t entries;
     // A member cut short still yields its whole entries.
     (void)PdDecodeToList(app.GetCoreData().Member<DtPageSpecificForms>().Val(),
-                         DtPageSpecificForms::sc_nSize, entries);
+                         DtPageSpecificForms::kSize, entries);
     return entries;
 }
 
@@ -171,7 +171,7 @@ void FormsPanel::CollectPageForms(PdFormRanges_t& entries) const {
 void FormsPanel::StorePageForms(PdFormRanges_t const& entries) {
     PrinterDriverApp* const app = GetApp();
     if (app == nullptr) return;
-    unsigned char block[DtPageSpecificForms::sc_nSize] = {};
+    unsigned char block[DtPageSpecificForms::kSize] = {};
     // A list too long for the member keeps the entries that fit.
     (void)PdEncodeFromList(entries, block, sizeof block, nullptr);
     PdCoreData const& record = app->GetCoreData();

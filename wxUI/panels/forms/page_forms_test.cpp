@@ -31,16 +31,16 @@ protected:
         for (Entry const& e : entries) {
             PdRangeOf<unsigned int> entry;
             entry.m_value = e.first;
-            PdNormalizePageRangeText(e.second, &entry.m_ranges, sc_nNoPageLimit, 9999, 1);
+            PdNormalizePageRangeText(e.second, &entry.m_ranges, kNoPageLimit, 9999, 1);
             list.push_back(entry);
         }
         ASSERT_TRUE(PdEncodeFromList(list, Record().Member<DtPageSpecificForms>().Data(),
-                                     DtPageSpecificForms::sc_nSize, nullptr));
+                                     DtPageSpecificForms::kSize, nullptr));
     }
     std::vector<Entry> Stored() {
         PdFormRanges_t list;
         EXPECT_TRUE(PdDecodeToList(Record().Member<DtPageSpecificForms>().Val(),
-                                   DtPageSpecificForms::sc_nSize, list));
+                                   DtPageSpecificForms::kSize, list));
         std::vector<Entry> entries;
         for (auto const& entry : list)
             entries.emplace_back(entry.m_value, PdRangesToString(entry.m_ranges));

@@ -22,6 +22,6 @@ void GenericPanel::OnPageSizeOrOrientationEvent(wxEvent& event) {
 
 void PdApplyBindingDefault(PrinterDriverApp& app) {
     PdBinding_e const binding = PdGetBindingDefault(app.GetCoreData());
-    if (binding == sc_nNoBinding || binding == app.GetCoreData().Member<DtBinding>().Enum()) return;
+    if (binding == kNoBinding || binding == app.GetCoreData().Member<DtBinding>().Enum()) return;
     app.SetValueWithUndo<DtBinding>(binding, PdSetMode_e::SameAction);
 }

@@ -152,7 +152,7 @@ void PaperPanel::FillProfileList() {
             bool const sized = !profile.IsPaperProfileWithNoPageSize();
             set(kProfileNumber, wxString::Format("%u", profile.m_nIndex));
             set(kProfileName, PdPaperFieldText(profile.m_szName, sizeof profile.m_szName));
-            if (profile.m_nPageSize == sc_nNoPageSize)
+            if (profile.m_nPageSize == kNoPageSize)
                 set(kProfileSize, app->LocalizeFeature(sized ? L10N_OPT_PAGESIZE_CUSTOM
                                                              : L10N_OPT_PAGESIZE_NOSETTING));
             else
@@ -161,7 +161,7 @@ void PaperPanel::FillProfileList() {
                                        static_cast<unsigned long>(profile.m_nPageSize)));
             if (!sized)
                 set(kProfileFeedDir, app->LocalizeFeature(L10N_OPT_FEEDDIR_NOSETTING));
-            else if (profile.m_nFeedDir != sc_nNoFeedDir)
+            else if (profile.m_nFeedDir != kNoFeedDir)
                 set(kProfileFeedDir,
                     PdPaperOptionLabel(*app, gc_dfFeedDir,
                                        static_cast<unsigned long>(profile.m_nFeedDir)));
@@ -216,7 +216,7 @@ void PaperPanel::UpdateProfileButtons() {
     bool registrable = false;
     for (std::uint64_t row : selected) {
         PdPaperProfileData const* const profile = RowProfile(m_pProfileList, row);
-        if (profile == nullptr || profile->m_nPageSize != sc_nNoPageSize) continue;
+        if (profile == nullptr || profile->m_nPageSize != kNoPageSize) continue;
         std::string name;
         registrable = !MakeUniqueCustomSizeName(profile, app->GetPageSizes(), name) &&
                       !profile->IsPaperProfileWithNoPageSize() && !name.empty();
@@ -264,7 +264,7 @@ void PaperPanel::OnRegisterAsCustomSize(wxCommandEvent&) {
     bool registered = false;
     for (std::uint64_t row : selected) {
         PdPaperProfileData const* const profile = RowProfile(m_pProfileList, row);
-        if (profile == nullptr || profile->m_nPageSize != sc_nNoPageSize) continue;
+        if (profile == nullptr || profile->m_nPageSize != kNoPageSize) continue;
         std::string name;
         MakeUniqueCustomSizeName(profile, app->GetPageSizes(), name);
         if (name.empty()) continue;

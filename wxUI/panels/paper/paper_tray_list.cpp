@@ -270,11 +270,11 @@ void PaperPanel::UpdateTrayRow(unsigned tag) {
         unsigned long const size = Number(*app, tray->targetPaperSize);
         set(kTrayPaperSize,
             size == 0 ? wxString()
-            : size == PdNumberOf(sc_nCustomTargetPaperSize)
+            : size == PdNumberOf(kCustomTargetPaperSize)
                 ? app->LocalizeFeature(L10N_OPT_PAGESIZE_CUSTOM)
                 : PdPaperOptionLabel(*app, FeatureOf(*tray->targetPaperSize), size));
         unsigned long const feed = Number(*app, tray->feedDir);
-        set(kTrayFeedDir, feed == PdNumberOf(sc_nNoFeedDir)
+        set(kTrayFeedDir, feed == PdNumberOf(kNoFeedDir)
                               ? wxString()
                               : PdPaperOptionLabel(*app, FeatureOf(*tray->feedDir), feed));
     }

@@ -69,7 +69,7 @@ void SetRadioValueQuietly(PdCcRadioButton* button, bool value) {
 void EnsureLastSize() {
     if (!s_lastCustomSize.IsZero()) return;
     PdPageSize_e size = PdGetDefaultPageSize();
-    if (size == sc_nNoPageSize) size = PdPageSize_e::kA4;
+    if (size == kNoPageSize) size = PdPageSize_e::kA4;
     s_lastCustomSize =
         PdGetPaperSizeExtensions(size, kCustomSizeLengthFactor, PdGetPaperSizeAccuracy_Exact);
 }
@@ -242,7 +242,7 @@ bool CustomSizePanel::IsNameAcceptable() const {
             wxString::FromUTF8(entry.name, strnlen(entry.name, sizeof entry.name));
         if (entryName.CmpNoCase(typed) != 0) continue;
         if (static_cast<unsigned int>(entry.type) != kPrinterPaperType &&
-            entry.pageSize != sc_nNoPageSize)
+            entry.pageSize != kNoPageSize)
             return false;
     }
     return true;
@@ -327,7 +327,7 @@ void AddCustomSizePanel::Apply(int returnCode) {
     if (!IsActive() || GetNameControl() == nullptr) return;
     PdPageSizeData paper;
     paper.type = PdPageSizeType_e::kNotFromEngine;
-    paper.pageSize = sc_nNoPageSize;
+    paper.pageSize = kNoPageSize;
     paper.width = TvConvertFactor(s_lastCustomSize.width, kCustomSizeLengthFactor, sc_nMicrometres);
     paper.height =
         TvConvertFactor(s_lastCustomSize.height, kCustomSizeLengthFactor, sc_nMicrometres);
@@ -338,7 +338,7 @@ void AddCustomSizePanel::Apply(int returnCode) {
     app->ResetPageSizes();
     // The paper just written, not a printer's paper that happens to share its name.
     for (PdPageSizeData const& entry : app->GetPageSizes()) {
-        if (entry.pageSize != sc_nNoPageSize || entry.type != paper.type ||
+        if (entry.pageSize != kNoPageSize || entry.type != paper.type ||
             entry.width != paper.width || entry.height != paper.height ||
             std::strncmp(entry.name, paper.name, sizeof entry.name) != 0)
             continue;

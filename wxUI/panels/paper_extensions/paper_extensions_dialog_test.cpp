@@ -98,7 +98,7 @@ protected:
     // Width and height in micrometres.
     static PdPageSizeData CustomPaper(char const* name, unsigned int width, unsigned int height) {
         PdPageSizeData paper;
-        paper.pageSize = sc_nNoPageSize;
+        paper.pageSize = kNoPageSize;
         paper.width = width;
         paper.height = height;
         std::strncpy(paper.name, name, sizeof paper.name - 1);
@@ -370,7 +370,7 @@ TEST_F(PaperExtensionsDialogTest, AddWritesThePaperAndMakesItTheTargetInOneUndoS
         app.GetPageSizes().begin(), app.GetPageSizes().end(),
         [](PdPageSizeData const& e) { return std::strcmp(e.name, "Poster 250") == 0; }));
     PdCoreData const& record = app.GetCoreData();
-    EXPECT_EQ(record.Member<DtTargetPaperSize>(), sc_nCustomTargetPaperSize);
+    EXPECT_EQ(record.Member<DtTargetPaperSize>(), kCustomTargetPaperSize);
     EXPECT_STREQ(record.Member<DtTargetPaperSizeName>().Val(), "Poster 250");
     EXPECT_EQ(record.Member<DtCustomTargetPaperSizeWidth>().Val(), 250 * kRecordUnitsPerMillimetre);
     EXPECT_EQ(record.Member<DtCustomTargetPaperSizeHeight>().Val(),

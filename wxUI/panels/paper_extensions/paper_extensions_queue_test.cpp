@@ -105,7 +105,7 @@ TEST_F(PaperExtensionsQueueTest, ThePaperJustAddedBecomesTheTargetNotThePrinters
     ShowPaperExtensionsDialog(&app, PaperExtensions_AddCustomSize);
     ASSERT_TRUE(shown);
     PdCoreData const& record = app.GetCoreData();
-    EXPECT_EQ(record.Member<DtTargetPaperSize>(), sc_nCustomTargetPaperSize);
+    EXPECT_EQ(record.Member<DtTargetPaperSize>(), kCustomTargetPaperSize);
     EXPECT_STREQ(record.Member<DtTargetPaperSizeName>().Val(), "Hall");
     EXPECT_EQ(record.Member<DtCustomTargetPaperSizeWidth>().Val(), 3000000u);
     EXPECT_EQ(record.Member<DtCustomTargetPaperSizeHeight>().Val(), 4000000u);

@@ -206,17 +206,17 @@ TEST_F(PerfectBindingPanelTest, AProfilePlaceTheOptionsRefuseLandsNotAtAllAndIts
 
 TEST_F(PerfectBindingPanelTest, ProfilesFromThePrinterWithOverlongOrBrokenFieldsAreCutNeverFatal) {
     PdPaperProfiles_t& profiles = app.GetPaperProfiles();
-    PdPaperProfileData longName = CoverTestProfile(11, "", sc_nNoPageSize, 300000, 400000);
+    PdPaperProfileData longName = CoverTestProfile(11, "", kNoPageSize, 300000, 400000);
     // 201 bytes with no terminator, a two-byte character across the end.
     std::memset(longName.m_szName, 'a', sizeof longName.m_szName);
     longName.m_szName[sizeof longName.m_szName - 1] = '\xC3';
     std::memset(longName.m_szCustomMediaColorName, 'c', sizeof longName.m_szCustomMediaColorName);
     profiles.push_back(longName);
     PdPaperProfileData broken =
-        CoverTestProfile(12, "Bad \xFF\xFE name", sc_nNoPageSize, 300000, 400000);
+        CoverTestProfile(12, "Bad \xFF\xFE name", kNoPageSize, 300000, 400000);
     profiles.push_back(broken);
-    profiles.push_back(CoverTestProfile(13, "Zero", sc_nNoPageSize, 0, 0));
-    profiles.push_back(CoverTestProfile(14, "Huge", sc_nNoPageSize, 0xFFFFFFFFu, 0xFFFFFFFFu));
+    profiles.push_back(CoverTestProfile(13, "Zero", kNoPageSize, 0, 0));
+    profiles.push_back(CoverTestProfile(14, "Huge", kNoPageSize, 0xFFFFFFFFu, 0xFFFFFFFFu));
     ASSERT_NO_FATAL_FAILURE(Open(PdPanelName::kPerfectBinding));
     Pick(Named<PdCcChoice>(m_binding, "PERFECTBINDING_CH_PERFECTBINDMODE"),
          PdNumberOf(PdPerfectBindMode_e::k2In1));

@@ -8,7 +8,7 @@
 
 namespace {
 
-// Columns of sc_screenTypeAdditions.
+// Columns of kScreenTypeAdditions.
 enum Column : unsigned {
     kTextGraphicsDot1,
     kTextGraphicsDot2,
@@ -25,7 +25,7 @@ unsigned InstalledName(PdInstallableOptions const& options, PdEnumFeature const&
 }
 
 long FindAddition(Column column, unsigned value) {
-    for (PdScreenTypeAddition const& row : sc_screenTypeAdditions)
+    for (PdScreenTypeAddition const& row : kScreenTypeAdditions)
         if (row.matches[column] == value) return static_cast<long>(row.textId);
     return -1;
 }
@@ -48,7 +48,7 @@ void Relabel(PrinterDriverApp* app, PdCcChoice* choice, PdEnumFeature const& fea
 
 }  // namespace
 
-PdScreenTypeAddition const sc_screenTypeAdditions[12] = {
+PdScreenTypeAddition const kScreenTypeAdditions[12] = {
     {{1, 1, 1, 1, 4}, L10N_LBL_SCREENTYPEADDITION_DOT270},
     {{2, 2, 2, 2, 4}, L10N_LBL_SCREENTYPEADDITION_DOT210},
     {{3, 3, 3, 3, 4}, L10N_LBL_SCREENTYPEADDITION_DOT190},

@@ -19,7 +19,7 @@ struct PdScreenTypeAddition {
 };
 
 // Rows 0 to 8 serve the dot options, rows 9 to 11 the error-diffusion option.
-extern PdScreenTypeAddition const sc_screenTypeAdditions[12];
+extern PdScreenTypeAddition const kScreenTypeAdditions[12];
 
 // The text id of the screen name behind the option of the screen type; -1 when the printer
 // names none, or names one outside its option's values.

@@ -34,7 +34,7 @@ protected:
             list.push_back(entry);
         }
         auto& member = app.GetCoreData().Member<DtPageSpecificTrays>();
-        ASSERT_TRUE(PdEncodeFromList(list, member.Data(), DtPageSpecificTrays::sc_nSize, nullptr));
+        ASSERT_TRUE(PdEncodeFromList(list, member.Data(), DtPageSpecificTrays::kSize, nullptr));
     }
 };
 

@@ -49,7 +49,7 @@ protected:
         for (unsigned short page = 1; page <= 5; ++page)
             list.push_back(TabOnPage(page, texts[page - 1], page == 5 ? 6 : 0));
         auto& member = Record().Member<DtPageSpecificTrays>();
-        ASSERT_TRUE(PdEncodeFromList(list, member.Data(), DtPageSpecificTrays::sc_nSize, nullptr));
+        ASSERT_TRUE(PdEncodeFromList(list, member.Data(), DtPageSpecificTrays::kSize, nullptr));
     }
     PdBoundSetting SettingOf(PdPanelRow const& row) const {
         return PdBoundSetting::Record(*PdFindFeatureMember(row.featureId));
@@ -334,7 +334,7 @@ TEST_F(TabSettingsPanelTest, BadTabTextsShowReplacedAndPaintWithoutHarm) {
     list.push_back(TabOnPage(3, longText.c_str(), 0));
     Record().Member<DtTab1NumOfTabs>().SetVal(3);
     auto& member = Record().Member<DtPageSpecificTrays>();
-    ASSERT_TRUE(PdEncodeFromList(list, member.Data(), DtPageSpecificTrays::sc_nSize, nullptr));
+    ASSERT_TRUE(PdEncodeFromList(list, member.Data(), DtPageSpecificTrays::kSize, nullptr));
     ASSERT_NE(Open(), nullptr);
     ASSERT_TRUE(guitest::ShowAt(m_host, wxRect(0, 0, 1024, 768)));
     auto* tabs = static_cast<PdCcChoice*>(
@@ -367,7 +367,7 @@ TEST_F(TabSettingsPanelTest, PreviewsShowTheTabBrushesAndTheChosenTabsTextInItsC
             return guitest::ColourNear(pixel, colour, tolerance);
         });
     };
-    EXPECT_GT(count(set.previewGeneric, sc_tabPreviewBrushes[0].GetColour(), 4), 20)
+    EXPECT_GT(count(set.previewGeneric, kTabPreviewBrushes[0].GetColour(), 4), 20)
         << "the first tab in the first brush";
     wxColour const fuchsia(0xFF, 0x00, 0xFF);
     EXPECT_EQ(count(set.previewOrientationAndPosition, fuchsia, 60), 0) << "Sample in black";

@@ -45,7 +45,7 @@ bool Contains(std::list<T> const& list, T const& value) {
 PdTrayRanges_t PdDecodeTabRecord(PdCoreData const& record) {
     PdTrayRanges_t entries;
     bool const shift = record.Member<DtTabImageShift>() == PdTabImageShift_e::kTrue;
-    if (!PdDecodeToList(record.Member<DtPageSpecificTrays>().Val(), DtPageSpecificTrays::sc_nSize,
+    if (!PdDecodeToList(record.Member<DtPageSpecificTrays>().Val(), DtPageSpecificTrays::kSize,
                         entries, shift, false))
         entries.clear();
     return entries;
@@ -95,7 +95,7 @@ bool PdTabEntryList::EncodeTabs(PdCoreData const& record,
         }
     }
     list.insert(list.end(), m_entries.begin(), m_entries.end());
-    buffer.assign(DtPageSpecificTrays::sc_nSize, 0);
+    buffer.assign(DtPageSpecificTrays::kSize, 0);
     return PdEncodeFromList(list, buffer.data(), buffer.size(), nullptr);
 }
 

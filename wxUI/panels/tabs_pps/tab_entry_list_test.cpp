@@ -52,14 +52,14 @@ PdPageRanges_t Typed(char const* text) {
 std::unique_ptr<PdCoreData> RecordWith(PdTrayRanges_t const& entries) {
     auto record = std::make_unique<PdCoreData>(PdGetCoreDefaults());
     auto& field = record->Member<DtPageSpecificTrays>();
-    std::fill(field.Data(), field.Data() + DtPageSpecificTrays::sc_nSize, 0);
-    EXPECT_TRUE(PdEncodeFromList(entries, field.Data(), DtPageSpecificTrays::sc_nSize, nullptr));
+    std::fill(field.Data(), field.Data() + DtPageSpecificTrays::kSize, 0);
+    EXPECT_TRUE(PdEncodeFromList(entries, field.Data(), DtPageSpecificTrays::kSize, nullptr));
     return record;
 }
 
 PdTrayRanges_t Decoded(unsigned char const* buffer) {
     PdTrayRanges_t entries;
-    EXPECT_TRUE(PdDecodeToList(buffer, DtPageSpecificTrays::sc_nSize, entries, false, false));
+    EXPECT_TRUE(PdDecodeToList(buffer, DtPageSpecificTrays::kSize, entries, false, false));
     return entries;
 }
 
@@ -291,7 +291,7 @@ TEST(TabEntryList, ReloadKeepsOnlyTabEntriesInPerPageOrder) {
     EXPECT_TRUE(HasBlankSheetBeforeFirstPage(*record));
 
     auto& field = record->Member<DtPageSpecificTrays>();
-    std::fill(field.Data(), field.Data() + DtPageSpecificTrays::sc_nSize, 0xFF);
+    std::fill(field.Data(), field.Data() + DtPageSpecificTrays::kSize, 0xFF);
     list.ReloadTabs(*record);
     EXPECT_LE(list.Entries().size(), 0xFFFFu) << "a count beyond the block stays bounded";
 }

@@ -46,7 +46,7 @@ TEST_F(MainDialogTest, TheTabsPageFitsTheDialogInEnglishAndGerman) {
     auto& field = app.GetCoreData().Member<DtPageSpecificTrays>();
     ASSERT_TRUE(
         PdEncodeFromList({SheetsTab(2, 1, 1, 2), SheetsTab(5, 0, 0, 0), SheetsTab(7, 0, 2, 1)},
-                         field.Data(), DtPageSpecificTrays::sc_nSize, nullptr));
+                         field.Data(), DtPageSpecificTrays::kSize, nullptr));
     MainDialog* const dialog = Open();
     TabsPpsPanel* const panel = ShowTabsPage(dialog);
     ASSERT_NE(panel, nullptr);
@@ -82,7 +82,7 @@ TEST_F(MainDialogTest, TheTabsPageFitsTheDialogInEnglishAndGerman) {
 TEST_F(MainDialogTest, TheTabListHasNoDarkFrameInEnglishAndGerman) {
     auto& field = app.GetCoreData().Member<DtPageSpecificTrays>();
     ASSERT_TRUE(PdEncodeFromList({SheetsTab(2, 1, 1, 2), SheetsTab(5, 0, 0, 0)}, field.Data(),
-                                 DtPageSpecificTrays::sc_nSize, nullptr));
+                                 DtPageSpecificTrays::kSize, nullptr));
     MainDialog* const dialog = Open();
     TabsPpsPanel* const panel = ShowTabsPage(dialog);
     ASSERT_NE(panel, nullptr);

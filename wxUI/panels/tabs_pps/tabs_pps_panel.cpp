@@ -363,7 +363,7 @@ bool TabsPpsPanel::SelectedValue(PdCcChoice const* choice, unsigned char& value)
 void TabsPpsPanel::RewriteSections() {
     if (m_pSections == nullptr) return;
     std::string const text =
-        PdNormalizePageRangeText(m_tabEntries.FormatTabPages(), nullptr, sc_nNoPageLimit, 65535, 1);
+        PdNormalizePageRangeText(m_tabEntries.FormatTabPages(), nullptr, kNoPageLimit, 65535, 1);
     // The same text or one outside the limits leaves the field as it is.
     (void)m_pSections->SetValueChecked(wxString::FromUTF8(text), false);
 }

@@ -31,7 +31,7 @@ protected:
     // The per-page list as stored now.
     std::vector<unsigned char> StoredBytes() {
         unsigned char const* bytes = Record().Member<DtPageSpecificTrays>().Val();
-        return {bytes, bytes + DtPageSpecificTrays::sc_nSize};
+        return {bytes, bytes + DtPageSpecificTrays::kSize};
     }
     // The top undo step is the per-page list's and takes it back to `before`.
     void ExpectUndoStepTo(std::vector<unsigned char> const& before) {
@@ -39,8 +39,7 @@ protected:
         auto const& step = app.GetUndoSteps().back();
         EXPECT_EQ(&step.setting.Trait(), &Record().Member<DtPageSpecificTrays>());
         unsigned char const* undone = step.snapshot.Member<DtPageSpecificTrays>().Val();
-        EXPECT_EQ(std::vector<unsigned char>(undone, undone + DtPageSpecificTrays::sc_nSize),
-                  before);
+        EXPECT_EQ(std::vector<unsigned char>(undone, undone + DtPageSpecificTrays::kSize), before);
     }
     void StoreEntries(PdTrayRanges_t const& entries) { PdStorePerPageList(Record(), entries); }
     PdTrayRanges_t StoredEntries() { return PdStoredPerPageList(Record()); }
@@ -431,7 +430,7 @@ TEST_F(TabsPpsPanelTest, PlugInModeKeepsPageOneBehindABlankSheetBeforeTheFirstPa
 
 TEST_F(TabsPpsPanelTest, AListThatNoLongerFitsIsRefusedVisiblyWithOneBell) {
     // Long tab texts, then a last text that leaves less room than one inserted sheet needs.
-    std::vector<unsigned char> probe(DtPageSpecificTrays::sc_nSize);
+    std::vector<unsigned char> probe(DtPageSpecificTrays::kSize);
     auto const fits = [&probe](PdTrayRanges_t const& list) {
         return PdEncodeFromList(list, probe.data(), probe.size(), nullptr);
     };

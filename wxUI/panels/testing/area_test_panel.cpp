@@ -58,7 +58,7 @@ AreaTestPanel* PdInstallAreaTestPanel(MainDialog* dialog, wxString const& classN
 std::vector<std::pair<wchar_t const*, std::vector<unsigned long>>> const& PdOfferingPanels() {
     static std::vector<std::pair<wchar_t const*, std::vector<unsigned long>>> const s_panels = [] {
         std::vector<std::pair<wchar_t const*, std::vector<unsigned long>>> panels;
-        for (MainDialog::PanelRow const& row : MainDialog::sc_MainDialogPanels) {
+        for (MainDialog::PanelRow const& row : MainDialog::kMainDialogPanels) {
             std::unique_ptr<wxObject> const made(wxCreateDynamicObject(row.szClassName));
             auto const* const panel = dynamic_cast<Base4Panels const*>(made.get());
             if (panel == nullptr || panel->IsGenericPanel()) continue;
@@ -82,7 +82,7 @@ void PdInstallOfferingTestPanels(MainDialog* dialog, int height) {
 }
 
 void PdHideTablePanels(MainDialog* dialog) {
-    for (MainDialog::PanelRow const& row : MainDialog::sc_MainDialogPanels) {
+    for (MainDialog::PanelRow const& row : MainDialog::kMainDialogPanels) {
         PdPanelEntry* const entry = dialog->FindPanelEntry(row.szClassName);
         Base4Panels* const panel = entry != nullptr ? entry->panel.get() : nullptr;
         if (panel == nullptr || PdIsGenericPanel(panel) || panel->GetPanelRows().empty()) continue;

@@ -11,13 +11,13 @@
 
 inline void PdStorePerPageList(PdCoreData& record, PdTrayRanges_t const& entries) {
     auto& field = record.Member<DtPageSpecificTrays>();
-    std::fill(field.Data(), field.Data() + DtPageSpecificTrays::sc_nSize, 0);
-    ASSERT_TRUE(PdEncodeFromList(entries, field.Data(), DtPageSpecificTrays::sc_nSize, nullptr));
+    std::fill(field.Data(), field.Data() + DtPageSpecificTrays::kSize, 0);
+    ASSERT_TRUE(PdEncodeFromList(entries, field.Data(), DtPageSpecificTrays::kSize, nullptr));
 }
 
 inline PdTrayRanges_t PdStoredPerPageList(PdCoreData const& record) {
     PdTrayRanges_t entries;
     EXPECT_TRUE(PdDecodeToList(record.Member<DtPageSpecificTrays>().Val(),
-                               DtPageSpecificTrays::sc_nSize, entries, false, false));
+                               DtPageSpecificTrays::kSize, entries, false, false));
     return entries;
 }

@@ -39,7 +39,7 @@ constexpr unsigned kDigitsConverter = 12;
 constexpr unsigned kPageRangeConverter = 7;
 
 // One page for a tab row, any number otherwise.
-unsigned long PageLimitOf(PdTrayData const& data) { return data.IsTab() ? 1 : sc_nNoPageLimit; }
+unsigned long PageLimitOf(PdTrayData const& data) { return data.IsTab() ? 1 : kNoPageLimit; }
 
 PdPageRanges_t PagesOfText(wxString const& text, PdTrayData const& data) {
     PdPageRanges_t ranges;
@@ -119,7 +119,7 @@ void TraysPpsPanel::FillTrayEditor(std::uint64_t row, PdCcChoice* editor) {
     PdGetInstallableOptionsConstrainedInputSlots(app->GetInstallableOptions(), hidden);
     PdGetFirstAvailablePostInserter(app->GetInstallableOptions(), &hidden);
     for (PdUniversalTray_e tray : hidden) {
-        auto slot = sc_nNoPPSInputSlot;
+        auto slot = kNoPPSInputSlot;
         PdConvertTray(tray, slot);
         editor->HideValue(static_cast<unsigned long>(slot));
     }

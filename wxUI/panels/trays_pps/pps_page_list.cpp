@@ -73,7 +73,7 @@ PdRangeOf<PdTrayData>* DataOf(void* data) { return static_cast<PdRangeOf<PdTrayD
 // A field that ends early is shown as far as it decoded.
 void DecodeEntries(PdCoreData const& core, PdTrayRanges_t& entries) {
     // A member cut short still yields its whole entries.
-    (void)PdDecodeToList(core.Member<DtPageSpecificTrays>().Val(), DtPageSpecificTrays::sc_nSize,
+    (void)PdDecodeToList(core.Member<DtPageSpecificTrays>().Val(), DtPageSpecificTrays::kSize,
                          entries, core.Member<DtTabImageShift>() == PdTabImageShift_e::kTrue,
                          false);
 }
@@ -318,7 +318,7 @@ void TraysPpsPanel::UpdateRow(std::uint64_t row) {
     }
     cell(kPpsColumnType, type, t || tab);
 
-    wxString tray = data.m_nTray == sc_nNoPPSInputSlot
+    wxString tray = data.m_nTray == kNoPPSInputSlot
                         ? wxString()
                         : OptionLabel(*app, gc_dfPPSInputSlot, data.m_nTray);
     if (tabOnTab) {
@@ -390,9 +390,9 @@ void TraysPpsPanel::FitAndCountLines(std::vector<PpsPageRow>& rows) {
             if (counts(row)) entries.push_back(row.data);
         total += entries.size();
         auto& field = copy->Member<DtPageSpecificTrays>();
-        std::fill(field.Data(), field.Data() + DtPageSpecificTrays::sc_nSize, 0);
+        std::fill(field.Data(), field.Data() + DtPageSpecificTrays::kSize, 0);
         bool const fits =
-            PdEncodeFromList(entries, field.Data(), DtPageSpecificTrays::sc_nSize, nullptr);
+            PdEncodeFromList(entries, field.Data(), DtPageSpecificTrays::kSize, nullptr);
         if (fits || entries.empty()) break;
         for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
             if (row->state != kPpsRowValid && row->state != kPpsRowLosesPages) continue;

@@ -55,8 +55,8 @@ std::optional<PdPageRanges_t> PdPpsRowConflict(PdRangeOf<PdTrayData> const& edit
 }
 
 bool PdArePpsEntriesEqual(PdRangeOf<PdTrayData> const& a, PdRangeOf<PdTrayData> const& b) {
-    std::vector<unsigned char> left(DtPageSpecificTrays::sc_nSize);
-    std::vector<unsigned char> right(DtPageSpecificTrays::sc_nSize);
+    std::vector<unsigned char> left(DtPageSpecificTrays::kSize);
+    std::vector<unsigned char> right(DtPageSpecificTrays::kSize);
     bool const fits = PdEncodeFromList({a}, left.data(), left.size(), nullptr) &&
                       PdEncodeFromList({b}, right.data(), right.size(), nullptr);
     return fits && left == right;

@@ -29,7 +29,7 @@ PdPerPageEntryKinds ScanEntries(PdCoreData const& core) {
     PdTrayRanges_t list;
     DtPageSpecificTrays const& field = core.Member<DtPageSpecificTrays>();
     // A member cut short still yields its whole entries.
-    (void)PdDecodeToList(field.Val(), DtPageSpecificTrays::sc_nSize, list, false, false);
+    (void)PdDecodeToList(field.Val(), DtPageSpecificTrays::kSize, list, false, false);
     PdPerPageEntryKinds seen;
     for (PdRangeOf<PdTrayData> const& entry : list) {
         seen.any = true;

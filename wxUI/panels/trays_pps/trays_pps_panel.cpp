@@ -42,7 +42,7 @@ void OnChapterPagesUpdate(PdUpdateFlags flags, std::list<unsigned long> const&,
         case kCoreDataValueChanged: {
             DtChapterPages const& pages = app->GetCoreData().Member<DtChapterPages>();
             wxString const shown =
-                wxString::FromUTF8(PdChapterPagesText(pages.Val(), DtChapterPages::sc_nSize));
+                wxString::FromUTF8(PdChapterPagesText(pages.Val(), DtChapterPages::kSize));
             // What the user is typing stays as typed; a text outside the limits is not shown.
             if (!text->HasFocus() && text->GetValue() != shown)
                 (void)text->SetValueChecked(shown, false);
@@ -90,7 +90,7 @@ PanelControlData BindChapter(Base4Panels& panel, PdPanelRow const& row, wxWindow
     text->SetValidator(*TvCcGetTextConverter(kPageRangeConverter));
     text->SetMaxLength(kChapterTextLength);
     DtChapterPages const& pages = app->GetCoreData().Member<DtChapterPages>();
-    text->SetText(wxString::FromUTF8(PdChapterPagesText(pages.Val(), DtChapterPages::sc_nSize)),
+    text->SetText(wxString::FromUTF8(PdChapterPagesText(pages.Val(), DtChapterPages::kSize)),
                   false);
     PanelBindAllEvents(&panel, text,
                        TvSharedPointer<PdCcBindable::EventListener>(
@@ -429,7 +429,7 @@ void TraysPpsPanel::OnChapterPagesEvent(wxEvent& event) {
     PrinterDriverApp* const app = GetApp();
     if (app == nullptr) return;
     wxString const typed = TvCcConvertText(text->GetValue(), text->GetValidator());
-    unsigned char buffer[DtChapterPages::sc_nSize];
+    unsigned char buffer[DtChapterPages::kSize];
     PdChapterPagesFromText(typed.ToStdString(), buffer);
     // Focus changes and Enter without a new text make no undo step.
     if (std::memcmp(buffer, app->GetCoreData().Member<DtChapterPages>().Val(), sizeof buffer) == 0)

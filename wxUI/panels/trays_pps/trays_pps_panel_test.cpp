@@ -217,7 +217,7 @@ TEST_F(TraysPpsPanelTest, AnEditThatDoesNotFitStoresNothingBeepsOnceAndShowsTheR
     // Long entries, then entries without pages fill the field to less than a new entry's bytes.
     PdTrayRanges_t entries;
     auto const fits = [&entries] {
-        std::vector<unsigned char> probe(DtPageSpecificTrays::sc_nSize);
+        std::vector<unsigned char> probe(DtPageSpecificTrays::kSize);
         return PdEncodeFromList(entries, probe.data(), probe.size(), nullptr);
     };
     PdRangeOf<PdTrayData> big = PpsEntry(PdPPSPrintType_e::kInsertBlankSheet, {});
@@ -444,16 +444,15 @@ TEST_F(TraysPpsPanelTest, GarbageFromALoadedRecordIsShownBoundedAndNeverWrittenB
         SCOPED_TRACE(c.name);
         StoreEntries(valid);
         auto& field = Record().Member<DtPageSpecificTrays>();
-        std::fill(field.Data() + c.truncateAt, field.Data() + DtPageSpecificTrays::sc_nSize,
-                  c.fill);
+        std::fill(field.Data() + c.truncateAt, field.Data() + DtPageSpecificTrays::kSize, c.fill);
         if (c.truncateAt == 2) field.Data()[1] = 0xFF;
         auto& chapter = Record().Member<DtChapterPages>();
-        std::fill(chapter.Data(), chapter.Data() + DtChapterPages::sc_nSize, c.fill);
+        std::fill(chapter.Data(), chapter.Data() + DtChapterPages::kSize, c.fill);
         PdCoreData const before = Record();
         app.ClearUndoSteps();
         m_host->OnCoreDataLoaded(true);
         m_panel->RefreshPanel(false);
-        EXPECT_LE(List()->GetRowCount(), DtPageSpecificTrays::sc_nSize / 4);
+        EXPECT_LE(List()->GetRowCount(), DtPageSpecificTrays::kSize / 4);
         EXPECT_EQ(std::memcmp(&Record(), &before, sizeof before), 0);
         EXPECT_TRUE(app.GetUndoSteps().empty());
     }
@@ -471,7 +470,7 @@ TEST_F(TraysPpsPanelTest, MegabytesOfPageTextAreReducedBeforeTheyAreStored) {
     PdPageRanges_t chapters;
     unsigned long position = 0;
     EXPECT_TRUE(PdReadRangeFromBuffer(Record().Member<DtChapterPages>().Val(),
-                                      DtChapterPages::sc_nSize, position, chapters));
+                                      DtChapterPages::kSize, position, chapters));
     unsigned long pages = 0;
     for (PdPageRange const& range : chapters) pages += range.m_nTo - range.m_nFrom + 1u;
     EXPECT_EQ(pages, 30u) << "the highest 30 pages";
