@@ -129,6 +129,9 @@ public:
     // Makes the buttons of the radio panels that Initialize binds (PdMakePanelRadioButtons), for
     // CreateContents; a panel that binds more than its table's rows makes theirs too.
     virtual void MakeRadioButtons();
+    // Fills and measures, for CreateContents, the lists that do not follow the settings, so that
+    // the first display measures none of them; nothing by default.
+    virtual void FillFixedLists();
     // Binds every feature listed for request 2; nothing without application.
     virtual void Initialize();
     // Ends pending edits: list cells and the focused text field.

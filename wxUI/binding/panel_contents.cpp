@@ -81,7 +81,10 @@ bool Base4Panels::CreateContents() {
     // The resource reports a layout it cannot load, as for CreateFrame.
     if (!PanelLayoutHandler::Load(this, GetParent(), layout, true)) return false;
     MakeRadioButtons();
+    FillFixedLists();
     return true;
 }
 
 void Base4Panels::MakeRadioButtons() { PdMakePanelRadioButtons(*this); }
+
+void Base4Panels::FillFixedLists() {}

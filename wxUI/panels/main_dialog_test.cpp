@@ -11,8 +11,12 @@
 
 #include <set>
 
+#include "core/constraints/printer_fonts.h"
+#include "wxUI/binding/choice.h"
+#include "wxUI/controls/window_helpers.h"
 #include "wxUI/panels/main_dialog_fixture.h"
 #include "wxUI/panels/panel_names.h"
+#include "wxUI/panels/tab_settings/tab_font_choice.h"
 #include "wxUI/panels/tool_bar_rules.h"
 #include "wxUI/resources/embedded_files.h"
 #include "wxUI/resources/layout_lint.h"
@@ -229,6 +233,30 @@ TEST_F(MainDialogTest, PanelsMadeWhileIdleLeaveTheFocusOutOfHiddenPanels) {
         EXPECT_FALSE(focused != nullptr && gtk_widget_is_ancestor(focused, panel))
             << entry.className;
     }
+}
+
+// The tab font lists, the same whatever the settings, are filled while idle: a first display
+// shapes none of the font names.
+TEST_F(MainDialogTest, TheTabFontListsAreFilledWhileIdleBeforeTheirPanelShows) {
+    MainDialog* const dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    Base4Panels* const tabs = dialog->FindPanelEntry(PdPanelName::kTabSettings)->Panel();
+    ASSERT_TRUE(guitest::WaitUntil([tabs] { return !tabs->GetChildren().empty(); }));
+    guitest::WaitForIdle();
+    ASSERT_FALSE(tabs->IsShown());
+    unsigned fonts = 0;
+    for (TabPreviewFontInfo const& font : GetTabPreviewFonts())
+        if (font.label != nullptr && font.name != nullptr) ++fonts;
+    int lists = 0;
+    for (PdPanelRow const& row : tabs->GetPanelRows()) {
+        if (row.compose != &PdBindTabFontChoice) continue;
+        auto* const choice = dynamic_cast<PdCcChoice*>(
+            TvCcFindWindow(PdPanelRowControlName(*tabs, row), tabs, nullptr));
+        ASSERT_NE(choice, nullptr) << PdPanelRowControlName(*tabs, row);
+        EXPECT_EQ(choice->GetItemCount(), fonts) << PdPanelRowControlName(*tabs, row);
+        ++lists;
+    }
+    EXPECT_EQ(lists, 2) << "one font list per tab set";
 }
 
 TEST(ToolBarRules, NavigationButtonsFollowWidthsAndViewStart) {

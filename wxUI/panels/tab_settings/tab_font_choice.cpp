@@ -12,6 +12,28 @@
 #include "wxUI/panels/tab_settings/tab_set_settings.h"
 #include "wxUI/panels/tab_settings/tab_settings_panel.h"
 
+namespace {
+
+// Offered first where the language's default font is not in the list.
+constexpr char kPreferredFontLabel[] = "Arial";
+
+}  // namespace
+
+void PdFillTabFontChoice(PdCcChoice& choice) {
+    if (choice.GetItemCount() > 0) return;
+    bool const events = choice.BeginFill(1);
+    std::uint64_t value = 0;
+    for (TabPreviewFontInfo const& font : GetTabPreviewFonts()) {
+        if (font.label == nullptr || font.name == nullptr) continue;
+        if (choice.AppendItem(wxString::FromUTF8(font.label),
+                              choice.CreateItemData(value, font.name, {})) >= 0)
+            ++value;
+    }
+    choice.EndFill(0, events);
+    // Measured now, while the window is idle: each font's name is shaped for the cell size.
+    static_cast<void>(choice.GetBestSize());
+}
+
 PanelControlData PdBindTabFontChoice(Base4Panels& panel, PdPanelRow const& row,
                                      wxWindow* otherParent) {
     PrinterDriverApp* const app = panel.GetApp();
@@ -24,20 +46,11 @@ PanelControlData PdBindTabFontChoice(Base4Panels& panel, PdPanelRow const& row,
     PdBoundSetting const setting = PdBoundSetting::Record(*member);
     std::string const stored = setting.GetText(*app);
     std::string const fallback = PdGetDefaultTabFont(app->GetLanguage());
-    bool const events = choice->BeginFill(1);
-    int current = -1;
-    int preferred = -1;
-    std::uint64_t value = 0;
-    for (TabPreviewFontInfo const& font : GetTabPreviewFonts()) {
-        if (font.label == nullptr || font.name == nullptr) continue;
-        int const index = choice->AppendItem(wxString::FromUTF8(font.label),
-                                             choice->CreateItemData(value, font.name, {}));
-        if (index < 0) continue;
-        ++value;
-        if (stored == font.name) current = index;
-        if (preferred < 0 && std::string_view(font.label) == "Arial") preferred = index;
-        if (fallback == font.name) preferred = index;
-    }
+    PdFillTabFontChoice(*choice);
+    int const current = choice->FindIndexByKeyword(stored.c_str());
+    int preferred = choice->FindIndexByKeyword(fallback.c_str());
+    if (preferred < 0) preferred = choice->FindString(kPreferredFontLabel, true);
+    bool const events = choice->BeginFill(0);
     choice->EndFill(current >= 0 ? current : std::max(preferred, 0), events);
     if (current < 0 && choice->GetCount() > 0) {
         // The stored name is not offered: the shown default becomes the record's too, as a

@@ -255,6 +255,14 @@ PanelControlData TabSettingsPanel::BindFeature(unsigned long featureId, wxWindow
     return data;
 }
 
+void TabSettingsPanel::FillFixedLists() {
+    for (PdPanelRow const& row : GetPanelRows())
+        if (row.compose == &PdBindTabFontChoice)
+            if (auto* const choice = dynamic_cast<PdCcChoice*>(
+                    TvCcFindWindow(PdPanelRowControlName(*this, row), this, nullptr)))
+                PdFillTabFontChoice(*choice);
+}
+
 void TabSettingsPanel::Initialize() {
     Base4Panels::Initialize();
     PrinterDriverApp* const app = GetApp();

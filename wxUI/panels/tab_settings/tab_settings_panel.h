@@ -31,6 +31,7 @@ public:
     std::span<PdPanelRow const> GetPanelRows() const override;
     PanelControlData BindFeature(unsigned long featureId, wxWindow* otherParent,
                                  std::list<PanelFeatureEntry> const& features) override;
+    void FillFixedLists() override;
     void Initialize() override;
     void RefreshPanel(bool firstTime) override;
     void OnCoreDataLoaded(bool loaded) override;
