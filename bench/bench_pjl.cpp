@@ -60,9 +60,8 @@ PdCoreData WorstCaseRecord() {
         chapters.emplace_back(static_cast<unsigned short>(2000 * i + 1),
                               static_cast<unsigned short>(2000 * i + 2000));
     unsigned long position = 0;
-    // The ranges fit the member.
-    (void)PdWriteRangeToBuffer(chapters, record.Member<DtChapterPages>().Data(),
-                               DtChapterPages::kSize, position);
+    PdWriteRangeToBuffer(chapters, record.Member<DtChapterPages>().Data(), DtChapterPages::kSize,
+                         position);
     record.Member<DtChapterMode>().SetVal(1);
     return record;
 }

@@ -70,8 +70,7 @@ void LineReader::BeginHold() {
 }
 
 void LineReader::EndHold(bool release) {
-    // The output keeps a failed write.
-    if (release) (void)WriteOut(m_out, m_held);
+    if (release) WriteOut(m_out, m_held);
     m_held.clear();
     m_held.shrink_to_fit();
     m_bHolding = false;
@@ -84,15 +83,13 @@ void LineReader::Pass(std::size_t length, bool keep) {
         if (m_held.size() + length <= kHoldLimit) {
             m_held.append(m_buffer + m_nStart, length);
         } else {
-            // The output keeps the failure.
-            (void)WriteOut(m_out, m_held);
+            WriteOut(m_out, m_held);
             m_held.clear();
             m_bSpilled = true;
         }
     }
     keep = keep || (m_bHolding && m_bSpilled);
-    // The output keeps a failed write.
-    if (keep) (void)WriteOut(m_out, m_buffer + m_nStart, length);
+    if (keep) WriteOut(m_out, m_buffer + m_nStart, length);
     m_bLineStart = IsLineEnd(m_buffer[m_nStart + length - 1]);
     m_nStart += length;
 }

@@ -69,8 +69,7 @@ private:
     }
     void WriteCode(std::string const& code) {
         m_piece.assign(code) += '\n';
-        // The output keeps the failure.
-        (void)WriteOut(m_out, m_piece);
+        WriteOut(m_out, m_piece);
     }
 
     void TopLevel(PdJobLine const& line) {
@@ -256,8 +255,7 @@ private:
     void Trailer(PdJobLine const&) {
         EndPage();
         WriteLineNow();
-        // The output keeps the failure.
-        (void)WriteOut(m_out, m_trailerCode);
+        WriteOut(m_out, m_trailerCode);
     }
 
     // Ends the last page begun, once.
@@ -273,8 +271,7 @@ private:
             m_piece += "]%%) = \n%%PageTrailer\n";
         }
         m_piece += m_pageEndCode;
-        // The output keeps the failure.
-        (void)WriteOut(m_out, m_piece);
+        WriteOut(m_out, m_piece);
     }
 
     PdJobOutput& m_out;

@@ -85,22 +85,20 @@ void WriteReplacedFeature(PdJobOutput& out, std::string const& choice, std::stri
                           ppd_file_t* ppd, unsigned int flags) {
     std::optional<FeatureCode> const found = FindFeatureCode(ppd, keyword, choice);
     if (!found) return;
-    // The output keeps a failed write.
-    auto const put = [&out](std::string_view text) { (void)WriteOut(out, text); };
     std::string const& code = found->code;
     if (code.empty()) {
         // A whole feature without code is pointless; inside the job's own feature the begin
         // line keeps the job's "%%EndFeature" balanced.
         if ((flags & ReplacedFeatureEnd) != 0) return;
-        if ((flags & ReplacedFeatureComment) != 0) put(kChangedComment);
-        if ((flags & ReplacedFeatureBegin) != 0) put(found->beginLine);
+        if ((flags & ReplacedFeatureComment) != 0) WriteOut(out, kChangedComment);
+        if ((flags & ReplacedFeatureBegin) != 0) WriteOut(out, found->beginLine);
         return;
     }
-    if ((flags & ReplacedFeatureStopped) != 0) put("mark {\n");
-    if ((flags & ReplacedFeatureComment) != 0) put(kChangedComment);
-    if ((flags & ReplacedFeatureBegin) != 0) put(found->beginLine);
-    put(code);
-    if (code.back() != '\n') put("\n");
-    if ((flags & ReplacedFeatureEnd) != 0) put("%%EndFeature\n");
-    if ((flags & ReplacedFeatureStopped) != 0) put("} stopped cleartomark\n");
+    if ((flags & ReplacedFeatureStopped) != 0) WriteOut(out, "mark {\n");
+    if ((flags & ReplacedFeatureComment) != 0) WriteOut(out, kChangedComment);
+    if ((flags & ReplacedFeatureBegin) != 0) WriteOut(out, found->beginLine);
+    WriteOut(out, code);
+    if (code.back() != '\n') WriteOut(out, "\n");
+    if ((flags & ReplacedFeatureEnd) != 0) WriteOut(out, "%%EndFeature\n");
+    if ((flags & ReplacedFeatureStopped) != 0) WriteOut(out, "} stopped cleartomark\n");
 }

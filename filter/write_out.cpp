@@ -20,11 +20,9 @@ bool WriteOut(PdJobOutput& out, std::string_view text) {
 }
 
 void WritePjlJobHeader(PdJobOutput& out, std::string const& body) {
-    // The output keeps the failure.
-    (void)WriteOut(out, std::string(sc_sUel) + "@PJL\n");
-    (void)WriteOut(out, body);
-    (void)WriteOut(out, "@PJL ENTER LANGUAGE = POSTSCRIPT\n");
+    WriteOut(out, std::string(sc_sUel) + "@PJL\n");
+    WriteOut(out, body);
+    WriteOut(out, "@PJL ENTER LANGUAGE = POSTSCRIPT\n");
 }
 
-// The output keeps the failure.
-void WritePjlJobEnd(PdJobOutput& out) { (void)WriteOut(out, std::string("\n") + sc_sUel); }
+void WritePjlJobEnd(PdJobOutput& out) { WriteOut(out, std::string("\n") + sc_sUel); }

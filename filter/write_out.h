@@ -13,9 +13,9 @@ struct PdJobOutput {
 };
 
 // Writes the bytes; false (and the output marked failed) when not all were written. A null
-// pointer writes nothing and returns false.
-[[nodiscard]] bool WriteOut(PdJobOutput& out, char const* bytes, std::size_t length);
-[[nodiscard]] bool WriteOut(PdJobOutput& out, std::string_view text);
+// pointer writes nothing and returns false. Callers may go on: the output keeps the failure.
+bool WriteOut(PdJobOutput& out, char const* bytes, std::size_t length);
+bool WriteOut(PdJobOutput& out, std::string_view text);
 // ESC "%-12345X@PJL" LF, the body unchanged, "@PJL ENTER LANGUAGE = POSTSCRIPT" LF.
 void WritePjlJobHeader(PdJobOutput& out, std::string const& body);
 // LF, then ESC "%-12345X".

@@ -43,8 +43,7 @@ void CheckForms(uint8_t const* data, unsigned long size) {
 void CheckRanges(uint8_t const* data, unsigned long size) {
     PdPageRanges_t first;
     unsigned long position = 0;
-    // Any bytes: ranges cut short are used too.
-    (void)PdReadRangeFromBuffer(data, size, position, first);
+    PdReadRangeFromBuffer(data, size, position, first);
     for (auto const& r : first) {
         if (!r.IsValid() || !r.IsNormalized()) std::abort();
     }

@@ -104,17 +104,17 @@ bool FitPpsFaceSizes(PpsCheck& check) {
     bool changed = false;
     PdTrayData const& t = check.Tray();
     bool const faceDown = IsFaceDown(check.core);
-    auto weight = PdEnumOfNumber<PdMediaWeightAuto_e>(EntryMediaWeight(check.core, check.entry));
+    auto weight = EntryMediaWeight(check.core, check.entry);
     if (faceDown && PdIsMidHeavyPaperForFaceDownAndDuplex(weight) && IsDoubleSided(check.core, t))
         changed |= FitPpsPageSize(check, PdPaperSizeConstraintDuplexFaceDownMidHeavy);
-    weight = PdEnumOfNumber<PdMediaWeightAuto_e>(EntryMediaWeight(check.core, check.entry));
+    weight = EntryMediaWeight(check.core, check.entry);
     if (faceDown && PdIsMediaWeightThick9(weight)) {
         if (IsDoubleSided(check.core, t))
             changed |= FitPpsPageSize(check, PdPaperSizeConstraintDuplexFaceDownThick9);
         if (IsSingleSided(check.core, t))
             changed |= FitPpsPageSize(check, PdPaperSizeConstraintSimplexFaceDownThick9);
     }
-    weight = PdEnumOfNumber<PdMediaWeightAuto_e>(EntryMediaWeight(check.core, check.entry));
+    weight = EntryMediaWeight(check.core, check.entry);
     if (!faceDown && PdIsMediaWeightThick9(weight) && IsDoubleSided(check.core, t))
         changed |= FitPpsPageSize(check, PdPaperSizeConstraintDuplexFaceUpThick9);
     return changed;

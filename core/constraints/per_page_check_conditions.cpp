@@ -89,8 +89,8 @@ PdPPSInputSlot_e FirstPostInserter(PdInstallableOptions const* options,
     return slot;
 }
 
-unsigned int EntryMediaWeight(PdCoreData const& core, PdRangeOf<PdTrayData> const& entry) {
-    return PdNumberOf(PdGetCurrentMediaData(core, entry).m_nWeight);
+PdMediaWeightAuto_e EntryMediaWeight(PdCoreData const& core, PdRangeOf<PdTrayData> const& entry) {
+    return PdGetCurrentMediaData(core, entry).m_nWeight;
 }
 
 }  // namespace pps

@@ -123,11 +123,11 @@ bool CheckPrintTypeLimits(PpsCheck& check) {
         changed |=
             FitWithTrial(check, PdPaperSizeConstraintDuplex, kPrintTypeTrial, PdCheckPpsPrintType);
     bool const faceDown = IsFaceDown(core);
-    auto weight = PdEnumOfNumber<PdMediaWeightAuto_e>(EntryMediaWeight(core, check.entry));
+    auto weight = EntryMediaWeight(core, check.entry);
     if (faceDown && PdIsMidHeavyPaperForFaceDownAndDuplex(weight) && IsDoubleSided(core, t))
         changed |= FitWithTrial(check, PdPaperSizeConstraintDuplexFaceDownMidHeavy, kPrintTypeTrial,
                                 PdCheckPpsPrintType);
-    weight = PdEnumOfNumber<PdMediaWeightAuto_e>(EntryMediaWeight(core, check.entry));
+    weight = EntryMediaWeight(core, check.entry);
     if (faceDown && PdIsMediaWeightThick9(weight)) {
         if (IsDoubleSided(core, t))
             changed |= FitWithTrial(check, PdPaperSizeConstraintDuplexFaceDownThick9,
@@ -137,7 +137,7 @@ bool CheckPrintTypeLimits(PpsCheck& check) {
                 FitLimit(check, PdPaperSizeConstraintSimplexFaceDownThick9, PdCheckPpsPrintType,
                          [&] { check.Tray().m_nPrintType = PdPPSPrintType_e::kSameAsBody; });
     }
-    weight = PdEnumOfNumber<PdMediaWeightAuto_e>(EntryMediaWeight(core, check.entry));
+    weight = EntryMediaWeight(core, check.entry);
     if (!faceDown && PdIsMediaWeightThick9(weight) && IsDoubleSided(core, t))
         changed |= FitWithTrial(check, PdPaperSizeConstraintDuplexFaceUpThick9, kPrintTypeTrial,
                                 PdCheckPpsPrintType);

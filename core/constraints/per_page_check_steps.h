@@ -90,7 +90,7 @@ PdPPSGlossy_e GlossyOff(PdCoreData const& core);
 // none. The unusable ones are appended to `unavailable` when given.
 PdPPSInputSlot_e FirstPostInserter(PdInstallableOptions const* options,
                                    std::list<PdUniversalTray_e>* unavailable = nullptr);
-unsigned int EntryMediaWeight(PdCoreData const& core, PdRangeOf<PdTrayData> const& entry);
+PdMediaWeightAuto_e EntryMediaWeight(PdCoreData const& core, PdRangeOf<PdTrayData> const& entry);
 }  // namespace pps
 
 // Fits the entry's size to `constraint`: the feed direction first, else another size.

@@ -55,13 +55,14 @@ std::string PdRangesToString(PdPageRanges_t const& ranges, char const* rangeSepa
                              char const* listSeparator = nullptr);
 
 // Binary form at `position`: a 16-bit count, then first and last page of each range, big-endian.
-// A null buffer only advances the position. True when everything fitted.
-[[nodiscard]] bool PdWriteRangeToBuffer(PdPageRanges_t const& ranges, unsigned char* buffer,
-                                        unsigned long length, unsigned long& position);
+// A null buffer only advances the position. True when everything fitted, as the position also
+// tells.
+bool PdWriteRangeToBuffer(PdPageRanges_t const& ranges, unsigned char* buffer, unsigned long length,
+                          unsigned long& position);
 // Appends the stored ranges that are complete, valid and normalised; true when the position
-// stayed within the length.
-[[nodiscard]] bool PdReadRangeFromBuffer(unsigned char const* buffer, unsigned long length,
-                                         unsigned long& position, PdPageRanges_t& ranges);
+// stayed within the length, as the position also tells.
+bool PdReadRangeFromBuffer(unsigned char const* buffer, unsigned long length,
+                           unsigned long& position, PdPageRanges_t& ranges);
 
 // No page limit.
 inline constexpr unsigned long kNoPageLimit = ~0ul;

@@ -50,8 +50,7 @@ void ReadBytes(unsigned char const* data, unsigned long length, unsigned long& p
 void WriteEntry(PdRangeOf<unsigned int> const& entry, unsigned char* buffer, unsigned long length,
                 unsigned long& position) {
     Write(entry.m_value, buffer, length, position);
-    // The position tells the caller whether it fitted.
-    (void)PdWriteRangeToBuffer(entry.m_ranges, buffer, length, position);
+    PdWriteRangeToBuffer(entry.m_ranges, buffer, length, position);
 }
 
 void WriteEntry(PdRangeOf<PdTrayData> const& entry, unsigned char* buffer, unsigned long length,
@@ -81,8 +80,7 @@ void WriteEntry(PdRangeOf<PdTrayData> const& entry, unsigned char* buffer, unsig
         Write(sheet->m_nPosition, buffer, length, position);
         WriteSubTabData(sheet->m_tabData, buffer, length, position);
     }
-    // The position tells the caller whether it fitted.
-    (void)PdWriteRangeToBuffer(entry.m_ranges, buffer, length, position);
+    PdWriteRangeToBuffer(entry.m_ranges, buffer, length, position);
 }
 
 template <typename T>
@@ -164,8 +162,7 @@ bool PdDecodeToList(unsigned char const* data, unsigned long length, PdFormRange
     for (unsigned i = 0; i < count && position < length; ++i) {
         auto& entry = list.emplace_back();
         entry.m_value = Read<unsigned int>(data, length, position, kNoForm);
-        // The position tells the caller whether the data ended early.
-        (void)PdReadRangeFromBuffer(data, length, position, entry.m_ranges);
+        PdReadRangeFromBuffer(data, length, position, entry.m_ranges);
     }
     return position <= length;
 }
@@ -179,8 +176,7 @@ bool PdDecodeToList(unsigned char const* data, unsigned long length, PdTrayRange
     for (unsigned i = 0; i < count && position < length; ++i) {
         auto& entry = list.emplace_back();
         ReadTrayEntry(entry.m_value, data, length, position, withoutColourName);
-        // The position tells the caller whether the data ended early.
-        (void)PdReadRangeFromBuffer(data, length, position, entry.m_ranges);
+        PdReadRangeFromBuffer(data, length, position, entry.m_ranges);
         if (!KeepDecodedTab(entry.m_value, !entry.m_ranges.empty(), tabImageShift)) {
             list.pop_back();
         }

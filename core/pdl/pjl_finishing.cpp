@@ -1,4 +1,5 @@
 #include "core/pdl/pjl_finishing.h"
+#include "core/pdl/pjl_word_table.h"
 
 #include <cstddef>
 #include <cstring>
@@ -60,8 +61,7 @@ constexpr char const* kStapleWords[] = {
 
 template <std::size_t N, typename E>
 char const* WordOf(char const* const (&words)[N], E value) {
-    auto const code = PdNumberOf(value);
-    return code > 0 && code < N ? words[code] : "THRU";
+    return PjlWordAt(words, value, "THRU");
 }
 
 char const* StapleWord(PdPPSStaple_e staple, PdCoreData const& record) {

@@ -430,8 +430,7 @@ void ConvertPjlChapterMode(PjlPairs const* pairs, PdCoreData* recordToSet, std::
     auto const& member = PdGetCoreDataMember<DtChapterPages>();
     PdPageRanges_t pages;
     unsigned long position = 0;
-    // A member cut short still yields its whole ranges.
-    (void)PdReadRangeFromBuffer(PdGetMemberBytes(*record, member), member.size, position, pages);
+    PdReadRangeFromBuffer(PdGetMemberBytes(*record, member), member.size, position, pages);
     const bool on =
         !pages.empty() && record->Member<DtChapterMode>().Enum() != PdChapterMode_e::kFalse;
     PjlAddLine(*out, key, PjlOnOff(on));

@@ -39,7 +39,8 @@ TEST_F(StyleKeyTest, TheKeptFontFollowsTheStyle) {
         ASSERT_TRUE(choice->Create(Panel(), wxID_ANY));
         ASSERT_TRUE(guitest::WaitForPaint(choice));
         const std::string before = TvCcGetStyleKey(choice);
-        EXPECT_EQ(TvCcGetStyleKey(choice), before) << "kept";
+        const PangoFontDescription* const kept = TvCcGetStyleFont(choice->GetHandle());
+        EXPECT_EQ(TvCcGetStyleFont(choice->GetHandle()), kept) << "kept, not asked of GTK again";
         c.change(choice);
         if (!c.seenAtOnce) {
             ASSERT_TRUE(guitest::WaitForPaint(choice));

@@ -126,25 +126,33 @@ struct Around {
 
 }  // namespace
 
-bool TvCcRelayout(wxWindow* window) {
-    if (!window) return false;
+namespace {
+
+// The window's own layout, or its hold while hidden, with its surroundings to lay out after;
+// whether it is held or lies in a sizer.
+bool LayOutOwn(Around& around, wxWindow* window) {
     if (TvCcHoldRelayout(window)) return true;
     // A window hidden here lays itself out when it shows; its room is given back now.
     TvCcLayoutOrHold(window);
     if (!window->GetContainingSizer()) return false;
-    Around around;
     around.Add(window);
-    around.Layout();
     return true;
+}
+
+}  // namespace
+
+bool TvCcRelayout(wxWindow* window) {
+    if (!window) return false;
+    Around around;
+    bool const placed = LayOutOwn(around, window);
+    around.Layout();
+    return placed;
 }
 
 void TvCcRelayoutAll(const std::vector<wxWindow*>& windows) {
     Around around;
-    for (wxWindow* window : windows) {
-        if (!window || TvCcHoldRelayout(window)) continue;
-        TvCcLayoutOrHold(window);
-        if (window->GetContainingSizer()) around.Add(window);
-    }
+    for (wxWindow* window : windows)
+        if (window) LayOutOwn(around, window);
     around.Layout();
 }
 

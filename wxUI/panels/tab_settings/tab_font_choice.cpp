@@ -50,8 +50,7 @@ PanelControlData PdBindTabFontChoice(Base4Panels& panel, PdPanelRow const& row,
     int const current = choice->FindIndexByKeyword(stored.c_str());
     int preferred = choice->FindIndexByKeyword(fallback.c_str());
     if (preferred < 0) preferred = choice->FindString(kPreferredFontLabel, true);
-    bool const events = choice->BeginFill(0);
-    choice->EndFill(current >= 0 ? current : std::max(preferred, 0), events);
+    choice->SetSelection(current >= 0 ? current : std::max(preferred, 0), false);
     if (current < 0 && choice->GetCount() > 0) {
         // The stored name is not offered: the shown default becomes the record's too, as a
         // repair that adds no undo step.

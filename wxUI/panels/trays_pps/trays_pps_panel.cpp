@@ -157,15 +157,13 @@ void PdChapterPagesFromText(std::string const& text, unsigned char (&buffer)[122
     PdNormalizePageRangeText(text, &ranges, kChapterPageLimit, 65535, 1);
     std::memset(buffer, 0, sizeof buffer);
     unsigned long position = 0;
-    // The page limit keeps the ranges within the member.
-    (void)PdWriteRangeToBuffer(ranges, buffer, sizeof buffer, position);
+    PdWriteRangeToBuffer(ranges, buffer, sizeof buffer, position);
 }
 
 std::string PdChapterPagesText(unsigned char const* buffer, unsigned long length) {
     PdPageRanges_t ranges;
     unsigned long position = 0;
-    // A member cut short still yields its whole ranges.
-    (void)PdReadRangeFromBuffer(buffer, length, position, ranges);
+    PdReadRangeFromBuffer(buffer, length, position, ranges);
     return PdRangesToString(ranges);
 }
 
