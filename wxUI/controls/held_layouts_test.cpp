@@ -56,6 +56,10 @@ protected:
         }
         Panel()->SetSizer(pages);
         Panel()->Layout();
+        // Both pages measured in the window's settled look: a page shown before its frame has
+        // its final style would measure its labels in another.
+        ASSERT_TRUE(guitest::WaitForPaint(Panel()));
+        guitest::WaitForIdle();
         TvCcHoldLayoutsWhileHidden(m_held.page);
     }
 
