@@ -64,6 +64,8 @@ constexpr Refusal kRefusals[] = {
     {PdJobInputKind_e::Pdf,
      "ERROR: the print file is PDF, not PostScript; nothing was sent to the printer (a CUPS "
      "queue of the driver converts PDF before this filter)\n"},
+    {PdJobInputKind_e::Pcl,
+     "ERROR: the print file is PCL, not PostScript; nothing was sent to the printer\n"},
     {PdJobInputKind_e::Binary,
      "ERROR: the print file is not PostScript (binary data at its start); nothing was sent to "
      "the printer\n"},
