@@ -176,8 +176,7 @@ TEST(JobInputTest, ADosEpsFileIsItsPostScriptSection) {
         for (bool const pipe : {false, true}) {
             ReadBack const read = ReadThrough(c.input, pipe);
             EXPECT_EQ(read.kind, c.kind) << c.name << (pipe ? ", pipe" : ", file");
-            if (c.kind == PdJobInputKind_e::PostScript)
-                EXPECT_EQ(read.bytes, c.stream) << c.name << (pipe ? ", pipe" : ", file");
+            EXPECT_EQ(read.bytes, c.stream) << c.name << (pipe ? ", pipe" : ", file");
         }
     }
 }
