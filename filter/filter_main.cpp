@@ -132,7 +132,10 @@ int main(int argc, char* argv[]) {
     PdSecretsVerdict const verdict = PdJudgeJobSecrets(
         secrets, settings && PdJobAsksForSecrets(*settings), TvSecretsKeyFilePath());
     std::fputs(verdict.message.c_str(), stderr);
-    if (verdict.refused) {
+    PdSecretsVerdict const password =
+        settings ? PdJudgeSecurePrintPassword(*settings) : PdSecretsVerdict{};
+    std::fputs(password.message.c_str(), stderr);
+    if (verdict.refused || password.refused) {
         cupsFreeOptions(count, options);
         return kStatusNoJob;
     }

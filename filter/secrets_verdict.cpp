@@ -1,5 +1,6 @@
 #include "filter/secrets_verdict.h"
 
+#include "core/model/core_data.h"
 #include "util/sealed_box.h"
 
 namespace {
@@ -45,4 +46,13 @@ PdSecretsVerdict PdJudgeJobSecrets(PdJobSecrets_e secrets, bool asksForSecrets,
                 "ERROR: the job was not sent to the printer: " + why + "; " + reason.remedy + "\n"};
     }
     return {};
+}
+
+PdSecretsVerdict PdJudgeSecurePrintPassword(PdCoreData const& record) {
+    if (record.Member<DtOutputMethod>().Enum() != PdOutputMethod_e::kSecure ||
+        record.Member<DtWaitModePassword>().Val()[0] != 0)
+        return {};
+    return {true,
+            "ERROR: the job was not sent to the printer: it asks for secure print but carries no "
+            "secure print password; set one in the driver's settings, then print it again\n"};
 }

@@ -8,6 +8,8 @@
 
 #include "filter/job_options.h"
 
+class PdCoreData;
+
 struct PdSecretsVerdict {
     bool refused = false;
     // The line for CUPS ("ERROR: ..." or "WARNING: ..."); empty when there is nothing to say.
@@ -17,3 +19,7 @@ struct PdSecretsVerdict {
 // `keyPath` is the private key's file, named when its permissions are the reason.
 PdSecretsVerdict PdJudgeJobSecrets(PdJobSecrets_e secrets, bool asksForSecrets,
                                    std::string const& keyPath);
+
+// A secure-print job whose record holds no password is refused: the printer would keep the
+// document under an empty PIN, which no user can type.
+PdSecretsVerdict PdJudgeSecurePrintPassword(PdCoreData const& record);

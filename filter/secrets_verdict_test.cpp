@@ -5,6 +5,8 @@
 
 #include <fstream>
 
+#include "core/model/core_data.h"
+#include "core/model/defaults.h"
 #include "util/testing/temp_dir.h"
 
 namespace {
@@ -63,6 +65,32 @@ TEST(SecretsVerdict, OpenedOrAbsentSecretsPrintWithoutAWord) {
             EXPECT_FALSE(verdict.refused);
             EXPECT_EQ(verdict.message, "");
         }
+    }
+}
+
+TEST(SecretsVerdict, ASecurePrintJobWithoutItsPasswordIsRefused) {
+    struct Case {
+        PdOutputMethod_e method;
+        char const* password;
+        bool refused;
+    } const kCases[] = {
+        {PdOutputMethod_e::kSecure, "", true},
+        {PdOutputMethod_e::kSecure, "739154", false},
+        // Another output method does not send the password.
+        {PdOutputMethod_e::kPrint, "", false},
+    };
+    for (Case const& c : kCases) {
+        PdCoreData record = PdGetCoreDefaults();
+        record.Member<DtOutputMethod>().Set(c.method);
+        record.Member<DtWaitModePassword>().SetVal(c.password);
+        PdSecretsVerdict const verdict = PdJudgeSecurePrintPassword(record);
+        EXPECT_EQ(verdict.refused, c.refused) << c.password;
+        EXPECT_EQ(verdict.message,
+                  c.refused ? std::string(kRefused) +
+                                  "it asks for secure print but carries no secure print "
+                                  "password; set one in the driver's settings, then print it "
+                                  "again\n"
+                            : "");
     }
 }
 

@@ -54,9 +54,17 @@ refused "$other/key.pem" "sealed for another installation of the driver"
 cp "$keys/secrets-key.pem" "$other/open.pem"
 chmod 644 "$other/open.pem"
 refused "$other/open.pem" "open.pem is open to other users (permissions 0644)"
-# The PJL lines that carry the secrets: those the record's own, blank, values change.
-filter_alone "$(sed 's/-o T_PCS[0-9]*=[^ ]*//g' <<<"$sealed")" /nonexistent >"$root/blank.prn" 2>/dev/null
-secret_lines=$({ diff <(grep -a '^@PJL' "$root/clear.prn") <(grep -a '^@PJL' "$root/blank.prn") ||
+# Without its sealed secrets the record holds no secure-print password: the job is refused too.
+status=0
+filter_alone "$(sed 's/-o T_PCS[0-9]*=[^ ]*//g' <<<"$sealed")" /nonexistent >"$root/blank.prn" \
+    2>"$root/blank.err" || status=$?
+[ "$status" = 2 ] && [ ! -s "$root/blank.prn" ] ||
+    fail "a secure-print job without its password ended with $status and $(wc -c <"$root/blank.prn") bytes"
+grep -q '^ERROR: .*carries no secure print password' "$root/blank.err" ||
+    fail "the refusal does not say that the password is missing: $(cat "$root/blank.err")"
+# The PJL lines that carry the secrets: those that other secret values change.
+filter_alone "$("$options" other)" /nonexistent >"$root/other.prn" 2>/dev/null
+secret_lines=$({ diff <(grep -a '^@PJL' "$root/clear.prn") <(grep -a '^@PJL' "$root/other.prn") ||
     true; } | sed -n 's/^< //p')
 [ -n "$secret_lines" ] || fail "no PJL line carries a secret"
 echo "ok: the filter opens the sealed secrets; the PJL is the same as with them in clear"
