@@ -12,6 +12,7 @@
 
 #include "core/constraints/ppd_sync.h"
 #include "core/model/defaults.h"
+#include "core/model/job_secrets_demand.h"
 #include "core/model/system_lookups.h"
 #include "filter/job_choices.h"
 #include "filter/job_input.h"
@@ -19,6 +20,7 @@
 #include "filter/job_ppd.h"
 #include "filter/media_option.h"
 #include "filter/process_postscript.h"
+#include "filter/secrets_verdict.h"
 #include "filter/unknown_choices.h"
 #include "filter/wake_up_printer.h"
 #include "util/sealed_box.h"
@@ -62,6 +64,8 @@ constexpr Refusal kRefusals[] = {
     {PdJobInputKind_e::Pdf,
      "ERROR: the print file is PDF, not PostScript; nothing was sent to the printer (a CUPS "
      "queue of the driver converts PDF before this filter)\n"},
+    {PdJobInputKind_e::Pcl,
+     "ERROR: the print file is PCL, not PostScript; nothing was sent to the printer\n"},
     {PdJobInputKind_e::Binary,
      "ERROR: the print file is not PostScript (binary data at its start); nothing was sent to "
      "the printer\n"},
@@ -71,32 +75,6 @@ constexpr Refusal kRefusals[] = {
 std::FILE* OpenJobInput(int argc, char* argv[]) {
     if (argc == 7) return std::fopen(argv[6], "rb");
     return stdin;
-}
-
-// What the filter tells CUPS when the job's sealed passwords stay blank; null when they did
-// not.
-char const* SecretsWarning(PdJobSecrets_e secrets) {
-    switch (secrets) {
-        case PdJobSecrets_e::None:
-        case PdJobSecrets_e::Opened:
-            return nullptr;
-        case PdJobSecrets_e::NoKey:
-            return "WARNING: the driver's secrets key cannot be read; the job's passwords are "
-                   "left blank\n";
-        case PdJobSecrets_e::NotOpened:
-            return "WARNING: the job's sealed passwords do not open with this driver's key; "
-                   "they are left blank\n";
-        case PdJobSecrets_e::OtherOwner:
-            return "WARNING: the job's sealed passwords were sealed for another user's job; "
-                   "they are left blank\n";
-        case PdJobSecrets_e::OtherRecord:
-            return "WARNING: the job's sealed passwords were sealed with other settings; they "
-                   "are left blank\n";
-        case PdJobSecrets_e::OutOfTime:
-            return "WARNING: the job's sealed passwords were sealed more than a week ago or "
-                   "are dated ahead; they are left blank\n";
-    }
-    return nullptr;
 }
 
 }  // namespace
@@ -151,7 +129,16 @@ int main(int argc, char* argv[]) {
     // The secrets serve only the user CUPS runs the job for, never a name in the options.
     std::optional<PdCoreData> const settings = DecodeJobSettings(
         job.settingsParts, job.secretsParts, argv[2] != nullptr ? argv[2] : "", &secrets);
-    if (char const* warning = SecretsWarning(secrets)) std::fputs(warning, stderr);
+    PdSecretsVerdict const verdict = PdJudgeJobSecrets(
+        secrets, settings && PdJobAsksForSecrets(*settings), TvSecretsKeyFilePath());
+    std::fputs(verdict.message.c_str(), stderr);
+    PdSecretsVerdict const password =
+        settings ? PdJudgeSecurePrintPassword(*settings) : PdSecretsVerdict{};
+    std::fputs(password.message.c_str(), stderr);
+    if (verdict.refused || password.refused) {
+        cupsFreeOptions(count, options);
+        return kStatusNoJob;
+    }
     PdCoreData record = settings.value_or(PdGetCoreDefaults());
 
     char const* printer = std::getenv("PRINTER");

@@ -57,8 +57,9 @@ PdJobSecrets_e OpenJobSecrets(PdCoreData& record, std::vector<cups_option_t> par
     if (!TvBase64Decode(text, reinterpret_cast<unsigned char*>(box.data()), box.size(), &written))
         return PdJobSecrets_e::NotOpened;
     box.resize(written);
-    TvKey const key = TvLoadPrivateKey(TvSecretsKeyFilePath());
-    if (!key) return PdJobSecrets_e::NoKey;
+    bool exposed = false;
+    TvKey const key = TvLoadPrivateKey(TvSecretsKeyFilePath(), &exposed);
+    if (!key) return exposed ? PdJobSecrets_e::KeyExposed : PdJobSecrets_e::NoKey;
     return JobSecretsOf(PdOpenSecrets(record, box, key.get(), owner, std::time(nullptr)));
 }
 

@@ -32,6 +32,7 @@ enum class PdJobSecrets_e {
     None,         // the job has none
     Opened,       // they are back in the record
     NoKey,        // the private key cannot be read: they stay blank
+    KeyExposed,   // the private key's file is open to other users: not used, they stay blank
     NotOpened,    // the box is changed or sealed to another key: they stay blank
     OtherOwner,   // sealed for another user's job: they stay blank
     OtherRecord,  // sealed beside other settings: they stay blank

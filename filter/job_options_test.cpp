@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 
 #include "core/model/defaults.h"
 #include "core/model/relay_login_test_util.h"
@@ -123,6 +124,10 @@ TEST(DecodeJobSettingsTest, SealedSecretsGoBackIntoTheRecordOrStayBlank) {
     PdCoreData otherSettings = record;
     otherSettings.Member<DtNumCopies>().SetVal(7);
     std::string const otherSettingsBox = seal(otherSettings, keys.key.get(), kOwner, now);
+    std::string const exposedKey = keys.privatePath + ".open";
+    std::filesystem::copy_file(keys.privatePath, exposedKey);
+    std::filesystem::permissions(exposedKey, std::filesystem::perms::others_read,
+                                 std::filesystem::perm_options::add);
     std::string changed = sealed;
     changed[60] = changed[60] == 'A' ? 'B' : 'A';
     struct Case {
@@ -144,6 +149,10 @@ TEST(DecodeJobSettingsTest, SealedSecretsGoBackIntoTheRecordOrStayBlank) {
          {Part("T_PCS0001", sealed.c_str())},
          keys.publicPath.c_str(),
          PdJobSecrets_e::NoKey},
+        {"a key file other users may read",
+         {Part("T_PCS0001", sealed.c_str())},
+         exposedKey.c_str(),
+         PdJobSecrets_e::KeyExposed},
         {"another install's key",
          {Part("T_PCS0001", foreign.c_str())},
          nullptr,

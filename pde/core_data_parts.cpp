@@ -115,12 +115,6 @@ bool PdeWriteSealedCoreDataParts(PdCoreData const& record, PdePrintSettings& set
     return !hadSecrets || !box.empty();
 }
 
-bool PdeJobAsksForSecrets(PdCoreData const& record) {
-    return record.Member<DtOutputMethod>().Enum() == PdOutputMethod_e::kSecure ||
-           record.Member<DtUserAuthentication>().Enum() != PdUserAuthentication_e::kOff ||
-           record.Member<DtAccountTrack>().Enum() == PdAccountTrack_e::kTrue;
-}
-
 void PdeBlankCoreDataPartSecrets(PdePrintSettings& settings) {
     RemoveSecretsParts(settings);
     auto const text = PdeJoinCoreDataParts(settings);

@@ -44,10 +44,6 @@ std::string PdeSecretsPartKey(std::size_t part);
 [[nodiscard]] bool PdeWriteSealedCoreDataParts(PdCoreData const& record,
                                                PdePrintSettings& settings);
 
-// Whether the record asks for secure print, user authentication (a relay login included) or
-// account tracking, which the printer cannot do without the job's sealed secrets.
-bool PdeJobAsksForSecrets(PdCoreData const& record);
-
 // Blanks the passwords and logins of the record the parts hold, leaving its other bytes as they
 // are, and removes sealed-secrets parts, so that a ticket kept for later holds no secret. Parts
 // that hold no record stay.

@@ -221,35 +221,4 @@ TEST(CoreDataParts, PartsWithoutOneRecordAreKeptAsTheyAre) {
     EXPECT_EQ(settings.Entries(), before.Entries());
 }
 
-TEST(CoreDataParts, AJobAsksForSecretsForSecurePrintAuthenticationAndAccountTracking) {
-    struct Case {
-        char const* name;
-        void (*change)(PdCoreData&);
-        bool asks;
-    } const kCases[] = {
-        {"the defaults", [](PdCoreData&) {}, false},
-        {"secure print",
-         [](PdCoreData& r) { r.Member<DtOutputMethod>().Set(PdOutputMethod_e::kSecure); }, true},
-        {"held on the printer",
-         [](PdCoreData& r) { r.Member<DtOutputMethod>().Set(PdOutputMethod_e::kHold); }, false},
-        {"user authentication",
-         [](PdCoreData& r) {
-             r.Member<DtUserAuthentication>().Set(PdUserAuthentication_e::kMainBody);
-         },
-         true},
-        {"a relay login",
-         [](PdCoreData& r) {
-             r.Member<DtUserAuthentication>().Set(PdUserAuthentication_e::kRelayServer);
-         },
-         true},
-        {"account tracking",
-         [](PdCoreData& r) { r.Member<DtAccountTrack>().Set(PdAccountTrack_e::kTrue); }, true},
-    };
-    for (Case const& c : kCases) {
-        PdCoreData record = PdGetCoreDefaults();
-        c.change(record);
-        EXPECT_EQ(PdeJobAsksForSecrets(record), c.asks) << c.name;
-    }
-}
-
 }  // namespace

@@ -34,7 +34,7 @@ void com_tavro_qrzv_lyn4080_96_settings_panel::saveCoreData(PdCoreData& record,
     settings.Remove(kVersionKey);
     // Any host's print settings become a job's options, which every local user can read.
     // Without the key the secrets are dropped; corvalith-print then refuses a job that needs
-    // them (PdeJobAsksForSecrets).
+    // them (PdJobAsksForSecrets).
     static_cast<void>(PdeWriteSealedCoreDataParts(record, settings));
     updateInputSlotFrom(record, settings);
 }

@@ -23,6 +23,7 @@
 #include <memory>
 #include <string>
 
+#include "core/model/job_secrets_demand.h"
 #include "pde/core_data_parts.h"
 #include "pde/front_end_choices.h"
 #include "pde/front_end_host.h"
@@ -203,7 +204,7 @@ void PrintPanel(PdePanel& panel) {
 // seals them, cannot be read; empty when it can go.
 std::string MissingKeyError(PdePrintSettings const& settings) {
     auto const text = PdeJoinCoreDataParts(settings);
-    if (!text || !PdeJobAsksForSecrets(PdeDecodeCoreData(*text))) return {};
+    if (!text || !PdJobAsksForSecrets(PdeDecodeCoreData(*text))) return {};
     std::string const path = TvSecretsPublicKeyFilePath();
     if (TvLoadPublicKey(path)) return {};
     return "the job asks for secure print, user authentication or account tracking, but the "

@@ -4,6 +4,8 @@
 
 #include <string>
 
-// Makes the folder and its missing parents with mode 0700; folders that exist stay as they are.
-// False when the path names something other than a folder or a folder cannot be made.
+// Makes the folder and its missing parents with mode 0700; the folder itself, when it exists
+// with a wider mode (left by an older version), is tightened to 0700; parents that exist stay
+// as they are. False when the path names something other than a folder or a folder cannot be
+// made or tightened.
 [[nodiscard]] bool TvMakePrivateFolders(std::string const& folder);

@@ -16,6 +16,7 @@ unset PRINTER
 printf '%%!PS-Adobe-3.0\n%%%%Pages: 0\n%%%%EndComments\n%%%%EOF\n' >"$work/comments.ps"
 printf '%%PDF-1.4\n%%\342\343\317\323\n1 0 obj\n<<>>\nendobj\n' >"$work/job.pdf"
 printf '\211PNG\r\n\032\n\0\0\0\rIHDR' >"$work/picture.png"
+printf '\033%%-12345X@PJL ENTER LANGUAGE = PCL\r\n\033E\033&l26A Text\f\033E' >"$work/job.pcl"
 
 # Command lines: arguments, expected status, expected standard output, what the one line on
 # standard error says (none: nothing there).
@@ -43,6 +44,7 @@ empty file|2||ERROR: the print file is empty; nothing was sent to the printer|1 
 only comments|2||ERROR: the print file has no pages, only comments|1 user title 1 media=A4 "$work/comments.ps"
 PDF file|2||ERROR: the print file is PDF, not PostScript|1 user title 1 media=A4 "$work/job.pdf"
 binary file|2||ERROR: the print file is not PostScript (binary data at its start)|1 user title 1 media=A4 "$work/picture.png"
+PCL file|2||ERROR: the print file is PCL, not PostScript; nothing was sent to the printer|1 user title 1 media=A4 "$work/job.pcl"
 CASES
 # The same through standard input, as CUPS hands a job over after another filter.
 set +e
@@ -105,6 +107,24 @@ for job in "$source_dir"/examples/jobs/*.ps; do
         fi
     done
 done
+# A DOS EPS file (its binary header, a preview before and after the PostScript section) prints
+# as its section alone, from a file and from a pipe.
+python3 - "$source_dir/examples/jobs/one-page.ps" "$work/job.eps" <<'PY'
+import struct, sys
+section = open(sys.argv[1], 'rb').read()
+before, tiff = b'\x01' * 5000, b'II*\x00\x08\x00\x00\x00' + b'\xff' * 64
+offset = 30 + len(before)
+header = b'\xc5\xd0\xd3\xc6' + struct.pack('<6I', offset, len(section), 0, 0,
+                                           offset + len(section), len(tiff)) + b'\xff\xff'
+open(sys.argv[2], 'wb').write(header + before + section + tiff)
+PY
+PPD=$ppd "$filter" 7 alice title 1 media=A4 "$source_dir/examples/jobs/one-page.ps" >"$work/ps.prn"
+PPD=$ppd "$filter" 7 alice title 1 media=A4 "$work/job.eps" >"$work/eps.prn" ||
+    fail "a DOS EPS file was refused"
+cmp -s "$work/ps.prn" "$work/eps.prn" || fail "a DOS EPS file printed other than its section"
+cat "$work/job.eps" | PPD=$ppd "$filter" 7 alice title 1 media=A4 >"$work/eps.prn"
+cmp -s "$work/ps.prn" "$work/eps.prn" || fail "a DOS EPS file from a pipe printed other than its section"
+
 # A UEL inside the job would end the PostScript for the printer and let the job's own PJL name
 # another user: the filter drops it and says so; the job keeps its pages.
 printf '%%!PS\n\033%%-12345X@PJL SET USERNAME="mallory"\nsho\033%%-12345Xwpage\n' >"$work/uel.ps"

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# A job's secrets serve only its owner, on a private cupsd with the driver's policy. The owner
-# (this script's user) prints with a secure-print PIN and a user-authentication password set in
-# the settings program (the headless one) through corvalith-print --settings. A second user the
-# script makes claims to be the owner (CUPS_USER, which libcups sends as requesting-user-name)
-# to read the job's options, cancel it and queue a job: each is refused. It then copies the
-# running filter's options from /proc, sealed secrets and all, into a job of its own: that job
-# prints with the secrets blank and a warning, while the owner's job prints with them. Without
-# the public key, corvalith-print refuses a job that needs its secrets.
+# A job's secrets serve only its owner, on a private cupsd with the driver's policy and Debian's
+# default policy. The owner (this script's user) prints with a secure-print PIN and a
+# user-authentication password set in the settings program (the headless one) through
+# corvalith-print --settings. A second user the script makes claims to be the owner (CUPS_USER,
+# which libcups sends as requesting-user-name) to read the job's options and its document,
+# cancel it and queue a job, and changes the queue's attributes and subscribes to its events:
+# each is refused. It then copies the running filter's options from /proc, sealed secrets and
+# all, into a job of its own: that job stops without a byte to the device, while the owner's job
+# prints with them. So does the owner's job whose secrets were sealed to a key pair made anew
+# while it waited. Without the public key, corvalith-print refuses a job that needs its secrets.
 set -euo pipefail
 print=$(realpath "$1")
 module=$(realpath "$2")
@@ -91,6 +93,47 @@ if as_attacker env CUPS_USER="$owner" lp -d "$queue" "$job" >/dev/null 2>&1; the
 fi
 echo "ok: claiming the owner's name reads, cancels and queues nothing"
 
+# IPP requests of the queue by the other user, each beside the same request by the owner (an
+# administrator here), which passes: the request itself is sound.
+requests=$root/requests
+mkdir -m 755 "$requests"
+# An ipptool request $1 of the operation $2 that names the owner as its user, with the further
+# lines given.
+ipp_request() {
+    local name=$1 operation=$2
+    shift 2
+    {
+        echo "{ OPERATION $operation"
+        echo "  GROUP operation-attributes-tag"
+        echo "  ATTR charset attributes-charset utf-8"
+        echo "  ATTR naturalLanguage attributes-natural-language en"
+        echo "  ATTR uri printer-uri \$uri"
+        echo "  ATTR name requesting-user-name $owner"
+        printf '  %s\n' "$@"
+        echo "  STATUS successful-ok }"
+    } >"$requests/$name.test"
+    chmod 644 "$requests/$name.test"
+}
+ipp_request document CUPS-Get-Document "ATTR integer job-id $id" "ATTR integer document-number 1"
+ipp_request location Set-Printer-Attributes "GROUP printer-attributes-tag" \
+    'ATTR text printer-location "owned by mallory"'
+ipp_request subscription Create-Printer-Subscriptions "GROUP subscription-attributes-tag" \
+    'ATTR keyword notify-pull-method ippget' 'ATTR keyword notify-events job-created,job-state-changed'
+queue_uri=$(cupsd_uri "/printers/$queue")
+for name in document location subscription; do
+    if as_attacker ipptool -t "$queue_uri" "$requests/$name.test" >"$root/$name.txt" 2>&1; then
+        fail "the other user's $name request passed: $(cat "$root/$name.txt")"
+    fi
+    grep -Eq 'status-code = client-error-(forbidden|not-authorized)' "$root/$name.txt" ||
+        fail "the other user's $name request was not refused: $(cat "$root/$name.txt")"
+done
+if lpstat -l -p "$queue" | grep -q mallory; then fail "the other user renamed the location"; fi
+for name in document location subscription; do
+    ipptool -t "$queue_uri" "$requests/$name.test" >"$root/$name.txt" 2>&1 ||
+        fail "the owner's $name request failed: $(cat "$root/$name.txt")"
+done
+echo "ok: the other user reads no document, changes no attribute and subscribes to no event"
+
 # The attacker watches the command lines until it sees the sealed secrets of the owner's job (by
 # its title: other servers may be printing too).
 watch=$root/watch
@@ -141,20 +184,37 @@ for word in shlex.split(text):
         options += ['-o', '%s=%s' % (name, value)]
 open(sys.argv[2], 'w').write('\0'.join(options))
 PY
+# A job that stops without a byte to the device, telling its user why ($1 the job, $2 the
+# reason).
+expect_refused() {
+    cupsd_wait_job_stopped "$1" "$job_attributes"
+    [ ! -s "$root/out/job.prn" ] || fail "job $1 sent bytes to the device without its secrets"
+    lpstat -l -o "$queue" | grep -A1 "^$queue-$1 " |
+        grep -q "Status: the job was not sent to the printer: $2" ||
+        fail "lpstat does not show why job $1 stopped: $(lpstat -l -o "$queue")"
+    cancel "$queue-$1"
+}
 mapfile -d '' -t copied <"$watch/lp-options"
+: >"$root/out/job.prn"
 theirs=$(as_attacker lp -d "$queue" -o document-format=application/vnd.cups-postscript \
     "${copied[@]}" "$source_dir/examples/jobs/one-page.ps" | sed -n 's/.*-\([0-9]*\) .*/\1/p')
 [ -n "$theirs" ] || fail "the other user could not queue a job"
-cupsd_wait_job "$theirs"
-for key in HOLDKEY2 QRUSERKEY2; do
-    line=$(pjl_line $key "$root/owner.prn")
-    if grep -aqF -- "$line" "$root/out/job.prn"; then
-        fail "the owner's secret ($key) reached the other user's job"
-    fi
-done
-grep -q 'sealed for another user' "$root/log/error_log" ||
-    fail "no warning for the copied secrets: $(tail -5 "$root/log/error_log")"
-echo "ok: copied into another user's job, the sealed secrets stay blank"
+expect_refused "$theirs" "the job's passwords were sealed for another user's job"
+echo "ok: copied into another user's job, the sealed secrets print nothing"
+
+# The owner's job sealed to the key pair that a reinstall replaced while the job waited.
+cupsdisable "$queue"
+id=$(CORVALITH_SETTINGS_SCRIPT=$script "$print" -d "$queue" --settings \
+    "$source_dir/examples/jobs/one-page.ps" | sed -n 's/.*-\([0-9]*\)$/\1/p')
+[ -n "$id" ] || fail "corvalith-print did not queue the owner's second job"
+(umask 077 && openssl genpkey -algorithm X25519 -out "$keys/renewed.pem" 2>/dev/null)
+chmod 640 "$keys/renewed.pem"
+if getent group lp >/dev/null; then chgrp lp "$keys/renewed.pem"; fi
+mv "$keys/renewed.pem" "$keys/secrets-key.pem"
+: >"$root/out/job.prn"
+cupsenable "$queue"
+expect_refused "$id" "the job's passwords were sealed for another installation of the driver"
+echo "ok: a job sealed to a replaced key prints nothing and says why"
 
 # Without the public key the secrets cannot go: a job that needs them is refused, saying what to
 # install; one that does not prints.

@@ -3,8 +3,9 @@
 // "T_PCD" parts), "sealed" as corvalith-print sends them (the record blank, the secrets in
 // "T_PCS" parts sealed for the user libcups names, CUPS_USER or the caller, to the public key of
 // CORVALITH_SECRETS_PUBLIC_KEY_FILE). With "secrets"
-// it prints the secret texts, one a line, for the tests to look for.
-//   job_secret_options clear|sealed|secrets
+// it prints the secret texts, one a line, for the tests to look for; "other" is "clear" with other
+// secret texts, so that the PJL lines that differ are those that carry them.
+//   job_secret_options clear|other|sealed|secrets
 
 #include <cstdio>
 #include <cstring>
@@ -20,7 +21,9 @@
 
 namespace {
 
-char const* const kSecrets[] = {"Pw-Hx7Lq2Vm", "739154", "relay-user-Zq8", "relay-note-Kp3"};
+using Secrets = char const* const[4];
+Secrets kSecrets = {"Pw-Hx7Lq2Vm", "739154", "relay-user-Zq8", "relay-note-Kp3"};
+Secrets kOtherSecrets = {"Qr-Wd4Nm8Ts", "402816", "relay-user-Hs6", "relay-note-Bv9"};
 
 PdAuthServerControl Control(uint32_t type, char const* id, char const* value) {
     PdAuthServerControl control;
@@ -39,26 +42,27 @@ int main(int argc, char* argv[]) {
         for (char const* secret : kSecrets) std::printf("%s\n", secret);
         return 0;
     }
-    if (mode != "clear" && mode != "sealed") {
-        std::fprintf(stderr, "usage: job_secret_options clear|sealed|secrets\n");
+    if (mode != "clear" && mode != "other" && mode != "sealed") {
+        std::fprintf(stderr, "usage: job_secret_options clear|other|sealed|secrets\n");
         return 2;
     }
     PdUseFilterLocale();
+    Secrets& secrets = mode == "other" ? kOtherSecrets : kSecrets;
     PdCoreData record = PdGetCoreDefaults();
     // Relay-server authentication and secure printing put all of them into the PJL.
     record.Member<DtUserAuthentication>().Set(PdUserAuthentication_e::kRelayServer);
-    record.Member<DtUserAuthenticationPassword>().SetVal(kSecrets[0]);
+    record.Member<DtUserAuthenticationPassword>().SetVal(secrets[0]);
     record.Member<DtOutputMethod>().Set(PdOutputMethod_e::kSecure);
     record.Member<DtWaitModeSecurePrintId>().SetVal("job7");
-    record.Member<DtWaitModePassword>().SetVal(kSecrets[1]);
+    record.Member<DtWaitModePassword>().SetVal(secrets[1]);
     PdCoreDataMember const& relay = PdGetCoreDataMember<DtRelayServerSettings>();
     std::vector<PdAuthServerControl> const login = {
-        Control(PdAuthControlType_Text, "user", kSecrets[2]),
-        Control(PdAuthControlType_OtherText, "note", kSecrets[3])};
+        Control(PdAuthControlType_Text, "user", secrets[2]),
+        Control(PdAuthControlType_OtherText, "note", secrets[3])};
     if (!PdEncodeRelayServerSettings(login, PdGetMemberBytes(record, relay), relay.size)) return 1;
     (void)PdVerifyCoreData(record);  // the options carry the record as repaired
     PdePrintSettings settings;
-    if (mode == "clear") PdeWriteCoreDataParts(record, settings);
+    if (mode != "sealed") PdeWriteCoreDataParts(record, settings);
     if (mode == "sealed" && !PdeWriteSealedCoreDataParts(record, settings)) {
         std::fprintf(stderr, "job_secret_options: the public key cannot be read\n");
         return 1;

@@ -1,6 +1,6 @@
 # A private cupsd for the end-to-end tests (sourced after filter_job_common.sh, with source_dir
-# set): a temporary ServerRoot, a Unix-socket Listen, no browsing, the driver's operation policy
-# and the file device. The usual order:
+# set): a temporary ServerRoot, a Unix-socket Listen, no browsing, the stock default policy of
+# Debian's cupsd.conf, the driver's operation policy and the file device. The usual order:
 #   cupsd_make_root NAME; cupsd_prepare "$root" "$source_dir"; (our filters into
 #   $root/bin/filter); cupsd_start "$root"; cupsd_add_queue; ... cupsd_wait_job ID
 # or cupsd_start_with_filter NAME FILTER for the first four steps.
@@ -59,6 +59,11 @@ cupsd_prepare() {
     chmod 644 "$root"/etc/*
     printf '%s\n' "Listen $root/cups.sock" "LogLevel warn" "WebInterface No" "Browsing No" \
         "<Location />" "Order allow,deny" "Allow all" "</Location>" >"$root/cupsd.conf"
+    # The default policy users have: CUPS takes some operations of every queue from it.
+    sed -n '/^<Policy default>$/,/^<\/Policy>$/p' /usr/share/cups/cupsd.conf.default \
+        >>"$root/cupsd.conf"
+    grep -q '^<Policy default>$' "$root/cupsd.conf" ||
+        fail "no <Policy default> in /usr/share/cups/cupsd.conf.default (cups-daemon)"
     cat "${cupsd_policy:-$source_dir/ppd/corvalith-policy.conf}" >>"$root/cupsd.conf"
     printf '%s\n' "ServerRoot $root" "ServerBin $root/bin" "CacheDir $root/cache" \
         "StateDir $root/state" "RequestRoot $root/spool" "TempDir $root/spool" \
@@ -137,6 +142,23 @@ cupsd_wait_job() {
         sleep 0.1
     done
     fail "job $1 did not finish: $(tail -5 "$root/log/error_log")"
+}
+
+# Waits until job $1 has stopped, as a filter's failure stops it; $2 is the job_attributes
+# program.
+cupsd_wait_job_stopped() {
+    for _ in $(seq 300); do
+        "$2" "$1" 2>/dev/null | grep -qx 'job-state=processing-stopped' && return 0
+        sleep 0.1
+    done
+    fail "job $1 did not stop: $(tail -5 "$root/log/error_log")"
+}
+
+# The server's URI of the resource $1 for programs that take a URI (ipptool): the socket's path
+# as the host.
+cupsd_uri() {
+    python3 -c 'import sys, urllib.parse; print("ipp://" + urllib.parse.quote(sys.argv[1], safe="") + sys.argv[2])' \
+        "$root/cups.sock" "$1"
 }
 
 # What corvalith-print and the settings program $2 (through the extension $1; none for a plug-in

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A job's secrets (a password, a secure-print PIN, relay-server login values) are sealed to the
 # filter's key: the filter alone writes the same bytes for the sealed options as for the record
-# with its secrets in clear, and without its key prints them blank with a warning. Then, while
+# with its secrets in clear, and without its key (or with another, or one other users may read)
+# sends nothing and fails with the reason. Then, while
 # 20 such jobs print through a private cupsd, another local user reads every /proc/*/cmdline and
 # environ it may and finds none of the secrets, in clear or in Base64; nor does it get the job's
 # options through IPP.
@@ -37,16 +38,33 @@ filter_alone "$sealed" "$keys/secrets-key.pem" >"$root/sealed.prn" 2>"$root/seal
 cmp -s "$root/clear.prn" "$root/sealed.prn" ||
     fail "the sealed job differs from the one with its secrets in clear"
 [ ! -s "$root/sealed.err" ] || fail "warnings for a sealed job: $(cat "$root/sealed.err")"
-filter_alone "$sealed" /nonexistent >"$root/nokey.prn" 2>"$root/nokey.err"
-grep -q "secrets key cannot be read" "$root/nokey.err" || fail "no warning without the key"
-cmp -s "$root/clear.prn" "$root/nokey.prn" && fail "the secrets reached the PJL without the key"
+# A job that needs its secrets and cannot open them sends not a byte and fails, saying why.
+refused() {
+    local key=$1 why=$2 status=0
+    filter_alone "$sealed" "$key" >"$root/refused.prn" 2>"$root/refused.err" || status=$?
+    [ "$status" = 2 ] || fail "the filter ended with $status for a job it cannot open ($why)"
+    [ ! -s "$root/refused.prn" ] || fail "bytes went to the printer without the secrets ($why)"
+    grep -q "^ERROR: the job was not sent to the printer: .*$why" "$root/refused.err" ||
+        fail "the refusal does not say '$why': $(cat "$root/refused.err")"
+}
+refused /nonexistent "cannot read the driver's key"
 other=$(mktemp -d "$root/other-XXXXXX")
 openssl genpkey -algorithm X25519 -out "$other/key.pem" 2>/dev/null
-filter_alone "$sealed" "$other/key.pem" >"$root/other.prn" 2>"$root/other.err"
-grep -q "do not open" "$root/other.err" || fail "no warning for another install's key"
-cmp -s "$root/nokey.prn" "$root/other.prn" || fail "another key did not leave the secrets blank"
-# The PJL lines that carry the secrets.
-secret_lines=$({ diff <(grep -a '^@PJL' "$root/clear.prn") <(grep -a '^@PJL' "$root/nokey.prn") ||
+refused "$other/key.pem" "sealed for another installation of the driver"
+cp "$keys/secrets-key.pem" "$other/open.pem"
+chmod 644 "$other/open.pem"
+refused "$other/open.pem" "open.pem is open to other users (permissions 0644)"
+# Without its sealed secrets the record holds no secure-print password: the job is refused too.
+status=0
+filter_alone "$(sed 's/-o T_PCS[0-9]*=[^ ]*//g' <<<"$sealed")" /nonexistent >"$root/blank.prn" \
+    2>"$root/blank.err" || status=$?
+[ "$status" = 2 ] && [ ! -s "$root/blank.prn" ] ||
+    fail "a secure-print job without its password ended with $status and $(wc -c <"$root/blank.prn") bytes"
+grep -q '^ERROR: .*carries no secure print password' "$root/blank.err" ||
+    fail "the refusal does not say that the password is missing: $(cat "$root/blank.err")"
+# The PJL lines that carry the secrets: those that other secret values change.
+filter_alone "$("$options" other)" /nonexistent >"$root/other.prn" 2>/dev/null
+secret_lines=$({ diff <(grep -a '^@PJL' "$root/clear.prn") <(grep -a '^@PJL' "$root/other.prn") ||
     true; } | sed -n 's/^< //p')
 [ -n "$secret_lines" ] || fail "no PJL line carries a secret"
 echo "ok: the filter opens the sealed secrets; the PJL is the same as with them in clear"

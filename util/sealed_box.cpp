@@ -1,5 +1,7 @@
 #include "util/sealed_box.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -98,13 +100,22 @@ struct PemBlock {
     }
 };
 
-TvKey LoadKey(std::string const& path, bool isPrivate) {
+// Other users may reach a file of these permissions.
+bool IsOpenToOthers(mode_t mode) { return (mode & S_IRWXO) != 0; }
+
+// The key of the PEM file; a private key also only when other users may not reach its file,
+// `exposed` telling when that was the reason.
+TvKey LoadKey(std::string const& path, bool isPrivate, bool* exposed = nullptr) {
+    if (exposed != nullptr) *exposed = false;
     if (TvGetCryptoLibrary() == nullptr) return nullptr;
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (file == nullptr) return nullptr;
     PemBlock block;
     int const read =
         Crypto().PEM_read(file, &block.name, &block.header, &block.data, &block.length);
+    struct stat info {};
+    bool const open =
+        isPrivate && (::fstat(fileno(file), &info) != 0 || IsOpenToOthers(info.st_mode));
     std::fclose(file);
     std::span<unsigned char const> const expected =
         isPrivate ? std::span<unsigned char const>(kPrivateHeader)
@@ -113,6 +124,10 @@ TvKey LoadKey(std::string const& path, bool isPrivate) {
         block.length != static_cast<long>(expected.size() + kKeySize) ||
         !std::equal(expected.begin(), expected.end(), block.data))
         return nullptr;
+    if (open) {
+        if (exposed != nullptr) *exposed = true;
+        return nullptr;
+    }
     unsigned char const* const raw = block.data + expected.size();
     return TvKey(
         isPrivate ? Crypto().EVP_PKEY_new_raw_private_key(EVP_PKEY_X25519, nullptr, raw, kKeySize)
@@ -143,7 +158,18 @@ void TvUseCryptoForSealedBoxesOnly() {
                                  nullptr);
 }
 
-TvKey TvLoadPrivateKey(std::string const& path) { return LoadKey(path, true); }
+TvKey TvLoadPrivateKey(std::string const& path, bool* exposed) {
+    return LoadKey(path, true, exposed);
+}
+
+std::string TvPrivateKeyExposure(std::string const& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0 || !IsOpenToOthers(info.st_mode)) return {};
+    char text[64];
+    std::snprintf(text, sizeof text, "%04o", static_cast<unsigned>(info.st_mode & 07777));
+    return "the private key " + path + " is open to other users (permissions " + text +
+           ") and is not used: it must be readable by its owner and group only";
+}
 
 TvKey TvLoadPublicKey(std::string const& path) { return LoadKey(path, false); }
 

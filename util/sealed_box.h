@@ -27,9 +27,14 @@ inline constexpr std::size_t kTvSealedBoxOverhead = 32 + 16;
 std::string TvSecretsKeyFilePath();
 std::string TvSecretsPublicKeyFilePath();
 
-// The X25519 key in the PEM file; null when it cannot be read or is of another kind.
-TvKey TvLoadPrivateKey(std::string const& path);
+// The X25519 key in the PEM file; null when it cannot be read or is of another kind, and a
+// private key also when other users may reach its file, as ssh refuses such a key (`exposed`
+// is then set).
+TvKey TvLoadPrivateKey(std::string const& path, bool* exposed = nullptr);
 TvKey TvLoadPublicKey(std::string const& path);
+// Why a private key file that other users may reach is not used, naming its permissions; empty
+// for a file they may not reach.
+std::string TvPrivateKeyExposure(std::string const& path);
 
 // Sets OpenSSL up for a process that uses it for nothing but opening or sealing boxes: no
 // configuration file, no legacy tables of every cipher and digest name, no clean-up at exit;

@@ -1,7 +1,9 @@
 #include "util/sealed_box.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
@@ -78,6 +80,39 @@ TEST(SealedBox, KeysComeFromPemFilesOfX25519Only) {
     for (char const* name : {"ed.pem", "junk.pem", "missing.pem"})
         EXPECT_FALSE(TvLoadPrivateKey(dir / name)) << name;
     EXPECT_FALSE(TvLoadPublicKey(dir / "ed.pub.pem"));
+}
+
+TEST(SealedBox, APrivateKeyOtherUsersMayReachIsRefusedSayingWhy) {
+    TvTestTempDir const folder("sealed-box-modes");
+    ASSERT_FALSE(folder.Path().empty());
+    std::string const path = folder.Path() + "/key.pem";
+    TvKey const key = NewKey();
+    ASSERT_TRUE(sealed_box_test::WriteKeyFiles(key.get(), path, folder.Path() + "/key.pub.pem"));
+    struct Case {
+        mode_t mode;
+        bool loads;
+    } const kCases[] = {{0600, true}, {0640, true}, {0644, false}, {0604, false}, {0602, false}};
+    for (Case const& c : kCases) {
+        ASSERT_EQ(::chmod(path.c_str(), c.mode), 0);
+        bool exposed = !c.loads;
+        EXPECT_EQ(static_cast<bool>(TvLoadPrivateKey(path, &exposed)), c.loads)
+            << std::oct << c.mode;
+        EXPECT_EQ(exposed, !c.loads) << std::oct << c.mode;
+        std::string const why = TvPrivateKeyExposure(path);
+        if (c.loads) {
+            EXPECT_EQ(why, "") << std::oct << c.mode;
+            continue;
+        }
+        char permissions[8];
+        std::snprintf(permissions, sizeof permissions, "%04o", static_cast<unsigned>(c.mode));
+        EXPECT_EQ(why, "the private key " + path + " is open to other users (permissions " +
+                           permissions +
+                           ") and is not used: it must be readable by its owner and group only");
+    }
+    EXPECT_EQ(TvPrivateKeyExposure(folder.Path() + "/missing.pem"), "");
+    bool exposed = true;
+    EXPECT_FALSE(TvLoadPrivateKey(folder.Path() + "/key.pub.pem", &exposed));
+    EXPECT_FALSE(exposed) << "a public key is no private key, whoever may read it";
 }
 
 }  // namespace

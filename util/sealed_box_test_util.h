@@ -4,6 +4,7 @@
 
 #include <openssl/evp.h>
 #include <openssl/pem.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -23,12 +24,14 @@ inline TvKey NewKey(char const* type = "X25519") {
     return TvKey(EVP_PKEY_Q_keygen(nullptr, nullptr, type));
 }
 
-// Writes the private key to `privatePath` and its public half to `publicPath`.
+// Writes the private key to `privatePath`, readable by its owner and group as an install
+// leaves it, and its public half to `publicPath`.
 [[nodiscard]] inline bool WriteKeyFiles(EVP_PKEY* key, std::string const& privatePath,
                                         std::string const& publicPath) {
     std::FILE* own = std::fopen(privatePath.c_str(), "wb");
     if (own == nullptr) return false;
-    bool ok = PEM_write_PrivateKey(own, key, nullptr, nullptr, 0, nullptr, nullptr) == 1;
+    bool ok = ::fchmod(fileno(own), 0640) == 0;
+    ok = PEM_write_PrivateKey(own, key, nullptr, nullptr, 0, nullptr, nullptr) == 1 && ok;
     ok = std::fclose(own) == 0 && ok;
     std::FILE* shared = std::fopen(publicPath.c_str(), "wb");
     if (shared == nullptr) return false;

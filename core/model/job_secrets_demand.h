@@ -1,0 +1,9 @@
+#pragma once
+// Which of a job's settings the printer cannot serve without the job's secrets: those whose
+// printer-job lines carry a password or a login.
+
+class PdCoreData;
+
+// Whether the record asks for secure print, user authentication by password, a relay-server
+// login or account tracking; a public user sends no password and asks for none.
+bool PdJobAsksForSecrets(PdCoreData const& record);

@@ -1,0 +1,97 @@
+#include "filter/secrets_verdict.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fstream>
+
+#include "core/model/core_data.h"
+#include "core/model/defaults.h"
+#include "util/testing/temp_dir.h"
+
+namespace {
+
+constexpr char kRefused[] = "ERROR: the job was not sent to the printer: ";
+
+TEST(SecretsVerdict, AJobThatAsksForItsSecretsIsRefusedWithTheReason) {
+    TvTestTempDir const folder("secrets-verdict");
+    ASSERT_FALSE(folder.Path().empty());
+    std::string const key = folder.Path() + "/key.pem";
+    std::ofstream(key) << "key";
+    ASSERT_EQ(::chmod(key.c_str(), 0644), 0);
+    struct Case {
+        PdJobSecrets_e secrets;
+        std::string message;
+    } const kCases[] = {
+        {PdJobSecrets_e::NoKey,
+         "ERROR: the job was not sent to the printer: this print server cannot read the "
+         "driver's key to the job's passwords; ask the administrator to reinstall the driver, "
+         "then print it again\n"},
+        {PdJobSecrets_e::KeyExposed,
+         "ERROR: the job was not sent to the printer: the private key " + key +
+             " is open to other users (permissions 0644) and is not used: it must be readable "
+             "by its owner and group only; ask the administrator to take the other users' "
+             "access away (chmod o-rwx), then print it again\n"},
+        {PdJobSecrets_e::NotOpened,
+         "ERROR: the job was not sent to the printer: the job's passwords were sealed for "
+         "another installation of the driver (or changed on the way); print it again\n"},
+        {PdJobSecrets_e::OtherOwner,
+         "ERROR: the job was not sent to the printer: the job's passwords were sealed for "
+         "another user's job; print it again\n"},
+        {PdJobSecrets_e::OtherRecord,
+         "ERROR: the job was not sent to the printer: the job's passwords were sealed with "
+         "other settings than the job's; print it again\n"},
+        {PdJobSecrets_e::OutOfTime,
+         "ERROR: the job was not sent to the printer: the job's passwords were sealed more than "
+         "a week ago, or are dated ahead of this server's clock; print it again\n"},
+    };
+    for (Case const& c : kCases) {
+        PdSecretsVerdict const refused = PdJudgeJobSecrets(c.secrets, true, key);
+        EXPECT_TRUE(refused.refused) << c.message;
+        EXPECT_EQ(refused.message, c.message);
+        // A job that needs none of them prints, saying that they stay blank.
+        PdSecretsVerdict const printed = PdJudgeJobSecrets(c.secrets, false, key);
+        EXPECT_FALSE(printed.refused) << c.message;
+        std::string const why = c.message.substr(sizeof kRefused - 1);
+        EXPECT_EQ(printed.message, "WARNING: " + why.substr(0, why.rfind("; ")) +
+                                       "; the job's passwords are left blank\n");
+    }
+}
+
+TEST(SecretsVerdict, OpenedOrAbsentSecretsPrintWithoutAWord) {
+    for (PdJobSecrets_e const secrets : {PdJobSecrets_e::None, PdJobSecrets_e::Opened}) {
+        for (bool const asks : {false, true}) {
+            PdSecretsVerdict const verdict = PdJudgeJobSecrets(secrets, asks, "/nonexistent");
+            EXPECT_FALSE(verdict.refused);
+            EXPECT_EQ(verdict.message, "");
+        }
+    }
+}
+
+TEST(SecretsVerdict, ASecurePrintJobWithoutItsPasswordIsRefused) {
+    struct Case {
+        PdOutputMethod_e method;
+        char const* password;
+        bool refused;
+    } const kCases[] = {
+        {PdOutputMethod_e::kSecure, "", true},
+        {PdOutputMethod_e::kSecure, "739154", false},
+        // Another output method does not send the password.
+        {PdOutputMethod_e::kPrint, "", false},
+    };
+    for (Case const& c : kCases) {
+        PdCoreData record = PdGetCoreDefaults();
+        record.Member<DtOutputMethod>().Set(c.method);
+        record.Member<DtWaitModePassword>().SetVal(c.password);
+        PdSecretsVerdict const verdict = PdJudgeSecurePrintPassword(record);
+        EXPECT_EQ(verdict.refused, c.refused) << c.password;
+        EXPECT_EQ(verdict.message,
+                  c.refused ? std::string(kRefused) +
+                                  "it asks for secure print but carries no secure print "
+                                  "password; set one in the driver's settings, then print it "
+                                  "again\n"
+                            : "");
+    }
+}
+
+}  // namespace
