@@ -103,8 +103,13 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION text)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# postinst makes the key pair with openssl and writes the policy for cupsd.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "openssl, cups-daemon")
+# postinst makes the key pair with openssl and writes the policy for cupsd. The PPD takes only
+# PostScript, so CUPS converts every job first: PostScript with pstops (cups-core-drivers), PDF with
+# pdftopdf and pdftops (cups-filters-core-drivers), text with texttopdf (cups-filters). The CUPS
+# commands the admin adds a queue and prints with (lpadmin, lpinfo, lp) are the client's.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "openssl, cups-daemon, cups-core-drivers, cups-filters-core-drivers, cups-filters")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "cups-client")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${package_dir}/conffiles ${package_dir}/postinst
                                        ${package_dir}/postrm)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
