@@ -21,8 +21,8 @@ foreach(name driver-defaults.conf password-key.conf web-service.conf)
 endforeach()
 file(WRITE ${package_dir}/conffiles "${conffiles}")
 
-# The settings program's desktop entry: its name and comment in the nine languages of the
-# localisation's PO files (the main window's title, the default settings it opens on).
+# The desktop entry, which opens the settings of a queue of the driver: its name and comment in the
+# nine languages of the localisation's PO files (the main window's title and a comment).
 set(l10n_dir "${PROJECT_SOURCE_DIR}/core/features/l10n")
 file(GLOB po_files "${l10n_dir}/*.po")
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${po_files})
@@ -52,7 +52,7 @@ foreach(po IN LISTS po_files)
     string(APPEND CORVALITH_DESKTOP_COMMENTS "Comment[${language}]=${comment}\n")
   endif()
 endforeach()
-set(CORVALITH_SETTINGS_PROGRAM_PATH "${CMAKE_INSTALL_FULL_LIBEXECDIR}/corvalith/Corvalith_4080_ui")
+set(CORVALITH_DESKTOP_PROGRAM_PATH "${CMAKE_INSTALL_FULL_LIBEXECDIR}/corvalith/corvalith-settings")
 configure_file(packaging/corvalith-settings.desktop.in ${package_dir}/corvalith-settings.desktop
                @ONLY)
 install(FILES ${package_dir}/corvalith-settings.desktop

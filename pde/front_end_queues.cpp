@@ -4,6 +4,8 @@
 #include <cups/ppd.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 #include "pde/settings_panel.h"
 
 namespace {
@@ -47,6 +49,15 @@ std::vector<std::string> PdeDriverQueues() {
             queues.emplace_back(dests[i].name);
     cupsFreeDests(count, dests);
     return queues;
+}
+
+std::optional<std::string> PdeQueueForSettings(std::vector<std::string> const& driverQueues,
+                                               std::optional<std::string> const& defaultQueue) {
+    if (defaultQueue &&
+        std::find(driverQueues.begin(), driverQueues.end(), *defaultQueue) != driverQueues.end())
+        return defaultQueue;
+    if (driverQueues.size() == 1) return driverQueues.front();
+    return std::nullopt;
 }
 
 std::string PdeDriverQueuesText(std::vector<std::string> const& queues) {

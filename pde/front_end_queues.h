@@ -16,6 +16,12 @@ std::optional<std::string> PdeDefaultQueue();
 // The queues whose PPD is the driver's, in the server's order.
 std::vector<std::string> PdeDriverQueues();
 
+// The queue whose settings the desktop's settings entry opens: the default destination when it is
+// one of the driver's queues, else the only one of them; none when the user must choose (several,
+// or none at all).
+std::optional<std::string> PdeQueueForSettings(std::vector<std::string> const& driverQueues,
+                                               std::optional<std::string> const& defaultQueue);
+
 // What to do about queues when none was given: "the queues of the driver: A, B" or, with none,
 // how to add one.
 std::string PdeDriverQueuesText(std::vector<std::string> const& queues);

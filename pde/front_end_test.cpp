@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "pde/front_end_page_format.h"
+#include "pde/front_end_queues.h"
 #include "pde/front_end_ticket.h"
 #include "pde/pde_test_support.h"
 #include "platform/cf_number.h"
@@ -70,6 +71,24 @@ TEST(FrontEndPageFormat, CustomSizesWithinThePrintersLimits) {
         << unknown.error;
     EXPECT_TRUE(unknown.error.ends_with(", Custom.WIDTHxHEIGHTmm)")) << unknown.error;
     EXPECT_FALSE(PdePageFormatFromMedia(nullptr, "A4").format);
+}
+
+TEST(FrontEndQueues, TheSettingsEntryOpensTheDefaultDriverQueueElseTheOnlyOne) {
+    struct Case {
+        char const* name;
+        std::vector<std::string> driverQueues;
+        std::optional<std::string> defaultQueue;
+        std::optional<std::string> opened;
+    } const kCases[] = {
+        {"the default of several", {"A", "B"}, "B", "B"},
+        {"the only one, the default another driver's", {"A"}, "Laser", "A"},
+        {"the only one, no default", {"A"}, std::nullopt, "A"},
+        {"several, the default another driver's: a choice", {"A", "B"}, "Laser", std::nullopt},
+        {"several, no default: a choice", {"A", "B"}, std::nullopt, std::nullopt},
+        {"none: a choice of none", {}, "Laser", std::nullopt},
+    };
+    for (Case const& c : kCases)
+        EXPECT_EQ(PdeQueueForSettings(c.driverQueues, c.defaultQueue), c.opened) << c.name;
 }
 
 TEST(FrontEndPageFormat, RequestedOrientations) {

@@ -154,6 +154,7 @@ expected="-rwxr-xr-x ./usr/lib/cups/filter/pstoCorvalith_4080
 -rwxr-xr-x ./usr/bin/corvalith-print
 -rwxr-xr-x ./usr/bin/wolclient
 -rwxr-xr-x ./usr/libexec/corvalith/Corvalith_4080_ui
+-rwxr-xr-x ./usr/libexec/corvalith/corvalith-settings
 -rwxr-xr-x ./usr/libexec/corvalith/com.tavro.pstoCorvalith_4080.wol.service
 -rwxr-xr-x ./usr/libexec/corvalith/corvalith-cups-policy
 -rw-r--r-- ./$libdir/corvalith/com.tavro.qrzv.lyn4080.pde.so
@@ -179,7 +180,7 @@ echo "ok: $(wc -l <<<"$expected") files where Debian keeps them, with their mode
 
 desktop=$work/root/usr/share/applications/corvalith-settings.desktop
 desktop-file-validate "$desktop" || fail "the desktop entry is not valid"
-grep -qx 'Exec=/usr/libexec/corvalith/Corvalith_4080_ui' "$desktop" || fail "the entry starts no settings program"
+grep -qx 'Exec=/usr/libexec/corvalith/corvalith-settings' "$desktop" || fail "the entry starts no settings program"
 for key in Name Comment; do
     [ "$(grep -c "^$key\[" "$desktop")" = 8 ] && grep -q "^$key=" "$desktop" ||
         fail "$key is not in the nine languages"
