@@ -2,8 +2,9 @@
 # corvalith-print against a private cupsd (temporary ServerRoot, Unix-socket Listen, no
 # browsing) with a queue made by lpadmin from our PPD and our filter: the summary in the user's
 # language, the ticket kept per queue, and a printed job that carries the front-end's record and
-# the chosen settings in its PJL. Option values never appear in the program's messages. The queue
-# has the driver's operation policy: another user cannot read the job's settings.
+# the chosen settings in its PJL. A refused option is told with what it takes, its value only
+# where it is a choice of the PPD. The queue has the driver's operation policy: another user
+# cannot read the job's settings.
 set -euo pipefail
 print=$(realpath "$1")
 module=$(realpath "$2")
