@@ -105,13 +105,14 @@ screenshots: build
 	    ctest -L gui -j $(JOBS) --output-on-failure
 	@ls build/screenshots
 
-# The Debian package, from a build for /usr and /etc without tests or benchmarks, and its check
-# (in `make test` by the release build's ctest). The compiled-in paths sit on files of their own,
-# so after a release build the compiler cache answers every other object.
-build/package/build.ninja: | deps
+# The Debian package, from a build for /usr and /etc with Debian's hardening flags, without tests
+# or benchmarks, and its check (in `make test` by the release build's ctest). A package folder
+# from before the hardening flags is set up anew.
+PACKAGE_IS_HARDENED := $(shell grep -s '^CORVALITH_HARDENING:BOOL=ON' build/package/CMakeCache.txt)
+build/package/build.ninja: $(if $(PACKAGE_IS_HARDENED),,FORCE) | deps
 	$(TIMED) "configure package" cmake -S . -B build/package $(GEN) -DCMAKE_BUILD_TYPE=Release \
 	    -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_SYSCONFDIR=/etc -DCORVALITH_TESTS=OFF \
-	    -DCORVALITH_BENCH=OFF
+	    -DCORVALITH_BENCH=OFF -DCORVALITH_HARDENING=ON
 
 .PHONY: package-deb
 package-deb: build/package/build.ninja

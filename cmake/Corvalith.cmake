@@ -25,6 +25,30 @@ if(CORVALITH_SANITIZE)
   add_compile_options($<$<CONFIG:Debug>:-g1>)
 endif()
 
+# Debian's hardening flags (dpkg-buildflags, all of them: fortified functions, stack protector,
+# read-only relocations bound at start) for the package's build. Its own optimisation, debug and
+# path flags stay out: the build type says those, and an absolute path would keep the compiler
+# cache from answering another clone.
+option(CORVALITH_HARDENING "Build with Debian's hardening flags (the package's build)" OFF)
+if(CORVALITH_HARDENING)
+  find_program(CORVALITH_DPKG_BUILDFLAGS dpkg-buildflags REQUIRED)
+  foreach(kind CPPFLAGS CXXFLAGS LDFLAGS)
+    execute_process(COMMAND env DEB_BUILD_MAINT_OPTIONS=hardening=+all
+                            ${CORVALITH_DPKG_BUILDFLAGS} --get ${kind}
+                    OUTPUT_VARIABLE flags OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+    separate_arguments(flags UNIX_COMMAND "${flags}")
+    list(FILTER flags EXCLUDE REGEX "^(-g.*|-O.*|-ffile-prefix-map=.*)$")
+    set(hardening_${kind} ${flags})
+  endforeach()
+  add_compile_options(${hardening_CPPFLAGS} ${hardening_CXXFLAGS})
+  add_link_options(${hardening_LDFLAGS})
+  # GCC 12 at -O3 takes the fortified copies inlined in std::string for overlong ones, as it does
+  # the plain ones (CORVALITH_PCH below); the checks at run time stay.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    add_compile_options(-Wno-attribute-warning)
+  endif()
+endif()
+
 # corvalith_linked_targets(<out> <targets...>): the targets and all that they link (with the
 # objects that a library hands to the programs that link it), those of them that this folder sees.
 function(corvalith_linked_targets out)

@@ -21,8 +21,8 @@ foreach(name driver-defaults.conf password-key.conf web-service.conf)
 endforeach()
 file(WRITE ${package_dir}/conffiles "${conffiles}")
 
-# The settings program's desktop entry: its name and comment in the nine languages of the
-# localisation's PO files (the main window's title, the default settings it opens on).
+# The desktop entry, which opens the settings of a queue of the driver: its name and comment in the
+# nine languages of the localisation's PO files (the main window's title and a comment).
 set(l10n_dir "${PROJECT_SOURCE_DIR}/core/features/l10n")
 file(GLOB po_files "${l10n_dir}/*.po")
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${po_files})
@@ -52,7 +52,7 @@ foreach(po IN LISTS po_files)
     string(APPEND CORVALITH_DESKTOP_COMMENTS "Comment[${language}]=${comment}\n")
   endif()
 endforeach()
-set(CORVALITH_SETTINGS_PROGRAM_PATH "${CMAKE_INSTALL_FULL_LIBEXECDIR}/corvalith/Corvalith_4080_ui")
+set(CORVALITH_DESKTOP_PROGRAM_PATH "${CMAKE_INSTALL_FULL_LIBEXECDIR}/corvalith/corvalith-settings")
 configure_file(packaging/corvalith-settings.desktop.in ${package_dir}/corvalith-settings.desktop
                @ONLY)
 install(FILES ${package_dir}/corvalith-settings.desktop
@@ -103,8 +103,13 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION text)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# postinst makes the key pair with openssl and writes the policy for cupsd.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "openssl, cups-daemon")
+# postinst makes the key pair with openssl and writes the policy for cupsd. The PPD takes only
+# PostScript, so CUPS converts every job first: PostScript with pstops (cups-core-drivers), PDF with
+# pdftopdf and pdftops (cups-filters-core-drivers), text with texttopdf (cups-filters). The CUPS
+# commands the admin adds a queue and prints with (lpadmin, lpinfo, lp) are the client's.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "openssl, cups-daemon, cups-core-drivers, cups-filters-core-drivers, cups-filters")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "cups-client")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${package_dir}/conffiles ${package_dir}/postinst
                                        ${package_dir}/postrm)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)

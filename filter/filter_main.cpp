@@ -71,6 +71,11 @@ constexpr Refusal kRefusals[] = {
      "the printer\n"},
 };
 
+constexpr char kConvertedToNothing[] =
+    "ERROR: the conversion of the print file to PostScript produced nothing (the file is "
+    "probably damaged: open it in a viewer, or save or export it again); nothing was sent to the "
+    "printer\n";
+
 // The job's input: the named file, standard input, or none.
 std::FILE* OpenJobInput(int argc, char* argv[]) {
     if (argc == 7) return std::fopen(argv[6], "rb");
@@ -110,7 +115,9 @@ int main(int argc, char* argv[]) {
     for (Refusal const& refusal : kRefusals) {
         if (refusal.kind != jobInput.Kind()) continue;
         cupsFreeOptions(count, options);
-        std::fputs(refusal.message, stderr);
+        // Standard input is what CUPS's conversion of the user's file wrote.
+        bool const convertedToNothing = argc == 6 && refusal.kind == PdJobInputKind_e::Empty;
+        std::fputs(convertedToNothing ? kConvertedToNothing : refusal.message, stderr);
         return kStatusNoJob;
     }
     std::FILE* const stream = jobInput.Stream();

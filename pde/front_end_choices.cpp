@@ -10,6 +10,7 @@
 #include "filter/job_choices.h"
 #include "filter/job_options.h"
 #include "filter/media_option.h"
+#include "filter/unknown_choices.h"
 #include "pde/core_data_parts.h"
 
 namespace {
@@ -35,18 +36,19 @@ struct OptionsCloser {
 
 }  // namespace
 
-std::string PdeCheckJobChoice(ppd_file_t* ppd, std::string const& name, std::string const& value) {
+std::string PdeCheckJobChoice(ppd_file_t* ppd, std::string const& queue, std::string const& name,
+                              std::string const& value) {
     for (StandardAttribute const& attribute : kStandardAttributes) {
         if (name != attribute.name) continue;
         for (std::string const& known : attribute.values)
             if (value == known) return {};
         return attribute.error;
     }
-    ppd_option_t* option = ppdFindOption(ppd, name.c_str());
-    if (option == nullptr) return "unknown option " + name;
-    if (ppdFindChoice(option, value.c_str()) == nullptr)
-        return "the queue's " + name + " has no such choice";
-    return {};
+    if (ppdFindOption(ppd, name.c_str()) == nullptr)
+        return "unknown option " + name + ": the queue has no such option (lpoptions -p " + queue +
+               " -l lists its options; corvalith-print also takes media, orientation-requested, "
+               "landscape, copies, InputSlot, sides and print-color-mode)";
+    return PdUnknownChoice(ppd, name.c_str(), value.c_str()).value_or("");
 }
 
 std::vector<std::string> PdeApplyJobChoices(PdePrintSettings& settings, ppd_file_t* ppd,

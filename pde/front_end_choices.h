@@ -9,10 +9,11 @@
 #include "pde/front_end_job.h"
 #include "pde/pde_plugin.h"
 
-// Why the option is not one corvalith-print passes to the record; empty when it is: a standard
-// attribute with one of its values, or an option of the queue's PPD with one of its choices.
-// Never quotes the value.
-std::string PdeCheckJobChoice(ppd_file_t* ppd, std::string const& name, std::string const& value);
+// Why the option is not one corvalith-print passes to the record, with what it takes; empty when
+// it is: a standard attribute with one of its values, or an option of the queue's PPD with one of
+// its choices. Quotes only the value of a PPD option, whose choices are no secrets.
+std::string PdeCheckJobChoice(ppd_file_t* ppd, std::string const& queue, std::string const& name,
+                              std::string const& value);
 
 // Takes the options (media and orientation included) into the record of the print settings:
 // the queue's default duplex and, when the settings hold no record yet (the defaults stand in

@@ -3,11 +3,21 @@
 #include <cups/ppd.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string_view>
+
+#include "platform/ppd_choices.h"
 
 namespace {
 
 constexpr std::string_view kCustomPrefix = "Custom.";
+
+// "100 to 330 mm": a custom size's range in whole millimetres.
+std::string MillimetreRange(float minimum, float maximum) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.0f to %.0f mm", minimum * 25.4 / 72, maximum * 25.4 / 72);
+    return text;
+}
 
 bool IsWithin(float value, float minimum, float maximum) {
     return std::isfinite(value) && value > 0 && value >= minimum && value <= maximum;
@@ -30,12 +40,18 @@ ppd_choice_t* FindPaperChoice(ppd_file_t* ppd, std::string const& media) {
 PdePageFormatResult PdePageFormatFromMedia(ppd_file_t* ppd, std::string const& media) {
     if (ppd == nullptr) return {std::nullopt, "the queue has no PPD"};
     if (media.starts_with(kCustomPrefix)) {
-        if (!ppd->variable_sizes) return {std::nullopt, "the queue takes no custom paper size"};
+        if (!ppd->variable_sizes)
+            return {std::nullopt,
+                    "the queue takes no custom paper size, only " + TvPpdMediaChoices(ppd)};
         // libcups reads the size into the PPD's custom size entry; only that entry is kept.
         ppd_size_t const* size = ppdPageSize(ppd, media.c_str());
         if (size == nullptr || !IsWithin(size->width, ppd->custom_min[0], ppd->custom_max[0]) ||
             !IsWithin(size->length, ppd->custom_min[1], ppd->custom_max[1]))
-            return {std::nullopt, "the custom paper size is outside the printer's limits"};
+            return {std::nullopt,
+                    "the custom paper size is outside the printer's limits (Custom.WIDTHxHEIGHTmm, "
+                    "widths " +
+                        MillimetreRange(ppd->custom_min[0], ppd->custom_max[0]) + ", heights " +
+                        MillimetreRange(ppd->custom_min[1], ppd->custom_max[1]) + ")"};
         PdePageFormat format;
         format.paperName = media;
         format.width = size->width;
@@ -46,7 +62,8 @@ PdePageFormatResult PdePageFormatFromMedia(ppd_file_t* ppd, std::string const& m
     ppd_choice_t const* choice = FindPaperChoice(ppd, media);
     ppd_size_t const* size = choice != nullptr ? ppdPageSize(ppd, choice->choice) : nullptr;
     if (size == nullptr || !(size->width > 0) || !(size->length > 0))
-        return {std::nullopt, "the media option names no paper of the queue"};
+        return {std::nullopt,
+                "media: " + media + " is not one of its choices (" + TvPpdMediaChoices(ppd) + ")"};
     PdePageFormat format;
     format.paperName = choice->text;
     format.ppdPaperName = choice->choice;

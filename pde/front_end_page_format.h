@@ -8,7 +8,7 @@
 
 struct PdePageFormatResult {
     std::optional<PdePageFormat> format;
-    std::string error;  // why there is none; never quotes the option's value
+    std::string error;  // why there is none, with what the queue takes
 };
 
 // The paper of a "media" value (a PPD PageSize choice, a PWG or legacy IPP media name, or

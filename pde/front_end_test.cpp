@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "pde/front_end_page_format.h"
+#include "pde/front_end_queues.h"
 #include "pde/front_end_ticket.h"
 #include "pde/pde_test_support.h"
 #include "platform/cf_number.h"
@@ -52,15 +53,42 @@ TEST(FrontEndPageFormat, CustomSizesWithinThePrintersLimits) {
     EXPECT_NEAR(custom.format->width, 200 * 72 / 25.4, 0.01);
     EXPECT_NEAR(custom.format->height, 250 * 72 / 25.4, 0.01);
 
+    // A size outside the limits is told the limits, not its own numbers.
     for (char const* media :
          {"Custom.0x250mm", "Custom.-200x250mm", "Custom.200x0mm", "Custom.99999x250mm",
-          "Custom.200x99999999999999999999mm", "Custom.axbmm", "NoSuchPaper"}) {
+          "Custom.200x99999999999999999999mm", "Custom.axbmm"}) {
         PdePageFormatResult const refused = PdePageFormatFromMedia(ppd.get(), media);
         EXPECT_FALSE(refused.format) << media;
-        EXPECT_EQ(refused.error.find(media), std::string::npos) << media;
-        EXPECT_FALSE(refused.error.empty()) << media;
+        EXPECT_TRUE(
+            refused.error.starts_with("the custom paper size is outside the printer's limits "
+                                      "(Custom.WIDTHxHEIGHTmm, widths "))
+            << refused.error;
     }
+    // A paper the queue does not have is named with the queue's papers.
+    PdePageFormatResult const unknown = PdePageFormatFromMedia(ppd.get(), "NoSuchPaper");
+    EXPECT_FALSE(unknown.format);
+    EXPECT_TRUE(unknown.error.starts_with("media: NoSuchPaper is not one of its choices (A3, A4, "))
+        << unknown.error;
+    EXPECT_TRUE(unknown.error.ends_with(", Custom.WIDTHxHEIGHTmm)")) << unknown.error;
     EXPECT_FALSE(PdePageFormatFromMedia(nullptr, "A4").format);
+}
+
+TEST(FrontEndQueues, TheSettingsEntryOpensTheDefaultDriverQueueElseTheOnlyOne) {
+    struct Case {
+        char const* name;
+        std::vector<std::string> driverQueues;
+        std::optional<std::string> defaultQueue;
+        std::optional<std::string> opened;
+    } const kCases[] = {
+        {"the default of several", {"A", "B"}, "B", "B"},
+        {"the only one, the default another driver's", {"A"}, "Laser", "A"},
+        {"the only one, no default", {"A"}, std::nullopt, "A"},
+        {"several, the default another driver's: a choice", {"A", "B"}, "Laser", std::nullopt},
+        {"several, no default: a choice", {"A", "B"}, std::nullopt, std::nullopt},
+        {"none: a choice of none", {}, "Laser", std::nullopt},
+    };
+    for (Case const& c : kCases)
+        EXPECT_EQ(PdeQueueForSettings(c.driverQueues, c.defaultQueue), c.opened) << c.name;
 }
 
 TEST(FrontEndPageFormat, RequestedOrientations) {

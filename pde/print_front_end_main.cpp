@@ -1,5 +1,5 @@
 // corvalith-print: prints a file on a queue with the driver's print-dialog extension.
-//   corvalith-print -d queue [-o name=value]... [-t title] [-n copies] [--settings] [--summary]
+//   corvalith-print [-d queue] [-o name=value]... [-t title] [-n copies] [--settings] [--summary]
 //                   [file]
 // Options: media, orientation-requested (or landscape), copies, InputSlot, sides,
 // print-color-mode and every option of the queue's PPD, as lp takes them. The extension's panel
@@ -23,6 +23,7 @@
 #include <memory>
 #include <string>
 
+#include "core/features/configured_defaults.h"
 #include "core/model/job_secrets_demand.h"
 #include "pde/core_data_parts.h"
 #include "pde/front_end_choices.h"
@@ -30,6 +31,7 @@
 #include "pde/front_end_interrupt.h"
 #include "pde/front_end_job.h"
 #include "pde/front_end_page_format.h"
+#include "pde/front_end_queues.h"
 #include "pde/front_end_ticket.h"
 #include "pde/settings_panel.h"
 #include "util/sealed_box.h"
@@ -57,12 +59,13 @@ int Fail(std::string const& message) {
 }
 
 constexpr char kHelp[] =
-    "Usage: corvalith-print -d QUEUE [-o NAME=VALUE]... [-t TITLE] [-n COPIES] [--settings]\n"
+    "Usage: corvalith-print [-d QUEUE] [-o NAME=VALUE]... [-t TITLE] [-n COPIES] [--settings]\n"
     "                       [--summary] [FILE]\n"
     "Prints FILE (PostScript or PDF) on a queue of the Corvalith 4080 driver with the driver's\n"
     "settings: the queue's settings from the last run, changed by the options given.\n"
     "\n"
-    "  -d QUEUE        the CUPS queue to print on\n"
+    "  -d QUEUE        the CUPS queue to print on; without it, the default destination\n"
+    "                  (as lp takes it: LPDEST, PRINTER, lpoptions -d, the server's default)\n"
     "  -o NAME=VALUE   media (A4, Letter, Custom.200x250mm, ...), orientation-requested\n"
     "                  (3 portrait, 4 landscape, 5, 6) or landscape, copies (1 to 65535),\n"
     "                  InputSlot (a tray of the queue's PPD, e.g. Tray2), sides\n"
@@ -75,6 +78,8 @@ constexpr char kHelp[] =
     "  --summary       shows the settings\n"
     "  -h, --help      shows this text\n"
     "With --settings or --summary and no FILE, nothing is printed.\n"
+    "Exit status: 0 done, 2 wrong use (an option or value it does not take), 1 the job or the\n"
+    "settings could not be had (file, queue, CUPS).\n"
     "\n"
     "Example:\n"
     "  corvalith-print -d Corvalith4080 -o media=A4 -o landscape report.ps\n";
@@ -88,17 +93,26 @@ int UsageError(std::string const& message) {
 // Why the queue's PPD could not be had: the server is unreachable, the queue does not exist,
 // or it has no PPD.
 std::string QueueError(std::string const& queue) {
-    std::string const server = cupsServer();
-    http_t* http = httpConnect2(server.c_str(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
-                                30000, nullptr);
-    // libcups keeps no reason of its own for a failed connection.
-    if (http == nullptr) return "cannot reach the CUPS server " + server + " (is cupsd running?)";
-    cups_dest_t* dest = cupsGetNamedDest(http, queue.c_str(), nullptr);
-    httpClose(http);
+    if (std::string const unreachable = PdeCupsUnreachable(); !unreachable.empty())
+        return unreachable;
+    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.c_str(), nullptr);
     if (dest == nullptr)
-        return "the queue " + queue + " does not exist on the CUPS server " + server;
+        return "the queue " + queue + " does not exist on the CUPS server " + cupsServer() + "; " +
+               PdeDriverQueuesText(PdeDriverQueues());
     cupsFreeDests(1, dest);
     return "the queue " + queue + " has no PPD (it is not a queue of the driver)";
+}
+
+// Without the driver's defaults file (readable by the lp group) the shipped passwords and the
+// printer's SNMP community stay blank.
+void WarnOfUnreadableDefaults() {
+    char const* const path = PdConfiguredDefaultsPath();
+    if (access(path, R_OK) == 0) return;
+    std::fprintf(stderr,
+                 "corvalith-print: warning: cannot read the driver's defaults %s (%s), so the "
+                 "default passwords and the printer's SNMP community are left blank; an "
+                 "administrator lets you read it with sudo adduser %s lp (then log in again)\n",
+                 path, std::strerror(errno), cupsUser());
 }
 
 // Why the file cannot be printed, in the user's terms; empty when it can be read and holds
@@ -144,7 +158,10 @@ bool TakeOption(std::string const& option, Arguments& arguments, std::string& er
     } else if (name == "orientation-requested") {
         arguments.orientation = PdeOrientationFromRequested(value);
         arguments.orientationRequested = value;
-        if (!arguments.orientation) error = "orientation-requested takes 3, 4, 5 or 6";
+        if (!arguments.orientation)
+            error =
+                "orientation-requested takes 3 (portrait), 4 (landscape), 5 (reverse "
+                "landscape) or 6 (reverse portrait)";
     } else if (name == "copies") {
         unsigned copies = 0;
         if (value.find_first_not_of("0123456789") != std::string::npos ||
@@ -240,16 +257,30 @@ int main(int argc, char* argv[]) {
         } else if (argument == "--settings") {
             arguments.settings = true;
         } else if (argument.starts_with("-") && argument != "-") {
-            return UsageError("unknown option " + argument);
+            return UsageError("unknown option " + argument +
+                              " (it takes -d, -o, -t, -n, --settings, --summary and --help)");
         } else if (!arguments.file.empty()) {
             return UsageError("one file at a time, " + arguments.file + " and " + argument);
         } else {
             arguments.file = argument;
         }
     }
-    if (arguments.queue.empty()) return UsageError("no queue given (-d QUEUE)");
+    if (arguments.queue.empty()) {
+        std::optional<std::string> const queue = PdeDefaultQueue();
+        if (!queue) {
+            if (std::string const unreachable = PdeCupsUnreachable(); !unreachable.empty())
+                return Fail(unreachable);
+            return UsageError(
+                "no queue given (-d QUEUE) and no default destination (lpoptions -d "
+                "QUEUE sets one); " +
+                PdeDriverQueuesText(PdeDriverQueues()));
+        }
+        arguments.queue = *queue;
+    }
     if (arguments.file.empty() && !arguments.summary && !arguments.settings)
-        return UsageError("no file to print");
+        return UsageError(
+            "no file to print (give a PostScript or PDF file, or --settings or "
+            "--summary alone)");
     if (!arguments.file.empty()) {
         if (std::string const error = FileError(arguments.file); !error.empty()) return Fail(error);
     }
@@ -259,11 +290,13 @@ int main(int argc, char* argv[]) {
     if (!PdeIsDriverPpd(host.ppdFile()))
         return Fail(OtherDriverError(arguments.queue, host.ppdFile()));
     for (auto const& [name, value] : arguments.choices)
-        if (std::string const error = PdeCheckJobChoice(host.ppdFile(), name, value);
+        if (std::string const error =
+                PdeCheckJobChoice(host.ppdFile(), arguments.queue, name, value);
             !error.empty())
-            return Fail(error);
+            return UsageError(error);
     PdePageFormatResult paper = PdePageFormatFromMedia(host.ppdFile(), arguments.media);
-    if (!paper.format) return Fail(paper.error);
+    if (!paper.format) return UsageError(paper.error);
+    WarnOfUnreadableDefaults();
     paper.format->orientation = arguments.orientation;
     host.SetPageFormat(*paper.format);
     host.SetCopies(arguments.copies);
@@ -323,7 +356,10 @@ int main(int argc, char* argv[]) {
                                   : std::filesystem::path(arguments.file).filename().string();
     int const job =
         PdeSubmitJob(arguments.queue, arguments.file, title, host.printSettings(), extra, error);
-    if (job == 0) return Fail(error);
+    if (job == 0) {
+        std::string const unreachable = PdeCupsUnreachable();
+        return Fail(unreachable.empty() ? error : unreachable);
+    }
     std::printf("request id is %s-%d\n", arguments.queue.c_str(), job);
     return 0;
 }

@@ -122,7 +122,11 @@ echo "ok: a feature left open in a page"
 print_job open-in-page.ps -o VUNup=2in1
 [ "$(gs_pages "$root/job.ps")" = 6 ] || fail "unknown choice: Ghostscript pages differ"
 said_once "unknown choice" "VUNup: 2in1 is not one of its choices ("
-echo "ok: a choice the PPD does not have"
+# A media naming no paper of the queue is said the same way, with the queue's papers.
+print_job open-in-page.ps -o media=Bogus
+[ "$(gs_pages "$root/job.ps")" = 6 ] || fail "unknown media: Ghostscript pages differ"
+said_once "unknown media" "media: Bogus is not one of its choices (A3, A4, "
+echo "ok: a choice or a media the PPD does not have"
 
 # A PDF that CUPS cannot convert reaches the filter empty: nothing goes to the printer, and CUPS
 # stops the job for the filter's failure instead of counting it printed.
@@ -137,6 +141,6 @@ grep -qE "\[Job $id\] Job (stopped|aborted) due to filter errors" "$root/log/err
     fail "broken PDF: the job was not stopped: $(grep -F "[Job $id]" "$root/log/error_log" | tail -3)"
 cancel "$id" 2>/dev/null || true
 [ ! -s "$root/out/job.prn" ] || fail "broken PDF: $(wc -c <"$root/out/job.prn") bytes reached the device"
-said_once "broken PDF" "the print file is empty; nothing was sent to the printer"
+said_once "broken PDF" "the conversion of the print file to PostScript produced nothing (the file is probably damaged"
 echo "ok: a job with nothing to print"
 echo "filter job bounds under cupsd: all cases passed"

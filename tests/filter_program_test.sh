@@ -46,12 +46,13 @@ PDF file|2||ERROR: the print file is PDF, not PostScript|1 user title 1 media=A4
 binary file|2||ERROR: the print file is not PostScript (binary data at its start)|1 user title 1 media=A4 "$work/picture.png"
 PCL file|2||ERROR: the print file is PCL, not PostScript; nothing was sent to the printer|1 user title 1 media=A4 "$work/job.pcl"
 CASES
-# The same through standard input, as CUPS hands a job over after another filter.
+# Empty standard input is what CUPS's conversion made of a damaged file.
 set +e
 env -u PPD "$filter" 1 user title 1 media=A4 <"$work/empty.ps" >"$work/out" 2>"$work/err"
 rc=$?
 set -e
-[ "$rc" = 2 ] && [ ! -s "$work/out" ] && grep -qF "the print file is empty" "$work/err" ||
+[ "$rc" = 2 ] && [ ! -s "$work/out" ] &&
+    grep -qF "the conversion of the print file to PostScript produced nothing (the file is probably damaged" "$work/err" ||
     fail "empty standard input: status $rc, $(wc -c <"$work/out") bytes, said '$(cat "$work/err")'"
 
 # CUPS starts the filter for every job: it loads only the libraries it calls (the sanitizer

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The Debian package (make package): its control data and files with their modes where Debian
-# keeps them, the desktop entry and manual pages, lintian without errors, and the maintainer
+# The Debian package (make package): its control data, the dependencies that convert every job
+# for the PPD's filter, its files with their modes where Debian keeps them, the desktop entry and
+# manual pages, lintian without errors or hardening tags, and the maintainer
 # scripts run as dpkg runs them, in a mount namespace whose /etc and /usr take the package and
 # the scripts' writes: the key pair made once and kept on upgrade, the CUPS policy added once
 # and taken out on purge, CUPS restarted where it runs.
@@ -24,6 +25,15 @@ if [ "${CORVALITH_SCRIPTS_RUN:-}" = 1 ]; then
     mkdir -p /etc/cups "$work/bin"
     printf 'LogLevel warn\n' >/etc/cups/cupsd.conf
     cp /etc/cups/cupsd.conf "$work/cupsd.conf.before"
+    # A queue of the driver on its policy and one of another driver, as CUPS keeps them; lpadmin
+    # finds no server, as when cupsd is stopped.
+    mkdir -p /etc/cups/ppd
+    cp /usr/share/ppd/corvalith/LYN4080_.ppd /etc/cups/ppd/Corvalith_Q.ppd
+    sed '/^\*cupsFilter/d' /usr/share/ppd/corvalith/LYN4080_.ppd >/etc/cups/ppd/Other.ppd
+    printf '%s\n' '<DefaultPrinter Corvalith_Q>' 'OpPolicy corvalith' '</DefaultPrinter>' \
+        '<Printer Other>' 'OpPolicy default' '</Printer>' >/etc/cups/printers.conf
+    chmod 600 /etc/cups/printers.conf
+    export CUPS_SERVER=$work/no-cupsd.sock
     # What would restart CUPS only says so; the system's cupsd runs as this shell.
     for tool in systemctl invoke-rc.d; do
         printf '#!/bin/sh\necho "%s $*" >>%s/restarts\n' "$tool" "$work" >"$work/bin/$tool"
@@ -56,13 +66,23 @@ if [ "${CORVALITH_SCRIPTS_RUN:-}" = 1 ]; then
     [ "$(blocks)" = 1 ] || fail "an upgrade left the policy $(blocks) times"
     echo "ok: the key pair and the policy once, also after an upgrade"
 
-    "$scripts/postrm" remove || fail "postrm remove failed"
+    said=$("$scripts/postrm" remove) || fail "postrm remove failed"
     [ "$(blocks)" = 1 ] && [ -f "$key" ] || fail "a remove took the policy or the key"
-    "$scripts/postrm" purge || fail "postrm purge failed"
+    [ "$said" = "corvalith: these queues use the Corvalith 4080 driver: Corvalith_Q. Their jobs fail \
+until the driver is installed again; delete a queue with: sudo lpadmin -x QUEUE" ] ||
+        fail "remove did not name the driver's queues: $said"
+    said=$("$scripts/postrm" purge) || fail "postrm purge failed"
+    [ "$said" = "corvalith: these queues used the driver's CUPS policy and now use the default \
+policy: Corvalith_Q" ] || fail "purge did not name the queues it put on the default policy: $said"
+    [ "$(printf '%s\n' '<DefaultPrinter Corvalith_Q>' 'OpPolicy default' '</DefaultPrinter>' \
+        '<Printer Other>' 'OpPolicy default' '</Printer>')" = "$(cat /etc/cups/printers.conf)" ] &&
+        [ "$(stat -c %a /etc/cups/printers.conf)" = 600 ] ||
+        fail "purge left printers.conf: $(cat /etc/cups/printers.conf)"
     cmp -s /etc/cups/cupsd.conf "$work/cupsd.conf.before" ||
         fail "purge left cupsd.conf changed: $(diff "$work/cupsd.conf.before" /etc/cups/cupsd.conf)"
     [ ! -e "$key" ] && [ ! -e /etc/corvalith/secrets-key.pub.pem ] || fail "purge left the key pair"
-    echo "ok: remove keeps the policy and the key, purge takes both"
+    echo "ok: remove keeps the policy and the key and names the driver's queues, purge takes both"
+    echo "ok: purge puts the queues on the driver's policy on the default one"
     exit 0
 fi
 
@@ -73,7 +93,8 @@ for field in 'Package: corvalith' 'Architecture: '"$(dpkg --print-architecture)"
     grep -qx " $field" "$work/info" || fail "no '$field' in the control data"
 done
 depends=$(sed -n 's/^ Depends: //p' "$work/info")
-for dependency in libc6 libcups2 libssl3 libwxgtk3.2-1 libsnmp40 openssl cups-daemon; do
+for dependency in libc6 libcups2 libssl3 libwxgtk3.2-1 libsnmp40 openssl cups-daemon \
+    cups-core-drivers cups-filters-core-drivers cups-filters; do
     grep -q "\(^\|, \)$dependency\( \|,\|$\)" <<<"$depends" || fail "no dependency on $dependency: $depends"
 done
 dpkg-deb -e "$package" "$work/control"
@@ -84,7 +105,46 @@ done
 [ "$(sort "$work/control/conffiles")" = "$(printf '%s\n' /etc/corvalith/driver-defaults.conf \
     /etc/corvalith/password-key.conf /etc/corvalith/web-service.conf)" ] ||
     fail "conffiles: $(cat "$work/control/conffiles")"
+[ "$(sed -n 's/^ Recommends: //p' "$work/info")" = cups-client ] || fail "cups-client is not recommended"
 echo "ok: control data, dependencies, conffiles and maintainer scripts"
+
+# On a server with nothing but the declared packages, CUPS converts PDF, PostScript and text to
+# the type the PPD's filter takes: a chain of the conversion rules in /usr/share/cups/mime whose
+# rule files and programs all belong to packages the package depends on.
+declared=$(sed 's/ *([^)]*)//g; s/ *|[^,]*//g; s/, */\n/g' <<<"$depends")
+owner() { dpkg -S "$1" 2>/dev/null | sed -n '1s/:.*//p'; }
+dpkg-deb -x "$package" "$work/root"
+filters=$(sed -n 's/^\*cupsFilter2\?: *"\([^ ]*\) [0-9]* \([^"]*\)".*/\1 \2/p' "$work/root"/usr/share/ppd/corvalith/*.ppd | sort -u)
+[ -n "$filters" ] || fail "the PPD files name no filter"
+while read -r _ program; do
+    [ -x "$work/root/usr/lib/cups/filter/$program" ] || fail "the PPD's filter $program is not in the package"
+done <<<"$filters"
+: >"$work/rules"
+for convs in /usr/share/cups/mime/*.convs; do
+    grep -qx "$(owner "$convs")" <<<"$declared" || continue
+    while read -r from to cost program; do
+        case $from in '#'* | '') continue ;; esac
+        [ "$program" = - ] || grep -qx "$(owner "/usr/lib/cups/filter/$program")" <<<"$declared" ||
+            continue
+        echo "$from $to $cost $program" >>"$work/rules"
+    done <"$convs"
+done
+target=$(awk '{ print $1; exit }' <<<"$filters")
+for type in application/pdf application/postscript text/plain; do
+    chain=$(awk -v from="$type" -v to="$target" '
+        { src[NR] = $1; dst[NR] = $2; cost[NR] = $3; prog[NR] = $4 }
+        END {
+            best[from] = 0; path[from] = ""
+            for (round = 0; round < NR; round++)
+                for (i = 1; i <= NR; i++)
+                    if ((src[i] in best) && (!(dst[i] in best) || best[src[i]] + cost[i] < best[dst[i]])) {
+                        best[dst[i]] = best[src[i]] + cost[i]; path[dst[i]] = path[src[i]] " " prog[i]
+                    }
+            if (to in best) print path[to]
+        }' "$work/rules")
+    [ -n "$chain" ] || fail "no conversion of $type to $target by the declared packages ($declared)"
+    echo "ok: $type reaches the filter through$chain"
+done
 
 # Mode and path of every file the package must hold, where Debian keeps them.
 libdir=usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)
@@ -94,6 +154,7 @@ expected="-rwxr-xr-x ./usr/lib/cups/filter/pstoCorvalith_4080
 -rwxr-xr-x ./usr/bin/corvalith-print
 -rwxr-xr-x ./usr/bin/wolclient
 -rwxr-xr-x ./usr/libexec/corvalith/Corvalith_4080_ui
+-rwxr-xr-x ./usr/libexec/corvalith/corvalith-settings
 -rwxr-xr-x ./usr/libexec/corvalith/com.tavro.pstoCorvalith_4080.wol.service
 -rwxr-xr-x ./usr/libexec/corvalith/corvalith-cups-policy
 -rw-r--r-- ./$libdir/corvalith/com.tavro.qrzv.lyn4080.pde.so
@@ -117,10 +178,9 @@ listed=$(awk '$1 !~ /^d/ { print $1, $6 }' "$work/contents" | sort)
 awk '$2 != "root/root" { exit 1 }' "$work/contents" || fail "files not owned by root"
 echo "ok: $(wc -l <<<"$expected") files where Debian keeps them, with their modes"
 
-dpkg-deb -x "$package" "$work/root"
 desktop=$work/root/usr/share/applications/corvalith-settings.desktop
 desktop-file-validate "$desktop" || fail "the desktop entry is not valid"
-grep -qx 'Exec=/usr/libexec/corvalith/Corvalith_4080_ui' "$desktop" || fail "the entry starts no settings program"
+grep -qx 'Exec=/usr/libexec/corvalith/corvalith-settings' "$desktop" || fail "the entry starts no settings program"
 for key in Name Comment; do
     [ "$(grep -c "^$key\[" "$desktop")" = 8 ] && grep -q "^$key=" "$desktop" ||
         fail "$key is not in the nine languages"
@@ -137,9 +197,11 @@ for page in man1/wolclient.1.gz man8/pstoCorvalith_4080.8.gz; do
 done
 echo "ok: the desktop entry in nine languages and the manual pages"
 
-lintian --no-tag-display-limit "$package" >"$work/lintian" 2>&1 || true
+lintian -I --no-tag-display-limit "$package" >"$work/lintian" 2>&1 || true
 ! grep '^E: ' "$work/lintian" || fail "lintian reports errors"
-echo "ok: lintian: no errors ($(grep -c '^W: ' "$work/lintian" || true) warnings)"
+# Every program is built with Debian's hardening flags.
+! grep -E '^[EWI]: .* hardening-' "$work/lintian" || fail "lintian reports programs without hardening"
+echo "ok: lintian: no errors and no hardening tags ($(grep -c '^W: ' "$work/lintian" || true) warnings)"
 
 if [ "$(id -u)" = 0 ] && unshare --mount true 2>/dev/null; then
     CORVALITH_SCRIPTS_RUN=1 unshare --mount --propagation private bash "$0" "$source_dir" \

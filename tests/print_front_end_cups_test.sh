@@ -2,8 +2,9 @@
 # corvalith-print against a private cupsd (temporary ServerRoot, Unix-socket Listen, no
 # browsing) with a queue made by lpadmin from our PPD and our filter: the summary in the user's
 # language, the ticket kept per queue, and a printed job that carries the front-end's record and
-# the chosen settings in its PJL. Option values never appear in the program's messages. The queue
-# has the driver's operation policy: another user cannot read the job's settings.
+# the chosen settings in its PJL. A refused option is told with what it takes, its value only
+# where it is a choice of the PPD. The queue has the driver's operation policy: another user
+# cannot read the job's settings.
 set -euo pipefail
 print=$(realpath "$1")
 module=$(realpath "$2")
@@ -18,6 +19,7 @@ source_dir=$(realpath "$6")
 cupsd_start_with_filter print "$filter"
 mkdir -p "$root/config"
 export XDG_CONFIG_HOME=$root/config CORVALITH_PDE_LIBRARY=$module
+unset LPDEST PRINTER
 
 cupsd_add_queue -o printer-op-policy=corvalith
 sed -e 's/^\*Manufacturer: .*/*Manufacturer: "Someone Else"/' \
@@ -52,16 +54,45 @@ ticket=$(find "$root/config" -type f -name 'com.tavro.qrzv.lyn4080.pde')
 [ "$(stat -c %a "$ticket")" = 600 ] || fail "the kept ticket can be read by others"
 
 
-# Refused options: the message names the option, never its value.
-for option in media=SECRET-7f3a copies=SECRET-7f3a orientation-requested=SECRET-7f3a \
-    media=Custom.0x250mm media=Custom.-200x250mm media=Custom.99999x250mm sides=SECRET-7f3a \
-    print-color-mode=SECRET-7f3a VUDuplex=SECRET-7f3a NoSuchOption=1; do
-    if err=$("$print" -d "$queue" -o "$option" --summary 2>&1 >/dev/null); then
-        fail "$option was accepted"
-    fi
-    grep -q SECRET <<<"$err" && fail "a value in the message: $err"
-    [ -n "$err" ] || fail "$option refused without a message"
-done
+# Refused options are wrong use: the message names the option and what it takes, and the value
+# only where it is a choice of the queue's PPD.
+sizes="A3, A4, A5, A6, QRB4, QRB5, QRB6, QRISOB4, QRISOB5, QRISOB6, QRPostcard, SRA3, SRA4, \
+QRTabloid, QRTabloidExtra, QR13x19, 9x11, Legal, 8x13, Letter, QRStatement, 8K, 16K, QRA4Tab1, \
+QRA4Tab2, QRLetterTab, Custom.WIDTHxHEIGHTmm"
+limits="the custom paper size is outside the printer's limits (Custom.WIDTHxHEIGHTmm, widths 90 \
+to 330 mm, heights 148 to 1200 mm)"
+while IFS='|' read -r option message; do
+    set +e
+    err=$("$print" -d "$queue" -o "$option" --summary 2>&1 >/dev/null)
+    rc=$?
+    set -e
+    [ "$rc" = 2 ] || fail "$option: status $rc, expected 2"
+    [ "$err" = "corvalith-print: $message (see corvalith-print --help)" ] ||
+        fail "$option: said '$err', expected '$message'"
+done <<CASES
+media=Bogus|media: Bogus is not one of its choices ($sizes)
+copies=SECRET-7f3a|copies takes a number from 1 to 65535
+orientation-requested=SECRET-7f3a|orientation-requested takes 3 (portrait), 4 (landscape), 5 (reverse landscape) or 6 (reverse portrait)
+media=Custom.0x250mm|$limits
+media=Custom.-200x250mm|$limits
+media=Custom.99999x250mm|$limits
+sides=SECRET-7f3a|sides takes one-sided, two-sided-long-edge or two-sided-short-edge
+print-color-mode=SECRET-7f3a|print-color-mode takes color or monochrome
+VUDuplex=Sometimes|VUDuplex: Sometimes is not one of its choices (False, True)
+NoSuchOption=1|unknown option NoSuchOption: the queue has no such option (lpoptions -p $queue -l lists its options; corvalith-print also takes media, orientation-requested, landscape, copies, InputSlot, sides and print-color-mode)
+CASES
+
+# Without -d the default destination, as lp takes it; the driver's defaults that cannot be read
+# are said, with how to read them.
+LPDEST=$queue "$print" --summary >"$root/out.txt" 2>"$root/err" || fail "no summary for LPDEST"
+grep -q "^$(po_text en L10N_LBL_PAGESIZE): " "$root/out.txt" || fail "no summary for LPDEST"
+[ ! -s "$root/err" ] || fail "the default destination: said '$(cat "$root/err")'"
+CORVALITH_DRIVER_DEFAULTS=$root/no-defaults.conf "$print" -d "$queue" --summary >/dev/null \
+    2>"$root/err" || fail "unreadable defaults stopped the summary"
+grep -qxF "corvalith-print: warning: cannot read the driver's defaults $root/no-defaults.conf (No \
+such file or directory), so the default passwords and the printer's SNMP community are left blank; \
+an administrator lets you read it with sudo adduser $(id -un) lp (then log in again)" "$root/err" ||
+    fail "unreadable defaults: said '$(cat "$root/err")'"
 
 # Wrong use (status 2) and errors (status 1): one line each, naming the thing and the cause.
 lpadmin -p Raw_Queue -E -v "file://$root/out/raw.prn" 2>/dev/null || fail "no raw queue"
@@ -80,14 +111,14 @@ while IFS='|' read -r status message variables args; do
     [ "$(wc -l <"$root/err")" = 1 ] && grep -qF "$message" "$root/err" ||
         fail "$args: said '$(cat "$root/err")', expected '$message'"
 done <<CASES
-2|corvalith-print: no queue given (-d QUEUE) (see corvalith-print --help)||
+2|corvalith-print: no queue given (-d QUEUE) and no default destination (lpoptions -d QUEUE sets one); the queues of the driver: $queue (see corvalith-print --help)|HOME=$root|
 2|corvalith-print: -d needs a value (see corvalith-print --help)||-d
-2|corvalith-print: unknown option --bogus (see corvalith-print --help)||-d $queue --bogus
-2|corvalith-print: no file to print (see corvalith-print --help)||-d $queue
+2|corvalith-print: unknown option --bogus (it takes -d, -o, -t, -n, --settings, --summary and --help) (see corvalith-print --help)||-d $queue --bogus
+2|corvalith-print: no file to print (give a PostScript or PDF file, or --settings or --summary alone) (see corvalith-print --help)||-d $queue
 2|corvalith-print: one file at a time, a.ps and b.ps (see corvalith-print --help)||-d $queue a.ps b.ps
 2|corvalith-print: copies takes a number from 1 to 65535 (see|| -d $queue -o copies=0 --summary
 1|corvalith-print: cannot read $root/missing.ps: No such file or directory||-d $queue $root/missing.ps
-1|corvalith-print: the queue No_Such_Queue does not exist on the CUPS server $CUPS_SERVER||-d No_Such_Queue --summary
+1|corvalith-print: the queue No_Such_Queue does not exist on the CUPS server $CUPS_SERVER; the queues of the driver: $queue||-d No_Such_Queue --summary
 1|corvalith-print: the queue Raw_Queue has no PPD (it is not a queue of the driver)||-d Raw_Queue --summary
 1|corvalith-print: cannot print $root: it is a folder||-d $queue $root
 1|corvalith-print: cannot print $root/empty.ps: the file is empty||-d $queue $root/empty.ps

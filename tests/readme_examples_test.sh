@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# Runs every example of the README's "Using it" section as it stands, against a private cupsd
-# whose filter folder holds the build's filter and whose PPD list (lpinfo -m) holds the driver's
-# PPD files where an install puts them: the queue's device is a file instead of the printer's
-# address, "sudo" is left out, the settings window is the headless settings program that presses
-# OK after a change, and the Wake-on-LAN service runs in a network namespace of its own. Every
-# printed job is the driver's, carries what its options asked for, and Ghostscript runs it.
-# Exits 77 (skipped) without root, which the namespaces need.
+# Runs every command of the README after its Commands section as it stands, against a private
+# cupsd whose filter folder holds the build's filter and whose PPD list (lpinfo -m) holds the
+# driver's PPD files where the package puts them: the queue's device is a file instead of the
+# printer's address, "sudo" is left out, the package's programs are the build's, the settings
+# window is the headless settings program that presses OK after a change, and the Wake-on-LAN
+# service runs in a network namespace of its own. Every printed job is the driver's, carries what
+# its options asked for, and Ghostscript runs it. The package's build and install and the user's
+# systemd are not run here: each such command is named below with the test that covers it, and
+# any other command the README gains fails until this test runs it. Exits 77 (skipped) without
+# root, which the namespaces need.
 set -euo pipefail
 filter=$(realpath "$1")
 print=$(realpath "$2")
@@ -13,7 +16,8 @@ module=$(realpath "$3")
 settings=$(realpath "$4")
 wolclient=$(realpath "$5")
 wol_service=$(realpath "$6")
-source_dir=$(realpath "$7")
+plugin_host=$(realpath "$7")
+source_dir=$(realpath "$8")
 . "$source_dir/tests/filter_job_common.sh"
 . "$source_dir/tests/private_cupsd.sh"
 [ -x /usr/sbin/cupsd ] || fail "cupsd is not installed (scripts/install-deps)"
@@ -33,10 +37,11 @@ if [ -z "${CORVALITH_README_PPDS:-}" ]; then
     exit
 fi
 
-# The examples: the indented lines of the section, continuation lines joined.
-examples=$(sed -n '/^## Using it$/,/^## /p' "$source_dir/README.md" | sed -n 's/^    //p' |
+# The examples: the indented lines after the Commands section, continuation lines joined.
+examples=$(sed -n '/^## Commands$/,$p' "$source_dir/README.md" |
+    sed '/^## Commands$/,/^## /{/^## /!d}' | sed -n 's/^    //p' |
     sed -e ':a' -e '/\\$/N; s/\\\n *//; ta')
-[ "$(grep -c . <<<"$examples")" -ge 6 ] || fail "too few examples in the README: $examples"
+[ "$(grep -c . <<<"$examples")" -ge 15 ] || fail "too few examples in the README: $examples"
 
 service=
 cupsd_make_root readme
@@ -46,18 +51,21 @@ cp "$filter" "$root/bin/filter/pstoCorvalith_4080"
 cupsd_start "$root"
 cupsd_settings_environment "$module" "$settings"
 export CORVALITH_SETTINGS_SCRIPT="set:Duplex=False;ok"
-mkdir -p "$root/bin/path" "$root/work"
+mkdir -p "$root/bin/path" "$root/work/build/release/app"
 ln -s "$print" "$root/bin/path/corvalith-print"
 ln -s "$wolclient" "$root/bin/path/wolclient"
+# The plug-in host example runs from the clone, after make test.
+ln -s "$settings" "$plugin_host" "$root/work/build/release/app/"
+export CORVALITH_PPD_DIR=$source_dir/ppd
+# The default destination is the private server's alone.
+export HOME=$root
+unset LPDEST PRINTER
 export PATH=$root/bin/path:$PATH
 cp "$source_dir/examples/jobs/three-pages-crlf.ps" "$root/work/report.ps"
 ps2pdf "$root/work/report.ps" "$root/work/report.pdf"
 cd "$root/work"
 
-# Started by hand, the service registers its socket in the runtime folder.
-unshare --net "$wol_service" 2>"$root/wol.log" &
-service=$!
-for _ in $(seq 100); do [ -S "$root/runtime/com.tavro.pstoCorvalith_4080.wol.service" ] && break; sleep 0.1; done
+wol_socket=$root/runtime/com.tavro.pstoCorvalith_4080.wol.service
 
 queue=Corvalith4080
 # The PJL lines an example's options must give.
@@ -71,10 +79,47 @@ while read -r example; do
     command=${example#sudo }
     command=${command//socket:\/\/printer.example:9100/file://$root/out/job.prn}
     rm -f "$root/out/job.prn"
+    case $command in
+    "make package" | "apt install ./build/package/corvalith_"*)
+        echo "not run here: $example (tests/package_test.sh, the ctest debian_package, builds the package and runs its scripts as dpkg does)"
+        continue
+        ;;
+    "systemctl --user enable --now "*)
+        [ -f "$source_dir/wol/systemd/${command##* }" ] || fail "$example: no such unit"
+        echo "not run here: $example (needs the user's systemd; tests/package_test.sh checks the unit is in the package)"
+        continue
+        ;;
+    /usr/libexec/corvalith/com.tavro.pstoCorvalith_4080.wol.service\ \&)
+        # Started by hand, the service registers its socket in the runtime folder.
+        unshare --net "$wol_service" 2>"$root/wol.log" &
+        service=$!
+        for _ in $(seq 100); do [ -S "$wol_socket" ] && break; sleep 0.1; done
+        [ -S "$wol_socket" ] || fail "$example: no socket: $(cat "$root/wol.log")"
+        echo "ok: $example"
+        continue
+        ;;
+    esac
     out=$(eval "$command" 2>"$root/err") || fail "$example: $(cat "$root/err")"
     case $command in
+    "lpinfo -m | grep Corvalith")
+        grep -q '^lsb/usr/corvalith/LYN4080_.ppd ' <<<"$out" || fail "$example: listed '$out'"
+        ;;
+    "lpadmin -d "*)
+        [ "$(lpstat -d)" = "system default destination: $queue" ] || fail "$example: $(lpstat -d)"
+        ;;
     lpadmin*)
         lpstat -p "$queue" >/dev/null || fail "$example: no queue"
+        ;;
+    "corvalith-print --summary")
+        grep -q ': ' <<<"$out" || fail "$example: no summary: $out"
+        ;;
+    corvalith-print*--settings)
+        [ -z "$out" ] || fail "$example: printed '$out'"
+        ;;
+    CORVALITH_SETTINGS_SCRIPT=*corvalith-plugin-host*)
+        grep -qx 'model: ORVANE QUIRA Corvalith V4080' <<<"$out" || fail "$example: no models: $out"
+        [ "$(head -c 9 report.prn | od -An -c | tr -d ' ')" = '033%-12345X' ] ||
+            fail "$example: report.prn is no printer's job"
         ;;
     wolclient* | TAVROMACADDRESS=*)
         grep -qx 'wolclient: the wake-up for 00:1B:2C:A0:FF:07 was handed to the Wake-on-LAN service' \
