@@ -160,6 +160,15 @@ bool WaitForPaint(wxWindow* window) {
     return painted;
 }
 
+NoStyleTransitions::NoStyleTransitions() : m_before(TRUE) {
+    g_object_get(gtk_settings_get_default(), "gtk-enable-animations", &m_before, nullptr);
+    g_object_set(gtk_settings_get_default(), "gtk-enable-animations", FALSE, nullptr);
+}
+
+NoStyleTransitions::~NoStyleTransitions() {
+    g_object_set(gtk_settings_get_default(), "gtk-enable-animations", m_before, nullptr);
+}
+
 bool ShowAt(wxTopLevelWindow* window, const wxRect& screenRect) {
     window->SetSize(screenRect);
     window->Show();

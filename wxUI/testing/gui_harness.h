@@ -41,6 +41,21 @@ void WaitForIdle();
 // queued before the call is on the screen.
 [[nodiscard]] bool WaitForPaint(wxWindow* window);
 
+// While one lives, the theme's style transitions are off for the whole process: a changed style
+// takes its end value at once. With them, a colour or a size read follows the frame clock: GTK
+// drops and re-adds a button's "text-button" class as it takes a new label, and its padding then
+// runs back over 200 ms, so that the button measures narrower when the clock has moved meanwhile.
+class NoStyleTransitions {
+public:
+    NoStyleTransitions();
+    ~NoStyleTransitions();
+    NoStyleTransitions(const NoStyleTransitions&) = delete;
+    NoStyleTransitions& operator=(const NoStyleTransitions&) = delete;
+
+private:
+    int m_before;  // the setting's value before, a gboolean
+};
+
 // ---------------------------------------------------------------------------------------------
 // Windows
 
