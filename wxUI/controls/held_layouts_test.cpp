@@ -82,7 +82,9 @@ protected:
     Page m_other;
 
 private:
-    // Both pages measure their buttons at their end padding, whenever the frame clock ticks.
+    // Both pages measure their buttons at their end padding, whenever the frame clock ticks:
+    // the settings dialog settles the styles of the pages it fills (settled_styles.h), these
+    // pages go without transitions.
     guitest::NoStyleTransitions const m_noTransitions;
 };
 
