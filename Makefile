@@ -4,7 +4,7 @@ GEN := -G Ninja
 # Each phase's wall-clock and CPU time go to build/phase-times; `make test` prints them at the end.
 TIMED := bash $(CURDIR)/scripts/timed
 
-.PHONY: all deps phases-start build test test-release test-asan fuzz fuzz-long format-check bench demo demo-ui screenshots format clean package uninstall
+.PHONY: all deps phases-start build test test-release test-asan test-steady fuzz fuzz-long format-check bench demo demo-ui screenshots format clean package uninstall
 
 all: build
 
@@ -38,6 +38,9 @@ TEST_PLACES ?= 2
 ASAN_TEST_PLACES ?= 1
 CTEST = ctest --output-on-failure -j $$(($(JOBS) * $(1))) \
     --resource-spec-file $(CURDIR)/build/cores.json -O ctest.log
+RELEASE_TESTS = CORVALITH_UNIT_TESTS=OFF $(1) $(call CTEST,$(TEST_PLACES)) -LE unit_programs
+ASAN_TESTS = ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 $(1) \
+    $(call CTEST,$(ASAN_TEST_PLACES))
 
 .PHONY: build/cores.json
 build/cores.json:
@@ -50,15 +53,28 @@ build/cores.json:
 test-release: build/release/build.ninja build/cores.json
 	$(TIMED) "build release" cmake --build build/release -j $(JOBS) --target corvalith_programs
 	$(MAKE) --no-print-directory package-deb
-	cd build/release && CORVALITH_UNIT_TESTS=OFF $(TIMED) "test release" $(call CTEST,$(TEST_PLACES)) \
-	    -LE unit_programs
+	cd build/release && $(call RELEASE_TESTS,$(TIMED) "test release")
 	bash scripts/check-skips build/release/ctest.log
 
 test-asan: build/asan/build.ninja build/cores.json
 	$(TIMED) "build asan" cmake --build build/asan -j $(JOBS)
-	cd build/asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-	    $(TIMED) "test asan" $(call CTEST,$(ASAN_TEST_PLACES))
+	cd build/asan && $(call ASAN_TESTS,$(TIMED) "test asan")
 	bash scripts/check-skips build/asan/ctest.log
+
+# A test that passes once may still race: the sanitizer build's GUI entries twice each while half
+# the cores are kept busy, then the whole suite of both builds STEADY_RUNS times; the first
+# failure stops it.
+STEADY_RUNS ?= 5
+test-steady: build/release/build.ninja build/asan/build.ninja build/cores.json
+	cmake --build build/release -j $(JOBS) --target corvalith_programs
+	$(MAKE) --no-print-directory package-deb
+	cmake --build build/asan -j $(JOBS)
+	cd build/asan && $(call ASAN_TESTS,bash $(CURDIR)/scripts/cpu-burner $$(($$(nproc) / 2))) \
+	    -L gui --repeat until-fail:2
+	for run in $$(seq $(STEADY_RUNS)); do \
+	    echo "make test-steady: run $$run of $(STEADY_RUNS)"; \
+	    (cd build/release && $(call RELEASE_TESTS)) && (cd build/asan && $(call ASAN_TESTS)) || exit 1; \
+	done
 
 # Alone, `make fuzz` builds the fuzz targets and what they link, nothing else; after test-asan
 # there is nothing left to build.

@@ -238,7 +238,7 @@ TEST_F(BoundRadio, APanelOnAnotherParentWorksWithoutNames) {
     other->SetSizer(new wxBoxSizer(wxHORIZONTAL));
     other->GetSizer()->Add(radio, 1);
     other->GetSizer()->Fit(other);
-    ASSERT_TRUE(guitest::WaitForPaint(buttons[1]));
+    ASSERT_TRUE(guitest::WaitForLayout(buttons[1]));
     // Side by side the three labels pass the width the panel keeps to there: the buttons stack,
     // none squeezed below what the toolkit needs for it.
     EXPECT_LE(radio->GetSize().x, 200);

@@ -129,7 +129,7 @@ TEST_F(ChoiceTest, OnlyAChoiceThatFitsItsWidestItemWidensForIt) {
         row->Add(choice, 0, wxALIGN_CENTER_VERTICAL);
         Panel()->SetSizer(row);
         Panel()->Layout();
-        ASSERT_TRUE(guitest::WaitForPaint(choice));
+        ASSERT_TRUE(guitest::WaitForLayout(choice));
         EXPECT_EQ(choice->GetSize().x > 200, c.widens);
         if (c.widens) {
             EXPECT_GT(choice->GetSize().x, choice->GetTextExtent(c.item).x);

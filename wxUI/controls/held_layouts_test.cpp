@@ -23,7 +23,7 @@ public:
 };
 
 // Two pages of one fixed size side by side in the test's panel, each a column of a button above
-// a row panel of two buttons; the first page a holder.
+// a row panel of two buttons, wide enough for the row's longest labels; the first page a holder.
 class HeldLayoutsTest : public guitest::FrameTest {
 protected:
     struct Page {
@@ -51,14 +51,11 @@ protected:
             column->Add(page->top);
             column->Add(page->row, 0, wxEXPAND);
             page->page->SetSizer(column);
-            page->page->SetMinSize(wxSize(150, 80));
+            page->page->SetMinSize(wxSize(300, 80));
             pages->Add(page->page);
         }
         Panel()->SetSizer(pages);
         Panel()->Layout();
-        // Both pages measured in the window's settled look: a page shown before its frame has
-        // its final style would measure its labels in another.
-        ASSERT_TRUE(guitest::WaitForPaint(Panel()));
         guitest::WaitForIdle();
         TvCcHoldLayoutsWhileHidden(m_held.page);
     }
@@ -67,6 +64,11 @@ protected:
     static std::vector<wxRect> Rects(Page const& page) {
         return {page.top->GetRect(), page.row->GetRect(), page.left->GetRect(),
                 page.right->GetRect()};
+    }
+    // A button narrower than its label and padding: its row was laid out too narrow.
+    static void ExpectRoomForEachButton(Page const& page) {
+        for (wxButton const* button : {page.top, page.left, page.right})
+            EXPECT_GE(button->GetSize().x, button->GetBestSize().x) << button->GetLabel();
     }
     // The same change on both pages, each relaid out.
     void Relabel(const char* label) {
@@ -78,6 +80,12 @@ protected:
 
     Page m_held;
     Page m_other;
+
+private:
+    // Both pages measure their buttons at their end padding, whenever the frame clock ticks:
+    // the settings dialog settles the styles of the pages it fills (settled_styles.h), these
+    // pages go without transitions.
+    guitest::NoStyleTransitions const m_noTransitions;
 };
 
 TEST_F(HeldLayoutsTest, NullWindowsHoldNothing) {
@@ -108,6 +116,8 @@ TEST_F(HeldLayoutsTest, AHiddenHolderLaysOutItsChangesOnceWhenItShows) {
     Panel()->Layout();
     EXPECT_NE(Rects(m_held), before);
     EXPECT_EQ(Rects(m_held), Rects(m_other));
+    ExpectRoomForEachButton(m_held);
+    ExpectRoomForEachButton(m_other);
 }
 
 TEST_F(HeldLayoutsTest, WindowsNotInAHiddenHolderLayOutAtOnce) {

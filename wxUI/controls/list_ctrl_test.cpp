@@ -353,8 +353,8 @@ TEST_F(ListCtrlTest, RealScrollBarsFollowTheRows) {
 
     // Horizontally by pixels, never past the end.
     list->SetColumnWidth(1, 600);
-    // The toolkit lays the new bar out in its next frame.
-    ASSERT_TRUE(guitest::WaitForPaint(list));
+    // The toolkit lays the new bar out in its frames.
+    ASSERT_TRUE(guitest::WaitForLayout(list));
     const int client = list->GetClientSize().x;
     const int end = 720 - client;
     EXPECT_TRUE(list->IsHorizontalScrollbarShown());

@@ -43,7 +43,7 @@ TEST_F(StaticTextTest, AmpersandIsShownLiterally) {
     TvCcStaticText* doubled = MakeLabel("&&", wxPoint(10, 130));
     auto* twoAmpersands = new wxStaticText(Panel(), wxID_ANY, wxEmptyString, wxPoint(10, 170));
     twoAmpersands->SetLabelText("&&");
-    ASSERT_TRUE(guitest::WaitForPaint(Panel()));
+    ASSERT_TRUE(guitest::WaitForLayout(Panel()));
     guitest::SaveScreenshot("static-text-ampersand", Panel());
     const wxImage shown = guitest::CaptureWindow(text);
     EXPECT_EQ(text->GetSize(), literal->GetSize());

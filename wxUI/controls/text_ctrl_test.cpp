@@ -26,18 +26,6 @@ constexpr unsigned kNoKind = UINT_MAX;
 
 class TextCtrlTest : public guitest::FrameTest {
 protected:
-    void SetUp() override {
-        // Colours change at once, without the theme's transitions, so one probe reads them. The
-        // setting is the process's: later tests of other controls get their transitions back.
-        g_object_get(gtk_settings_get_default(), "gtk-enable-animations", &m_animations, nullptr);
-        g_object_set(gtk_settings_get_default(), "gtk-enable-animations", FALSE, nullptr);
-        guitest::FrameTest::SetUp();
-    }
-    void TearDown() override {
-        guitest::FrameTest::TearDown();
-        g_object_set(gtk_settings_get_default(), "gtk-enable-animations", m_animations, nullptr);
-    }
-
     TvCcTextCtrl* MakeField(unsigned kind = kNoKind, long style = 0) {
         auto* field = new TvCcTextCtrl(Panel(), wxID_ANY, wxEmptyString, wxPoint(10, 10),
                                        wxSize(300, -1), style);
@@ -55,7 +43,9 @@ protected:
     }
 
 private:
-    gboolean m_animations = TRUE;
+    // Colours change at once, so that one probe reads them; later tests of other controls get
+    // their transitions back.
+    guitest::NoStyleTransitions const m_noTransitions;
 };
 
 TEST_F(TextCtrlTest, NewFieldAcceptsEverything) {

@@ -280,7 +280,7 @@ TEST_F(WheelGuardTest, AFocusedControlThatTheScrolledPageBringsUnderThePointerLe
             taker.focus(under);
             ASSERT_TRUE(guitest::WaitUntil([&] { return HoldsToolkitFocus(under); }));
             m_page->Scroll(0, 0);
-            ASSERT_TRUE(guitest::WaitForPaint(m_page));
+            ASSERT_TRUE(guitest::WaitForLayout(m_page));
             const int before = value();
             const wxRect view = m_page->GetScreenRect();
             wxPoint pointer(under->GetScreenRect().GetX() + under->GetSize().x / 2, view.y + 12);
@@ -291,7 +291,7 @@ TEST_F(WheelGuardTest, AFocusedControlThatTheScrolledPageBringsUnderThePointerLe
                 const int top = PageTop();
                 guitest::WheelOnScreen(pointer, -1);
                 const bool scrolled = guitest::WaitUntil([&] { return PageTop() > top; }) &&
-                                      guitest::WaitForPaint(m_page);
+                                      guitest::WaitForLayout(m_page);
                 EXPECT_TRUE(scrolled) << "the page scrolled on from " << top;
                 EXPECT_EQ(value(), before) << "the control kept its value";
                 return scrolled && value() == before;

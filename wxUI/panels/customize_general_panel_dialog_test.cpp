@@ -65,7 +65,7 @@ TEST_F(CustomizeDialogTest, TheOptionsPanelsButtonOpensItAndOkLeavesTheGeneralPa
         if (auto* page =
                 dynamic_cast<wxScrolledWindow*>(options->Panel()->FindWindow("OPTIONS_PNL_DRIVER")))
             page->Scroll(0, page->GetVirtualSize().y);
-        EXPECT_TRUE(guitest::WaitForPaint(main));
+        EXPECT_TRUE(guitest::WaitForLayout(main));
         auto opened = std::make_shared<bool>(false);
         guitest::ModalScript const script([opened, end](wxDialog* shown) {
             *opened = wxDynamicCast(shown, CustomizeGeneralPanelDialog) != nullptr;

@@ -37,7 +37,7 @@ protected:
     // What a user would find wrong in the shown dialog over the main dialog.
     static void CheckShown(wxDialog* dialog, wxWindow* main, bool centred) {
         ASSERT_TRUE(guitest::WaitUntil([dialog] { return dialog->IsShownOnScreen(); }));
-        ASSERT_TRUE(guitest::WaitForPaint(dialog));
+        ASSERT_TRUE(guitest::WaitForLayout(dialog));
         EXPECT_TRUE(TvCcGetWorkArea(dialog).Contains(dialog->GetScreenRect()));
         wxPoint const centre = dialog->GetScreenRect().GetPosition() + dialog->GetSize() / 2;
         wxPoint const mainCentre = main->GetScreenRect().GetPosition() + main->GetSize() / 2;

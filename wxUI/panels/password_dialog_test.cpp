@@ -45,7 +45,7 @@ protected:
             auto* const dialog = wxDynamicCast(shown, PasswordDialog);
             EXPECT_NE(dialog, nullptr);
             EXPECT_TRUE(guitest::WaitUntil([shown] { return shown->IsShownOnScreen(); }));
-            EXPECT_TRUE(guitest::WaitForPaint(shown));
+            EXPECT_TRUE(guitest::WaitForLayout(shown));
             if (dialog != nullptr) script(dialog);
             if (shown->IsModal()) shown->EndModal(wxID_ABORT);
         });

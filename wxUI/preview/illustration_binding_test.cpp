@@ -103,12 +103,13 @@ TEST_F(IllustrationBindingTest, ThePreviewFollowsItsSettings) {
     ASSERT_TRUE(guitest::WaitUntil([&] { return *paints > 0; }));
     ASSERT_TRUE(guitest::WaitForPaint(preview));
 
+    // A redraw the change asked for is done by the frame after it.
     const auto repaintedBy = [&](auto change) {
         EXPECT_TRUE(guitest::WaitForPaint(preview));
         const int before = *paints;
         change();
-        return guitest::WaitUntil([&] { return *paints > before; },
-                                  std::chrono::milliseconds(1500));
+        EXPECT_TRUE(guitest::WaitForPaint(preview));
+        return *paints > before;
     };
     EXPECT_TRUE(repaintedBy([&] { App().SetValueWithUndo<DtNUpCount>(PdNUpCount_e::k4); }));
     EXPECT_TRUE(

@@ -7,12 +7,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <thread>
 
 #include "app/testing/temp_config_home.h"
 #include "util/testing/scoped_env.h"
@@ -103,7 +101,6 @@ TEST_F(PluginHostWindow, EscapeAnswersTheHostWithCancel) {
     guitest::ForeignWindow const window = Show();
     ASSERT_NE(window, 0u) << "the host's show call put up no window";
     ASSERT_TRUE(guitest::FocusForeignWindow(window));
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
     guitest::PressKey(WXK_ESCAPE);
     std::string const output = HostOutput();
     EXPECT_NE(output.find("uiFinished: cancel=YES\n"), std::string::npos) << output;

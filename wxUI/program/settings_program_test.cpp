@@ -7,12 +7,10 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/testing/temp_config_home.h"
@@ -94,7 +92,6 @@ TEST_F(SettingsProgramTest, EscapeEndsTheStandAloneRun) {
     guitest::ForeignWindow const window = Start();
     ASSERT_NE(window, 0u) << "no window";
     ASSERT_TRUE(guitest::FocusForeignWindow(window));
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
     guitest::PressKey(WXK_ESCAPE);
     EXPECT_EQ(ExitStatus(), 0);
 }

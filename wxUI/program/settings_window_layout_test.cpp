@@ -265,7 +265,7 @@ std::string OtherTabsFaults(wxWindow* window, wxWindow* page, Language const& la
         for (std::size_t tab = 0; tab < notebook->GetPageCount(); ++tab) {
             if (static_cast<int>(tab) == opened) continue;
             notebook->ChangeSelection(tab);
-            EXPECT_TRUE(guitest::WaitForPaint(window));
+            EXPECT_TRUE(guitest::WaitForLayout(window));
             std::string const found = Faults(window, language, kept);
             if (!found.empty())
                 faults += "\n  tab \"" + notebook->GetPageText(tab).utf8_string() + "\":" + found;
@@ -312,7 +312,7 @@ protected:
             ASSERT_NE(entry.Panel(), nullptr);
             ASSERT_TRUE(dialog->SelectPanel(&entry));
             dialog->ScrollToolsTo(static_cast<int>(&entry - panels.data()));
-            ASSERT_TRUE(guitest::WaitForPaint(dialog));
+            ASSERT_TRUE(guitest::WaitForLayout(dialog));
             std::string faults = Faults(dialog, language, kept);
             for (auto const& more : {ToolBarBreaks(dialog), ToolBarCuts(dialog)})
                 for (std::string const& finding : more) faults += "\n  " + finding;
@@ -354,7 +354,7 @@ TEST_P(SettingsWindowLayout, EveryPageFitsAt1024x768) {
         return [&, name](wxDialog* shown) {
             SCOPED_TRACE(std::string(name) + "-" + language.code);
             EXPECT_TRUE(guitest::WaitUntil([shown] { return shown->IsShownOnScreen(); }));
-            EXPECT_TRUE(guitest::WaitForPaint(shown));
+            EXPECT_TRUE(guitest::WaitForLayout(shown));
             EXPECT_EQ(Faults(shown, language, kept), "");
             guitest::SaveScreenshot(std::string(name) + "-" + language.code, shown);
             shown->EndModal(wxID_CANCEL);

@@ -9,6 +9,7 @@
 #include <gtk/gtk.h>
 #include <wx/app.h>
 #include <wx/dialog.h>
+#include <wx/eventfilter.h>
 #include <wx/evtloop.h>
 #include <wx/filesys.h>
 #include <wx/fs_mem.h>
@@ -160,10 +161,58 @@ bool WaitForPaint(wxWindow* window) {
     return painted;
 }
 
+namespace {
+
+// Counts the size events of the windows of one top-level window while it lives.
+class SizeEventCounter : public wxEventFilter {
+public:
+    explicit SizeEventCounter(wxWindow* top) : m_top(top) { wxEvtHandler::AddFilter(this); }
+    ~SizeEventCounter() override { wxEvtHandler::RemoveFilter(this); }
+    SizeEventCounter(const SizeEventCounter&) = delete;
+    SizeEventCounter& operator=(const SizeEventCounter&) = delete;
+
+    int FilterEvent(wxEvent& event) override {
+        // Only a size event's object is sure to be a window that lives.
+        if (event.GetEventType() != wxEVT_SIZE) return Event_Skip;
+        auto* const window = dynamic_cast<wxWindow*>(event.GetEventObject());
+        if (window && wxGetTopLevelParent(window) == m_top) ++count;
+        return Event_Skip;
+    }
+
+    int count = 0;
+
+private:
+    wxWindow* m_top;
+};
+
+}  // namespace
+
+bool WaitForLayout(wxWindow* window) {
+    wxWindow* const top = window ? wxGetTopLevelParent(window) : nullptr;
+    if (!top) return false;
+    const SizeEventCounter sizes(top);
+    const auto deadline = std::chrono::steady_clock::now() + kTimeout;
+    for (;;) {
+        const int before = sizes.count;
+        if (!WaitForPaint(top)) return false;
+        if (sizes.count == before) return true;
+        if (std::chrono::steady_clock::now() > deadline) return false;
+    }
+}
+
+NoStyleTransitions::NoStyleTransitions() : m_before(TRUE) {
+    g_object_get(gtk_settings_get_default(), "gtk-enable-animations", &m_before, nullptr);
+    g_object_set(gtk_settings_get_default(), "gtk-enable-animations", FALSE, nullptr);
+}
+
+NoStyleTransitions::~NoStyleTransitions() {
+    g_object_set(gtk_settings_get_default(), "gtk-enable-animations", m_before, nullptr);
+}
+
 bool ShowAt(wxTopLevelWindow* window, const wxRect& screenRect) {
     window->SetSize(screenRect);
     window->Show();
-    return Activate(window) && WaitForPaint(window);
+    return Activate(window) && WaitForLayout(window);
 }
 
 bool Activate(wxTopLevelWindow* window) {
@@ -251,16 +300,16 @@ void ScrollIntoView(wxWindow* window, wxPoint point) {
         };
         scroller->Scroll(target(unitX, onPage.x, seen.x, seen.width, inView.x),
                          target(unitY, onPage.y, seen.y, seen.height, inView.y));
-        // The moved windows take their places in the toolkit's next frame.
-        // No frame in time: the test's checks of the screen fail instead.
-        (void)WaitForPaint(page);
+        // The moved windows take their places in the toolkit's frames.
+        // No settled frame in time: the test's checks of the screen fail instead.
+        (void)WaitForLayout(page);
     }
 }
 
 void MoveMouse(wxWindow* window, wxPoint point) {
     ScrollIntoView(window, point);
-    // No frame in time: the test's checks of the screen fail instead.
-    (void)WaitForPaint(window);
+    // No settled frame in time: the test's checks of the screen fail instead.
+    (void)WaitForLayout(window);
     wxUIActionSimulator().MouseMove(window->ClientToScreen(point));
     WaitForIdle();
 }
@@ -270,11 +319,34 @@ void MovePointerAway() {
     WaitForIdle();
 }
 
+namespace {
+
+// The X server's time now, through the window's top-level window; 0 when it has none.
+guint32 ServerTime(wxWindow* window) {
+    wxWindow* const top = window ? wxGetTopLevelParent(window) : nullptr;
+    GdkWindow* const gdkWindow = top ? gtk_widget_get_window(top->GetHandle()) : nullptr;
+    return gdkWindow ? gdk_x11_get_server_time(gdkWindow) : 0;
+}
+
+// When the last click of the harness was over, on the X server's clock.
+guint32 g_lastClick = 0;
+
+}  // namespace
+
 void Click(wxWindow* window, wxPoint point, int button) {
     ActivateTopLevelOf(window);
     MoveMouse(window, point);
     wxUIActionSimulator().MouseClick(button);
     WaitForIdle();
+    g_lastClick = ServerTime(window);
+}
+
+bool WaitPastDoubleClick(wxWindow* window) {
+    gint doubleClickMs = 0;
+    g_object_get(gtk_settings_get_default(), "gtk-double-click-time", &doubleClickMs, nullptr);
+    return WaitUntil([window, doubleClickMs] {
+        return ServerTime(window) - g_lastClick > static_cast<guint32>(doubleClickMs);
+    });
 }
 
 void Click(wxWindow* window) { Click(window, CentreOf(window)); }
@@ -284,6 +356,7 @@ void DoubleClick(wxWindow* window, wxPoint point) {
     MoveMouse(window, point);
     wxUIActionSimulator().MouseDblClick();
     WaitForIdle();
+    g_lastClick = ServerTime(window);
 }
 
 void PressKey(int keycode, int modifiers) {

@@ -41,11 +41,31 @@ void WaitForIdle();
 // queued before the call is on the screen.
 [[nodiscard]] bool WaitForPaint(wxWindow* window);
 
+// Waits until the window's top-level window has painted a frame in which none of its windows
+// changed size: the toolkit's allocations and wx's layouts have come to agree, and every redraw
+// queued before the call is on the screen.
+[[nodiscard]] bool WaitForLayout(wxWindow* window);
+
+// While one lives, the theme's style transitions are off for the whole process: a changed style
+// takes its end value at once. With them, a colour or a size read follows the frame clock: GTK
+// drops and re-adds a button's "text-button" class as it takes a new label, and its padding then
+// runs back over 200 ms, so that the button measures narrower when the clock has moved meanwhile.
+class NoStyleTransitions {
+public:
+    NoStyleTransitions();
+    ~NoStyleTransitions();
+    NoStyleTransitions(const NoStyleTransitions&) = delete;
+    NoStyleTransitions& operator=(const NoStyleTransitions&) = delete;
+
+private:
+    int m_before;  // the setting's value before, a gboolean
+};
+
 // ---------------------------------------------------------------------------------------------
 // Windows
 
 // Shows a top-level window with the given screen rectangle (no window manager moves it) and
-// waits until it is mapped, painted and holds the keyboard focus.
+// waits until it is mapped, holds the keyboard focus and has settled its layout (WaitForLayout).
 [[nodiscard]] bool ShowAt(wxTopLevelWindow* window, const wxRect& screenRect);
 // Waits until the shown window is mapped, then gives it the keyboard focus as a window manager
 // gives it to a window that opens, and waits until it holds it.
@@ -105,6 +125,9 @@ void MovePointerAway();
 void Click(wxWindow* window, wxPoint point, int button = wxMOUSE_BTN_LEFT);
 void Click(wxWindow* window);  // at the centre
 void DoubleClick(wxWindow* window, wxPoint point);
+// Waits until a press would make no double click with the last click of Click or DoubleClick:
+// the X server's clock has passed that click by the toolkit's double-click time.
+[[nodiscard]] bool WaitPastDoubleClick(wxWindow* window);
 // A key press and release; modifiers are wxMOD_* bits.
 void PressKey(int keycode, int modifiers = wxMOD_NONE);
 // Types UTF-8 text character by character; a character the keyboard map lacks (full-width

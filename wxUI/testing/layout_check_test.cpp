@@ -44,11 +44,11 @@ TEST_F(LayoutCheck, MeasuresANotebookPageInItsNotebook) {
         sizer->Add(notebook, 1, wxEXPAND);
         Panel()->SetSizer(sizer);
         Panel()->Layout();
-        ASSERT_TRUE(guitest::WaitForPaint(Frame()));
+        ASSERT_TRUE(guitest::WaitForLayout(Frame()));
         auto* const below = new wxButton(page, wxID_ANY, "Below", wxDefaultPosition, wxDefaultSize,
                                          0, wxDefaultValidator, "BELOW");
         below->SetSize(wxRect(wxPoint(4, page->GetSize().y + 20), below->GetBestSize()));
-        ASSERT_TRUE(guitest::WaitForPaint(Frame()));
+        ASSERT_TRUE(guitest::WaitForLayout(Frame()));
 
         std::vector<std::string> const findings = guitest::FindLayoutFaults(Frame());
         EXPECT_FALSE(AnyNames(findings, "(PAGE): ")) << Lines(findings);
@@ -67,7 +67,7 @@ TEST_F(LayoutCheck, MeasuresAPageThatScrollsUpAndDownByTheWidthItShows) {
     sizer->Add(page, 1, wxEXPAND);
     Panel()->SetSizer(sizer);
     Panel()->Layout();
-    ASSERT_TRUE(guitest::WaitForPaint(Frame()));
+    ASSERT_TRUE(guitest::WaitForLayout(Frame()));
     int const shown = page->GetClientSize().x;
     page->SetVirtualSize(shown + 40, 3 * page->GetClientSize().y);
     auto* const inside = new wxButton(page, wxID_ANY, "Inside", wxDefaultPosition, wxDefaultSize, 0,
@@ -76,7 +76,7 @@ TEST_F(LayoutCheck, MeasuresAPageThatScrollsUpAndDownByTheWidthItShows) {
     auto* const wide = new wxButton(page, wxID_ANY, "Wide", wxDefaultPosition, wxDefaultSize, 0,
                                     wxDefaultValidator, "WIDE");
     wide->SetSize(wxRect(wxPoint(0, 60), wxSize(shown + 20, wide->GetBestSize().y)));
-    ASSERT_TRUE(guitest::WaitForPaint(Frame()));
+    ASSERT_TRUE(guitest::WaitForLayout(Frame()));
 
     std::vector<std::string> const findings = guitest::FindLayoutFaults(Frame());
     EXPECT_FALSE(AnyNames(findings, "(INSIDE): ")) << Lines(findings);
@@ -113,7 +113,7 @@ TEST_F(LayoutCheck, FindsAChoiceTooNarrowForAnyOfItsItems) {
                                            &width);
         }
         choice->SetSize(wxRect(wxPoint(4, 4), wxSize(width, choice->GetBestSize().y)));
-        ASSERT_TRUE(guitest::WaitForPaint(Frame()));
+        ASSERT_TRUE(guitest::WaitForLayout(Frame()));
 
         std::vector<std::string> const findings = guitest::FindLayoutFaults(Frame());
         EXPECT_EQ(AnyNames(findings, "(CHOICE): its item \"" + longest.utf8_string() + "\" cut"),
@@ -165,7 +165,7 @@ TEST_F(LayoutCheck, FindsAControlThatRunsIntoTheSideOfItsBox) {
         Panel()->SetSizer(top);
         Panel()->Layout();
         if (c.overrun != 0) button->SetSize(button->GetSize() + wxSize(c.overrun, 0));
-        ASSERT_TRUE(guitest::WaitForPaint(Frame()));
+        ASSERT_TRUE(guitest::WaitForLayout(Frame()));
 
         std::vector<std::string> const findings = guitest::FindLayoutFaults(Frame());
         EXPECT_EQ(AnyNames(findings, "(BUTTON): "), c.found) << Lines(findings);

@@ -79,7 +79,7 @@ TEST_F(TextFaults, FindsCutLabelsShrunkControlsAndEnglishText) {
     picture->SetName("PICTURE");
     picture->SetLabel("Sample");
     Panel()->SetLabel("Holder");
-    ASSERT_TRUE(guitest::WaitForPaint(Frame()));
+    ASSERT_TRUE(guitest::WaitForLayout(Frame()));
     std::vector<std::string> const labels = guitest::FindCutLabels(Frame());
     EXPECT_TRUE(AnyNames(labels, "(CUT): ellipsized")) << labels.size();
     std::vector<std::string> const sizes = guitest::FindUndersizedControls(Frame());

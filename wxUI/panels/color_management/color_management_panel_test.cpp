@@ -331,7 +331,7 @@ TEST_F(ColorManagementInMainDialogTest, EveryPageFitsTheDialogInEnglishAndGerman
         for (std::size_t page = 0; page < notebook->GetPageCount(); ++page) {
             notebook->ChangeSelection(page);
             dialog->Layout();
-            EXPECT_TRUE(guitest::WaitForPaint(notebook->GetPage(page)));
+            EXPECT_TRUE(guitest::WaitForLayout(notebook->GetPage(page)));
             std::vector<std::string> clipped;
             PdCollectClippedWindows(notebook->GetPage(page),
                                     notebook->GetPage(page)->GetScreenRect(), "", clipped);

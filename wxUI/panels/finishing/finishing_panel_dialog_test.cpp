@@ -81,7 +81,7 @@ TEST_F(FinishingInMainDialogTest, ThePageWithEveryFinisherScrollsAndSqueezesNoth
         dialog->Layout();
         guitest::WaitForIdle();
         for (char const* picture : {"FINISHING_IMG_PREVIEW", "FINISHING_IMG_COLLATE"})
-            EXPECT_TRUE(guitest::WaitForPaint(wxWindow::FindWindowByName(picture, panel)));
+            EXPECT_TRUE(guitest::WaitForLayout(wxWindow::FindWindowByName(picture, panel)));
         guitest::SaveScreenshot(name, dialog);
         EXPECT_GT(page->GetVirtualSize().y, page->GetClientSize().y) << "taller than its room";
         EXPECT_LT(page->GetClientSize().x, page->GetSize().x) << "its scroll bar shows";

@@ -37,7 +37,8 @@ TEST_F(LayoutInMainDialogTest, ThePageFitsInTwoLanguagesAndBothUnits) {
         app.SetMeasureUnit(look.unit);
         dialog->Layout();
         guitest::WaitForIdle();
-        EXPECT_TRUE(guitest::WaitForPaint(wxWindow::FindWindowByName("LAYOUT_IMG_PREVIEW", panel)));
+        EXPECT_TRUE(
+            guitest::WaitForLayout(wxWindow::FindWindowByName("LAYOUT_IMG_PREVIEW", panel)));
         std::vector<std::string> clipped;
         PdCollectClippedWindows(panel, panel->GetScreenRect(), "LAYOUT_", clipped);
         EXPECT_EQ(clipped, std::vector<std::string>{});

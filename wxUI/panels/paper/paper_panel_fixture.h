@@ -100,7 +100,7 @@ protected:
         };
         Trays()->Bind(TVCC_EVT_LIST_CHOICE_EDIT_STARTED, keys);
         // Apart from any click before, so that the toolkit sees no double click.
-        wxMilliSleep(600);
+        ASSERT_TRUE(guitest::WaitPastDoubleClick(Trays())) << "the X server's clock stood still";
         guitest::Click(Trays(), CellCentre(Trays(), RowOf(tag), TrayColumn(column)));
         EXPECT_TRUE(guitest::WaitUntil([this] { return Trays()->GetCurrentEditor() == nullptr; }));
         Trays()->Unbind(TVCC_EVT_LIST_CHOICE_EDIT_STARTED, keys);

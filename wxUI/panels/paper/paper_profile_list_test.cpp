@@ -155,7 +155,7 @@ TEST_F(ProfileListTest, RegisteringASizeTakesAFreeNameAndNeverReplacesAPaper) {
 
     SelectProfile(1);
     EXPECT_FALSE(Button("PAPER_BTN_REGISTERASCUSTOM")->IsEnabled()) << "registered already";
-    wxMilliSleep(600);
+    ASSERT_TRUE(guitest::WaitPastDoubleClick(Profiles())) << "the X server's clock stood still";
     SelectProfile(2);
     ASSERT_TRUE(Button("PAPER_BTN_REGISTERASCUSTOM")->IsEnabled());
     guitest::Click(Button("PAPER_BTN_REGISTERASCUSTOM"));

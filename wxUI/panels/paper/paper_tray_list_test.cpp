@@ -98,11 +98,11 @@ TEST_F(TrayListTest, EverySortKeepsAutoOnTop) {
         EXPECT_EQ(Trays()->GetSortColumn(), TrayColumn(column));
         bool const descending = Trays()->IsSortDescending();
         // Apart, so that the toolkit sees two clicks and not a double click.
-        wxMilliSleep(600);
+        ASSERT_TRUE(guitest::WaitPastDoubleClick(Trays())) << "the X server's clock stood still";
         ClickHeader(Trays(), TrayColumn(column));
         EXPECT_NE(Trays()->IsSortDescending(), descending) << "the other direction";
         EXPECT_EQ(Tags().front(), kAuto);
-        wxMilliSleep(600);
+        ASSERT_TRUE(guitest::WaitPastDoubleClick(Trays())) << "the X server's clock stood still";
     }
     struct Order {
         char const* name;

@@ -66,7 +66,7 @@ protected:
             auto* const paper = wxDynamicCast(dialog, PaperExtensionsDialog);
             EXPECT_NE(paper, nullptr);
             EXPECT_TRUE(guitest::WaitUntil([dialog] { return dialog->IsShownOnScreen(); }));
-            EXPECT_TRUE(guitest::WaitForPaint(dialog));
+            EXPECT_TRUE(guitest::WaitForLayout(dialog));
             if (paper != nullptr) script(paper);
             if (dialog->IsModal()) dialog->EndModal(wxID_ABORT);
         });

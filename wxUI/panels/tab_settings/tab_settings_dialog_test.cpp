@@ -60,7 +60,7 @@ TEST_P(TabSettingsInMainDialogTest, BothTabSetsFitSideways) {
         dialog->Layout();
         guitest::WaitForIdle();
         TabSettingsPanel::TabSet const& set = panel->GetTabSet(static_cast<unsigned>(page));
-        EXPECT_TRUE(guitest::WaitForPaint(set.previewGeneric));
+        EXPECT_TRUE(guitest::WaitForLayout(set.previewGeneric));
         auto* const scrolled = dynamic_cast<wxScrolledWindow*>(notebook->GetPage(page));
         ASSERT_NE(scrolled, nullptr);
         EXPECT_LE(scrolled->GetVirtualSize().x, scrolled->GetClientSize().x)

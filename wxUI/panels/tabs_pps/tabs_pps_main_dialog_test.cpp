@@ -58,7 +58,7 @@ TEST_F(MainDialogTest, TheTabsPageFitsTheDialogInEnglishAndGerman) {
          {std::pair{PdLanguage_USEnglish, "en"}, std::pair{PdLanguage_German, "de"}}) {
         app.ChangeLanguage(language);
         panel->Layout();
-        EXPECT_TRUE(guitest::WaitForPaint(panel));
+        EXPECT_TRUE(guitest::WaitForLayout(panel));
         guitest::SaveScreenshot(std::string("tabs-pps-main-dialog-") + name, dialog);
         // The page scrolls downwards, never sideways, and no two controls overlap.
         wxRect const page = panel->GetScreenRect();
@@ -95,7 +95,7 @@ TEST_F(MainDialogTest, TheTabListHasNoDarkFrameInEnglishAndGerman) {
         panel->Layout();
         guitest::Click(list, wxPoint(list->GetClientSize().x / 2, PdCcTabListBox::kRowHeight / 2));
         ASSERT_TRUE(guitest::WaitUntil([list] { return list->HasFocus(); }));
-        ASSERT_TRUE(guitest::WaitForPaint(list));
+        ASSERT_TRUE(guitest::WaitForLayout(list));
         // Two pixels around the list and its outermost pixel, one band per side.
         wxRect const outer = list->GetScreenRect().Inflate(2);
         wxImage const image = guitest::CaptureScreen(outer);

@@ -626,7 +626,7 @@ TEST_F(TabsPpsPanelTest, ScreenshotsInTheMainDialogSizeInEnglishAndGerman) {
          {std::pair{PdLanguage_USEnglish, "en"}, std::pair{PdLanguage_German, "de"}}) {
         app.ChangeLanguage(language);
         m_panel->Layout();
-        EXPECT_TRUE(guitest::WaitForPaint(m_panel));
+        EXPECT_TRUE(guitest::WaitForLayout(m_panel));
         guitest::SaveScreenshot(std::string("tabs-pps-panel-") + name, m_host);
         for (char const* heading : {"TABSPPS_LBL_TAB1", "TABSPPS_LBL_TAB2"})
             EXPECT_GT(Find<wxStaticText>(heading)->GetSize().x, 0);
