@@ -59,8 +59,6 @@ PdFeatureState PdLastChangeInfo::GetState(PdDataTrait const& setting) const {
 bool PdLastChangeInfo::HasConsequentialChanges() const {
     if (!m_bValid) return false;
     for (PdDataTraitReference const& setting : *m_pChanged)
-        if (!PdIsTraitInTraits(*m_pExtra, setting.Trait()) &&
-            !PdIsTraitInTraits(*m_pDirect, setting.Trait()))
-            return true;
+        if (!PdIsTraitInTraits(*m_pDirect, setting.Trait())) return true;
     return false;
 }

@@ -26,7 +26,7 @@ public:
     // other number.
     std::list<PdDataTraitReference>* GetList(int which) const;
     PdFeatureState GetState(PdDataTrait const& setting) const;
-    // Whether some changed setting is neither direct nor extra.
+    // Whether some changed setting was not set directly.
     bool HasConsequentialChanges() const;
 
     bool m_bMerged = false;

@@ -63,11 +63,13 @@ TEST_F(LastChangeInfoTest, ResetKeepsValidityAndLeavesFormerListsToTheirHolders)
     EXPECT_FALSE(info.HasConsequentialChanges());
 }
 
-TEST_F(LastChangeInfoTest, OnlyDirectAndExtraChangesAreNoConsequences) {
-    info.Add(1, true, List({a}), List({a}), List({b}));
-    EXPECT_FALSE(info.HasConsequentialChanges());
-    info.Add(0, true, List({}), List({b, a}), List({}));
-    EXPECT_FALSE(info.HasConsequentialChanges());
+TEST_F(LastChangeInfoTest, EveryChangedSettingButTheDirectOnesIsAConsequence) {
+    info.Add(0, true, List({a}), List({a}), List({}));
+    EXPECT_FALSE(info.HasConsequentialChanges()) << "only the user's own setting changed";
+    // A follow-up that joins the change (a panel moving a value after the user's pick).
+    info.Add(1, true, List({b}), List({b}), List({}));
+    EXPECT_TRUE(info.HasConsequentialChanges());
+    info.Reset();
     info.Add(0, true, List({}), List({c}), List({}));
     EXPECT_TRUE(info.HasConsequentialChanges());
 }

@@ -42,8 +42,9 @@ bool PdCcConstraintIcon::IsTraitFlagged(PrinterDriverApp* app,
     if (flags.IsSet(kCoreDataFullRefresh)) return false;
     bool qualifies = false;
     if (app->GetUiState().IsAnyShown(settings)) {
-        bool const byRules = state.IsSet(kFeatureStateConsequence) &&
-                             !state.IsSet(kFeatureStateDirect) && !state.IsSet(kFeatureStateExtra);
+        // A follow-up that joined the user's change (a panel's own rule) is the rules' answer too.
+        bool const byRules =
+            state.IsSet(kFeatureStateConsequence) && !state.IsSet(kFeatureStateDirect);
         bool const causedOthers = state.IsSet(kFeatureStateDirect) &&
                                   !related.IsEqual(kRelatedChangeNone) &&
                                   app->HasConsequentialChanges();

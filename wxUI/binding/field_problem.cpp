@@ -118,3 +118,11 @@ bool PdCcFieldProblem::Show(wxString const& text) {
 void PdCcFieldProblem::Hide() {
     if (m_label && TvCcShow(m_label.get(), false)) Relayout();
 }
+
+wxString PdCcFieldProblem::RangeText(wxString const& low, wxString const& high,
+                                     wxString const& unit) {
+    wxString const joint(wxUniChar(0x00A0));
+    wxString text = low + joint + "-" + joint + high;
+    if (!unit.empty()) text += joint + unit;
+    return text;
+}

@@ -27,6 +27,10 @@ public:
 
     // The colour of every message that says why a field cannot be taken.
     static wxColour const& GetColour();
+    // "low - high unit" joined by no-break spaces, so that a message wraps before its range,
+    // never inside it; without a unit "low - high".
+    static wxString RangeText(wxString const& low, wxString const& high,
+                              wxString const& unit = wxString());
 
 private:
     [[nodiscard]] bool Insert();

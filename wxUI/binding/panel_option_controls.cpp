@@ -3,6 +3,8 @@
 #include "wxUI/binding/panel_option_controls.h"
 
 #include "app/printer_driver_app.h"
+#include "wxUI/binding/constraint_icon.h"
+#include "wxUI/binding/panel_table.h"
 
 namespace {
 
@@ -33,6 +35,17 @@ PdCcRadioButton* GetOrCreatePanelRadioButton(Base4Panels* panel, wxString const&
         static_cast<PdCcRadioButton*>(TvCcFindWindow(name, panel, wxCLASSINFO(PdCcRadioButton)));
     if (button != nullptr) button->BindToSetting(bound, optionIndex, app, nullptr);
     return button;
+}
+
+void AddPanelRadioButtonIcon(PdCcRadioButton* button, PdDataTrait const& setting,
+                             PrinterDriverApp* app, unsigned long optionIndex) {
+    if (button == nullptr) return;
+    auto* icon = new PdCcConstraintIcon;
+    if (!icon->Create(button, kIconRightCentred)) {
+        delete icon;
+        return;
+    }
+    icon->BindTrait(setting, app, static_cast<unsigned char>(optionIndex));
 }
 
 PanelControlData BindPanelFeature(PanelBindOptions<PdCcRadioPanel> const& options,

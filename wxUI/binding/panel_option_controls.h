@@ -39,6 +39,10 @@ wxString AppendPanelControlNameSuffix(wxString const& featureName, char const* o
 PdCcRadioButton* GetOrCreatePanelRadioButton(Base4Panels* panel, wxString const& featureName,
                                              PdDataTrait const& setting, unsigned long optionIndex);
 
+// The constraint icon right of such a button, lit only while the setting holds its option.
+void AddPanelRadioButtonIcon(PdCcRadioButton* button, PdDataTrait const& setting,
+                             PrinterDriverApp* app, unsigned long optionIndex);
+
 PanelControlData BindPanelFeature(PanelBindOptions<PdCcRadioPanel> const& options,
                                   wxString const& featureName, PdDataTrait const& setting,
                                   wxWindow* otherParent);

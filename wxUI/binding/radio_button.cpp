@@ -267,6 +267,10 @@ void PdCcRadioPanel::AddButtonSizer(wxBoxSizer* panelSizer, wxBoxSizer* buttonSi
 
 void PdCcRadioPanel::PlaceButtonSizer(wxSizerItem& item, int orientation, unsigned long index,
                                       unsigned long count) {
+    // Side by side a button keeps its own width within its share of the row: stretched, its
+    // focus outline reaches the next button and stands beside its mark as a dotted line.
+    if (wxSizer* const slot = item.GetSizer(); slot != nullptr && slot->GetItemCount() == 1)
+        slot->GetItem(std::size_t{0})->SetProportion(orientation == wxVERTICAL ? 1 : 0);
     if (count <= 1 || orientation != wxVERTICAL) {
         item.SetFlag(wxEXPAND);
         item.SetBorder(0);

@@ -151,7 +151,8 @@ void PdCcSpinCtrl::TellRange(PrinterDriverApp& app) {
         return wxString::FromAscii(FormatPosition(limit).c_str());
     };
     wxString line = app.LocalizeFeature(L10N_CUSTOMPAPER_LBL_OUTOFRANGE);
-    line.Replace("%s", shown(GetSpinButton()->GetMin()) + " - " + shown(GetSpinButton()->GetMax()));
+    line.Replace("%s", PdCcFieldProblem::RangeText(shown(GetSpinButton()->GetMin()),
+                                                   shown(GetSpinButton()->GetMax())));
     // A layout without a column for the text shows none.
     (void)m_problem.Show(line);
 }

@@ -16,6 +16,7 @@
 #include "core/model/core_data_members.h"
 #include "util/base64.h"
 #include "wxUI/binding/check_box.h"
+#include "wxUI/binding/choice.h"
 #include "wxUI/binding/tools_scroller.h"
 #include "wxUI/panels/main_dialog.h"
 #include "wxUI/panels/paper_extensions/custom_size_pages.h"
@@ -63,6 +64,21 @@ inline void PdClickPanelButton(MainDialog* dialog, wxString const& className) {
     if (!guitest::WaitUntil([&] { return dialog->GetCurrentPanel() == panel; })) return false;
     EXPECT_TRUE(guitest::WaitForPaint(dialog));
     return true;
+}
+
+// The choice's item of `value` picked from its popup by the keyboard, as a user does; false when
+// the choice has no such item or did not take it.
+[[nodiscard]] inline bool PdPickByKeyboard(PdCcChoice* choice, unsigned long value) {
+    int const from = choice->GetSelection();
+    int const to = choice->FindIndexByValue(value);
+    if (to == wxNOT_FOUND) return false;
+    guitest::Click(choice);
+    guitest::WaitForIdle();
+    for (int at = from; at != to; at += to > from ? 1 : -1)
+        guitest::PressKey(to > from ? WXK_DOWN : WXK_UP);
+    guitest::PressKey(WXK_RETURN);
+    guitest::WaitForIdle();
+    return choice->GetSelection() == to;
 }
 
 // The message that says why `field` cannot be kept: `text`, wrapped at spaces, in the line under

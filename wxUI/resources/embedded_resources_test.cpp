@@ -171,4 +171,19 @@ TEST(EmbeddedResources, EveryPictureLoadsWithItsTableSizeAndColour) {
     EXPECT_FALSE(TvCcLoadImage("PRINTPREVIEW_IMG_NO10").IsOk());
 }
 
+// "No corner marks" reads as a whole corner struck through, not as a row of dots: the bracket's
+// arms are unbroken and a stroke crosses the corner's middle.
+TEST(EmbeddedResources, TheCornerOffPictureIsAStruckThroughCorner) {
+    RegisterBundles();
+    const wxImage off = TvCcLoadImage("CUTMARKS_IMG_CORNER_OFF");
+    ASSERT_TRUE(off.IsOk());
+    ASSERT_TRUE(off.HasAlpha());
+    const auto inked = [&](int x, int y) { return off.GetAlpha(x, y) > 128; };
+    for (int along = 3; along < 14; ++along) {
+        EXPECT_TRUE(inked(along, 2)) << "top arm at " << along;
+        EXPECT_TRUE(inked(2, along)) << "left arm at " << along;
+    }
+    EXPECT_TRUE(inked(8, 8)) << "struck through";
+}
+
 }  // namespace

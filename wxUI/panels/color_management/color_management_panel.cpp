@@ -162,6 +162,7 @@ void ColorManagementPanel::BindRadioGroup(char const* name, PdDataTrait const& s
         if (button == nullptr) continue;
         button->EnableWrapping(false);
         AttachHandlers(this, button, featureId);
+        AddPanelRadioButtonIcon(button, setting, GetApp(), option);
     }
 }
 

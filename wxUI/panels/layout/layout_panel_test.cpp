@@ -415,4 +415,41 @@ TEST_F(LayoutPanelTest, TheMeasuringUnitRelabelsEveryMeasuredRow) {
     }
 }
 
+// The message under the zoom field wraps to the field's width before its range, never inside it:
+// "1 -" on one line and "1000." on the next reads as two values.
+TEST_F(LayoutPanelTest, TheZoomsRangeMessageKeepsItsRangeOnOneLine) {
+    wxString const range = wxString::FromUTF8("1\u00a0-\u00a01000");
+    // Lines break at spaces, and in Japanese also between letters.
+    auto const unwrapped = [](wxString text) {
+        text.Replace("\n", "");
+        text.Replace(" ", "");
+        return text;
+    };
+    for (PdLanguage_e language :
+         {PdLanguage_USEnglish, PdLanguage_German, PdLanguage_Japanese, PdLanguage_Korean}) {
+        SCOPED_TRACE(static_cast<int>(language));
+        app.ChangeLanguage(language);
+        ASSERT_NE(Open(), nullptr);
+        ASSERT_TRUE(guitest::ShowAt(m_host, wxRect(0, 0, 1000, 1000)));
+        auto* const zoom =
+            static_cast<PdCcSpinCtrl*>(ControlOf(*PdFindPanelRow(Rows(), PdFeatureIdOf<DtZoom>())));
+        ASSERT_TRUE(zoom->IsEnabled());
+        PdTypeNumber(zoom, "5000");
+        guitest::WaitForIdle();
+        std::vector<wxWindow*> texts;
+        TvCcCollectWindows(m_panel, wxCLASSINFO(wxStaticText), texts);
+        wxStaticText* problem = nullptr;
+        for (wxWindow* text : texts)
+            if (text->IsShown() && text->GetForegroundColour() == PdCcFieldProblem::GetColour())
+                problem = static_cast<wxStaticText*>(text);
+        ASSERT_NE(problem, nullptr);
+        wxString const said = problem->GetLabel();
+        EXPECT_NE(said.Find(range), wxNOT_FOUND) << said;
+        wxString expected = app.LocalizeFeature(L10N_CUSTOMPAPER_LBL_OUTOFRANGE);
+        expected.Replace("%s", range);
+        EXPECT_EQ(unwrapped(said), unwrapped(expected));
+        Close();
+    }
+}
+
 }  // namespace

@@ -165,17 +165,7 @@ TEST_F(RuleIconsOnPages, TheOptionsPageMarksTheAccessoryItsSecondPickMoved) {
                 guitest::WaitForIdle();
                 return;
             }
-            // Picked from the popup by the keyboard, as a user does.
-            int const from = choice->GetSelection();
-            int const to = choice->FindIndexByValue(step.value);
-            ASSERT_NE(to, wxNOT_FOUND) << step.row;
-            guitest::Click(choice);
-            guitest::WaitForIdle();
-            for (int at = from; at != to; at += to > from ? 1 : -1)
-                guitest::PressKey(to > from ? WXK_DOWN : WXK_UP);
-            guitest::PressKey(WXK_RETURN);
-            guitest::WaitForIdle();
-            ASSERT_EQ(choice->GetSelection(), to) << step.row;
+            ASSERT_TRUE(PdPickByKeyboard(choice, step.value)) << step.row;
         };
         enter(c.first);
         PdOptionsRow const& moved = *PdFindOptionsRow(c.first.row);

@@ -9,16 +9,24 @@
 #include "wxUI/binding/static_text.h"
 #include "wxUI/controls/window_helpers.h"
 #include "wxUI/panels/paper_extensions/custom_size_pages.h"
+#include "wxUI/panels/paper_extensions/custom_size_units.h"
 
 int CustomSizePanel::UpdateSizeProblem() {
     if (!HasSizeControls() || m_pApp == nullptr) return 0;
     wxString const prefix = GetNamePrefix();
+    CustomSizeUnitInfo const& unit = GetCustomSizeUnitInfo(GetUnit());
+    wxString const word = m_pApp->LocalizeFeature(unit.wordId);
+    TvDimension const minimum = GetMinimumSize();
+    TvDimension const maximum = GetMaximumSize();
     struct Field {
         PdCcSpinCtrl* control;
         char const* caption;
         PdCcStaticText* limits;
-    } const fields[] = {{m_pWidthControl, "_LBL_WIDTH", m_pWidthUnitLabel},
-                        {m_pHeightControl, "_LBL_HEIGHT", m_pHeightUnitLabel}};
+        unsigned int low;
+        unsigned int high;
+    } const fields[] = {
+        {m_pWidthControl, "_LBL_WIDTH", m_pWidthUnitLabel, minimum.width, maximum.width},
+        {m_pHeightControl, "_LBL_HEIGHT", m_pHeightUnitLabel, minimum.height, maximum.height}};
     wxString message;
     int wrong = 0;
     for (Field const& field : fields) {
@@ -30,7 +38,9 @@ int CustomSizePanel::UpdateSizeProblem() {
         if (fits) continue;
         ++wrong;
         wxString line = m_pApp->LocalizeFeature(L10N_CUSTOMPAPER_LBL_OUTOFRANGE);
-        line.Replace("%s", field.limits != nullptr ? field.limits->GetLabel() : wxString());
+        line.Replace("%s",
+                     PdCcFieldProblem::RangeText(FormatCustomSizeLength(field.low, unit),
+                                                 FormatCustomSizeLength(field.high, unit), word));
         wxWindow* const caption = TvCcFindWindow(prefix + field.caption, this, nullptr);
         if (caption != nullptr) line = caption->GetLabel() + ": " + line;
         if (!message.empty()) message += "\n";

@@ -521,15 +521,17 @@ TEST_F(PaperExtensionsDialogTest, ASizeOutOfItsLimitsKeepsTheDialogOpenAndSaysTh
         char const* message;  // UTF-8
     } const cases[] = {
         {"wide, English", PdLanguage_USEnglish, PaperExtensions_AddCustomSize, "ADDCUSTOMSIZE",
-         "_SPIN_WIDTH", "5000", false, "Width: Type a value within mm [90.0\u2026330.2]."},
+         "_SPIN_WIDTH", "5000", false,
+         "Width: Type a value within 90.0\u00a0-\u00a0330.2\u00a0mm."},
         {"wide, German", PdLanguage_German, PaperExtensions_AddCustomSize, "ADDCUSTOMSIZE",
          "_SPIN_WIDTH", "5000", false,
-         "Breite: Geben Sie einen Wert im Bereich mm [90.0\u2026330.2] ein."},
+         "Breite: Geben Sie einen Wert im Bereich 90.0\u00a0-\u00a0330.2\u00a0mm ein."},
         {"short, German, Enter", PdLanguage_German, PaperExtensions_AddCustomSize, "ADDCUSTOMSIZE",
          "_SPIN_HEIGHT", "10", true,
-         "H\u00f6he: Geben Sie einen Wert im Bereich mm [148.0\u20261200.0] ein."},
+         "H\u00f6he: Geben Sie einen Wert im Bereich 148.0\u00a0-\u00a01200.0\u00a0mm ein."},
         {"emptied, trim line", PdLanguage_USEnglish, PaperExtensions_TrimLine, "TRIMLINE",
-         "_SPIN_HEIGHT", "", false, "Height: Type a value within mm [148.0\u20261200.0]."},
+         "_SPIN_HEIGHT", "", false,
+         "Height: Type a value within 148.0\u00a0-\u00a01200.0\u00a0mm."},
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(c.what);

@@ -434,7 +434,7 @@ TEST_F(PostProcessingPanelTest, AClampedCounterShowsItsRangeUnderTheFieldUntilAV
     EXPECT_EQ(spin->GetValue(), 99999);
     ASSERT_NE(problem(), nullptr);
     wxString expected = app.LocalizeFeature(L10N_CUSTOMPAPER_LBL_OUTOFRANGE);
-    expected.Replace("%s", "1 - 99999");
+    expected.Replace("%s", wxString::FromUTF8("1\u00a0-\u00a099999"));
     EXPECT_EQ(problem()->GetLabel(), expected);
     EXPECT_GT(problem()->GetScreenRect().y, spin->GetScreenRect().GetBottom()) << "under it";
     PdTypeNumber(spin, "12");

@@ -147,15 +147,8 @@ void ScreenPanel::BindScreeningModeButtons() {
     PrinterDriverApp* const app = GetApp();
     PdDataTrait const& mode = app->GetCoreData().Member<DtScreeningMode>();
     for (unsigned long option : {0ul, 1ul}) {
-        PdCcRadioButton* const button =
-            GetOrCreatePanelRadioButton(this, "SCREENINGMODE", mode, option);
-        if (button == nullptr) continue;
-        auto* icon = new PdCcConstraintIcon;
-        if (!icon->Create(button, kIconRightCentred)) {
-            delete icon;
-            continue;
-        }
-        icon->BindTrait(mode, app, static_cast<unsigned char>(option));
+        AddPanelRadioButtonIcon(GetOrCreatePanelRadioButton(this, "SCREENINGMODE", mode, option),
+                                mode, app, option);
     }
 }
 
