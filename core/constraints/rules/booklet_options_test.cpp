@@ -14,16 +14,13 @@ namespace {
 using BookletOptionsHold =
     PdHoldOtherRuleBodies<DtBookletBlankInsertion, DtBookletSplitting, DtMixedSize>;
 
-namespace layout = pd_enum_Layout;
-namespace nup = pd_enum_NUpCount;
-
 constexpr long long sc_nOn = PdNumberOf(PdMixedSize_e::kTrue);  // the three number on and off alike
 constexpr long long sc_nOff = PdNumberOf(PdMixedSize_e::kFalse);
 constexpr long long kBooklet_options_nCustomTarget = PdNumberOf(kCustomTargetPaperSize);
 
 // A booklet, so that only the row under test acts.
 PdCoreData const& BookletOptionsStart() {
-    static PdCoreData const start = PdCoreDataBuilder().Set<DtLayout>(layout::kBooklet).Build();
+    static PdCoreData const start = PdCoreDataBuilder().Set<DtLayout>(PdLayout_e::kBooklet).Build();
     return start;
 }
 
@@ -31,40 +28,42 @@ PD_RULE_TEST(BookletOptionRules, EdgeCases, BookletOptionsHold) {
     auto const booklet = [](PdCaseNumber from) { return PdNamedValues{{"Layout", from}}; };
     PdCheckChanges<DtBookletBlankInsertion>(
         BookletOptionsStart(),
-        {{"blank pages turn adhesive binding into a booklet", booklet(layout::kAdhBinding), sc_nOn,
-          booklet(layout::kBooklet)},
+        {{"blank pages turn adhesive binding into a booklet", booklet(PdLayout_e::kAdhBinding),
+          sc_nOn, booklet(PdLayout_e::kBooklet)},
          {"blank pages end 4Reverse N-up",
-          {{"Layout", layout::kBooklet}, {"NUpCount", nup::k4Reverse}},
+          {{"Layout", PdLayout_e::kBooklet}, {"NUpCount", PdNUpCount_e::k4Reverse}},
           sc_nOn,
-          {{"NUpCount", nup::k1}}},
+          {{"NUpCount", PdNUpCount_e::k1}}},
          {"blank pages end the other two, each through its rule",
-          {{"Layout", layout::kBooklet}, {"BookletSplitting", sc_nOn}, {"MixedSize", sc_nOn}},
+          {{"Layout", PdLayout_e::kBooklet}, {"BookletSplitting", sc_nOn}, {"MixedSize", sc_nOn}},
           sc_nOn,
           {{"BookletSplitting", sc_nOff}, {"MixedSize", sc_nOff}}},
          {"off changes nothing else",
-          {{"BookletBlankInsertion", sc_nOn}, {"BookletSplitting", sc_nOn}, {"NUpCount", nup::k2}},
+          {{"BookletBlankInsertion", sc_nOn},
+           {"BookletSplitting", sc_nOn},
+           {"NUpCount", PdNUpCount_e::k2}},
           sc_nOff,
           {}}},
         unit);
     PdCheckChanges<DtMixedSize>(
         BookletOptionsStart(),
-        {{"the book spread keeps adhesive binding", booklet(layout::kAdhBinding), sc_nOn, {}},
-         {"the book spread turns 2in1 into a booklet", booklet(layout::k2in1), sc_nOn,
-          booklet(layout::kBooklet)},
+        {{"the book spread keeps adhesive binding", booklet(PdLayout_e::kAdhBinding), sc_nOn, {}},
+         {"the book spread turns 2in1 into a booklet", booklet(PdLayout_e::k2in1), sc_nOn,
+          booklet(PdLayout_e::kBooklet)},
          {"the book spread ends 4Reverse N-up",
-          {{"Layout", layout::kBooklet}, {"NUpCount", nup::k4Reverse}},
+          {{"Layout", PdLayout_e::kBooklet}, {"NUpCount", PdNUpCount_e::k4Reverse}},
           sc_nOn,
-          {{"NUpCount", nup::k1}}},
+          {{"NUpCount", PdNUpCount_e::k1}}},
          {"the book spread clears A4",
-          {{"Layout", layout::kBooklet}, {"TargetPaperSize", PdTargetPaperSize_e::kA4}},
+          {{"Layout", PdLayout_e::kBooklet}, {"TargetPaperSize", PdTargetPaperSize_e::kA4}},
           sc_nOn,
           {{"TargetPaperSize", PdTargetPaperSize_e::kAuto}}},
          {"the book spread clears the custom size",
-          {{"Layout", layout::kBooklet}, {"TargetPaperSize", kBooklet_options_nCustomTarget}},
+          {{"Layout", PdLayout_e::kBooklet}, {"TargetPaperSize", kBooklet_options_nCustomTarget}},
           sc_nOn,
           {{"TargetPaperSize", PdTargetPaperSize_e::kAuto}}},
          {"the book spread ends the other two",
-          {{"Layout", layout::kBooklet},
+          {{"Layout", PdLayout_e::kBooklet},
            {"BookletSplitting", sc_nOn},
            {"BookletBlankInsertion", sc_nOn}},
           sc_nOn,
@@ -77,11 +76,13 @@ PD_RULE_TEST(BookletOptionRules, EdgeCases, BookletOptionsHold) {
     PdCheckChanges<DtBookletSplitting>(
         BookletOptionsStart(),
         {{"splitting ends 4Reverse N-up",
-          {{"Layout", layout::kBooklet}, {"NUpCount", nup::k4Reverse}},
+          {{"Layout", PdLayout_e::kBooklet}, {"NUpCount", PdNUpCount_e::k4Reverse}},
           sc_nOn,
-          {{"NUpCount", nup::k1}}},
+          {{"NUpCount", PdNUpCount_e::k1}}},
          {"splitting ends the other two",
-          {{"Layout", layout::kBooklet}, {"BookletBlankInsertion", sc_nOn}, {"MixedSize", sc_nOn}},
+          {{"Layout", PdLayout_e::kBooklet},
+           {"BookletBlankInsertion", sc_nOn},
+           {"MixedSize", sc_nOn}},
           sc_nOn,
           {{"BookletBlankInsertion", sc_nOff}, {"MixedSize", sc_nOff}}},
          {"off: 50 pages per section back to 1",
@@ -89,7 +90,9 @@ PD_RULE_TEST(BookletOptionRules, EdgeCases, BookletOptionsHold) {
           sc_nOff,
           {{"BookletSplittingPages", 1}}},
          {"off with 1 page per section changes nothing else",
-          {{"BookletSplitting", sc_nOn}, {"BookletSplittingPages", 1}, {"NUpCount", nup::k2}},
+          {{"BookletSplitting", sc_nOn},
+           {"BookletSplittingPages", 1},
+           {"NUpCount", PdNUpCount_e::k2}},
           sc_nOff,
           {}}},
         unit);
@@ -100,9 +103,9 @@ PD_RULE_TEST(BookletOptionRules, EdgeCases, BookletOptionsHold) {
 std::vector<PdSwitchOffCase> OptionRows(std::vector<PdCaseNumber> const& layouts,
                                         std::vector<char const*> const& others) {
     std::vector<PdSwitchOffCase> cases;
-    PdAddSwitchOffs(cases, "a booklet", sc_nOn, "Layout", layouts, layout::kBooklet);
+    PdAddSwitchOffs(cases, "a booklet", sc_nOn, "Layout", layouts, PdLayout_e::kBooklet);
     PdAddSwitchOffs(cases, "one page per side", sc_nOn, "NUpCount",
-                    PdValuesFrom(nup::k2, nup::k16Reverse), nup::k1);
+                    PdValuesFrom(PdNUpCount_e::k2, PdNUpCount_e::k16Reverse), PdNUpCount_e::k1);
     for (char const* other : others) {
         cases.push_back({"the others end", sc_nOn, other, sc_nOn, sc_nOff});
     }
@@ -110,7 +113,8 @@ std::vector<PdSwitchOffCase> OptionRows(std::vector<PdCaseNumber> const& layouts
         for (PdCaseNumber const from : layouts) {
             cases.push_back({"off or unknown: layout kept", value, "Layout", from, from});
         }
-        cases.push_back({"off or unknown: N-up kept", value, "NUpCount", nup::k2, nup::k2});
+        cases.push_back(
+            {"off or unknown: N-up kept", value, "NUpCount", PdNUpCount_e::k2, PdNUpCount_e::k2});
         for (char const* other : others) {
             cases.push_back({"off or unknown: the others kept", value, other, sc_nOn, sc_nOn});
         }
@@ -124,18 +128,19 @@ std::vector<PdCaseNumber> Without(std::vector<PdCaseNumber> values, PdCaseNumber
 }
 
 PD_RULE_TEST(BookletOptionRules, EachMakesABookletOfOnePagePerSide, BookletOptionsHold) {
-    std::vector<PdCaseNumber> const everyLayout = PdValuesFrom(layout::kNone, layout::k8Repeat);
-    std::vector<PdCaseNumber> const butBooklet = Without(everyLayout, layout::kBooklet);
+    std::vector<PdCaseNumber> const everyLayout =
+        PdValuesFrom(PdLayout_e::kNone, PdLayout_e::k8Repeat);
+    std::vector<PdCaseNumber> const butBooklet = Without(everyLayout, PdLayout_e::kBooklet);
     PdCheckSwitchOffs<DtBookletBlankInsertion>(
         BookletOptionsStart(), OptionRows(butBooklet, {"MixedSize", "BookletSplitting"}), unit);
     PdCheckSwitchOffs<DtBookletSplitting>(
         BookletOptionsStart(), OptionRows(butBooklet, {"MixedSize", "BookletBlankInsertion"}),
         unit);
 
-    std::vector<PdSwitchOffCase> mixed = OptionRows(Without(butBooklet, layout::kAdhBinding),
+    std::vector<PdSwitchOffCase> mixed = OptionRows(Without(butBooklet, PdLayout_e::kAdhBinding),
                                                     {"BookletBlankInsertion", "BookletSplitting"});
-    mixed.push_back(
-        {"adhesive binding kept", sc_nOn, "Layout", layout::kAdhBinding, layout::kAdhBinding});
+    mixed.push_back({"adhesive binding kept", sc_nOn, "Layout", PdLayout_e::kAdhBinding,
+                     PdLayout_e::kAdhBinding});
     PdAddSwitchOffs(
         mixed, "the page's own size", sc_nOn, "TargetPaperSize",
         PdValuesFrom(PdTargetPaperSize_e::kPaperProfile, kBooklet_options_nCustomTarget),

@@ -15,11 +15,6 @@ namespace {
 
 using CollateHold = PdHoldOtherRuleBodies<DtCollate>;
 
-namespace layout = pd_enum_Layout;
-namespace fold = pd_enum_Fold;
-namespace front = pd_enum_FrontCoverTray;
-namespace back = pd_enum_BackCoverTray;
-
 constexpr PdCollate_e sc_nGroup = PdCollate_e::kGroup;
 constexpr PdCollate_e sc_nSort = PdCollate_e::kSort;
 
@@ -31,23 +26,25 @@ PdInstallableOptions const sc_stapler3 =
 PD_RULE_TEST(CollateRule, GroupingTakesBackWhatNeedsSets, CollateHold) {
     std::vector<PdSwitchOffCase> cases = {
         // The edge cases first.
-        {"group keeps the booklet", sc_nGroup, "Layout", layout::kBooklet, layout::kBooklet},
-        {"group ends 2in1", sc_nGroup, "Layout", layout::k2in1, layout::kNone},
+        {"group keeps the booklet", sc_nGroup, "Layout", PdLayout_e::kBooklet,
+         PdLayout_e::kBooklet},
+        {"group ends 2in1", sc_nGroup, "Layout", PdLayout_e::k2in1, PdLayout_e::kNone},
         {"group ends 4Forward N-up", sc_nGroup, "NUpCount", PdNUpCount_e::k4, PdNUpCount_e::k1},
-        {"letter fold off with stapler model 3", sc_nGroup, "Fold", fold::kLetterFold, fold::kNone,
-         &sc_stapler3},
-        {"letter fold kept with stapler model 2", sc_nGroup, "Fold", fold::kLetterFold,
-         fold::kLetterFold, &sc_stapler2},
-        {"letter fold kept without installed options", sc_nGroup, "Fold", fold::kLetterFold,
-         fold::kLetterFold},
-        {"Z-fold kept", sc_nGroup, "Fold", fold::kZFold, fold::kZFold, &sc_stapler3},
-        {"adhesive binding kept", sc_nGroup, "Layout", layout::kAdhBinding, layout::kAdhBinding},
+        {"letter fold off with stapler model 3", sc_nGroup, "Fold", PdFold_e::kLetterFold,
+         PdFold_e::kNone, &sc_stapler3},
+        {"letter fold kept with stapler model 2", sc_nGroup, "Fold", PdFold_e::kLetterFold,
+         PdFold_e::kLetterFold, &sc_stapler2},
+        {"letter fold kept without installed options", sc_nGroup, "Fold", PdFold_e::kLetterFold,
+         PdFold_e::kLetterFold},
+        {"Z-fold kept", sc_nGroup, "Fold", PdFold_e::kZFold, PdFold_e::kZFold, &sc_stapler3},
+        {"adhesive binding kept", sc_nGroup, "Layout", PdLayout_e::kAdhBinding,
+         PdLayout_e::kAdhBinding},
         {"staples kept", sc_nGroup, "Staple", PdStaple_e::k2Staples, PdStaple_e::k2Staples},
         {"punch kept", sc_nGroup, "Punch", PdPunch_e::k2Holes, PdPunch_e::k2Holes},
         // Every further row.
-        {"multi letter fold off", sc_nGroup, "Fold", fold::kMultiLetterFold, fold::kNone},
-        {"multi centre fold off", sc_nGroup, "Fold", fold::kMultiCenterFold, fold::kNone},
-        {"centre fold kept", sc_nGroup, "Fold", fold::kCenterFold, fold::kCenterFold},
+        {"multi letter fold off", sc_nGroup, "Fold", PdFold_e::kMultiLetterFold, PdFold_e::kNone},
+        {"multi centre fold off", sc_nGroup, "Fold", PdFold_e::kMultiCenterFold, PdFold_e::kNone},
+        {"centre fold kept", sc_nGroup, "Fold", PdFold_e::kCenterFold, PdFold_e::kCenterFold},
         {"ring binding off", sc_nGroup, "RingBinding", PdRingBinding_e::kTrue,
          PdRingBinding_e::kFalse},
         {"divided output off", sc_nGroup, "DivideOutput", PdDivideOutput_e::kTrue,
@@ -55,13 +52,15 @@ PD_RULE_TEST(CollateRule, GroupingTakesBackWhatNeedsSets, CollateHold) {
         {"separation off", sc_nGroup, "Separation", PdSeparation_e::kTrue, PdSeparation_e::kFalse},
     };
     PdAddSwitchOffs(cases, "layout off", sc_nGroup, "Layout",
-                    PdValuesFrom(layout::k2in1, layout::k8Repeat), layout::kNone);
+                    PdValuesFrom(PdLayout_e::k2in1, PdLayout_e::k8Repeat), PdLayout_e::kNone);
     PdAddSwitchOffs(cases, "N-up off", sc_nGroup, "NUpCount",
                     PdValuesFrom(PdNUpCount_e::k2, PdNUpCount_e::k16Reverse), PdNUpCount_e::k1);
     PdAddSwitchOffs(cases, "front cover off", sc_nGroup, "FrontCoverTray",
-                    PdValuesFrom(front::kTray1, front::kMBT), front::kNone);
+                    PdValuesFrom(PdFrontCoverTray_e::kTray1, PdFrontCoverTray_e::kMBT),
+                    PdFrontCoverTray_e::kNone);
     PdAddSwitchOffs(cases, "back cover off", sc_nGroup, "BackCoverTray",
-                    PdValuesFrom(back::kTray1, back::kMBT), back::kNone);
+                    PdValuesFrom(PdBackCoverTray_e::kTray1, PdBackCoverTray_e::kMBT),
+                    PdBackCoverTray_e::kNone);
     PdAddSwitchOffs(cases, "perfect binding off", sc_nGroup, "PerfectBindMode",
                     PdValuesFrom(PdPerfectBindMode_e::kBlank, PdPerfectBindMode_e::k3In1),
                     PdPerfectBindMode_e::kNone);
@@ -70,11 +69,11 @@ PD_RULE_TEST(CollateRule, GroupingTakesBackWhatNeedsSets, CollateHold) {
                     PdPosterPrint_e::kOff);
     for (PdCaseNumber const value : PdOffAndBeyond(sc_nSort, sc_nGroup)) {
         cases.push_back(
-            {"sort or unknown keeps 2in1", value, "Layout", layout::k2in1, layout::k2in1});
+            {"sort or unknown keeps 2in1", value, "Layout", PdLayout_e::k2in1, PdLayout_e::k2in1});
         cases.push_back(
             {"sort or unknown keeps N-up", value, "NUpCount", PdNUpCount_e::k2, PdNUpCount_e::k2});
-        cases.push_back({"sort or unknown keeps the letter fold", value, "Fold", fold::kLetterFold,
-                         fold::kLetterFold, &sc_stapler3});
+        cases.push_back({"sort or unknown keeps the letter fold", value, "Fold",
+                         PdFold_e::kLetterFold, PdFold_e::kLetterFold, &sc_stapler3});
         cases.push_back({"sort or unknown keeps the poster", value, "PosterPrint",
                          PdPosterPrint_e::kCentral, PdPosterPrint_e::kCentral});
     }
@@ -84,8 +83,8 @@ PD_RULE_TEST(CollateRule, GroupingTakesBackWhatNeedsSets, CollateHold) {
 // The back cover trays 1 to 5 are tested before the front cover's bypass tray.
 PD_RULE_TEST(CollateRule, BackCoverTrayEndsBeforeTheFrontBypassTray, CollateHold) {
     PdCoreData core = PdCoreDataBuilder()
-                          .Set<DtFrontCoverTray>(front::kMBT)
-                          .Set<DtBackCoverTray>(back::kTray2)
+                          .Set<DtFrontCoverTray>(PdFrontCoverTray_e::kMBT)
+                          .Set<DtBackCoverTray>(PdBackCoverTray_e::kTray2)
                           .Build();
     PdCoreData const before = core;
     std::list<PdDataTraitReference> changed;

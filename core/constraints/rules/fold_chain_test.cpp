@@ -14,37 +14,41 @@ TEST(FoldChains, DirectionOrderAndFoldSettleEachOtherInOneExchange) {
     PdFoldCataloguesAllowAll const anything;
     {
         SCOPED_TRACE("N-to-1 on turns a stapled letter fold inside, which turns it face-up");
-        PdFoldSettings const start = {V<DtFold>(fold::kLetterFold),
-                                      V<DtFoldDirection>(dir::kOutside)};
+        PdFoldSettings const start = {V<DtFold>(PdFold_e::kLetterFold),
+                                      V<DtFoldDirection>(PdFoldDirection_e::kOutside)};
         PdFoldExpect(PdFoldChange<DtNTo1>(start, PdNTo1_e::kTrue, Options::kStapler3),
-                     {V<DtNTo1>(PdNTo1_e::kTrue), V<DtFoldDirection>(dir::kInside),
-                      V<DtFaceUp>(PdFaceUp_e::kTrue), V<DtFold>(fold::kLetterFold)});
+                     {V<DtNTo1>(PdNTo1_e::kTrue), V<DtFoldDirection>(PdFoldDirection_e::kInside),
+                      V<DtFaceUp>(PdFaceUp_e::kTrue), V<DtFold>(PdFold_e::kLetterFold)});
     }
     {
         SCOPED_TRACE("a multi letter fold outside ends N-to-1, which leaves the direction");
-        PdFoldSettings const start = {V<DtFoldDirection>(dir::kOutside), V<DtNTo1>(PdNTo1_e::kTrue),
-                                      V<DtFaceUp>(PdFaceUp_e::kTrue)};
-        PdFoldExpect(PdFoldChange<DtFold>(start, fold::kMultiLetterFold),
-                     {V<DtFold>(fold::kMultiLetterFold), V<DtFoldDirection>(dir::kOutside),
-                      V<DtNTo1>(PdNTo1_e::kFalse), V<DtFaceUp>(PdFaceUp_e::kFalse)});
+        PdFoldSettings const start = {V<DtFoldDirection>(PdFoldDirection_e::kOutside),
+                                      V<DtNTo1>(PdNTo1_e::kTrue), V<DtFaceUp>(PdFaceUp_e::kTrue)};
+        PdFoldExpect(
+            PdFoldChange<DtFold>(start, PdFold_e::kMultiLetterFold),
+            {V<DtFold>(PdFold_e::kMultiLetterFold), V<DtFoldDirection>(PdFoldDirection_e::kOutside),
+             V<DtNTo1>(PdNTo1_e::kFalse), V<DtFaceUp>(PdFaceUp_e::kFalse)});
     }
     {
         SCOPED_TRACE("inside turns a multi centre fold face-up and reversed, fold kept");
-        PdFoldSettings const start = {V<DtFold>(fold::kMultiCenterFold),
-                                      V<DtFoldDirection>(dir::kOutside)};
-        PdFoldExpect(PdFoldChange<DtFoldDirection>(start, dir::kInside),
-                     {V<DtFold>(fold::kMultiCenterFold), V<DtFoldDirection>(dir::kInside),
-                      V<DtNTo1>(PdNTo1_e::kTrue), V<DtFaceUp>(PdFaceUp_e::kTrue)});
+        PdFoldSettings const start = {V<DtFold>(PdFold_e::kMultiCenterFold),
+                                      V<DtFoldDirection>(PdFoldDirection_e::kOutside)};
+        PdFoldExpect(
+            PdFoldChange<DtFoldDirection>(start, PdFoldDirection_e::kInside),
+            {V<DtFold>(PdFold_e::kMultiCenterFold), V<DtFoldDirection>(PdFoldDirection_e::kInside),
+             V<DtNTo1>(PdNTo1_e::kTrue), V<DtFaceUp>(PdFaceUp_e::kTrue)});
     }
 }
 
 TEST(FoldChains, AStitchBringsTheOutsideMultiCentreFold) {
     PdFoldCataloguesAllowAll const anything;
-    PdFoldSettings const start = {V<DtFold>(fold::kZFold), V<DtFoldDirection>(dir::kInside),
+    PdFoldSettings const start = {V<DtFold>(PdFold_e::kZFold),
+                                  V<DtFoldDirection>(PdFoldDirection_e::kInside),
                                   V<DtFaceUp>(PdFaceUp_e::kTrue)};
-    PdFoldExpect(PdFoldChange<DtStitch>(start, stitch::k2Positions),
-                 {V<DtStitch>(stitch::k2Positions), V<DtFold>(fold::kMultiCenterFold),
-                  V<DtFoldDirection>(dir::kOutside), V<DtFaceUp>(PdFaceUp_e::kFalse)});
+    PdFoldExpect(
+        PdFoldChange<DtStitch>(start, PdStitch_e::k2Positions),
+        {V<DtStitch>(PdStitch_e::k2Positions), V<DtFold>(PdFold_e::kMultiCenterFold),
+         V<DtFoldDirection>(PdFoldDirection_e::kOutside), V<DtFaceUp>(PdFaceUp_e::kFalse)});
 }
 
 // The layout's cases that meet a fold, now that the fold has rules of its own.
@@ -52,24 +56,26 @@ TEST(FoldChains, LayoutsAndFoldsAgree) {
     PdFoldCataloguesAllowAll const anything;
     {
         SCOPED_TRACE("a booklet keeps the multi centre fold and folds it outside");
-        PdFoldSettings const start = {V<DtFold>(fold::kMultiCenterFold),
-                                      V<DtFoldDirection>(dir::kInside)};
+        PdFoldSettings const start = {V<DtFold>(PdFold_e::kMultiCenterFold),
+                                      V<DtFoldDirection>(PdFoldDirection_e::kInside)};
         PdFoldExpect(PdFoldChange<DtLayout>(start, PdLayout_e::kBooklet),
-                     {V<DtFold>(fold::kMultiCenterFold), V<DtFoldDirection>(dir::kOutside)});
+                     {V<DtFold>(PdFold_e::kMultiCenterFold),
+                      V<DtFoldDirection>(PdFoldDirection_e::kOutside)});
     }
     {
         SCOPED_TRACE("adhesive binding ends the multi centre fold and the direction goes back");
-        PdFoldSettings const start = {V<DtFold>(fold::kMultiCenterFold),
-                                      V<DtFoldDirection>(dir::kOutside)};
+        PdFoldSettings const start = {V<DtFold>(PdFold_e::kMultiCenterFold),
+                                      V<DtFoldDirection>(PdFoldDirection_e::kOutside)};
         PdFoldExpect(PdFoldChange<DtLayout>(start, PdLayout_e::kAdhBinding),
-                     {V<DtFold>(fold::kNone), V<DtFoldDirection>(dir::kInside)});
+                     {V<DtFold>(PdFold_e::kNone), V<DtFoldDirection>(PdFoldDirection_e::kInside)});
     }
     {
         SCOPED_TRACE("adhesive binding keeps a centre fold and folds it outside");
-        PdFoldSettings const start = {V<DtFold>(fold::kCenterFold),
-                                      V<DtFoldDirection>(dir::kInside)};
-        PdFoldExpect(PdFoldChange<DtLayout>(start, PdLayout_e::kAdhBinding),
-                     {V<DtFold>(fold::kCenterFold), V<DtFoldDirection>(dir::kOutside)});
+        PdFoldSettings const start = {V<DtFold>(PdFold_e::kCenterFold),
+                                      V<DtFoldDirection>(PdFoldDirection_e::kInside)};
+        PdFoldExpect(
+            PdFoldChange<DtLayout>(start, PdLayout_e::kAdhBinding),
+            {V<DtFold>(PdFold_e::kCenterFold), V<DtFoldDirection>(PdFoldDirection_e::kOutside)});
     }
 }
 
@@ -108,7 +114,7 @@ TEST(FoldChains, EveryFoldAndOptionCombinationKeepsTheInvariants) {
                                       V<DtStaple>(PdStaple_e::k2Staples),
                                       V<DtPunch>(PdPunch_e::k2Holes),
                                       V<DtCrease>(PdCrease_e::k1Piece),
-                                      V<DtStitch>(stitch::k2Positions),
+                                      V<DtStitch>(PdStitch_e::k2Positions),
                                       V<DtOutputBin>(PdOutputBin_e::kStaplerMain),
                                       V<DtNTo1>(PdNTo1_e::kTrue),
                                       V<DtFaceUp>(PdFaceUp_e::kTrue),

@@ -177,8 +177,4 @@ template <typename Dt>
 std::pair<PdCoreDataMember const*, PdCaseNumber> V(PdCaseNumber value) {
     return PdFoldSetting<Dt>(value);
 }
-namespace dir = pd_enum_FoldDirection;
-namespace fold = pd_enum_Fold;
-namespace stitch = pd_enum_Stitch;
-namespace target = pd_enum_TargetPaperSize;
 }  // namespace pd_fold_test

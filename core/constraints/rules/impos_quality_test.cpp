@@ -13,10 +13,6 @@ namespace {
 
 using ImposQualityHold = PdHoldOtherRuleBodies<DtImposQuality>;
 
-namespace quality = pd_enum_ImposQuality;
-namespace layout = pd_enum_Layout;
-namespace nup = pd_enum_NUpCount;
-
 constexpr long long sc_nGutter = 50000;
 
 PdCoreData ImposQualityWithLayout(PdCaseNumber value) {
@@ -26,22 +22,24 @@ PdCoreData ImposQualityWithLayout(PdCaseNumber value) {
 }
 
 PD_RULE_TEST(ImposQualityRule, HighQualityMakesABookletOfOnePagePerSide, ImposQualityHold) {
-    std::vector<PdCaseNumber> const madeBooklet = {layout::kNone,         layout::k4in1Horizontal,
-                                                   layout::k4in1Vertical, layout::k2Repeat,
-                                                   layout::k4Repeat,      layout::k8Repeat};
-    std::vector<PdCaseNumber> const kept = {layout::kAdhBinding,
-                                            layout::kBooklet,
-                                            layout::k2in1,
-                                            layout::k2RepeatReverseLeft,
-                                            layout::k2RepeatReverseRight,
-                                            layout::k2RepeatReverseTop,
-                                            layout::k2RepeatReverseBottom};
+    std::vector<PdCaseNumber> const madeBooklet = {
+        PdLayout_e::kNone,    PdLayout_e::k4in1Horizontal, PdLayout_e::k4in1Vertical,
+        PdLayout_e::k2Repeat, PdLayout_e::k4Repeat,        PdLayout_e::k8Repeat};
+    std::vector<PdCaseNumber> const kept = {PdLayout_e::kAdhBinding,
+                                            PdLayout_e::kBooklet,
+                                            PdLayout_e::k2in1,
+                                            PdLayout_e::k2RepeatReverseLeft,
+                                            PdLayout_e::k2RepeatReverseRight,
+                                            PdLayout_e::k2RepeatReverseTop,
+                                            PdLayout_e::k2RepeatReverseBottom};
     std::vector<PdSwitchOffCase> cases;
-    PdAddSwitchOffs(cases, "a booklet", quality::kHigh, "Layout", madeBooklet, layout::kBooklet);
+    PdAddSwitchOffs(cases, "a booklet", PdImposQuality_e::kHigh, "Layout", madeBooklet,
+                    PdLayout_e::kBooklet);
     for (PdCaseNumber const from : kept) {
-        cases.push_back({"stays", quality::kHigh, "Layout", from, from});
+        cases.push_back({"stays", PdImposQuality_e::kHigh, "Layout", from, from});
     }
-    for (PdCaseNumber const other : PdOffAndBeyond(quality::kNormal, quality::kHigh)) {
+    for (PdCaseNumber const other :
+         PdOffAndBeyond(PdImposQuality_e::kNormal, PdImposQuality_e::kHigh)) {
         for (PdCaseNumber const from : madeBooklet) {
             cases.push_back({"normal or beyond keeps the layout", other, "Layout", from, from});
         }
@@ -50,26 +48,31 @@ PD_RULE_TEST(ImposQualityRule, HighQualityMakesABookletOfOnePagePerSide, ImposQu
 
     // On adhesive binding, so that the layout stays.
     PdCheckSwitchOffs<DtImposQuality>(
-        ImposQualityWithLayout(layout::kAdhBinding),
-        PdTakeBackCases({{"NUpCount", PdValuesFrom(nup::k2, nup::k16Reverse), nup::k1}},
-                        {quality::kHigh}, PdOffAndBeyond(quality::kNormal, quality::kHigh)),
+        ImposQualityWithLayout(PdLayout_e::kAdhBinding),
+        PdTakeBackCases({{"NUpCount", PdValuesFrom(PdNUpCount_e::k2, PdNUpCount_e::k16Reverse),
+                          PdNUpCount_e::k1}},
+                        {PdImposQuality_e::kHigh},
+                        PdOffAndBeyond(PdImposQuality_e::kNormal, PdImposQuality_e::kHigh)),
         unit);
 }
 
 PD_RULE_TEST(ImposQualityRule, NormalQualityLeavesNoGutterIn2In1, ImposQualityHold) {
     PdCheckSwitchOffs<DtImposQuality>(
-        ImposQualityWithLayout(layout::k2in1),
-        {{"no gutter, even while it is set", quality::kNormal, "Gutter", sc_nGutter, 0, nullptr,
+        ImposQualityWithLayout(PdLayout_e::k2in1),
+        {{"no gutter, even while it is set", PdImposQuality_e::kNormal, "Gutter", sc_nGutter, 0,
+          nullptr, true},
+         {"a negative gutter too", PdImposQuality_e::kNormal, "Gutter", -sc_nGutter, 0, nullptr,
           true},
-         {"a negative gutter too", quality::kNormal, "Gutter", -sc_nGutter, 0, nullptr, true},
-         {"no gutter being set is set again", quality::kNormal, "Gutter", 0, 0, nullptr, true},
-         {"high keeps the gutter", quality::kHigh, "Gutter", sc_nGutter, sc_nGutter},
-         {"beyond the options keeps it", quality::kOnePastTheOptions, "Gutter", sc_nGutter,
-          sc_nGutter}},
+         {"no gutter being set is set again", PdImposQuality_e::kNormal, "Gutter", 0, 0, nullptr,
+          true},
+         {"high keeps the gutter", PdImposQuality_e::kHigh, "Gutter", sc_nGutter, sc_nGutter},
+         {"beyond the options keeps it", pd_enum_ImposQuality::kOnePastTheOptions, "Gutter",
+          sc_nGutter, sc_nGutter}},
         unit);
     PdCheckSwitchOffs<DtImposQuality>(
-        ImposQualityWithLayout(layout::kAdhBinding),
-        {{"another layout keeps the gutter", quality::kNormal, "Gutter", sc_nGutter, sc_nGutter}},
+        ImposQualityWithLayout(PdLayout_e::kAdhBinding),
+        {{"another layout keeps the gutter", PdImposQuality_e::kNormal, "Gutter", sc_nGutter,
+          sc_nGutter}},
         unit);
 }
 
@@ -84,17 +87,17 @@ PD_RULE_TEST(ImposQualityRule, FullBleedEndsWhereItNoLongerFits, ImposQualityHol
         bool bKept;
     };
     Case const cases[] = {
-        {"zoom 100: no room", quality::kNormal, 100, false, false},
-        {"zoom 90: room", quality::kNormal, 90, false, true},
-        {"plug-in mode", quality::kNormal, 100, true, true},
-        {"high quality", quality::kHigh, 100, false, true},
+        {"zoom 100: no room", PdImposQuality_e::kNormal, 100, false, false},
+        {"zoom 90: room", PdImposQuality_e::kNormal, 90, false, true},
+        {"plug-in mode", PdImposQuality_e::kNormal, 100, true, true},
+        {"high quality", PdImposQuality_e::kHigh, 100, false, true},
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(c.what);
         PdPrinterDataBuilder printer;
         printer.SetVaskMode(c.bPlugIn);
         PdCoreData const start = PdA4Job()
-                                     .Set<DtLayout>(layout::kAdhBinding)
+                                     .Set<DtLayout>(PdLayout_e::kAdhBinding)
                                      .Set<DtZoom>(c.zoom)
                                      .Set<DtFullBleed>(PdFullBleed_e::kTrue)
                                      .Build();
@@ -113,6 +116,6 @@ PD_RULE_TEST(ImposQualityRule, FullBleedEndsWhereItNoLongerFits, ImposQualityHol
     }
 }
 
-static_assert(PdFixedRuleValue<DtImposQuality>::sc_value == quality::kNormal);
+static_assert(PdFixedRuleValue<DtImposQuality>::sc_value == PdImposQuality_e::kNormal);
 
 }  // namespace

@@ -11,15 +11,13 @@
 
 namespace {
 
-namespace position = pd_enum_PrintPosition;
-namespace mark = pd_enum_JobInfo;  // the colour patch numbers its edges alike
-
 PdCoreData const& JobMarksStart() {
     static PdCoreData const start = PdCoreDataBuilder().Build();
     return start;
 }
 
-constexpr PdCaseNumber sc_edges[] = {mark::kLeft, mark::kTop, mark::kRight, mark::kBottom};
+constexpr PdCaseNumber sc_edges[] = {PdJobInfo_e::kLeft, PdJobInfo_e::kTop, PdJobInfo_e::kRight,
+                                     PdJobInfo_e::kBottom};
 
 // The rule of mark Dt, whose partner at the sheet's edges is `other`.
 template <typename Dt>
@@ -27,47 +25,51 @@ void CheckMarkRule(char const* own, char const* other, bool unit) {
     PdCheckChanges<Dt>(
         JobMarksStart(),
         {{"at the top: the other mark at the top ends",
-          {{other, mark::kTop}},
-          mark::kTop,
-          {{other, mark::kOff}}},
+          {{other, PdJobInfo_e::kTop}},
+          PdJobInfo_e::kTop,
+          {{other, PdJobInfo_e::kOff}}},
          {"at the top: the other mark at the bottom stays",
-          {{other, mark::kBottom}},
-          mark::kTop,
+          {{other, PdJobInfo_e::kBottom}},
+          PdJobInfo_e::kTop,
           {}},
          {"controller default beside controller default: both stay, left image to the middle",
-          {{other, mark::kControllerDefault}, {"PrintPosition", position::kLeft}},
-          mark::kControllerDefault,
-          {{"PrintPosition", position::kMiddle}}},
+          {{other, PdJobInfo_e::kControllerDefault}, {"PrintPosition", PdPrintPosition_e::kLeft}},
+          PdJobInfo_e::kControllerDefault,
+          {{"PrintPosition", PdPrintPosition_e::kMiddle}}},
          {"controller default: right image to the middle",
-          {{"PrintPosition", position::kRight}},
-          mark::kControllerDefault,
-          {{"PrintPosition", position::kMiddle}}},
+          {{"PrintPosition", PdPrintPosition_e::kRight}},
+          PdJobInfo_e::kControllerDefault,
+          {{"PrintPosition", PdPrintPosition_e::kMiddle}}},
          {"none changes nothing",
-          {{other, mark::kLeft}, {"PrintPosition", position::kLeft}, {own, mark::kLeft}},
-          mark::kOff,
+          {{other, PdJobInfo_e::kLeft},
+           {"PrintPosition", PdPrintPosition_e::kLeft},
+           {own, PdJobInfo_e::kLeft}},
+          PdJobInfo_e::kOff,
           {}}},
         unit);
     std::vector<PdSwitchOffCase> cases;
     for (PdCaseNumber const edge : sc_edges) {
-        cases.push_back({"the same edge: the other ends", edge, other, edge, mark::kOff});
+        cases.push_back({"the same edge: the other ends", edge, other, edge, PdJobInfo_e::kOff});
         for (PdCaseNumber const elsewhere : sc_edges) {
             if (elsewhere == edge) continue;
             cases.push_back({"another edge: the other stays", edge, other, elsewhere, elsewhere});
         }
-        cases.push_back({"the controller's place stays", edge, other, mark::kControllerDefault,
-                         mark::kControllerDefault});
+        cases.push_back({"the controller's place stays", edge, other,
+                         PdJobInfo_e::kControllerDefault, PdJobInfo_e::kControllerDefault});
     }
-    for (PdCaseNumber const at : PdValuesFrom(mark::kLeft, mark::kControllerDefault)) {
-        for (PdCaseNumber const side : {position::kLeft, position::kRight}) {
+    for (PdCaseNumber const at :
+         PdValuesFrom(PdJobInfo_e::kLeft, PdJobInfo_e::kControllerDefault)) {
+        for (PdCaseNumber const side : {PdPrintPosition_e::kLeft, PdPrintPosition_e::kRight}) {
             cases.push_back(
-                {"the image to the middle", at, "PrintPosition", side, position::kMiddle});
+                {"the image to the middle", at, "PrintPosition", side, PdPrintPosition_e::kMiddle});
         }
     }
-    for (PdCaseNumber const value : PdOffAndBeyond(mark::kOff, mark::kControllerDefault)) {
+    for (PdCaseNumber const value :
+         PdOffAndBeyond(PdJobInfo_e::kOff, PdJobInfo_e::kControllerDefault)) {
         cases.push_back({"none or unknown: the image stays", value, "PrintPosition",
-                         position::kLeft, position::kLeft});
-        cases.push_back(
-            {"none or unknown: the other stays", value, other, mark::kLeft, mark::kLeft});
+                         PdPrintPosition_e::kLeft, PdPrintPosition_e::kLeft});
+        cases.push_back({"none or unknown: the other stays", value, other, PdJobInfo_e::kLeft,
+                         PdJobInfo_e::kLeft});
     }
     PdCheckSwitchOffs<Dt>(JobMarksStart(), cases, unit);
 }
@@ -98,10 +100,10 @@ PD_RULE_TEST(CutMarkScopeRule, MarksPerPageEndNUp, PdHoldOtherRuleBodies<DtCutMa
 }
 
 // Other rules reach these settings with one value only.
-static_assert(PdFixedRuleValue<DtJobInfo>::sc_value == mark::kOff);
+static_assert(PdFixedRuleValue<DtJobInfo>::sc_value == PdJobInfo_e::kOff);
 static_assert(PdFixedRuleValue<DtColorPatch>::sc_value == PdColorPatch_e::kOff);
 static_assert(PdFixedRuleValue<DtCutMarkScope>::sc_value == PdCutMarkScope_e::kPerSheet);
-static_assert(PdFixedRuleValue<DtPrintPosition>::sc_value == position::kMiddle);
+static_assert(PdFixedRuleValue<DtPrintPosition>::sc_value == PdPrintPosition_e::kMiddle);
 static_assert(PdFixedRuleValue<DtImageShiftType>::sc_value == PdImageShiftType_e::kAllEqual);
 
 }  // namespace

@@ -12,43 +12,41 @@
 
 namespace {
 
-namespace layout = pd_enum_Layout;
-namespace MarkColoursMode = pd_enum_ColorMode;
-namespace colour = pd_enum_DateColor;
-namespace trim = pd_enum_TrimLineColor;
-
 using MarkColoursHold =
     PdHoldOtherRuleBodies<DtSetNumberingColor, DtPageNumberingColor, DtDateColor, DtTrimLineColor>;
 
 // A colour job with no layout.
 PdCoreData ColourJob() {
     return PdCoreDataBuilder()
-        .Set<DtColorMode>(MarkColoursMode::kColor)
-        .Set<DtLayout>(layout::kNone)
+        .Set<DtColorMode>(PdColorMode_e::kColor)
+        .Set<DtLayout>(PdLayout_e::kNone)
         .Build();
 }
 
 // Black, and the first value beyond the options: neither matches a row.
-std::vector<PdCaseNumber> const kStampColoursThatKeep = {colour::kBlack,
-                                                         colour::kOnePastTheOptions};
-std::vector<PdCaseNumber> const kColouredStamps = PdValuesFrom(colour::kRed, colour::kYellow);
+std::vector<PdCaseNumber> const kStampColoursThatKeep = {PdDateColor_e::kBlack,
+                                                         pd_enum_DateColor::kOnePastTheOptions};
+std::vector<PdCaseNumber> const kColouredStamps =
+    PdValuesFrom(PdDateColor_e::kRed, PdDateColor_e::kYellow);
 
 // A coloured stamp takes back the 4-in-1 and 4- and 8-repeat layouts and lifts a grayscale job to
 // "Auto"; black and values beyond the options do neither, and other layouts and colour modes stay.
 template <typename Colour>
 void CheckStampColourRows(bool unit) {
-    std::vector<PdSwitchOffCase> cases = PdTakeBackCases(
-        {{"Layout",
-          {layout::k4in1Horizontal, layout::k4in1Vertical, layout::k4Repeat, layout::k8Repeat},
-          layout::kNone},
-         {"ColorMode", {MarkColoursMode::kGrayScale}, MarkColoursMode::kAuto}},
-        kColouredStamps, kStampColoursThatKeep);
+    std::vector<PdSwitchOffCase> cases =
+        PdTakeBackCases({{"Layout",
+                          {PdLayout_e::k4in1Horizontal, PdLayout_e::k4in1Vertical,
+                           PdLayout_e::k4Repeat, PdLayout_e::k8Repeat},
+                          PdLayout_e::kNone},
+                         {"ColorMode", {PdColorMode_e::kGrayScale}, PdColorMode_e::kAuto}},
+                        kColouredStamps, kStampColoursThatKeep);
     for (PdCaseNumber const c : kColouredStamps) {
-        for (PdCaseNumber const l : {layout::kAdhBinding, layout::kBooklet, layout::k2in1,
-                                     layout::k2Repeat, layout::k2RepeatReverseTop}) {
+        for (PdCaseNumber const l :
+             {PdLayout_e::kAdhBinding, PdLayout_e::kBooklet, PdLayout_e::k2in1,
+              PdLayout_e::k2Repeat, PdLayout_e::k2RepeatReverseTop}) {
             cases.push_back({"room for the stamp", c, "Layout", l, l});
         }
-        for (PdCaseNumber const m : {MarkColoursMode::kAuto, MarkColoursMode::kColor}) {
+        for (PdCaseNumber const m : {PdColorMode_e::kAuto, PdColorMode_e::kColor}) {
             cases.push_back({"colour mode stays", c, "ColorMode", m, m});
         }
     }
@@ -70,13 +68,14 @@ PD_RULE_TEST(MarkColourRule, DateColorRows, MarkColoursHold) {
 // A cyan, magenta or yellow trim line lifts a grayscale job to "Auto"; black and values beyond
 // the options do not. The trim line's colour leaves every layout as it is.
 PD_RULE_TEST(MarkColourRule, TrimLineColorRows, MarkColoursHold) {
-    std::vector<PdCaseNumber> const coloured = {trim::kCyan, trim::kMagenta, trim::kYellow};
-    std::vector<PdSwitchOffCase> cases =
-        PdTakeBackCases({{"ColorMode", {MarkColoursMode::kGrayScale}, MarkColoursMode::kAuto}},
-                        coloured, {trim::kBlack, PdNumberOf(trim::kBlack) + 1});
+    std::vector<PdCaseNumber> const coloured = {
+        PdTrimLineColor_e::kCyan, PdTrimLineColor_e::kMagenta, PdTrimLineColor_e::kYellow};
+    std::vector<PdSwitchOffCase> cases = PdTakeBackCases(
+        {{"ColorMode", {PdColorMode_e::kGrayScale}, PdColorMode_e::kAuto}}, coloured,
+        {PdTrimLineColor_e::kBlack, PdNumberOf(PdTrimLineColor_e::kBlack) + 1});
     for (PdCaseNumber const c : coloured) {
-        for (PdCaseNumber const l :
-             {layout::k4in1Horizontal, layout::k4in1Vertical, layout::k4Repeat, layout::k8Repeat}) {
+        for (PdCaseNumber const l : {PdLayout_e::k4in1Horizontal, PdLayout_e::k4in1Vertical,
+                                     PdLayout_e::k4Repeat, PdLayout_e::k8Repeat}) {
             cases.push_back({"any layout", c, "Layout", l, l});
         }
     }
@@ -88,9 +87,9 @@ PD_RULE_TEST(MarkColourRule, ARedDateStampOnAGrayscaleFourRepeatJob, MarkColours
     PdCheckChanges<DtDateColor>(
         ColourJob(),
         {{"layout and colour mode",
-          {{"Layout", layout::k4Repeat}, {"ColorMode", MarkColoursMode::kGrayScale}},
-          colour::kRed,
-          {{"Layout", layout::kNone}, {"ColorMode", MarkColoursMode::kAuto}}}},
+          {{"Layout", PdLayout_e::k4Repeat}, {"ColorMode", PdColorMode_e::kGrayScale}},
+          PdDateColor_e::kRed,
+          {{"Layout", PdLayout_e::kNone}, {"ColorMode", PdColorMode_e::kAuto}}}},
         unit);
 }
 

@@ -92,7 +92,6 @@ using ProfileHold = PdHoldOtherRuleBodies<DtMainPaperProfileIndex>;
 
 // The target size follows a profile with a page size and gives it back without one.
 PD_RULE_TEST(MainPaperProfileRules, TheTargetSizeFollowsTheProfile, ProfileHold) {
-    using Target = PdTargetPaperSize_e;
     PdCoreData const sized = PdWithValues(PdUnboundRecord(), {{"MainPaperProfileSize", 1},
                                                               {"MainPaperProfileWidth", 210000},
                                                               {"MainPaperProfileHeight", 297000}});
@@ -100,7 +99,7 @@ PD_RULE_TEST(MainPaperProfileRules, TheTargetSizeFollowsTheProfile, ProfileHold)
         PdWithValues(PdUnboundRecord(), {{"MainPaperProfileSize", 26},
                                          {"MainPaperProfileWidth", 0},
                                          {"MainPaperProfileHeight", 0},
-                                         {"TargetPaperSize", Target::kPaperProfile}});
+                                         {"TargetPaperSize", PdTargetPaperSize_e::kPaperProfile}});
     struct Case {
         char const* what;
         PdCoreData start;
@@ -108,15 +107,21 @@ PD_RULE_TEST(MainPaperProfileRules, TheTargetSizeFollowsTheProfile, ProfileHold)
         OutputSheetsExpected expected;
     };
     Case const cases[] = {
-        {"a profile with a page size", sized, 3, {{"TargetPaperSize", Target::kPaperProfile}}},
-        {"a profile without a page size", unsized, 3, {{"TargetPaperSize", Target::kAuto}}},
+        {"a profile with a page size",
+         sized,
+         3,
+         {{"TargetPaperSize", PdTargetPaperSize_e::kPaperProfile}}},
+        {"a profile without a page size",
+         unsized,
+         3,
+         {{"TargetPaperSize", PdTargetPaperSize_e::kAuto}}},
         {"no profile",
-         PdWithValues(sized,
-                      {{"MainPaperProfileIndex", 3}, {"TargetPaperSize", Target::kPaperProfile}}),
+         PdWithValues(sized, {{"MainPaperProfileIndex", 3},
+                              {"TargetPaperSize", PdTargetPaperSize_e::kPaperProfile}}),
          0,
-         {{"TargetPaperSize", Target::kAuto}}},
+         {{"TargetPaperSize", PdTargetPaperSize_e::kAuto}}},
         {"no profile, another size kept",
-         PdWithValues(sized, {{"TargetPaperSize", Target::kA3}}),
+         PdWithValues(sized, {{"TargetPaperSize", PdTargetPaperSize_e::kA3}}),
          0,
          {}},
     };

@@ -10,10 +10,6 @@
 
 namespace {
 
-namespace layout = pd_enum_Layout;
-namespace nup = pd_enum_NUpCount;
-namespace trimLine = pd_enum_TrimLine;
-
 constexpr long long kPage_scaling_nOn = 1;
 static_assert(kPage_scaling_nOn == PdNumberOf(PdScaleToFit_e::kTrue) &&
               kPage_scaling_nOn == PdNumberOf(PdFullBleed_e::kTrue));
@@ -27,15 +23,16 @@ PdCoreData PageScalingWithLayout(PdCaseNumber value) {
 // What either way of scaling does to N-up: out of a booklet, kept with any other layout.
 template <typename Dt>
 void CheckNUpCases(bool unit) {
-    std::vector<PdCaseNumber> const nUps = PdValuesFrom(nup::k2, nup::k16Reverse);
-    PdCheckSwitchOffs<Dt>(PageScalingWithLayout(layout::kBooklet),
-                          PdTakeBackCases({{"NUpCount", nUps, nup::k1}}, {kPage_scaling_nOn},
-                                          PdOffAndBeyond(0, kPage_scaling_nOn)),
-                          unit);
-    for (PdCaseNumber const other : {layout::kNone, layout::k2in1, layout::k8Repeat}) {
+    std::vector<PdCaseNumber> const nUps = PdValuesFrom(PdNUpCount_e::k2, PdNUpCount_e::k16Reverse);
+    PdCheckSwitchOffs<Dt>(
+        PageScalingWithLayout(PdLayout_e::kBooklet),
+        PdTakeBackCases({{"NUpCount", nUps, PdNUpCount_e::k1}}, {kPage_scaling_nOn},
+                        PdOffAndBeyond(0, kPage_scaling_nOn)),
+        unit);
+    for (PdCaseNumber const other : {PdLayout_e::kNone, PdLayout_e::k2in1, PdLayout_e::k8Repeat}) {
         PdCheckSwitchOffs<Dt>(
             PageScalingWithLayout(other),
-            PdTakeBackCases({{"NUpCount", nUps, nup::k2}}, {}, {kPage_scaling_nOn}), unit);
+            PdTakeBackCases({{"NUpCount", nUps, PdNUpCount_e::k2}}, {}, {kPage_scaling_nOn}), unit);
     }
 }
 
@@ -43,10 +40,11 @@ PD_RULE_TEST(ScaleToFitRule, FitToPaperTakesBackFullBleedBookletNUpAndTrimLines,
              PdHoldOtherRuleBodies<DtScaleToFit>) {
     PdCheckSwitchOffs<DtScaleToFit>(
         PdCoreDataBuilder().Build(),
-        PdTakeBackCases(
-            {{"FullBleed", {PdFullBleed_e::kTrue}, PdFullBleed_e::kFalse},
-             {"TrimLine", {trimLine::kSolidLine, trimLine::kBrokenLine}, trimLine::kOff}},
-            {kPage_scaling_nOn}, PdOffAndBeyond(0, kPage_scaling_nOn)),
+        PdTakeBackCases({{"FullBleed", {PdFullBleed_e::kTrue}, PdFullBleed_e::kFalse},
+                         {"TrimLine",
+                          {PdTrimLine_e::kSolidLine, PdTrimLine_e::kBrokenLine},
+                          PdTrimLine_e::kOff}},
+                        {kPage_scaling_nOn}, PdOffAndBeyond(0, kPage_scaling_nOn)),
         unit);
     CheckNUpCases<DtScaleToFit>(unit);
 }
@@ -60,7 +58,7 @@ PD_RULE_TEST(FullBleedRule, FullBleedTakesBackFitToPaperAndBookletNUp,
         unit);
     PdCheckSwitchOffs<DtFullBleed>(PdCoreDataBuilder().Build(),
                                    {{"a trim line stays", kPage_scaling_nOn, "TrimLine",
-                                     trimLine::kSolidLine, trimLine::kSolidLine}},
+                                     PdTrimLine_e::kSolidLine, PdTrimLine_e::kSolidLine}},
                                    unit);
     CheckNUpCases<DtFullBleed>(unit);
 }

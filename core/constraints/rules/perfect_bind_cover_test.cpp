@@ -13,8 +13,6 @@
 
 namespace {
 
-using Mode = PdPerfectBindMode_e;
-using Crease = PdPerfectBindCrease_e;
 using Expected = std::vector<std::pair<char const*, PdCaseNumber>>;
 
 constexpr PdMediaTypeAuto_e kPerfect_bind_cover_nFine = PdMediaTypeAuto_e::kFine;
@@ -25,7 +23,9 @@ using CreaseHold = PdHoldOtherRuleBodies<DtPerfectBindCrease>;
 PD_RULE_TEST(PerfectBindCreaseRules, ACreaseNeedsBindingAndAnotherTray, CreaseHold) {
     PdAllowEverySizeAndMedium const allowed;
     PdCoreData const zFold = PdWithValues(PdUnboundRecord(), {{"Fold", 2}, {"PerfectBindTray", 8}});
-    for (PdPerfectBindCrease_e const crease : {Crease::kSpine, Crease::kGutter, Crease::kBoth}) {
+    for (PdPerfectBindCrease_e const crease :
+         {PdPerfectBindCrease_e::kSpine, PdPerfectBindCrease_e::kGutter,
+          PdPerfectBindCrease_e::kBoth}) {
         SCOPED_TRACE("crease " + std::to_string(PdNumberOf(crease)));
         PdExpectChange<DtPerfectBindCrease>(
             unit, zFold, crease, {{"Fold", 0}, {"PerfectBindMode", 1}, {"PerfectBindTray", 0}});
@@ -33,24 +33,25 @@ PD_RULE_TEST(PerfectBindCreaseRules, ACreaseNeedsBindingAndAnotherTray, CreaseHo
                                             {{"PerfectBindMode", 1}, {"PerfectBindTray", 0}},
                                             {nullptr, {"Fold"}});
     }
-    PdExpectChange<DtPerfectBindCrease>(unit, zFold, Crease::kNone, {});
+    PdExpectChange<DtPerfectBindCrease>(unit, zFold, PdPerfectBindCrease_e::kNone, {});
     struct Spine {
         char const* what;
         unsigned int mode;
         PdCaseNumber spineAfter;
     };
-    Spine const spines[] = {{"blank", PdNumberOf(Mode::kBlank), 100000},
-                            {"one in one portrait", PdNumberOf(Mode::k1In1Port), 100000},
-                            {"one in one landscape", PdNumberOf(Mode::k1In1Land), 100000},
-                            {"two in one keeps its spine", PdNumberOf(Mode::k2In1), 50000}};
+    Spine const spines[] = {
+        {"blank", PdNumberOf(PdPerfectBindMode_e::kBlank), 100000},
+        {"one in one portrait", PdNumberOf(PdPerfectBindMode_e::k1In1Port), 100000},
+        {"one in one landscape", PdNumberOf(PdPerfectBindMode_e::k1In1Land), 100000},
+        {"two in one keeps its spine", PdNumberOf(PdPerfectBindMode_e::k2In1), 50000}};
     for (Spine const& s : spines) {
         SCOPED_TRACE(s.what);
         PdCoreData const start = PdWithValues(PdUnboundRecord(), {{"PerfectBindMode", s.mode},
                                                                   {"PerfectBindTrimSpine", 50000},
                                                                   {"PerfectBindCrease", 1}});
-        PdExpectChange<DtPerfectBindCrease>(unit, start, Crease::kNone,
+        PdExpectChange<DtPerfectBindCrease>(unit, start, PdPerfectBindCrease_e::kNone,
                                             {{"PerfectBindTrimSpine", s.spineAfter}});
-        PdExpectChange<DtPerfectBindCrease>(unit, start, Crease::kNone,
+        PdExpectChange<DtPerfectBindCrease>(unit, start, PdPerfectBindCrease_e::kNone,
                                             {{"PerfectBindTrimSpine", s.spineAfter}},
                                             {nullptr, {"PerfectBindTrimSpine"}});
     }
@@ -63,15 +64,16 @@ PD_RULE_TEST(PerfectBindCreaseRules, CreasedCoverMediaMoveTheTray, CreaseHold) {
     PdMediaCatalogueOverride const noFine(PdMediaDataConstraintPerfectBindTrayCrease,
                                           {PdForbiddenMedium(kPerfect_bind_cover_nFine)});
     PdCoreData const start =
-        PdWithValues(PdUnboundRecord(), {{"PerfectBindMode", Mode::k2In1},
+        PdWithValues(PdUnboundRecord(), {{"PerfectBindMode", PdPerfectBindMode_e::k2In1},
                                          {"PerfectBindTray", 2},
                                          {"MediaTypeTray3", kPerfect_bind_cover_nFine},
                                          {"MediaColorTray3", 2}});
-    PdExpectChange<DtPerfectBindCrease>(unit, start, Crease::kSpine, {{"PerfectBindTray", 0}});
-    PdExpectChange<DtPerfectBindCrease>(unit, start, Crease::kSpine,
+    PdExpectChange<DtPerfectBindCrease>(unit, start, PdPerfectBindCrease_e::kSpine,
+                                        {{"PerfectBindTray", 0}});
+    PdExpectChange<DtPerfectBindCrease>(unit, start, PdPerfectBindCrease_e::kSpine,
                                         {{"MediaTypeTray3", 0}, {"MediaColorTray3", 0}},
                                         {nullptr, {"PerfectBindTray"}});
-    PdExpectChange<DtPerfectBindCrease>(unit, start, Crease::kNone, {});
+    PdExpectChange<DtPerfectBindCrease>(unit, start, PdPerfectBindCrease_e::kNone, {});
 }
 
 using SlitHold = PdHoldOtherRuleBodies<DtPerfectBindSlit>;

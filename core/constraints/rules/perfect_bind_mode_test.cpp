@@ -16,15 +16,17 @@
 namespace {
 
 using PerfectBindModeHold = PdHoldOtherRuleBodies<DtPerfectBindMode>;
-using Mode = PdPerfectBindMode_e;
-using Modes = std::vector<Mode>;
+using Modes = std::vector<PdPerfectBindMode_e>;
 using Values = std::vector<PdCaseNumber>;
 
 PdInstallableOptions const kPerfect_bind_mode_postInserter =
     PdInstallableOptionsBuilder().Set<DtPostInserter>(PdPostInserter_e::kCV_PI10).Build();
 
-Modes const kBound = {Mode::kBlank, Mode::k1In1Port, Mode::k1In1Land, Mode::k2In1, Mode::k3In1};
-Modes const kPrinted = {Mode::k1In1Port, Mode::k1In1Land, Mode::k2In1, Mode::k3In1};
+Modes const kBound = {PdPerfectBindMode_e::kBlank, PdPerfectBindMode_e::k1In1Port,
+                      PdPerfectBindMode_e::k1In1Land, PdPerfectBindMode_e::k2In1,
+                      PdPerfectBindMode_e::k3In1};
+Modes const kPrinted = {PdPerfectBindMode_e::k1In1Port, PdPerfectBindMode_e::k1In1Land,
+                        PdPerfectBindMode_e::k2In1, PdPerfectBindMode_e::k3In1};
 Values const kStaples = {3, 1, 2, 4, 7, 6, 5};
 
 // One row of table A: choosing each of `modes` while the target holds each of `froms` sets it to
@@ -41,8 +43,8 @@ struct Row {
 
 // Rows 1 to 34 but the forced ones (20, 21, 29, 30), in the table's order.
 std::vector<Row> const sc_rows = {
-    {"1 no cover printed on two sides", {Mode::kNone}, "PerfectBindDuplex", {1}, 0},
-    {"2 blank cover not two-sided", {Mode::kBlank}, "PerfectBindDuplex", {1}, 0},
+    {"1 no cover printed on two sides", {PdPerfectBindMode_e::kNone}, "PerfectBindDuplex", {1}, 0},
+    {"2 blank cover not two-sided", {PdPerfectBindMode_e::kBlank}, "PerfectBindDuplex", {1}, 0},
     {"3 printed cover off the post inserter and binder trays",
      kPrinted,
      "PerfectBindTray",
@@ -53,14 +55,22 @@ std::vector<Row> const sc_rows = {
     {"6 no offset copies", kBound, "OffsetCopies", {1}, 0},
     {"7 no offset sheets", kBound, "OffsetPages", {1}, 0},
     {"8 no separation", kBound, "Separation", {1}, 0},
-    {"9 blank cover: no staple", {Mode::kBlank}, "Staple", kStaples, 0},
-    {"10 one in one: no single staple", {Mode::k1In1Port, Mode::k1In1Land}, "Staple", {3, 1, 2}, 0},
+    {"9 blank cover: no staple", {PdPerfectBindMode_e::kBlank}, "Staple", kStaples, 0},
+    {"10 one in one: no single staple",
+     {PdPerfectBindMode_e::k1In1Port, PdPerfectBindMode_e::k1In1Land},
+     "Staple",
+     {3, 1, 2},
+     0},
     {"11 one in one: no two staples",
-     {Mode::k1In1Port, Mode::k1In1Land},
+     {PdPerfectBindMode_e::k1In1Port, PdPerfectBindMode_e::k1In1Land},
      "Staple",
      {4, 7, 6, 5},
      0},
-    {"12 two and three in one: no staple", {Mode::k2In1, Mode::k3In1}, "Staple", kStaples, 0},
+    {"12 two and three in one: no staple",
+     {PdPerfectBindMode_e::k2In1, PdPerfectBindMode_e::k3In1},
+     "Staple",
+     kStaples,
+     0},
     {"13 no holes", kBound, "Punch", {1, 2, 3, 4}, 0},
     {"14 no fold but the Z-fold", kBound, "Fold", {1, 3, 4, 5, 6, 7, 8}, 0},
     {"15 printed cover: no front cover from a tray",
@@ -80,26 +90,30 @@ std::vector<Row> const sc_rows = {
      {1, 2, 3, 4, 5, 7, 8, 9, 10, 11},
      0},
     {"25 no glossy cover without printing",
-     {Mode::kNone, Mode::kBlank},
+     {PdPerfectBindMode_e::kNone, PdPerfectBindMode_e::kBlank},
      "PerfectBindGlossy",
      {1},
      0},
     {"26 no page layout", kBound, "Layout", {2, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, 0},
     {"27 blank cover: post-inserter front cover goes with a post inserter",
-     {Mode::kBlank},
+     {PdPerfectBindMode_e::kBlank},
      "PIFrontCoverTray",
      {1, 2},
      0,
      &kPerfect_bind_mode_postInserter,
      {{"PerfectBindTray", PdPerfectBindTray_e::kPBTray}}},
     {"28 blank cover: post-inserter back cover goes with a post inserter",
-     {Mode::kBlank},
+     {PdPerfectBindMode_e::kBlank},
      "PIBackCoverTray",
      {1, 2},
      0,
      &kPerfect_bind_mode_postInserter,
      {{"PerfectBindTray", PdPerfectBindTray_e::kPBTray}}},
-    {"31 no cover crease without binding", {Mode::kNone}, "PerfectBindCrease", {1, 2, 3}, 0},
+    {"31 no cover crease without binding",
+     {PdPerfectBindMode_e::kNone},
+     "PerfectBindCrease",
+     {1, 2, 3},
+     0},
     {"32 no creasing", kBound, "Crease", {1, 2, 3, 4}, 0},
     {"33 no slitting", kBound, "Slit", {2, 1}, 0},
     {"34 no poster printing", kBound, "PosterPrint", {1, 2, 3, 4}, 0},
@@ -108,7 +122,7 @@ std::vector<Row> const sc_rows = {
 PD_RULE_TEST(PerfectBindModeRules, TableATakesBackWhatABoundBookCannotHave, PerfectBindModeHold) {
     PdAllowEverySizeAndMedium const allowed;
     for (Row const& row : sc_rows) {
-        for (Mode const mode : row.modes) {
+        for (PdPerfectBindMode_e const mode : row.modes) {
             for (PdCaseNumber const from : row.froms) {
                 SCOPED_TRACE(std::string(row.what) + ", mode " + std::to_string(PdNumberOf(mode)) +
                              ", from " + std::to_string(from));
@@ -128,7 +142,7 @@ PD_RULE_TEST(PerfectBindModeRules, ForcedRowsSetAlsoOnTheStack, PerfectBindModeH
     PdAllowEverySizeAndMedium const allowed;
     struct Case {
         char const* what;
-        Mode mode;
+        PdPerfectBindMode_e mode;
         std::vector<std::pair<char const*, PdCaseNumber>> start;
         char const* target;
         PdCaseNumber to;  // -1: the target keeps its value
@@ -136,43 +150,43 @@ PD_RULE_TEST(PerfectBindModeRules, ForcedRowsSetAlsoOnTheStack, PerfectBindModeH
     };
     Case const cases[] = {
         {"20 post-inserter front cover: the binder's cover tray",
-         Mode::kBlank,
+         PdPerfectBindMode_e::kBlank,
          {{"PIFrontCoverTray", 1}, {"PerfectBindTray", 2}},
          "PerfectBindTray",
          8},
         {"21 post-inserter back cover: the binder's cover tray",
-         Mode::kBlank,
+         PdPerfectBindMode_e::kBlank,
          {{"PIBackCoverTray", 2}, {"PerfectBindTray", 5}},
          "PerfectBindTray",
          8},
         {"20 only for a blank cover (a printed one takes the post-inserter cover back)",
-         Mode::k2In1,
+         PdPerfectBindMode_e::k2In1,
          {{"PIFrontCoverTray", 1}, {"PerfectBindTray", 2}},
          "PerfectBindTray",
          -1,
          {{"PIFrontCoverTray", 0}}},
         {"29 no binding: the full spine",
-         Mode::kNone,
+         PdPerfectBindMode_e::kNone,
          {{"PerfectBindTrimSpine", 50000}},
          "PerfectBindTrimSpine",
          100000},
         {"30 one in one without a crease: the full spine",
-         Mode::k1In1Land,
+         PdPerfectBindMode_e::k1In1Land,
          {{"PerfectBindTrimSpine", 50000}},
          "PerfectBindTrimSpine",
          100000},
         {"30 blank cover without a crease: the full spine",
-         Mode::kBlank,
+         PdPerfectBindMode_e::kBlank,
          {{"PerfectBindTrimSpine", 20000}},
          "PerfectBindTrimSpine",
          100000},
         {"30 not with a cover crease",
-         Mode::kBlank,
+         PdPerfectBindMode_e::kBlank,
          {{"PerfectBindTrimSpine", 20000}, {"PerfectBindCrease", 1}},
          "PerfectBindTrimSpine",
          -1},
         {"30 not for two in one",
-         Mode::k2In1,
+         PdPerfectBindMode_e::k2In1,
          {{"PerfectBindTrimSpine", 20000}},
          "PerfectBindTrimSpine",
          -1},
@@ -194,27 +208,27 @@ PD_RULE_TEST(PerfectBindModeRules, WhatABoundBookKeeps, PerfectBindModeHold) {
         PdWithValues(PdUnboundRecord(),
                      {{"Staple", 4}, {"Punch", 2}, {"FrontCoverTray", 3}, {"PerfectBindTray", 7}});
     PdExpectChange<DtPerfectBindMode>(
-        unit, finished, Mode::k1In1Port,
+        unit, finished, PdPerfectBindMode_e::k1In1Port,
         {{"Staple", 0}, {"Punch", 0}, {"FrontCoverTray", 0}, {"PerfectBindTray", 0}});
     PdCoreData const blankCover = PdWithValues(
         PdUnboundRecord(),
         {{"FrontCoverTray", 3}, {"PIFrontCoverTray", 1}, {"PerfectBindTray", 1}, {"Staple", 1}});
     PdExpectChange<DtPerfectBindMode>(
-        unit, blankCover, Mode::kBlank,
+        unit, blankCover, PdPerfectBindMode_e::kBlank,
         {{"PerfectBindTray", 8}, {"PIFrontCoverTray", 0}, {"Staple", 0}},
         {&kPerfect_bind_mode_postInserter});
     for (auto const& kept : std::vector<std::pair<char const*, long long>>{
              {"Fold", 2}, {"OutputBin", 6}, {"OutputBin", 12}, {"PerfectBindGlossy", 1}}) {
         SCOPED_TRACE(kept.first);
         PdExpectChange<DtPerfectBindMode>(unit, PdWithValues(PdUnboundRecord(), {kept}),
-                                          Mode::k2In1, {});
+                                          PdPerfectBindMode_e::k2In1, {});
     }
 }
 
 // B1: the page size under kind 38: automatic feed where that helps, else a larger target size.
 PD_RULE_TEST(PerfectBindModeRules, PageSizeRepairedForEveryBoundMode, PerfectBindModeHold) {
     PdAllowEverySizeAndMedium const allowed;
-    for (Mode const mode : kBound) {
+    for (PdPerfectBindMode_e const mode : kBound) {
         SCOPED_TRACE("mode " + std::to_string(PdNumberOf(mode)));
         {
             PdPaperSizeCatalogueOverride const noLongEdge(
@@ -241,11 +255,12 @@ PD_RULE_TEST(PerfectBindModeRules, BodyMediaMoveTheTrayOrGiveUpBinding, PerfectB
                                           {PdForbiddenMedium(PdMediaTypeAuto_e::kFine)});
     PdCoreData const start =
         PdWithValues(PdUnboundRecord(), {{"InputSlot", 2}, {"MediaTypeTray2", 3}});
-    PdExpectChange<DtPerfectBindMode>(unit, start, Mode::k1In1Land, {{"InputSlot", 0}});
-    PdExpectChange<DtPerfectBindMode>(unit, start, Mode::k1In1Land, {{"PerfectBindMode", 0}},
-                                      {nullptr, {"InputSlot"}});
-    PdExpectChange<DtPerfectBindMode>(unit, start, Mode::k3In1, {{"PerfectBindMode", 0}},
-                                      {nullptr, {"MediaTypeTray2"}});
+    PdExpectChange<DtPerfectBindMode>(unit, start, PdPerfectBindMode_e::k1In1Land,
+                                      {{"InputSlot", 0}});
+    PdExpectChange<DtPerfectBindMode>(unit, start, PdPerfectBindMode_e::k1In1Land,
+                                      {{"PerfectBindMode", 0}}, {nullptr, {"InputSlot"}});
+    PdExpectChange<DtPerfectBindMode>(unit, start, PdPerfectBindMode_e::k3In1,
+                                      {{"PerfectBindMode", 0}}, {nullptr, {"MediaTypeTray2"}});
 }
 
 // B3: cover tray media that fail the creased cover's list first take the crease back.
@@ -256,9 +271,10 @@ PD_RULE_TEST(PerfectBindModeRules, CoverTrayMediaTakeTheCreaseBack, PerfectBindM
     PdCoreData const start =
         PdWithValues(PdUnboundRecord(),
                      {{"PerfectBindCrease", 1}, {"MediaTypeTray1", 3}, {"PerfectBindTray", 0}});
-    PdExpectChange<DtPerfectBindMode>(unit, start, Mode::k2In1, {{"PerfectBindCrease", 0}});
-    PdExpectChange<DtPerfectBindMode>(unit, start, Mode::k2In1, {{"PerfectBindTray", 1}},
-                                      {nullptr, {"PerfectBindCrease"}});
+    PdExpectChange<DtPerfectBindMode>(unit, start, PdPerfectBindMode_e::k2In1,
+                                      {{"PerfectBindCrease", 0}});
+    PdExpectChange<DtPerfectBindMode>(unit, start, PdPerfectBindMode_e::k2In1,
+                                      {{"PerfectBindTray", 1}}, {nullptr, {"PerfectBindCrease"}});
 }
 
 using CompanionHold =
@@ -269,33 +285,35 @@ PD_RULE_TEST(PerfectBindCompanionRules, CoverChoicesPullTheModeAlong, CompanionH
     struct Case {
         char const* what;
         PdRuleCaseSetter set;
-        Mode modeBefore;
+        PdPerfectBindMode_e modeBefore;
         unsigned int crease;
         PdCaseNumber modeAfter;
     };
     Case const cases[] = {
-        {"glossy: none to one in one", PdSetBy<DtPerfectBindGlossy>(1), Mode::kNone, 0,
-         Mode::k1In1Port},
-        {"glossy: blank to one in one", PdSetBy<DtPerfectBindGlossy>(1), Mode::kBlank, 0,
-         Mode::k1In1Port},
-        {"glossy: two in one stays", PdSetBy<DtPerfectBindGlossy>(1), Mode::k2In1, 0, Mode::k2In1},
-        {"glossy off: nothing", PdSetBy<DtPerfectBindGlossy>(0), Mode::kBlank, 0, Mode::kBlank},
-        {"two-sided: none to one in one", PdSetBy<DtPerfectBindDuplex>(1), Mode::kNone, 0,
-         Mode::k1In1Port},
-        {"two-sided: blank to one in one", PdSetBy<DtPerfectBindDuplex>(1), Mode::kBlank, 0,
-         Mode::k1In1Port},
-        {"spine: none to two in one", PdSetBy<DtPerfectBindTrimSpine>(50000), Mode::kNone, 1,
-         Mode::k2In1},
-        {"spine: blank to two in one", PdSetBy<DtPerfectBindTrimSpine>(50000), Mode::kBlank, 0,
-         Mode::k2In1},
+        {"glossy: none to one in one", PdSetBy<DtPerfectBindGlossy>(1), PdPerfectBindMode_e::kNone,
+         0, PdPerfectBindMode_e::k1In1Port},
+        {"glossy: blank to one in one", PdSetBy<DtPerfectBindGlossy>(1),
+         PdPerfectBindMode_e::kBlank, 0, PdPerfectBindMode_e::k1In1Port},
+        {"glossy: two in one stays", PdSetBy<DtPerfectBindGlossy>(1), PdPerfectBindMode_e::k2In1, 0,
+         PdPerfectBindMode_e::k2In1},
+        {"glossy off: nothing", PdSetBy<DtPerfectBindGlossy>(0), PdPerfectBindMode_e::kBlank, 0,
+         PdPerfectBindMode_e::kBlank},
+        {"two-sided: none to one in one", PdSetBy<DtPerfectBindDuplex>(1),
+         PdPerfectBindMode_e::kNone, 0, PdPerfectBindMode_e::k1In1Port},
+        {"two-sided: blank to one in one", PdSetBy<DtPerfectBindDuplex>(1),
+         PdPerfectBindMode_e::kBlank, 0, PdPerfectBindMode_e::k1In1Port},
+        {"spine: none to two in one", PdSetBy<DtPerfectBindTrimSpine>(50000),
+         PdPerfectBindMode_e::kNone, 1, PdPerfectBindMode_e::k2In1},
+        {"spine: blank to two in one", PdSetBy<DtPerfectBindTrimSpine>(50000),
+         PdPerfectBindMode_e::kBlank, 0, PdPerfectBindMode_e::k2In1},
         {"spine: one in one landscape to two in one", PdSetBy<DtPerfectBindTrimSpine>(50000),
-         Mode::k1In1Land, 0, Mode::k2In1},
-        {"spine with a crease: blank stays", PdSetBy<DtPerfectBindTrimSpine>(50000), Mode::kBlank,
-         1, Mode::kBlank},
+         PdPerfectBindMode_e::k1In1Land, 0, PdPerfectBindMode_e::k2In1},
+        {"spine with a crease: blank stays", PdSetBy<DtPerfectBindTrimSpine>(50000),
+         PdPerfectBindMode_e::kBlank, 1, PdPerfectBindMode_e::kBlank},
         {"spine with a crease: one in one stays", PdSetBy<DtPerfectBindTrimSpine>(50000),
-         Mode::k1In1Port, 2, Mode::k1In1Port},
-        {"full spine: nothing", PdSetBy<DtPerfectBindTrimSpine>(100000), Mode::kNone, 0,
-         Mode::kNone},
+         PdPerfectBindMode_e::k1In1Port, 2, PdPerfectBindMode_e::k1In1Port},
+        {"full spine: nothing", PdSetBy<DtPerfectBindTrimSpine>(100000), PdPerfectBindMode_e::kNone,
+         0, PdPerfectBindMode_e::kNone},
     };
     for (Case const& c : cases) {
         PdCoreData core = PdWithValues(PdUnboundRecord(), {{"PerfectBindMode", c.modeBefore},
@@ -317,12 +335,13 @@ TEST(PerfectBindChains, GlossyCoverAndBackToBlank) {
     PdAllowEverySizeAndMedium const allowed;
     PdCoreData const start = PdUnboundRecord();
     PdCoreData const glossy = PdRunFinishingChange<DtPerfectBindGlossy>(start, 1);
-    EXPECT_EQ(glossy.Member<DtPerfectBindMode>().Enum(), Mode::k1In1Port);
+    EXPECT_EQ(glossy.Member<DtPerfectBindMode>().Enum(), PdPerfectBindMode_e::k1In1Port);
     EXPECT_EQ(glossy.Member<DtPerfectBindGlossy>().Val(), 1U);
-    PdCoreData const blank = PdRunFinishingChange<DtPerfectBindMode>(glossy, Mode::kBlank);
+    PdCoreData const blank =
+        PdRunFinishingChange<DtPerfectBindMode>(glossy, PdPerfectBindMode_e::kBlank);
     EXPECT_EQ(blank.Member<DtPerfectBindGlossy>().Val(), 0U);
     PdCoreData const spine = PdRunFinishingChange<DtPerfectBindMode>(
-        PdWithValues(start, {{"PerfectBindTrimSpine", 50000}}), Mode::kNone);
+        PdWithValues(start, {{"PerfectBindTrimSpine", 50000}}), PdPerfectBindMode_e::kNone);
     EXPECT_EQ(spine.Member<DtPerfectBindTrimSpine>().Val(), 100000U);
 }
 

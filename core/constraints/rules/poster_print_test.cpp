@@ -20,17 +20,14 @@ namespace {
 
 using PosterPrintHold = PdHoldOtherRuleBodies<DtPosterPrint>;
 
-namespace poster = pd_enum_PosterPrint;
-namespace target = pd_enum_TargetPaperSize;
-
-constexpr PdCaseNumber sc_modes[] = {poster::kCentral, poster::kPartial, poster::kDivided,
-                                     poster::kCentralDivided};
+constexpr PdCaseNumber sc_modes[] = {PdPosterPrint_e::kCentral, PdPosterPrint_e::kPartial,
+                                     PdPosterPrint_e::kDivided, PdPosterPrint_e::kCentralDivided};
 
 // A one-sided job with its target size chosen, so that only the row under test acts.
 PdCoreData SizedJob() {
     return PdCoreDataBuilder()
         .Set<DtDuplex>(PdDuplex_e::kFalse)
-        .Set<DtTargetPaperSize>(target::kA3)
+        .Set<DtTargetPaperSize>(PdTargetPaperSize_e::kA3)
         .Build();
 }
 
@@ -40,18 +37,18 @@ PD_RULE_TEST(PosterRule, EdgeCases, PosterPrintHold) {
         {
             {"divided: Z-fold and bypass front cover off, each through its rule",
              {{"Fold", PdFold_e::kZFold}, {"FrontCoverTray", PdFrontCoverTray_e::kMBT}},
-             poster::kDivided,
+             PdPosterPrint_e::kDivided,
              {{"Fold", PdFold_e::kNone}, {"FrontCoverTray", PdFrontCoverTray_e::kNone}}},
             {"off changes nothing but itself",
-             {{"PosterPrint", poster::kCentral},
+             {{"PosterPrint", PdPosterPrint_e::kCentral},
               {"Fold", PdFold_e::kZFold},
               {"Layout", PdLayout_e::kBooklet},
-              {"TargetPaperSize", target::kAuto}},
-             poster::kOff,
+              {"TargetPaperSize", PdTargetPaperSize_e::kAuto}},
+             PdPosterPrint_e::kOff,
              {}},
             {"a mode beyond the options matches no row",
-             {{"Duplex", PdDuplex_e::kTrue}, {"TargetPaperSize", target::kAuto}},
-             poster::kOnePastTheOptions,
+             {{"Duplex", PdDuplex_e::kTrue}, {"TargetPaperSize", PdTargetPaperSize_e::kAuto}},
+             pd_enum_PosterPrint::kOnePastTheOptions,
              {}},
         },
         unit);
@@ -66,7 +63,7 @@ PD_RULE_TEST(PosterRule, EveryModeSwitchesOffWhatItExcludes, PosterPrintHold) {
     PdCheckSwitchOffs<DtPosterPrint>(
         SizedJob(),
         PdTakeBackCases(rows, {std::begin(sc_modes), std::end(sc_modes)},
-                        PdOffAndBeyond(poster::kOff, poster::kCentralDivided)),
+                        PdOffAndBeyond(PdPosterPrint_e::kOff, PdPosterPrint_e::kCentralDivided)),
         unit);
 }
 
@@ -74,28 +71,31 @@ PD_RULE_TEST(PosterRule, EveryModeSwitchesOffWhatItExcludes, PosterPrintHold) {
 // so the regions themselves are shown in children below.
 PdTargetPaperSize_e PosterSizeHere() {
     constexpr int inchRegion = 1;
-    return PdGetPaperRegion(PdGetDefaultPageSize()) == inchRegion ? target::kLetter : target::kA4;
+    return PdGetPaperRegion(PdGetDefaultPageSize()) == inchRegion ? PdTargetPaperSize_e::kLetter
+                                                                  : PdTargetPaperSize_e::kA4;
 }
 
 // Sizes already chosen, the custom size last.
-constexpr PdTargetPaperSize_e kChosenSizes[] = {target::kA3, target::kLetter, target::kA4,
-                                                kCustomTargetPaperSize};
+constexpr PdTargetPaperSize_e kChosenSizes[] = {PdTargetPaperSize_e::kA3,
+                                                PdTargetPaperSize_e::kLetter,
+                                                PdTargetPaperSize_e::kA4, kCustomTargetPaperSize};
 
 PD_RULE_TEST(PosterRule, ChoosesATargetSizeOnlyWhereNoneIsChosen, PosterPrintHold) {
     std::vector<PdSwitchOffCase> cases;
     for (PdCaseNumber const mode : sc_modes) {
-        cases.push_back(
-            {"no size: the region's", mode, "TargetPaperSize", target::kAuto, PosterSizeHere()});
+        cases.push_back({"no size: the region's", mode, "TargetPaperSize",
+                         PdTargetPaperSize_e::kAuto, PosterSizeHere()});
         for (PdCaseNumber const size : kChosenSizes) {
             cases.push_back({"a chosen size stays", mode, "TargetPaperSize", size, size});
         }
     }
-    cases.push_back(
-        {"off chooses none", poster::kOff, "TargetPaperSize", target::kAuto, target::kAuto});
-    cases.push_back({"unknown mode chooses none", poster::kOnePastTheOptions, "TargetPaperSize",
-                     target::kAuto, target::kAuto});
+    cases.push_back({"off chooses none", PdPosterPrint_e::kOff, "TargetPaperSize",
+                     PdTargetPaperSize_e::kAuto, PdTargetPaperSize_e::kAuto});
+    cases.push_back({"unknown mode chooses none", pd_enum_PosterPrint::kOnePastTheOptions,
+                     "TargetPaperSize", PdTargetPaperSize_e::kAuto, PdTargetPaperSize_e::kAuto});
     PdCheckSwitchOffs<DtPosterPrint>(
-        PdCoreDataBuilder(SizedJob()).Set<DtTargetPaperSize>(target::kAuto).Build(), cases, unit);
+        PdCoreDataBuilder(SizedJob()).Set<DtTargetPaperSize>(PdTargetPaperSize_e::kAuto).Build(),
+        cases, unit);
 }
 
 // In a child process: the size for the measurement system the parent chose.
@@ -103,8 +103,10 @@ void ExpectTargetSizeFollowsTheLocale() {
     PosterPrintHold const hold;
     bool const metric = std::string(std::getenv("CHILD_UNIT")) == "metric";
     PdCoreData const after = PdRunFinishingChange<DtPosterPrint>(
-        PdCoreDataBuilder().Set<DtTargetPaperSize>(target::kAuto).Build(), poster::kCentral);
-    EXPECT_EQ(after.Member<DtTargetPaperSize>().Enum(), metric ? target::kA4 : target::kLetter);
+        PdCoreDataBuilder().Set<DtTargetPaperSize>(PdTargetPaperSize_e::kAuto).Build(),
+        PdPosterPrint_e::kCentral);
+    EXPECT_EQ(after.Member<DtTargetPaperSize>().Enum(),
+              metric ? PdTargetPaperSize_e::kA4 : PdTargetPaperSize_e::kLetter);
 }
 
 TEST(PosterRule, TargetSizeFollowsTheLocaleOfEachProcess) {
@@ -121,6 +123,6 @@ TEST(PosterRule, TargetSizeFollowsTheLocaleOfEachProcess) {
 }
 
 // Other rules reach poster printing with one value only.
-static_assert(PdFixedRuleValue<DtPosterPrint>::sc_value == poster::kOff);
+static_assert(PdFixedRuleValue<DtPosterPrint>::sc_value == PdPosterPrint_e::kOff);
 
 }  // namespace

@@ -10,11 +10,6 @@
 
 namespace {
 
-namespace position = pd_enum_PrintPosition;
-namespace layout = pd_enum_Layout;
-namespace mark = pd_enum_JobInfo;
-namespace shift = pd_enum_ImageShiftType;
-
 PdCoreData const& PrintPositionStart() {
     static PdCoreData const start = PdCoreDataBuilder().Build();
     return start;
@@ -25,34 +20,40 @@ PD_RULE_TEST(PrintPositionRule, AnImageAtAnEdgeTakesBackLayoutAndMarks,
     PdCheckChanges<DtPrintPosition>(
         PrintPositionStart(),
         {{"left ends the booklet",
-          {{"Layout", layout::kBooklet}},
-          position::kLeft,
-          {{"Layout", layout::kNone}}},
+          {{"Layout", PdLayout_e::kBooklet}},
+          PdPrintPosition_e::kLeft,
+          {{"Layout", PdLayout_e::kNone}}},
          {"right ends both marks and stays right",
-          {{"JobInfo", mark::kLeft}, {"ColorPatch", PdColorPatch_e::kControllerDefault}},
-          position::kRight,
-          {{"JobInfo", mark::kOff}, {"ColorPatch", PdColorPatch_e::kOff}}},
+          {{"JobInfo", PdJobInfo_e::kLeft}, {"ColorPatch", PdColorPatch_e::kControllerDefault}},
+          PdPrintPosition_e::kRight,
+          {{"JobInfo", PdJobInfo_e::kOff}, {"ColorPatch", PdColorPatch_e::kOff}}},
          {"middle changes nothing",
-          {{"Layout", layout::kBooklet}, {"JobInfo", mark::kLeft}, {"ColorPatch", mark::kTop}},
-          position::kMiddle,
+          {{"Layout", PdLayout_e::kBooklet},
+           {"JobInfo", PdJobInfo_e::kLeft},
+           {"ColorPatch", PdJobInfo_e::kTop}},
+          PdPrintPosition_e::kMiddle,
           {}}},
         unit);
     std::vector<PdSwitchOffCase> cases;
-    for (PdCaseNumber const edge : {position::kLeft, position::kRight}) {
+    for (PdCaseNumber const edge : {PdPrintPosition_e::kLeft, PdPrintPosition_e::kRight}) {
         PdAddSwitchOffs(cases, "layout off", edge, "Layout",
-                        PdValuesFrom(layout::kAdhBinding, layout::k8Repeat), layout::kNone);
+                        PdValuesFrom(PdLayout_e::kAdhBinding, PdLayout_e::k8Repeat),
+                        PdLayout_e::kNone);
         PdAddSwitchOffs(cases, "job information off", edge, "JobInfo",
-                        PdValuesFrom(mark::kLeft, mark::kControllerDefault), mark::kOff);
+                        PdValuesFrom(PdJobInfo_e::kLeft, PdJobInfo_e::kControllerDefault),
+                        PdJobInfo_e::kOff);
         PdAddSwitchOffs(cases, "colour patch off", edge, "ColorPatch",
-                        PdValuesFrom(mark::kLeft, mark::kControllerDefault), mark::kOff);
+                        PdValuesFrom(PdJobInfo_e::kLeft, PdJobInfo_e::kControllerDefault),
+                        PdJobInfo_e::kOff);
     }
-    for (PdCaseNumber const value : PdOffAndBeyond(position::kMiddle, position::kRight)) {
-        cases.push_back(
-            {"middle or unknown keeps the layout", value, "Layout", layout::k2in1, layout::k2in1});
-        cases.push_back(
-            {"middle or unknown keeps the mark", value, "JobInfo", mark::kLeft, mark::kLeft});
-        cases.push_back(
-            {"middle or unknown keeps the patch", value, "ColorPatch", mark::kRight, mark::kRight});
+    for (PdCaseNumber const value :
+         PdOffAndBeyond(PdPrintPosition_e::kMiddle, PdPrintPosition_e::kRight)) {
+        cases.push_back({"middle or unknown keeps the layout", value, "Layout", PdLayout_e::k2in1,
+                         PdLayout_e::k2in1});
+        cases.push_back({"middle or unknown keeps the mark", value, "JobInfo", PdJobInfo_e::kLeft,
+                         PdJobInfo_e::kLeft});
+        cases.push_back({"middle or unknown keeps the patch", value, "ColorPatch",
+                         PdJobInfo_e::kRight, PdJobInfo_e::kRight});
     }
     PdCheckSwitchOffs<DtPrintPosition>(PrintPositionStart(), cases, unit);
 }
@@ -63,30 +64,32 @@ PD_RULE_TEST(ImageShiftTypeRule, FrontAndBackNeedDuplexAndNoShiftClearsTheDistan
         PrintPositionStart(),
         {{"only the horizontal shift is set",
           {{"HorizontalShift", 5}},
-          shift::kOff,
+          PdImageShiftType_e::kOff,
           {{"HorizontalShift", 0}}},
          {"one shift for all changes nothing",
           {{"HorizontalShift", 5}, {"VerticalShiftBack", -5}, {"Duplex", PdDuplex_e::kFalse}},
-          shift::kAllEqual,
+          PdImageShiftType_e::kAllEqual,
           {}}},
         unit);
     std::vector<PdSwitchOffCase> cases = {
-        {"front and back: duplex", shift::kSeparateFrontBack, "Duplex", PdDuplex_e::kFalse,
-         PdDuplex_e::kTrue},
-        {"all equal keeps simplex", shift::kAllEqual, "Duplex", PdDuplex_e::kFalse,
+        {"front and back: duplex", PdImageShiftType_e::kSeparateFrontBack, "Duplex",
+         PdDuplex_e::kFalse, PdDuplex_e::kTrue},
+        {"all equal keeps simplex", PdImageShiftType_e::kAllEqual, "Duplex", PdDuplex_e::kFalse,
          PdDuplex_e::kFalse},
-        {"unknown keeps simplex", shift::kOnePastTheOptions, "Duplex", PdDuplex_e::kFalse,
+        {"unknown keeps simplex", pd_enum_ImageShiftType::kOnePastTheOptions, "Duplex",
+         PdDuplex_e::kFalse, PdDuplex_e::kFalse},
+        {"no shift keeps simplex", PdImageShiftType_e::kOff, "Duplex", PdDuplex_e::kFalse,
          PdDuplex_e::kFalse},
-        {"no shift keeps simplex", shift::kOff, "Duplex", PdDuplex_e::kFalse, PdDuplex_e::kFalse},
     };
     for (char const* distance :
          {"HorizontalShiftBack", "VerticalShiftBack", "HorizontalShift", "VerticalShift"}) {
         for (PdCaseNumber const from : {5LL, -5LL, 2147483647LL}) {
-            cases.push_back({"no shift: back to 0, also while being set", shift::kOff, distance,
-                             from, 0, nullptr, true});
-            cases.push_back({"a shift keeps it", shift::kAllEqual, distance, from, from});
+            cases.push_back({"no shift: back to 0, also while being set", PdImageShiftType_e::kOff,
+                             distance, from, 0, nullptr, true});
             cases.push_back(
-                {"front and back keep it", shift::kSeparateFrontBack, distance, from, from});
+                {"a shift keeps it", PdImageShiftType_e::kAllEqual, distance, from, from});
+            cases.push_back({"front and back keep it", PdImageShiftType_e::kSeparateFrontBack,
+                             distance, from, from});
         }
     }
     PdCheckSwitchOffs<DtImageShiftType>(PrintPositionStart(), cases, unit);

@@ -11,15 +11,13 @@ namespace {
 
 using SeparationHold = PdHoldOtherRuleBodies<DtSeparation>;
 
-namespace color = pd_enum_ColorMode;
-
 constexpr PdCaseNumber kSeparation_nOn = PdSeparation_e::kTrue;
 constexpr PdCaseNumber kSeparation_nOff = PdSeparation_e::kFalse;
 
 // A one-sided colour job, so that only the row under test acts.
 PdCoreData ColorJob() {
     return PdCoreDataBuilder()
-        .Set<DtColorMode>(color::kColor)
+        .Set<DtColorMode>(PdColorMode_e::kColor)
         .Set<DtDuplex>(PdDuplex_e::kFalse)
         .Build();
 }
@@ -27,22 +25,22 @@ PdCoreData ColorJob() {
 PD_RULE_TEST(SeparationRule, EdgeCases, SeparationHold) {
     PdCheckChanges<DtSeparation>(ColorJob(),
                                  {{"grey scale becomes colour",
-                                   {{"ColorMode", color::kGrayScale}},
+                                   {{"ColorMode", PdColorMode_e::kGrayScale}},
                                    kSeparation_nOn,
-                                   {{"ColorMode", color::kColor}}},
+                                   {{"ColorMode", PdColorMode_e::kColor}}},
                                   {"colour stays", {}, kSeparation_nOn, {}},
                                   {"Z-fold ends",
                                    {{"Fold", PdFold_e::kZFold}},
                                    kSeparation_nOn,
                                    {{"Fold", PdFold_e::kNone}}},
                                   {"a colour mode being set stays as it was set",
-                                   {{"ColorMode", color::kGrayScale}},
+                                   {{"ColorMode", PdColorMode_e::kGrayScale}},
                                    kSeparation_nOn,
                                    {},
                                    {nullptr, {"ColorMode"}}},
                                   {"off changes nothing else",
                                    {{"Separation", kSeparation_nOn},
-                                    {"ColorMode", color::kAuto},
+                                    {"ColorMode", PdColorMode_e::kAuto},
                                     {"Duplex", PdDuplex_e::kTrue},
                                     {"Layout", PdLayout_e::kBooklet}},
                                    kSeparation_nOff,
@@ -53,7 +51,8 @@ PD_RULE_TEST(SeparationRule, EdgeCases, SeparationHold) {
 PD_RULE_TEST(SeparationRule, TakesBackWhatSeparatedOutputCannotHave, SeparationHold) {
     std::vector<PdTakeBack> rows = PdOneSheetPerPageTakeBacks();
     rows.push_back({"RingBinding", {PdRingBinding_e::kTrue}, PdRingBinding_e::kFalse});
-    rows.push_back({"ColorMode", {color::kAuto, color::kGrayScale}, color::kColor});
+    rows.push_back(
+        {"ColorMode", {PdColorMode_e::kAuto, PdColorMode_e::kGrayScale}, PdColorMode_e::kColor});
     rows.push_back({"UseCieColor", {PdUseCieColor_e::kTrue}, PdUseCieColor_e::kFalse});
     PdCheckSwitchOffs<DtSeparation>(
         ColorJob(),

@@ -13,18 +13,13 @@
 
 namespace {
 
-namespace date = pd_enum_DateStamp;
-namespace set = pd_enum_SetNumberingMode;
-namespace page = pd_enum_PageNumberingMode;
-namespace layout = pd_enum_Layout;
-
 // No stamp, no marks, no ring binding, every stamp at the upper left.
 PdCoreData StampsPlain() {
     return PdCoreDataBuilder()
-        .Set<DtLayout>(layout::kNone)
-        .Set<DtDateStamp>(date::kOff)
-        .Set<DtSetNumberingMode>(set::kOff)
-        .Set<DtPageNumberingMode>(page::kOff)
+        .Set<DtLayout>(PdLayout_e::kNone)
+        .Set<DtDateStamp>(PdDateStamp_e::kOff)
+        .Set<DtSetNumberingMode>(PdSetNumberingMode_e::kOff)
+        .Set<DtPageNumberingMode>(PdPageNumberingMode_e::kOff)
         .Set<DtDatePrintOnOutside>(PdDatePrintOnOutside_e::kFalse)
         .Set<DtSetNumberingPrintOnOutside>(PdSetNumberingPrintOnOutside_e::kFalse)
         .Set<DtPageNumberingPrintOnOutside>(PdPageNumberingPrintOnOutside_e::kFalse)
@@ -37,7 +32,8 @@ PdCoreData StampsPlain() {
         .Build();
 }
 
-std::vector<PdCaseNumber> const kEveryLayout = PdValuesFrom(layout::kNone, layout::k8Repeat);
+std::vector<PdCaseNumber> const kEveryLayout =
+    PdValuesFrom(PdLayout_e::kNone, PdLayout_e::k8Repeat);
 
 // What one stamp's rules read and set, by name.
 struct StampNames {
@@ -48,18 +44,23 @@ struct StampNames {
     PdCaseNumber outsideMode;       // the mode that print on outside switches on
 };
 
-StampNames const kDate = {
-    "DateStamp", "DatePrintOnOutside", "DatePosition", {date::kFrontOnly, date::kAll}, date::kAll};
-StampNames const kSet = {"SetNumberingMode",
-                         "SetNumberingPrintOnOutside",
-                         "SetNumberingPosition",
-                         {set::kStampFor1stPage, set::kStampForAllPages},
-                         set::kStampForAllPages};
+StampNames const kDate = {"DateStamp",
+                          "DatePrintOnOutside",
+                          "DatePosition",
+                          {PdDateStamp_e::kFrontOnly, PdDateStamp_e::kAll},
+                          PdDateStamp_e::kAll};
+StampNames const kSet = {
+    "SetNumberingMode",
+    "SetNumberingPrintOnOutside",
+    "SetNumberingPosition",
+    {PdSetNumberingMode_e::kStampFor1stPage, PdSetNumberingMode_e::kStampForAllPages},
+    PdSetNumberingMode_e::kStampForAllPages};
 StampNames const kPage = {"PageNumberingMode",
                           "PageNumberingPrintOnOutside",
                           "PageNumberingPosition",
-                          {page::kAllPages, page::kNotFrontCover, page::kNotFrontBackCover},
-                          page::kAllPages};
+                          {PdPageNumberingMode_e::kAllPages, PdPageNumberingMode_e::kNotFrontCover,
+                           PdPageNumberingMode_e::kNotFrontBackCover},
+                          PdPageNumberingMode_e::kAllPages};
 
 // The mode's rows: the rows that an on value runs, with the layouts an on value leaves as they
 // are; the off value (0) takes print on outside back. Off and the first value beyond the options
@@ -83,30 +84,31 @@ void CheckModeRows(StampNames const& s, std::vector<PdTakeBack> onRows,
 }
 
 std::vector<PdCaseNumber> const kRoomyLayouts = {
-    layout::kNone,
-    layout::kAdhBinding,
-    layout::kBooklet,
-    layout::k2in1,
-    layout::k2Repeat,
-    layout::k2RepeatReverseLeft,
-    layout::k2RepeatReverseBottom,
+    PdLayout_e::kNone,
+    PdLayout_e::kAdhBinding,
+    PdLayout_e::kBooklet,
+    PdLayout_e::k2in1,
+    PdLayout_e::k2Repeat,
+    PdLayout_e::k2RepeatReverseLeft,
+    PdLayout_e::k2RepeatReverseBottom,
 };
 
 PD_RULE_TEST(StampRule, DateStampRows, PdHoldOtherRuleBodies<DtDateStamp>) {
-    CheckModeRows<DtDateStamp>(
-        kDate,
-        {{"Layout",
-          {layout::k4in1Horizontal, layout::k4in1Vertical, layout::k4Repeat, layout::k8Repeat},
-          layout::kNone}},
-        kRoomyLayouts, unit);
+    CheckModeRows<DtDateStamp>(kDate,
+                               {{"Layout",
+                                 {PdLayout_e::k4in1Horizontal, PdLayout_e::k4in1Vertical,
+                                  PdLayout_e::k4Repeat, PdLayout_e::k8Repeat},
+                                 PdLayout_e::kNone}},
+                               kRoomyLayouts, unit);
 }
 
 PD_RULE_TEST(StampRule, SetNumberingModeRows, PdHoldOtherRuleBodies<DtSetNumberingMode>) {
     CheckModeRows<DtSetNumberingMode>(
         kSet,
         {{"Layout",
-          {layout::k4in1Horizontal, layout::k4in1Vertical, layout::k4Repeat, layout::k8Repeat},
-          layout::kNone},
+          {PdLayout_e::k4in1Horizontal, PdLayout_e::k4in1Vertical, PdLayout_e::k4Repeat,
+           PdLayout_e::k8Repeat},
+          PdLayout_e::kNone},
          {"CutMarks", PdValuesFrom(PdCutMarks_e::kCorner, PdCutMarks_e::kCornerCenter),
           PdCutMarks_e::kOff},
          {"TrimLine", {PdTrimLine_e::kSolidLine, PdTrimLine_e::kBrokenLine}, PdTrimLine_e::kOff}},
@@ -115,10 +117,11 @@ PD_RULE_TEST(StampRule, SetNumberingModeRows, PdHoldOtherRuleBodies<DtSetNumberi
 
 PD_RULE_TEST(StampRule, PageNumberingModeRows, PdHoldOtherRuleBodies<DtPageNumberingMode>) {
     std::vector<PdCaseNumber> roomy = kRoomyLayouts;
-    roomy.push_back(layout::k4in1Horizontal);
-    roomy.push_back(layout::k4in1Vertical);
+    roomy.push_back(PdLayout_e::k4in1Horizontal);
+    roomy.push_back(PdLayout_e::k4in1Vertical);
     CheckModeRows<DtPageNumberingMode>(
-        kPage, {{"Layout", {layout::k4Repeat, layout::k8Repeat}, layout::kNone}}, roomy, unit);
+        kPage, {{"Layout", {PdLayout_e::k4Repeat, PdLayout_e::k8Repeat}, PdLayout_e::kNone}}, roomy,
+        unit);
 }
 
 PD_RULE_TEST(StampRule, SetNumberingTakesBackCutMarksAndTrimLineTogether,
@@ -127,7 +130,7 @@ PD_RULE_TEST(StampRule, SetNumberingTakesBackCutMarksAndTrimLineTogether,
         StampsPlain(),
         {{"centre cut marks and a broken trim line",
           {{"CutMarks", PdCutMarks_e::kCenter}, {"TrimLine", PdTrimLine_e::kBrokenLine}},
-          set::kStampFor1stPage,
+          PdSetNumberingMode_e::kStampFor1stPage,
           {{"CutMarks", PdCutMarks_e::kOff}, {"TrimLine", PdTrimLine_e::kOff}}}},
         unit);
 }
@@ -161,15 +164,15 @@ void CheckThreeStampRule(StampValues const& own, StampValues const& second,
                                    {"option 0", &kNotLifted, true},
                                    {"option 1", &kLifted, false},
                                    {"option beyond", &kBeyondLifting, true}};
-    PdCaseNumber const layouts[] = {layout::k2RepeatReverseLeft, layout::k2RepeatReverseRight,
-                                    layout::k2RepeatReverseTop, layout::k2RepeatReverseBottom,
-                                    layout::k2Repeat};
+    PdCaseNumber const layouts[] = {
+        PdLayout_e::k2RepeatReverseLeft, PdLayout_e::k2RepeatReverseRight,
+        PdLayout_e::k2RepeatReverseTop, PdLayout_e::k2RepeatReverseBottom, PdLayout_e::k2Repeat};
     for (Options const& o : optionCases) {
         for (PdCaseNumber const l : layouts) {
             for (PdCaseNumber const secondValue : second.values) {
                 SCOPED_TRACE("layout " + std::to_string(l) + ", " + second.name + " " +
                              std::to_string(secondValue) + ", " + o.what);
-                bool const reverse = l != layout::k2Repeat;
+                bool const reverse = l != PdLayout_e::k2Repeat;
                 PdCoreData const base =
                     PdWithValues(StampsPlain(), {{"Layout", l}, {second.name, secondValue}});
                 for (PdCaseNumber const value : own.values) {
@@ -186,12 +189,15 @@ void CheckThreeStampRule(StampValues const& own, StampValues const& second,
     }
 }
 
-StampValues const kDateValues = {"DateStamp", {date::kOff, date::kFrontOnly, date::kAll}};
+StampValues const kDateValues = {
+    "DateStamp", {PdDateStamp_e::kOff, PdDateStamp_e::kFrontOnly, PdDateStamp_e::kAll}};
 StampValues const kSetValues = {"SetNumberingMode",
-                                {set::kOff, set::kStampFor1stPage, set::kStampForAllPages}};
+                                {PdSetNumberingMode_e::kOff, PdSetNumberingMode_e::kStampFor1stPage,
+                                 PdSetNumberingMode_e::kStampForAllPages}};
 StampValues const kPageValues = {
     "PageNumberingMode",
-    {page::kOff, page::kAllPages, page::kNotFrontCover, page::kNotFrontBackCover}};
+    {PdPageNumberingMode_e::kOff, PdPageNumberingMode_e::kAllPages,
+     PdPageNumberingMode_e::kNotFrontCover, PdPageNumberingMode_e::kNotFrontBackCover}};
 
 PD_RULE_TEST(StampRule, DateStampSwitchesOffThePageNumber, PdHoldOtherRuleBodies<DtDateStamp>) {
     CheckThreeStampRule<DtDateStamp>(kDateValues, kSetValues, kPageValues, unit);
@@ -213,7 +219,7 @@ PD_RULE_TEST(StampRule, PageNumberSwitchesOffTheSetNumber,
 template <typename Outside>
 void CheckOutsideRows(StampNames const& s, bool unit) {
     PdCoreData const base =
-        PdWithValues(StampsPlain(), {{"Layout", layout::kBooklet}, {s.mode, s.ons[0]}});
+        PdWithValues(StampsPlain(), {{"Layout", PdLayout_e::kBooklet}, {s.mode, s.ons[0]}});
     std::vector<PdSwitchOffCase> cases = {
         {"the stamp goes on", 1, s.mode, 0, s.outsideMode},
         {"off leaves the stamp off", 0, s.mode, 0, 0},
@@ -229,7 +235,7 @@ void CheckOutsideRows(StampNames const& s, bool unit) {
     PdCheckSwitchOffs<Outside>(base, cases, unit);
 
     for (PdCaseNumber const l : kEveryLayout) {
-        bool const binds = l == layout::kAdhBinding || l == layout::kBooklet;
+        bool const binds = l == PdLayout_e::kAdhBinding || l == PdLayout_e::kBooklet;
         PdCoreData const flat = PdWithValues(base, {{"Layout", l}});
         PdCheckSwitchOff<Outside>(flat, {"ring binding", 1, "RingBinding", 0, binds ? 0 : 1}, unit);
         PdCheckSwitchOff<Outside>(flat, {"off: no ring binding", 0, "RingBinding", 0, 0}, unit);
@@ -284,7 +290,7 @@ using HoldOutsideAndPosition =
 template <typename Outside, typename Position>
 void CheckLastChoiceWins(StampNames const& s, bool unit) {
     PdCoreData const start =
-        PdWithValues(StampsPlain(), {{"Layout", layout::kBooklet}, {s.mode, s.outsideMode}});
+        PdWithValues(StampsPlain(), {{"Layout", PdLayout_e::kBooklet}, {s.mode, s.outsideMode}});
     PdCoreData const outside = PdRunFinishingChange<Outside>(start, 1);
     PdCoreData const middle = PdRunFinishingChange<Position>(outside, 4);
     PdCoreData const again = PdRunFinishingChange<Outside>(middle, 1);
@@ -310,9 +316,9 @@ using HoldOutsideAndRingBinding =
 PD_RULE_TEST(StampRule, RingBindingRunsItsRules, HoldOutsideAndRingBinding) {
     PdAllowEverySizeAndMedium const allowed;
     PdCheckChanges<DtPageNumberingPrintOnOutside>(
-        PdWithValues(StampsPlain(), {{"PageNumberingMode", page::kAllPages}}),
+        PdWithValues(StampsPlain(), {{"PageNumberingMode", PdPageNumberingMode_e::kAllPages}}),
         {{"2-in-1 with a corner staple",
-          {{"Layout", layout::k2in1}, {"Staple", PdStaple_e::k1Staple}},
+          {{"Layout", PdLayout_e::k2in1}, {"Staple", PdStaple_e::k1Staple}},
           1,
           {{"RingBinding", PdRingBinding_e::kTrue}, {"Staple", PdStaple_e::kNone}}}},
         unit);

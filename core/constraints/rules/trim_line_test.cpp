@@ -12,42 +12,39 @@
 
 namespace {
 
-namespace trimLine = pd_enum_TrimLine;
-namespace trimBox = pd_enum_TrimUsePdfTrimBox;
-namespace cutMarks = pd_enum_CutMarks;
-namespace numbering = pd_enum_SetNumberingMode;
-namespace nup = pd_enum_NUpCount;
-
 constexpr long long kFullSize = 100;
 
 PD_RULE_TEST(TrimLineRule, ALineTakesBackMarksNUpFitNumberingAndZoom,
              PdHoldOtherRuleBodies<DtTrimLine>) {
-    std::vector<PdCaseNumber> const lines = {trimLine::kSolidLine, trimLine::kBrokenLine};
+    std::vector<PdCaseNumber> const lines = {PdTrimLine_e::kSolidLine, PdTrimLine_e::kBrokenLine};
     std::vector<PdSwitchOffCase> cases = PdTakeBackCases(
         {
-            {"CutMarks", PdValuesFrom(cutMarks::kCorner, cutMarks::kCornerCenter), cutMarks::kOff},
-            {"NUpCount", PdValuesFrom(nup::k2, nup::k16Reverse), nup::k1},
+            {"CutMarks", PdValuesFrom(PdCutMarks_e::kCorner, PdCutMarks_e::kCornerCenter),
+             PdCutMarks_e::kOff},
+            {"NUpCount", PdValuesFrom(PdNUpCount_e::k2, PdNUpCount_e::k16Reverse),
+             PdNUpCount_e::k1},
             {"ScaleToFit", {PdScaleToFit_e::kTrue}, PdScaleToFit_e::kFalse},
             {"SetNumberingMode",
-             {numbering::kStampForAllPages, numbering::kStampFor1stPage},
-             numbering::kOff},
+             {PdSetNumberingMode_e::kStampForAllPages, PdSetNumberingMode_e::kStampFor1stPage},
+             PdSetNumberingMode_e::kOff},
         },
-        lines, PdOffAndBeyond(trimLine::kOff, trimLine::kBrokenLine));
+        lines, PdOffAndBeyond(PdTrimLine_e::kOff, PdTrimLine_e::kBrokenLine));
     for (PdCaseNumber const line : lines) {
         for (PdCaseNumber const zoom : {25LL, 99LL, 101LL, 400LL}) {
             cases.push_back({"any zoom to 100, even while the zoom is set", line, "Zoom", zoom,
                              kFullSize, nullptr, true});
         }
-        cases.push_back({"a line keeps the trim box", line, "TrimUsePdfTrimBox", trimBox::kTrue,
-                         trimBox::kTrue});
+        cases.push_back({"a line keeps the trim box", line, "TrimUsePdfTrimBox",
+                         PdTrimUsePdfTrimBox_e::kTrue, PdTrimUsePdfTrimBox_e::kTrue});
     }
-    for (PdCaseNumber const other : PdOffAndBeyond(trimLine::kOff, trimLine::kBrokenLine)) {
+    for (PdCaseNumber const other : PdOffAndBeyond(PdTrimLine_e::kOff, PdTrimLine_e::kBrokenLine)) {
         cases.push_back({"no line keeps the zoom", other, "Zoom", 150, 150});
     }
-    cases.push_back(
-        {"off: no trim box", trimLine::kOff, "TrimUsePdfTrimBox", trimBox::kTrue, trimBox::kFalse});
-    cases.push_back({"beyond the options keeps the trim box", PdNumberOf(trimLine::kBrokenLine) + 1,
-                     "TrimUsePdfTrimBox", trimBox::kTrue, trimBox::kTrue});
+    cases.push_back({"off: no trim box", PdTrimLine_e::kOff, "TrimUsePdfTrimBox",
+                     PdTrimUsePdfTrimBox_e::kTrue, PdTrimUsePdfTrimBox_e::kFalse});
+    cases.push_back({"beyond the options keeps the trim box",
+                     PdNumberOf(PdTrimLine_e::kBrokenLine) + 1, "TrimUsePdfTrimBox",
+                     PdTrimUsePdfTrimBox_e::kTrue, PdTrimUsePdfTrimBox_e::kTrue});
     PdCheckSwitchOffs<DtTrimLine>(PdCoreDataBuilder().Build(), cases, unit);
 }
 
@@ -60,7 +57,7 @@ PD_RULE_TEST(TrimLineRule, AZoomOf100BeingSetIsSetAgain, PdHoldOtherRuleBodies<D
         PdFinishingContext context;
         if (onStack) context.onStack = {"Zoom"};
         PdCoreData const after =
-            PdRunFinishingChange<DtTrimLine>(start, trimLine::kSolidLine, context);
+            PdRunFinishingChange<DtTrimLine>(start, PdTrimLine_e::kSolidLine, context);
         if (unit) {
             EXPECT_EQ(PdGetConstrainedSetExCount() - nBefore, nRuns);
         }
@@ -72,12 +69,14 @@ PD_RULE_TEST(TrimUsePdfTrimBoxRule, TheTrimBoxNeedsALine,
              PdHoldOtherRuleBodies<DtTrimUsePdfTrimBox>) {
     PdCheckSwitchOffs<DtTrimUsePdfTrimBox>(
         PdCoreDataBuilder().Build(),
-        {{"a solid line", trimBox::kTrue, "TrimLine", trimLine::kOff, trimLine::kSolidLine},
-         {"a broken line stays", trimBox::kTrue, "TrimLine", trimLine::kBrokenLine,
-          trimLine::kBrokenLine},
-         {"no trim box adds no line", trimBox::kFalse, "TrimLine", trimLine::kOff, trimLine::kOff},
-         {"beyond the options adds no line", trimBox::kOnePastTheOptions, "TrimLine",
-          trimLine::kOff, trimLine::kOff}},
+        {{"a solid line", PdTrimUsePdfTrimBox_e::kTrue, "TrimLine", PdTrimLine_e::kOff,
+          PdTrimLine_e::kSolidLine},
+         {"a broken line stays", PdTrimUsePdfTrimBox_e::kTrue, "TrimLine",
+          PdTrimLine_e::kBrokenLine, PdTrimLine_e::kBrokenLine},
+         {"no trim box adds no line", PdTrimUsePdfTrimBox_e::kFalse, "TrimLine", PdTrimLine_e::kOff,
+          PdTrimLine_e::kOff},
+         {"beyond the options adds no line", pd_enum_TrimUsePdfTrimBox::kOnePastTheOptions,
+          "TrimLine", PdTrimLine_e::kOff, PdTrimLine_e::kOff}},
         unit);
 }
 
@@ -87,11 +86,11 @@ TEST(MarksChain, CutMarksAndTrimLineTakeEachOtherBack) {
     PdHoldOtherRuleBodies<DtCutMarks, DtCutMarkDuplex, DtTrimLine, DtTrimUsePdfTrimBox> const hold;
     PdCoreData const lined = PdCoreDataBuilder()
                                  .Set<DtDuplex>(PdDuplex_e::kFalse)
-                                 .Set<DtTrimLine>(trimLine::kBrokenLine)
-                                 .Set<DtTrimUsePdfTrimBox>(trimBox::kTrue)
+                                 .Set<DtTrimLine>(PdTrimLine_e::kBrokenLine)
+                                 .Set<DtTrimUsePdfTrimBox>(PdTrimUsePdfTrimBox_e::kTrue)
                                  .Build();
     PdCoreData const marked =
-        PdCoreDataBuilder().Set<DtCutMarks>(cutMarks::kCornerCenter).Set<DtZoom>(150).Build();
+        PdCoreDataBuilder().Set<DtCutMarks>(PdCutMarks_e::kCornerCenter).Set<DtZoom>(150).Build();
     struct Case {
         char const* what;
         PdCoreData start;
@@ -101,7 +100,7 @@ TEST(MarksChain, CutMarksAndTrimLineTakeEachOtherBack) {
     Case const cases[] = {
         {"centre marks: no line, no trim box", lined,
          [](PdCoreData const& start) {
-             return PdRunFinishingChange<DtCutMarks>(start, cutMarks::kCenter);
+             return PdRunFinishingChange<DtCutMarks>(start, PdCutMarks_e::kCenter);
          },
          "CutMarks TrimLine TrimUsePdfTrimBox"},
         {"front-side marks: two-sided, corner marks, no line, no trim box", lined,
@@ -111,7 +110,7 @@ TEST(MarksChain, CutMarksAndTrimLineTakeEachOtherBack) {
          "Duplex CutMarks CutMarkDuplex TrimLine TrimUsePdfTrimBox"},
         {"the trim box: a solid line, no marks, full size", marked,
          [](PdCoreData const& start) {
-             return PdRunFinishingChange<DtTrimUsePdfTrimBox>(start, trimBox::kTrue);
+             return PdRunFinishingChange<DtTrimUsePdfTrimBox>(start, PdTrimUsePdfTrimBox_e::kTrue);
          },
          "Zoom CutMarks TrimLine TrimUsePdfTrimBox"},
     };
