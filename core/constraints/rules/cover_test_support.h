@@ -34,7 +34,7 @@ struct PdCoverCase {
 
 // Without the entries of `member`.
 inline PdValues PdWithout(PdValues values, PdCoreDataMember const* member) {
-    std::erase_if(values, [member](auto const& entry) { return entry.first == member; });
+    std::erase_if(values, [member](PdCaseValue const& entry) { return &entry.Member() == member; });
     return values;
 }
 
@@ -62,7 +62,8 @@ void PdRunCoverCases(std::vector<PdCoverCase<Dt>> const& cases, bool unit,
                 // The panels set the target afterwards, to the value it held.
                 PdValues ended = expected;
                 if (bOnStack && path == PdRulePath::Panel) {
-                    ended.emplace_back(c.target, PdGetMemberNumber(start, *c.target));
+                    ended.push_back(
+                        PdCaseValue::OfWalked(*c.target, PdGetMemberNumber(start, *c.target)));
                 }
                 if (unit) {
                     EXPECT_EQ(PdDescribeDifferences(PdWith(start, ended), after), "");

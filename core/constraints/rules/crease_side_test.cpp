@@ -86,13 +86,13 @@ PD_RULE_TEST(CreaseSideRule, TheSideFollowsTheFoldDirection, CreaseSideHold) {
     for (SideRowCase const& c : cases) {
         SCOPED_TRACE(c.what);
         PdCoreData const start =
-            PdWithValues(PdWith(PdA4Job()
-                                    .Set<DtCreaseSide>(c.value == PdCreaseSide_e::kFront
-                                                           ? PdCreaseSide_e::kBack
-                                                           : PdCreaseSide_e::kFront)
-                                    .Build(),
-                                c.with),
-                         {{c.target, c.from}});
+            PdWithNamedValue(PdWith(PdA4Job()
+                                        .Set<DtCreaseSide>(c.value == PdCreaseSide_e::kFront
+                                                               ? PdCreaseSide_e::kBack
+                                                               : PdCreaseSide_e::kFront)
+                                        .Build(),
+                                    c.with),
+                             c.target, c.from);
         PdCheckRowCaseOrChain<DtCreaseSide>(unit, start, c.value, c.target, c.from, c.to, nullptr);
     }
 }

@@ -41,7 +41,7 @@ PdCoreData StartOf(CreaseRowCase const& c) {
                    .Set<DtNTo1>(bOff ? PdNTo1_e::kFalse : PdNTo1_e::kTrue)
                    .Build(),
                c.with);
-    return PdWithValues(start, {{c.target, c.from}});
+    return PdWithNamedValue(start, c.target, c.from);
 }
 
 PD_RULE_TEST(CreaseRule, RowsTakeBackWhatCreasingExcludes, CreaseHold) {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -76,15 +77,10 @@ void PdCheckRowCaseOrChain(bool unit, PdCoreData const& start, PdEnum_t<Dt> valu
 // automatic feed; an A4 that `kind` forbids gives up the fallback setting, if there is one, or
 // with that being set takes the larger target size; nothing changes while the target size is
 // being set. With every rule in force only what every change must leave behind is checked.
-struct PdSizeFallback {
-    PdCoreDataMember const* setting = nullptr;
-    PdCaseNumber to = 0;
-};
-
 template <typename Dt>
 void PdCheckSizeRepairs(bool unit, PdPaperSizeConstraint_e kind, PdCoreData const& start,
                         std::initializer_list<PdEnum_t<Dt>> values,
-                        PdSizeFallback const& fallback = {}) {
+                        std::optional<PdCaseValue> const& fallback = {}) {
     struct Step {
         char const* what;
         PdFeedDir_e feedBefore, forbiddenFeed;
@@ -104,7 +100,7 @@ void PdCheckSizeRepairs(bool unit, PdPaperSizeConstraint_e kind, PdCoreData cons
          {target},
          {PdV<DtTargetPaperSize>(PdTargetPaperSize_e::kAuto)}},
     };
-    if (fallback.setting == nullptr) {
+    if (!fallback) {
         steps.push_back({"larger target size",
                          PdFeedDir_e::kAuto,
                          PdFeedDir_e::kAuto,
@@ -115,12 +111,11 @@ void PdCheckSizeRepairs(bool unit, PdPaperSizeConstraint_e kind, PdCoreData cons
                          PdFeedDir_e::kAuto,
                          PdFeedDir_e::kAuto,
                          {},
-                         {{fallback.setting, fallback.to},
-                          PdV<DtTargetPaperSize>(PdTargetPaperSize_e::kAuto)}});
+                         {*fallback, PdV<DtTargetPaperSize>(PdTargetPaperSize_e::kAuto)}});
         steps.push_back({"fallback being set: larger target size",
                          PdFeedDir_e::kAuto,
                          PdFeedDir_e::kAuto,
-                         {fallback.setting},
+                         {&fallback->Member()},
                          {PdV<DtTargetPaperSize>(kTargetA3)}});
     }
     for (PdEnum_t<Dt> const value : values) {

@@ -49,7 +49,7 @@ PD_RULE_TEST(CutMarkDuplexRule, FrontSideOnlyNeedsTwoSidedOutputWithMarks,
         {{"front only: two-sided, with corner marks",
           {},
           PdCutMarkDuplex_e::kOnlyFront,
-          {{"Duplex", PdDuplex_e::kTrue}, {"CutMarks", PdCutMarks_e::kCorner}}},
+          {PdV<DtDuplex>(PdDuplex_e::kTrue), PdV<DtCutMarks>(PdCutMarks_e::kCorner)}},
          {"both sides changes nothing", {}, PdCutMarkDuplex_e::kBothSides, {}},
          {"beyond the options changes nothing", {}, pd_enum_CutMarkDuplex::kOnePastTheOptions, {}}},
         unit);

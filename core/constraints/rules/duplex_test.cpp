@@ -39,37 +39,34 @@ struct Group {
     PdStaple_e staple = PdStaple_e::kNone;
     PdPunch_e punch = PdPunch_e::kNone;
     PdMediaWeightAuto_e weight = PdMediaWeightAuto_e::kNoSet;
-    PdCoreDataMember const* fallback = nullptr;
-    PdCaseNumber fallbackTo = 0;
+    std::optional<PdCaseValue> fallback{};
 };
 
 std::vector<Group> Groups() {
-    PdCoreDataMember const* const faceUp = &PdGetCoreDataMember<DtFaceUp>();
     std::vector<Group> groups = {
         {"1 duplex", PdPaperSizeConstraintDuplex, PdDuplex_e::kTrue, PdFaceUp_e::kTrue},
         {"2 duplex face-up", PdPaperSizeConstraintDuplexFaceUp, PdDuplex_e::kTrue,
          PdFaceUp_e::kTrue, PdStaple_e::kNone, PdPunch_e::kNone, PdMediaWeightAuto_e::kNoSet,
-         faceUp, PdFaceUp_e::kFalse},
+         PdV<DtFaceUp>(PdFaceUp_e::kFalse)},
         {"3 duplex face-down", PdPaperSizeConstraintDuplexFaceDown, PdDuplex_e::kTrue,
          PdFaceUp_e::kFalse, PdStaple_e::kNone, PdPunch_e::kNone, PdMediaWeightAuto_e::kNoSet,
-         faceUp, PdFaceUp_e::kTrue},
+         PdV<DtFaceUp>(PdFaceUp_e::kTrue)},
         {"4 simplex face-down", PdPaperSizeConstraintSimplexFaceDown, PdDuplex_e::kFalse,
          PdFaceUp_e::kFalse, PdStaple_e::kNone, PdPunch_e::kNone, PdMediaWeightAuto_e::kNoSet,
-         faceUp, PdFaceUp_e::kTrue},
+         PdV<DtFaceUp>(PdFaceUp_e::kTrue)},
         {"5 duplex face-down mid-heavy", PdPaperSizeConstraintDuplexFaceDownMidHeavy,
          PdDuplex_e::kTrue, PdFaceUp_e::kFalse, PdStaple_e::kNone, PdPunch_e::kNone,
-         PdMediaWeightAuto_e::kThick5, faceUp, PdFaceUp_e::kTrue},
+         PdMediaWeightAuto_e::kThick5, PdV<DtFaceUp>(PdFaceUp_e::kTrue)},
         {"6 duplex face-up Thick9", PdPaperSizeConstraintDuplexFaceUpThick9, PdDuplex_e::kTrue,
          PdFaceUp_e::kTrue, PdStaple_e::kNone, PdPunch_e::kNone, PdMediaWeightAuto_e::kThick9,
-         faceUp, PdFaceUp_e::kFalse},
+         PdV<DtFaceUp>(PdFaceUp_e::kFalse)},
         {"7 duplex face-down Thick9", PdPaperSizeConstraintDuplexFaceDownThick9, PdDuplex_e::kTrue,
          PdFaceUp_e::kFalse, PdStaple_e::kNone, PdPunch_e::kNone, PdMediaWeightAuto_e::kThick9,
-         faceUp, PdFaceUp_e::kTrue},
+         PdV<DtFaceUp>(PdFaceUp_e::kTrue)},
         {"8 simplex face-down Thick9", PdPaperSizeConstraintSimplexFaceDownThick9,
          PdDuplex_e::kFalse, PdFaceUp_e::kFalse, PdStaple_e::kNone, PdPunch_e::kNone,
-         PdMediaWeightAuto_e::kThick9, faceUp, PdFaceUp_e::kTrue},
+         PdMediaWeightAuto_e::kThick9, PdV<DtFaceUp>(PdFaceUp_e::kTrue)},
     };
-    PdCoreDataMember const* const staple = &PdGetCoreDataMember<DtStaple>();
     for (PdDuplex_e const duplex : {PdDuplex_e::kFalse, PdDuplex_e::kTrue}) {
         for (PdStaple_e const s :
              {PdStaple_e::k1Staple, PdStaple_e::k1StapleLeft, PdStaple_e::k1StapleRight,
@@ -80,16 +77,15 @@ std::vector<Group> Groups() {
                               duplex == PdDuplex_e::kTrue ? PdPaperSizeConstraintStapleDuplex
                                                           : PdPaperSizeConstraintStapleSimplex,
                               duplex, PdFaceUp_e::kTrue, s, PdPunch_e::kNone,
-                              PdMediaWeightAuto_e::kNoSet, staple, PdStaple_e::kNone});
+                              PdMediaWeightAuto_e::kNoSet, PdV<DtStaple>(PdStaple_e::kNone)});
         }
     }
-    PdCoreDataMember const* const punch = &PdGetCoreDataMember<DtPunch>();
     groups.push_back({"23 simplex two holes", PdPaperSizeConstraintPunch2HolesSimplex,
                       PdDuplex_e::kFalse, PdFaceUp_e::kTrue, PdStaple_e::kNone, PdPunch_e::k2Holes,
-                      PdMediaWeightAuto_e::kNoSet, punch, PdPunch_e::kNone});
+                      PdMediaWeightAuto_e::kNoSet, PdV<DtPunch>(PdPunch_e::kNone)});
     groups.push_back({"24 duplex two holes", PdPaperSizeConstraintPunch2HolesDuplex,
                       PdDuplex_e::kTrue, PdFaceUp_e::kTrue, PdStaple_e::kNone, PdPunch_e::k2Holes,
-                      PdMediaWeightAuto_e::kNoSet, punch, PdPunch_e::kNone});
+                      PdMediaWeightAuto_e::kNoSet, PdV<DtPunch>(PdPunch_e::kNone)});
     return groups;
 }
 
@@ -103,8 +99,7 @@ TEST_F(DuplexRule, EachRemedyGroupRepairsWithTheStepThatHelps) {
                                      .Set<DtPunch>(group.punch)
                                      .Set<DtMediaWeightAuto>(group.weight)
                                      .Build();
-        PdCheckRemedyGroup<DtDuplex>(
-            {group.name, group.kind, start, group.fallback, group.fallbackTo}, group.duplex);
+        PdCheckRemedyGroup<DtDuplex>({group.name, group.kind, start, group.fallback}, group.duplex);
     }
 }
 

@@ -133,8 +133,9 @@ TEST_F(FaceUpRule, EachRemedyGroupRepairsWithTheStepThatHelps) {
                                      .Set<DtMediaWeightAuto>(group.weight)
                                      .Build();
         PdCheckRemedyGroup<DtFaceUp>(
-            {group.name, group.kind, start, &PdGetCoreDataMember<DtDuplex>(),
-             group.duplex == PdDuplex_e::kTrue ? PdDuplex_e::kFalse : PdDuplex_e::kTrue},
+            {group.name, group.kind, start,
+             PdV<DtDuplex>(group.duplex == PdDuplex_e::kTrue ? PdDuplex_e::kFalse
+                                                             : PdDuplex_e::kTrue)},
             group.faceUp);
     }
 }

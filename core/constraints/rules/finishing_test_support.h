@@ -61,12 +61,17 @@ PdCoreData PdRunFinishingChange(PdCoreData const& start, V value,
     return core;
 }
 
-// `start` with the named settings set to the given values, stored without rules.
-inline PdCoreData PdWithValues(PdCoreData start,
-                               std::vector<std::pair<char const*, PdCaseNumber>> const& values) {
-    for (auto const& [name, value] : values) {
-        PdSetMemberNumber(start, *PdFindCoreDataMember(name), value);
+// `start` with the settings set to the given values, stored without rules.
+inline PdCoreData PdWithValues(PdCoreData start, std::vector<PdCaseValue> const& values) {
+    for (PdCaseValue const& v : values) {
+        PdSetMemberNumber(start, v.Member(), v.Number());
     }
+    return start;
+}
+
+// `start` with the setting a table names at run time set to `value`, stored without rules.
+inline PdCoreData PdWithNamedValue(PdCoreData start, char const* name, PdCaseNumber value) {
+    PdSetMemberNumber(start, *PdFindCoreDataMember(name), value);
     return start;
 }
 
@@ -78,7 +83,7 @@ void PdCheckRowCase(PdCoreData const& start, PdCaseNumber value, char const* tar
     PdCoreDataMember const& member = *PdFindCoreDataMember(target);
     PdCoreData const after = PdRunFinishingChange<Dt>(start, value, {options});
     EXPECT_EQ(PdGetMemberNumber(after, member), to);
-    PdCoreData expected = PdWithValues(start, {{target, to}});
+    PdCoreData expected = PdWithNamedValue(start, target, to);
     expected.Member<Dt>().Set(PdRuleValue<Dt>(value));
     EXPECT_EQ(PdDescribeDifferences(start, after), PdDescribeDifferences(start, expected));
 

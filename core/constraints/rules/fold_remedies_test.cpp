@@ -94,9 +94,9 @@ TEST(FoldPageSizeRemedies, FeedDirectionFirstThenStaplesOfAZFoldThenTheTarget) {
         PdPaperSizeCatalogueOverride const noLongEdge(
             PdPaperSizeConstraintCenterFold, {PdForbiddenSize(PdTargetPaperSize_e::kA4, 1)});
         PdCoreData const after =
-            ChooseFold({{V<DtFeedDir>(PdFeedDir_e::kLongEdge)}, PdFold_e::kCenterFold});
-        PdFoldExpect(after, {V<DtFeedDir>(PdFeedDir_e::kAuto),
-                             V<DtTargetPaperSize>(PdTargetPaperSize_e::kAuto)});
+            ChooseFold({{PdV<DtFeedDir>(PdFeedDir_e::kLongEdge)}, PdFold_e::kCenterFold});
+        PdFoldExpect(after, {PdV<DtFeedDir>(PdFeedDir_e::kAuto),
+                             PdV<DtTargetPaperSize>(PdTargetPaperSize_e::kAuto)});
     }
     // A Z-fold with staples runs its own remedy and then the one of its staple value.
     for (PdStaple_e const s :
@@ -109,16 +109,16 @@ TEST(FoldPageSizeRemedies, FeedDirectionFirstThenStaplesOfAZFoldThenTheTarget) {
         PdPaperSizeCatalogueOverride const stapled(
             PdPaperSizeConstraintStapleZFold,
             {PdForbiddenSize(PdTargetPaperSize_e::kA4), PdForbiddenSize(PdTargetPaperSize_e::kA3)});
-        PdCoreData const after = ChooseFold({{V<DtStaple>(s)}, PdFold_e::kZFold});
-        PdFoldExpect(after, {V<DtTargetPaperSize>(PdTargetPaperSize_e::kA3),
-                             V<DtStaple>(PdStaple_e::kNone)});
+        PdCoreData const after = ChooseFold({{PdV<DtStaple>(s)}, PdFold_e::kZFold});
+        PdFoldExpect(after, {PdV<DtTargetPaperSize>(PdTargetPaperSize_e::kA3),
+                             PdV<DtStaple>(PdStaple_e::kNone)});
     }
     {
         SCOPED_TRACE("Z-fold without staples: only its own list");
         PdPaperSizeCatalogueOverride const stapled(PdPaperSizeConstraintStapleZFold,
                                                    {PdForbiddenSize(PdTargetPaperSize_e::kA4)});
         PdCoreData const after = ChooseFold({{}, PdFold_e::kZFold});
-        PdFoldExpect(after, {V<DtTargetPaperSize>(PdTargetPaperSize_e::kAuto)});
+        PdFoldExpect(after, {PdV<DtTargetPaperSize>(PdTargetPaperSize_e::kAuto)});
     }
 }
 
@@ -130,7 +130,8 @@ struct MediaCase {
 };
 
 PdFoldSettings Tray1Gloss(PdFoldSettings more = {}) {
-    more.insert(more.begin(), {V<DtInputSlot>(PdInputSlot_e::kTray1), V<DtMediaTypeTray1>(kGloss)});
+    more.insert(more.begin(), {PdV<DtInputSlot>(PdInputSlot_e::kTray1),
+                               PdV<DtMediaTypeTray1>(PdMediaTypeTray1_e::kGlossLaser)});
     return more;
 }
 
@@ -138,96 +139,101 @@ const MediaCase kMediaCases[] = {
     {"centre fold moves the job to the automatic tray",
      {Tray1Gloss(), PdFold_e::kCenterFold},
      PdMediaDataConstraintCenterFold,
-     {V<DtFold>(PdFold_e::kCenterFold), V<DtInputSlot>(PdInputSlot_e::kAuto)}},
+     {PdV<DtFold>(PdFold_e::kCenterFold), PdV<DtInputSlot>(PdInputSlot_e::kAuto)}},
     {"the automatic tray's forbidden wish is dropped",
-     {Tray1Gloss({V<DtMediaTypeAuto>(kGloss), V<DtMediaWeightAuto>(PdMediaWeightAuto_e::kThick2)}),
+     {Tray1Gloss({PdV<DtMediaTypeAuto>(PdMediaTypeAuto_e::kGlossLaser),
+                  PdV<DtMediaWeightAuto>(PdMediaWeightAuto_e::kThick2)}),
       PdFold_e::kCenterFold},
      PdMediaDataConstraintCenterFold,
-     {V<DtFold>(PdFold_e::kCenterFold), V<DtInputSlot>(PdInputSlot_e::kAuto),
-      V<DtMediaTypeAuto>(PdMediaTypeAuto_e::kNoSet),
-      V<DtMediaWeightAuto>(PdMediaWeightAuto_e::kThick2)}},
+     {PdV<DtFold>(PdFold_e::kCenterFold), PdV<DtInputSlot>(PdInputSlot_e::kAuto),
+      PdV<DtMediaTypeAuto>(PdMediaTypeAuto_e::kNoSet),
+      PdV<DtMediaWeightAuto>(PdMediaWeightAuto_e::kThick2)}},
     {"tray being set: the centre fold gives way",
      {Tray1Gloss(), PdFold_e::kCenterFold, Options::kUnknown, true},
      PdMediaDataConstraintCenterFold,
-     {V<DtFold>(PdFold_e::kNone), V<DtInputSlot>(PdInputSlot_e::kTray1)}},
+     {PdV<DtFold>(PdFold_e::kNone), PdV<DtInputSlot>(PdInputSlot_e::kTray1)}},
     {"a crease without fold gives way",
-     {Tray1Gloss({V<DtCrease>(PdCrease_e::k3Pieces)}), PdFold_e::kNone, Options::kUnknown, true},
+     {Tray1Gloss({PdV<DtCrease>(PdCrease_e::k3Pieces)}), PdFold_e::kNone, Options::kUnknown, true},
      PdMediaDataConstraintCreaseWithoutFold,
-     {V<DtCrease>(PdCrease_e::kOff)}},
+     {PdV<DtCrease>(PdCrease_e::kOff)}},
     {"staples without fold give way",
-     {Tray1Gloss({V<DtStaple>(PdStaple_e::k2StaplesWide)}), PdFold_e::kNone, Options::kUnknown,
+     {Tray1Gloss({PdV<DtStaple>(PdStaple_e::k2StaplesWide)}), PdFold_e::kNone, Options::kUnknown,
       true},
      PdMediaDataConstraintStaple,
-     {V<DtStaple>(PdStaple_e::kNone)}},
+     {PdV<DtStaple>(PdStaple_e::kNone)}},
     {"Z-fold takes two staples",
      {Tray1Gloss(), PdFold_e::kZFold, Options::kStapler3, true},
      PdMediaDataConstraintZFold,
-     {V<DtStaple>(PdStaple_e::k2Staples), V<DtFold>(PdFold_e::kZFold)}},
+     {PdV<DtStaple>(PdStaple_e::k2Staples), PdV<DtFold>(PdFold_e::kZFold)}},
     {"Z-fold takes two normal staples where two staples cannot be",
      {Tray1Gloss(), PdFold_e::kZFold, Options::kStapler2, true},
      PdMediaDataConstraintZFold,
-     {V<DtStaple>(PdStaple_e::k2StaplesNormal), V<DtFold>(PdFold_e::kZFold)}},
+     {PdV<DtStaple>(PdStaple_e::k2StaplesNormal), PdV<DtFold>(PdFold_e::kZFold)}},
     {"Z-fold without a stapler gives way",
      {Tray1Gloss(), PdFold_e::kZFold, Options::kNothing, true},
      PdMediaDataConstraintZFold,
-     {V<DtStaple>(PdStaple_e::kNone), V<DtFold>(PdFold_e::kNone)}},
+     {PdV<DtStaple>(PdStaple_e::kNone), PdV<DtFold>(PdFold_e::kNone)}},
     {"Z-fold without a stapler: automatic tray while it may change",
      {Tray1Gloss(), PdFold_e::kZFold, Options::kNothing},
      PdMediaDataConstraintZFold,
-     {V<DtFold>(PdFold_e::kZFold), V<DtInputSlot>(PdInputSlot_e::kAuto)}},
+     {PdV<DtFold>(PdFold_e::kZFold), PdV<DtInputSlot>(PdInputSlot_e::kAuto)}},
     {"Z-fold without options known: no staple put in",
      {Tray1Gloss(), PdFold_e::kZFold, Options::kUnknown, true},
      PdMediaDataConstraintZFold,
-     {V<DtStaple>(PdStaple_e::kNone), V<DtFold>(PdFold_e::kZFold)}},
+     {PdV<DtStaple>(PdStaple_e::kNone), PdV<DtFold>(PdFold_e::kZFold)}},
     {"stapled Z-fold: the staples give way",
-     {Tray1Gloss({V<DtStaple>(PdStaple_e::k2Staples)}), PdFold_e::kZFold, Options::kUnknown, true},
+     {Tray1Gloss({PdV<DtStaple>(PdStaple_e::k2Staples)}), PdFold_e::kZFold, Options::kUnknown,
+      true},
      PdMediaDataConstraintStapleZFold,
-     {V<DtStaple>(PdStaple_e::kNone), V<DtFold>(PdFold_e::kZFold)}},
+     {PdV<DtStaple>(PdStaple_e::kNone), PdV<DtFold>(PdFold_e::kZFold)}},
     {"letter fold gives way",
      {Tray1Gloss(), PdFold_e::kLetterFold, Options::kUnknown, true},
      PdMediaDataConstraintLetterFold,
-     {V<DtFold>(PdFold_e::kNone)}},
+     {PdV<DtFold>(PdFold_e::kNone)}},
     {"zigzag gives way",
      {Tray1Gloss(), PdFold_e::kZigZag, Options::kUnknown, true},
      PdMediaDataConstraintZigZag,
-     {V<DtFold>(PdFold_e::kNone)}},
+     {PdV<DtFold>(PdFold_e::kNone)}},
     {"double parallel gives way",
      {Tray1Gloss(), PdFold_e::kDoubleParallel, Options::kUnknown, true},
      PdMediaDataConstraintDoubleParallel,
-     {V<DtFold>(PdFold_e::kNone)}},
+     {PdV<DtFold>(PdFold_e::kNone)}},
     {"double parallel, checked twice, moves to the automatic tray once",
-     {Tray1Gloss({V<DtMediaTypeAuto>(kGloss)}), PdFold_e::kDoubleParallel},
+     {Tray1Gloss({PdV<DtMediaTypeAuto>(PdMediaTypeAuto_e::kGlossLaser)}),
+      PdFold_e::kDoubleParallel},
      PdMediaDataConstraintDoubleParallel,
-     {V<DtFold>(PdFold_e::kDoubleParallel), V<DtInputSlot>(PdInputSlot_e::kAuto),
-      V<DtMediaTypeAuto>(PdMediaTypeAuto_e::kNoSet)}},
+     {PdV<DtFold>(PdFold_e::kDoubleParallel), PdV<DtInputSlot>(PdInputSlot_e::kAuto),
+      PdV<DtMediaTypeAuto>(PdMediaTypeAuto_e::kNoSet)}},
     {"gate fold gives way",
      {Tray1Gloss(), PdFold_e::kGateFold, Options::kUnknown, true},
      PdMediaDataConstraintGateFold,
-     {V<DtFold>(PdFold_e::kNone)}},
+     {PdV<DtFold>(PdFold_e::kNone)}},
     {"multi letter fold: its crease gives way",
-     {Tray1Gloss({V<DtCrease>(PdCrease_e::k2Pieces)}), PdFold_e::kMultiLetterFold},
+     {Tray1Gloss({PdV<DtCrease>(PdCrease_e::k2Pieces)}), PdFold_e::kMultiLetterFold},
      PdMediaDataConstraintMultiLetterFoldCrease,
-     {V<DtCrease>(PdCrease_e::kOff), V<DtFold>(PdFold_e::kMultiLetterFold)}},
+     {PdV<DtCrease>(PdCrease_e::kOff), PdV<DtFold>(PdFold_e::kMultiLetterFold)}},
     {"multi centre fold: its crease gives way",
-     {Tray1Gloss({V<DtCrease>(PdCrease_e::k1Piece)}), PdFold_e::kMultiCenterFold},
+     {Tray1Gloss({PdV<DtCrease>(PdCrease_e::k1Piece)}), PdFold_e::kMultiCenterFold},
      PdMediaDataConstraintMultiCenterFoldCrease,
-     {V<DtCrease>(PdCrease_e::kOff), V<DtFold>(PdFold_e::kMultiCenterFold)}},
+     {PdV<DtCrease>(PdCrease_e::kOff), PdV<DtFold>(PdFold_e::kMultiCenterFold)}},
     {"multi letter fold without crease gives way",
      {Tray1Gloss(), PdFold_e::kMultiLetterFold, Options::kUnknown, true},
      PdMediaDataConstraintMultiLetterFold,
-     {V<DtFold>(PdFold_e::kNone)}},
+     {PdV<DtFold>(PdFold_e::kNone)}},
     {"multi centre fold without crease gives way",
      {Tray1Gloss(), PdFold_e::kMultiCenterFold, Options::kUnknown, true},
      PdMediaDataConstraintMultiCenterFold,
-     {V<DtFold>(PdFold_e::kNone)}},
+     {PdV<DtFold>(PdFold_e::kNone)}},
     {"a media list of another fold changes nothing",
      {Tray1Gloss(), PdFold_e::kCenterFold, Options::kUnknown, true},
      PdMediaDataConstraintGateFold,
-     {V<DtFold>(PdFold_e::kCenterFold), V<DtInputSlot>(PdInputSlot_e::kTray1)}},
+     {PdV<DtFold>(PdFold_e::kCenterFold), PdV<DtInputSlot>(PdInputSlot_e::kTray1)}},
     {"automatic tray already chosen: the slot is not set again",
-     {{V<DtInputSlot>(PdInputSlot_e::kAuto), V<DtMediaTypeAuto>(kGloss)}, PdFold_e::kGateFold},
+     {{PdV<DtInputSlot>(PdInputSlot_e::kAuto),
+       PdV<DtMediaTypeAuto>(PdMediaTypeAuto_e::kGlossLaser)},
+      PdFold_e::kGateFold},
      PdMediaDataConstraintGateFold,
-     {V<DtFold>(PdFold_e::kGateFold), V<DtMediaTypeAuto>(PdMediaTypeAuto_e::kNoSet)}},
+     {PdV<DtFold>(PdFold_e::kGateFold), PdV<DtMediaTypeAuto>(PdMediaTypeAuto_e::kNoSet)}},
 };
 
 void RunMediaCases(std::size_t nOuter) {

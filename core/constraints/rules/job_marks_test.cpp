@@ -19,31 +19,31 @@ PdCoreData const& JobMarksStart() {
 constexpr PdCaseNumber sc_edges[] = {PdJobInfo_e::kLeft, PdJobInfo_e::kTop, PdJobInfo_e::kRight,
                                      PdJobInfo_e::kBottom};
 
-// The rule of mark Dt, whose partner at the sheet's edges is `other`.
-template <typename Dt>
-void CheckMarkRule(char const* own, char const* other, bool unit) {
+// The rule of mark Dt, whose partner at the sheet's edges is Other (named `other`).
+template <typename Dt, typename Other>
+void CheckMarkRule(char const* other, bool unit) {
     PdCheckChanges<Dt>(
         JobMarksStart(),
         {{"at the top: the other mark at the top ends",
-          {{other, PdJobInfo_e::kTop}},
+          {PdV<Other>(PdEnum_t<Other>::kTop)},
           PdJobInfo_e::kTop,
-          {{other, PdJobInfo_e::kOff}}},
+          {PdV<Other>(PdEnum_t<Other>::kOff)}},
          {"at the top: the other mark at the bottom stays",
-          {{other, PdJobInfo_e::kBottom}},
+          {PdV<Other>(PdEnum_t<Other>::kBottom)},
           PdJobInfo_e::kTop,
           {}},
          {"controller default beside controller default: both stay, left image to the middle",
-          {{other, PdJobInfo_e::kControllerDefault}, {"PrintPosition", PdPrintPosition_e::kLeft}},
+          {PdV<Other>(PdEnum_t<Other>::kControllerDefault),
+           PdV<DtPrintPosition>(PdPrintPosition_e::kLeft)},
           PdJobInfo_e::kControllerDefault,
-          {{"PrintPosition", PdPrintPosition_e::kMiddle}}},
+          {PdV<DtPrintPosition>(PdPrintPosition_e::kMiddle)}},
          {"controller default: right image to the middle",
-          {{"PrintPosition", PdPrintPosition_e::kRight}},
+          {PdV<DtPrintPosition>(PdPrintPosition_e::kRight)},
           PdJobInfo_e::kControllerDefault,
-          {{"PrintPosition", PdPrintPosition_e::kMiddle}}},
+          {PdV<DtPrintPosition>(PdPrintPosition_e::kMiddle)}},
          {"none changes nothing",
-          {{other, PdJobInfo_e::kLeft},
-           {"PrintPosition", PdPrintPosition_e::kLeft},
-           {own, PdJobInfo_e::kLeft}},
+          {PdV<Other>(PdEnum_t<Other>::kLeft), PdV<DtPrintPosition>(PdPrintPosition_e::kLeft),
+           PdV<Dt>(PdEnum_t<Dt>::kLeft)},
           PdJobInfo_e::kOff,
           {}}},
         unit);
@@ -76,12 +76,12 @@ void CheckMarkRule(char const* own, char const* other, bool unit) {
 
 PD_RULE_TEST(JobInfoRule, AMarkAtAnEdgeTakesItFromTheColourPatch,
              PdHoldOtherRuleBodies<DtJobInfo>) {
-    CheckMarkRule<DtJobInfo>("JobInfo", "ColorPatch", unit);
+    CheckMarkRule<DtJobInfo, DtColorPatch>("ColorPatch", unit);
 }
 
 PD_RULE_TEST(ColorPatchRule, APatchAtAnEdgeTakesItFromTheJobInformation,
              PdHoldOtherRuleBodies<DtColorPatch>) {
-    CheckMarkRule<DtColorPatch>("ColorPatch", "JobInfo", unit);
+    CheckMarkRule<DtColorPatch, DtJobInfo>("JobInfo", unit);
 }
 
 PD_RULE_TEST(CutMarkScopeRule, MarksPerPageEndNUp, PdHoldOtherRuleBodies<DtCutMarkScope>) {

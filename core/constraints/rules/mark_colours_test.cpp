@@ -87,9 +87,9 @@ PD_RULE_TEST(MarkColourRule, ARedDateStampOnAGrayscaleFourRepeatJob, MarkColours
     PdCheckChanges<DtDateColor>(
         ColourJob(),
         {{"layout and colour mode",
-          {{"Layout", PdLayout_e::k4Repeat}, {"ColorMode", PdColorMode_e::kGrayScale}},
+          {PdV<DtLayout>(PdLayout_e::k4Repeat), PdV<DtColorMode>(PdColorMode_e::kGrayScale)},
           PdDateColor_e::kRed,
-          {{"Layout", PdLayout_e::kNone}, {"ColorMode", PdColorMode_e::kAuto}}}},
+          {PdV<DtLayout>(PdLayout_e::kNone), PdV<DtColorMode>(PdColorMode_e::kAuto)}}},
         unit);
 }
 

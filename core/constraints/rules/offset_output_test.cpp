@@ -32,18 +32,18 @@ PdInstallableOptions const sc_stapler3 = OffsetOutputStapler(PdStapler_e::kCV_FS
 
 // Offsets the other way round, counts of 1, the target at `from`.
 PdCoreData OffsetStart(PdRowCase const& c) {
-    return PdWithValues(
+    return PdWithNamedValue(
         PdCoreDataBuilder()
             .Set<DtOffsetCopies>(c.value == kOffset_output_nOn ? sc_nOff : kOffset_output_nOn)
             .Set<DtOffsetPages>(PdValueOfNumber<DtOffsetPages>(sc_nOff))
             .Set<DtOffsetCopiesCount>(1)
             .Set<DtOffsetPagesCount>(1)
             .Build(),
-        {{c.target, c.from}});
+        c.target, c.from);
 }
 
 // Both offsets off, counts of 1, then the case's own values.
-PdCoreData OffsetsOffWith(std::vector<std::pair<char const*, PdCaseNumber>> const& values) {
+PdCoreData OffsetsOffWith(std::vector<PdCaseValue> const& values) {
     return PdWithValues(PdCoreDataBuilder()
                             .Set<DtOffsetCopies>(PdOffsetCopies_e::kFalse)
                             .Set<DtOffsetPages>(PdOffsetPages_e::kFalse)
@@ -153,75 +153,83 @@ PD_RULE_TEST(OffsetRules, ForcedCountsAndOffsets, OffsetOutputOffsetHold) {
     struct Case {
         char const* what;
         PdRuleCaseSetter set;
-        std::vector<std::pair<char const*, PdCaseNumber>> start;
+        std::vector<PdCaseValue> start;
         std::vector<char const*> onStack;
         char const* changed;
-        std::vector<std::pair<char const*, PdCaseNumber>> values;
+        std::vector<PdCaseValue> values;
     };
     Case const cases[] = {
         {"copies off: count back to 1",
          PdSetBy<DtOffsetCopies>(sc_nOff),
-         {{"OffsetCopies", 1}, {"OffsetCopiesCount", 5}},
+         {PdV<DtOffsetCopies>(PdOffsetCopies_e::kTrue), PdV<DtOffsetCopiesCount>(5)},
          {},
          "OffsetCopies OffsetCopiesCount",
-         {{"OffsetCopiesCount", 1}}},
+         {PdV<DtOffsetCopiesCount>(1)}},
         {"copies off, count being set: back to 1 all the same",
          PdSetBy<DtOffsetCopies>(sc_nOff),
-         {{"OffsetCopies", 1}, {"OffsetCopiesCount", 5}},
+         {PdV<DtOffsetCopies>(PdOffsetCopies_e::kTrue), PdV<DtOffsetCopiesCount>(5)},
          {"OffsetCopiesCount"},
          "OffsetCopies OffsetCopiesCount",
-         {{"OffsetCopiesCount", 1}}},
+         {PdV<DtOffsetCopiesCount>(1)}},
         {"copies on keeps the count",
          PdSetBy<DtOffsetCopies>(kOffset_output_nOn),
-         {{"OffsetCopiesCount", 5}},
+         {PdV<DtOffsetCopiesCount>(5)},
          {},
          "OffsetCopies",
          {}},
         {"sheets on: copies count to 1",
          PdSetBy<DtOffsetPages>(kOffset_output_nOn),
-         {{"OffsetCopies", 1}, {"OffsetCopiesCount", 5}},
+         {PdV<DtOffsetCopies>(PdOffsetCopies_e::kTrue), PdV<DtOffsetCopiesCount>(5)},
          {},
          "OffsetCopiesCount OffsetPages",
-         {{"OffsetCopiesCount", 1}}},
+         {PdV<DtOffsetCopiesCount>(1)}},
         {"sheets on, copies count being set: to 1",
          PdSetBy<DtOffsetPages>(kOffset_output_nOn),
-         {{"OffsetCopies", 1}, {"OffsetCopiesCount", 5}},
+         {PdV<DtOffsetCopies>(PdOffsetCopies_e::kTrue), PdV<DtOffsetCopiesCount>(5)},
          {"OffsetCopiesCount"},
          "OffsetCopiesCount OffsetPages",
-         {{"OffsetCopiesCount", 1}}},
+         {PdV<DtOffsetCopiesCount>(1)}},
         {"sheets off: sheets count to 1",
          PdSetBy<DtOffsetPages>(sc_nOff),
-         {{"OffsetPages", 1}, {"OffsetPagesCount", 7}},
+         {PdV<DtOffsetPages>(PdOffsetPages_e::kTrue), PdV<DtOffsetPagesCount>(7)},
          {"OffsetPagesCount"},
          "OffsetPages OffsetPagesCount",
-         {{"OffsetPagesCount", 1}}},
+         {PdV<DtOffsetPagesCount>(1)}},
         {"count 5: copies on, sheets off",
          PdSetBy<DtOffsetCopiesCount>(5),
-         {{"OffsetCopies", 0}, {"OffsetPages", 1}},
+         {PdV<DtOffsetCopies>(PdOffsetCopies_e::kFalse),
+          PdV<DtOffsetPages>(PdOffsetPages_e::kTrue)},
          {},
          "OffsetCopies OffsetCopiesCount OffsetPages",
-         {{"OffsetCopies", 1}, {"OffsetPages", 0}}},
+         {PdV<DtOffsetCopies>(PdOffsetCopies_e::kTrue),
+          PdV<DtOffsetPages>(PdOffsetPages_e::kFalse)}},
         {"count 0 is not 1",
          PdSetBy<DtOffsetCopiesCount>(0),
-         {{"OffsetCopies", 0}, {"OffsetPages", 1}},
+         {PdV<DtOffsetCopies>(PdOffsetCopies_e::kFalse),
+          PdV<DtOffsetPages>(PdOffsetPages_e::kTrue)},
          {},
          "OffsetCopies OffsetCopiesCount OffsetPages",
-         {{"OffsetCopies", 1}, {"OffsetPages", 0}}},
+         {PdV<DtOffsetCopies>(PdOffsetCopies_e::kTrue),
+          PdV<DtOffsetPages>(PdOffsetPages_e::kFalse)}},
         {"count 65535 is not 1",
          PdSetBy<DtOffsetCopiesCount>(65535),
-         {{"OffsetCopies", 0}, {"OffsetPages", 1}},
+         {PdV<DtOffsetCopies>(PdOffsetCopies_e::kFalse),
+          PdV<DtOffsetPages>(PdOffsetPages_e::kTrue)},
          {},
          "OffsetCopies OffsetCopiesCount OffsetPages",
-         {{"OffsetCopiesCount", 65535}, {"OffsetCopies", 1}}},
+         {PdV<DtOffsetCopiesCount>(65535), PdV<DtOffsetCopies>(PdOffsetCopies_e::kTrue)}},
         {"count 5, both offsets being set: forced all the same",
          PdSetBy<DtOffsetCopiesCount>(5),
-         {{"OffsetCopies", 0}, {"OffsetPages", 1}},
+         {PdV<DtOffsetCopies>(PdOffsetCopies_e::kFalse),
+          PdV<DtOffsetPages>(PdOffsetPages_e::kTrue)},
          {"OffsetCopies", "OffsetPages"},
          "OffsetCopies OffsetCopiesCount OffsetPages",
-         {{"OffsetCopies", 1}, {"OffsetPages", 0}}},
+         {PdV<DtOffsetCopies>(PdOffsetCopies_e::kTrue),
+          PdV<DtOffsetPages>(PdOffsetPages_e::kFalse)}},
         {"count 1 changes nothing else",
          PdSetBy<DtOffsetCopiesCount>(1),
-         {{"OffsetCopies", 0}, {"OffsetPages", 1}, {"OffsetCopiesCount", 4}},
+         {PdV<DtOffsetCopies>(PdOffsetCopies_e::kFalse), PdV<DtOffsetPages>(PdOffsetPages_e::kTrue),
+          PdV<DtOffsetCopiesCount>(4)},
          {},
          "OffsetCopiesCount",
          {}},
@@ -233,8 +241,8 @@ PD_RULE_TEST(OffsetRules, ForcedCountsAndOffsets, OffsetOutputOffsetHold) {
         PdCoreData const core = RunChange(start, c.set, c.onStack);
         if (!unit) continue;
         EXPECT_EQ(PdDescribeDifferences(start, core), c.changed);
-        for (auto const& [name, value] : c.values) {
-            EXPECT_EQ(PdGetMemberNumber(core, *PdFindCoreDataMember(name)), value) << name;
+        for (PdCaseValue const& v : c.values) {
+            EXPECT_EQ(PdGetMemberNumber(core, v.Member()), v.Number()) << v.Name();
         }
     }
 }
@@ -248,41 +256,42 @@ TEST(OffsetRulesChain, MutualForcedSetsEnd) {
     struct Case {
         char const* what;
         PdRuleCaseSetter set;
-        std::vector<std::pair<char const*, PdCaseNumber>> start;
+        std::vector<PdCaseValue> start;
         std::vector<char const*> onStack;
-        std::vector<std::pair<char const*, PdCaseNumber>> values;
+        std::vector<PdCaseValue> values;
     };
     Case const cases[] = {
         {"count 5 from sheets",
          PdSetBy<DtOffsetCopiesCount>(5),
-         {{"OffsetPages", 1}, {"OffsetPagesCount", 3}},
+         {PdV<DtOffsetPages>(PdOffsetPages_e::kTrue), PdV<DtOffsetPagesCount>(3)},
          {},
-         {{"OffsetCopies", 1},
-          {"OffsetPages", 0},
-          {"OffsetCopiesCount", 5},
-          {"OffsetPagesCount", 1}}},
+         {PdV<DtOffsetCopies>(PdOffsetCopies_e::kTrue), PdV<DtOffsetPages>(PdOffsetPages_e::kFalse),
+          PdV<DtOffsetCopiesCount>(5), PdV<DtOffsetPagesCount>(1)}},
         {"sheets on from a count of 5",
          PdSetBy<DtOffsetPages>(kOffset_output_nOn),
-         {{"OffsetCopiesCount", 5}},
+         {PdV<DtOffsetCopiesCount>(5)},
          {},
-         {{"OffsetCopies", 1}, {"OffsetPages", 1}, {"OffsetCopiesCount", 1}}},
+         {PdV<DtOffsetCopies>(PdOffsetCopies_e::kTrue), PdV<DtOffsetPages>(PdOffsetPages_e::kTrue),
+          PdV<DtOffsetCopiesCount>(1)}},
         {"copies off from sheets and a count of 5",
          PdSetBy<DtOffsetCopies>(sc_nOff),
-         {{"OffsetCopies", 1}, {"OffsetPages", 1}, {"OffsetCopiesCount", 5}},
+         {PdV<DtOffsetCopies>(PdOffsetCopies_e::kTrue), PdV<DtOffsetPages>(PdOffsetPages_e::kTrue),
+          PdV<DtOffsetCopiesCount>(5)},
          {},
-         {{"OffsetPages", 0}, {"OffsetCopiesCount", 1}}},
+         {PdV<DtOffsetPages>(PdOffsetPages_e::kFalse), PdV<DtOffsetCopiesCount>(1)}},
         {"count 5 on media offsets refuse, tray being chosen",
          PdSetBy<DtOffsetCopiesCount>(5),
-         {{"InputSlot", 2}, {"MediaTypeTray2", kOffset_output_nFine}},
+         {PdV<DtInputSlot>(PdInputSlot_e::kTray2),
+          PdV<DtMediaTypeTray2>(PdMediaTypeTray2_e::kFine)},
          {"InputSlot"},
-         {{"OffsetCopies", 0}, {"OffsetCopiesCount", 1}}},
+         {PdV<DtOffsetCopies>(PdOffsetCopies_e::kFalse), PdV<DtOffsetCopiesCount>(1)}},
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(c.what);
         PdCoreData const start = OffsetsOffWith(c.start);
         PdCoreData const core = RunChange(start, c.set, c.onStack);
-        for (auto const& [name, value] : c.values) {
-            EXPECT_EQ(PdGetMemberNumber(core, *PdFindCoreDataMember(name)), value) << name;
+        for (PdCaseValue const& v : c.values) {
+            EXPECT_EQ(PdGetMemberNumber(core, v.Member()), v.Number()) << v.Name();
         }
     }
 }

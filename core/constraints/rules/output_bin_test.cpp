@@ -133,7 +133,7 @@ PdCoreData OutputBinStartOf(PdRowCase const& c) {
     bool const bFoldCase = std::string(c.target) == "Fold";
     bool const bInline = c.value == PdOutputBin_e::kThirdPartyFinisher &&
                          std::string(c.target) != "ThirdPartyFinisherMode";
-    return PdWithValues(
+    return PdWithNamedValue(
         PdCoreDataBuilder()
             .Set<DtOutputBin>(c.value == PdOutputBin_e::kAuto ? PdOutputBin_e::kStackerAuto
                                                               : PdOutputBin_e::kAuto)
@@ -142,7 +142,7 @@ PdCoreData OutputBinStartOf(PdRowCase const& c) {
             .Set<DtThirdPartyFinisherMode>(bInline ? PdThirdPartyFinisherMode_e::kTrue
                                                    : PdThirdPartyFinisherMode_e::kFalse)
             .Build(),
-        {{c.target, c.from}});
+        c.target, c.from);
 }
 
 PdInstallableOptions const kPunchKit5 =

@@ -13,7 +13,7 @@
 
 namespace {
 
-using Expected = std::vector<std::pair<char const*, PdCaseNumber>>;
+using Expected = std::vector<PdCaseValue>;
 
 constexpr PdMediaTypeAuto_e kPerfect_bind_cover_nFine = PdMediaTypeAuto_e::kFine;
 constexpr PdMediaTypeTray3_e sc_nEnvelope = PdMediaTypeTray3_e::kEnvelope;
@@ -22,37 +22,41 @@ using CreaseHold = PdHoldOtherRuleBodies<DtPerfectBindCrease>;
 
 PD_RULE_TEST(PerfectBindCreaseRules, ACreaseNeedsBindingAndAnotherTray, CreaseHold) {
     PdAllowEverySizeAndMedium const allowed;
-    PdCoreData const zFold = PdWithValues(PdUnboundRecord(), {{"Fold", 2}, {"PerfectBindTray", 8}});
+    PdCoreData const zFold = PdWithValues(
+        PdUnboundRecord(),
+        {PdV<DtFold>(PdFold_e::kZFold), PdV<DtPerfectBindTray>(PdPerfectBindTray_e::kPBTray)});
     for (PdPerfectBindCrease_e const crease :
          {PdPerfectBindCrease_e::kSpine, PdPerfectBindCrease_e::kGutter,
           PdPerfectBindCrease_e::kBoth}) {
         SCOPED_TRACE("crease " + std::to_string(PdNumberOf(crease)));
         PdExpectChange<DtPerfectBindCrease>(
-            unit, zFold, crease, {{"Fold", 0}, {"PerfectBindMode", 1}, {"PerfectBindTray", 0}});
+            unit, zFold, crease,
+            {PdV<DtFold>(PdFold_e::kNone), PdV<DtPerfectBindMode>(PdPerfectBindMode_e::kBlank),
+             PdV<DtPerfectBindTray>(PdPerfectBindTray_e::kTray1)});
         PdExpectChange<DtPerfectBindCrease>(unit, zFold, crease,
-                                            {{"PerfectBindMode", 1}, {"PerfectBindTray", 0}},
+                                            {PdV<DtPerfectBindMode>(PdPerfectBindMode_e::kBlank),
+                                             PdV<DtPerfectBindTray>(PdPerfectBindTray_e::kTray1)},
                                             {nullptr, {"Fold"}});
     }
     PdExpectChange<DtPerfectBindCrease>(unit, zFold, PdPerfectBindCrease_e::kNone, {});
     struct Spine {
         char const* what;
-        unsigned int mode;
-        PdCaseNumber spineAfter;
+        PdPerfectBindMode_e mode;
+        unsigned int spineAfter;
     };
-    Spine const spines[] = {
-        {"blank", PdNumberOf(PdPerfectBindMode_e::kBlank), 100000},
-        {"one in one portrait", PdNumberOf(PdPerfectBindMode_e::k1In1Port), 100000},
-        {"one in one landscape", PdNumberOf(PdPerfectBindMode_e::k1In1Land), 100000},
-        {"two in one keeps its spine", PdNumberOf(PdPerfectBindMode_e::k2In1), 50000}};
+    Spine const spines[] = {{"blank", PdPerfectBindMode_e::kBlank, 100000},
+                            {"one in one portrait", PdPerfectBindMode_e::k1In1Port, 100000},
+                            {"one in one landscape", PdPerfectBindMode_e::k1In1Land, 100000},
+                            {"two in one keeps its spine", PdPerfectBindMode_e::k2In1, 50000}};
     for (Spine const& s : spines) {
         SCOPED_TRACE(s.what);
-        PdCoreData const start = PdWithValues(PdUnboundRecord(), {{"PerfectBindMode", s.mode},
-                                                                  {"PerfectBindTrimSpine", 50000},
-                                                                  {"PerfectBindCrease", 1}});
+        PdCoreData const start = PdWithValues(
+            PdUnboundRecord(), {PdV<DtPerfectBindMode>(s.mode), PdV<DtPerfectBindTrimSpine>(50000),
+                                PdV<DtPerfectBindCrease>(PdPerfectBindCrease_e::kSpine)});
         PdExpectChange<DtPerfectBindCrease>(unit, start, PdPerfectBindCrease_e::kNone,
-                                            {{"PerfectBindTrimSpine", s.spineAfter}});
+                                            {PdV<DtPerfectBindTrimSpine>(s.spineAfter)});
         PdExpectChange<DtPerfectBindCrease>(unit, start, PdPerfectBindCrease_e::kNone,
-                                            {{"PerfectBindTrimSpine", s.spineAfter}},
+                                            {PdV<DtPerfectBindTrimSpine>(s.spineAfter)},
                                             {nullptr, {"PerfectBindTrimSpine"}});
     }
 }
@@ -64,14 +68,15 @@ PD_RULE_TEST(PerfectBindCreaseRules, CreasedCoverMediaMoveTheTray, CreaseHold) {
     PdMediaCatalogueOverride const noFine(PdMediaDataConstraintPerfectBindTrayCrease,
                                           {PdForbiddenMedium(kPerfect_bind_cover_nFine)});
     PdCoreData const start =
-        PdWithValues(PdUnboundRecord(), {{"PerfectBindMode", PdPerfectBindMode_e::k2In1},
-                                         {"PerfectBindTray", 2},
-                                         {"MediaTypeTray3", kPerfect_bind_cover_nFine},
-                                         {"MediaColorTray3", 2}});
+        PdWithValues(PdUnboundRecord(), {PdV<DtPerfectBindMode>(PdPerfectBindMode_e::k2In1),
+                                         PdV<DtPerfectBindTray>(PdPerfectBindTray_e::kTray3),
+                                         PdV<DtMediaTypeTray3>(PdMediaTypeTray3_e::kFine),
+                                         PdV<DtMediaColorTray3>(PdMediaColorTray3_e::kBlue)});
     PdExpectChange<DtPerfectBindCrease>(unit, start, PdPerfectBindCrease_e::kSpine,
-                                        {{"PerfectBindTray", 0}});
+                                        {PdV<DtPerfectBindTray>(PdPerfectBindTray_e::kTray1)});
     PdExpectChange<DtPerfectBindCrease>(unit, start, PdPerfectBindCrease_e::kSpine,
-                                        {{"MediaTypeTray3", 0}, {"MediaColorTray3", 0}},
+                                        {PdV<DtMediaTypeTray3>(PdMediaTypeTray3_e::kNoSet),
+                                         PdV<DtMediaColorTray3>(PdMediaColorTray3_e::kNoSet)},
                                         {nullptr, {"PerfectBindTray"}});
     PdExpectChange<DtPerfectBindCrease>(unit, start, PdPerfectBindCrease_e::kNone, {});
 }
@@ -80,11 +85,16 @@ using SlitHold = PdHoldOtherRuleBodies<DtPerfectBindSlit>;
 
 PD_RULE_TEST(PerfectBindSlitRules, ASlitRulesOutTheZFoldAndTheBindersTray, SlitHold) {
     PdAllowEverySizeAndMedium const allowed;
-    PdCoreData const start = PdWithValues(PdUnboundRecord(), {{"Fold", 2}, {"PerfectBindTray", 8}});
-    PdExpectChange<DtPerfectBindSlit>(unit, start, 1, {{"Fold", 0}, {"PerfectBindTray", 0}});
-    PdExpectChange<DtPerfectBindSlit>(unit, start, 1, {{"Fold", 0}},
+    PdCoreData const start = PdWithValues(
+        PdUnboundRecord(),
+        {PdV<DtFold>(PdFold_e::kZFold), PdV<DtPerfectBindTray>(PdPerfectBindTray_e::kPBTray)});
+    PdExpectChange<DtPerfectBindSlit>(
+        unit, start, 1,
+        {PdV<DtFold>(PdFold_e::kNone), PdV<DtPerfectBindTray>(PdPerfectBindTray_e::kTray1)});
+    PdExpectChange<DtPerfectBindSlit>(unit, start, 1, {PdV<DtFold>(PdFold_e::kNone)},
                                       {nullptr, {"PerfectBindTray"}});
-    PdExpectChange<DtPerfectBindSlit>(unit, PdWithValues(start, {{"PerfectBindSlit", 1}}), 0, {});
+    PdExpectChange<DtPerfectBindSlit>(
+        unit, PdWithValues(start, {PdV<DtPerfectBindSlit>(PdPerfectBindSlit_e::kTrue)}), 0, {});
 }
 
 using TabHold = PdHoldOtherRuleBodies<DtTab1Tray, DtTab2Tray>;
@@ -92,24 +102,26 @@ using TabHold = PdHoldOtherRuleBodies<DtTab1Tray, DtTab2Tray>;
 // A tab tray on trays 3 to 5 takes an envelope type back; trays 1, 2 and the bypass tray meet
 // no rule.
 PD_RULE_TEST(TabTrayRules, TabsComeFromNoEnvelopeTray, TabHold) {
-    PdCoreData const envelopes = PdWithValues(PdUnboundRecord(), {{"MediaTypeTray1", sc_nEnvelope},
-                                                                  {"MediaTypeTray3", sc_nEnvelope},
-                                                                  {"MediaTypeTray4", sc_nEnvelope},
-                                                                  {"MediaTypeTray5", sc_nEnvelope},
-                                                                  {"MediaTypeMBT", sc_nEnvelope}});
+    PdCoreData const envelopes =
+        PdWithValues(PdUnboundRecord(), {PdV<DtMediaTypeTray1>(PdMediaTypeTray1_e::kEnvelope),
+                                         PdV<DtMediaTypeTray3>(PdMediaTypeTray3_e::kEnvelope),
+                                         PdV<DtMediaTypeTray4>(PdMediaTypeTray4_e::kEnvelope),
+                                         PdV<DtMediaTypeTray5>(PdMediaTypeTray5_e::kEnvelope),
+                                         PdV<DtMediaTypeMBT>(PdMediaTypeMBT_e::kEnvelope)});
     struct Case {
         unsigned int tray;
         Expected expected;
     };
     Case const cases[] = {{0, {}},
                           {1, {}},
-                          {2, {{"MediaTypeTray3", 0}}},
-                          {3, {{"MediaTypeTray4", 0}}},
-                          {4, {{"MediaTypeTray5", 0}}},
+                          {2, {PdV<DtMediaTypeTray3>(PdMediaTypeTray3_e::kNoSet)}},
+                          {3, {PdV<DtMediaTypeTray4>(PdMediaTypeTray4_e::kNoSet)}},
+                          {4, {PdV<DtMediaTypeTray5>(PdMediaTypeTray5_e::kNoSet)}},
                           {5, {}}};
     for (Case const& c : cases) {
         SCOPED_TRACE("tab tray " + std::to_string(c.tray));
-        PdCoreData const start = PdWithValues(envelopes, {{"Tab1Tray", 5}, {"Tab2Tray", 5}});
+        PdCoreData const start = PdWithValues(
+            envelopes, {PdV<DtTab1Tray>(PdTab1Tray_e::kMBT), PdV<DtTab2Tray>(PdTab2Tray_e::kMBT)});
         PdExpectChange<DtTab1Tray>(unit, start, c.tray, c.expected);
         PdExpectChange<DtTab2Tray>(unit, start, c.tray, c.expected);
         PdExpectChange<DtTab2Tray>(

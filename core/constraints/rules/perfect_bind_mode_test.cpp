@@ -38,7 +38,7 @@ struct Row {
     Values froms;
     PdCaseNumber to;
     PdInstallableOptions const* options = nullptr;
-    std::vector<std::pair<char const*, PdCaseNumber>> start = {};
+    std::vector<PdCaseValue> start = {};
 };
 
 // Rows 1 to 34 but the forced ones (20, 21, 29, 30), in the table's order.
@@ -101,14 +101,14 @@ std::vector<Row> const sc_rows = {
      {1, 2},
      0,
      &kPerfect_bind_mode_postInserter,
-     {{"PerfectBindTray", PdPerfectBindTray_e::kPBTray}}},
+     {PdV<DtPerfectBindTray>(PdPerfectBindTray_e::kPBTray)}},
     {"28 blank cover: post-inserter back cover goes with a post inserter",
      {PdPerfectBindMode_e::kBlank},
      "PIBackCoverTray",
      {1, 2},
      0,
      &kPerfect_bind_mode_postInserter,
-     {{"PerfectBindTray", PdPerfectBindTray_e::kPBTray}}},
+     {PdV<DtPerfectBindTray>(PdPerfectBindTray_e::kPBTray)}},
     {"31 no cover crease without binding",
      {PdPerfectBindMode_e::kNone},
      "PerfectBindCrease",
@@ -127,9 +127,11 @@ PD_RULE_TEST(PerfectBindModeRules, TableATakesBackWhatABoundBookCannotHave, Perf
                 SCOPED_TRACE(std::string(row.what) + ", mode " + std::to_string(PdNumberOf(mode)) +
                              ", from " + std::to_string(from));
                 PdCoreData start = PdWithValues(PdUnboundRecord(), row.start);
-                start = PdWithValues(start, {{row.target, from}});
-                PdExpectChange<DtPerfectBindMode>(unit, start, mode, {{row.target, row.to}},
-                                                  {row.options});
+                start = PdWithNamedValue(start, row.target, from);
+                PdExpectChange<DtPerfectBindMode>(
+                    unit, start, mode,
+                    {PdCaseValue::OfWalked(*PdFindCoreDataMember(row.target), row.to)},
+                    {row.options});
                 PdExpectChange<DtPerfectBindMode>(unit, start, mode, {},
                                                   {row.options, {row.target}});
             }
@@ -143,59 +145,64 @@ PD_RULE_TEST(PerfectBindModeRules, ForcedRowsSetAlsoOnTheStack, PerfectBindModeH
     struct Case {
         char const* what;
         PdPerfectBindMode_e mode;
-        std::vector<std::pair<char const*, PdCaseNumber>> start;
+        std::vector<PdCaseValue> start;
         char const* target;
         PdCaseNumber to;  // -1: the target keeps its value
-        std::vector<std::pair<char const*, PdCaseNumber>> others = {};
+        std::vector<PdCaseValue> others = {};
     };
     Case const cases[] = {
         {"20 post-inserter front cover: the binder's cover tray",
          PdPerfectBindMode_e::kBlank,
-         {{"PIFrontCoverTray", 1}, {"PerfectBindTray", 2}},
+         {PdV<DtPIFrontCoverTray>(PdPIFrontCoverTray_e::kPITray1),
+          PdV<DtPerfectBindTray>(PdPerfectBindTray_e::kTray3)},
          "PerfectBindTray",
          8},
         {"21 post-inserter back cover: the binder's cover tray",
          PdPerfectBindMode_e::kBlank,
-         {{"PIBackCoverTray", 2}, {"PerfectBindTray", 5}},
+         {PdV<DtPIBackCoverTray>(PdPIBackCoverTray_e::kPITray2),
+          PdV<DtPerfectBindTray>(PdPerfectBindTray_e::kMBT)},
          "PerfectBindTray",
          8},
         {"20 only for a blank cover (a printed one takes the post-inserter cover back)",
          PdPerfectBindMode_e::k2In1,
-         {{"PIFrontCoverTray", 1}, {"PerfectBindTray", 2}},
+         {PdV<DtPIFrontCoverTray>(PdPIFrontCoverTray_e::kPITray1),
+          PdV<DtPerfectBindTray>(PdPerfectBindTray_e::kTray3)},
          "PerfectBindTray",
          -1,
-         {{"PIFrontCoverTray", 0}}},
+         {PdV<DtPIFrontCoverTray>(PdPIFrontCoverTray_e::kNone)}},
         {"29 no binding: the full spine",
          PdPerfectBindMode_e::kNone,
-         {{"PerfectBindTrimSpine", 50000}},
+         {PdV<DtPerfectBindTrimSpine>(50000)},
          "PerfectBindTrimSpine",
          100000},
         {"30 one in one without a crease: the full spine",
          PdPerfectBindMode_e::k1In1Land,
-         {{"PerfectBindTrimSpine", 50000}},
+         {PdV<DtPerfectBindTrimSpine>(50000)},
          "PerfectBindTrimSpine",
          100000},
         {"30 blank cover without a crease: the full spine",
          PdPerfectBindMode_e::kBlank,
-         {{"PerfectBindTrimSpine", 20000}},
+         {PdV<DtPerfectBindTrimSpine>(20000)},
          "PerfectBindTrimSpine",
          100000},
         {"30 not with a cover crease",
          PdPerfectBindMode_e::kBlank,
-         {{"PerfectBindTrimSpine", 20000}, {"PerfectBindCrease", 1}},
+         {PdV<DtPerfectBindTrimSpine>(20000),
+          PdV<DtPerfectBindCrease>(PdPerfectBindCrease_e::kSpine)},
          "PerfectBindTrimSpine",
          -1},
         {"30 not for two in one",
          PdPerfectBindMode_e::k2In1,
-         {{"PerfectBindTrimSpine", 20000}},
+         {PdV<DtPerfectBindTrimSpine>(20000)},
          "PerfectBindTrimSpine",
          -1},
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(c.what);
         PdCoreData const start = PdWithValues(PdUnboundRecord(), c.start);
-        std::vector<std::pair<char const*, PdCaseNumber>> expected = c.others;
-        if (c.to >= 0) expected.push_back({c.target, c.to});
+        std::vector<PdCaseValue> expected = c.others;
+        if (c.to >= 0)
+            expected.push_back(PdCaseValue::OfWalked(*PdFindCoreDataMember(c.target), c.to));
         PdExpectChange<DtPerfectBindMode>(unit, start, c.mode, expected);
         PdExpectChange<DtPerfectBindMode>(unit, start, c.mode, expected, {nullptr, {c.target}});
     }
@@ -204,22 +211,30 @@ PD_RULE_TEST(PerfectBindModeRules, ForcedRowsSetAlsoOnTheStack, PerfectBindModeH
 // The Part's own examples: what stays and what goes.
 PD_RULE_TEST(PerfectBindModeRules, WhatABoundBookKeeps, PerfectBindModeHold) {
     PdAllowEverySizeAndMedium const allowed;
-    PdCoreData const finished =
-        PdWithValues(PdUnboundRecord(),
-                     {{"Staple", 4}, {"Punch", 2}, {"FrontCoverTray", 3}, {"PerfectBindTray", 7}});
+    PdCoreData const finished = PdWithValues(
+        PdUnboundRecord(), {PdV<DtStaple>(PdStaple_e::k2Staples), PdV<DtPunch>(PdPunch_e::k3Holes),
+                            PdV<DtFrontCoverTray>(PdFrontCoverTray_e::kTray3),
+                            PdV<DtPerfectBindTray>(PdPerfectBindTray_e::kPITray2)});
     PdExpectChange<DtPerfectBindMode>(
         unit, finished, PdPerfectBindMode_e::k1In1Port,
-        {{"Staple", 0}, {"Punch", 0}, {"FrontCoverTray", 0}, {"PerfectBindTray", 0}});
-    PdCoreData const blankCover = PdWithValues(
-        PdUnboundRecord(),
-        {{"FrontCoverTray", 3}, {"PIFrontCoverTray", 1}, {"PerfectBindTray", 1}, {"Staple", 1}});
+        {PdV<DtStaple>(PdStaple_e::kNone), PdV<DtPunch>(PdPunch_e::kNone),
+         PdV<DtFrontCoverTray>(PdFrontCoverTray_e::kNone),
+         PdV<DtPerfectBindTray>(PdPerfectBindTray_e::kTray1)});
+    PdCoreData const blankCover =
+        PdWithValues(PdUnboundRecord(), {PdV<DtFrontCoverTray>(PdFrontCoverTray_e::kTray3),
+                                         PdV<DtPIFrontCoverTray>(PdPIFrontCoverTray_e::kPITray1),
+                                         PdV<DtPerfectBindTray>(PdPerfectBindTray_e::kTray2),
+                                         PdV<DtStaple>(PdStaple_e::k1StapleLeft)});
     PdExpectChange<DtPerfectBindMode>(
         unit, blankCover, PdPerfectBindMode_e::kBlank,
-        {{"PerfectBindTray", 8}, {"PIFrontCoverTray", 0}, {"Staple", 0}},
+        {PdV<DtPerfectBindTray>(PdPerfectBindTray_e::kPBTray),
+         PdV<DtPIFrontCoverTray>(PdPIFrontCoverTray_e::kNone), PdV<DtStaple>(PdStaple_e::kNone)},
         {&kPerfect_bind_mode_postInserter});
-    for (auto const& kept : std::vector<std::pair<char const*, long long>>{
-             {"Fold", 2}, {"OutputBin", 6}, {"OutputBin", 12}, {"PerfectBindGlossy", 1}}) {
-        SCOPED_TRACE(kept.first);
+    for (auto const& kept : std::vector<PdCaseValue>{
+             PdV<DtFold>(PdFold_e::kZFold), PdV<DtOutputBin>(PdOutputBin_e::kMultiFoldMain),
+             PdV<DtOutputBin>(PdOutputBin_e::kThirdPartyFinisher),
+             PdV<DtPerfectBindGlossy>(PdPerfectBindGlossy_e::kTrue)}) {
+        SCOPED_TRACE(kept.Name());
         PdExpectChange<DtPerfectBindMode>(unit, PdWithValues(PdUnboundRecord(), {kept}),
                                           PdPerfectBindMode_e::k2In1, {});
     }
@@ -235,13 +250,13 @@ PD_RULE_TEST(PerfectBindModeRules, PageSizeRepairedForEveryBoundMode, PerfectBin
                 PdPaperSizeConstraintPerfectBind,
                 {PdForbiddenSize(kTargetA4, PdFeedDir_e::kLongEdge)});
             PdExpectChange<DtPerfectBindMode>(
-                unit, PdWithValues(PdUnboundRecord(), {{"FeedDir", PdFeedDir_e::kLongEdge}}), mode,
-                {{"FeedDir", PdFeedDir_e::kAuto}});
+                unit, PdWithValues(PdUnboundRecord(), {PdV<DtFeedDir>(PdFeedDir_e::kLongEdge)}),
+                mode, {PdV<DtFeedDir>(PdFeedDir_e::kAuto)});
         }
         PdPaperSizeCatalogueOverride const noA4(PdPaperSizeConstraintPerfectBind,
                                                 {PdForbiddenSize(kTargetA4)});
         PdExpectChange<DtPerfectBindMode>(unit, PdUnboundRecord(), mode,
-                                          {{"TargetPaperSize", kTargetA3}});
+                                          {PdV<DtTargetPaperSize>(kTargetA3)});
         PdExpectChange<DtPerfectBindMode>(unit, PdUnboundRecord(), mode, {},
                                           {nullptr, {"TargetPaperSize"}});
     }
@@ -254,13 +269,16 @@ PD_RULE_TEST(PerfectBindModeRules, BodyMediaMoveTheTrayOrGiveUpBinding, PerfectB
     PdMediaCatalogueOverride const noFine(PdMediaDataConstraintPerfectBind,
                                           {PdForbiddenMedium(PdMediaTypeAuto_e::kFine)});
     PdCoreData const start =
-        PdWithValues(PdUnboundRecord(), {{"InputSlot", 2}, {"MediaTypeTray2", 3}});
+        PdWithValues(PdUnboundRecord(), {PdV<DtInputSlot>(PdInputSlot_e::kTray2),
+                                         PdV<DtMediaTypeTray2>(PdMediaTypeTray2_e::kFine)});
     PdExpectChange<DtPerfectBindMode>(unit, start, PdPerfectBindMode_e::k1In1Land,
-                                      {{"InputSlot", 0}});
+                                      {PdV<DtInputSlot>(PdInputSlot_e::kAuto)});
     PdExpectChange<DtPerfectBindMode>(unit, start, PdPerfectBindMode_e::k1In1Land,
-                                      {{"PerfectBindMode", 0}}, {nullptr, {"InputSlot"}});
+                                      {PdV<DtPerfectBindMode>(PdPerfectBindMode_e::kNone)},
+                                      {nullptr, {"InputSlot"}});
     PdExpectChange<DtPerfectBindMode>(unit, start, PdPerfectBindMode_e::k3In1,
-                                      {{"PerfectBindMode", 0}}, {nullptr, {"MediaTypeTray2"}});
+                                      {PdV<DtPerfectBindMode>(PdPerfectBindMode_e::kNone)},
+                                      {nullptr, {"MediaTypeTray2"}});
 }
 
 // B3: cover tray media that fail the creased cover's list first take the crease back.
@@ -269,12 +287,14 @@ PD_RULE_TEST(PerfectBindModeRules, CoverTrayMediaTakeTheCreaseBack, PerfectBindM
     PdMediaCatalogueOverride const noFine(PdMediaDataConstraintPerfectBindTrayCrease,
                                           {PdForbiddenMedium(PdMediaTypeAuto_e::kFine)});
     PdCoreData const start =
-        PdWithValues(PdUnboundRecord(),
-                     {{"PerfectBindCrease", 1}, {"MediaTypeTray1", 3}, {"PerfectBindTray", 0}});
+        PdWithValues(PdUnboundRecord(), {PdV<DtPerfectBindCrease>(PdPerfectBindCrease_e::kSpine),
+                                         PdV<DtMediaTypeTray1>(PdMediaTypeTray1_e::kFine),
+                                         PdV<DtPerfectBindTray>(PdPerfectBindTray_e::kTray1)});
     PdExpectChange<DtPerfectBindMode>(unit, start, PdPerfectBindMode_e::k2In1,
-                                      {{"PerfectBindCrease", 0}});
+                                      {PdV<DtPerfectBindCrease>(PdPerfectBindCrease_e::kNone)});
     PdExpectChange<DtPerfectBindMode>(unit, start, PdPerfectBindMode_e::k2In1,
-                                      {{"PerfectBindTray", 1}}, {nullptr, {"PerfectBindCrease"}});
+                                      {PdV<DtPerfectBindTray>(PdPerfectBindTray_e::kTray2)},
+                                      {nullptr, {"PerfectBindCrease"}});
 }
 
 using CompanionHold =
@@ -316,8 +336,10 @@ PD_RULE_TEST(PerfectBindCompanionRules, CoverChoicesPullTheModeAlong, CompanionH
          0, PdPerfectBindMode_e::kNone},
     };
     for (Case const& c : cases) {
-        PdCoreData core = PdWithValues(PdUnboundRecord(), {{"PerfectBindMode", c.modeBefore},
-                                                           {"PerfectBindCrease", c.crease}});
+        PdCoreData core = PdWithValues(
+            PdUnboundRecord(),
+            {PdV<DtPerfectBindMode>(c.modeBefore),
+             PdV<DtPerfectBindCrease>(PdValueOfNumber<DtPerfectBindCrease>(c.crease))});
         PdCoreData const before = core;
         std::list<PdDataTraitReference> changed;
         PdConstrainedSetExParams params(changed, nullptr, core);
@@ -341,7 +363,7 @@ TEST(PerfectBindChains, GlossyCoverAndBackToBlank) {
         PdRunFinishingChange<DtPerfectBindMode>(glossy, PdPerfectBindMode_e::kBlank);
     EXPECT_EQ(blank.Member<DtPerfectBindGlossy>().Val(), 0U);
     PdCoreData const spine = PdRunFinishingChange<DtPerfectBindMode>(
-        PdWithValues(start, {{"PerfectBindTrimSpine", 50000}}), PdPerfectBindMode_e::kNone);
+        PdWithValues(start, {PdV<DtPerfectBindTrimSpine>(50000)}), PdPerfectBindMode_e::kNone);
     EXPECT_EQ(spine.Member<DtPerfectBindTrimSpine>().Val(), 100000U);
 }
 

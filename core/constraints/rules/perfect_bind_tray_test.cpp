@@ -42,21 +42,23 @@ private:
 
 // Every paper tray and the bypass tray hold "Fine" paper.
 PdCoreData AllTraysFine(PdCoreData const& start) {
-    return PdWithValues(start, {{"MediaTypeTray1", kPerfect_bind_tray_nFine},
-                                {"MediaTypeTray2", kPerfect_bind_tray_nFine},
-                                {"MediaTypeTray3", kPerfect_bind_tray_nFine},
-                                {"MediaTypeTray4", kPerfect_bind_tray_nFine},
-                                {"MediaTypeTray5", kPerfect_bind_tray_nFine},
-                                {"MediaTypeMBT", kPerfect_bind_tray_nFine}});
+    return PdWithValues(start, {PdV<DtMediaTypeTray1>(PdMediaTypeTray1_e::kFine),
+                                PdV<DtMediaTypeTray2>(PdMediaTypeTray2_e::kFine),
+                                PdV<DtMediaTypeTray3>(PdMediaTypeTray3_e::kFine),
+                                PdV<DtMediaTypeTray4>(PdMediaTypeTray4_e::kFine),
+                                PdV<DtMediaTypeTray5>(PdMediaTypeTray5_e::kFine),
+                                PdV<DtMediaTypeMBT>(PdMediaTypeMBT_e::kFine)});
 }
 
 // The tray stored for a request, by the choice of a suitable tray and the binder's tray.
 PD_RULE_TEST(PerfectBindTrayRules, TheRequestBecomesASuitableTray, PerfectBindTrayHold) {
     FineRefused const refused(false);
-    PdCoreData const tray3Fine = PdWithValues(
-        PdUnboundRecord(), {{"MediaTypeTray3", kPerfect_bind_tray_nFine}, {"PerfectBindTray", 4}});
+    PdCoreData const tray3Fine =
+        PdWithValues(PdUnboundRecord(), {PdV<DtMediaTypeTray3>(PdMediaTypeTray3_e::kFine),
+                                         PdV<DtPerfectBindTray>(PdPerfectBindTray_e::kTray5)});
     PdCoreData const noneSuits = AllTraysFine(tray3Fine);
-    PdCoreData const creased = PdWithValues(noneSuits, {{"PerfectBindCrease", 1}});
+    PdCoreData const creased =
+        PdWithValues(noneSuits, {PdV<DtPerfectBindCrease>(PdPerfectBindCrease_e::kSpine)});
     struct Case {
         char const* what;
         PdCoreData start;
@@ -130,8 +132,9 @@ PD_RULE_TEST(PerfectBindTrayRules, TheRequestBecomesASuitableTray, PerfectBindTr
 // a nested entry, so the panels' request is chosen too.
 PD_RULE_TEST(PerfectBindTrayRules, ThePanelsRequestIsChosenToo, PerfectBindTrayHold) {
     FineRefused const refused(false);
-    PdCoreData const tray3Fine = PdWithValues(
-        PdUnboundRecord(), {{"MediaTypeTray3", kPerfect_bind_tray_nFine}, {"PerfectBindTray", 4}});
+    PdCoreData const tray3Fine =
+        PdWithValues(PdUnboundRecord(), {PdV<DtMediaTypeTray3>(PdMediaTypeTray3_e::kFine),
+                                         PdV<DtPerfectBindTray>(PdPerfectBindTray_e::kTray5)});
     for (PdRulePath const path : kRulePaths) {
         PdCoreData const after =
             PdRunOnPath<DtPerfectBindTray>(path, tray3Fine, PdPerfectBindTray_e::kTray3);
@@ -153,11 +156,12 @@ PD_RULE_TEST(PerfectBindTrayRules, PrintedCoversOnlyFromTheirTrays, PerfectBindT
               PdPerfectBindMode_e::k3In1}) {
             SCOPED_TRACE("tray " + std::to_string(PdNumberOf(tray)) + ", mode " +
                          std::to_string(PdNumberOf(mode)));
-            PdCoreData const start = PdWithValues(PdUnboundRecord(), {{"PerfectBindMode", mode}});
+            PdCoreData const start =
+                PdWithValues(PdUnboundRecord(), {PdV<DtPerfectBindMode>(mode)});
             bool const blank =
                 tray != PdPerfectBindTray_e::kMBT && mode != PdPerfectBindMode_e::kBlank;
-            std::vector<std::pair<char const*, PdCaseNumber>> expected;
-            if (blank) expected.push_back({"PerfectBindMode", PdPerfectBindMode_e::kBlank});
+            std::vector<PdCaseValue> expected;
+            if (blank) expected.push_back(PdV<DtPerfectBindMode>(PdPerfectBindMode_e::kBlank));
             PdExpectChange<DtPerfectBindTray>(unit, start, tray, expected);
             PdExpectChange<DtPerfectBindTray>(unit, start, tray, {},
                                               {nullptr, {"PerfectBindMode"}});
@@ -169,14 +173,15 @@ PD_RULE_TEST(PerfectBindTrayRules, PrintedCoversOnlyFromTheirTrays, PerfectBindT
 PD_RULE_TEST(PerfectBindTrayRules, CoverMediaTakeTheCreaseOrTheTrayMediaBack, PerfectBindTrayHold) {
     FineRefused const refused(true);
     PdCoreData const start =
-        PdWithValues(PdUnboundRecord(), {{"PerfectBindMode", PdPerfectBindMode_e::k2In1},
-                                         {"PerfectBindCrease", 1},
-                                         {"MediaTypeTray3", kPerfect_bind_tray_nFine},
-                                         {"MediaWeightTray3", 3}});
+        PdWithValues(PdUnboundRecord(), {PdV<DtPerfectBindMode>(PdPerfectBindMode_e::k2In1),
+                                         PdV<DtPerfectBindCrease>(PdPerfectBindCrease_e::kSpine),
+                                         PdV<DtMediaTypeTray3>(PdMediaTypeTray3_e::kFine),
+                                         PdV<DtMediaWeightTray3>(PdMediaWeightTray3_e::kThick2)});
     PdExpectChange<DtPerfectBindTray>(unit, start, PdPerfectBindTray_e::kTray3,
-                                      {{"PerfectBindCrease", 0}});
+                                      {PdV<DtPerfectBindCrease>(PdPerfectBindCrease_e::kNone)});
     PdExpectChange<DtPerfectBindTray>(unit, start, PdPerfectBindTray_e::kTray3,
-                                      {{"MediaTypeTray3", 0}, {"MediaWeightTray3", 0}},
+                                      {PdV<DtMediaTypeTray3>(PdMediaTypeTray3_e::kNoSet),
+                                       PdV<DtMediaWeightTray3>(PdMediaWeightTray3_e::kNoSet)},
                                       {nullptr, {"PerfectBindTray", "PerfectBindCrease"}});
 }
 
@@ -185,27 +190,29 @@ PD_RULE_TEST(PerfectBindTrayRules, CoverMediaTakeTheCreaseOrTheTrayMediaBack, Pe
 PD_RULE_TEST(PerfectBindTrayRules, OtherCoversAndTheBindersTray, PerfectBindTrayHold) {
     PdAllowEverySizeAndMedium const allowed;
     PdCoreData const covers =
-        PdWithValues(PdUnboundRecord(), {{"PerfectBindMode", PdPerfectBindMode_e::kBlank},
-                                         {"FrontCoverTray", 2},
-                                         {"BackCoverTray", 6},
-                                         {"PIFrontCoverTray", 1},
-                                         {"PIBackCoverTray", 2}});
-    std::vector<std::pair<char const*, PdCaseNumber>> const allOff = {{"FrontCoverTray", 0},
-                                                                      {"BackCoverTray", 0},
-                                                                      {"PIFrontCoverTray", 0},
-                                                                      {"PIBackCoverTray", 0}};
+        PdWithValues(PdUnboundRecord(), {PdV<DtPerfectBindMode>(PdPerfectBindMode_e::kBlank),
+                                         PdV<DtFrontCoverTray>(PdFrontCoverTray_e::kTray2),
+                                         PdV<DtBackCoverTray>(PdBackCoverTray_e::kMBT),
+                                         PdV<DtPIFrontCoverTray>(PdPIFrontCoverTray_e::kPITray1),
+                                         PdV<DtPIBackCoverTray>(PdPIBackCoverTray_e::kPITray2)});
+    std::vector<PdCaseValue> const allOff = {PdV<DtFrontCoverTray>(PdFrontCoverTray_e::kNone),
+                                             PdV<DtBackCoverTray>(PdBackCoverTray_e::kNone),
+                                             PdV<DtPIFrontCoverTray>(PdPIFrontCoverTray_e::kNone),
+                                             PdV<DtPIBackCoverTray>(PdPIBackCoverTray_e::kNone)};
     PdExpectChange<DtPerfectBindTray>(unit, covers, PdPerfectBindTray_e::kTray2, allOff);
     PdExpectChange<DtPerfectBindTray>(unit, covers, PdPerfectBindTray_e::kTray2, allOff,
                                       {nullptr, {"FrontCoverTray"}});
     PdExpectChange<DtPerfectBindTray>(unit, covers, PdPerfectBindTray_e::kPBTray, {});
     PdCoreData const printed =
-        PdWithValues(covers, {{"PerfectBindMode", PdPerfectBindMode_e::k2In1}});
+        PdWithValues(covers, {PdV<DtPerfectBindMode>(PdPerfectBindMode_e::k2In1)});
     PdExpectChange<DtPerfectBindTray>(unit, printed, PdPerfectBindTray_e::kTray2, {});
 
     PdCoreData const finished =
-        PdWithValues(PdUnboundRecord(), {{"PerfectBindCrease", 3}, {"PerfectBindSlit", 1}});
+        PdWithValues(PdUnboundRecord(), {PdV<DtPerfectBindCrease>(PdPerfectBindCrease_e::kBoth),
+                                         PdV<DtPerfectBindSlit>(PdPerfectBindSlit_e::kTrue)});
     PdExpectChange<DtPerfectBindTray>(unit, finished, PdPerfectBindTray_e::kPBTray,
-                                      {{"PerfectBindCrease", 0}, {"PerfectBindSlit", 0}});
+                                      {PdV<DtPerfectBindCrease>(PdPerfectBindCrease_e::kNone),
+                                       PdV<DtPerfectBindSlit>(PdPerfectBindSlit_e::kFalse)});
     PdExpectChange<DtPerfectBindTray>(unit, finished, PdPerfectBindTray_e::kMBT, {});
 }
 

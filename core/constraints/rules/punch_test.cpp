@@ -22,11 +22,11 @@ PdInstallableOptions const kUnknownModels = PdPunchUnitAndStapler(200, 201);
 
 // Punched otherwise (or not) before the change, the target at `from`.
 PdCoreData PunchStartOf(PdRowCase const& c) {
-    return PdWithValues(PdCoreDataBuilder()
-                            .Set<DtPunch>(PdValueOfNumber<DtPunch>(c.value == 0 ? 1 : 0))
-                            .Set<DtBinding>(PdBinding_e::kLeft)
-                            .Build(),
-                        {{c.target, c.from}});
+    return PdWithNamedValue(PdCoreDataBuilder()
+                                .Set<DtPunch>(PdValueOfNumber<DtPunch>(c.value == 0 ? 1 : 0))
+                                .Set<DtBinding>(PdBinding_e::kLeft)
+                                .Build(),
+                            c.target, c.from);
 }
 
 TEST(PunchRule, RowsTakeBackWhatPunchingExcludes) {

@@ -95,10 +95,10 @@ PD_RULE_TEST(ResolutionRules, AnyFormNumberButNoneIsChosen, ResolutionHold) {
                                      .Set<DtJobFormResolution>(PdValueOfNumber<DtJobFormResolution>(
                                          PdResolution_e::k600dpi))
                                      .Build();
-        PdCheckRuleCase<DtResolution>(
-            start, PdResolution_e::k1200dpi,
-            PdWith(start, {PdV<DtJobForm>(PdValueOfNumber<DtJobForm>(kNoForm))}),
-            PdMembers<DtJobForm>(), unit);
+        PdCheckRuleCase<DtResolution>(start, PdResolution_e::k1200dpi,
+                                      PdWith(start, {PdV<DtJobForm>(PdValueOfNumber<DtJobForm>(
+                                                        PdValueOfNumber<DtJobForm>(kNoForm)))}),
+                                      PdMembers<DtJobForm>(), unit);
     }
 }
 

@@ -88,13 +88,13 @@ TEST(RingBindingRule, RowsTakeBackWhatRingBindingExcludes) {
     };
     for (PdRowCase const& c : cases) {
         SCOPED_TRACE(c.what);
-        PdCoreData const start =
-            PdWithValues(PdCoreDataBuilder()
-                             .Set<DtRingBinding>(c.value == kRing_binding_nOn ? kRing_binding_nOff
-                                                                              : kRing_binding_nOn)
-                             .Set<DtLayout>(PdLayout_e::kNone)
-                             .Build(),
-                         {{c.target, c.from}});
+        PdCoreData const start = PdWithNamedValue(
+            PdCoreDataBuilder()
+                .Set<DtRingBinding>(c.value == kRing_binding_nOn ? kRing_binding_nOff
+                                                                 : kRing_binding_nOn)
+                .Set<DtLayout>(PdLayout_e::kNone)
+                .Build(),
+            c.target, c.from);
         PdCheckRowCase<DtRingBinding>(start, c.value, c.target, c.from, c.to, c.options);
     }
 }

@@ -17,7 +17,7 @@ TEST(ScreenRules, ErrorDiffusionTakesTextAndGraphicsAlong) {
              .Build(),
          PdSetBy<DtScreenTypeImage>(PdScreenTypeImage_e::kError),
          "ToneCurveTextGraphics ScreenTypeImage ScreenTypeTextGraphics",
-         {{"ScreenTypeTextGraphics", 2}},
+         {PdV<DtScreenTypeTextGraphics>(PdScreenTypeTextGraphics_e::kSameAsImage)},
          "_SAMEASIMAGE"},
         {"text and graphics screen of their own",
          PdCoreDataBuilder()
@@ -26,7 +26,7 @@ TEST(ScreenRules, ErrorDiffusionTakesTextAndGraphicsAlong) {
              .Build(),
          PdSetBy<DtScreenTypeTextGraphics>(PdScreenTypeTextGraphics_e::kDot1),
          "ScreenTypeImage ScreenTypeTextGraphics",
-         {{"ScreenTypeImage", 0}}},
+         {PdV<DtScreenTypeImage>(PdScreenTypeImage_e::kDot1)}},
         {"tone curve of their own",
          PdCoreDataBuilder()
              .Set<DtScreenTypeImage>(PdScreenTypeImage_e::kError)
@@ -35,7 +35,7 @@ TEST(ScreenRules, ErrorDiffusionTakesTextAndGraphicsAlong) {
              .Build(),
          PdSetBy<DtToneCurveTextGraphics>("OFF"),
          "ToneCurveTextGraphics ScreenTypeImage",
-         {{"ScreenTypeImage", 0}},
+         {PdV<DtScreenTypeImage>(PdScreenTypeImage_e::kDot1)},
          "OFF"},
         {"tone curve same as image",
          PdCoreDataBuilder()
@@ -45,7 +45,7 @@ TEST(ScreenRules, ErrorDiffusionTakesTextAndGraphicsAlong) {
              .Build(),
          PdSetBy<DtToneCurveTextGraphics>("_SAMEASIMAGE"),
          "ToneCurveTextGraphics",
-         {{"ScreenTypeImage", 2}},
+         {PdV<DtScreenTypeImage>(PdScreenTypeImage_e::kError)},
          "_SAMEASIMAGE"},
     };
     for (PdRuleCase const& c : cases) PdRunRuleCase(c);

@@ -11,7 +11,7 @@ namespace {
 
 using SeparationHold = PdHoldOtherRuleBodies<DtSeparation>;
 
-constexpr PdCaseNumber kSeparation_nOn = PdSeparation_e::kTrue;
+constexpr PdSeparation_e kSeparation_nOn = PdSeparation_e::kTrue;
 constexpr PdCaseNumber kSeparation_nOff = PdSeparation_e::kFalse;
 
 // A one-sided colour job, so that only the row under test acts.
@@ -23,29 +23,28 @@ PdCoreData ColorJob() {
 }
 
 PD_RULE_TEST(SeparationRule, EdgeCases, SeparationHold) {
-    PdCheckChanges<DtSeparation>(ColorJob(),
-                                 {{"grey scale becomes colour",
-                                   {{"ColorMode", PdColorMode_e::kGrayScale}},
-                                   kSeparation_nOn,
-                                   {{"ColorMode", PdColorMode_e::kColor}}},
-                                  {"colour stays", {}, kSeparation_nOn, {}},
-                                  {"Z-fold ends",
-                                   {{"Fold", PdFold_e::kZFold}},
-                                   kSeparation_nOn,
-                                   {{"Fold", PdFold_e::kNone}}},
-                                  {"a colour mode being set stays as it was set",
-                                   {{"ColorMode", PdColorMode_e::kGrayScale}},
-                                   kSeparation_nOn,
-                                   {},
-                                   {nullptr, {"ColorMode"}}},
-                                  {"off changes nothing else",
-                                   {{"Separation", kSeparation_nOn},
-                                    {"ColorMode", PdColorMode_e::kAuto},
-                                    {"Duplex", PdDuplex_e::kTrue},
-                                    {"Layout", PdLayout_e::kBooklet}},
-                                   kSeparation_nOff,
-                                   {}}},
-                                 unit);
+    PdCheckChanges<DtSeparation>(
+        ColorJob(),
+        {{"grey scale becomes colour",
+          {PdV<DtColorMode>(PdColorMode_e::kGrayScale)},
+          kSeparation_nOn,
+          {PdV<DtColorMode>(PdColorMode_e::kColor)}},
+         {"colour stays", {}, kSeparation_nOn, {}},
+         {"Z-fold ends",
+          {PdV<DtFold>(PdFold_e::kZFold)},
+          kSeparation_nOn,
+          {PdV<DtFold>(PdFold_e::kNone)}},
+         {"a colour mode being set stays as it was set",
+          {PdV<DtColorMode>(PdColorMode_e::kGrayScale)},
+          kSeparation_nOn,
+          {},
+          {nullptr, {"ColorMode"}}},
+         {"off changes nothing else",
+          {PdV<DtSeparation>(kSeparation_nOn), PdV<DtColorMode>(PdColorMode_e::kAuto),
+           PdV<DtDuplex>(PdDuplex_e::kTrue), PdV<DtLayout>(PdLayout_e::kBooklet)},
+          kSeparation_nOff,
+          {}}},
+        unit);
 }
 
 PD_RULE_TEST(SeparationRule, TakesBackWhatSeparatedOutputCannotHave, SeparationHold) {

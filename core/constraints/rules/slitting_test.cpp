@@ -74,11 +74,11 @@ PD_RULE_TEST(SlitRule, RowsTakeBackWhatSlittingExcludes, SlittingHold) {
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(c.what);
-        PdCoreData const start = PdWithValues(
+        PdCoreData const start = PdWithNamedValue(
             PdA4Job()
                 .Set<DtSlit>(c.value == PdSlit_e::kOff ? PdSlit_e::kAll : PdSlit_e::kOff)
                 .Build(),
-            {{c.target, c.from}});
+            c.target, c.from);
         PdCheckRowCaseOrChain<DtSlit>(unit, start, c.value, c.target, c.from, c.to, c.options);
     }
 }
@@ -108,7 +108,7 @@ PD_RULE_TEST(SlitRule, FourPositionStitchingFitsItsList, SlittingHold) {
         SCOPED_TRACE(g.what);
         PdCheckSizeRepairs<DtSlit>(unit, g.kind,
                                    PdA4Job().Set<DtStitch>(PdStitch_e::k4Positions).Build(),
-                                   {g.slit}, {&PdGetCoreDataMember<DtStitch>(), PdStitch_e::kNone});
+                                   {g.slit}, PdV<DtStitch>(PdStitch_e::kNone));
     }
     // The other list does not apply.
     PdPaperSizeCatalogueOverride const slitList(PdPaperSizeConstraintStitch4PositionsSlit,

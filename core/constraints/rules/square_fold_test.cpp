@@ -70,10 +70,10 @@ PD_RULE_TEST(SquareFoldRules, RowsOfTheFoldAndItsStrength, SquareFoldHold) {
     };
     for (auto const& c : foldCases) {
         SCOPED_TRACE(c.what);
-        PdCoreData const start =
-            PdWithValues(SquareFoldJob(c.value == PdSquareFold_e::kTrue ? PdSquareFold_e::kFalse
-                                                                        : PdSquareFold_e::kTrue),
-                         {{c.target, c.from}});
+        PdCoreData const start = PdWithNamedValue(
+            SquareFoldJob(c.value == PdSquareFold_e::kTrue ? PdSquareFold_e::kFalse
+                                                           : PdSquareFold_e::kTrue),
+            c.target, c.from);
         PdCheckRowCaseOrChain<DtSquareFold>(unit, start, c.value, c.target, c.from, c.to,
                                             c.options);
     }
@@ -96,7 +96,7 @@ PD_RULE_TEST(SquareFoldRules, RowsOfTheFoldAndItsStrength, SquareFoldHold) {
     for (auto const& c : strengthCases) {
         SCOPED_TRACE(c.what);
         PdCoreData const start =
-            PdWithValues(SquareFoldJob(PdSquareFold_e::kFalse), {{c.target, c.from}});
+            PdWithNamedValue(SquareFoldJob(PdSquareFold_e::kFalse), c.target, c.from);
         PdCheckRowCaseOrChain<DtSquareFoldStrength>(unit, start, c.value, c.target, c.from, c.to,
                                                     c.options);
     }

@@ -129,9 +129,9 @@ PD_RULE_TEST(StampRule, SetNumberingTakesBackCutMarksAndTrimLineTogether,
     PdCheckChanges<DtSetNumberingMode>(
         StampsPlain(),
         {{"centre cut marks and a broken trim line",
-          {{"CutMarks", PdCutMarks_e::kCenter}, {"TrimLine", PdTrimLine_e::kBrokenLine}},
+          {PdV<DtCutMarks>(PdCutMarks_e::kCenter), PdV<DtTrimLine>(PdTrimLine_e::kBrokenLine)},
           PdSetNumberingMode_e::kStampFor1stPage,
-          {{"CutMarks", PdCutMarks_e::kOff}, {"TrimLine", PdTrimLine_e::kOff}}}},
+          {PdV<DtCutMarks>(PdCutMarks_e::kOff), PdV<DtTrimLine>(PdTrimLine_e::kOff)}}},
         unit);
 }
 
@@ -173,8 +173,11 @@ void CheckThreeStampRule(StampValues const& own, StampValues const& second,
                 SCOPED_TRACE("layout " + std::to_string(l) + ", " + second.name + " " +
                              std::to_string(secondValue) + ", " + o.what);
                 bool const reverse = l != PdLayout_e::k2Repeat;
-                PdCoreData const base =
-                    PdWithValues(StampsPlain(), {{"Layout", l}, {second.name, secondValue}});
+                PdCoreData const base = PdWithNamedValue(
+                    PdWithValues(
+                        StampsPlain(),
+                        {PdV<DtLayout>(PdValueOfNumber<DtLayout>(static_cast<long long>(l)))}),
+                    second.name, secondValue);
                 for (PdCaseNumber const value : own.values) {
                     for (long long const targetValue : target.values) {
                         bool const allOn = value != 0 && secondValue != 0 && targetValue != 0;
@@ -218,8 +221,8 @@ PD_RULE_TEST(StampRule, PageNumberSwitchesOffTheSetNumber,
 // options change nothing.
 template <typename Outside>
 void CheckOutsideRows(StampNames const& s, bool unit) {
-    PdCoreData const base =
-        PdWithValues(StampsPlain(), {{"Layout", PdLayout_e::kBooklet}, {s.mode, s.ons[0]}});
+    PdCoreData const base = PdWithNamedValue(
+        PdWithValues(StampsPlain(), {PdV<DtLayout>(PdLayout_e::kBooklet)}), s.mode, s.ons[0]);
     std::vector<PdSwitchOffCase> cases = {
         {"the stamp goes on", 1, s.mode, 0, s.outsideMode},
         {"off leaves the stamp off", 0, s.mode, 0, 0},
@@ -236,7 +239,8 @@ void CheckOutsideRows(StampNames const& s, bool unit) {
 
     for (PdCaseNumber const l : kEveryLayout) {
         bool const binds = l == PdLayout_e::kAdhBinding || l == PdLayout_e::kBooklet;
-        PdCoreData const flat = PdWithValues(base, {{"Layout", l}});
+        PdCoreData const flat = PdWithValues(
+            base, {PdV<DtLayout>(PdValueOfNumber<DtLayout>(static_cast<long long>(l)))});
         PdCheckSwitchOff<Outside>(flat, {"ring binding", 1, "RingBinding", 0, binds ? 0 : 1}, unit);
         PdCheckSwitchOff<Outside>(flat, {"off: no ring binding", 0, "RingBinding", 0, 0}, unit);
         PdCheckSwitchOff<Outside>(flat, {"beyond: no ring binding", 2, "RingBinding", 0, 0}, unit);
@@ -289,8 +293,8 @@ using HoldOutsideAndPosition =
 
 template <typename Outside, typename Position>
 void CheckLastChoiceWins(StampNames const& s, bool unit) {
-    PdCoreData const start =
-        PdWithValues(StampsPlain(), {{"Layout", PdLayout_e::kBooklet}, {s.mode, s.outsideMode}});
+    PdCoreData const start = PdWithNamedValue(
+        PdWithValues(StampsPlain(), {PdV<DtLayout>(PdLayout_e::kBooklet)}), s.mode, s.outsideMode);
     PdCoreData const outside = PdRunFinishingChange<Outside>(start, 1);
     PdCoreData const middle = PdRunFinishingChange<Position>(outside, 4);
     PdCoreData const again = PdRunFinishingChange<Outside>(middle, 1);
@@ -316,11 +320,11 @@ using HoldOutsideAndRingBinding =
 PD_RULE_TEST(StampRule, RingBindingRunsItsRules, HoldOutsideAndRingBinding) {
     PdAllowEverySizeAndMedium const allowed;
     PdCheckChanges<DtPageNumberingPrintOnOutside>(
-        PdWithValues(StampsPlain(), {{"PageNumberingMode", PdPageNumberingMode_e::kAllPages}}),
+        PdWithValues(StampsPlain(), {PdV<DtPageNumberingMode>(PdPageNumberingMode_e::kAllPages)}),
         {{"2-in-1 with a corner staple",
-          {{"Layout", PdLayout_e::k2in1}, {"Staple", PdStaple_e::k1Staple}},
+          {PdV<DtLayout>(PdLayout_e::k2in1), PdV<DtStaple>(PdStaple_e::k1Staple)},
           1,
-          {{"RingBinding", PdRingBinding_e::kTrue}, {"Staple", PdStaple_e::kNone}}}},
+          {PdV<DtRingBinding>(PdRingBinding_e::kTrue), PdV<DtStaple>(PdStaple_e::kNone)}}},
         unit);
 }
 

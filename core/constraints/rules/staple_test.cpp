@@ -31,11 +31,11 @@ PdCoreData StapleStartOf(PdRowCase const& c) {
         c.value == PdStaple_e::kNone ? PdStaple_e::k2Staples : PdStaple_e::kNone;
     bool const bCorner =
         c.value == PdStaple_e::k1StapleLeft || c.value == PdStaple_e::k1StapleRight;
-    return PdWithValues(PdCoreDataBuilder()
-                            .Set<DtStaple>(before)
-                            .Set<DtBinding>(bCorner ? PdBinding_e::kTop : PdBinding_e::kLeft)
-                            .Build(),
-                        {{c.target, c.from}});
+    return PdWithNamedValue(PdCoreDataBuilder()
+                                .Set<DtStaple>(before)
+                                .Set<DtBinding>(bCorner ? PdBinding_e::kTop : PdBinding_e::kLeft)
+                                .Build(),
+                            c.target, c.from);
 }
 
 TEST(StapleRule, DirectRowsTakeBackWhatStaplingExcludes) {

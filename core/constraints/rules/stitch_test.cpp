@@ -17,33 +17,36 @@ TEST(StitchRule, AStitchBringsTheOutsideMultiCentreFold) {
     PdFoldCataloguesAllowAll const anything;
     PdFoldCase const cases[] = {
         {"Z-fold inside: outside, then the multi centre fold",
-         {V<DtFold>(PdFold_e::kZFold), V<DtFoldDirection>(PdFoldDirection_e::kInside)},
+         {PdV<DtFold>(PdFold_e::kZFold), PdV<DtFoldDirection>(PdFoldDirection_e::kInside)},
          PdStitch_e::k2Positions,
          Options::kUnknown,
-         {V<DtFoldDirection>(PdFoldDirection_e::kOutside), V<DtFold>(PdFold_e::kMultiCenterFold)}},
+         {PdV<DtFoldDirection>(PdFoldDirection_e::kOutside),
+          PdV<DtFold>(PdFold_e::kMultiCenterFold)}},
         {"no fold, outside",
-         {V<DtFoldDirection>(PdFoldDirection_e::kOutside)},
+         {PdV<DtFoldDirection>(PdFoldDirection_e::kOutside)},
          PdStitch_e::k4Positions,
          Options::kUnknown,
-         {V<DtFold>(PdFold_e::kMultiCenterFold)}},
+         {PdV<DtFold>(PdFold_e::kMultiCenterFold)}},
         {"multi centre fold inside: only the direction",
-         {V<DtFold>(PdFold_e::kMultiCenterFold), V<DtFoldDirection>(PdFoldDirection_e::kInside)},
+         {PdV<DtFold>(PdFold_e::kMultiCenterFold),
+          PdV<DtFoldDirection>(PdFoldDirection_e::kInside)},
          PdStitch_e::k4Positions,
          Options::kUnknown,
-         {V<DtFoldDirection>(PdFoldDirection_e::kOutside), V<DtFold>(PdFold_e::kMultiCenterFold)}},
+         {PdV<DtFoldDirection>(PdFoldDirection_e::kOutside),
+          PdV<DtFold>(PdFold_e::kMultiCenterFold)}},
         {"none ends square folding",
-         {V<DtStitch>(PdStitch_e::k2Positions), V<DtSquareFold>(PdSquareFold_e::kTrue),
-          V<DtFold>(PdFold_e::kLetterFold)},
+         {PdV<DtStitch>(PdStitch_e::k2Positions), PdV<DtSquareFold>(PdSquareFold_e::kTrue),
+          PdV<DtFold>(PdFold_e::kLetterFold)},
          PdStitch_e::kNone,
          Options::kUnknown,
-         {V<DtSquareFold>(PdSquareFold_e::kFalse), V<DtFold>(PdFold_e::kLetterFold),
-          V<DtFoldDirection>(PdFoldDirection_e::kInside)}},
+         {PdV<DtSquareFold>(PdSquareFold_e::kFalse), PdV<DtFold>(PdFold_e::kLetterFold),
+          PdV<DtFoldDirection>(PdFoldDirection_e::kInside)}},
         {"a stitch keeps square folding",
-         {V<DtSquareFold>(PdSquareFold_e::kTrue), V<DtFold>(PdFold_e::kMultiCenterFold),
-          V<DtFoldDirection>(PdFoldDirection_e::kOutside)},
+         {PdV<DtSquareFold>(PdSquareFold_e::kTrue), PdV<DtFold>(PdFold_e::kMultiCenterFold),
+          PdV<DtFoldDirection>(PdFoldDirection_e::kOutside)},
          PdStitch_e::k2Positions,
          Options::kUnknown,
-         {V<DtSquareFold>(PdSquareFold_e::kTrue)}},
+         {PdV<DtSquareFold>(PdSquareFold_e::kTrue)}},
     };
     PdRunFoldCases<DtStitch>(cases);
 }
@@ -53,12 +56,12 @@ TEST(StitchRule, TheDirectionBeingSetOnlyLetsAnOutsideFoldTurn) {
     PdFoldCataloguesAllowAll const anything;
     PdCoreDataMember const* const direction = &PdGetCoreDataMember<DtFoldDirection>();
     for (PdFoldDirection_e const d : {PdFoldDirection_e::kInside, PdFoldDirection_e::kOutside}) {
-        PdFoldSettings const start = {V<DtFold>(PdFold_e::kLetterFold), V<DtFoldDirection>(d)};
+        PdFoldSettings const start = {PdV<DtFold>(PdFold_e::kLetterFold), PdV<DtFoldDirection>(d)};
         PdCoreData const after =
             PdFoldChange<DtStitch>(start, PdStitch_e::k2Positions, Options::kUnknown, direction);
-        PdFoldExpect(after, {V<DtFoldDirection>(d),
-                             V<DtFold>(d == PdFoldDirection_e::kOutside ? PdFold_e::kMultiCenterFold
-                                                                        : PdFold_e::kLetterFold)});
+        PdFoldExpect(after, {PdV<DtFoldDirection>(d), PdV<DtFold>(d == PdFoldDirection_e::kOutside
+                                                                      ? PdFold_e::kMultiCenterFold
+                                                                      : PdFold_e::kLetterFold)});
     }
 }
 
@@ -67,32 +70,33 @@ TEST(StitchRule, EachPatternHoldsTheSizeAgainstItsList) {
     PdFoldCataloguesAllowAll const anything;
     struct Case {
         char const* what;
-        PdCaseNumber stitch, slit;
+        PdStitch_e stitch;
+        PdSlit_e slit;
         PdPaperSizeConstraint_e forbidsA4;
-        PdCaseNumber targetAfter;
+        PdTargetPaperSize_e targetAfter;
     };
     Case const cases[] = {
-        {"two positions", PdStitch_e::k2Positions, 0, PdPaperSizeConstraintStitch2Positions,
-         PdTargetPaperSize_e::kA3},
-        {"four positions' list leaves two positions", PdStitch_e::k2Positions, 0,
+        {"two positions", PdStitch_e::k2Positions, PdSlit_e::kOff,
+         PdPaperSizeConstraintStitch2Positions, PdTargetPaperSize_e::kA3},
+        {"four positions' list leaves two positions", PdStitch_e::k2Positions, PdSlit_e::kOff,
          PdPaperSizeConstraintStitch4Positions, PdTargetPaperSize_e::kAuto},
-        {"four positions", PdStitch_e::k4Positions, 0, PdPaperSizeConstraintStitch4Positions,
-         PdTargetPaperSize_e::kA3},
-        {"four positions slit: its own list", PdStitch_e::k4Positions, 1,
+        {"four positions", PdStitch_e::k4Positions, PdSlit_e::kOff,
+         PdPaperSizeConstraintStitch4Positions, PdTargetPaperSize_e::kA3},
+        {"four positions slit: its own list", PdStitch_e::k4Positions, PdSlit_e::kAll,
          PdPaperSizeConstraintStitch4PositionsSlit, PdTargetPaperSize_e::kA3},
-        {"four positions slit: not the unslit list", PdStitch_e::k4Positions, 1,
+        {"four positions slit: not the unslit list", PdStitch_e::k4Positions, PdSlit_e::kAll,
          PdPaperSizeConstraintStitch4Positions, PdTargetPaperSize_e::kAuto},
-        {"four positions unslit: not the slit list", PdStitch_e::k4Positions, 0,
+        {"four positions unslit: not the slit list", PdStitch_e::k4Positions, PdSlit_e::kOff,
          PdPaperSizeConstraintStitch4PositionsSlit, PdTargetPaperSize_e::kAuto},
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(c.what);
         PdPaperSizeCatalogueOverride const noA4(c.forbidsA4,
                                                 {PdForbiddenSize(PdTargetPaperSize_e::kA4)});
-        PdFoldSettings const start = {V<DtSlit>(c.slit), V<DtFold>(PdFold_e::kMultiCenterFold),
-                                      V<DtFoldDirection>(PdFoldDirection_e::kOutside)};
+        PdFoldSettings const start = {PdV<DtSlit>(c.slit), PdV<DtFold>(PdFold_e::kMultiCenterFold),
+                                      PdV<DtFoldDirection>(PdFoldDirection_e::kOutside)};
         PdFoldExpect(PdFoldChange<DtStitch>(start, c.stitch),
-                     {V<DtTargetPaperSize>(c.targetAfter)});
+                     {PdV<DtTargetPaperSize>(c.targetAfter)});
     }
 }
 
@@ -109,10 +113,11 @@ TEST(StitchRule, FourPositionsKeepTheListTheyBeganWith) {
     PdPaperSizeCatalogueOverride const unslit(
         PdPaperSizeConstraintStitch4Positions,
         {PdForbiddenSize(PdTargetPaperSize_e::kA4), PdForbiddenSize(PdTargetPaperSize_e::kA3)});
-    PdFoldSettings const start = {V<DtSlit>(PdSlit_e::kAll), V<DtFold>(PdFold_e::kMultiCenterFold),
-                                  V<DtFoldDirection>(PdFoldDirection_e::kOutside)};
+    PdFoldSettings const start = {PdV<DtSlit>(PdSlit_e::kAll),
+                                  PdV<DtFold>(PdFold_e::kMultiCenterFold),
+                                  PdV<DtFoldDirection>(PdFoldDirection_e::kOutside)};
     PdFoldExpect(PdFoldChange<DtStitch>(start, PdStitch_e::k4Positions),
-                 {V<DtTargetPaperSize>(PdTargetPaperSize_e::kA3), V<DtSlit>(PdSlit_e::kOff)});
+                 {PdV<DtTargetPaperSize>(PdTargetPaperSize_e::kA3), PdV<DtSlit>(PdSlit_e::kOff)});
 }
 
 TEST(StitchRule, MediaTheStitcherCannotTakeEndTheStitchThenTheCreases) {
@@ -120,39 +125,40 @@ TEST(StitchRule, MediaTheStitcherCannotTakeEndTheStitchThenTheCreases) {
     PdFoldCataloguesAllowAll const anything;
     constexpr unsigned gloss = PdNumberOf(PdMediaTypeTray1_e::kGlossLaser);
     PdCoreDataMember const* const slot = &PdGetCoreDataMember<DtInputSlot>();
-    PdFoldSettings const start = {V<DtInputSlot>(PdInputSlot_e::kTray1), V<DtMediaTypeTray1>(gloss),
-                                  V<DtCrease>(PdCrease_e::k1Piece),
-                                  V<DtFold>(PdFold_e::kMultiCenterFold),
-                                  V<DtFoldDirection>(PdFoldDirection_e::kOutside)};
+    PdFoldSettings const start = {
+        PdV<DtInputSlot>(PdInputSlot_e::kTray1),
+        PdV<DtMediaTypeTray1>(PdMediaTypeTray1_e::kGlossLaser), PdV<DtCrease>(PdCrease_e::k1Piece),
+        PdV<DtFold>(PdFold_e::kMultiCenterFold), PdV<DtFoldDirection>(PdFoldDirection_e::kOutside)};
     {
         SCOPED_TRACE("tray being set: the stitch ends, running its rule again");
         PdMediaCatalogueOverride const stitcher(PdMediaDataConstraintStitch, {{gloss, 11, 14, 2}});
         PdFoldExpect(
             PdFoldChange<DtStitch>(start, PdStitch_e::k2Positions, Options::kUnknown, slot),
-            {V<DtStitch>(PdStitch_e::kNone), V<DtCrease>(PdCrease_e::k1Piece)});
+            {PdV<DtStitch>(PdStitch_e::kNone), PdV<DtCrease>(PdCrease_e::k1Piece)});
     }
     {
         SCOPED_TRACE("the tray may change: automatic tray, stitch kept");
         PdMediaCatalogueOverride const stitcher(PdMediaDataConstraintStitch, {{gloss, 11, 14, 2}});
-        PdFoldExpect(PdFoldChange<DtStitch>(start, PdStitch_e::k4Positions),
-                     {V<DtStitch>(PdStitch_e::k4Positions), V<DtInputSlot>(PdInputSlot_e::kAuto)});
+        PdFoldExpect(
+            PdFoldChange<DtStitch>(start, PdStitch_e::k4Positions),
+            {PdV<DtStitch>(PdStitch_e::k4Positions), PdV<DtInputSlot>(PdInputSlot_e::kAuto)});
     }
     {
         SCOPED_TRACE("creases the stitcher cannot take are turned off");
         PdMediaCatalogueOverride const creases(PdMediaDataConstraintStitchCrease,
                                                {{gloss, 11, 14, 2}});
         PdFoldExpect(PdFoldChange<DtStitch>(start, PdStitch_e::k4Positions),
-                     {V<DtStitch>(PdStitch_e::k4Positions), V<DtCrease>(PdCrease_e::kOff),
-                      V<DtInputSlot>(PdInputSlot_e::kTray1)});
+                     {PdV<DtStitch>(PdStitch_e::k4Positions), PdV<DtCrease>(PdCrease_e::kOff),
+                      PdV<DtInputSlot>(PdInputSlot_e::kTray1)});
     }
 }
 
 // Values beyond the options come only from a record that was not verified.
 TEST(StitchRule, UnknownStitchesMatchNoRow) {
     PdHoldOtherRuleBodies<DtStitch> const hold;
-    PdFoldSettings const start = {V<DtFold>(PdFold_e::kZFold),
-                                  V<DtFoldDirection>(PdFoldDirection_e::kInside),
-                                  V<DtSquareFold>(PdSquareFold_e::kTrue)};
+    PdFoldSettings const start = {PdV<DtFold>(PdFold_e::kZFold),
+                                  PdV<DtFoldDirection>(PdFoldDirection_e::kInside),
+                                  PdV<DtSquareFold>(PdSquareFold_e::kTrue)};
     PdCoreData const after = PdFoldChange<DtStitch>(start, 3);
     EXPECT_EQ(PdDescribeDifferences(PdFoldRecord(start), after), "Stitch");
 }

@@ -12,7 +12,7 @@
 #include "core/constraints/rules/finishing_test_support.h"
 #include "core/constraints/testing/case_number.h"
 
-using PdNamedValues = std::vector<std::pair<char const*, PdCaseNumber>>;
+using PdNamedValues = std::vector<PdCaseValue>;
 
 // One row: the rule's setting takes `value`; `target` goes from `from` to `to` and nothing else
 // changes. A target on the stack keeps `from`, unless the rule sets it `forced` all the same.
@@ -30,11 +30,11 @@ void PdCheckSwitchOff(PdCoreData const& base, PdSwitchOffCase const& c, bool uni
     SCOPED_TRACE(std::string(c.what) + " (" + std::to_string(c.value) + "; " + c.target + " " +
                  std::to_string(c.from) + ")");
     PdCoreDataMember const& member = *PdFindCoreDataMember(c.target);
-    PdCoreData const start = PdWithValues(base, {{c.target, c.from}});
+    PdCoreData const start = PdWithNamedValue(base, c.target, c.from);
     PdCoreData const free = PdRunFinishingChange<Dt>(start, c.value, {c.options});
     PdCoreData const held = PdRunFinishingChange<Dt>(start, c.value, {c.options, {c.target}});
     if (!unit) return;
-    PdCoreData expected = PdWithValues(start, {{c.target, c.to}});
+    PdCoreData expected = PdWithNamedValue(start, c.target, c.to);
     expected.Member<Dt>().Set(PdRuleValue<Dt>(c.value));
     EXPECT_EQ(PdDescribeDifferences(start, free), PdDescribeDifferences(start, expected));
     EXPECT_EQ(PdGetMemberNumber(free, member), c.to);
@@ -66,8 +66,8 @@ PdCoreData PdCheckChange(PdCoreData const& base, PdChangeCase const& c, bool uni
         PdCoreData expected = PdWithValues(start, c.after);
         expected.Member<Dt>().Set(PdRuleValue<Dt>(c.value));
         EXPECT_EQ(PdDescribeDifferences(start, end), PdDescribeDifferences(start, expected));
-        for (auto const& [name, value] : c.after) {
-            EXPECT_EQ(PdGetMemberNumber(end, *PdFindCoreDataMember(name)), value) << name;
+        for (PdCaseValue const& v : c.after) {
+            EXPECT_EQ(PdGetMemberNumber(end, v.Member()), v.Number()) << v.Name();
         }
     }
     return end;

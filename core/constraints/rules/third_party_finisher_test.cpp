@@ -50,11 +50,11 @@ TEST(ThirdPartyFinisherModeRule, RowsTakeBackWhatInlineFinishingExcludes) {
     for (PdRowCase const& c : cases) {
         SCOPED_TRACE(c.what);
         PdCoreData const start =
-            PdWithValues(PdCoreDataBuilder()
-                             .Set<DtThirdPartyFinisherMode>(
-                                 c.value == kInline ? kThird_party_finisher_nOff : kInline)
-                             .Build(),
-                         {{c.target, c.from}});
+            PdWithNamedValue(PdCoreDataBuilder()
+                                 .Set<DtThirdPartyFinisherMode>(
+                                     c.value == kInline ? kThird_party_finisher_nOff : kInline)
+                                 .Build(),
+                             c.target, c.from);
         PdCheckRowCase<DtThirdPartyFinisherMode>(start, c.value, c.target, c.from, c.to, c.options);
     }
 }
@@ -70,9 +70,8 @@ TEST(Rotate180Rule, RotationTurnsTheInlineModeOff) {
     };
     for (PdRowCase const& c : cases) {
         SCOPED_TRACE(c.what);
-        PdCoreData const start =
-            PdWithValues(PdCoreDataBuilder().Set<DtRotate180>(PdRotate180_e::kFalse).Build(),
-                         {{c.target, c.from}});
+        PdCoreData const start = PdWithNamedValue(
+            PdCoreDataBuilder().Set<DtRotate180>(PdRotate180_e::kFalse).Build(), c.target, c.from);
         PdCheckRowCase<DtRotate180>(start, c.value, c.target, c.from, c.to, c.options);
     }
 }

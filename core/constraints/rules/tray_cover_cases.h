@@ -210,7 +210,7 @@ void PdRunTrayCoverBodyMediaCases(bool unit) {
     constexpr PdMediaTypeTray2_e gloss = PdMediaTypeTray2_e::kGlossLaser;
     PdMediaCatalogueOverride const noGloss(Cover::kBodyMedia, {{PdNumberOf(gloss), 11, 14, 2}});
     PdValues const glossInTray2 = {PdV<DtInputSlot>(PdInputSlot_e::kTray2),
-                                   PdV<DtMediaTypeTray2>(gloss)};
+                                   PdV<DtMediaTypeTray2>(PdMediaTypeTray2_e::kGlossLaser)};
     PdValues const dropped = {PdV<Tray>(TrayValue::kNone)};
     std::vector<PdCoverCase<Tray>> const cases = {
         {"the job moves to the automatic tray; the cover goes where it may not",

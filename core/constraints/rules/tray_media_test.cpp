@@ -89,14 +89,15 @@ PD_RULE_TEST(TrayMediaRules, ForbiddenPairsInBothDirections, TrayMediaHold) {
                     SCOPED_TRACE(std::string(set.name) + " := " + std::to_string(setTo) + " with " +
                                  other.name + " " + std::to_string(otherHolds) +
                                  (bOtherBeingSet ? ", being set" : ""));
-                    PdCoreData const start = TrayMediaJob({{&other, otherHolds}});
+                    PdCoreData const start =
+                        TrayMediaJob({PdCaseValue::OfWalked(other, otherHolds)});
                     PdRuleRunInputs inputs;
                     if (bOtherBeingSet) inputs.beingSet = {&other};
                     PdCoreData const after = PdRunChange(start, set, setTo, inputs);
                     if (!unit) continue;
                     bool const bReset = pair.bForbidden && !bOtherBeingSet;
-                    PdValues expected = {{&set, setTo}};
-                    if (bReset) expected.push_back({&other, 0});
+                    PdValues expected = {PdCaseValue::OfWalked(set, setTo)};
+                    if (bReset) expected.push_back(PdCaseValue::OfWalked(other, 0));
                     EXPECT_EQ(PdDescribeDifferences(PdWith(start, expected), after), "");
                 }
             }
@@ -124,15 +125,17 @@ PD_RULE_TEST(TrayMediaRules, TabPaperLeavesATrayOfEnvelopes, TrayMediaHold) {
                                  std::to_string(PdNumberOf(tab)) + ", type " +
                                  std::to_string(PdNumberOf(value)) +
                                  (bTab2BeingSet ? ", tab 2 being set" : ""));
-                    PdCoreData const start = TrayMediaJob({{&tab1, tab}, {&tab2, tab}});
+                    PdCoreData const start = TrayMediaJob(
+                        {PdCaseValue::OfWalked(tab1, tab), PdCaseValue::OfWalked(tab2, tab)});
                     PdRuleRunInputs inputs;
                     if (bTab2BeingSet) inputs.beingSet = {&tab2};
                     PdCoreData const after = PdRunChange(start, type, value, inputs);
                     if (!unit) continue;
-                    PdValues expected = {{&type, value}};
+                    PdValues expected = {PdCaseValue::OfWalked(type, value)};
                     if (bOwn && value == PdMediaTypeAuto_e::kEnvelope) {
-                        expected.push_back({&tab1, PdTab1Tray_e::kTray1});
-                        if (!bTab2BeingSet) expected.push_back({&tab2, PdTab1Tray_e::kTray1});
+                        expected.push_back(PdCaseValue::OfWalked(tab1, PdTab1Tray_e::kTray1));
+                        if (!bTab2BeingSet)
+                            expected.push_back(PdCaseValue::OfWalked(tab2, PdTab1Tray_e::kTray1));
                     }
                     EXPECT_EQ(PdDescribeDifferences(PdWith(start, expected), after), "");
                 }
@@ -151,7 +154,6 @@ protected:
 // alone. The heavy-paper groups look at the tray that feeds the job, here Tray 1, whichever
 // tray's weight is set.
 TEST_F(TrayMediaRule, WeightGroupsRepairThePageSize) {
-    PdCoreDataMember const* const duplex = &PdGetCoreDataMember<DtDuplex>();
     auto const onTray1 = [](PdMediaWeightTray1_e weight, PdFaceUp_e faceUp,
                             PdDuplex_e duplexValue) {
         return TrayMediaJob({PdV<DtInputSlot>(PdInputSlot_e::kTray1),
@@ -187,28 +189,28 @@ TEST_F(TrayMediaRule, WeightGroupsRepairThePageSize) {
         PdMediaWeightTray2_e::kThick7);
     PdCheckRemedyGroup<DtMediaWeightTray4>(
         {"W2", PdPaperSizeConstraintDuplexFaceDownMidHeavy,
-         onTray1(PdMediaWeightTray1_e::kThick5, PdFaceUp_e::kFalse, PdDuplex_e::kTrue), duplex,
-         PdDuplex_e::kFalse},
+         onTray1(PdMediaWeightTray1_e::kThick5, PdFaceUp_e::kFalse, PdDuplex_e::kTrue),
+         PdV<DtDuplex>(PdDuplex_e::kFalse)},
         PdMediaWeightTray4_e::kNoSet);
     PdCheckRemedyGroup<DtMediaWeightPITray2>(
         {"W2 from a post-inserter tray", PdPaperSizeConstraintDuplexFaceDownMidHeavy,
-         onTray1(PdMediaWeightTray1_e::kThick6, PdFaceUp_e::kFalse, PdDuplex_e::kTrue), duplex,
-         PdDuplex_e::kFalse},
+         onTray1(PdMediaWeightTray1_e::kThick6, PdFaceUp_e::kFalse, PdDuplex_e::kTrue),
+         PdV<DtDuplex>(PdDuplex_e::kFalse)},
         PdMediaWeightPITray2_e::kNoSet);
     PdCheckRemedyGroup<DtMediaWeightMBT>(
         {"W3", PdPaperSizeConstraintDuplexFaceUpThick9,
-         onTray1(PdMediaWeightTray1_e::kThick9, PdFaceUp_e::kTrue, PdDuplex_e::kTrue), duplex,
-         PdDuplex_e::kFalse},
+         onTray1(PdMediaWeightTray1_e::kThick9, PdFaceUp_e::kTrue, PdDuplex_e::kTrue),
+         PdV<DtDuplex>(PdDuplex_e::kFalse)},
         PdMediaWeightMBT_e::kNoSet);
     PdCheckRemedyGroup<DtMediaWeightTray3>(
         {"W4", PdPaperSizeConstraintDuplexFaceDownThick9,
-         onTray1(PdMediaWeightTray1_e::kThick9, PdFaceUp_e::kFalse, PdDuplex_e::kTrue), duplex,
-         PdDuplex_e::kFalse},
+         onTray1(PdMediaWeightTray1_e::kThick9, PdFaceUp_e::kFalse, PdDuplex_e::kTrue),
+         PdV<DtDuplex>(PdDuplex_e::kFalse)},
         PdMediaWeightTray3_e::kNoSet);
     PdCheckRemedyGroup<DtMediaWeightAuto>(
         {"W5", PdPaperSizeConstraintSimplexFaceDownThick9,
-         onTray1(PdMediaWeightTray1_e::kThick9, PdFaceUp_e::kFalse, PdDuplex_e::kFalse), duplex,
-         PdDuplex_e::kTrue},
+         onTray1(PdMediaWeightTray1_e::kThick9, PdFaceUp_e::kFalse, PdDuplex_e::kFalse),
+         PdV<DtDuplex>(PdDuplex_e::kTrue)},
         PdMediaWeightAuto_e::kNoSet);
 }
 
@@ -342,7 +344,7 @@ PD_RULE_TEST(TrayMediaRules, EnvelopesRepairThePageSizeWithTheCustomSize, TrayMe
             if (c.printer == Printer::ZeroEntry) inputs.printer = zeroEntry.Get();
             PdCoreData const after = PdRunChange(start, type, PdMediaTypeAuto_e::kEnvelope, inputs);
             if (!unit) continue;
-            PdValues expected = {{&type, PdMediaTypeAuto_e::kEnvelope}};
+            PdValues expected = {PdCaseValue::OfWalked(type, PdMediaTypeAuto_e::kEnvelope)};
             if (c.bFeedsTheJob && tray.slot) {
                 expected.insert(expected.end(), c.repaired.begin(), c.repaired.end());
             }
@@ -368,7 +370,8 @@ PdCoreData CoverJob(PdTestTray const& tray, PdValues values = {}) {
     values.push_back(PdV<DtPerfectBindMode>(PdPerfectBindMode_e::kBlank));
     values.push_back(PdV<DtPerfectBindTray>(tray.cover.value_or(PdPerfectBindTray_e::kPBTray)));
     values.push_back(PdV<DtPerfectBindCrease>(PdPerfectBindCrease_e::kSpine));
-    values.push_back({&PdTrayMember("MediaPrepunched", tray), PdMediaPrepunchedAuto_e::kTrue});
+    values.push_back(PdCaseValue::OfWalked(PdTrayMember("MediaPrepunched", tray),
+                                           PdMediaPrepunchedAuto_e::kTrue));
     return TrayMediaJob(values);
 }
 
@@ -395,9 +398,9 @@ TEST_F(CoverTrayMedia, CoverTrayKeepsMediaTheBinderTakes) {
         PdCoreDataMember const& weight = PdTrayMember("MediaWeight", tray);
         PdCoreDataMember const& color = PdTrayMember("MediaColor", tray);
         PdCoreDataMember const& prepunched = PdTrayMember("MediaPrepunched", tray);
-        PdValues const media = {{&type, PdMediaTypeAuto_e::kPlain},
-                                {&weight, PdMediaWeightAuto_e::kThick2},
-                                {&color, 1}};
+        PdValues const media = {PdCaseValue::OfWalked(type, PdMediaTypeAuto_e::kPlain),
+                                PdCaseValue::OfWalked(weight, PdMediaWeightAuto_e::kThick2),
+                                PdCaseValue::OfWalked(color, 1)};
         std::pair<PdCoreDataMember const*, PdCaseNumber> const changes[] = {
             {&type, PdMediaTypeAuto_e::kPlain},
             {&weight, PdMediaWeightAuto_e::kThick2},
@@ -414,14 +417,16 @@ TEST_F(CoverTrayMedia, CoverTrayKeepsMediaTheBinderTakes) {
                 PdValues expected;
                 if (!tray.cover) {
                 } else if (beingSet == 0) {
-                    expected = {{crease, PdPerfectBindCrease_e::kNone}};
+                    expected = {PdV<DtPerfectBindCrease>(PdPerfectBindCrease_e::kNone)};
                 } else if (beingSet == 1) {
-                    expected = {{coverTray, tray.alternative}};
+                    expected = {PdV<DtPerfectBindTray>(tray.alternative)};
                 } else {
-                    for (auto const& [member, held] : media) {
-                        if (member != set) expected.push_back({member, 0});
+                    for (PdCaseValue const& held : media) {
+                        if (&held.Member() != set)
+                            expected.push_back(PdCaseValue::OfWalked(held.Member(), 0));
                     }
-                    if (set != &prepunched) expected.push_back({&prepunched, 0});
+                    if (set != &prepunched)
+                        expected.push_back(PdCaseValue::OfWalked(prepunched, 0));
                 }
                 EXPECT_EQ(PdDescribeDifferences(PdWith(start, expected), after), "");
             }
@@ -479,9 +484,9 @@ TEST(TrayMediaChain, ValuesWithoutOptionsRunThroughEveryRule) {
                            PdV<DtPerfectBindCrease>(PdPerfectBindCrease_e::kSpine),
                            PdV<DtTab1Tray>(PdTab1Tray_e::kTray3)};
         for (PdTestTray const& tray : kTestTrays) {
-            values.push_back({&PdTrayMember("MediaType", tray), badType});
-            values.push_back({&PdTrayMember("MediaWeight", tray), badWeight});
-            values.push_back({&PdTrayMember("MediaPrepunched", tray), 2});
+            values.push_back(PdCaseValue::OfWalked(PdTrayMember("MediaType", tray), badType));
+            values.push_back(PdCaseValue::OfWalked(PdTrayMember("MediaWeight", tray), badWeight));
+            values.push_back(PdCaseValue::OfWalked(PdTrayMember("MediaPrepunched", tray), 2));
         }
         for (PdInputSlot_e const slot : {PdInputSlot_e::kAuto, PdInputSlot_e::kMBT}) {
             values.push_back(PdV<DtInputSlot>(slot));

@@ -1,10 +1,11 @@
 #pragma once
-// A setting's value in a table of cases that names its setting at run time (by member or by
-// name), so the setting's own type cannot be asked for: given as the setting's enumerator or as
-// a number, held as the number the record stores.
+// A setting's value in a table of cases: PdCaseValue names its setting by type; PdCaseNumber,
+// where a table names its setting at run time, takes the setting's enumerator or a number and
+// holds the number the record stores.
 
 #include <type_traits>
 
+#include "core/model/core_data_members.h"
 #include "core/model/setting_values.h"
 
 class PdCaseNumber {
@@ -33,3 +34,38 @@ private:
 // table of cases that names its setting by type takes.
 template <typename V, typename Dt>
 concept PdCaseValueOf = PdValueOf<V, Dt> &&(PdEnumerated<Dt> || std::is_integral_v<V>);
+
+// One setting of the record and a value of it, in a table of cases: made only by PdV<Dt>(value),
+// so that a misspelt setting or another setting's value does not compile.
+class PdCaseValue {
+public:
+    PdCoreDataMember const& Member() const { return *m_member; }
+    char const* Name() const { return m_member->name; }
+    // The number the record stores.
+    long long Number() const { return m_number; }
+
+    template <typename Dt, PdCaseValueOf<Dt> V>
+    friend PdCaseValue PdV(V value);
+    // A setting that a walk over several settings (every tray, a mark and its partner) reaches
+    // at run time; a table that names its setting writes PdV.
+    static PdCaseValue OfWalked(PdCoreDataMember const& member, PdCaseNumber number) {
+        return {member, number};
+    }
+
+private:
+    PdCaseValue(PdCoreDataMember const& member, long long number)
+        : m_member(&member), m_number(number) {}
+
+    PdCoreDataMember const* m_member;
+    long long m_number;
+};
+
+// Setting Dt at `value`: its own enumerator, or the number of a numeric setting.
+template <typename Dt, PdCaseValueOf<Dt> V>
+PdCaseValue PdV(V value) {
+    if constexpr (std::is_enum_v<V>) {
+        return {PdGetCoreDataMember<Dt>(), static_cast<long long>(PdNumberOf(value))};
+    } else {
+        return {PdGetCoreDataMember<Dt>(), static_cast<long long>(value)};
+    }
+}
