@@ -12,7 +12,7 @@
 
 #include "core/constraints/rules/cover.h"
 #include "core/constraints/rules/remedy_test_support.h"
-#include "core/constraints/testing/case_number.h"
+#include "core/model/testing/case_value.h"
 
 template <typename Dt>
 PdCoreDataMember const* PdM() {

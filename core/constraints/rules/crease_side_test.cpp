@@ -5,9 +5,9 @@
 
 #include "core/constraints/generic_body_hold.h"
 #include "core/constraints/rules/crease_test_support.h"
-#include "core/constraints/testing/case_number.h"
 #include "core/constraints/testing/rule_cases.h"
 #include "core/model/setting_values.h"
+#include "core/model/testing/case_value.h"
 
 namespace {
 

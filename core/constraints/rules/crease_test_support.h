@@ -11,8 +11,8 @@
 
 #include "core/constraints/rules/finishing_test_support.h"
 #include "core/constraints/rules/remedy_test_support.h"
-#include "core/constraints/testing/case_number.h"
 #include "core/model/feature_of.h"
+#include "core/model/testing/case_value.h"
 
 // Crease positions 1 to 4, in 1/10000 mm.
 using PdCreasePositions = std::array<unsigned int, 4>;

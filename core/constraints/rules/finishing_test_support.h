@@ -12,10 +12,10 @@
 
 #include "core/constraints/catalogue_override.h"
 #include "core/constraints/rule_frame.h"
-#include "core/constraints/testing/case_number.h"
 #include "core/constraints/testing/change_checker.h"
 #include "core/constraints/testing/record_builder.h"
 #include "core/model/member_by_name.h"
+#include "core/model/testing/case_value.h"
 
 // Every paper-size and media list allows everything while this lives; overrides made later win.
 class PdAllowEverySizeAndMedium {

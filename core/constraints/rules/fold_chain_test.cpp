@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/constraints/rules/fold_test_support.h"
-#include "core/constraints/testing/case_number.h"
+#include "core/model/testing/case_value.h"
 
 namespace {
 

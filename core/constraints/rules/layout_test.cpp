@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "core/constraints/generic_body_hold.h"
-#include "core/constraints/testing/case_number.h"
 #include "core/constraints/testing/change_checker.h"
 #include "core/constraints/testing/record_builder.h"
 #include "core/constraints/testing/rule_cases.h"
 #include "core/model/core_data_members.h"
+#include "core/model/testing/case_value.h"
 
 namespace {
 

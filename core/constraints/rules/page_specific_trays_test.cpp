@@ -11,9 +11,9 @@
 #include "core/constraints/generic_body_hold.h"
 #include "core/constraints/per_page_check_test_support.h"
 #include "core/constraints/rules/perfect_bind_test_support.h"
-#include "core/constraints/testing/case_number.h"
 #include "core/constraints/testing/rule_cases.h"
 #include "core/constraints/testing/rule_paths.h"
+#include "core/model/testing/case_value.h"
 #include "core/model/tray_lists.h"
 
 namespace {

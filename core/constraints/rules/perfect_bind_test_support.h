@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/constraints/rules/finishing_test_support.h"
-#include "core/constraints/testing/case_number.h"
+#include "core/model/testing/case_value.h"
 
 // Perfect binding off, its companions at their neutral values, none of the finishing, covers or
 // output a bound book takes back, A4 from the automatic tray.

@@ -9,12 +9,12 @@
 
 #include "core/constraints/generic_body_hold.h"
 #include "core/constraints/rules/switch_off_test_support.h"
-#include "core/constraints/testing/case_number.h"
 #include "core/constraints/testing/rule_cases.h"
 #include "core/model/child_process_test_util.h"
 #include "core/model/custom_target_paper_size.h"
 #include "core/model/paper_conversions.h"
 #include "core/model/system_lookups.h"
+#include "core/model/testing/case_value.h"
 
 namespace {
 

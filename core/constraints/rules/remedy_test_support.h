@@ -13,11 +13,11 @@
 
 #include "core/constraints/catalogue_override.h"
 #include "core/constraints/change_rule_list.h"
-#include "core/constraints/testing/case_number.h"
 #include "core/constraints/testing/record_builder.h"
 #include "core/constraints/testing/rule_paths.h"
 #include "core/model/binding_side.h"
 #include "core/model/core_data_members.h"
+#include "core/model/testing/case_value.h"
 
 constexpr PdTargetPaperSize_e kTargetA4 = PdTargetPaperSize_e::kA4;
 constexpr PdTargetPaperSize_e kTargetA3 = PdTargetPaperSize_e::kA3;

@@ -9,7 +9,7 @@
 
 #include "core/constraints/generic_body_hold.h"
 #include "core/constraints/rules/finishing_test_support.h"
-#include "core/constraints/testing/case_number.h"
+#include "core/model/testing/case_value.h"
 #include "core/constraints/testing/record_builder.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/constraints/rules/finishing_test_support.h"
-#include "core/constraints/testing/case_number.h"
+#include "core/model/testing/case_value.h"
 
 using PdNamedValues = std::vector<PdCaseValue>;
 

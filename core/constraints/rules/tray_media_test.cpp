@@ -7,9 +7,9 @@
 
 #include "core/constraints/rules/remedy_test_support.h"
 #include "core/constraints/rules/tray_media_test_support.h"
-#include "core/constraints/testing/case_number.h"
 #include "core/constraints/testing/rule_cases.h"
 #include "core/model/custom_target_paper_size.h"
+#include "core/model/testing/case_value.h"
 
 namespace {
 

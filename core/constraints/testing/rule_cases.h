@@ -17,10 +17,10 @@
 
 #include "core/constraints/constrained_set_ex.h"
 #include "core/constraints/rule_frame.h"
-#include "core/constraints/testing/case_number.h"
 #include "core/constraints/testing/change_checker.h"
 #include "core/model/core_data_members.h"
 #include "core/model/member_by_name.h"
+#include "core/model/testing/case_value.h"
 
 using PdRuleCaseSetter = std::function<void(PdCoreData&, PdConstrainedSetExParams&)>;
 

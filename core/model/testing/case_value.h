@@ -51,6 +51,12 @@ public:
     static PdCaseValue OfWalked(PdCoreDataMember const& member, PdCaseNumber number) {
         return {member, number};
     }
+    // Setting Dt at a stored number that need not be one of its values (its option count, one
+    // beyond): a case whose point is what becomes of such a number.
+    template <typename Dt>
+    static PdCaseValue OfStoredNumber(long long number) {
+        return {PdGetCoreDataMember<Dt>(), number};
+    }
 
 private:
     PdCaseValue(PdCoreDataMember const& member, long long number)
