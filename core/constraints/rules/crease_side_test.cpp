@@ -17,8 +17,7 @@ struct SideRowCase {
     char const* what;
     PdCreaseSide_e value;
     PdValues with;
-    char const* target;
-    PdCaseNumber from, to;
+    PdCaseValue from, to;
 };
 
 PD_RULE_TEST(CreaseSideRule, TheSideFollowsTheFoldDirection, CreaseSideHold) {
@@ -34,66 +33,66 @@ PD_RULE_TEST(CreaseSideRule, TheSideFollowsTheFoldDirection, CreaseSideHold) {
         {"the front side switches creasing on",
          PdCreaseSide_e::kFront,
          {},
-         "Crease",
-         PdCrease_e::kOff,
-         PdCrease_e::k1Piece},
+         PdV<DtCrease>(PdCrease_e::kOff),
+         PdV<DtCrease>(PdCrease_e::k1Piece)},
         {"back, multi letter fold inside, two creases: creasing off", PdCreaseSide_e::kBack,
          creased(PdFold_e::kMultiLetterFold, PdFoldDirection_e::kInside, PdCrease_e::k2Pieces),
-         "Crease", PdCrease_e::k2Pieces, PdCrease_e::kOff},
+         PdV<DtCrease>(PdCrease_e::k2Pieces), PdV<DtCrease>(PdCrease_e::kOff)},
         {"back, multi centre fold inside, one crease: outside", PdCreaseSide_e::kBack,
          creased(PdFold_e::kMultiCenterFold, PdFoldDirection_e::kInside, PdCrease_e::k1Piece),
-         "FoldDirection", PdFoldDirection_e::kInside, PdFoldDirection_e::kOutside},
+         PdV<DtFoldDirection>(PdFoldDirection_e::kInside),
+         PdV<DtFoldDirection>(PdFoldDirection_e::kOutside)},
         // Every further row.
         {"front, multi centre fold inside: one crease", PdCreaseSide_e::kFront,
-         folded(PdFold_e::kMultiCenterFold, PdFoldDirection_e::kInside), "Crease", PdCrease_e::kOff,
-         PdCrease_e::k1Piece},
+         folded(PdFold_e::kMultiCenterFold, PdFoldDirection_e::kInside),
+         PdV<DtCrease>(PdCrease_e::kOff), PdV<DtCrease>(PdCrease_e::k1Piece)},
         // The first row switches creasing on before the two-crease row can find it off.
         {"front, multi letter fold inside: one crease first", PdCreaseSide_e::kFront,
-         folded(PdFold_e::kMultiLetterFold, PdFoldDirection_e::kInside), "Crease", PdCrease_e::kOff,
-         PdCrease_e::k1Piece},
+         folded(PdFold_e::kMultiLetterFold, PdFoldDirection_e::kInside),
+         PdV<DtCrease>(PdCrease_e::kOff), PdV<DtCrease>(PdCrease_e::k1Piece)},
         {"front, multi centre fold outside, one crease: the fold goes", PdCreaseSide_e::kFront,
          creased(PdFold_e::kMultiCenterFold, PdFoldDirection_e::kOutside, PdCrease_e::k1Piece),
-         "Fold", PdFold_e::kMultiCenterFold, PdFold_e::kNone},
+         PdV<DtFold>(PdFold_e::kMultiCenterFold), PdV<DtFold>(PdFold_e::kNone)},
         {"front, multi letter fold outside, two creases: the fold goes", PdCreaseSide_e::kFront,
          creased(PdFold_e::kMultiLetterFold, PdFoldDirection_e::kOutside, PdCrease_e::k2Pieces),
-         "Fold", PdFold_e::kMultiLetterFold, PdFold_e::kNone},
+         PdV<DtFold>(PdFold_e::kMultiLetterFold), PdV<DtFold>(PdFold_e::kNone)},
         {"back, multi centre fold outside: the direction stays", PdCreaseSide_e::kBack,
          creased(PdFold_e::kMultiCenterFold, PdFoldDirection_e::kOutside, PdCrease_e::k1Piece),
-         "FoldDirection", PdFoldDirection_e::kOutside, PdFoldDirection_e::kOutside},
+         PdV<DtFoldDirection>(PdFoldDirection_e::kOutside),
+         PdV<DtFoldDirection>(PdFoldDirection_e::kOutside)},
         {"back, multi centre fold, two creases: the direction stays", PdCreaseSide_e::kBack,
          creased(PdFold_e::kMultiCenterFold, PdFoldDirection_e::kInside, PdCrease_e::k2Pieces),
-         "FoldDirection", PdFoldDirection_e::kInside, PdFoldDirection_e::kInside},
+         PdV<DtFoldDirection>(PdFoldDirection_e::kInside),
+         PdV<DtFoldDirection>(PdFoldDirection_e::kInside)},
         {"back, multi letter fold outside: creasing stays", PdCreaseSide_e::kBack,
          creased(PdFold_e::kMultiLetterFold, PdFoldDirection_e::kOutside, PdCrease_e::k2Pieces),
-         "Crease", PdCrease_e::k2Pieces, PdCrease_e::k2Pieces},
+         PdV<DtCrease>(PdCrease_e::k2Pieces), PdV<DtCrease>(PdCrease_e::k2Pieces)},
         {"back leaves creasing off",
          PdCreaseSide_e::kBack,
          {},
-         "Crease",
-         PdCrease_e::kOff,
-         PdCrease_e::kOff},
+         PdV<DtCrease>(PdCrease_e::kOff),
+         PdV<DtCrease>(PdCrease_e::kOff)},
         // Bad input: a side beyond the options matches no row.
         {"side 2 leaves creasing off",
          PdEnumOfNumber<PdCreaseSide_e>(2),
          {},
-         "Crease",
-         PdCrease_e::kOff,
-         PdCrease_e::kOff},
+         PdV<DtCrease>(PdCrease_e::kOff),
+         PdV<DtCrease>(PdCrease_e::kOff)},
         {"side 255 leaves the fold", PdEnumOfNumber<PdCreaseSide_e>(255),
          creased(PdFold_e::kMultiLetterFold, PdFoldDirection_e::kOutside, PdCrease_e::k2Pieces),
-         "Fold", PdFold_e::kMultiLetterFold, PdFold_e::kMultiLetterFold},
+         PdV<DtFold>(PdFold_e::kMultiLetterFold), PdV<DtFold>(PdFold_e::kMultiLetterFold)},
     };
     for (SideRowCase const& c : cases) {
         SCOPED_TRACE(c.what);
         PdCoreData const start =
-            PdWithNamedValue(PdWith(PdA4Job()
-                                        .Set<DtCreaseSide>(c.value == PdCreaseSide_e::kFront
-                                                               ? PdCreaseSide_e::kBack
-                                                               : PdCreaseSide_e::kFront)
-                                        .Build(),
-                                    c.with),
-                             c.target, c.from);
-        PdCheckRowCaseOrChain<DtCreaseSide>(unit, start, c.value, c.target, c.from, c.to, nullptr);
+            PdWithValues(PdWith(PdA4Job()
+                                    .Set<DtCreaseSide>(c.value == PdCreaseSide_e::kFront
+                                                           ? PdCreaseSide_e::kBack
+                                                           : PdCreaseSide_e::kFront)
+                                    .Build(),
+                                c.with),
+                         {c.from});
+        PdCheckRowCaseOrChain<DtCreaseSide>(unit, start, c.value, c.from, c.to, nullptr);
     }
 }
 

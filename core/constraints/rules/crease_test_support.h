@@ -62,14 +62,14 @@ inline std::string PdCreasePositionsMovedOutOfRange(PdCoreData const& before,
 // and on the stack.
 template <typename Dt>
 void PdCheckRowCaseOrChain(bool unit, PdCoreData const& start, PdEnum_t<Dt> value,
-                           char const* target, PdCaseNumber from, PdCaseNumber to,
+                           PdCaseValue const& from, PdCaseValue const& to,
                            PdInstallableOptions const* options) {
     if (unit) {
-        PdCheckRowCase<Dt>(start, value, target, from, to, options);
+        PdCheckRowCase<Dt>(start, value, from, to, options);
         return;
     }
     PdRunFinishingChange<Dt>(start, value, {options});
-    PdRunFinishingChange<Dt>(start, value, {options, {target}});
+    PdRunFinishingChange<Dt>(start, value, {options, {from.Name()}});
 }
 
 // The page-size repairs of `kind` for Dt := each of `values` on `start` (an A4 job that holds

@@ -75,20 +75,20 @@ inline PdCoreData PdWithNamedValue(PdCoreData start, char const* name, PdCaseNum
     return start;
 }
 
-// One row of a rule table: Dt := value on `start` sets `target` from `from` to `to` and changes
-// nothing else; with `target` on the stack it keeps `from`.
+// One row of a rule table: Dt := value on `start` sets the target of `from` from `from` to `to`
+// and changes nothing else; with the target on the stack it keeps `from`.
 template <typename Dt>
-void PdCheckRowCase(PdCoreData const& start, PdCaseNumber value, char const* target,
-                    PdCaseNumber from, PdCaseNumber to, PdInstallableOptions const* options) {
-    PdCoreDataMember const& member = *PdFindCoreDataMember(target);
+void PdCheckRowCase(PdCoreData const& start, PdCaseNumber value, PdCaseValue const& from,
+                    PdCaseValue const& to, PdInstallableOptions const* options) {
+    EXPECT_EQ(&from.Member(), &to.Member()) << from.Name() << " to " << to.Name();
     PdCoreData const after = PdRunFinishingChange<Dt>(start, value, {options});
-    EXPECT_EQ(PdGetMemberNumber(after, member), to);
-    PdCoreData expected = PdWithNamedValue(start, target, to);
+    EXPECT_EQ(PdGetMemberNumber(after, to.Member()), to.Number());
+    PdCoreData expected = PdWithValues(start, {to});
     expected.Member<Dt>().Set(PdRuleValue<Dt>(value));
     EXPECT_EQ(PdDescribeDifferences(start, after), PdDescribeDifferences(start, expected));
 
-    PdCoreData const held = PdRunFinishingChange<Dt>(start, value, {options, {target}});
-    EXPECT_EQ(PdGetMemberNumber(held, member), from) << "on the stack";
+    PdCoreData const held = PdRunFinishingChange<Dt>(start, value, {options, {from.Name()}});
+    EXPECT_EQ(PdGetMemberNumber(held, from.Member()), from.Number()) << "on the stack";
 }
 
 // Installed options with these punch unit and stapler models (0 none) and nothing else.
@@ -105,8 +105,7 @@ template <typename V>
 struct PdRowCaseOf {
     char const* what;
     V value;
-    char const* target;
-    PdCaseNumber from, to;
+    PdCaseValue from, to;
     PdInstallableOptions const* options = nullptr;
 };
 using PdRowCase = PdRowCaseOf<PdCaseNumber>;

@@ -32,14 +32,14 @@ PdInstallableOptions const sc_stapler3 = OffsetOutputStapler(PdStapler_e::kCV_FS
 
 // Offsets the other way round, counts of 1, the target at `from`.
 PdCoreData OffsetStart(PdRowCase const& c) {
-    return PdWithNamedValue(
+    return PdWithValues(
         PdCoreDataBuilder()
             .Set<DtOffsetCopies>(c.value == kOffset_output_nOn ? sc_nOff : kOffset_output_nOn)
             .Set<DtOffsetPages>(PdValueOfNumber<DtOffsetPages>(sc_nOff))
             .Set<DtOffsetCopiesCount>(1)
             .Set<DtOffsetPagesCount>(1)
             .Build(),
-        c.target, c.from);
+        {c.from});
 }
 
 // Both offsets off, counts of 1, then the case's own values.
@@ -73,47 +73,57 @@ TEST(OffsetCopiesRule, RowsTakeBackWhatOffsetsExclude) {
     PdAllowEverySizeAndMedium const allowed;
     PdRowCase const cases[] = {
         // The Part's edge cases first.
-        {"off: offsets by sheets off", sc_nOff, "OffsetPages", kOffset_output_nOn, sc_nOff},
-        {"stapler 2 keeps the Z-fold", kOffset_output_nOn, "Fold", PdFold_e::kZFold,
-         PdFold_e::kZFold, &sc_stapler2},
-        {"stapler 2 keeps the staples", kOffset_output_nOn, "Staple", PdStaple_e::k2Staples,
-         PdStaple_e::k2Staples, &sc_stapler2},
-        {"stapler 1 takes the corner staple back", kOffset_output_nOn, "Staple",
-         PdStaple_e::k1Staple, PdStaple_e::kNone, &kStapler1},
-        {"stapler 3 takes two staples back", kOffset_output_nOn, "Staple",
-         PdStaple_e::k2StaplesWide, PdStaple_e::kNone, &sc_stapler3},
-        {"without options the Z-fold stays", kOffset_output_nOn, "Fold", PdFold_e::kZFold,
-         PdFold_e::kZFold},
-        {"without options the staples stay", kOffset_output_nOn, "Staple", PdStaple_e::k1StapleLeft,
-         PdStaple_e::k1StapleLeft},
-        {"inline finisher off", kOffset_output_nOn, "ThirdPartyFinisherMode", 1, 0},
+        {"off: offsets by sheets off", sc_nOff, PdV<DtOffsetPages>(PdOffsetPages_e::kTrue),
+         PdV<DtOffsetPages>(PdOffsetPages_e::kFalse)},
+        {"stapler 2 keeps the Z-fold", kOffset_output_nOn, PdV<DtFold>(PdFold_e::kZFold),
+         PdV<DtFold>(PdFold_e::kZFold), &sc_stapler2},
+        {"stapler 2 keeps the staples", kOffset_output_nOn, PdV<DtStaple>(PdStaple_e::k2Staples),
+         PdV<DtStaple>(PdStaple_e::k2Staples), &sc_stapler2},
+        {"stapler 1 takes the corner staple back", kOffset_output_nOn,
+         PdV<DtStaple>(PdStaple_e::k1Staple), PdV<DtStaple>(PdStaple_e::kNone), &kStapler1},
+        {"stapler 3 takes two staples back", kOffset_output_nOn,
+         PdV<DtStaple>(PdStaple_e::k2StaplesWide), PdV<DtStaple>(PdStaple_e::kNone), &sc_stapler3},
+        {"without options the Z-fold stays", kOffset_output_nOn, PdV<DtFold>(PdFold_e::kZFold),
+         PdV<DtFold>(PdFold_e::kZFold)},
+        {"without options the staples stay", kOffset_output_nOn,
+         PdV<DtStaple>(PdStaple_e::k1StapleLeft), PdV<DtStaple>(PdStaple_e::k1StapleLeft)},
+        {"inline finisher off", kOffset_output_nOn,
+         PdV<DtThirdPartyFinisherMode>(PdThirdPartyFinisherMode_e::kTrue),
+         PdV<DtThirdPartyFinisherMode>(PdThirdPartyFinisherMode_e::kFalse)},
         // Every further row.
-        {"stapler 1 takes the Z-fold back", kOffset_output_nOn, "Fold", PdFold_e::kZFold,
-         PdFold_e::kNone, &kStapler1},
-        {"stapler 3, narrow staples", kOffset_output_nOn, "Staple", PdStaple_e::k2StaplesNarrow,
-         PdStaple_e::kNone, &sc_stapler3},
-        {"stapler 1, right staple", kOffset_output_nOn, "Staple", PdStaple_e::k1StapleRight,
-         PdStaple_e::kNone, &kStapler1},
-        {"letter fold off", kOffset_output_nOn, "Fold", PdFold_e::kLetterFold, PdFold_e::kNone},
-        {"multi centre fold off", kOffset_output_nOn, "Fold", PdFold_e::kMultiCenterFold,
-         PdFold_e::kNone},
-        {"centre fold stays", kOffset_output_nOn, "Fold", PdFold_e::kCenterFold,
-         PdFold_e::kCenterFold},
-        {"perfect binding off", kOffset_output_nOn, "PerfectBindMode", PdPerfectBindMode_e::k2In1,
-         PdPerfectBindMode_e::kNone},
-        {"stacker sub tray to auto", kOffset_output_nOn, "OutputBin", PdOutputBin_e::kStacker2Sub,
-         PdOutputBin_e::kAuto},
-        {"binder tray to auto", kOffset_output_nOn, "OutputBin", PdOutputBin_e::kBinderSub,
-         PdOutputBin_e::kAuto},
-        {"stacker main tray stays", kOffset_output_nOn, "OutputBin", PdOutputBin_e::kStacker1Main,
-         PdOutputBin_e::kStacker1Main},
-        {"ring binding off", kOffset_output_nOn, "RingBinding", 1, 0},
-        {"off keeps the fold", sc_nOff, "Fold", PdFold_e::kLetterFold, PdFold_e::kLetterFold},
-        {"value 2 matches no row", 2, "RingBinding", 1, 1},
+        {"stapler 1 takes the Z-fold back", kOffset_output_nOn, PdV<DtFold>(PdFold_e::kZFold),
+         PdV<DtFold>(PdFold_e::kNone), &kStapler1},
+        {"stapler 3, narrow staples", kOffset_output_nOn,
+         PdV<DtStaple>(PdStaple_e::k2StaplesNarrow), PdV<DtStaple>(PdStaple_e::kNone),
+         &sc_stapler3},
+        {"stapler 1, right staple", kOffset_output_nOn, PdV<DtStaple>(PdStaple_e::k1StapleRight),
+         PdV<DtStaple>(PdStaple_e::kNone), &kStapler1},
+        {"letter fold off", kOffset_output_nOn, PdV<DtFold>(PdFold_e::kLetterFold),
+         PdV<DtFold>(PdFold_e::kNone)},
+        {"multi centre fold off", kOffset_output_nOn, PdV<DtFold>(PdFold_e::kMultiCenterFold),
+         PdV<DtFold>(PdFold_e::kNone)},
+        {"centre fold stays", kOffset_output_nOn, PdV<DtFold>(PdFold_e::kCenterFold),
+         PdV<DtFold>(PdFold_e::kCenterFold)},
+        {"perfect binding off", kOffset_output_nOn,
+         PdV<DtPerfectBindMode>(PdPerfectBindMode_e::k2In1),
+         PdV<DtPerfectBindMode>(PdPerfectBindMode_e::kNone)},
+        {"stacker sub tray to auto", kOffset_output_nOn,
+         PdV<DtOutputBin>(PdOutputBin_e::kStacker2Sub), PdV<DtOutputBin>(PdOutputBin_e::kAuto)},
+        {"binder tray to auto", kOffset_output_nOn, PdV<DtOutputBin>(PdOutputBin_e::kBinderSub),
+         PdV<DtOutputBin>(PdOutputBin_e::kAuto)},
+        {"stacker main tray stays", kOffset_output_nOn,
+         PdV<DtOutputBin>(PdOutputBin_e::kStacker1Main),
+         PdV<DtOutputBin>(PdOutputBin_e::kStacker1Main)},
+        {"ring binding off", kOffset_output_nOn, PdV<DtRingBinding>(PdRingBinding_e::kTrue),
+         PdV<DtRingBinding>(PdRingBinding_e::kFalse)},
+        {"off keeps the fold", sc_nOff, PdV<DtFold>(PdFold_e::kLetterFold),
+         PdV<DtFold>(PdFold_e::kLetterFold)},
+        {"value 2 matches no row", 2, PdV<DtRingBinding>(PdRingBinding_e::kTrue),
+         PdV<DtRingBinding>(PdRingBinding_e::kTrue)},
     };
     for (PdRowCase const& c : cases) {
         SCOPED_TRACE(c.what);
-        PdCheckRowCase<DtOffsetCopies>(OffsetStart(c), c.value, c.target, c.from, c.to, c.options);
+        PdCheckRowCase<DtOffsetCopies>(OffsetStart(c), c.value, c.from, c.to, c.options);
     }
 }
 
@@ -121,29 +131,35 @@ TEST(OffsetPagesRule, RowsTakeBackWhatOffsetsExclude) {
     PdHoldOtherRuleBodies<DtOffsetPages> const hold;
     PdAllowEverySizeAndMedium const allowed;
     PdRowCase const cases[] = {
-        {"on: offsets by copies on", kOffset_output_nOn, "OffsetCopies", sc_nOff,
-         kOffset_output_nOn},
-        {"no staple rule", kOffset_output_nOn, "Staple", PdStaple_e::k2Staples,
-         PdStaple_e::k2Staples, &kStapler1},
-        {"no Z-fold rule", kOffset_output_nOn, "Fold", PdFold_e::kZFold, PdFold_e::kZFold,
-         &kStapler1},
-        {"gate fold off", kOffset_output_nOn, "Fold", PdFold_e::kGateFold, PdFold_e::kNone},
-        {"perfect binding off", kOffset_output_nOn, "PerfectBindMode", PdPerfectBindMode_e::kBlank,
-         PdPerfectBindMode_e::kNone},
-        {"saddle sub tray to auto", kOffset_output_nOn, "OutputBin", PdOutputBin_e::kSaddleSub,
-         PdOutputBin_e::kAuto},
-        {"ring binding off", kOffset_output_nOn, "RingBinding", 1, 0},
-        {"inline finisher off", kOffset_output_nOn, "ThirdPartyFinisherMode", 1, 0},
-        {"off keeps the ring binding", sc_nOff, "RingBinding", 1, 1},
+        {"on: offsets by copies on", kOffset_output_nOn,
+         PdV<DtOffsetCopies>(PdOffsetCopies_e::kFalse),
+         PdV<DtOffsetCopies>(PdOffsetCopies_e::kTrue)},
+        {"no staple rule", kOffset_output_nOn, PdV<DtStaple>(PdStaple_e::k2Staples),
+         PdV<DtStaple>(PdStaple_e::k2Staples), &kStapler1},
+        {"no Z-fold rule", kOffset_output_nOn, PdV<DtFold>(PdFold_e::kZFold),
+         PdV<DtFold>(PdFold_e::kZFold), &kStapler1},
+        {"gate fold off", kOffset_output_nOn, PdV<DtFold>(PdFold_e::kGateFold),
+         PdV<DtFold>(PdFold_e::kNone)},
+        {"perfect binding off", kOffset_output_nOn,
+         PdV<DtPerfectBindMode>(PdPerfectBindMode_e::kBlank),
+         PdV<DtPerfectBindMode>(PdPerfectBindMode_e::kNone)},
+        {"saddle sub tray to auto", kOffset_output_nOn, PdV<DtOutputBin>(PdOutputBin_e::kSaddleSub),
+         PdV<DtOutputBin>(PdOutputBin_e::kAuto)},
+        {"ring binding off", kOffset_output_nOn, PdV<DtRingBinding>(PdRingBinding_e::kTrue),
+         PdV<DtRingBinding>(PdRingBinding_e::kFalse)},
+        {"inline finisher off", kOffset_output_nOn,
+         PdV<DtThirdPartyFinisherMode>(PdThirdPartyFinisherMode_e::kTrue),
+         PdV<DtThirdPartyFinisherMode>(PdThirdPartyFinisherMode_e::kFalse)},
+        {"off keeps the ring binding", sc_nOff, PdV<DtRingBinding>(PdRingBinding_e::kTrue),
+         PdV<DtRingBinding>(PdRingBinding_e::kTrue)},
     };
     for (PdRowCase const& c : cases) {
         SCOPED_TRACE(c.what);
         PdCoreData start = OffsetStart(c);
-        if (std::string(c.target) != "OffsetCopies")
-            start.Member<DtOffsetCopies>().Set(kOffset_output_nOn);
+        if (!c.from.Is<DtOffsetCopies>()) start.Member<DtOffsetCopies>().Set(kOffset_output_nOn);
         start.Member<DtOffsetPages>().Set(PdEnumOfNumber<PdOffsetPages_e>(
             c.value == kOffset_output_nOn ? sc_nOff : kOffset_output_nOn));
-        PdCheckRowCase<DtOffsetPages>(start, c.value, c.target, c.from, c.to, c.options);
+        PdCheckRowCase<DtOffsetPages>(start, c.value, c.from, c.to, c.options);
     }
 }
 

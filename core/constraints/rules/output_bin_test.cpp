@@ -130,10 +130,10 @@ PD_RULE_TEST(OutputBinRule, UnknownBinsMatchNoRow, OutputBinHold) {
 // Another bin before the change; a fold that no tray touches and the external finisher's
 // inline mode, unless the case is about them.
 PdCoreData OutputBinStartOf(PdRowCase const& c) {
-    bool const bFoldCase = std::string(c.target) == "Fold";
-    bool const bInline = c.value == PdOutputBin_e::kThirdPartyFinisher &&
-                         std::string(c.target) != "ThirdPartyFinisherMode";
-    return PdWithNamedValue(
+    bool const bFoldCase = c.from.Is<DtFold>();
+    bool const bInline =
+        c.value == PdOutputBin_e::kThirdPartyFinisher && !c.from.Is<DtThirdPartyFinisherMode>();
+    return PdWithValues(
         PdCoreDataBuilder()
             .Set<DtOutputBin>(c.value == PdOutputBin_e::kAuto ? PdOutputBin_e::kStackerAuto
                                                               : PdOutputBin_e::kAuto)
@@ -142,7 +142,7 @@ PdCoreData OutputBinStartOf(PdRowCase const& c) {
             .Set<DtThirdPartyFinisherMode>(bInline ? PdThirdPartyFinisherMode_e::kTrue
                                                    : PdThirdPartyFinisherMode_e::kFalse)
             .Build(),
-        c.target, c.from);
+        {c.from});
 }
 
 PdInstallableOptions const kPunchKit5 =
@@ -160,67 +160,95 @@ TEST(OutputBinRule, RowsTakeBackTheValuesTheyName) {
     PdRowCase const cases[] = {
         // The Part's edge cases first.
         {"multi folder sub tray: no fold becomes a letter fold", PdOutputBin_e::kMultiFoldSub,
-         "Fold", 0, 3},
-        {"multi folder sub tray keeps the zigzag", PdOutputBin_e::kMultiFoldSub, "Fold", 4, 4},
-        {"binder tray without options: centre fold off", PdOutputBin_e::kBinderSub, "Fold", 1, 0},
-        {"stapler sub tray, punch kit 4: holes off", PdOutputBin_e::kStaplerSub, "Punch", 2, 0,
-         &kPunchKit4},
-        {"stapler sub tray, punch kit 5: holes stay", PdOutputBin_e::kStaplerSub, "Punch", 2, 2,
-         &kPunchKit5},
-        {"stacker main, punch kit 5: holes off", PdOutputBin_e::kStacker1Main, "Punch", 2, 0,
-         &kPunchKit5},
-        {"stacker main without options: holes stay", PdOutputBin_e::kStacker1Main, "Punch", 2, 2},
-        {"stapler main, ring binder alone: centre fold stays", PdOutputBin_e::kStaplerMain, "Fold",
-         1, 1, &kRingBinderAlone},
-        {"stacker 2 main: Z-fold off", PdOutputBin_e::kStacker2Main, "Fold", 2, 0},
-        {"external finisher: pile off", PdOutputBin_e::kThirdPartyFinisher, "Pile", 1, 0},
+         PdV<DtFold>(PdFold_e::kNone), PdV<DtFold>(PdFold_e::kLetterFold)},
+        {"multi folder sub tray keeps the zigzag", PdOutputBin_e::kMultiFoldSub,
+         PdV<DtFold>(PdFold_e::kZigZag), PdV<DtFold>(PdFold_e::kZigZag)},
+        {"binder tray without options: centre fold off", PdOutputBin_e::kBinderSub,
+         PdV<DtFold>(PdFold_e::kCenterFold), PdV<DtFold>(PdFold_e::kNone)},
+        {"stapler sub tray, punch kit 4: holes off", PdOutputBin_e::kStaplerSub,
+         PdV<DtPunch>(PdPunch_e::k3Holes), PdV<DtPunch>(PdPunch_e::kNone), &kPunchKit4},
+        {"stapler sub tray, punch kit 5: holes stay", PdOutputBin_e::kStaplerSub,
+         PdV<DtPunch>(PdPunch_e::k3Holes), PdV<DtPunch>(PdPunch_e::k3Holes), &kPunchKit5},
+        {"stacker main, punch kit 5: holes off", PdOutputBin_e::kStacker1Main,
+         PdV<DtPunch>(PdPunch_e::k3Holes), PdV<DtPunch>(PdPunch_e::kNone), &kPunchKit5},
+        {"stacker main without options: holes stay", PdOutputBin_e::kStacker1Main,
+         PdV<DtPunch>(PdPunch_e::k3Holes), PdV<DtPunch>(PdPunch_e::k3Holes)},
+        {"stapler main, ring binder alone: centre fold stays", PdOutputBin_e::kStaplerMain,
+         PdV<DtFold>(PdFold_e::kCenterFold), PdV<DtFold>(PdFold_e::kCenterFold), &kRingBinderAlone},
+        {"stacker 2 main: Z-fold off", PdOutputBin_e::kStacker2Main, PdV<DtFold>(PdFold_e::kZFold),
+         PdV<DtFold>(PdFold_e::kNone)},
+        {"external finisher: pile off", PdOutputBin_e::kThirdPartyFinisher,
+         PdV<DtPile>(PdPile_e::kTrue), PdV<DtPile>(PdPile_e::kFalse)},
         {"external finisher: inline mode on", PdOutputBin_e::kThirdPartyFinisher,
-         "ThirdPartyFinisherMode", 0, 1},
+         PdV<DtThirdPartyFinisherMode>(PdThirdPartyFinisherMode_e::kFalse),
+         PdV<DtThirdPartyFinisherMode>(PdThirdPartyFinisherMode_e::kTrue)},
         // Every further row.
-        {"corner staple off", PdOutputBin_e::kStackerAuto, "Staple", 3, 0},
-        {"left staple off", PdOutputBin_e::kSaddleSub, "Staple", 1, 0},
-        {"right staple off", PdOutputBin_e::kBinderSub, "Staple", 2, 0},
-        {"narrow staples off", PdOutputBin_e::kStaplerSub, "Staple", 7, 0},
-        {"normal staples off", PdOutputBin_e::kMultiFoldSub, "Staple", 6, 0},
-        {"wide staples off", PdOutputBin_e::kStacker2Sub, "Staple", 5, 0},
-        {"stapler main keeps staples", PdOutputBin_e::kStaplerMain, "Staple", 4, 4},
-        {"streampunch off on the multi folder sub tray", PdOutputBin_e::kMultiFoldSub, "Punch", 4,
-         0},
-        {"streampunch stays on the stacker", PdOutputBin_e::kStacker1Main, "Punch", 4, 4,
+        {"corner staple off", PdOutputBin_e::kStackerAuto, PdV<DtStaple>(PdStaple_e::k1Staple),
+         PdV<DtStaple>(PdStaple_e::kNone)},
+        {"left staple off", PdOutputBin_e::kSaddleSub, PdV<DtStaple>(PdStaple_e::k1StapleLeft),
+         PdV<DtStaple>(PdStaple_e::kNone)},
+        {"right staple off", PdOutputBin_e::kBinderSub, PdV<DtStaple>(PdStaple_e::k1StapleRight),
+         PdV<DtStaple>(PdStaple_e::kNone)},
+        {"narrow staples off", PdOutputBin_e::kStaplerSub,
+         PdV<DtStaple>(PdStaple_e::k2StaplesNarrow), PdV<DtStaple>(PdStaple_e::kNone)},
+        {"normal staples off", PdOutputBin_e::kMultiFoldSub,
+         PdV<DtStaple>(PdStaple_e::k2StaplesNormal), PdV<DtStaple>(PdStaple_e::kNone)},
+        {"wide staples off", PdOutputBin_e::kStacker2Sub, PdV<DtStaple>(PdStaple_e::k2StaplesWide),
+         PdV<DtStaple>(PdStaple_e::kNone)},
+        {"stapler main keeps staples", PdOutputBin_e::kStaplerMain,
+         PdV<DtStaple>(PdStaple_e::k2Staples), PdV<DtStaple>(PdStaple_e::k2Staples)},
+        {"streampunch off on the multi folder sub tray", PdOutputBin_e::kMultiFoldSub,
+         PdV<DtPunch>(PdPunch_e::kGBCStreampunch), PdV<DtPunch>(PdPunch_e::kNone)},
+        {"streampunch stays on the stacker", PdOutputBin_e::kStacker1Main,
+         PdV<DtPunch>(PdPunch_e::kGBCStreampunch), PdV<DtPunch>(PdPunch_e::kGBCStreampunch),
          &kPunchKit5},
         {"stapler sub tray, ring binder behind the folder: Z-fold off", PdOutputBin_e::kStaplerSub,
-         "Fold", 2, 0, &kEverything},
-        {"cover slit off", PdOutputBin_e::kStacker2Sub, "Slit", 2, 0},
-        {"one crease off", PdOutputBin_e::kStackerAuto, "Crease", 1, 0},
-        {"three creases off", PdOutputBin_e::kStacker1Sub, "Crease", 3, 0},
-        {"four creases off", PdOutputBin_e::kStacker2Main, "Crease", 4, 0},
-        {"saddle tray keeps the slit", PdOutputBin_e::kSaddleSub, "Slit", 1, 1},
-        {"letter fold off on the stacker", PdOutputBin_e::kStackerAuto, "Fold", 3, 0},
-        {"gate fold off on the stapler", PdOutputBin_e::kStaplerMain, "Fold", 6, 0},
-        {"multi letter fold off on the folder's main tray", PdOutputBin_e::kMultiFoldMain, "Fold",
-         7, 0},
-        {"folder's main tray keeps the letter fold", PdOutputBin_e::kMultiFoldMain, "Fold", 3, 3},
-        {"multi centre fold to a letter fold on the sub tray", PdOutputBin_e::kMultiFoldSub, "Fold",
-         8, 3},
-        {"multi centre fold off on the binder tray", PdOutputBin_e::kBinderSub, "Fold", 8, 0},
-        {"binder tray, nothing installed: gate fold stays", PdOutputBin_e::kBinderSub, "Fold", 6, 6,
-         &sc_nothing},
-        {"binder tray, second saddle stitcher: zigzag off", PdOutputBin_e::kBinderSub, "Fold", 4, 0,
-         &kSecondSaddleStitcher},
-        {"binder tray keeps the Z-fold", PdOutputBin_e::kBinderSub, "Fold", 2, 2},
-        {"3-in-1 perfect binding off", PdOutputBin_e::kStaplerSub, "PerfectBindMode", 5, 0},
-        {"the stacker auto tray keeps ring binding", PdOutputBin_e::kStackerAuto, "RingBinding", 1,
-         1},
-        {"back cover off on a stacker sub tray", PdOutputBin_e::kStacker2Sub, "PIBackCoverTray", 1,
-         0, &kEverything},
+         PdV<DtFold>(PdFold_e::kZFold), PdV<DtFold>(PdFold_e::kNone), &kEverything},
+        {"cover slit off", PdOutputBin_e::kStacker2Sub, PdV<DtSlit>(PdSlit_e::kFirstOnly),
+         PdV<DtSlit>(PdSlit_e::kOff)},
+        {"one crease off", PdOutputBin_e::kStackerAuto, PdV<DtCrease>(PdCrease_e::k1Piece),
+         PdV<DtCrease>(PdCrease_e::kOff)},
+        {"three creases off", PdOutputBin_e::kStacker1Sub, PdV<DtCrease>(PdCrease_e::k3Pieces),
+         PdV<DtCrease>(PdCrease_e::kOff)},
+        {"four creases off", PdOutputBin_e::kStacker2Main, PdV<DtCrease>(PdCrease_e::k4Pieces),
+         PdV<DtCrease>(PdCrease_e::kOff)},
+        {"saddle tray keeps the slit", PdOutputBin_e::kSaddleSub, PdV<DtSlit>(PdSlit_e::kAll),
+         PdV<DtSlit>(PdSlit_e::kAll)},
+        {"letter fold off on the stacker", PdOutputBin_e::kStackerAuto,
+         PdV<DtFold>(PdFold_e::kLetterFold), PdV<DtFold>(PdFold_e::kNone)},
+        {"gate fold off on the stapler", PdOutputBin_e::kStaplerMain,
+         PdV<DtFold>(PdFold_e::kGateFold), PdV<DtFold>(PdFold_e::kNone)},
+        {"multi letter fold off on the folder's main tray", PdOutputBin_e::kMultiFoldMain,
+         PdV<DtFold>(PdFold_e::kMultiLetterFold), PdV<DtFold>(PdFold_e::kNone)},
+        {"folder's main tray keeps the letter fold", PdOutputBin_e::kMultiFoldMain,
+         PdV<DtFold>(PdFold_e::kLetterFold), PdV<DtFold>(PdFold_e::kLetterFold)},
+        {"multi centre fold to a letter fold on the sub tray", PdOutputBin_e::kMultiFoldSub,
+         PdV<DtFold>(PdFold_e::kMultiCenterFold), PdV<DtFold>(PdFold_e::kLetterFold)},
+        {"multi centre fold off on the binder tray", PdOutputBin_e::kBinderSub,
+         PdV<DtFold>(PdFold_e::kMultiCenterFold), PdV<DtFold>(PdFold_e::kNone)},
+        {"binder tray, nothing installed: gate fold stays", PdOutputBin_e::kBinderSub,
+         PdV<DtFold>(PdFold_e::kGateFold), PdV<DtFold>(PdFold_e::kGateFold), &sc_nothing},
+        {"binder tray, second saddle stitcher: zigzag off", PdOutputBin_e::kBinderSub,
+         PdV<DtFold>(PdFold_e::kZigZag), PdV<DtFold>(PdFold_e::kNone), &kSecondSaddleStitcher},
+        {"binder tray keeps the Z-fold", PdOutputBin_e::kBinderSub, PdV<DtFold>(PdFold_e::kZFold),
+         PdV<DtFold>(PdFold_e::kZFold)},
+        {"3-in-1 perfect binding off", PdOutputBin_e::kStaplerSub,
+         PdV<DtPerfectBindMode>(PdPerfectBindMode_e::k3In1),
+         PdV<DtPerfectBindMode>(PdPerfectBindMode_e::kNone)},
+        {"the stacker auto tray keeps ring binding", PdOutputBin_e::kStackerAuto,
+         PdV<DtRingBinding>(PdRingBinding_e::kTrue), PdV<DtRingBinding>(PdRingBinding_e::kTrue)},
+        {"back cover off on a stacker sub tray", PdOutputBin_e::kStacker2Sub,
+         PdV<DtPIBackCoverTray>(PdPIBackCoverTray_e::kPITray1),
+         PdV<DtPIBackCoverTray>(PdPIBackCoverTray_e::kNone), &kEverything},
         {"front cover stays without the post inserter", PdOutputBin_e::kSaddleSub,
-         "PIFrontCoverTray", 2, 2, &sc_nothing},
-        {"auto changes nothing", PdOutputBin_e::kAuto, "Fold", 0, 0},
+         PdV<DtPIFrontCoverTray>(PdPIFrontCoverTray_e::kPITray2),
+         PdV<DtPIFrontCoverTray>(PdPIFrontCoverTray_e::kPITray2), &sc_nothing},
+        {"auto changes nothing", PdOutputBin_e::kAuto, PdV<DtFold>(PdFold_e::kNone),
+         PdV<DtFold>(PdFold_e::kNone)},
     };
     for (PdRowCase const& c : cases) {
         SCOPED_TRACE(c.what);
-        PdCheckRowCase<DtOutputBin>(OutputBinStartOf(c), c.value, c.target, c.from, c.to,
-                                    c.options);
+        PdCheckRowCase<DtOutputBin>(OutputBinStartOf(c), c.value, c.from, c.to, c.options);
     }
 }
 

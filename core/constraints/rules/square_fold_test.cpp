@@ -28,77 +28,85 @@ PD_RULE_TEST(SquareFoldRules, RowsOfTheFoldAndItsStrength, SquareFoldHold) {
     PdAllowEverySizeAndMedium const allowed;
     PdRowCaseOf<PdSquareFold_e> const foldCases[] = {
         // The Part's edge cases first.
-        {"three creases off", PdSquareFold_e::kTrue, "Crease", PdCrease_e::k3Pieces,
-         PdCrease_e::kOff},
-        {"a stitch comes on", PdSquareFold_e::kTrue, "Stitch", PdStitch_e::kNone,
-         PdStitch_e::k2Positions},
-        {"poster printing off", PdSquareFold_e::kTrue, "PosterPrint", PdPosterPrint_e::kDivided,
-         PdPosterPrint_e::kOff},
-        {"no post inserter: its covers stay", PdSquareFold_e::kTrue, "PIFrontCoverTray",
-         PdPIFrontCoverTray_e::kPITray1, PdPIFrontCoverTray_e::kPITray1},
-        {"off: a strong fold back to normal", PdSquareFold_e::kFalse, "SquareFoldStrength",
-         PdSquareFoldStrength_e::kStrong, PdSquareFoldStrength_e::kNormal},
-        {"off: normal stays", PdSquareFold_e::kFalse, "SquareFoldStrength",
-         PdSquareFoldStrength_e::kNormal, PdSquareFoldStrength_e::kNormal},
+        {"three creases off", PdSquareFold_e::kTrue, PdV<DtCrease>(PdCrease_e::k3Pieces),
+         PdV<DtCrease>(PdCrease_e::kOff)},
+        {"a stitch comes on", PdSquareFold_e::kTrue, PdV<DtStitch>(PdStitch_e::kNone),
+         PdV<DtStitch>(PdStitch_e::k2Positions)},
+        {"poster printing off", PdSquareFold_e::kTrue,
+         PdV<DtPosterPrint>(PdPosterPrint_e::kDivided), PdV<DtPosterPrint>(PdPosterPrint_e::kOff)},
+        {"no post inserter: its covers stay", PdSquareFold_e::kTrue,
+         PdV<DtPIFrontCoverTray>(PdPIFrontCoverTray_e::kPITray1),
+         PdV<DtPIFrontCoverTray>(PdPIFrontCoverTray_e::kPITray1)},
+        {"off: a strong fold back to normal", PdSquareFold_e::kFalse,
+         PdV<DtSquareFoldStrength>(PdSquareFoldStrength_e::kStrong),
+         PdV<DtSquareFoldStrength>(PdSquareFoldStrength_e::kNormal)},
+        {"off: normal stays", PdSquareFold_e::kFalse,
+         PdV<DtSquareFoldStrength>(PdSquareFoldStrength_e::kNormal),
+         PdV<DtSquareFoldStrength>(PdSquareFoldStrength_e::kNormal)},
         // Every further row.
-        {"one crease off", PdSquareFold_e::kTrue, "Crease", PdCrease_e::k1Piece, PdCrease_e::kOff},
-        {"four creases off", PdSquareFold_e::kTrue, "Crease", PdCrease_e::k4Pieces,
-         PdCrease_e::kOff},
-        {"post inserter front cover off", PdSquareFold_e::kTrue, "PIFrontCoverTray",
-         PdPIFrontCoverTray_e::kPITray2, PdPIFrontCoverTray_e::kNone, &kSquare_fold_postInserter},
-        {"post inserter back cover off", PdSquareFold_e::kTrue, "PIBackCoverTray",
-         PdPIBackCoverTray_e::kPITray1, PdPIBackCoverTray_e::kNone, &kSquare_fold_postInserter},
-        {"a four-position stitch stays", PdSquareFold_e::kTrue, "Stitch", PdStitch_e::k4Positions,
-         PdStitch_e::k4Positions},
-        {"central poster off", PdSquareFold_e::kTrue, "PosterPrint", PdPosterPrint_e::kCentral,
-         PdPosterPrint_e::kOff},
-        {"centre divided poster off", PdSquareFold_e::kTrue, "PosterPrint",
-         PdPosterPrint_e::kCentralDivided, PdPosterPrint_e::kOff},
-        {"on: the strength stays", PdSquareFold_e::kTrue, "SquareFoldStrength",
-         PdSquareFoldStrength_e::kWeak2, PdSquareFoldStrength_e::kWeak2},
-        {"off: weakest back to normal", PdSquareFold_e::kFalse, "SquareFoldStrength",
-         PdSquareFoldStrength_e::kWeak2, PdSquareFoldStrength_e::kNormal},
-        {"off: strongest back to normal", PdSquareFold_e::kFalse, "SquareFoldStrength",
-         PdSquareFoldStrength_e::kStrong2, PdSquareFoldStrength_e::kNormal},
-        {"off leaves the creases", PdSquareFold_e::kFalse, "Crease", PdCrease_e::k2Pieces,
-         PdCrease_e::k2Pieces},
+        {"one crease off", PdSquareFold_e::kTrue, PdV<DtCrease>(PdCrease_e::k1Piece),
+         PdV<DtCrease>(PdCrease_e::kOff)},
+        {"four creases off", PdSquareFold_e::kTrue, PdV<DtCrease>(PdCrease_e::k4Pieces),
+         PdV<DtCrease>(PdCrease_e::kOff)},
+        {"post inserter front cover off", PdSquareFold_e::kTrue,
+         PdV<DtPIFrontCoverTray>(PdPIFrontCoverTray_e::kPITray2),
+         PdV<DtPIFrontCoverTray>(PdPIFrontCoverTray_e::kNone), &kSquare_fold_postInserter},
+        {"post inserter back cover off", PdSquareFold_e::kTrue,
+         PdV<DtPIBackCoverTray>(PdPIBackCoverTray_e::kPITray1),
+         PdV<DtPIBackCoverTray>(PdPIBackCoverTray_e::kNone), &kSquare_fold_postInserter},
+        {"a four-position stitch stays", PdSquareFold_e::kTrue,
+         PdV<DtStitch>(PdStitch_e::k4Positions), PdV<DtStitch>(PdStitch_e::k4Positions)},
+        {"central poster off", PdSquareFold_e::kTrue, PdV<DtPosterPrint>(PdPosterPrint_e::kCentral),
+         PdV<DtPosterPrint>(PdPosterPrint_e::kOff)},
+        {"centre divided poster off", PdSquareFold_e::kTrue,
+         PdV<DtPosterPrint>(PdPosterPrint_e::kCentralDivided),
+         PdV<DtPosterPrint>(PdPosterPrint_e::kOff)},
+        {"on: the strength stays", PdSquareFold_e::kTrue,
+         PdV<DtSquareFoldStrength>(PdSquareFoldStrength_e::kWeak2),
+         PdV<DtSquareFoldStrength>(PdSquareFoldStrength_e::kWeak2)},
+        {"off: weakest back to normal", PdSquareFold_e::kFalse,
+         PdV<DtSquareFoldStrength>(PdSquareFoldStrength_e::kWeak2),
+         PdV<DtSquareFoldStrength>(PdSquareFoldStrength_e::kNormal)},
+        {"off: strongest back to normal", PdSquareFold_e::kFalse,
+         PdV<DtSquareFoldStrength>(PdSquareFoldStrength_e::kStrong2),
+         PdV<DtSquareFoldStrength>(PdSquareFoldStrength_e::kNormal)},
+        {"off leaves the creases", PdSquareFold_e::kFalse, PdV<DtCrease>(PdCrease_e::k2Pieces),
+         PdV<DtCrease>(PdCrease_e::k2Pieces)},
         // Bad input: a value beyond the options matches no row.
-        {"square fold 2 leaves the creases", PdEnumOfNumber<PdSquareFold_e>(2), "Crease",
-         PdCrease_e::k2Pieces, PdCrease_e::k2Pieces},
+        {"square fold 2 leaves the creases", PdEnumOfNumber<PdSquareFold_e>(2),
+         PdV<DtCrease>(PdCrease_e::k2Pieces), PdV<DtCrease>(PdCrease_e::k2Pieces)},
         {"square fold 2 leaves the strength", PdEnumOfNumber<PdSquareFold_e>(2),
-         "SquareFoldStrength", PdSquareFoldStrength_e::kWeak, PdSquareFoldStrength_e::kWeak},
+         PdV<DtSquareFoldStrength>(PdSquareFoldStrength_e::kWeak),
+         PdV<DtSquareFoldStrength>(PdSquareFoldStrength_e::kWeak)},
     };
     for (auto const& c : foldCases) {
         SCOPED_TRACE(c.what);
-        PdCoreData const start = PdWithNamedValue(
-            SquareFoldJob(c.value == PdSquareFold_e::kTrue ? PdSquareFold_e::kFalse
-                                                           : PdSquareFold_e::kTrue),
-            c.target, c.from);
-        PdCheckRowCaseOrChain<DtSquareFold>(unit, start, c.value, c.target, c.from, c.to,
-                                            c.options);
+        PdCoreData const start =
+            PdWithValues(SquareFoldJob(c.value == PdSquareFold_e::kTrue ? PdSquareFold_e::kFalse
+                                                                        : PdSquareFold_e::kTrue),
+                         {c.from});
+        PdCheckRowCaseOrChain<DtSquareFold>(unit, start, c.value, c.from, c.to, c.options);
     }
     PdRowCaseOf<PdSquareFoldStrength_e> const strengthCases[] = {
-        {"weak switches square folding on", PdSquareFoldStrength_e::kWeak, "SquareFold",
-         PdSquareFold_e::kFalse, PdSquareFold_e::kTrue},
-        {"weakest switches it on", PdSquareFoldStrength_e::kWeak2, "SquareFold",
-         PdSquareFold_e::kFalse, PdSquareFold_e::kTrue},
-        {"strong switches it on", PdSquareFoldStrength_e::kStrong, "SquareFold",
-         PdSquareFold_e::kFalse, PdSquareFold_e::kTrue},
-        {"strongest switches it on", PdSquareFoldStrength_e::kStrong2, "SquareFold",
-         PdSquareFold_e::kFalse, PdSquareFold_e::kTrue},
-        {"normal leaves it off", PdSquareFoldStrength_e::kNormal, "SquareFold",
-         PdSquareFold_e::kFalse, PdSquareFold_e::kFalse},
-        {"strength 5 leaves it off", PdEnumOfNumber<PdSquareFoldStrength_e>(5), "SquareFold",
-         PdSquareFold_e::kFalse, PdSquareFold_e::kFalse},
-        {"strength 255 leaves it off", PdEnumOfNumber<PdSquareFoldStrength_e>(255), "SquareFold",
-         PdSquareFold_e::kFalse, PdSquareFold_e::kFalse},
+        {"weak switches square folding on", PdSquareFoldStrength_e::kWeak,
+         PdV<DtSquareFold>(PdSquareFold_e::kFalse), PdV<DtSquareFold>(PdSquareFold_e::kTrue)},
+        {"weakest switches it on", PdSquareFoldStrength_e::kWeak2,
+         PdV<DtSquareFold>(PdSquareFold_e::kFalse), PdV<DtSquareFold>(PdSquareFold_e::kTrue)},
+        {"strong switches it on", PdSquareFoldStrength_e::kStrong,
+         PdV<DtSquareFold>(PdSquareFold_e::kFalse), PdV<DtSquareFold>(PdSquareFold_e::kTrue)},
+        {"strongest switches it on", PdSquareFoldStrength_e::kStrong2,
+         PdV<DtSquareFold>(PdSquareFold_e::kFalse), PdV<DtSquareFold>(PdSquareFold_e::kTrue)},
+        {"normal leaves it off", PdSquareFoldStrength_e::kNormal,
+         PdV<DtSquareFold>(PdSquareFold_e::kFalse), PdV<DtSquareFold>(PdSquareFold_e::kFalse)},
+        {"strength 5 leaves it off", PdEnumOfNumber<PdSquareFoldStrength_e>(5),
+         PdV<DtSquareFold>(PdSquareFold_e::kFalse), PdV<DtSquareFold>(PdSquareFold_e::kFalse)},
+        {"strength 255 leaves it off", PdEnumOfNumber<PdSquareFoldStrength_e>(255),
+         PdV<DtSquareFold>(PdSquareFold_e::kFalse), PdV<DtSquareFold>(PdSquareFold_e::kFalse)},
     };
     for (auto const& c : strengthCases) {
         SCOPED_TRACE(c.what);
-        PdCoreData const start =
-            PdWithNamedValue(SquareFoldJob(PdSquareFold_e::kFalse), c.target, c.from);
-        PdCheckRowCaseOrChain<DtSquareFoldStrength>(unit, start, c.value, c.target, c.from, c.to,
-                                                    c.options);
+        PdCoreData const start = PdWithValues(SquareFoldJob(PdSquareFold_e::kFalse), {c.from});
+        PdCheckRowCaseOrChain<DtSquareFoldStrength>(unit, start, c.value, c.from, c.to, c.options);
     }
 }
 

@@ -43,6 +43,11 @@ public:
     char const* Name() const { return m_member->name; }
     // The number the record stores.
     long long Number() const { return m_number; }
+    // Whether the value is one of setting Dt.
+    template <typename Dt>
+    bool Is() const {
+        return m_member == &PdGetCoreDataMember<Dt>();
+    }
 
     template <typename Dt, PdCaseValueOf<Dt> V>
     friend PdCaseValue PdV(V value);
