@@ -106,53 +106,62 @@ PD_RULE_TEST(BookletOptionRules, EdgeCases, BookletOptionsHold) {
 
 // The rows of one option's rule: the layouts it turns into a booklet, the N-up values and the
 // other two options it ends; with the option off or beyond its values, none of them.
-std::vector<PdSwitchOffCase> OptionRows(std::vector<PdCaseNumber> const& layouts,
-                                        std::vector<char const*> const& others) {
+std::vector<PdSwitchOffCase> OptionRows(std::vector<PdCaseValue> const& layouts,
+                                        std::vector<PdTakeBack> const& others) {
     std::vector<PdSwitchOffCase> cases;
-    PdAddSwitchOffs(cases, "a booklet", sc_nOn, "Layout", layouts, PdLayout_e::kBooklet);
-    PdAddSwitchOffs(cases, "one page per side", sc_nOn, "NUpCount",
-                    PdValuesFrom(PdNUpCount_e::k2, PdNUpCount_e::k16Reverse), PdNUpCount_e::k1);
-    for (char const* other : others) {
-        cases.push_back({"the others end", sc_nOn, other, sc_nOn, sc_nOff});
+    PdAddSwitchOffs(cases, "a booklet", sc_nOn, layouts, PdV<DtLayout>(PdLayout_e::kBooklet));
+    PdAddSwitchOffs(cases, "one page per side", sc_nOn,
+                    PdValuesFrom<DtNUpCount>(PdNUpCount_e::k2, PdNUpCount_e::k16Reverse),
+                    PdV<DtNUpCount>(PdNUpCount_e::k1));
+    for (PdTakeBack const& other : others) {
+        PdAddSwitchOffs(cases, "the others end", sc_nOn, other.froms, other.to);
     }
     for (PdCaseNumber const value : PdOffAndBeyond(sc_nOff, sc_nOn)) {
-        for (PdCaseNumber const from : layouts) {
-            cases.push_back({"off or unknown: layout kept", value, "Layout", from, from});
+        for (PdCaseValue const& from : layouts) {
+            cases.push_back({"off or unknown: layout kept", value, from, from});
         }
-        cases.push_back(
-            {"off or unknown: N-up kept", value, "NUpCount", PdNUpCount_e::k2, PdNUpCount_e::k2});
-        for (char const* other : others) {
-            cases.push_back({"off or unknown: the others kept", value, other, sc_nOn, sc_nOn});
+        cases.push_back({"off or unknown: N-up kept", value, PdV<DtNUpCount>(PdNUpCount_e::k2),
+                         PdV<DtNUpCount>(PdNUpCount_e::k2)});
+        for (PdTakeBack const& other : others) {
+            for (PdCaseValue const& from : other.froms) {
+                cases.push_back({"off or unknown: the others kept", value, from, from});
+            }
         }
     }
     return cases;
 }
 
-std::vector<PdCaseNumber> Without(std::vector<PdCaseNumber> values, PdCaseNumber dropped) {
-    std::erase(values, dropped);
-    return values;
-}
+// Each booklet option ends when another is switched on.
+PdTakeBack const kMixedSizeEnds = {PdVs<DtMixedSize>({PdMixedSize_e::kTrue}),
+                                   PdV<DtMixedSize>(PdMixedSize_e::kFalse)};
+PdTakeBack const kSplittingEnds = {PdVs<DtBookletSplitting>({PdBookletSplitting_e::kTrue}),
+                                   PdV<DtBookletSplitting>(PdBookletSplitting_e::kFalse)};
+PdTakeBack const kBlankInsertionEnds = {
+    PdVs<DtBookletBlankInsertion>({PdBookletBlankInsertion_e::kTrue}),
+    PdV<DtBookletBlankInsertion>(PdBookletBlankInsertion_e::kFalse)};
 
 PD_RULE_TEST(BookletOptionRules, EachMakesABookletOfOnePagePerSide, BookletOptionsHold) {
-    std::vector<PdCaseNumber> const everyLayout =
-        PdValuesFrom(PdLayout_e::kNone, PdLayout_e::k8Repeat);
-    std::vector<PdCaseNumber> const butBooklet = Without(everyLayout, PdLayout_e::kBooklet);
+    std::vector<PdCaseValue> const everyLayout =
+        PdValuesFrom<DtLayout>(PdLayout_e::kNone, PdLayout_e::k8Repeat);
+    std::vector<PdCaseValue> const butBooklet =
+        PdWithout(everyLayout, PdV<DtLayout>(PdLayout_e::kBooklet));
     PdCheckSwitchOffs<DtBookletBlankInsertion>(
-        BookletOptionsStart(), OptionRows(butBooklet, {"MixedSize", "BookletSplitting"}), unit);
+        BookletOptionsStart(), OptionRows(butBooklet, {kMixedSizeEnds, kSplittingEnds}), unit);
     PdCheckSwitchOffs<DtBookletSplitting>(
-        BookletOptionsStart(), OptionRows(butBooklet, {"MixedSize", "BookletBlankInsertion"}),
-        unit);
+        BookletOptionsStart(), OptionRows(butBooklet, {kMixedSizeEnds, kBlankInsertionEnds}), unit);
 
-    std::vector<PdSwitchOffCase> mixed = OptionRows(Without(butBooklet, PdLayout_e::kAdhBinding),
-                                                    {"BookletBlankInsertion", "BookletSplitting"});
-    mixed.push_back({"adhesive binding kept", sc_nOn, "Layout", PdLayout_e::kAdhBinding,
-                     PdLayout_e::kAdhBinding});
+    std::vector<PdSwitchOffCase> mixed =
+        OptionRows(PdWithout(butBooklet, PdV<DtLayout>(PdLayout_e::kAdhBinding)),
+                   {kBlankInsertionEnds, kSplittingEnds});
+    mixed.push_back({"adhesive binding kept", sc_nOn, PdV<DtLayout>(PdLayout_e::kAdhBinding),
+                     PdV<DtLayout>(PdLayout_e::kAdhBinding)});
     PdAddSwitchOffs(
-        mixed, "the page's own size", sc_nOn, "TargetPaperSize",
-        PdValuesFrom(PdTargetPaperSize_e::kPaperProfile, kBooklet_options_nCustomTarget),
-        PdTargetPaperSize_e::kAuto);
-    mixed.push_back({"off: target size kept", sc_nOff, "TargetPaperSize", PdTargetPaperSize_e::kA4,
-                     PdTargetPaperSize_e::kA4});
+        mixed, "the page's own size", sc_nOn,
+        PdValuesFrom<DtTargetPaperSize>(PdTargetPaperSize_e::kPaperProfile, kCustomTargetPaperSize),
+        PdV<DtTargetPaperSize>(PdTargetPaperSize_e::kAuto));
+    mixed.push_back({"off: target size kept", sc_nOff,
+                     PdV<DtTargetPaperSize>(PdTargetPaperSize_e::kA4),
+                     PdV<DtTargetPaperSize>(PdTargetPaperSize_e::kA4)});
     PdCheckSwitchOffs<DtMixedSize>(BookletOptionsStart(), mixed, unit);
 }
 
@@ -163,9 +172,12 @@ PD_RULE_TEST(BookletOptionRules, SplittingOffResetsThePageCountEvenWhileItIsSet,
         PdCoreDataBuilder(BookletOptionsStart())
             .Set<DtBookletSplitting>(PdValueOfNumber<DtBookletSplitting>(sc_nOn))
             .Build(),
-        {{"50 pages", sc_nOff, "BookletSplittingPages", 50, 1, nullptr, true},
-         {"9999 pages", sc_nOff, "BookletSplittingPages", 9999, 1, nullptr, true},
-         {"on keeps the count", sc_nOn, "BookletSplittingPages", 50, 50}},
+        {{"50 pages", sc_nOff, PdV<DtBookletSplittingPages>(50), PdV<DtBookletSplittingPages>(1),
+          nullptr, true},
+         {"9999 pages", sc_nOff, PdV<DtBookletSplittingPages>(9999),
+          PdV<DtBookletSplittingPages>(1), nullptr, true},
+         {"on keeps the count", sc_nOn, PdV<DtBookletSplittingPages>(50),
+          PdV<DtBookletSplittingPages>(50)}},
         unit);
     // Already 1 and being set: the rule stores it again, which changes nothing.
     PdCoreData const start =

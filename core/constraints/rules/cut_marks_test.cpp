@@ -21,23 +21,25 @@ PD_RULE_TEST(CutMarksRule, MarksTakeBackNumberingTrimLineAndPosters,
              PdHoldOtherRuleBodies<DtCutMarks>) {
     std::vector<PdSwitchOffCase> cases = PdTakeBackCases(
         {
-            {"SetNumberingMode",
-             {PdSetNumberingMode_e::kStampForAllPages, PdSetNumberingMode_e::kStampFor1stPage},
-             PdSetNumberingMode_e::kOff},
-            {"TrimLine", {PdTrimLine_e::kSolidLine, PdTrimLine_e::kBrokenLine}, PdTrimLine_e::kOff},
-            {"PosterPrint",
-             PdValuesFrom(PdPosterPrint_e::kCentral, PdPosterPrint_e::kCentralDivided),
-             PdPosterPrint_e::kOff},
+            {PdVs<DtSetNumberingMode>(
+                 {PdSetNumberingMode_e::kStampForAllPages, PdSetNumberingMode_e::kStampFor1stPage}),
+             PdV<DtSetNumberingMode>(PdSetNumberingMode_e::kOff)},
+            {PdVs<DtTrimLine>({PdTrimLine_e::kSolidLine, PdTrimLine_e::kBrokenLine}),
+             PdV<DtTrimLine>(PdTrimLine_e::kOff)},
+            {PdValuesFrom<DtPosterPrint>(PdPosterPrint_e::kCentral,
+                                         PdPosterPrint_e::kCentralDivided),
+             PdV<DtPosterPrint>(PdPosterPrint_e::kOff)},
         },
-        PdValuesFrom(PdCutMarks_e::kCorner, PdCutMarks_e::kCornerCenter),
+        PdNumbersFrom(PdCutMarks_e::kCorner, PdCutMarks_e::kCornerCenter),
         PdOffAndBeyond(PdCutMarks_e::kOff, PdCutMarks_e::kCornerCenter));
-    cases.push_back({"off: cut marks on both sides", PdCutMarks_e::kOff, "CutMarkDuplex",
-                     PdCutMarkDuplex_e::kOnlyFront, PdCutMarkDuplex_e::kBothSides});
+    cases.push_back({"off: cut marks on both sides", PdCutMarks_e::kOff,
+                     PdV<DtCutMarkDuplex>(PdCutMarkDuplex_e::kOnlyFront),
+                     PdV<DtCutMarkDuplex>(PdCutMarkDuplex_e::kBothSides)});
     for (PdCaseNumber const marks :
-         PdValuesFrom(PdCutMarks_e::kCorner, pd_enum_CutMarks::kOnePastTheOptions)) {
+         PdNumbersFrom(PdCutMarks_e::kCorner, pd_enum_CutMarks::kOnePastTheOptions)) {
         cases.push_back({"marks, or beyond the options, keep the front side only", marks,
-                         "CutMarkDuplex", PdCutMarkDuplex_e::kOnlyFront,
-                         PdCutMarkDuplex_e::kOnlyFront});
+                         PdV<DtCutMarkDuplex>(PdCutMarkDuplex_e::kOnlyFront),
+                         PdV<DtCutMarkDuplex>(PdCutMarkDuplex_e::kOnlyFront)});
     }
     PdCheckSwitchOffs<DtCutMarks>(OneSidedJob(), cases, unit);
 }
@@ -55,19 +57,20 @@ PD_RULE_TEST(CutMarkDuplexRule, FrontSideOnlyNeedsTwoSidedOutputWithMarks,
         unit);
     PdCheckSwitchOffs<DtCutMarkDuplex>(
         PdCoreDataBuilder(OneSidedJob()).Set<DtCutMarks>(PdCutMarks_e::kCenter).Build(),
-        {{"two-sided", PdCutMarkDuplex_e::kOnlyFront, "Duplex", PdDuplex_e::kFalse,
-          PdDuplex_e::kTrue},
-         {"two-sided already", PdCutMarkDuplex_e::kOnlyFront, "Duplex", PdDuplex_e::kTrue,
-          PdDuplex_e::kTrue}},
+        {{"two-sided", PdCutMarkDuplex_e::kOnlyFront, PdV<DtDuplex>(PdDuplex_e::kFalse),
+          PdV<DtDuplex>(PdDuplex_e::kTrue)},
+         {"two-sided already", PdCutMarkDuplex_e::kOnlyFront, PdV<DtDuplex>(PdDuplex_e::kTrue),
+          PdV<DtDuplex>(PdDuplex_e::kTrue)}},
         unit);
-    PdCheckSwitchOffs<DtCutMarkDuplex>(PdCoreDataBuilder().Set<DtDuplex>(PdDuplex_e::kTrue).Build(),
-                                       {{"corner marks", PdCutMarkDuplex_e::kOnlyFront, "CutMarks",
-                                         PdCutMarks_e::kOff, PdCutMarks_e::kCorner},
-                                        {"centre marks stay", PdCutMarkDuplex_e::kOnlyFront,
-                                         "CutMarks", PdCutMarks_e::kCenter, PdCutMarks_e::kCenter},
-                                        {"both sides adds none", PdCutMarkDuplex_e::kBothSides,
-                                         "CutMarks", PdCutMarks_e::kOff, PdCutMarks_e::kOff}},
-                                       unit);
+    PdCheckSwitchOffs<DtCutMarkDuplex>(
+        PdCoreDataBuilder().Set<DtDuplex>(PdDuplex_e::kTrue).Build(),
+        {{"corner marks", PdCutMarkDuplex_e::kOnlyFront, PdV<DtCutMarks>(PdCutMarks_e::kOff),
+          PdV<DtCutMarks>(PdCutMarks_e::kCorner)},
+         {"centre marks stay", PdCutMarkDuplex_e::kOnlyFront,
+          PdV<DtCutMarks>(PdCutMarks_e::kCenter), PdV<DtCutMarks>(PdCutMarks_e::kCenter)},
+         {"both sides adds none", PdCutMarkDuplex_e::kBothSides,
+          PdV<DtCutMarks>(PdCutMarks_e::kOff), PdV<DtCutMarks>(PdCutMarks_e::kOff)}},
+        unit);
 }
 
 static_assert(PdFixedRuleValue<DtCutMarkDuplex>::sc_value == PdCutMarkDuplex_e::kBothSides);

@@ -28,14 +28,16 @@ PdCoreData const& GutterCreepStart() {
 
 PD_RULE_TEST(GutterRule, AnyGutterButZeroEndsNUp, PdHoldOtherRuleBodies<DtGutter>) {
     std::vector<PdSwitchOffCase> cases = {
-        {"no gutter keeps 2Forward", 0, "NUpCount", PdNUpCount_e::k2, PdNUpCount_e::k2},
+        {"no gutter keeps 2Forward", 0, PdV<DtNUpCount>(PdNUpCount_e::k2),
+         PdV<DtNUpCount>(PdNUpCount_e::k2)},
     };
     PdCaseNumber const gutters[] = {kFactor,        -kFactor,          250 * kFactor,
                                     -250 * kFactor, 250 * kFactor + 1, -250 * kFactor - 1};
     for (PdCaseNumber const gutter : gutters) {
-        for (PdCaseNumber const n : PdValuesFrom(PdNUpCount_e::k2, PdNUpCount_e::k16Reverse)) {
-            cases.push_back({"a gutter, negative or beyond the range too", gutter, "NUpCount", n,
-                             PdNUpCount_e::k1, nullptr, true});
+        for (PdCaseValue const& n :
+             PdValuesFrom<DtNUpCount>(PdNUpCount_e::k2, PdNUpCount_e::k16Reverse)) {
+            cases.push_back({"a gutter, negative or beyond the range too", gutter, n,
+                             PdV<DtNUpCount>(PdNUpCount_e::k1), nullptr, true});
         }
     }
     PdCheckSwitchOffs<DtGutter>(GutterCreepStart(), cases, unit);
@@ -43,32 +45,40 @@ PD_RULE_TEST(GutterRule, AnyGutterButZeroEndsNUp, PdHoldOtherRuleBodies<DtGutter
 
 PD_RULE_TEST(CreepRule, CreepEndsNUpAndTakesTheUnitItNeeds, PdHoldOtherRuleBodies<DtCreep>) {
     std::vector<PdSwitchOffCase> cases = {
-        {"5 mm per sheet keeps the unit", kMaxPerSheet, "CreepInputUnit",
-         PdCreepInputUnit_e::kPerSheet, PdCreepInputUnit_e::kPerSheet},
+        {"5 mm per sheet keeps the unit", kMaxPerSheet,
+         PdV<DtCreepInputUnit>(PdCreepInputUnit_e::kPerSheet),
+         PdV<DtCreepInputUnit>(PdCreepInputUnit_e::kPerSheet)},
         {"just above 5 mm: the whole booklet's unit, even while it is set", kMaxPerSheet + 1,
-         "CreepInputUnit", PdCreepInputUnit_e::kPerSheet, PdCreepInputUnit_e::kAllSheets, nullptr,
-         true},
-        {"no creep keeps 2Forward", 0, "NUpCount", PdNUpCount_e::k2, PdNUpCount_e::k2},
-        {"no creep keeps an unknown unit", 0, "CreepInputUnit", kUnknownUnit, kUnknownUnit},
-        {"a negative creep is within every maximum", -kFactor, "CreepInputUnit",
-         PdCreepInputUnit_e::kPerSheet, PdCreepInputUnit_e::kPerSheet},
-        {"an unknown unit allows no creep", 1, "CreepInputUnit", kUnknownUnit,
-         PdCreepInputUnit_e::kAllSheets, nullptr, true},
-        {"an unknown unit of 255 allows no creep", 1, "CreepInputUnit", 255,
-         PdCreepInputUnit_e::kAllSheets, nullptr, true},
-        {"50 mm for the whole booklet", kMaxAllSheets, "CreepInputUnit",
-         PdCreepInputUnit_e::kAllSheets, PdCreepInputUnit_e::kAllSheets},
+         PdV<DtCreepInputUnit>(PdCreepInputUnit_e::kPerSheet),
+         PdV<DtCreepInputUnit>(PdCreepInputUnit_e::kAllSheets), nullptr, true},
+        {"no creep keeps 2Forward", 0, PdV<DtNUpCount>(PdNUpCount_e::k2),
+         PdV<DtNUpCount>(PdNUpCount_e::k2)},
+        {"no creep keeps an unknown unit", 0, PdV<DtCreepInputUnit>(kUnknownUnit),
+         PdV<DtCreepInputUnit>(kUnknownUnit)},
+        {"a negative creep is within every maximum", -kFactor,
+         PdV<DtCreepInputUnit>(PdCreepInputUnit_e::kPerSheet),
+         PdV<DtCreepInputUnit>(PdCreepInputUnit_e::kPerSheet)},
+        {"an unknown unit allows no creep", 1, PdV<DtCreepInputUnit>(kUnknownUnit),
+         PdV<DtCreepInputUnit>(PdCreepInputUnit_e::kAllSheets), nullptr, true},
+        {"an unknown unit of 255 allows no creep", 1,
+         PdCaseValue::OfStoredNumber<DtCreepInputUnit>(255),
+         PdV<DtCreepInputUnit>(PdCreepInputUnit_e::kAllSheets), nullptr, true},
+        {"50 mm for the whole booklet", kMaxAllSheets,
+         PdV<DtCreepInputUnit>(PdCreepInputUnit_e::kAllSheets),
+         PdV<DtCreepInputUnit>(PdCreepInputUnit_e::kAllSheets)},
     };
     for (PdCaseNumber const creep : {1LL, kMaxPerSheet, -kFactor}) {
-        for (PdCaseNumber const n : PdValuesFrom(PdNUpCount_e::k2, PdNUpCount_e::k16Reverse)) {
-            cases.push_back(
-                {"any creep ends N-up", creep, "NUpCount", n, PdNUpCount_e::k1, nullptr, true});
+        for (PdCaseValue const& n :
+             PdValuesFrom<DtNUpCount>(PdNUpCount_e::k2, PdNUpCount_e::k16Reverse)) {
+            cases.push_back({"any creep ends N-up", creep, n, PdV<DtNUpCount>(PdNUpCount_e::k1),
+                             nullptr, true});
         }
     }
     PdCheckSwitchOffs<DtCreep>(
         PdCoreDataBuilder().Set<DtCreepInputUnit>(PdCreepInputUnit_e::kAllSheets).Build(),
-        {{"beyond 50 mm: the unit is set again all the same", kMaxAllSheets + 1, "CreepInputUnit",
-          PdCreepInputUnit_e::kAllSheets, PdCreepInputUnit_e::kAllSheets, nullptr, true}},
+        {{"beyond 50 mm: the unit is set again all the same", kMaxAllSheets + 1,
+          PdV<DtCreepInputUnit>(PdCreepInputUnit_e::kAllSheets),
+          PdV<DtCreepInputUnit>(PdCreepInputUnit_e::kAllSheets), nullptr, true}},
         unit);
     PdCheckSwitchOffs<DtCreep>(GutterCreepStart(), cases, unit);
 }
@@ -104,22 +114,24 @@ PD_RULE_TEST(CreepInputUnitRule, TheWholeBookletsUnitMakesABookletAndCutsTheCree
           {}}},
         unit);
     std::vector<PdSwitchOffCase> cases;
-    std::vector<PdCaseNumber> layouts = PdValuesFrom(PdLayout_e::kNone, PdLayout_e::k8Repeat);
-    std::erase(layouts, PdLayout_e::kBooklet);
-    PdAddSwitchOffs(cases, "a booklet", PdCreepInputUnit_e::kAllSheets, "Layout", layouts,
-                    PdLayout_e::kBooklet);
-    PdAddSwitchOffs(cases, "one page per side", PdCreepInputUnit_e::kAllSheets, "NUpCount",
-                    PdValuesFrom(PdNUpCount_e::k2, PdNUpCount_e::k16Reverse), PdNUpCount_e::k1);
+    std::vector<PdCaseValue> const layouts =
+        PdWithout(PdValuesFrom<DtLayout>(PdLayout_e::kNone, PdLayout_e::k8Repeat),
+                  PdV<DtLayout>(PdLayout_e::kBooklet));
+    PdAddSwitchOffs(cases, "a booklet", PdCreepInputUnit_e::kAllSheets, layouts,
+                    PdV<DtLayout>(PdLayout_e::kBooklet));
+    PdAddSwitchOffs(cases, "one page per side", PdCreepInputUnit_e::kAllSheets,
+                    PdValuesFrom<DtNUpCount>(PdNUpCount_e::k2, PdNUpCount_e::k16Reverse),
+                    PdV<DtNUpCount>(PdNUpCount_e::k1));
     for (PdCaseNumber const value :
          PdOffAndBeyond(PdCreepInputUnit_e::kPerSheet, PdCreepInputUnit_e::kAllSheets)) {
-        for (PdCaseNumber const from : layouts) {
-            cases.push_back({"per sheet or unknown keeps the layout", value, "Layout", from, from});
+        for (PdCaseValue const& from : layouts) {
+            cases.push_back({"per sheet or unknown keeps the layout", value, from, from});
         }
-        cases.push_back({"per sheet or unknown keeps N-up", value, "NUpCount", PdNUpCount_e::k4,
-                         PdNUpCount_e::k4});
+        cases.push_back({"per sheet or unknown keeps N-up", value,
+                         PdV<DtNUpCount>(PdNUpCount_e::k4), PdV<DtNUpCount>(PdNUpCount_e::k4)});
     }
-    cases.push_back({"cut even while the creep is set", PdCreepInputUnit_e::kPerSheet, "Creep",
-                     kMaxPerSheet + 1, kMaxPerSheet, nullptr, true});
+    cases.push_back({"cut even while the creep is set", PdCreepInputUnit_e::kPerSheet,
+                     PdV<DtCreep>(kMaxPerSheet + 1), PdV<DtCreep>(kMaxPerSheet), nullptr, true});
     PdCheckSwitchOffs<DtCreepInputUnit>(PdCoreDataBuilder()
                                             .Set<DtCreepInputUnit>(PdCreepInputUnit_e::kAllSheets)
                                             .Set<DtLayout>(PdLayout_e::kBooklet)

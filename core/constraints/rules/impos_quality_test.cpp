@@ -22,26 +22,23 @@ PdCoreData ImposQualityWithLayout(PdCaseNumber value) {
 }
 
 PD_RULE_TEST(ImposQualityRule, HighQualityMakesABookletOfOnePagePerSide, ImposQualityHold) {
-    std::vector<PdCaseNumber> const madeBooklet = {
-        PdLayout_e::kNone,    PdLayout_e::k4in1Horizontal, PdLayout_e::k4in1Vertical,
-        PdLayout_e::k2Repeat, PdLayout_e::k4Repeat,        PdLayout_e::k8Repeat};
-    std::vector<PdCaseNumber> const kept = {PdLayout_e::kAdhBinding,
-                                            PdLayout_e::kBooklet,
-                                            PdLayout_e::k2in1,
-                                            PdLayout_e::k2RepeatReverseLeft,
-                                            PdLayout_e::k2RepeatReverseRight,
-                                            PdLayout_e::k2RepeatReverseTop,
-                                            PdLayout_e::k2RepeatReverseBottom};
+    std::vector<PdCaseValue> const madeBooklet =
+        PdVs<DtLayout>({PdLayout_e::kNone, PdLayout_e::k4in1Horizontal, PdLayout_e::k4in1Vertical,
+                        PdLayout_e::k2Repeat, PdLayout_e::k4Repeat, PdLayout_e::k8Repeat});
+    std::vector<PdCaseValue> const kept =
+        PdVs<DtLayout>({PdLayout_e::kAdhBinding, PdLayout_e::kBooklet, PdLayout_e::k2in1,
+                        PdLayout_e::k2RepeatReverseLeft, PdLayout_e::k2RepeatReverseRight,
+                        PdLayout_e::k2RepeatReverseTop, PdLayout_e::k2RepeatReverseBottom});
     std::vector<PdSwitchOffCase> cases;
-    PdAddSwitchOffs(cases, "a booklet", PdImposQuality_e::kHigh, "Layout", madeBooklet,
-                    PdLayout_e::kBooklet);
-    for (PdCaseNumber const from : kept) {
-        cases.push_back({"stays", PdImposQuality_e::kHigh, "Layout", from, from});
+    PdAddSwitchOffs(cases, "a booklet", PdImposQuality_e::kHigh, madeBooklet,
+                    PdV<DtLayout>(PdLayout_e::kBooklet));
+    for (PdCaseValue const& from : kept) {
+        cases.push_back({"stays", PdImposQuality_e::kHigh, from, from});
     }
     for (PdCaseNumber const other :
          PdOffAndBeyond(PdImposQuality_e::kNormal, PdImposQuality_e::kHigh)) {
-        for (PdCaseNumber const from : madeBooklet) {
-            cases.push_back({"normal or beyond keeps the layout", other, "Layout", from, from});
+        for (PdCaseValue const& from : madeBooklet) {
+            cases.push_back({"normal or beyond keeps the layout", other, from, from});
         }
     }
     PdCheckSwitchOffs<DtImposQuality>(PdCoreDataBuilder().Build(), cases, unit);
@@ -49,8 +46,8 @@ PD_RULE_TEST(ImposQualityRule, HighQualityMakesABookletOfOnePagePerSide, ImposQu
     // On adhesive binding, so that the layout stays.
     PdCheckSwitchOffs<DtImposQuality>(
         ImposQualityWithLayout(PdLayout_e::kAdhBinding),
-        PdTakeBackCases({{"NUpCount", PdValuesFrom(PdNUpCount_e::k2, PdNUpCount_e::k16Reverse),
-                          PdNUpCount_e::k1}},
+        PdTakeBackCases({{PdValuesFrom<DtNUpCount>(PdNUpCount_e::k2, PdNUpCount_e::k16Reverse),
+                          PdV<DtNUpCount>(PdNUpCount_e::k1)}},
                         {PdImposQuality_e::kHigh},
                         PdOffAndBeyond(PdImposQuality_e::kNormal, PdImposQuality_e::kHigh)),
         unit);
@@ -59,20 +56,21 @@ PD_RULE_TEST(ImposQualityRule, HighQualityMakesABookletOfOnePagePerSide, ImposQu
 PD_RULE_TEST(ImposQualityRule, NormalQualityLeavesNoGutterIn2In1, ImposQualityHold) {
     PdCheckSwitchOffs<DtImposQuality>(
         ImposQualityWithLayout(PdLayout_e::k2in1),
-        {{"no gutter, even while it is set", PdImposQuality_e::kNormal, "Gutter", sc_nGutter, 0,
-          nullptr, true},
-         {"a negative gutter too", PdImposQuality_e::kNormal, "Gutter", -sc_nGutter, 0, nullptr,
-          true},
-         {"no gutter being set is set again", PdImposQuality_e::kNormal, "Gutter", 0, 0, nullptr,
-          true},
-         {"high keeps the gutter", PdImposQuality_e::kHigh, "Gutter", sc_nGutter, sc_nGutter},
-         {"beyond the options keeps it", pd_enum_ImposQuality::kOnePastTheOptions, "Gutter",
-          sc_nGutter, sc_nGutter}},
+        {{"no gutter, even while it is set", PdImposQuality_e::kNormal, PdV<DtGutter>(sc_nGutter),
+          PdV<DtGutter>(0), nullptr, true},
+         {"a negative gutter too", PdImposQuality_e::kNormal, PdV<DtGutter>(-sc_nGutter),
+          PdV<DtGutter>(0), nullptr, true},
+         {"no gutter being set is set again", PdImposQuality_e::kNormal, PdV<DtGutter>(0),
+          PdV<DtGutter>(0), nullptr, true},
+         {"high keeps the gutter", PdImposQuality_e::kHigh, PdV<DtGutter>(sc_nGutter),
+          PdV<DtGutter>(sc_nGutter)},
+         {"beyond the options keeps it", pd_enum_ImposQuality::kOnePastTheOptions,
+          PdV<DtGutter>(sc_nGutter), PdV<DtGutter>(sc_nGutter)}},
         unit);
     PdCheckSwitchOffs<DtImposQuality>(
         ImposQualityWithLayout(PdLayout_e::kAdhBinding),
-        {{"another layout keeps the gutter", PdImposQuality_e::kNormal, "Gutter", sc_nGutter,
-          sc_nGutter}},
+        {{"another layout keeps the gutter", PdImposQuality_e::kNormal, PdV<DtGutter>(sc_nGutter),
+          PdV<DtGutter>(sc_nGutter)}},
         unit);
 }
 

@@ -19,9 +19,9 @@ PdCoreData const& JobMarksStart() {
 constexpr PdCaseNumber sc_edges[] = {PdJobInfo_e::kLeft, PdJobInfo_e::kTop, PdJobInfo_e::kRight,
                                      PdJobInfo_e::kBottom};
 
-// The rule of mark Dt, whose partner at the sheet's edges is Other (named `other`).
+// The rule of mark Dt, whose partner at the sheet's edges is Other.
 template <typename Dt, typename Other>
-void CheckMarkRule(char const* other, bool unit) {
+void CheckMarkRule(bool unit) {
     PdCheckChanges<Dt>(
         JobMarksStart(),
         {{"at the top: the other mark at the top ends",
@@ -47,54 +47,63 @@ void CheckMarkRule(char const* other, bool unit) {
           PdJobInfo_e::kOff,
           {}}},
         unit);
+    // The other mark at the place of Dt's `at`.
+    auto const otherAt = [](PdCaseNumber at) {
+        return PdV<Other>(PdValueOfNumber<Other>(static_cast<long long>(at)));
+    };
+    PdCaseValue const otherOff = PdV<Other>(PdEnum_t<Other>::kOff);
+    PdCaseValue const otherAtController = PdV<Other>(PdEnum_t<Other>::kControllerDefault);
+    PdCaseValue const otherLeft = PdV<Other>(PdEnum_t<Other>::kLeft);
     std::vector<PdSwitchOffCase> cases;
     for (PdCaseNumber const edge : sc_edges) {
-        cases.push_back({"the same edge: the other ends", edge, other, edge, PdJobInfo_e::kOff});
+        cases.push_back({"the same edge: the other ends", edge, otherAt(edge), otherOff});
         for (PdCaseNumber const elsewhere : sc_edges) {
             if (elsewhere == edge) continue;
-            cases.push_back({"another edge: the other stays", edge, other, elsewhere, elsewhere});
+            cases.push_back(
+                {"another edge: the other stays", edge, otherAt(elsewhere), otherAt(elsewhere)});
         }
-        cases.push_back({"the controller's place stays", edge, other,
-                         PdJobInfo_e::kControllerDefault, PdJobInfo_e::kControllerDefault});
+        cases.push_back(
+            {"the controller's place stays", edge, otherAtController, otherAtController});
     }
     for (PdCaseNumber const at :
-         PdValuesFrom(PdJobInfo_e::kLeft, PdJobInfo_e::kControllerDefault)) {
-        for (PdCaseNumber const side : {PdPrintPosition_e::kLeft, PdPrintPosition_e::kRight}) {
-            cases.push_back(
-                {"the image to the middle", at, "PrintPosition", side, PdPrintPosition_e::kMiddle});
+         PdNumbersFrom(PdJobInfo_e::kLeft, PdJobInfo_e::kControllerDefault)) {
+        for (PdPrintPosition_e const side : {PdPrintPosition_e::kLeft, PdPrintPosition_e::kRight}) {
+            cases.push_back({"the image to the middle", at, PdV<DtPrintPosition>(side),
+                             PdV<DtPrintPosition>(PdPrintPosition_e::kMiddle)});
         }
     }
     for (PdCaseNumber const value :
          PdOffAndBeyond(PdJobInfo_e::kOff, PdJobInfo_e::kControllerDefault)) {
-        cases.push_back({"none or unknown: the image stays", value, "PrintPosition",
-                         PdPrintPosition_e::kLeft, PdPrintPosition_e::kLeft});
-        cases.push_back({"none or unknown: the other stays", value, other, PdJobInfo_e::kLeft,
-                         PdJobInfo_e::kLeft});
+        cases.push_back({"none or unknown: the image stays", value,
+                         PdV<DtPrintPosition>(PdPrintPosition_e::kLeft),
+                         PdV<DtPrintPosition>(PdPrintPosition_e::kLeft)});
+        cases.push_back({"none or unknown: the other stays", value, otherLeft, otherLeft});
     }
     PdCheckSwitchOffs<Dt>(JobMarksStart(), cases, unit);
 }
 
 PD_RULE_TEST(JobInfoRule, AMarkAtAnEdgeTakesItFromTheColourPatch,
              PdHoldOtherRuleBodies<DtJobInfo>) {
-    CheckMarkRule<DtJobInfo, DtColorPatch>("ColorPatch", unit);
+    CheckMarkRule<DtJobInfo, DtColorPatch>(unit);
 }
 
 PD_RULE_TEST(ColorPatchRule, APatchAtAnEdgeTakesItFromTheJobInformation,
              PdHoldOtherRuleBodies<DtColorPatch>) {
-    CheckMarkRule<DtColorPatch, DtJobInfo>("JobInfo", unit);
+    CheckMarkRule<DtColorPatch, DtJobInfo>(unit);
 }
 
 PD_RULE_TEST(CutMarkScopeRule, MarksPerPageEndNUp, PdHoldOtherRuleBodies<DtCutMarkScope>) {
     std::vector<PdSwitchOffCase> cases = {
-        {"per page ends 2Forward", PdCutMarkScope_e::kPerPage, "NUpCount", PdNUpCount_e::k2,
-         PdNUpCount_e::k1},
-        {"per sheet keeps 2Forward", PdCutMarkScope_e::kPerSheet, "NUpCount", PdNUpCount_e::k2,
-         PdNUpCount_e::k2},
-        {"unknown keeps 2Forward", pd_enum_CutMarkScope::kOnePastTheOptions, "NUpCount",
-         PdNUpCount_e::k2, PdNUpCount_e::k2},
+        {"per page ends 2Forward", PdCutMarkScope_e::kPerPage, PdV<DtNUpCount>(PdNUpCount_e::k2),
+         PdV<DtNUpCount>(PdNUpCount_e::k1)},
+        {"per sheet keeps 2Forward", PdCutMarkScope_e::kPerSheet, PdV<DtNUpCount>(PdNUpCount_e::k2),
+         PdV<DtNUpCount>(PdNUpCount_e::k2)},
+        {"unknown keeps 2Forward", pd_enum_CutMarkScope::kOnePastTheOptions,
+         PdV<DtNUpCount>(PdNUpCount_e::k2), PdV<DtNUpCount>(PdNUpCount_e::k2)},
     };
-    PdAddSwitchOffs(cases, "per page ends N-up", PdCutMarkScope_e::kPerPage, "NUpCount",
-                    PdValuesFrom(PdNUpCount_e::k2, PdNUpCount_e::k16Reverse), PdNUpCount_e::k1);
+    PdAddSwitchOffs(cases, "per page ends N-up", PdCutMarkScope_e::kPerPage,
+                    PdValuesFrom<DtNUpCount>(PdNUpCount_e::k2, PdNUpCount_e::k16Reverse),
+                    PdV<DtNUpCount>(PdNUpCount_e::k1));
     PdCheckSwitchOffs<DtCutMarkScope>(
         PdCoreDataBuilder().Set<DtCutMarkScope>(PdCutMarkScope_e::kPerSheet).Build(), cases, unit);
 }

@@ -27,27 +27,25 @@ PdCoreData ColourJob() {
 std::vector<PdCaseNumber> const kStampColoursThatKeep = {PdDateColor_e::kBlack,
                                                          pd_enum_DateColor::kOnePastTheOptions};
 std::vector<PdCaseNumber> const kColouredStamps =
-    PdValuesFrom(PdDateColor_e::kRed, PdDateColor_e::kYellow);
+    PdNumbersFrom(PdDateColor_e::kRed, PdDateColor_e::kYellow);
 
 // A coloured stamp takes back the 4-in-1 and 4- and 8-repeat layouts and lifts a grayscale job to
 // "Auto"; black and values beyond the options do neither, and other layouts and colour modes stay.
 template <typename Colour>
 void CheckStampColourRows(bool unit) {
-    std::vector<PdSwitchOffCase> cases =
-        PdTakeBackCases({{"Layout",
-                          {PdLayout_e::k4in1Horizontal, PdLayout_e::k4in1Vertical,
-                           PdLayout_e::k4Repeat, PdLayout_e::k8Repeat},
-                          PdLayout_e::kNone},
-                         {"ColorMode", {PdColorMode_e::kGrayScale}, PdColorMode_e::kAuto}},
-                        kColouredStamps, kStampColoursThatKeep);
+    std::vector<PdSwitchOffCase> cases = PdTakeBackCases(
+        {{PdVs<DtLayout>({PdLayout_e::k4in1Horizontal, PdLayout_e::k4in1Vertical,
+                          PdLayout_e::k4Repeat, PdLayout_e::k8Repeat}),
+          PdV<DtLayout>(PdLayout_e::kNone)},
+         {PdVs<DtColorMode>({PdColorMode_e::kGrayScale}), PdV<DtColorMode>(PdColorMode_e::kAuto)}},
+        kColouredStamps, kStampColoursThatKeep);
     for (PdCaseNumber const c : kColouredStamps) {
-        for (PdCaseNumber const l :
-             {PdLayout_e::kAdhBinding, PdLayout_e::kBooklet, PdLayout_e::k2in1,
-              PdLayout_e::k2Repeat, PdLayout_e::k2RepeatReverseTop}) {
-            cases.push_back({"room for the stamp", c, "Layout", l, l});
+        for (PdLayout_e const l : {PdLayout_e::kAdhBinding, PdLayout_e::kBooklet, PdLayout_e::k2in1,
+                                   PdLayout_e::k2Repeat, PdLayout_e::k2RepeatReverseTop}) {
+            cases.push_back({"room for the stamp", c, PdV<DtLayout>(l), PdV<DtLayout>(l)});
         }
-        for (PdCaseNumber const m : {PdColorMode_e::kAuto, PdColorMode_e::kColor}) {
-            cases.push_back({"colour mode stays", c, "ColorMode", m, m});
+        for (PdColorMode_e const m : {PdColorMode_e::kAuto, PdColorMode_e::kColor}) {
+            cases.push_back({"colour mode stays", c, PdV<DtColorMode>(m), PdV<DtColorMode>(m)});
         }
     }
     PdCheckSwitchOffs<Colour>(ColourJob(), cases, unit);
@@ -71,12 +69,12 @@ PD_RULE_TEST(MarkColourRule, TrimLineColorRows, MarkColoursHold) {
     std::vector<PdCaseNumber> const coloured = {
         PdTrimLineColor_e::kCyan, PdTrimLineColor_e::kMagenta, PdTrimLineColor_e::kYellow};
     std::vector<PdSwitchOffCase> cases = PdTakeBackCases(
-        {{"ColorMode", {PdColorMode_e::kGrayScale}, PdColorMode_e::kAuto}}, coloured,
-        {PdTrimLineColor_e::kBlack, PdNumberOf(PdTrimLineColor_e::kBlack) + 1});
+        {{PdVs<DtColorMode>({PdColorMode_e::kGrayScale}), PdV<DtColorMode>(PdColorMode_e::kAuto)}},
+        coloured, {PdTrimLineColor_e::kBlack, PdNumberOf(PdTrimLineColor_e::kBlack) + 1});
     for (PdCaseNumber const c : coloured) {
-        for (PdCaseNumber const l : {PdLayout_e::k4in1Horizontal, PdLayout_e::k4in1Vertical,
-                                     PdLayout_e::k4Repeat, PdLayout_e::k8Repeat}) {
-            cases.push_back({"any layout", c, "Layout", l, l});
+        for (PdLayout_e const l : {PdLayout_e::k4in1Horizontal, PdLayout_e::k4in1Vertical,
+                                   PdLayout_e::k4Repeat, PdLayout_e::k8Repeat}) {
+            cases.push_back({"any layout", c, PdV<DtLayout>(l), PdV<DtLayout>(l)});
         }
     }
     PdCheckSwitchOffs<DtTrimLineColor>(ColourJob(), cases, unit);

@@ -16,12 +16,12 @@ namespace {
 
 // The print modes each output method excludes; the last method and mode are beyond the options.
 struct Exclusion {
-    PdCaseNumber method;
-    std::vector<PdCaseNumber> modes;
+    PdOutputMethod_e method;
+    std::vector<PdPrintMode_e> modes;
 };
-std::vector<PdCaseNumber> const kModesOfPrintedJobs = {PdPrintMode_e::kProofMode,
-                                                       PdPrintMode_e::kProofMode1st,
-                                                       PdPrintMode_e::kWait, PdPrintMode_e::kSpool};
+std::vector<PdPrintMode_e> const kModesOfPrintedJobs = {
+    PdPrintMode_e::kProofMode, PdPrintMode_e::kProofMode1st, PdPrintMode_e::kWait,
+    PdPrintMode_e::kSpool};
 Exclusion const kExclusions[] = {
     {PdOutputMethod_e::kPrint, {}},
     {PdOutputMethod_e::kHoldPrint, {PdPrintMode_e::kSpool}},
@@ -32,27 +32,27 @@ Exclusion const kExclusions[] = {
     {PdOutputMethod_e::kForm, kModesOfPrintedJobs},
     {pd_enum_OutputMethod::kOnePastTheOptions, {}},
 };
-std::vector<PdCaseNumber> const kEveryMode =
-    PdValuesFrom(PdPrintMode_e::kPrint, pd_enum_PrintMode::kOnePastTheOptions);
+constexpr PdEnumRange kEveryMode(PdPrintMode_e::kPrint, pd_enum_PrintMode::kOnePastTheOptions);
 
-bool IsExcluded(Exclusion const& exclusion, long long printMode) {
+bool IsExcluded(Exclusion const& exclusion, PdPrintMode_e printMode) {
     return std::find(exclusion.modes.begin(), exclusion.modes.end(), printMode) !=
            exclusion.modes.end();
 }
 
 // Either side of an excluded pair goes back to "Print".
-constexpr PdCaseNumber kPrintMethod = PdOutputMethod_e::kPrint;
-constexpr PdCaseNumber kPrintMode = PdPrintMode_e::kPrint;
+PdCaseValue const kPrintMethod = PdV<DtOutputMethod>(PdOutputMethod_e::kPrint);
+PdCaseValue const kPrintMode = PdV<DtPrintMode>(PdPrintMode_e::kPrint);
 
 // The same table read from either side: the setting changed takes the other back to "Print".
 PD_RULE_TEST(OutputMethodRule, TakesBackTheExcludedPrintModes,
              PdHoldOtherRuleBodies<DtOutputMethod>) {
     std::vector<PdSwitchOffCase> cases;
     for (Exclusion const& exclusion : kExclusions) {
-        for (PdCaseNumber const printMode : kEveryMode) {
+        for (PdPrintMode_e const printMode : kEveryMode) {
+            PdCaseValue const mode = PdV<DtPrintMode>(printMode);
             cases.push_back({IsExcluded(exclusion, printMode) ? "excluded" : "allowed",
-                             exclusion.method, "PrintMode", printMode,
-                             IsExcluded(exclusion, printMode) ? kPrintMode : printMode});
+                             exclusion.method, mode,
+                             IsExcluded(exclusion, printMode) ? kPrintMode : mode});
         }
     }
     PdCheckSwitchOffs<DtOutputMethod>(PdCoreDataBuilder().Build(), cases, unit);
@@ -61,10 +61,10 @@ PD_RULE_TEST(OutputMethodRule, TakesBackTheExcludedPrintModes,
 PD_RULE_TEST(PrintModeRule, TakesBackTheExcludedOutputMethods, PdHoldOtherRuleBodies<DtPrintMode>) {
     std::vector<PdSwitchOffCase> cases;
     for (Exclusion const& exclusion : kExclusions) {
-        for (PdCaseNumber const printMode : kEveryMode) {
+        for (PdPrintMode_e const printMode : kEveryMode) {
+            PdCaseValue const method = PdV<DtOutputMethod>(exclusion.method);
             cases.push_back({IsExcluded(exclusion, printMode) ? "excluded" : "allowed", printMode,
-                             "OutputMethod", exclusion.method,
-                             IsExcluded(exclusion, printMode) ? kPrintMethod : exclusion.method});
+                             method, IsExcluded(exclusion, printMode) ? kPrintMethod : method});
         }
     }
     PdCheckSwitchOffs<DtPrintMode>(PdCoreDataBuilder().Build(), cases, unit);
@@ -73,12 +73,13 @@ PD_RULE_TEST(PrintModeRule, TakesBackTheExcludedOutputMethods, PdHoldOtherRuleBo
 PD_RULE_TEST(OutputMethodRule, SavingWhilePrintingSplitsNoBooklet,
              PdHoldOtherRuleBodies<DtOutputMethod>) {
     std::vector<PdSwitchOffCase> cases = {{"saved and printed", PdOutputMethod_e::kSaveInUBAndP,
-                                           "BookletSplitting", PdBookletSplitting_e::kTrue,
-                                           PdBookletSplitting_e::kFalse}};
+                                           PdV<DtBookletSplitting>(PdBookletSplitting_e::kTrue),
+                                           PdV<DtBookletSplitting>(PdBookletSplitting_e::kFalse)}};
     for (Exclusion const& exclusion : kExclusions) {
         if (exclusion.method == PdOutputMethod_e::kSaveInUBAndP) continue;
-        cases.push_back({"any other method", exclusion.method, "BookletSplitting",
-                         PdBookletSplitting_e::kTrue, PdBookletSplitting_e::kTrue});
+        cases.push_back({"any other method", exclusion.method,
+                         PdV<DtBookletSplitting>(PdBookletSplitting_e::kTrue),
+                         PdV<DtBookletSplitting>(PdBookletSplitting_e::kTrue)});
     }
     PdCheckSwitchOffs<DtOutputMethod>(PdCoreDataBuilder().Build(), cases, unit);
 }
@@ -165,7 +166,7 @@ PD_RULE_TEST(OutputMethodRule, AFormDropsEveryChosenForm, PdHoldOtherRuleBodies<
     PdCoreData const start = WithEveryForm(PdPageRangeFormsBlock(kPageForm));
     for (Exclusion const& other : kExclusions) {
         if (other.method == PdOutputMethod_e::kForm) continue;
-        SCOPED_TRACE(other.method);
+        SCOPED_TRACE(PdNumberOf(other.method));
         PdCheckRuleCase<DtOutputMethod>(start, other.method, start, {}, unit);
     }
 }

@@ -23,16 +23,18 @@ PdCoreData PageScalingWithLayout(PdCaseNumber value) {
 // What either way of scaling does to N-up: out of a booklet, kept with any other layout.
 template <typename Dt>
 void CheckNUpCases(bool unit) {
-    std::vector<PdCaseNumber> const nUps = PdValuesFrom(PdNUpCount_e::k2, PdNUpCount_e::k16Reverse);
+    std::vector<PdCaseValue> const nUps =
+        PdValuesFrom<DtNUpCount>(PdNUpCount_e::k2, PdNUpCount_e::k16Reverse);
     PdCheckSwitchOffs<Dt>(
         PageScalingWithLayout(PdLayout_e::kBooklet),
-        PdTakeBackCases({{"NUpCount", nUps, PdNUpCount_e::k1}}, {kPage_scaling_nOn},
+        PdTakeBackCases({{nUps, PdV<DtNUpCount>(PdNUpCount_e::k1)}}, {kPage_scaling_nOn},
                         PdOffAndBeyond(0, kPage_scaling_nOn)),
         unit);
     for (PdCaseNumber const other : {PdLayout_e::kNone, PdLayout_e::k2in1, PdLayout_e::k8Repeat}) {
         PdCheckSwitchOffs<Dt>(
             PageScalingWithLayout(other),
-            PdTakeBackCases({{"NUpCount", nUps, PdNUpCount_e::k2}}, {}, {kPage_scaling_nOn}), unit);
+            PdTakeBackCases({{nUps, PdV<DtNUpCount>(PdNUpCount_e::k2)}}, {}, {kPage_scaling_nOn}),
+            unit);
     }
 }
 
@@ -40,11 +42,11 @@ PD_RULE_TEST(ScaleToFitRule, FitToPaperTakesBackFullBleedBookletNUpAndTrimLines,
              PdHoldOtherRuleBodies<DtScaleToFit>) {
     PdCheckSwitchOffs<DtScaleToFit>(
         PdCoreDataBuilder().Build(),
-        PdTakeBackCases({{"FullBleed", {PdFullBleed_e::kTrue}, PdFullBleed_e::kFalse},
-                         {"TrimLine",
-                          {PdTrimLine_e::kSolidLine, PdTrimLine_e::kBrokenLine},
-                          PdTrimLine_e::kOff}},
-                        {kPage_scaling_nOn}, PdOffAndBeyond(0, kPage_scaling_nOn)),
+        PdTakeBackCases(
+            {{PdVs<DtFullBleed>({PdFullBleed_e::kTrue}), PdV<DtFullBleed>(PdFullBleed_e::kFalse)},
+             {PdVs<DtTrimLine>({PdTrimLine_e::kSolidLine, PdTrimLine_e::kBrokenLine}),
+              PdV<DtTrimLine>(PdTrimLine_e::kOff)}},
+            {kPage_scaling_nOn}, PdOffAndBeyond(0, kPage_scaling_nOn)),
         unit);
     CheckNUpCases<DtScaleToFit>(unit);
 }
@@ -53,13 +55,15 @@ PD_RULE_TEST(FullBleedRule, FullBleedTakesBackFitToPaperAndBookletNUp,
              PdHoldOtherRuleBodies<DtFullBleed>) {
     PdCheckSwitchOffs<DtFullBleed>(
         PdCoreDataBuilder().Build(),
-        PdTakeBackCases({{"ScaleToFit", {PdScaleToFit_e::kTrue}, PdScaleToFit_e::kFalse}},
+        PdTakeBackCases({{PdVs<DtScaleToFit>({PdScaleToFit_e::kTrue}),
+                          PdV<DtScaleToFit>(PdScaleToFit_e::kFalse)}},
                         {kPage_scaling_nOn}, PdOffAndBeyond(0, kPage_scaling_nOn)),
         unit);
-    PdCheckSwitchOffs<DtFullBleed>(PdCoreDataBuilder().Build(),
-                                   {{"a trim line stays", kPage_scaling_nOn, "TrimLine",
-                                     PdTrimLine_e::kSolidLine, PdTrimLine_e::kSolidLine}},
-                                   unit);
+    PdCheckSwitchOffs<DtFullBleed>(
+        PdCoreDataBuilder().Build(),
+        {{"a trim line stays", kPage_scaling_nOn, PdV<DtTrimLine>(PdTrimLine_e::kSolidLine),
+          PdV<DtTrimLine>(PdTrimLine_e::kSolidLine)}},
+        unit);
     CheckNUpCases<DtFullBleed>(unit);
 }
 

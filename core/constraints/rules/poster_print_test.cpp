@@ -56,9 +56,10 @@ PD_RULE_TEST(PosterRule, EdgeCases, PosterPrintHold) {
 // The thirteen rows of every mode, each value of each target.
 PD_RULE_TEST(PosterRule, EveryModeSwitchesOffWhatItExcludes, PosterPrintHold) {
     std::vector<PdTakeBack> rows = PdOneSheetPerPageTakeBacks();
-    rows.push_back({"SquareFold", {PdSquareFold_e::kTrue}, PdSquareFold_e::kFalse});
-    rows.push_back({"CutMarks", PdValuesFrom(PdCutMarks_e::kCorner, PdCutMarks_e::kCornerCenter),
-                    PdCutMarks_e::kOff});
+    rows.push_back(
+        {PdVs<DtSquareFold>({PdSquareFold_e::kTrue}), PdV<DtSquareFold>(PdSquareFold_e::kFalse)});
+    rows.push_back({PdValuesFrom<DtCutMarks>(PdCutMarks_e::kCorner, PdCutMarks_e::kCornerCenter),
+                    PdV<DtCutMarks>(PdCutMarks_e::kOff)});
     PdCheckSwitchOffs<DtPosterPrint>(
         SizedJob(),
         PdTakeBackCases(rows, {std::begin(sc_modes), std::end(sc_modes)},
@@ -82,16 +83,20 @@ constexpr PdTargetPaperSize_e kChosenSizes[] = {PdTargetPaperSize_e::kA3,
 PD_RULE_TEST(PosterRule, ChoosesATargetSizeOnlyWhereNoneIsChosen, PosterPrintHold) {
     std::vector<PdSwitchOffCase> cases;
     for (PdCaseNumber const mode : sc_modes) {
-        cases.push_back({"no size: the region's", mode, "TargetPaperSize",
-                         PdTargetPaperSize_e::kAuto, PosterSizeHere()});
-        for (PdCaseNumber const size : kChosenSizes) {
-            cases.push_back({"a chosen size stays", mode, "TargetPaperSize", size, size});
+        cases.push_back({"no size: the region's", mode,
+                         PdV<DtTargetPaperSize>(PdTargetPaperSize_e::kAuto),
+                         PdV<DtTargetPaperSize>(PosterSizeHere())});
+        for (PdTargetPaperSize_e const size : kChosenSizes) {
+            cases.push_back({"a chosen size stays", mode, PdV<DtTargetPaperSize>(size),
+                             PdV<DtTargetPaperSize>(size)});
         }
     }
-    cases.push_back({"off chooses none", PdPosterPrint_e::kOff, "TargetPaperSize",
-                     PdTargetPaperSize_e::kAuto, PdTargetPaperSize_e::kAuto});
+    cases.push_back({"off chooses none", PdPosterPrint_e::kOff,
+                     PdV<DtTargetPaperSize>(PdTargetPaperSize_e::kAuto),
+                     PdV<DtTargetPaperSize>(PdTargetPaperSize_e::kAuto)});
     cases.push_back({"unknown mode chooses none", pd_enum_PosterPrint::kOnePastTheOptions,
-                     "TargetPaperSize", PdTargetPaperSize_e::kAuto, PdTargetPaperSize_e::kAuto});
+                     PdV<DtTargetPaperSize>(PdTargetPaperSize_e::kAuto),
+                     PdV<DtTargetPaperSize>(PdTargetPaperSize_e::kAuto)});
     PdCheckSwitchOffs<DtPosterPrint>(
         PdCoreDataBuilder(SizedJob()).Set<DtTargetPaperSize>(PdTargetPaperSize_e::kAuto).Build(),
         cases, unit);

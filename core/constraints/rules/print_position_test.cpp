@@ -36,26 +36,41 @@ PD_RULE_TEST(PrintPositionRule, AnImageAtAnEdgeTakesBackLayoutAndMarks,
         unit);
     std::vector<PdSwitchOffCase> cases;
     for (PdCaseNumber const edge : {PdPrintPosition_e::kLeft, PdPrintPosition_e::kRight}) {
-        PdAddSwitchOffs(cases, "layout off", edge, "Layout",
-                        PdValuesFrom(PdLayout_e::kAdhBinding, PdLayout_e::k8Repeat),
-                        PdLayout_e::kNone);
-        PdAddSwitchOffs(cases, "job information off", edge, "JobInfo",
-                        PdValuesFrom(PdJobInfo_e::kLeft, PdJobInfo_e::kControllerDefault),
-                        PdJobInfo_e::kOff);
-        PdAddSwitchOffs(cases, "colour patch off", edge, "ColorPatch",
-                        PdValuesFrom(PdJobInfo_e::kLeft, PdJobInfo_e::kControllerDefault),
-                        PdJobInfo_e::kOff);
+        PdAddSwitchOffs(cases, "layout off", edge,
+                        PdValuesFrom<DtLayout>(PdLayout_e::kAdhBinding, PdLayout_e::k8Repeat),
+                        PdV<DtLayout>(PdLayout_e::kNone));
+        PdAddSwitchOffs(
+            cases, "job information off", edge,
+            PdValuesFrom<DtJobInfo>(PdJobInfo_e::kLeft, PdJobInfo_e::kControllerDefault),
+            PdV<DtJobInfo>(PdJobInfo_e::kOff));
+        PdAddSwitchOffs(
+            cases, "colour patch off", edge,
+            PdValuesFrom<DtColorPatch>(PdColorPatch_e::kLeft, PdColorPatch_e::kControllerDefault),
+            PdV<DtColorPatch>(PdColorPatch_e::kOff));
     }
     for (PdCaseNumber const value :
          PdOffAndBeyond(PdPrintPosition_e::kMiddle, PdPrintPosition_e::kRight)) {
-        cases.push_back({"middle or unknown keeps the layout", value, "Layout", PdLayout_e::k2in1,
-                         PdLayout_e::k2in1});
-        cases.push_back({"middle or unknown keeps the mark", value, "JobInfo", PdJobInfo_e::kLeft,
-                         PdJobInfo_e::kLeft});
-        cases.push_back({"middle or unknown keeps the patch", value, "ColorPatch",
-                         PdJobInfo_e::kRight, PdJobInfo_e::kRight});
+        cases.push_back({"middle or unknown keeps the layout", value,
+                         PdV<DtLayout>(PdLayout_e::k2in1), PdV<DtLayout>(PdLayout_e::k2in1)});
+        cases.push_back({"middle or unknown keeps the mark", value,
+                         PdV<DtJobInfo>(PdJobInfo_e::kLeft), PdV<DtJobInfo>(PdJobInfo_e::kLeft)});
+        cases.push_back({"middle or unknown keeps the patch", value,
+                         PdV<DtColorPatch>(PdColorPatch_e::kRight),
+                         PdV<DtColorPatch>(PdColorPatch_e::kRight)});
     }
     PdCheckSwitchOffs<DtPrintPosition>(PrintPositionStart(), cases, unit);
+}
+
+// No shift takes shift distance Distance back to 0, also while it is being set; a shift keeps it.
+template <typename Distance>
+void AddDistanceCases(std::vector<PdSwitchOffCase>& cases) {
+    for (long long const from : {5LL, -5LL, 2147483647LL}) {
+        PdCaseValue const at = PdV<Distance>(from);
+        cases.push_back({"no shift: back to 0, also while being set", PdImageShiftType_e::kOff, at,
+                         PdV<Distance>(0), nullptr, true});
+        cases.push_back({"a shift keeps it", PdImageShiftType_e::kAllEqual, at, at});
+        cases.push_back({"front and back keep it", PdImageShiftType_e::kSeparateFrontBack, at, at});
+    }
 }
 
 PD_RULE_TEST(ImageShiftTypeRule, FrontAndBackNeedDuplexAndNoShiftClearsTheDistances,
@@ -72,26 +87,19 @@ PD_RULE_TEST(ImageShiftTypeRule, FrontAndBackNeedDuplexAndNoShiftClearsTheDistan
                                        {}}},
                                      unit);
     std::vector<PdSwitchOffCase> cases = {
-        {"front and back: duplex", PdImageShiftType_e::kSeparateFrontBack, "Duplex",
-         PdDuplex_e::kFalse, PdDuplex_e::kTrue},
-        {"all equal keeps simplex", PdImageShiftType_e::kAllEqual, "Duplex", PdDuplex_e::kFalse,
-         PdDuplex_e::kFalse},
-        {"unknown keeps simplex", pd_enum_ImageShiftType::kOnePastTheOptions, "Duplex",
-         PdDuplex_e::kFalse, PdDuplex_e::kFalse},
-        {"no shift keeps simplex", PdImageShiftType_e::kOff, "Duplex", PdDuplex_e::kFalse,
-         PdDuplex_e::kFalse},
+        {"front and back: duplex", PdImageShiftType_e::kSeparateFrontBack,
+         PdV<DtDuplex>(PdDuplex_e::kFalse), PdV<DtDuplex>(PdDuplex_e::kTrue)},
+        {"all equal keeps simplex", PdImageShiftType_e::kAllEqual,
+         PdV<DtDuplex>(PdDuplex_e::kFalse), PdV<DtDuplex>(PdDuplex_e::kFalse)},
+        {"unknown keeps simplex", pd_enum_ImageShiftType::kOnePastTheOptions,
+         PdV<DtDuplex>(PdDuplex_e::kFalse), PdV<DtDuplex>(PdDuplex_e::kFalse)},
+        {"no shift keeps simplex", PdImageShiftType_e::kOff, PdV<DtDuplex>(PdDuplex_e::kFalse),
+         PdV<DtDuplex>(PdDuplex_e::kFalse)},
     };
-    for (char const* distance :
-         {"HorizontalShiftBack", "VerticalShiftBack", "HorizontalShift", "VerticalShift"}) {
-        for (PdCaseNumber const from : {5LL, -5LL, 2147483647LL}) {
-            cases.push_back({"no shift: back to 0, also while being set", PdImageShiftType_e::kOff,
-                             distance, from, 0, nullptr, true});
-            cases.push_back(
-                {"a shift keeps it", PdImageShiftType_e::kAllEqual, distance, from, from});
-            cases.push_back({"front and back keep it", PdImageShiftType_e::kSeparateFrontBack,
-                             distance, from, from});
-        }
-    }
+    AddDistanceCases<DtHorizontalShiftBack>(cases);
+    AddDistanceCases<DtVerticalShiftBack>(cases);
+    AddDistanceCases<DtHorizontalShift>(cases);
+    AddDistanceCases<DtVerticalShift>(cases);
     PdCheckSwitchOffs<DtImageShiftType>(PrintPositionStart(), cases, unit);
 }
 

@@ -49,10 +49,12 @@ PD_RULE_TEST(SeparationRule, EdgeCases, SeparationHold) {
 
 PD_RULE_TEST(SeparationRule, TakesBackWhatSeparatedOutputCannotHave, SeparationHold) {
     std::vector<PdTakeBack> rows = PdOneSheetPerPageTakeBacks();
-    rows.push_back({"RingBinding", {PdRingBinding_e::kTrue}, PdRingBinding_e::kFalse});
-    rows.push_back(
-        {"ColorMode", {PdColorMode_e::kAuto, PdColorMode_e::kGrayScale}, PdColorMode_e::kColor});
-    rows.push_back({"UseCieColor", {PdUseCieColor_e::kTrue}, PdUseCieColor_e::kFalse});
+    rows.push_back({PdVs<DtRingBinding>({PdRingBinding_e::kTrue}),
+                    PdV<DtRingBinding>(PdRingBinding_e::kFalse)});
+    rows.push_back({PdVs<DtColorMode>({PdColorMode_e::kAuto, PdColorMode_e::kGrayScale}),
+                    PdV<DtColorMode>(PdColorMode_e::kColor)});
+    rows.push_back({PdVs<DtUseCieColor>({PdUseCieColor_e::kTrue}),
+                    PdV<DtUseCieColor>(PdUseCieColor_e::kFalse)});
     PdCheckSwitchOffs<DtSeparation>(
         ColorJob(),
         PdTakeBackCases(rows, {kSeparation_nOn}, PdOffAndBeyond(kSeparation_nOff, kSeparation_nOn)),

@@ -19,32 +19,36 @@ PD_RULE_TEST(TrimLineRule, ALineTakesBackMarksNUpFitNumberingAndZoom,
     std::vector<PdCaseNumber> const lines = {PdTrimLine_e::kSolidLine, PdTrimLine_e::kBrokenLine};
     std::vector<PdSwitchOffCase> cases = PdTakeBackCases(
         {
-            {"CutMarks", PdValuesFrom(PdCutMarks_e::kCorner, PdCutMarks_e::kCornerCenter),
-             PdCutMarks_e::kOff},
-            {"NUpCount", PdValuesFrom(PdNUpCount_e::k2, PdNUpCount_e::k16Reverse),
-             PdNUpCount_e::k1},
-            {"ScaleToFit", {PdScaleToFit_e::kTrue}, PdScaleToFit_e::kFalse},
-            {"SetNumberingMode",
-             {PdSetNumberingMode_e::kStampForAllPages, PdSetNumberingMode_e::kStampFor1stPage},
-             PdSetNumberingMode_e::kOff},
+            {PdValuesFrom<DtCutMarks>(PdCutMarks_e::kCorner, PdCutMarks_e::kCornerCenter),
+             PdV<DtCutMarks>(PdCutMarks_e::kOff)},
+            {PdValuesFrom<DtNUpCount>(PdNUpCount_e::k2, PdNUpCount_e::k16Reverse),
+             PdV<DtNUpCount>(PdNUpCount_e::k1)},
+            {PdVs<DtScaleToFit>({PdScaleToFit_e::kTrue}),
+             PdV<DtScaleToFit>(PdScaleToFit_e::kFalse)},
+            {PdVs<DtSetNumberingMode>(
+                 {PdSetNumberingMode_e::kStampForAllPages, PdSetNumberingMode_e::kStampFor1stPage}),
+             PdV<DtSetNumberingMode>(PdSetNumberingMode_e::kOff)},
         },
         lines, PdOffAndBeyond(PdTrimLine_e::kOff, PdTrimLine_e::kBrokenLine));
     for (PdCaseNumber const line : lines) {
-        for (PdCaseNumber const zoom : {25LL, 99LL, 101LL, 400LL}) {
-            cases.push_back({"any zoom to 100, even while the zoom is set", line, "Zoom", zoom,
-                             kFullSize, nullptr, true});
+        for (long long const zoom : {25LL, 99LL, 101LL, 400LL}) {
+            cases.push_back({"any zoom to 100, even while the zoom is set", line, PdV<DtZoom>(zoom),
+                             PdV<DtZoom>(kFullSize), nullptr, true});
         }
-        cases.push_back({"a line keeps the trim box", line, "TrimUsePdfTrimBox",
-                         PdTrimUsePdfTrimBox_e::kTrue, PdTrimUsePdfTrimBox_e::kTrue});
+        cases.push_back({"a line keeps the trim box", line,
+                         PdV<DtTrimUsePdfTrimBox>(PdTrimUsePdfTrimBox_e::kTrue),
+                         PdV<DtTrimUsePdfTrimBox>(PdTrimUsePdfTrimBox_e::kTrue)});
     }
     for (PdCaseNumber const other : PdOffAndBeyond(PdTrimLine_e::kOff, PdTrimLine_e::kBrokenLine)) {
-        cases.push_back({"no line keeps the zoom", other, "Zoom", 150, 150});
+        cases.push_back({"no line keeps the zoom", other, PdV<DtZoom>(150), PdV<DtZoom>(150)});
     }
-    cases.push_back({"off: no trim box", PdTrimLine_e::kOff, "TrimUsePdfTrimBox",
-                     PdTrimUsePdfTrimBox_e::kTrue, PdTrimUsePdfTrimBox_e::kFalse});
+    cases.push_back({"off: no trim box", PdTrimLine_e::kOff,
+                     PdV<DtTrimUsePdfTrimBox>(PdTrimUsePdfTrimBox_e::kTrue),
+                     PdV<DtTrimUsePdfTrimBox>(PdTrimUsePdfTrimBox_e::kFalse)});
     cases.push_back({"beyond the options keeps the trim box",
-                     PdNumberOf(PdTrimLine_e::kBrokenLine) + 1, "TrimUsePdfTrimBox",
-                     PdTrimUsePdfTrimBox_e::kTrue, PdTrimUsePdfTrimBox_e::kTrue});
+                     PdNumberOf(PdTrimLine_e::kBrokenLine) + 1,
+                     PdV<DtTrimUsePdfTrimBox>(PdTrimUsePdfTrimBox_e::kTrue),
+                     PdV<DtTrimUsePdfTrimBox>(PdTrimUsePdfTrimBox_e::kTrue)});
     PdCheckSwitchOffs<DtTrimLine>(PdCoreDataBuilder().Build(), cases, unit);
 }
 
@@ -69,14 +73,14 @@ PD_RULE_TEST(TrimUsePdfTrimBoxRule, TheTrimBoxNeedsALine,
              PdHoldOtherRuleBodies<DtTrimUsePdfTrimBox>) {
     PdCheckSwitchOffs<DtTrimUsePdfTrimBox>(
         PdCoreDataBuilder().Build(),
-        {{"a solid line", PdTrimUsePdfTrimBox_e::kTrue, "TrimLine", PdTrimLine_e::kOff,
-          PdTrimLine_e::kSolidLine},
-         {"a broken line stays", PdTrimUsePdfTrimBox_e::kTrue, "TrimLine",
-          PdTrimLine_e::kBrokenLine, PdTrimLine_e::kBrokenLine},
-         {"no trim box adds no line", PdTrimUsePdfTrimBox_e::kFalse, "TrimLine", PdTrimLine_e::kOff,
-          PdTrimLine_e::kOff},
+        {{"a solid line", PdTrimUsePdfTrimBox_e::kTrue, PdV<DtTrimLine>(PdTrimLine_e::kOff),
+          PdV<DtTrimLine>(PdTrimLine_e::kSolidLine)},
+         {"a broken line stays", PdTrimUsePdfTrimBox_e::kTrue,
+          PdV<DtTrimLine>(PdTrimLine_e::kBrokenLine), PdV<DtTrimLine>(PdTrimLine_e::kBrokenLine)},
+         {"no trim box adds no line", PdTrimUsePdfTrimBox_e::kFalse,
+          PdV<DtTrimLine>(PdTrimLine_e::kOff), PdV<DtTrimLine>(PdTrimLine_e::kOff)},
          {"beyond the options adds no line", pd_enum_TrimUsePdfTrimBox::kOnePastTheOptions,
-          "TrimLine", PdTrimLine_e::kOff, PdTrimLine_e::kOff}},
+          PdV<DtTrimLine>(PdTrimLine_e::kOff), PdV<DtTrimLine>(PdTrimLine_e::kOff)}},
         unit);
 }
 
