@@ -17,7 +17,6 @@ namespace {
 
 using PerfectBindModeHold = PdHoldOtherRuleBodies<DtPerfectBindMode>;
 using Modes = std::vector<PdPerfectBindMode_e>;
-using Values = std::vector<PdCaseNumber>;
 
 PdInstallableOptions const kPerfect_bind_mode_postInserter =
     PdInstallableOptionsBuilder().Set<DtPostInserter>(PdPostInserter_e::kCV_PI10).Build();
@@ -27,113 +26,156 @@ Modes const kBound = {PdPerfectBindMode_e::kBlank, PdPerfectBindMode_e::k1In1Por
                       PdPerfectBindMode_e::k3In1};
 Modes const kPrinted = {PdPerfectBindMode_e::k1In1Port, PdPerfectBindMode_e::k1In1Land,
                         PdPerfectBindMode_e::k2In1, PdPerfectBindMode_e::k3In1};
-Values const kStaples = {3, 1, 2, 4, 7, 6, 5};
+std::vector<PdCaseValue> const kStaples =
+    PdVs<DtStaple>({PdStaple_e::k1Staple, PdStaple_e::k1StapleLeft, PdStaple_e::k1StapleRight,
+                    PdStaple_e::k2Staples, PdStaple_e::k2StaplesNarrow, PdStaple_e::k2StaplesNormal,
+                    PdStaple_e::k2StaplesWide});
 
-// One row of table A: choosing each of `modes` while the target holds each of `froms` sets it to
-// `to`; with the target on the stack it stays.
+// One row of table A: choosing each of `modes` while the target, their setting, holds each of
+// `froms` sets it to `to`; with the target on the stack it stays.
 struct Row {
     char const* what;
     Modes modes;
-    char const* target;
-    Values froms;
-    PdCaseNumber to;
+    std::vector<PdCaseValue> froms;  // the target's values
+    PdCaseValue to;
     PdInstallableOptions const* options = nullptr;
     std::vector<PdCaseValue> start = {};
 };
 
 // Rows 1 to 34 but the forced ones (20, 21, 29, 30), in the table's order.
 std::vector<Row> const sc_rows = {
-    {"1 no cover printed on two sides", {PdPerfectBindMode_e::kNone}, "PerfectBindDuplex", {1}, 0},
-    {"2 blank cover not two-sided", {PdPerfectBindMode_e::kBlank}, "PerfectBindDuplex", {1}, 0},
-    {"3 printed cover off the post inserter and binder trays",
-     kPrinted,
-     "PerfectBindTray",
-     {6, 7, 8},
-     0},
-    {"4 face down", kBound, "FaceUp", {1}, 0},
-    {"5 sorted", kBound, "Collate", {1}, 0},
-    {"6 no offset copies", kBound, "OffsetCopies", {1}, 0},
-    {"7 no offset sheets", kBound, "OffsetPages", {1}, 0},
-    {"8 no separation", kBound, "Separation", {1}, 0},
-    {"9 blank cover: no staple", {PdPerfectBindMode_e::kBlank}, "Staple", kStaples, 0},
+    {"1 no cover printed on two sides",
+     {PdPerfectBindMode_e::kNone},
+     PdVs<DtPerfectBindDuplex>({PdPerfectBindDuplex_e::kTrue}),
+     PdV<DtPerfectBindDuplex>(PdPerfectBindDuplex_e::kFalse)},
+    {"2 blank cover not two-sided",
+     {PdPerfectBindMode_e::kBlank},
+     PdVs<DtPerfectBindDuplex>({PdPerfectBindDuplex_e::kTrue}),
+     PdV<DtPerfectBindDuplex>(PdPerfectBindDuplex_e::kFalse)},
+    {"3 printed cover off the post inserter and binder trays", kPrinted,
+     PdVs<DtPerfectBindTray>({PdPerfectBindTray_e::kPITray1, PdPerfectBindTray_e::kPITray2,
+                              PdPerfectBindTray_e::kPBTray}),
+     PdV<DtPerfectBindTray>(PdPerfectBindTray_e::kTray1)},
+    {"4 face down", kBound, PdVs<DtFaceUp>({PdFaceUp_e::kTrue}), PdV<DtFaceUp>(PdFaceUp_e::kFalse)},
+    {"5 sorted", kBound, PdVs<DtCollate>({PdCollate_e::kGroup}),
+     PdV<DtCollate>(PdCollate_e::kSort)},
+    {"6 no offset copies", kBound, PdVs<DtOffsetCopies>({PdOffsetCopies_e::kTrue}),
+     PdV<DtOffsetCopies>(PdOffsetCopies_e::kFalse)},
+    {"7 no offset sheets", kBound, PdVs<DtOffsetPages>({PdOffsetPages_e::kTrue}),
+     PdV<DtOffsetPages>(PdOffsetPages_e::kFalse)},
+    {"8 no separation", kBound, PdVs<DtSeparation>({PdSeparation_e::kTrue}),
+     PdV<DtSeparation>(PdSeparation_e::kFalse)},
+    {"9 blank cover: no staple",
+     {PdPerfectBindMode_e::kBlank},
+     kStaples,
+     PdV<DtStaple>(PdStaple_e::kNone)},
     {"10 one in one: no single staple",
      {PdPerfectBindMode_e::k1In1Port, PdPerfectBindMode_e::k1In1Land},
-     "Staple",
-     {3, 1, 2},
-     0},
+     PdVs<DtStaple>({PdStaple_e::k1Staple, PdStaple_e::k1StapleLeft, PdStaple_e::k1StapleRight}),
+     PdV<DtStaple>(PdStaple_e::kNone)},
     {"11 one in one: no two staples",
      {PdPerfectBindMode_e::k1In1Port, PdPerfectBindMode_e::k1In1Land},
-     "Staple",
-     {4, 7, 6, 5},
-     0},
+     PdVs<DtStaple>({PdStaple_e::k2Staples, PdStaple_e::k2StaplesNarrow,
+                     PdStaple_e::k2StaplesNormal, PdStaple_e::k2StaplesWide}),
+     PdV<DtStaple>(PdStaple_e::kNone)},
     {"12 two and three in one: no staple",
      {PdPerfectBindMode_e::k2In1, PdPerfectBindMode_e::k3In1},
-     "Staple",
      kStaples,
-     0},
-    {"13 no holes", kBound, "Punch", {1, 2, 3, 4}, 0},
-    {"14 no fold but the Z-fold", kBound, "Fold", {1, 3, 4, 5, 6, 7, 8}, 0},
-    {"15 printed cover: no front cover from a tray",
-     kPrinted,
-     "FrontCoverTray",
-     {1, 2, 3, 4, 5},
-     0},
-    {"16 printed cover: no back cover from a tray", kPrinted, "BackCoverTray", {1, 2, 3, 4, 5}, 0},
-    {"17 no ring binding", kBound, "RingBinding", {1}, 0},
-    {"18 printed cover: no front cover from the bypass tray", kPrinted, "FrontCoverTray", {6}, 0},
-    {"19 printed cover: no back cover from the bypass tray", kPrinted, "BackCoverTray", {6}, 0},
-    {"22 printed cover: no post-inserter front cover", kPrinted, "PIFrontCoverTray", {1, 2}, 0},
-    {"23 printed cover: no post-inserter back cover", kPrinted, "PIBackCoverTray", {1, 2}, 0},
-    {"24 only bins that take a bound book",
-     kBound,
-     "OutputBin",
-     {1, 2, 3, 4, 5, 7, 8, 9, 10, 11},
-     0},
+     PdV<DtStaple>(PdStaple_e::kNone)},
+    {"13 no holes", kBound,
+     PdVs<DtPunch>(
+         {PdPunch_e::k2Holes, PdPunch_e::k3Holes, PdPunch_e::k4Holes, PdPunch_e::kGBCStreampunch}),
+     PdV<DtPunch>(PdPunch_e::kNone)},
+    {"14 no fold but the Z-fold", kBound,
+     PdVs<DtFold>({PdFold_e::kCenterFold, PdFold_e::kLetterFold, PdFold_e::kZigZag,
+                   PdFold_e::kDoubleParallel, PdFold_e::kGateFold, PdFold_e::kMultiLetterFold,
+                   PdFold_e::kMultiCenterFold}),
+     PdV<DtFold>(PdFold_e::kNone)},
+    {"15 printed cover: no front cover from a tray", kPrinted,
+     PdVs<DtFrontCoverTray>({PdFrontCoverTray_e::kTray1, PdFrontCoverTray_e::kTray2,
+                             PdFrontCoverTray_e::kTray3, PdFrontCoverTray_e::kTray4,
+                             PdFrontCoverTray_e::kTray5}),
+     PdV<DtFrontCoverTray>(PdFrontCoverTray_e::kNone)},
+    {"16 printed cover: no back cover from a tray", kPrinted,
+     PdVs<DtBackCoverTray>({PdBackCoverTray_e::kTray1, PdBackCoverTray_e::kTray2,
+                            PdBackCoverTray_e::kTray3, PdBackCoverTray_e::kTray4,
+                            PdBackCoverTray_e::kTray5}),
+     PdV<DtBackCoverTray>(PdBackCoverTray_e::kNone)},
+    {"17 no ring binding", kBound, PdVs<DtRingBinding>({PdRingBinding_e::kTrue}),
+     PdV<DtRingBinding>(PdRingBinding_e::kFalse)},
+    {"18 printed cover: no front cover from the bypass tray", kPrinted,
+     PdVs<DtFrontCoverTray>({PdFrontCoverTray_e::kMBT}),
+     PdV<DtFrontCoverTray>(PdFrontCoverTray_e::kNone)},
+    {"19 printed cover: no back cover from the bypass tray", kPrinted,
+     PdVs<DtBackCoverTray>({PdBackCoverTray_e::kMBT}),
+     PdV<DtBackCoverTray>(PdBackCoverTray_e::kNone)},
+    {"22 printed cover: no post-inserter front cover", kPrinted,
+     PdVs<DtPIFrontCoverTray>({PdPIFrontCoverTray_e::kPITray1, PdPIFrontCoverTray_e::kPITray2}),
+     PdV<DtPIFrontCoverTray>(PdPIFrontCoverTray_e::kNone)},
+    {"23 printed cover: no post-inserter back cover", kPrinted,
+     PdVs<DtPIBackCoverTray>({PdPIBackCoverTray_e::kPITray1, PdPIBackCoverTray_e::kPITray2}),
+     PdV<DtPIBackCoverTray>(PdPIBackCoverTray_e::kNone)},
+    {"24 only bins that take a bound book", kBound,
+     PdVs<DtOutputBin>({PdOutputBin_e::kStackerAuto, PdOutputBin_e::kStacker1Main,
+                        PdOutputBin_e::kStacker1Sub, PdOutputBin_e::kStacker2Main,
+                        PdOutputBin_e::kStacker2Sub, PdOutputBin_e::kMultiFoldSub,
+                        PdOutputBin_e::kSaddleSub, PdOutputBin_e::kStaplerMain,
+                        PdOutputBin_e::kStaplerSub, PdOutputBin_e::kBinderSub}),
+     PdV<DtOutputBin>(PdOutputBin_e::kAuto)},
     {"25 no glossy cover without printing",
      {PdPerfectBindMode_e::kNone, PdPerfectBindMode_e::kBlank},
-     "PerfectBindGlossy",
-     {1},
-     0},
-    {"26 no page layout", kBound, "Layout", {2, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, 0},
+     PdVs<DtPerfectBindGlossy>({PdPerfectBindGlossy_e::kTrue}),
+     PdV<DtPerfectBindGlossy>(PdPerfectBindGlossy_e::kFalse)},
+    {"26 no page layout", kBound,
+     PdVs<DtLayout>({PdLayout_e::kBooklet, PdLayout_e::kAdhBinding, PdLayout_e::k2in1,
+                     PdLayout_e::k4in1Horizontal, PdLayout_e::k4in1Vertical, PdLayout_e::k2Repeat,
+                     PdLayout_e::k2RepeatReverseLeft, PdLayout_e::k2RepeatReverseRight,
+                     PdLayout_e::k2RepeatReverseTop, PdLayout_e::k2RepeatReverseBottom,
+                     PdLayout_e::k4Repeat, PdLayout_e::k8Repeat}),
+     PdV<DtLayout>(PdLayout_e::kNone)},
     {"27 blank cover: post-inserter front cover goes with a post inserter",
      {PdPerfectBindMode_e::kBlank},
-     "PIFrontCoverTray",
-     {1, 2},
-     0,
+     PdVs<DtPIFrontCoverTray>({PdPIFrontCoverTray_e::kPITray1, PdPIFrontCoverTray_e::kPITray2}),
+     PdV<DtPIFrontCoverTray>(PdPIFrontCoverTray_e::kNone),
      &kPerfect_bind_mode_postInserter,
      {PdV<DtPerfectBindTray>(PdPerfectBindTray_e::kPBTray)}},
     {"28 blank cover: post-inserter back cover goes with a post inserter",
      {PdPerfectBindMode_e::kBlank},
-     "PIBackCoverTray",
-     {1, 2},
-     0,
+     PdVs<DtPIBackCoverTray>({PdPIBackCoverTray_e::kPITray1, PdPIBackCoverTray_e::kPITray2}),
+     PdV<DtPIBackCoverTray>(PdPIBackCoverTray_e::kNone),
      &kPerfect_bind_mode_postInserter,
      {PdV<DtPerfectBindTray>(PdPerfectBindTray_e::kPBTray)}},
     {"31 no cover crease without binding",
      {PdPerfectBindMode_e::kNone},
-     "PerfectBindCrease",
-     {1, 2, 3},
-     0},
-    {"32 no creasing", kBound, "Crease", {1, 2, 3, 4}, 0},
-    {"33 no slitting", kBound, "Slit", {2, 1}, 0},
-    {"34 no poster printing", kBound, "PosterPrint", {1, 2, 3, 4}, 0},
+     PdVs<DtPerfectBindCrease>({PdPerfectBindCrease_e::kSpine, PdPerfectBindCrease_e::kGutter,
+                                PdPerfectBindCrease_e::kBoth}),
+     PdV<DtPerfectBindCrease>(PdPerfectBindCrease_e::kNone)},
+    {"32 no creasing", kBound,
+     PdVs<DtCrease>(
+         {PdCrease_e::k1Piece, PdCrease_e::k2Pieces, PdCrease_e::k3Pieces, PdCrease_e::k4Pieces}),
+     PdV<DtCrease>(PdCrease_e::kOff)},
+    {"33 no slitting", kBound, PdVs<DtSlit>({PdSlit_e::kFirstOnly, PdSlit_e::kAll}),
+     PdV<DtSlit>(PdSlit_e::kOff)},
+    {"34 no poster printing", kBound,
+     PdVs<DtPosterPrint>({PdPosterPrint_e::kCentral, PdPosterPrint_e::kPartial,
+                          PdPosterPrint_e::kDivided, PdPosterPrint_e::kCentralDivided}),
+     PdV<DtPosterPrint>(PdPosterPrint_e::kOff)},
 };
 
 PD_RULE_TEST(PerfectBindModeRules, TableATakesBackWhatABoundBookCannotHave, PerfectBindModeHold) {
     PdAllowEverySizeAndMedium const allowed;
     for (Row const& row : sc_rows) {
         for (PdPerfectBindMode_e const mode : row.modes) {
-            for (PdCaseNumber const from : row.froms) {
+            for (PdCaseValue const& from : row.froms) {
                 SCOPED_TRACE(std::string(row.what) + ", mode " + std::to_string(PdNumberOf(mode)) +
-                             ", from " + std::to_string(from));
+                             ", from " + std::to_string(from.Number()));
+                EXPECT_EQ(&from.Member(), &row.to.Member())
+                    << from.Name() << " to " << row.to.Name();
                 PdCoreData start = PdWithValues(PdUnboundRecord(), row.start);
-                start = PdWithNamedValue(start, row.target, from);
-                PdExpectChange<DtPerfectBindMode>(
-                    unit, start, mode,
-                    {PdCaseValue::OfWalked(*PdFindCoreDataMember(row.target), row.to)},
-                    {row.options});
+                start = PdWithValues(start, {from});
+                PdExpectChange<DtPerfectBindMode>(unit, start, mode, {row.to}, {row.options});
                 PdExpectChange<DtPerfectBindMode>(unit, start, mode, {},
-                                                  {row.options, {row.target}});
+                                                  {row.options, {from.Name()}});
             }
         }
     }
@@ -146,8 +188,8 @@ PD_RULE_TEST(PerfectBindModeRules, ForcedRowsSetAlsoOnTheStack, PerfectBindModeH
         char const* what;
         PdPerfectBindMode_e mode;
         std::vector<PdCaseValue> start;
-        char const* target;
-        PdCaseNumber to;  // -1: the target keeps its value
+        PdCaseValue
+            to;  // the target at what it ends with, its start value where the row does not apply
         std::vector<PdCaseValue> others = {};
     };
     Case const cases[] = {
@@ -155,56 +197,47 @@ PD_RULE_TEST(PerfectBindModeRules, ForcedRowsSetAlsoOnTheStack, PerfectBindModeH
          PdPerfectBindMode_e::kBlank,
          {PdV<DtPIFrontCoverTray>(PdPIFrontCoverTray_e::kPITray1),
           PdV<DtPerfectBindTray>(PdPerfectBindTray_e::kTray3)},
-         "PerfectBindTray",
-         8},
+         PdV<DtPerfectBindTray>(PdPerfectBindTray_e::kPBTray)},
         {"21 post-inserter back cover: the binder's cover tray",
          PdPerfectBindMode_e::kBlank,
          {PdV<DtPIBackCoverTray>(PdPIBackCoverTray_e::kPITray2),
           PdV<DtPerfectBindTray>(PdPerfectBindTray_e::kMBT)},
-         "PerfectBindTray",
-         8},
+         PdV<DtPerfectBindTray>(PdPerfectBindTray_e::kPBTray)},
         {"20 only for a blank cover (a printed one takes the post-inserter cover back)",
          PdPerfectBindMode_e::k2In1,
          {PdV<DtPIFrontCoverTray>(PdPIFrontCoverTray_e::kPITray1),
           PdV<DtPerfectBindTray>(PdPerfectBindTray_e::kTray3)},
-         "PerfectBindTray",
-         -1,
+         PdV<DtPerfectBindTray>(PdPerfectBindTray_e::kTray3),
          {PdV<DtPIFrontCoverTray>(PdPIFrontCoverTray_e::kNone)}},
         {"29 no binding: the full spine",
          PdPerfectBindMode_e::kNone,
          {PdV<DtPerfectBindTrimSpine>(50000)},
-         "PerfectBindTrimSpine",
-         100000},
+         PdV<DtPerfectBindTrimSpine>(100000)},
         {"30 one in one without a crease: the full spine",
          PdPerfectBindMode_e::k1In1Land,
          {PdV<DtPerfectBindTrimSpine>(50000)},
-         "PerfectBindTrimSpine",
-         100000},
+         PdV<DtPerfectBindTrimSpine>(100000)},
         {"30 blank cover without a crease: the full spine",
          PdPerfectBindMode_e::kBlank,
          {PdV<DtPerfectBindTrimSpine>(20000)},
-         "PerfectBindTrimSpine",
-         100000},
+         PdV<DtPerfectBindTrimSpine>(100000)},
         {"30 not with a cover crease",
          PdPerfectBindMode_e::kBlank,
          {PdV<DtPerfectBindTrimSpine>(20000),
           PdV<DtPerfectBindCrease>(PdPerfectBindCrease_e::kSpine)},
-         "PerfectBindTrimSpine",
-         -1},
+         PdV<DtPerfectBindTrimSpine>(20000)},
         {"30 not for two in one",
          PdPerfectBindMode_e::k2In1,
          {PdV<DtPerfectBindTrimSpine>(20000)},
-         "PerfectBindTrimSpine",
-         -1},
+         PdV<DtPerfectBindTrimSpine>(20000)},
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(c.what);
         PdCoreData const start = PdWithValues(PdUnboundRecord(), c.start);
         std::vector<PdCaseValue> expected = c.others;
-        if (c.to >= 0)
-            expected.push_back(PdCaseValue::OfWalked(*PdFindCoreDataMember(c.target), c.to));
+        expected.push_back(c.to);
         PdExpectChange<DtPerfectBindMode>(unit, start, c.mode, expected);
-        PdExpectChange<DtPerfectBindMode>(unit, start, c.mode, expected, {nullptr, {c.target}});
+        PdExpectChange<DtPerfectBindMode>(unit, start, c.mode, expected, {nullptr, {c.to.Name()}});
     }
 }
 

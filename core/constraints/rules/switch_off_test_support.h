@@ -95,14 +95,6 @@ std::vector<PdCaseValue> PdValuesFrom(PdValue_t<Dt> first, PdValue_t<Dt> last) {
     return values;
 }
 
-// Setting Dt at each of `values`.
-template <typename Dt>
-std::vector<PdCaseValue> PdVs(std::initializer_list<PdValue_t<Dt>> values) {
-    std::vector<PdCaseValue> cases;
-    for (PdValue_t<Dt> const value : values) cases.push_back(PdV<Dt>(value));
-    return cases;
-}
-
 // `values` without `dropped`.
 inline std::vector<PdCaseValue> PdWithout(std::vector<PdCaseValue> values,
                                           PdCaseValue const& dropped) {

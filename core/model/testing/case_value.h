@@ -3,7 +3,9 @@
 // where a table names its setting at run time, takes the setting's enumerator or a number and
 // holds the number the record stores.
 
+#include <initializer_list>
 #include <type_traits>
+#include <vector>
 
 #include "core/model/core_data_members.h"
 #include "core/model/setting_values.h"
@@ -79,4 +81,12 @@ PdCaseValue PdV(V value) {
     } else {
         return {PdGetCoreDataMember<Dt>(), static_cast<long long>(value)};
     }
+}
+
+// Setting Dt at each of `values`.
+template <typename Dt>
+std::vector<PdCaseValue> PdVs(std::initializer_list<PdValue_t<Dt>> values) {
+    std::vector<PdCaseValue> cases;
+    for (PdValue_t<Dt> const value : values) cases.push_back(PdV<Dt>(value));
+    return cases;
 }
