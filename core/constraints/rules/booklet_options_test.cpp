@@ -14,8 +14,6 @@ namespace {
 using BookletOptionsHold =
     PdHoldOtherRuleBodies<DtBookletBlankInsertion, DtBookletSplitting, DtMixedSize>;
 
-constexpr long long sc_nOn = PdNumberOf(PdMixedSize_e::kTrue);  // the three number on and off alike
-constexpr long long sc_nOff = PdNumberOf(PdMixedSize_e::kFalse);
 constexpr long long kBooklet_options_nCustomTarget = PdNumberOf(kCustomTargetPaperSize);
 
 // A booklet, so that only the row under test acts.
@@ -29,94 +27,99 @@ PD_RULE_TEST(BookletOptionRules, EdgeCases, BookletOptionsHold) {
     PdCheckChanges<DtBookletBlankInsertion>(
         BookletOptionsStart(),
         {{"blank pages turn adhesive binding into a booklet", booklet(PdLayout_e::kAdhBinding),
-          sc_nOn, booklet(PdLayout_e::kBooklet)},
+          PdBookletBlankInsertion_e::kTrue, booklet(PdLayout_e::kBooklet)},
          {"blank pages end 4Reverse N-up",
           {PdV<DtLayout>(PdLayout_e::kBooklet), PdV<DtNUpCount>(PdNUpCount_e::k4Reverse)},
-          sc_nOn,
+          PdBookletBlankInsertion_e::kTrue,
           {PdV<DtNUpCount>(PdNUpCount_e::k1)}},
          {"blank pages end the other two, each through its rule",
           {PdV<DtLayout>(PdLayout_e::kBooklet),
            PdV<DtBookletSplitting>(PdBookletSplitting_e::kTrue),
            PdV<DtMixedSize>(PdMixedSize_e::kTrue)},
-          sc_nOn,
+          PdBookletBlankInsertion_e::kTrue,
           {PdV<DtBookletSplitting>(PdBookletSplitting_e::kFalse),
            PdV<DtMixedSize>(PdMixedSize_e::kFalse)}},
          {"off changes nothing else",
           {PdV<DtBookletBlankInsertion>(PdBookletBlankInsertion_e::kTrue),
            PdV<DtBookletSplitting>(PdBookletSplitting_e::kTrue), PdV<DtNUpCount>(PdNUpCount_e::k2)},
-          sc_nOff,
+          PdBookletBlankInsertion_e::kFalse,
           {}}},
         unit);
     PdCheckChanges<DtMixedSize>(
         BookletOptionsStart(),
-        {{"the book spread keeps adhesive binding", booklet(PdLayout_e::kAdhBinding), sc_nOn, {}},
-         {"the book spread turns 2in1 into a booklet", booklet(PdLayout_e::k2in1), sc_nOn,
-          booklet(PdLayout_e::kBooklet)},
+        {{"the book spread keeps adhesive binding",
+          booklet(PdLayout_e::kAdhBinding),
+          PdMixedSize_e::kTrue,
+          {}},
+         {"the book spread turns 2in1 into a booklet", booklet(PdLayout_e::k2in1),
+          PdMixedSize_e::kTrue, booklet(PdLayout_e::kBooklet)},
          {"the book spread ends 4Reverse N-up",
           {PdV<DtLayout>(PdLayout_e::kBooklet), PdV<DtNUpCount>(PdNUpCount_e::k4Reverse)},
-          sc_nOn,
+          PdMixedSize_e::kTrue,
           {PdV<DtNUpCount>(PdNUpCount_e::k1)}},
          {"the book spread clears A4",
           {PdV<DtLayout>(PdLayout_e::kBooklet), PdV<DtTargetPaperSize>(PdTargetPaperSize_e::kA4)},
-          sc_nOn,
+          PdMixedSize_e::kTrue,
           {PdV<DtTargetPaperSize>(PdTargetPaperSize_e::kAuto)}},
          {"the book spread clears the custom size",
           {PdV<DtLayout>(PdLayout_e::kBooklet),
            PdV<DtTargetPaperSize>(
                PdValueOfNumber<DtTargetPaperSize>(kBooklet_options_nCustomTarget))},
-          sc_nOn,
+          PdMixedSize_e::kTrue,
           {PdV<DtTargetPaperSize>(PdTargetPaperSize_e::kAuto)}},
          {"the book spread ends the other two",
           {PdV<DtLayout>(PdLayout_e::kBooklet),
            PdV<DtBookletSplitting>(PdBookletSplitting_e::kTrue),
            PdV<DtBookletBlankInsertion>(PdBookletBlankInsertion_e::kTrue)},
-          sc_nOn,
+          PdMixedSize_e::kTrue,
           {PdV<DtBookletSplitting>(PdBookletSplitting_e::kFalse),
            PdV<DtBookletBlankInsertion>(PdBookletBlankInsertion_e::kFalse)}},
          {"off changes nothing else",
           {PdV<DtMixedSize>(PdMixedSize_e::kTrue),
            PdV<DtTargetPaperSize>(PdTargetPaperSize_e::kA4)},
-          sc_nOff,
+          PdMixedSize_e::kFalse,
           {}}},
         unit);
     PdCheckChanges<DtBookletSplitting>(
         BookletOptionsStart(),
         {{"splitting ends 4Reverse N-up",
           {PdV<DtLayout>(PdLayout_e::kBooklet), PdV<DtNUpCount>(PdNUpCount_e::k4Reverse)},
-          sc_nOn,
+          PdBookletSplitting_e::kTrue,
           {PdV<DtNUpCount>(PdNUpCount_e::k1)}},
          {"splitting ends the other two",
           {PdV<DtLayout>(PdLayout_e::kBooklet),
            PdV<DtBookletBlankInsertion>(PdBookletBlankInsertion_e::kTrue),
            PdV<DtMixedSize>(PdMixedSize_e::kTrue)},
-          sc_nOn,
+          PdBookletSplitting_e::kTrue,
           {PdV<DtBookletBlankInsertion>(PdBookletBlankInsertion_e::kFalse),
            PdV<DtMixedSize>(PdMixedSize_e::kFalse)}},
          {"off: 50 pages per section back to 1",
           {PdV<DtBookletSplitting>(PdBookletSplitting_e::kTrue), PdV<DtBookletSplittingPages>(50)},
-          sc_nOff,
+          PdBookletSplitting_e::kFalse,
           {PdV<DtBookletSplittingPages>(1)}},
          {"off with 1 page per section changes nothing else",
           {PdV<DtBookletSplitting>(PdBookletSplitting_e::kTrue), PdV<DtBookletSplittingPages>(1),
            PdV<DtNUpCount>(PdNUpCount_e::k2)},
-          sc_nOff,
+          PdBookletSplitting_e::kFalse,
           {}}},
         unit);
 }
 
-// The rows of one option's rule: the layouts it turns into a booklet, the N-up values and the
+// The rows of option Dt's rule: the layouts it turns into a booklet, the N-up values and the
 // other two options it ends; with the option off or beyond its values, none of them.
+template <typename Dt>
 std::vector<PdSwitchOffCase> OptionRows(std::vector<PdCaseValue> const& layouts,
                                         std::vector<PdTakeBack> const& others) {
     std::vector<PdSwitchOffCase> cases;
-    PdAddSwitchOffs(cases, "a booklet", sc_nOn, layouts, PdV<DtLayout>(PdLayout_e::kBooklet));
-    PdAddSwitchOffs(cases, "one page per side", sc_nOn,
+    PdAddSwitchOffs(cases, "a booklet", PdEnum_t<Dt>::kTrue, layouts,
+                    PdV<DtLayout>(PdLayout_e::kBooklet));
+    PdAddSwitchOffs(cases, "one page per side", PdEnum_t<Dt>::kTrue,
                     PdValuesFrom<DtNUpCount>(PdNUpCount_e::k2, PdNUpCount_e::k16Reverse),
                     PdV<DtNUpCount>(PdNUpCount_e::k1));
     for (PdTakeBack const& other : others) {
-        PdAddSwitchOffs(cases, "the others end", sc_nOn, other.froms, other.to);
+        PdAddSwitchOffs(cases, "the others end", PdEnum_t<Dt>::kTrue, other.froms, other.to);
     }
-    for (PdCaseNumber const value : PdOffAndBeyond(sc_nOff, sc_nOn)) {
+    for (PdCaseNumber const value : PdOffAndBeyond(PdEnum_t<Dt>::kFalse, PdEnum_t<Dt>::kTrue)) {
         for (PdCaseValue const& from : layouts) {
             cases.push_back({"off or unknown: layout kept", value, from, from});
         }
@@ -146,20 +149,23 @@ PD_RULE_TEST(BookletOptionRules, EachMakesABookletOfOnePagePerSide, BookletOptio
     std::vector<PdCaseValue> const butBooklet =
         PdWithout(everyLayout, PdV<DtLayout>(PdLayout_e::kBooklet));
     PdCheckSwitchOffs<DtBookletBlankInsertion>(
-        BookletOptionsStart(), OptionRows(butBooklet, {kMixedSizeEnds, kSplittingEnds}), unit);
+        BookletOptionsStart(),
+        OptionRows<DtBookletBlankInsertion>(butBooklet, {kMixedSizeEnds, kSplittingEnds}), unit);
     PdCheckSwitchOffs<DtBookletSplitting>(
-        BookletOptionsStart(), OptionRows(butBooklet, {kMixedSizeEnds, kBlankInsertionEnds}), unit);
+        BookletOptionsStart(),
+        OptionRows<DtBookletSplitting>(butBooklet, {kMixedSizeEnds, kBlankInsertionEnds}), unit);
 
     std::vector<PdSwitchOffCase> mixed =
-        OptionRows(PdWithout(butBooklet, PdV<DtLayout>(PdLayout_e::kAdhBinding)),
-                   {kBlankInsertionEnds, kSplittingEnds});
-    mixed.push_back({"adhesive binding kept", sc_nOn, PdV<DtLayout>(PdLayout_e::kAdhBinding),
+        OptionRows<DtMixedSize>(PdWithout(butBooklet, PdV<DtLayout>(PdLayout_e::kAdhBinding)),
+                                {kBlankInsertionEnds, kSplittingEnds});
+    mixed.push_back({"adhesive binding kept", PdMixedSize_e::kTrue,
+                     PdV<DtLayout>(PdLayout_e::kAdhBinding),
                      PdV<DtLayout>(PdLayout_e::kAdhBinding)});
     PdAddSwitchOffs(
-        mixed, "the page's own size", sc_nOn,
+        mixed, "the page's own size", PdMixedSize_e::kTrue,
         PdValuesFrom<DtTargetPaperSize>(PdTargetPaperSize_e::kPaperProfile, kCustomTargetPaperSize),
         PdV<DtTargetPaperSize>(PdTargetPaperSize_e::kAuto));
-    mixed.push_back({"off: target size kept", sc_nOff,
+    mixed.push_back({"off: target size kept", PdMixedSize_e::kFalse,
                      PdV<DtTargetPaperSize>(PdTargetPaperSize_e::kA4),
                      PdV<DtTargetPaperSize>(PdTargetPaperSize_e::kA4)});
     PdCheckSwitchOffs<DtMixedSize>(BookletOptionsStart(), mixed, unit);
@@ -170,22 +176,21 @@ PD_RULE_TEST(BookletOptionRules, SplittingOffResetsThePageCountEvenWhileItIsSet,
              BookletOptionsHold) {
     PdCheckSwitchOffs<DtBookletSplitting>(
         PdCoreDataBuilder(BookletOptionsStart())
-            .Set<DtBookletSplitting>(PdValueOfNumber<DtBookletSplitting>(sc_nOn))
+            .Set<DtBookletSplitting>(PdBookletSplitting_e::kTrue)
             .Build(),
-        {{"50 pages", sc_nOff, PdV<DtBookletSplittingPages>(50), PdV<DtBookletSplittingPages>(1),
-          nullptr, true},
-         {"9999 pages", sc_nOff, PdV<DtBookletSplittingPages>(9999),
+        {{"50 pages", PdBookletSplitting_e::kFalse, PdV<DtBookletSplittingPages>(50),
           PdV<DtBookletSplittingPages>(1), nullptr, true},
-         {"on keeps the count", sc_nOn, PdV<DtBookletSplittingPages>(50),
+         {"9999 pages", PdBookletSplitting_e::kFalse, PdV<DtBookletSplittingPages>(9999),
+          PdV<DtBookletSplittingPages>(1), nullptr, true},
+         {"on keeps the count", PdBookletSplitting_e::kTrue, PdV<DtBookletSplittingPages>(50),
           PdV<DtBookletSplittingPages>(50)}},
         unit);
     // Already 1 and being set: the rule stores it again, which changes nothing.
-    PdCoreData const start =
-        PdCoreDataBuilder(BookletOptionsStart())
-            .Set<DtBookletSplitting>(PdValueOfNumber<DtBookletSplitting>(sc_nOn))
-            .Build();
+    PdCoreData const start = PdCoreDataBuilder(BookletOptionsStart())
+                                 .Set<DtBookletSplitting>(PdBookletSplitting_e::kTrue)
+                                 .Build();
     PdCoreData const after = PdRunFinishingChange<DtBookletSplitting>(
-        start, sc_nOff, {nullptr, {"BookletSplittingPages"}});
+        start, PdBookletSplitting_e::kFalse, {nullptr, {"BookletSplittingPages"}});
     if (unit) {
         EXPECT_EQ(PdDescribeDifferences(start, after), "BookletSplitting");
     }

@@ -243,18 +243,18 @@ PD_RULE_TEST(LayoutRule, DateStampGivesWayToBothNumberingsOnReverseRepeats, Layo
     struct StampCase {
         char const* what;
         PdInstallableOptions const* options;
-        PdCaseNumber stamp;
+        PdDateStamp_e stamp;
     };
     const StampCase kCases[] = {
-        {"limit in force", &limited, 0},
-        {"limit lifted by the printer", &lifted, 1},
-        {"no installed options known", nullptr, 1},
+        {"limit in force", &limited, PdDateStamp_e::kOff},
+        {"limit lifted by the printer", &lifted, PdDateStamp_e::kFrontOnly},
+        {"no installed options known", nullptr, PdDateStamp_e::kFrontOnly},
     };
     for (const StampCase& c : kCases) {
         SCOPED_TRACE(c.what);
         PdCoreData const after = ChooseLayout(start, 7, c.options);
         if (unit) {
-            EXPECT_EQ(after.Member<DtDateStamp>().Val(), c.stamp);
+            EXPECT_EQ(after.Member<DtDateStamp>().Val(), PdNumberOf(c.stamp));
         }
     }
 }

@@ -70,7 +70,7 @@ PD_RULE_TEST(MarkColourRule, TrimLineColorRows, MarkColoursHold) {
         PdTrimLineColor_e::kCyan, PdTrimLineColor_e::kMagenta, PdTrimLineColor_e::kYellow};
     std::vector<PdSwitchOffCase> cases = PdTakeBackCases(
         {{PdVs<DtColorMode>({PdColorMode_e::kGrayScale}), PdV<DtColorMode>(PdColorMode_e::kAuto)}},
-        coloured, {PdTrimLineColor_e::kBlack, PdNumberOf(PdTrimLineColor_e::kBlack) + 1});
+        coloured, {PdTrimLineColor_e::kBlack, pd_enum_TrimLineColor::kOnePastTheOptions});
     for (PdCaseNumber const c : coloured) {
         for (PdLayout_e const l : {PdLayout_e::k4in1Horizontal, PdLayout_e::k4in1Vertical,
                                    PdLayout_e::k4Repeat, PdLayout_e::k8Repeat}) {

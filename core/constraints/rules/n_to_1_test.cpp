@@ -17,7 +17,7 @@ TEST(NTo1Rule, ReversedOrderExcludesFinishingAndTurnsTheFoldsInside) {
         {"face-up in normal order: no booklet",
          {PdV<DtNTo1>(PdNTo1_e::kTrue), PdV<DtFaceUp>(PdFaceUp_e::kTrue),
           PdV<DtLayout>(PdLayout_e::kBooklet)},
-         0,
+         PdNTo1_e::kFalse,
          Options::kUnknown,
          {PdV<DtLayout>(PdLayout_e::kNone)}},
         {"face-down in normal order keeps the booklet",

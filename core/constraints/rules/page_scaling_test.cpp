@@ -10,10 +10,6 @@
 
 namespace {
 
-constexpr long long kPage_scaling_nOn = 1;
-static_assert(kPage_scaling_nOn == PdNumberOf(PdScaleToFit_e::kTrue) &&
-              kPage_scaling_nOn == PdNumberOf(PdFullBleed_e::kTrue));
-
 PdCoreData PageScalingWithLayout(PdCaseNumber value) {
     return PdCoreDataBuilder()
         .Set<DtLayout>(PdValueOfNumber<DtLayout>(static_cast<unsigned int>(value)))
@@ -27,13 +23,13 @@ void CheckNUpCases(bool unit) {
         PdValuesFrom<DtNUpCount>(PdNUpCount_e::k2, PdNUpCount_e::k16Reverse);
     PdCheckSwitchOffs<Dt>(
         PageScalingWithLayout(PdLayout_e::kBooklet),
-        PdTakeBackCases({{nUps, PdV<DtNUpCount>(PdNUpCount_e::k1)}}, {kPage_scaling_nOn},
-                        PdOffAndBeyond(0, kPage_scaling_nOn)),
+        PdTakeBackCases({{nUps, PdV<DtNUpCount>(PdNUpCount_e::k1)}}, {PdEnum_t<Dt>::kTrue},
+                        PdOffAndBeyond(PdEnum_t<Dt>::kFalse, PdEnum_t<Dt>::kTrue)),
         unit);
     for (PdCaseNumber const other : {PdLayout_e::kNone, PdLayout_e::k2in1, PdLayout_e::k8Repeat}) {
         PdCheckSwitchOffs<Dt>(
             PageScalingWithLayout(other),
-            PdTakeBackCases({{nUps, PdV<DtNUpCount>(PdNUpCount_e::k2)}}, {}, {kPage_scaling_nOn}),
+            PdTakeBackCases({{nUps, PdV<DtNUpCount>(PdNUpCount_e::k2)}}, {}, {PdEnum_t<Dt>::kTrue}),
             unit);
     }
 }
@@ -46,7 +42,7 @@ PD_RULE_TEST(ScaleToFitRule, FitToPaperTakesBackFullBleedBookletNUpAndTrimLines,
             {{PdVs<DtFullBleed>({PdFullBleed_e::kTrue}), PdV<DtFullBleed>(PdFullBleed_e::kFalse)},
              {PdVs<DtTrimLine>({PdTrimLine_e::kSolidLine, PdTrimLine_e::kBrokenLine}),
               PdV<DtTrimLine>(PdTrimLine_e::kOff)}},
-            {kPage_scaling_nOn}, PdOffAndBeyond(0, kPage_scaling_nOn)),
+            {PdScaleToFit_e::kTrue}, PdOffAndBeyond(PdScaleToFit_e::kFalse, PdScaleToFit_e::kTrue)),
         unit);
     CheckNUpCases<DtScaleToFit>(unit);
 }
@@ -57,11 +53,12 @@ PD_RULE_TEST(FullBleedRule, FullBleedTakesBackFitToPaperAndBookletNUp,
         PdCoreDataBuilder().Build(),
         PdTakeBackCases({{PdVs<DtScaleToFit>({PdScaleToFit_e::kTrue}),
                           PdV<DtScaleToFit>(PdScaleToFit_e::kFalse)}},
-                        {kPage_scaling_nOn}, PdOffAndBeyond(0, kPage_scaling_nOn)),
+                        {PdFullBleed_e::kTrue},
+                        PdOffAndBeyond(PdFullBleed_e::kFalse, PdFullBleed_e::kTrue)),
         unit);
     PdCheckSwitchOffs<DtFullBleed>(
         PdCoreDataBuilder().Build(),
-        {{"a trim line stays", kPage_scaling_nOn, PdV<DtTrimLine>(PdTrimLine_e::kSolidLine),
+        {{"a trim line stays", PdFullBleed_e::kTrue, PdV<DtTrimLine>(PdTrimLine_e::kSolidLine),
           PdV<DtTrimLine>(PdTrimLine_e::kSolidLine)}},
         unit);
     CheckNUpCases<DtFullBleed>(unit);

@@ -110,8 +110,8 @@ TEST(RingBindingRule, RowsTakeBackWhatRingBindingExcludes) {
         {"on keeps the date outside", kRing_binding_nOn,
          PdV<DtDatePrintOnOutside>(PdDatePrintOnOutside_e::kTrue),
          PdV<DtDatePrintOnOutside>(PdDatePrintOnOutside_e::kTrue)},
-        {"value 2 matches no row", 2, PdV<DtStaple>(PdStaple_e::k2Staples),
-         PdV<DtStaple>(PdStaple_e::k2Staples)},
+        {"value 2 matches no row", pd_enum_RingBinding::kOnePastTheOptions,
+         PdV<DtStaple>(PdStaple_e::k2Staples), PdV<DtStaple>(PdStaple_e::k2Staples)},
     };
     for (PdRowCase const& c : cases) {
         SCOPED_TRACE(c.what);

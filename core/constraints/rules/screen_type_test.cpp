@@ -127,14 +127,15 @@ PD_RULE_TEST(ScreeningRules, FormsMadeWithTheOtherModeAreDropped,
     struct Case {
         char const* name;
         PdScreeningMode_e job;
-        PdCaseNumber made;
+        PdScreeningMode_e made;
         bool bDropped;
     };
     Case const cases[] = {
         {"custom job, fixed forms", PdScreeningMode_e::kCustom, PdScreeningMode_e::kFixed, true},
         {"fixed job, custom forms", PdScreeningMode_e::kFixed, PdScreeningMode_e::kCustom, true},
         {"custom job, custom forms", PdScreeningMode_e::kCustom, PdScreeningMode_e::kCustom, false},
-        {"forms of no known mode", PdScreeningMode_e::kFixed, 2, true},
+        {"forms of no known mode", PdScreeningMode_e::kFixed,
+         pd_enum_ScreeningMode::kOnePastTheOptions, true},
     };
     std::vector<PdCoreDataMember const*> const targets =
         PdMembers<DtJobForm, DtAppend, DtPrepend, DtPageSpecificForms>();

@@ -45,8 +45,7 @@ PD_RULE_TEST(TrimLineRule, ALineTakesBackMarksNUpFitNumberingAndZoom,
     cases.push_back({"off: no trim box", PdTrimLine_e::kOff,
                      PdV<DtTrimUsePdfTrimBox>(PdTrimUsePdfTrimBox_e::kTrue),
                      PdV<DtTrimUsePdfTrimBox>(PdTrimUsePdfTrimBox_e::kFalse)});
-    cases.push_back({"beyond the options keeps the trim box",
-                     PdNumberOf(PdTrimLine_e::kBrokenLine) + 1,
+    cases.push_back({"beyond the options keeps the trim box", pd_enum_TrimLine::kOnePastTheOptions,
                      PdV<DtTrimUsePdfTrimBox>(PdTrimUsePdfTrimBox_e::kTrue),
                      PdV<DtTrimUsePdfTrimBox>(PdTrimUsePdfTrimBox_e::kTrue)});
     PdCheckSwitchOffs<DtTrimLine>(PdCoreDataBuilder().Build(), cases, unit);
