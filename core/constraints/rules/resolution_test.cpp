@@ -32,7 +32,7 @@ PdFormsBlock const kNoForms{};
 PD_RULE_TEST(ResolutionRules, FormsMadeAtAnotherResolutionAreDropped, ResolutionHold) {
     struct Case {
         char const* name;
-        PdCaseNumber made;
+        PdResolution_e made;
         PdResolution_e resolution;
         bool bDropped;
     };
@@ -41,7 +41,8 @@ PD_RULE_TEST(ResolutionRules, FormsMadeAtAnotherResolutionAreDropped, Resolution
         {"1200 dpi forms, 1200 dpi job", PdResolution_e::k1200dpi, PdResolution_e::k1200dpi, false},
         {"600 dpi forms, 600 dpi job", PdResolution_e::k600dpi, PdResolution_e::k600dpi, false},
         {"1200 dpi forms, 600 dpi job", PdResolution_e::k1200dpi, PdResolution_e::k600dpi, true},
-        {"forms of no known resolution", 2, PdResolution_e::k600dpi, true},
+        {"forms of no known resolution", pd_enum_Resolution::kOnePastTheOptions,
+         PdResolution_e::k600dpi, true},
     };
     std::vector<PdCoreDataMember const*> const targets =
         PdMembers<DtJobForm, DtAppend, DtPrepend, DtPageSpecificForms>();
