@@ -23,21 +23,27 @@ constexpr unsigned kPreset = 5;
 // The five instances, each named by its lead setting.
 using ApplyInstance = void (PrinterDriverApp::*)(PdColorManagementRecord&);
 struct LeadInstance {
-    char const* name;
+    PdCoreDataMember const& lead;
     ApplyInstance apply;
 };
-constexpr LeadInstance kLeads[] = {
-    {"ColorManagement", &PrinterDriverApp::ApplyColorManagementRecordWithUndo<DtColorManagement>},
-    {"ColorConfigurationPresets",
-     &PrinterDriverApp::ApplyColorManagementRecordWithUndo<DtColorConfigurationPresets>},
-    {"RGBConversion", &PrinterDriverApp::ApplyColorManagementRecordWithUndo<DtRGBConversion>},
-    {"CMYKConversion", &PrinterDriverApp::ApplyColorManagementRecordWithUndo<DtCMYKConversion>},
-    {"UseColorConfigurationSettings",
-     &PrinterDriverApp::ApplyColorManagementRecordWithUndo<DtUseColorConfigurationSettings>},
-};
+template <typename Dt>
+LeadInstance LeadOf() {
+    return {PdGetCoreDataMember<Dt>(), &PrinterDriverApp::ApplyColorManagementRecordWithUndo<Dt>};
+}
 enum class Lead { Management, Preset, Rgb, Cmyk, UseConfiguration };
 
-char const* Name(Lead lead) { return kLeads[static_cast<int>(lead)].name; }
+LeadInstance const& Instance(Lead lead) {
+    static LeadInstance const leads[] = {
+        LeadOf<DtColorManagement>(),
+        LeadOf<DtColorConfigurationPresets>(),
+        LeadOf<DtRGBConversion>(),
+        LeadOf<DtCMYKConversion>(),
+        LeadOf<DtUseColorConfigurationSettings>(),
+    };
+    return leads[static_cast<int>(lead)];
+}
+
+char const* Name(Lead lead) { return Instance(lead).lead.name; }
 
 template <typename Dt>
 void Flag(PdColorField<Dt>& field, unsigned state) {
@@ -79,7 +85,7 @@ public:
         checker.Begin();
         stepCount = app.GetUndoSteps().back().nChangeCount;
     }
-    void Apply(Lead lead) { (app.*kLeads[static_cast<int>(lead)].apply)(panel); }
+    void Apply(Lead lead) { (app.*Instance(lead).apply)(panel); }
     // The invariant of every set, and one undo step that puts back the record of before the
     // user's change.
     std::string Faults() {

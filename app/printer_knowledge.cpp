@@ -38,13 +38,13 @@ void PdAppGathering::RefreshMacAddress() {
 }
 
 bool PdAppGathering::LoadInstallableOptions() {
-    using Configured = PdInstallableOptionsConfigured_e;
-    m_installableOptions.Member<DtInstallableOptionsConfigured>().Set(Configured::kFalse);
+    m_installableOptions.Member<DtInstallableOptionsConfigured>().Set(
+        PdInstallableOptionsConfigured_e::kFalse);
     // Without a stored record the configured flag, read next, stays 0.
     (void)PdLoadInstallableOptions(*m_pOptionsStorage, m_installableOptions);
-    const bool quick =
-        m_installableOptions.Member<DtInstallableOptionsConfigured>() != Configured::kFalse &&
-        m_preferences.gatherOnStartup != PdGatherOnStartup_e::kTrue;
+    const bool quick = m_installableOptions.Member<DtInstallableOptionsConfigured>() !=
+                           PdInstallableOptionsConfigured_e::kFalse &&
+                       m_preferences.gatherOnStartup != PdGatherOnStartup_e::kTrue;
     if (!m_launchFlags.IsSet(kLaunchNoDevice)) {
         if (m_optionsReader)
             m_optionsReader(m_installableOptions, quick);
@@ -53,7 +53,8 @@ bool PdAppGathering::LoadInstallableOptions() {
             (void)SnmpGetInstallableOptions(m_deviceAccess, &m_installableOptions, quick,
                                             IsVaskMode());
     }
-    m_installableOptions.Member<DtInstallableOptionsConfigured>().Set(Configured::kTrue);
+    m_installableOptions.Member<DtInstallableOptionsConfigured>().Set(
+        PdInstallableOptionsConfigured_e::kTrue);
     SaveInstallableOptions();
     return true;
 }

@@ -23,33 +23,49 @@ int Lookup(CodeValue const (&table)[N], int code, int fallback) {
 
 using MediaType = PdMediaTypeTray1_e;
 constexpr CodeValue kMediaType[] = {
-    {0, PdNumberOf(MediaType::kNoSet)},         {1, PdNumberOf(MediaType::kPlain)},
-    {24, PdNumberOf(MediaType::kColorCopy)},    {25, PdNumberOf(MediaType::kFine)},
-    {88, PdNumberOf(MediaType::kGlossLaser)},   {89, PdNumberOf(MediaType::kMatteLaser)},
-    {113, PdNumberOf(MediaType::kGlossOffset)}, {114, PdNumberOf(MediaType::kMatteOffset)},
-    {40, PdNumberOf(MediaType::kEnvelope)},
+    {0, PdNumberOf(PdMediaTypeTray1_e::kNoSet)},
+    {1, PdNumberOf(PdMediaTypeTray1_e::kPlain)},
+    {24, PdNumberOf(PdMediaTypeTray1_e::kColorCopy)},
+    {25, PdNumberOf(PdMediaTypeTray1_e::kFine)},
+    {88, PdNumberOf(PdMediaTypeTray1_e::kGlossLaser)},
+    {89, PdNumberOf(PdMediaTypeTray1_e::kMatteLaser)},
+    {113, PdNumberOf(PdMediaTypeTray1_e::kGlossOffset)},
+    {114, PdNumberOf(PdMediaTypeTray1_e::kMatteOffset)},
+    {40, PdNumberOf(PdMediaTypeTray1_e::kEnvelope)},
 };
 
 // No code gives NoSet.
 using MediaWeight = PdMediaWeightTray1_e;
 constexpr CodeValue kMediaWeight[] = {
-    {0, PdNumberOf(MediaWeight::kNormal)},    {0x21, PdNumberOf(MediaWeight::kThick)},
-    {0x22, PdNumberOf(MediaWeight::kThick2)}, {0x23, PdNumberOf(MediaWeight::kThick3)},
-    {0x24, PdNumberOf(MediaWeight::kThick4)}, {0x25, PdNumberOf(MediaWeight::kThick5)},
-    {0x26, PdNumberOf(MediaWeight::kThick6)}, {0x41, PdNumberOf(MediaWeight::kThick7)},
-    {0x42, PdNumberOf(MediaWeight::kThick8)}, {0x43, PdNumberOf(MediaWeight::kThick9)},
+    {0, PdNumberOf(PdMediaWeightTray1_e::kNormal)},
+    {0x21, PdNumberOf(PdMediaWeightTray1_e::kThick)},
+    {0x22, PdNumberOf(PdMediaWeightTray1_e::kThick2)},
+    {0x23, PdNumberOf(PdMediaWeightTray1_e::kThick3)},
+    {0x24, PdNumberOf(PdMediaWeightTray1_e::kThick4)},
+    {0x25, PdNumberOf(PdMediaWeightTray1_e::kThick5)},
+    {0x26, PdNumberOf(PdMediaWeightTray1_e::kThick6)},
+    {0x41, PdNumberOf(PdMediaWeightTray1_e::kThick7)},
+    {0x42, PdNumberOf(PdMediaWeightTray1_e::kThick8)},
+    {0x43, PdNumberOf(PdMediaWeightTray1_e::kThick9)},
 };
 
 // Codes 2 and 14 name no colour of the settings.
 using MediaColor = PdMediaColorTray1_e;
 constexpr CodeValue kMediaColor[] = {
-    {0, PdNumberOf(MediaColor::kNoSet)},     {1, PdNumberOf(MediaColor::kWhite)},
-    {3, PdNumberOf(MediaColor::kYellow)},    {4, PdNumberOf(MediaColor::kPink)},
-    {5, PdNumberOf(MediaColor::kBlue)},      {6, PdNumberOf(MediaColor::kGreen)},
-    {7, PdNumberOf(MediaColor::kGoldenrod)}, {8, PdNumberOf(MediaColor::kGray)},
-    {9, PdNumberOf(MediaColor::kIvory)},     {10, PdNumberOf(MediaColor::kOrange)},
-    {11, PdNumberOf(MediaColor::kCream)},    {12, PdNumberOf(MediaColor::kCustom)},
-    {13, PdNumberOf(MediaColor::kRed)},      {15, PdNumberOf(MediaColor::kNotWhite)},
+    {0, PdNumberOf(PdMediaColorTray1_e::kNoSet)},
+    {1, PdNumberOf(PdMediaColorTray1_e::kWhite)},
+    {3, PdNumberOf(PdMediaColorTray1_e::kYellow)},
+    {4, PdNumberOf(PdMediaColorTray1_e::kPink)},
+    {5, PdNumberOf(PdMediaColorTray1_e::kBlue)},
+    {6, PdNumberOf(PdMediaColorTray1_e::kGreen)},
+    {7, PdNumberOf(PdMediaColorTray1_e::kGoldenrod)},
+    {8, PdNumberOf(PdMediaColorTray1_e::kGray)},
+    {9, PdNumberOf(PdMediaColorTray1_e::kIvory)},
+    {10, PdNumberOf(PdMediaColorTray1_e::kOrange)},
+    {11, PdNumberOf(PdMediaColorTray1_e::kCream)},
+    {12, PdNumberOf(PdMediaColorTray1_e::kCustom)},
+    {13, PdNumberOf(PdMediaColorTray1_e::kRed)},
+    {15, PdNumberOf(PdMediaColorTray1_e::kNotWhite)},
 };
 
 constexpr CodeValue kMediaPrepunched[] = {
@@ -63,12 +79,12 @@ constexpr CodeValue kFeedDir[] = {{2, 1}, {3, 2}};
 
 using WeightUnit = PdWeightUnitTray1_e;
 constexpr CodeValue kWeightUnit[] = {
-    {0, PdNumberOf(WeightUnit::kGm2)},  {1, PdNumberOf(WeightUnit::kKg1)},
-    {2, PdNumberOf(WeightUnit::kKg4)},  {3, PdNumberOf(WeightUnit::kLb1)},
-    {4, PdNumberOf(WeightUnit::kLb5)},  {5, PdNumberOf(WeightUnit::kLb4)},
-    {6, PdNumberOf(WeightUnit::kKg2)},  {7, PdNumberOf(WeightUnit::kKg3)},
-    {8, PdNumberOf(WeightUnit::kLb2)},  {9, PdNumberOf(WeightUnit::kLb3)},
-    {10, PdNumberOf(WeightUnit::kLb6)},
+    {0, PdNumberOf(PdWeightUnitTray1_e::kGm2)},  {1, PdNumberOf(PdWeightUnitTray1_e::kKg1)},
+    {2, PdNumberOf(PdWeightUnitTray1_e::kKg4)},  {3, PdNumberOf(PdWeightUnitTray1_e::kLb1)},
+    {4, PdNumberOf(PdWeightUnitTray1_e::kLb5)},  {5, PdNumberOf(PdWeightUnitTray1_e::kLb4)},
+    {6, PdNumberOf(PdWeightUnitTray1_e::kKg2)},  {7, PdNumberOf(PdWeightUnitTray1_e::kKg3)},
+    {8, PdNumberOf(PdWeightUnitTray1_e::kLb2)},  {9, PdNumberOf(PdWeightUnitTray1_e::kLb3)},
+    {10, PdNumberOf(PdWeightUnitTray1_e::kLb6)},
 };
 
 // Code 1 is listed only while a paper profile need not name a page size.
@@ -76,32 +92,32 @@ constexpr int kProfileWithoutSizeCode = 1;
 
 using PageSize = PdPageSize_e;
 constexpr CodeValue kPageSize[] = {
-    {0x0103, PdNumberOf(PageSize::kA3)},
-    {0x0104, PdNumberOf(PageSize::kA4)},
-    {0x0105, PdNumberOf(PageSize::kA5)},
-    {0x0106, PdNumberOf(PageSize::kA6)},
-    {0x0204, PdNumberOf(PageSize::kB4)},
-    {0x0205, PdNumberOf(PageSize::kB5)},
-    {0x0206, PdNumberOf(PageSize::kB6)},
-    {0x0304, PdNumberOf(PageSize::kISOB4)},
-    {0x0305, PdNumberOf(PageSize::kISOB5)},
-    {0x0306, PdNumberOf(PageSize::kISOB6)},
-    {0x0E03, PdNumberOf(PageSize::kPostcard)},
-    {0x0913, PdNumberOf(PageSize::kSRA3)},
-    {0x0914, PdNumberOf(PageSize::kSRA4)},
-    {0x0605, PdNumberOf(PageSize::kTabloid)},
-    {0x0604, PdNumberOf(PageSize::kTabloidExtra)},
-    {0x0603, PdNumberOf(PageSize::k13x19)},
-    {0x0C41, PdNumberOf(PageSize::k9x11)},
-    {0x060B, PdNumberOf(PageSize::kLegal)},
-    {0x0614, PdNumberOf(PageSize::k8x13)},
-    {0x060F, PdNumberOf(PageSize::kLetter)},
-    {0x0618, PdNumberOf(PageSize::kStatement)},
-    {0x0803, PdNumberOf(PageSize::k8K)},
-    {0x0804, PdNumberOf(PageSize::k16K)},
-    {0x4104, PdNumberOf(PageSize::kQRA4Tab1)},
-    {0x8104, PdNumberOf(PageSize::kQRA4Tab2)},
-    {0x460F, PdNumberOf(PageSize::kQRLetterTab)},
+    {0x0103, PdNumberOf(PdPageSize_e::kA3)},
+    {0x0104, PdNumberOf(PdPageSize_e::kA4)},
+    {0x0105, PdNumberOf(PdPageSize_e::kA5)},
+    {0x0106, PdNumberOf(PdPageSize_e::kA6)},
+    {0x0204, PdNumberOf(PdPageSize_e::kB4)},
+    {0x0205, PdNumberOf(PdPageSize_e::kB5)},
+    {0x0206, PdNumberOf(PdPageSize_e::kB6)},
+    {0x0304, PdNumberOf(PdPageSize_e::kISOB4)},
+    {0x0305, PdNumberOf(PdPageSize_e::kISOB5)},
+    {0x0306, PdNumberOf(PdPageSize_e::kISOB6)},
+    {0x0E03, PdNumberOf(PdPageSize_e::kPostcard)},
+    {0x0913, PdNumberOf(PdPageSize_e::kSRA3)},
+    {0x0914, PdNumberOf(PdPageSize_e::kSRA4)},
+    {0x0605, PdNumberOf(PdPageSize_e::kTabloid)},
+    {0x0604, PdNumberOf(PdPageSize_e::kTabloidExtra)},
+    {0x0603, PdNumberOf(PdPageSize_e::k13x19)},
+    {0x0C41, PdNumberOf(PdPageSize_e::k9x11)},
+    {0x060B, PdNumberOf(PdPageSize_e::kLegal)},
+    {0x0614, PdNumberOf(PdPageSize_e::k8x13)},
+    {0x060F, PdNumberOf(PdPageSize_e::kLetter)},
+    {0x0618, PdNumberOf(PdPageSize_e::kStatement)},
+    {0x0803, PdNumberOf(PdPageSize_e::k8K)},
+    {0x0804, PdNumberOf(PdPageSize_e::k16K)},
+    {0x4104, PdNumberOf(PdPageSize_e::kQRA4Tab1)},
+    {0x8104, PdNumberOf(PdPageSize_e::kQRA4Tab2)},
+    {0x460F, PdNumberOf(PdPageSize_e::kQRLetterTab)},
     {0x0002, kDeviceNoPageSize},
     {kProfileWithoutSizeCode, kDeviceNoPageSize},
 };

@@ -45,32 +45,32 @@ std::string ScreenOid(unsigned column, unsigned row) {
 }
 
 PdPunchUnit_e PunchUnit(DeviceOptionInfo const& info, PdMeasureUnit_e defaultMeasuringUnit) {
-    using P = PdPunchUnit_e;
     if (Bit(info.optionBits, 17)) {
         if (Bit(info.unitFlags, 4)) {
-            if (Bit(info.unitFlags, 6)) return P::kCV_PK20_2H4H;
-            return Bit(info.unitFlags, 5) ? P::kCV_PK20_2H3H : P::kCV_PK20_2H;
+            if (Bit(info.unitFlags, 6)) return PdPunchUnit_e::kCV_PK20_2H4H;
+            return Bit(info.unitFlags, 5) ? PdPunchUnit_e::kCV_PK20_2H3H
+                                          : PdPunchUnit_e::kCV_PK20_2H;
         }
-        return Bit(info.unitFlags, 20) ? P::kCV_PK20_4H : P::kNone;
+        return Bit(info.unitFlags, 20) ? PdPunchUnit_e::kCV_PK20_4H : PdPunchUnit_e::kNone;
     }
-    if (Bit(info.finisherBits, 10)) return P::kCV_PK10_2H;
-    if (Bit(info.finisherBits, 12)) return P::kCV_PK10_4H;
+    if (Bit(info.finisherBits, 10)) return PdPunchUnit_e::kCV_PK10_2H;
+    if (Bit(info.finisherBits, 12)) return PdPunchUnit_e::kCV_PK10_4H;
     if (Bit(info.finisherBits, 11))
-        return MetricOrImperial(info.unitFlags, defaultMeasuringUnit) == 1 ? P::kCV_PK10_2H3H
-                                                                           : P::kCV_PK10_2H4H;
-    return P::kNone;
+        return MetricOrImperial(info.unitFlags, defaultMeasuringUnit) == 1
+                   ? PdPunchUnit_e::kCV_PK10_2H3H
+                   : PdPunchUnit_e::kCV_PK10_2H4H;
+    return PdPunchUnit_e::kNone;
 }
 
 PdPaperSources_e PaperSources(int optionBits) {
-    using S = PdPaperSources_e;
-    if (Bit(optionBits, 2)) return S::kCV_PF20;
-    if (Bit(optionBits, 4)) return S::kCV_PF10;
-    if (Bit(optionBits, 0) && Bit(optionBits, 3)) return S::kCV_PF20_MB10;
-    if (Bit(optionBits, 1) && Bit(optionBits, 3)) return S::kCV_LU20_MB10;
-    if (Bit(optionBits, 0)) return S::kCV_LU10;
-    if (Bit(optionBits, 1)) return S::kCV_LU20;
-    if (Bit(optionBits, 3)) return S::kCV_MB10;
-    return S::kNone;
+    if (Bit(optionBits, 2)) return PdPaperSources_e::kCV_PF20;
+    if (Bit(optionBits, 4)) return PdPaperSources_e::kCV_PF10;
+    if (Bit(optionBits, 0) && Bit(optionBits, 3)) return PdPaperSources_e::kCV_PF20_MB10;
+    if (Bit(optionBits, 1) && Bit(optionBits, 3)) return PdPaperSources_e::kCV_LU20_MB10;
+    if (Bit(optionBits, 0)) return PdPaperSources_e::kCV_LU10;
+    if (Bit(optionBits, 1)) return PdPaperSources_e::kCV_LU20;
+    if (Bit(optionBits, 3)) return PdPaperSources_e::kCV_MB10;
+    return PdPaperSources_e::kNone;
 }
 
 template <typename Dt>
@@ -142,12 +142,11 @@ void SnmpGetScreenOptions(DeviceAccessSettings const& settings, PdInstallableOpt
 }
 
 void PdDecodeSecurePrintOption(DeviceOptionInfo const& info, PdInstallableOptions& options) {
-    using S = PdSecurePrintMandatory_e;
     auto& member = options.Member<DtSecurePrintMandatory>();
     if (Bit(info.securePrintBits, 0))
-        member.Set(S::kInstalled);
-    else if (member == S::kInstalled)
-        member.Set(S::kNone);
+        member.Set(PdSecurePrintMandatory_e::kInstalled);
+    else if (member == PdSecurePrintMandatory_e::kInstalled)
+        member.Set(PdSecurePrintMandatory_e::kNone);
 }
 
 void PdDecodeDeviceOptionInfo(DeviceOptionInfo const& info, PdMeasureUnit_e defaultMeasuringUnit,
@@ -197,9 +196,9 @@ void PdDecodeDeviceOptionInfo(DeviceOptionInfo const& info, PdMeasureUnit_e defa
     if (Bit(info.pluginBits, 0)) {
         options.Member<DtFactoryDefaultModeFaceUp>().Set(PdFactoryDefaultModeFaceUp_e::kInstalled);
     }
-    using Interpreter = PdAppeInterpreterEnabled_e;
-    if (PdIsOneOf(PdEnumOfNumber<Interpreter>(info.member24Value), Interpreter::kNotInstalled,
-                  Interpreter::kInstalled)) {
+    if (PdIsOneOf(PdEnumOfNumber<PdAppeInterpreterEnabled_e>(info.member24Value),
+                  PdAppeInterpreterEnabled_e::kNotInstalled,
+                  PdAppeInterpreterEnabled_e::kInstalled)) {
         Put<DtAppeInterpreterEnabled>(options, info.member24Value);
     }
     if (Bit(info.stampBits, 4))

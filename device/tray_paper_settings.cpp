@@ -30,19 +30,23 @@ struct DeviceTray {
     PdDeviceTray_e entry;
 };
 
-using P = PdPaperSources_e;
 // In the reader's walk order.
 constexpr DeviceTray kDeviceTrays[] = {
     {1, false, kAlways, kDeviceTray1},
     {2, false, kAlways, kDeviceTray2},
-    {3, false, Sources({P::kCV_PF10}), kDeviceTray3},
-    {4, false, Sources({P::kCV_PF10}), kDeviceTray4},
-    {5, false, Sources({P::kCV_PF20}), kDeviceTray3},
-    {6, false, Sources({P::kCV_PF20}), kDeviceTray4},
-    {7, false, Sources({P::kCV_PF20}), kDeviceTray5},
-    {14, false, Sources({P::kCV_LU20, P::kCV_LU20_MB10}), kDeviceTray3},
-    {15, false, Sources({P::kCV_LU10, P::kCV_PF20_MB10}), kDeviceTray3},
-    {21, false, Sources({P::kCV_MB10, P::kCV_PF20_MB10, P::kCV_LU20_MB10}), kDeviceTrayMBT},
+    {3, false, Sources({PdPaperSources_e::kCV_PF10}), kDeviceTray3},
+    {4, false, Sources({PdPaperSources_e::kCV_PF10}), kDeviceTray4},
+    {5, false, Sources({PdPaperSources_e::kCV_PF20}), kDeviceTray3},
+    {6, false, Sources({PdPaperSources_e::kCV_PF20}), kDeviceTray4},
+    {7, false, Sources({PdPaperSources_e::kCV_PF20}), kDeviceTray5},
+    {14, false, Sources({PdPaperSources_e::kCV_LU20, PdPaperSources_e::kCV_LU20_MB10}),
+     kDeviceTray3},
+    {15, false, Sources({PdPaperSources_e::kCV_LU10, PdPaperSources_e::kCV_PF20_MB10}),
+     kDeviceTray3},
+    {21, false,
+     Sources({PdPaperSources_e::kCV_MB10, PdPaperSources_e::kCV_PF20_MB10,
+              PdPaperSources_e::kCV_LU20_MB10}),
+     kDeviceTrayMBT},
     {1, true, 0, kDeviceTrayPITray1},
     {2, true, 0, kDeviceTrayPITray2},
 };

@@ -80,45 +80,68 @@ TEST(ApplyJobChoices, TheShippedDefaultsRestateTheRecord) {
 }
 
 TEST(ApplyJobChoices, StandardAttributesAndPpdChoices) {
-    using D = PdDuplex_e;
-    using B = PdBinding_e;
-    using C = PdColorMode_e;
     struct Case {
         char const* options;
         PdOrientation_e orientation;
         Expected expected;
     } const kCases[] = {
-        {"sides=one-sided", PdOrientation_e::kPort, {D::kFalse, B::kLeft, C::kAuto}},
-        {"sides=two-sided-long-edge", PdOrientation_e::kPort, {D::kTrue, B::kLeft, C::kAuto}},
-        {"sides=two-sided-short-edge", PdOrientation_e::kPort, {D::kTrue, B::kTop, C::kAuto}},
-        {"sides=two-sided-long-edge", PdOrientation_e::kLand, {D::kTrue, B::kTop, C::kAuto}},
-        {"sides=two-sided-short-edge", PdOrientation_e::kLand, {D::kTrue, B::kLeft, C::kAuto}},
+        {"sides=one-sided",
+         PdOrientation_e::kPort,
+         {PdDuplex_e::kFalse, PdBinding_e::kLeft, PdColorMode_e::kAuto}},
+        {"sides=two-sided-long-edge",
+         PdOrientation_e::kPort,
+         {PdDuplex_e::kTrue, PdBinding_e::kLeft, PdColorMode_e::kAuto}},
+        {"sides=two-sided-short-edge",
+         PdOrientation_e::kPort,
+         {PdDuplex_e::kTrue, PdBinding_e::kTop, PdColorMode_e::kAuto}},
+        {"sides=two-sided-long-edge",
+         PdOrientation_e::kLand,
+         {PdDuplex_e::kTrue, PdBinding_e::kTop, PdColorMode_e::kAuto}},
+        {"sides=two-sided-short-edge",
+         PdOrientation_e::kLand,
+         {PdDuplex_e::kTrue, PdBinding_e::kLeft, PdColorMode_e::kAuto}},
         // CUPS adds "color" to every job: it must not take "Auto" away.
-        {"print-color-mode=color", PdOrientation_e::kPort, {D::kTrue, B::kLeft, C::kAuto}},
+        {"print-color-mode=color",
+         PdOrientation_e::kPort,
+         {PdDuplex_e::kTrue, PdBinding_e::kLeft, PdColorMode_e::kAuto}},
         {"print-color-mode=monochrome",
          PdOrientation_e::kPort,
-         {D::kTrue, B::kLeft, C::kGrayScale}},
-        {"VUColorMode=Color", PdOrientation_e::kPort, {D::kTrue, B::kLeft, C::kColor}},
-        {"VUDuplex=False", PdOrientation_e::kPort, {D::kFalse, B::kLeft, C::kAuto}},
-        {"noVUDuplex", PdOrientation_e::kPort, {D::kFalse, B::kLeft, C::kAuto}},
-        {"VUBinding=RightBinding", PdOrientation_e::kPort, {D::kTrue, B::kRight, C::kAuto}},
+         {PdDuplex_e::kTrue, PdBinding_e::kLeft, PdColorMode_e::kGrayScale}},
+        {"VUColorMode=Color",
+         PdOrientation_e::kPort,
+         {PdDuplex_e::kTrue, PdBinding_e::kLeft, PdColorMode_e::kColor}},
+        {"VUDuplex=False",
+         PdOrientation_e::kPort,
+         {PdDuplex_e::kFalse, PdBinding_e::kLeft, PdColorMode_e::kAuto}},
+        {"noVUDuplex",
+         PdOrientation_e::kPort,
+         {PdDuplex_e::kFalse, PdBinding_e::kLeft, PdColorMode_e::kAuto}},
+        {"VUBinding=RightBinding",
+         PdOrientation_e::kPort,
+         {PdDuplex_e::kTrue, PdBinding_e::kRight, PdColorMode_e::kAuto}},
         // CUPS marks the printer's choices for these through the PPD.
-        {"finishings=29", PdOrientation_e::kPort, {D::kTrue, B::kTop, C::kAuto}},
-        {"finishings=3", PdOrientation_e::kPort, {D::kTrue, B::kLeft, C::kAuto}},
+        {"finishings=29",
+         PdOrientation_e::kPort,
+         {PdDuplex_e::kTrue, PdBinding_e::kTop, PdColorMode_e::kAuto}},
+        {"finishings=3",
+         PdOrientation_e::kPort,
+         {PdDuplex_e::kTrue, PdBinding_e::kLeft, PdColorMode_e::kAuto}},
         // The printer's own choice is more exact than the generic attribute; one that only
         // restates the defaults asks for nothing.
         {"VUDuplex=False sides=two-sided-long-edge",
          PdOrientation_e::kPort,
-         {D::kFalse, B::kLeft, C::kAuto}},
+         {PdDuplex_e::kFalse, PdBinding_e::kLeft, PdColorMode_e::kAuto}},
         {"VUColorMode=Color print-color-mode=monochrome",
          PdOrientation_e::kPort,
-         {D::kTrue, B::kLeft, C::kColor}},
-        {"VUDuplex=True sides=one-sided", PdOrientation_e::kPort, {D::kFalse, B::kLeft, C::kAuto}},
+         {PdDuplex_e::kTrue, PdBinding_e::kLeft, PdColorMode_e::kColor}},
+        {"VUDuplex=True sides=one-sided",
+         PdOrientation_e::kPort,
+         {PdDuplex_e::kFalse, PdBinding_e::kLeft, PdColorMode_e::kAuto}},
         // Nothing here names a value of a setting.
         {"VUDuplex=Sometimes VUNoSuch=1 sides=sideways print-color-mode=purple VUStaple= "
          "VUNup=4Forward,2Forward InputSlot=../../etc",
          PdOrientation_e::kPort,
-         {D::kTrue, B::kLeft, C::kAuto}},
+         {PdDuplex_e::kTrue, PdBinding_e::kLeft, PdColorMode_e::kAuto}},
     };
     for (auto const& c : kCases) {
         ExpectRecord(RecordFor(ShippedPpdPath(), c.options, c.orientation), c.expected, c.options);
@@ -171,9 +194,6 @@ TEST(ApplyJobChoices, OnlyChoicesTheRulesChangeAreReported) {
 }
 
 TEST(ApplyJobChoices, QueueDefaultsComeFirstAndTheJobOverridesThem) {
-    using D = PdDuplex_e;
-    using B = PdBinding_e;
-    using C = PdColorMode_e;
     constexpr char kDuplexOn[] = "*DefaultVUDuplex: True";
     constexpr char kDuplexOff[] = "*DefaultVUDuplex: False";
     constexpr char kInstalledOn[] = "*DefaultVUOpDefaultDuplex: On";
@@ -185,29 +205,37 @@ TEST(ApplyJobChoices, QueueDefaultsComeFirstAndTheJobOverridesThem) {
         Expected expected;
         char const* name;
     } const kCases[] = {
-        {kDuplexOn, kDuplexOff, "", {D::kFalse, B::kLeft, C::kAuto}, "queue default"},
+        {kDuplexOn,
+         kDuplexOff,
+         "",
+         {PdDuplex_e::kFalse, PdBinding_e::kLeft, PdColorMode_e::kAuto},
+         "queue default"},
         {kDuplexOn,
          kDuplexOff,
          "sides=two-sided-short-edge",
-         {D::kTrue, B::kTop, C::kAuto},
+         {PdDuplex_e::kTrue, PdBinding_e::kTop, PdColorMode_e::kAuto},
          "sides over the queue"},
         {kDuplexOn,
          kDuplexOff,
          "VUDuplex=True",
-         {D::kTrue, B::kLeft, C::kAuto},
+         {PdDuplex_e::kTrue, PdBinding_e::kLeft, PdColorMode_e::kAuto},
          "choice over the queue"},
         // The installed default duplex decides; the printer option's driver default, which the
         // queue's PPD still shows, undoes nothing.
-        {kInstalledOn, kInstalledOff, "", {D::kFalse, B::kLeft, C::kAuto}, "installed default"},
+        {kInstalledOn,
+         kInstalledOff,
+         "",
+         {PdDuplex_e::kFalse, PdBinding_e::kLeft, PdColorMode_e::kAuto},
+         "installed default"},
         {kInstalledOn,
          kInstalledOff,
          "sides=two-sided-long-edge",
-         {D::kTrue, B::kLeft, C::kAuto},
+         {PdDuplex_e::kTrue, PdBinding_e::kLeft, PdColorMode_e::kAuto},
          "sides over the installed default"},
         {"",
          "",
          "VUOpDefaultDuplex=Off",
-         {D::kFalse, B::kLeft, C::kAuto},
+         {PdDuplex_e::kFalse, PdBinding_e::kLeft, PdColorMode_e::kAuto},
          "installed default as a job option (a -default of the queue)"},
     };
     for (auto const& c : kCases) {

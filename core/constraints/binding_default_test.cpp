@@ -15,7 +15,6 @@ void Set(PdCoreData& record, PdValue_t<Dt> value) {
 
 // The default binding: the side that stays, the best other side, or none.
 TEST(PdGetBindingDefault, RuleTable) {
-    using B = PdBinding_e;
     struct Case {
         char const* name;
         unsigned pageSize, layout, nup, orientation;
@@ -24,18 +23,28 @@ TEST(PdGetBindingDefault, RuleTable) {
         PdBinding_e expected;
     };
     const Case cases[] = {
-        {"only auto, portrait, side stays", 1, 0, 0, 0, B::kLeft, true, B::kLeft},
-        {"only auto, portrait, top goes left", 1, 0, 0, 0, B::kTop, true, B::kLeft},
-        {"all, landscape, top stays", 1, 0, 0, 1, B::kTop, false, B::kTop},
-        {"all, landscape, side goes top", 1, 0, 0, 1, B::kRight, false, B::kTop},
-        {"no long edge, portrait, side goes top", 0, 0, 0, 0, B::kLeft, false, B::kTop},
-        {"no long edge, portrait, top stays", 0, 0, 0, 0, B::kTop, false, B::kTop},
-        {"no long edge, landscape, side stays", 0, 0, 0, 1, B::kRight, false, B::kRight},
-        {"no short edge, portrait, side stays", 16, 0, 0, 0, B::kRight, false, B::kRight},
-        {"2in1 on A3, portrait, top goes left", 1, 3, 0, 0, B::kTop, false, B::kLeft},
-        {"2in1 on A3, landscape, top stays", 1, 3, 0, 1, B::kTop, false, B::kTop},
-        {"2in1 with N-up 2 counts as plain", 1, 3, 2, 0, B::kLeft, false, B::kTop},
-        {"orientation undetermined", 1, 0, 0, 2, B::kLeft, false, kNoBinding},
+        {"only auto, portrait, side stays", 1, 0, 0, 0, PdBinding_e::kLeft, true,
+         PdBinding_e::kLeft},
+        {"only auto, portrait, top goes left", 1, 0, 0, 0, PdBinding_e::kTop, true,
+         PdBinding_e::kLeft},
+        {"all, landscape, top stays", 1, 0, 0, 1, PdBinding_e::kTop, false, PdBinding_e::kTop},
+        {"all, landscape, side goes top", 1, 0, 0, 1, PdBinding_e::kRight, false,
+         PdBinding_e::kTop},
+        {"no long edge, portrait, side goes top", 0, 0, 0, 0, PdBinding_e::kLeft, false,
+         PdBinding_e::kTop},
+        {"no long edge, portrait, top stays", 0, 0, 0, 0, PdBinding_e::kTop, false,
+         PdBinding_e::kTop},
+        {"no long edge, landscape, side stays", 0, 0, 0, 1, PdBinding_e::kRight, false,
+         PdBinding_e::kRight},
+        {"no short edge, portrait, side stays", 16, 0, 0, 0, PdBinding_e::kRight, false,
+         PdBinding_e::kRight},
+        {"2in1 on A3, portrait, top goes left", 1, 3, 0, 0, PdBinding_e::kTop, false,
+         PdBinding_e::kLeft},
+        {"2in1 on A3, landscape, top stays", 1, 3, 0, 1, PdBinding_e::kTop, false,
+         PdBinding_e::kTop},
+        {"2in1 with N-up 2 counts as plain", 1, 3, 2, 0, PdBinding_e::kLeft, false,
+         PdBinding_e::kTop},
+        {"orientation undetermined", 1, 0, 0, 2, PdBinding_e::kLeft, false, kNoBinding},
     };
     for (const auto& c : cases) {
         PdCoreData record;

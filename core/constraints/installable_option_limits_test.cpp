@@ -7,12 +7,12 @@
 #include <string>
 #include <utility>
 
-#include "core/constraints/testing/case_number.h"
 #include "core/constraints/testing/limited_settings.h"
 #include "core/constraints/testing/punch_kit_names.h"
 #include "core/features/feature_definitions.h"
 #include "core/model/defaults.h"
 #include "core/model/member_by_name.h"
+#include "core/model/testing/case_value.h"
 
 namespace {
 

@@ -10,12 +10,12 @@
 
 #include "core/constraints/installable_option_limits.h"
 #include "core/constraints/installable_options_derive.h"
-#include "core/constraints/testing/case_number.h"
 #include "core/constraints/testing/limited_settings.h"
 #include "core/model/defaults.h"
 #include "core/model/feature_of.h"
 #include "core/model/installable_options.h"
 #include "core/model/member_by_name.h"
+#include "core/model/testing/case_value.h"
 #include "core/model/verify.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "core/constraints/catalogue_override.h"
-#include "core/constraints/testing/case_number.h"
 #include "core/constraints/testing/change_checker.h"
 #include "core/constraints/testing/record_builder.h"
+#include "core/model/testing/case_value.h"
 
 namespace {
 

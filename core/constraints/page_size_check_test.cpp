@@ -12,11 +12,11 @@
 #include "core/constraints/catalogue_override.h"
 #include "core/constraints/generic_body_hold.h"
 #include "core/constraints/rules/remedy_test_support.h"
-#include "core/constraints/testing/case_number.h"
 #include "core/constraints/testing/change_checker.h"
 #include "core/constraints/testing/record_builder.h"
 #include "core/constraints/testing/rule_cases.h"
 #include "core/model/core_data_members.h"
+#include "core/model/testing/case_value.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ namespace {
 using PageSizeCheckHold = PdHoldOtherRuleBodies<DtFeedDir, DtTargetPaperSize>;
 
 using Traits = std::list<PdDataTraitReference>;
-using Values = std::vector<std::pair<PdCoreDataMember const*, PdCaseNumber>>;
+using Values = std::vector<PdCaseValue>;
 
 // An A4 job, fed automatically, without a target size.
 PdCoreData Start(Values const& values) {
@@ -37,7 +37,9 @@ PdCoreData Start(Values const& values) {
                           .Set<DtFeedDir>(PdFeedDir_e::kAuto)
                           .Set<DtTargetPaperSize>(PdTargetPaperSize_e::kAuto)
                           .Build();
-    for (auto const& [member, value] : values) PdSetMemberNumber(core, *member, value);
+    for (PdCaseValue const& v : values) {
+        PdSetMemberNumber(core, v.Member(), v.Number());
+    }
     return core;
 }
 

@@ -19,19 +19,17 @@ struct PdPunchKit {
 };
 
 struct PdPunchKits {
-    using Unit = PdPunchUnit_e;
     using Model = PdPunchKitModel_e;
-    using Holes = PdPunch_e;
     // Every kit of the punch-unit option, in its option order.
     static constexpr PdPunchKit kAll[] = {
-        {Unit::kCV_PK10_2H, Model::kCV_PK10, {Holes::k2Holes, Holes::kNone}},
-        {Unit::kCV_PK10_2H3H, Model::kCV_PK10, {Holes::k2Holes, Holes::k3Holes}},
-        {Unit::kCV_PK10_2H4H, Model::kCV_PK10, {Holes::k2Holes, Holes::k4Holes}},
-        {Unit::kCV_PK10_4H, Model::kCV_PK10, {Holes::k4Holes, Holes::kNone}},
-        {Unit::kCV_PK20_2H, Model::kCV_PK20, {Holes::k2Holes, Holes::kNone}},
-        {Unit::kCV_PK20_2H3H, Model::kCV_PK20, {Holes::k2Holes, Holes::k3Holes}},
-        {Unit::kCV_PK20_2H4H, Model::kCV_PK20, {Holes::k2Holes, Holes::k4Holes}},
-        {Unit::kCV_PK20_4H, Model::kCV_PK20, {Holes::k4Holes, Holes::kNone}},
+        {PdPunchUnit_e::kCV_PK10_2H, Model::kCV_PK10, {PdPunch_e::k2Holes, PdPunch_e::kNone}},
+        {PdPunchUnit_e::kCV_PK10_2H3H, Model::kCV_PK10, {PdPunch_e::k2Holes, PdPunch_e::k3Holes}},
+        {PdPunchUnit_e::kCV_PK10_2H4H, Model::kCV_PK10, {PdPunch_e::k2Holes, PdPunch_e::k4Holes}},
+        {PdPunchUnit_e::kCV_PK10_4H, Model::kCV_PK10, {PdPunch_e::k4Holes, PdPunch_e::kNone}},
+        {PdPunchUnit_e::kCV_PK20_2H, Model::kCV_PK20, {PdPunch_e::k2Holes, PdPunch_e::kNone}},
+        {PdPunchUnit_e::kCV_PK20_2H3H, Model::kCV_PK20, {PdPunch_e::k2Holes, PdPunch_e::k3Holes}},
+        {PdPunchUnit_e::kCV_PK20_2H4H, Model::kCV_PK20, {PdPunch_e::k2Holes, PdPunch_e::k4Holes}},
+        {PdPunchUnit_e::kCV_PK20_4H, Model::kCV_PK20, {PdPunch_e::k4Holes, PdPunch_e::kNone}},
     };
 };
 

@@ -52,15 +52,12 @@ bool IsValidCheckCreaseNTo1FoldFaceUpCombination(PdCoreData const& core,
         PdFaceUp_e faceUp;
         PdNTo1_e nTo1;
     };
-    using Side = PdCreaseSide_e;
-    using FaceUp = PdFaceUp_e;
-    using NTo1 = PdNTo1_e;
     static constexpr Row sc_rows[] = {
-        {true, Side::kBack, FaceUp::kFalse, NTo1::kFalse},
-        {true, Side::kBack, FaceUp::kTrue, NTo1::kFalse},
-        {true, Side::kBack, FaceUp::kTrue, NTo1::kTrue},
-        {false, Side::kFront, FaceUp::kTrue, NTo1::kFalse},
-        {false, Side::kBack, FaceUp::kFalse, NTo1::kTrue},
+        {true, PdCreaseSide_e::kBack, PdFaceUp_e::kFalse, PdNTo1_e::kFalse},
+        {true, PdCreaseSide_e::kBack, PdFaceUp_e::kTrue, PdNTo1_e::kFalse},
+        {true, PdCreaseSide_e::kBack, PdFaceUp_e::kTrue, PdNTo1_e::kTrue},
+        {false, PdCreaseSide_e::kFront, PdFaceUp_e::kTrue, PdNTo1_e::kFalse},
+        {false, PdCreaseSide_e::kBack, PdFaceUp_e::kFalse, PdNTo1_e::kTrue},
     };
     PdInstallableOptions const* options = params.m_pInstallableOptions;
     const bool bCreaseOff = PdIsEqual<DtCrease>(core, options, PdCrease_e::kOff);

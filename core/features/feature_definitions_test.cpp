@@ -181,6 +181,53 @@ TEST(FeatureDefinitions, LabelsNameTheirRowsOfTheLocalisationTable) {
     }
 }
 
+// The settings whose label is not named after the setting: a text that several settings share
+// or that names what the control shows.
+struct LabelKeyException {
+    char const* setting;
+    char const* keyEnd;
+};
+constexpr LabelKeyException kLabelKeyExceptions[] = {
+    {"MainPaperProfileIndex", "LBL_INPUTSLOTPAPERPROFILE"},
+    {"PPSPaperProfile", "LBL_INPUTSLOTPAPERPROFILE"},
+    {"NumCopies", "LBL_COPIES"},
+    {"PIPrinterAndDeviceName", "LBL_PIPRINTERNAME"},
+    {"ColorConfigurationPresets", "LBL_COLORCONFIGURATION"},
+    {"RGBConversion", "LBL_RGBPROFILE"},
+    {"CMYKConversion", "LBL_CMYKPROFILE"},
+    {"RGBRenderingIntentImage", "LBL_RENDERINGINTENTIMAGE"},
+    {"RGBRenderingIntentGraphics", "LBL_RENDERINGINTENTGRAPHICS"},
+    {"RGBRenderingIntentText", "LBL_RENDERINGINTENTTEXT"},
+    {"ChapterMode", "LBL_CHAPTER"},
+};
+
+// What a setting's label key ends in: LBL_ and the setting's name in capitals, the tab-per-page
+// dialog's settings without their prefix, a paper profile's index by the profile, every tray's
+// weight unit by the one text they share.
+std::string LabelKeyEnd(std::string name) {
+    for (auto const& e : kLabelKeyExceptions)
+        if (name == e.setting) return e.keyEnd;
+    if (name.rfind("TPPS", 0) == 0) name.erase(0, 4);
+    if (name.rfind("WeightUnit", 0) == 0) name = "WeightUnit";
+    if (EndsWith(name, "PaperProfileIndex")) name.resize(name.size() - 5);
+    return "LBL_" + Upper(name);
+}
+
+// A count may be labelled by the unit shown after its number instead.
+bool LabelFits(std::string const& key, char const* setting) {
+    std::string const end = LabelKeyEnd(setting);
+    return EndsWith(key, end) || EndsWith(key, end + "UNIT");
+}
+
+TEST(FeatureDefinitions, EachLabelIsTheTextOfItsSetting) {
+    for (auto const& entry : PdAllFeatures()) {
+        std::uint64_t const id = entry.feature.LabelId();
+        if (id == PdNoLabelId) continue;
+        EXPECT_TRUE(LabelFits(Key(id), entry.name))
+            << entry.name << ": " << Key(id) << ", not " << LabelKeyEnd(entry.name);
+    }
+}
+
 TEST(FeatureDefinitions, LabelsOfSomeDefinitions) {
     struct Case {
         char const* name;

@@ -1,6 +1,7 @@
 // Finishing, zoom, target paper and the paper of each source.
 
 #include "core/features/feature_definitions.h"
+#include "core/features/l10n_ids.h"
 
 namespace {
 using L = PdPdlLanguages;
@@ -8,336 +9,358 @@ using L = PdPdlLanguages;
 
 constexpr PdEnumFeature gc_dfStaple{
     L::PpdAndPjlForOther("VUStaple", "FINISH"),
-    43,  // L10N_LBL_STAPLE
-    8,   // options
-    0,   // default
-    {{293, "None", L::PpdAndPjlForOther("None", "NONE")},
-     {45, "1StapleLeft", L::PpdAndPjlForOther("1Staple(Left)", "LEFT1POINT")},
-     {47, "1StapleRight", L::PpdAndPjlForOther("1Staple(Right)", "RIGHT1POINT")},
-     {49, "1Staple", L::NoLanguage()},
-     {51, "2Staples", L::PpdAndPjlForOther("2Staple", "ANY2POINT")},
-     {53, "2StaplesWide", L::PpdAndPjlForOther("2StapleWide", "ANY2POINT")},
-     {55, "2StaplesNormal", L::PpdAndPjlForOther("2StapleNormal", "ANY2POINT")},
-     {57, "2StaplesNarrow", L::PpdAndPjlForOther("2StapleNarrow", "ANY2POINT")}}};
+    L10N_LBL_STAPLE,
+    8,  // options
+    0,  // default
+    {{L10N_OPT_STAPLE_NONE, "None", L::PpdAndPjlForOther("None", "NONE")},
+     {L10N_OPT_STAPLE_1STAPLELEFT, "1StapleLeft",
+      L::PpdAndPjlForOther("1Staple(Left)", "LEFT1POINT")},
+     {L10N_OPT_STAPLE_1STAPLERIGHT, "1StapleRight",
+      L::PpdAndPjlForOther("1Staple(Right)", "RIGHT1POINT")},
+     {L10N_OPT_STAPLE_1STAPLE, "1Staple", L::NoLanguage()},
+     {L10N_OPT_STAPLE_2STAPLE, "2Staples", L::PpdAndPjlForOther("2Staple", "ANY2POINT")},
+     {L10N_OPT_STAPLE_2STAPLEWIDE, "2StaplesWide",
+      L::PpdAndPjlForOther("2StapleWide", "ANY2POINT")},
+     {L10N_OPT_STAPLE_2STAPLENORMAL, "2StaplesNormal",
+      L::PpdAndPjlForOther("2StapleNormal", "ANY2POINT")},
+     {L10N_OPT_STAPLE_2STAPLENARROW, "2StaplesNarrow",
+      L::PpdAndPjlForOther("2StapleNarrow", "ANY2POINT")}}};
 
 constexpr PdEnumFeature gc_dfPunch{
     L::PpdAndPjlForOther("VUPunch", "PUNCH"),
-    59,  // L10N_LBL_PUNCH
-    5,   // options
-    0,   // default
-    {{292, "None", L::PpdAndPjlForOther("None", "OFF")},
-     {61, "2Holes", L::PpdAndPjlForOther("2holes", "ON")},
-     {63, "3Holes", L::PpdAndPjlForOther("3holes", "ON")},
-     {65, "4Holes", L::PpdAndPjlForOther("4holes", "ON")},
-     {67, "GBCStreampunch", L::PpdAndPjlForOther("GBCStreampunch", "ON")}}};
+    L10N_LBL_PUNCH,
+    5,  // options
+    0,  // default
+    {{L10N_OPT_PUNCH_NONE, "None", L::PpdAndPjlForOther("None", "OFF")},
+     {L10N_OPT_PUNCH_2HOLES, "2Holes", L::PpdAndPjlForOther("2holes", "ON")},
+     {L10N_OPT_PUNCH_3HOLES, "3Holes", L::PpdAndPjlForOther("3holes", "ON")},
+     {L10N_OPT_PUNCH_4HOLES, "4Holes", L::PpdAndPjlForOther("4holes", "ON")},
+     {L10N_OPT_PUNCH_GBCSTREAMPUNCH, "GBCStreampunch",
+      L::PpdAndPjlForOther("GBCStreampunch", "ON")}}};
 
 constexpr PdEnumFeature gc_dfFeedDir{L::Pjl("FEEDDIRECTION"),
-                                     1053,  // L10N_LBL_FEEDDIR
-                                     3,     // options
-                                     0,     // default
-                                     {{346, "Auto", L::Pjl("AUTO")},
-                                      {1057, "LongEdge", L::Pjl("LEF")},
-                                      {1059, "ShortEdge", L::Pjl("SEF")}}};
+                                     L10N_LBL_FEEDDIR,
+                                     3,  // options
+                                     0,  // default
+                                     {{L10N_OPT_FEEDDIR_AUTO, "Auto", L::Pjl("AUTO")},
+                                      {L10N_OPT_FEEDDIR_LONGEDGE, "LongEdge", L::Pjl("LEF")},
+                                      {L10N_OPT_FEEDDIR_SHORTEDGE, "ShortEdge", L::Pjl("SEF")}}};
 
 constexpr PdEnumFeature gc_dfFoldDirection{
     L::Ppd("VUFoldDirection"),
-    702,  // L10N_LBL_FOLDDIRECTION
-    2,    // options
-    0,    // default
-    {{703, "Inside", L::Ppd("Inside")}, {706, "Outside", L::Ppd("Outside")}}};
+    L10N_LBL_FOLDDIRECTION,
+    2,  // options
+    0,  // default
+    {{L10N_OPT_FOLDDIRECTION_INSIDE, "Inside", L::Ppd("Inside")},
+     {L10N_OPT_FOLDDIRECTION_OUTSIDE, "Outside", L::Ppd("Outside")}}};
 
 constexpr PdEnumFeature gc_dfFold{
     L::PpdAndPjlForOther("VUFoldMode", "FOLDING"),
-    69,  // L10N_LBL_FOLD
-    9,   // options
-    0,   // default
-    {{289, "None", L::PpdAndPjlForOther("None", "OFF")},
-     {73, "CenterFold", L::PpdAndPjlForOther("CenterFold", "CENTERFOLD")},
-     {1061, "ZFold", L::PpdAndPjlForOther("ZFold", "ZFOLD")},
-     {74, "LetterFold", L::PpdAndPjlForOther("LetterFold", "LETTERFOLD")},
-     {75, "ZigZag", L::PpdAndPjlForOther("ZigZag", "ZIGZAG")},
-     {76, "DoubleParallel", L::PpdAndPjlForOther("DoubleParallel", "DOUBLEPARALLEL")},
-     {77, "GateFold", L::PpdAndPjlForOther("GateFold", "GATEFOLD")},
-     {78, "MultiLetterFold", L::PpdAndPjlForOther("MultiLetterFold", "MULTILETTERFOLD")},
-     {79, "MultiCenterFold", L::PpdAndPjlForOther("MultiCenterFold", "MULTICENTERFOLD")}}};
+    L10N_LBL_FOLD,
+    9,  // options
+    0,  // default
+    {{L10N_OPT_FOLD_NONE, "None", L::PpdAndPjlForOther("None", "OFF")},
+     {L10N_OPT_FOLD_CENTERFOLD, "CenterFold", L::PpdAndPjlForOther("CenterFold", "CENTERFOLD")},
+     {L10N_OPT_FOLD_ZFOLD, "ZFold", L::PpdAndPjlForOther("ZFold", "ZFOLD")},
+     {L10N_OPT_FOLD_LETTERFOLD, "LetterFold", L::PpdAndPjlForOther("LetterFold", "LETTERFOLD")},
+     {L10N_OPT_FOLD_ZIGZAG, "ZigZag", L::PpdAndPjlForOther("ZigZag", "ZIGZAG")},
+     {L10N_OPT_FOLD_DOUBLEPARALLEL, "DoubleParallel",
+      L::PpdAndPjlForOther("DoubleParallel", "DOUBLEPARALLEL")},
+     {L10N_OPT_FOLD_GATEFOLD, "GateFold", L::PpdAndPjlForOther("GateFold", "GATEFOLD")},
+     {L10N_OPT_FOLD_MULTILETTERFOLD, "MultiLetterFold",
+      L::PpdAndPjlForOther("MultiLetterFold", "MULTILETTERFOLD")},
+     {L10N_OPT_FOLD_MULTICENTERFOLD, "MultiCenterFold",
+      L::PpdAndPjlForOther("MultiCenterFold", "MULTICENTERFOLD")}}};
 
-constexpr PdEnumFeature gc_dfStitch{L::Ppd("VUFoldStitch"),
-                                    80,  // L10N_LBL_STITCH
-                                    3,   // options
-                                    0,   // default
-                                    {{326, "None", L::Ppd("None")},
-                                     {81, "2Positions", L::Ppd("2Positions")},
-                                     {82, "4Positions", L::Ppd("4Positions")}}};
+constexpr PdEnumFeature gc_dfStitch{
+    L::Ppd("VUFoldStitch"),
+    L10N_LBL_STITCH,
+    3,  // options
+    0,  // default
+    {{L10N_OPT_STITCH_NONE, "None", L::Ppd("None")},
+     {L10N_OPT_STITCH_2POSITIONS, "2Positions", L::Ppd("2Positions")},
+     {L10N_OPT_STITCH_4POSITIONS, "4Positions", L::Ppd("4Positions")}}};
 
 constexpr PdEnumFeature gc_dfTrim{L::PpdAndPjlForOther("VUFoldTrim", "TRIM"),
-                                  83,  // L10N_LBL_TRIM
-                                  2,   // options
-                                  0,   // default
+                                  L10N_LBL_TRIM,
+                                  2,  // options
+                                  0,  // default
                                   {{PdNoLabelId, "False", L::PpdAndPjlForOther("False", "OFF")},
                                    {PdNoLabelId, "True", L::PpdAndPjlForOther("True", "ON")}}};
 
 constexpr PdEnumFeature gc_dfSquareFold{
     L::PpdAndPjlForOther("VUSquareFold", "SQUAREFOLD"),
-    86,  // L10N_LBL_SQUAREFOLD
-    2,   // options
-    0,   // default
+    L10N_LBL_SQUAREFOLD,
+    2,  // options
+    0,  // default
     {{PdNoLabelId, "False", L::PpdAndPjlForOther("False", "OFF")},
      {PdNoLabelId, "True", L::PpdAndPjlForOther("True", "ON")}}};
 
 constexpr PdEnumFeature gc_dfSquareFoldStrength{
     L::PpdAndPjlForOther("VUSquareFoldStrength", "SQUAREFOLDSTRENGTH"),
-    87,  // L10N_LBL_SQUAREFOLDSTRENGTH
-    5,   // options
-    2,   // default
-    {{92, "Weak2", L::PpdAndPjlForOther("Weak2", "WEAK2")},
-     {91, "Weak", L::PpdAndPjlForOther("Weak", "WEAK")},
-     {90, "Normal", L::PpdAndPjlForOther("Normal", "NORMAL")},
-     {89, "Strong", L::PpdAndPjlForOther("Strong", "STRONG")},
-     {88, "Strong2", L::PpdAndPjlForOther("Strong2", "STRONG2")}}};
+    L10N_LBL_SQUAREFOLDSTRENGTH,
+    5,  // options
+    2,  // default
+    {{L10N_OPT_SQUAREFOLDSTRENGTH_WEAK2, "Weak2", L::PpdAndPjlForOther("Weak2", "WEAK2")},
+     {L10N_OPT_SQUAREFOLDSTRENGTH_WEAK, "Weak", L::PpdAndPjlForOther("Weak", "WEAK")},
+     {L10N_OPT_SQUAREFOLDSTRENGTH_NORMAL, "Normal", L::PpdAndPjlForOther("Normal", "NORMAL")},
+     {L10N_OPT_SQUAREFOLDSTRENGTH_STRONG, "Strong", L::PpdAndPjlForOther("Strong", "STRONG")},
+     {L10N_OPT_SQUAREFOLDSTRENGTH_STRONG2, "Strong2", L::PpdAndPjlForOther("Strong2", "STRONG2")}}};
 
 constexpr PdEnumFeature gc_dfSlit{L::Pjl("SLIT"),
-                                  93,  // L10N_LBL_SLIT
-                                  3,   // options
-                                  0,   // default
-                                  {{327, "Off", L::NoLanguage()},
-                                   {1753, "All", L::NoLanguage()},
-                                   {1752, "FirstOnly", L::NoLanguage()}}};
+                                  L10N_LBL_SLIT,
+                                  3,  // options
+                                  0,  // default
+                                  {{L10N_OPT_SLIT_OFF, "Off", L::NoLanguage()},
+                                   {L10N_OPT_SLIT_ALL, "All", L::NoLanguage()},
+                                   {L10N_OPT_SLIT_FIRSTONLY, "FirstOnly", L::NoLanguage()}}};
 
 constexpr PdRangeFeature<unsigned int> gc_dfSlitPositionTop{
     L::NoLanguage(),
-    94,  // L10N_LBL_SLITPOSITIONTOP
+    L10N_LBL_SLITPOSITIONTOP,
     PdPdlFactors(10),
     10000,   // unit factor
     80000,   // minimum
     260000,  // maximum
     80000,   // default
     {},
-    PdRangeOptions::Measuring(96, 10, 1, 1, 100, 100, 2, 2)};
+    PdRangeOptions::Measuring(L10N_LBL_SLITPOSITIONTOPUNITMM, 10, 1, 1,
+                              L10N_LBL_SLITPOSITIONTOPUNITINCH, 100, 2, 2)};
 
 constexpr PdRangeFeature<unsigned int> gc_dfSlitPositionBottom{
     L::NoLanguage(),
-    104,  // L10N_LBL_SLITPOSITIONBOTTOM
+    L10N_LBL_SLITPOSITIONBOTTOM,
     PdPdlFactors(10),
     10000,   // unit factor
     80000,   // minimum
     260000,  // maximum
     80000,   // default
     {},
-    PdRangeOptions::Measuring(97, 10, 1, 1, 101, 100, 2, 2)};
+    PdRangeOptions::Measuring(L10N_LBL_SLITPOSITIONBOTTOMUNITMM, 10, 1, 1,
+                              L10N_LBL_SLITPOSITIONBOTTOMUNITINCH, 100, 2, 2)};
 
 constexpr PdRangeFeature<int> gc_dfSlitMargin{
     L::NoLanguage(),
-    106,  // L10N_LBL_SLITMARGIN
+    L10N_LBL_SLITMARGIN,
     PdPdlFactors(10),
     10000,   // unit factor
     -10000,  // minimum
     10000,   // maximum
     0,       // default
     {},
-    PdRangeOptions::Measuring(107, 10, 1, 1, 108, 100, 2, 2)};
+    PdRangeOptions::Measuring(L10N_LBL_SLITMARGINUNITMM, 10, 1, 1, L10N_LBL_SLITMARGINUNITINCH, 100,
+                              2, 2)};
 
 constexpr PdEnumFeature gc_dfCrease{L::Pjl("CREASE"),
-                                    1754,  // L10N_LBL_CREASE
-                                    5,     // options
-                                    0,     // default
-                                    {{332, "Off", L::NoLanguage()},
-                                     {1755, "1Piece", L::NoLanguage()},
-                                     {1756, "2Pieces", L::NoLanguage()},
-                                     {1757, "3Pieces", L::NoLanguage()},
-                                     {1758, "4Pieces", L::NoLanguage()}}};
+                                    L10N_LBL_CREASE,
+                                    5,  // options
+                                    0,  // default
+                                    {{L10N_OPT_CREASE_OFF, "Off", L::NoLanguage()},
+                                     {L10N_OPT_CREASE_1PIECE, "1Piece", L::NoLanguage()},
+                                     {L10N_OPT_CREASE_2PIECES, "2Pieces", L::NoLanguage()},
+                                     {L10N_OPT_CREASE_3PIECES, "3Pieces", L::NoLanguage()},
+                                     {L10N_OPT_CREASE_4PIECES, "4Pieces", L::NoLanguage()}}};
 
-constexpr PdEnumFeature gc_dfCreaseSide{
-    L::NoLanguage(),
-    109,  // L10N_LBL_CREASESIDE
-    2,    // options
-    1,    // default
-    {{110, "Front", L::NoLanguage()}, {111, "Back", L::NoLanguage()}}};
+constexpr PdEnumFeature gc_dfCreaseSide{L::NoLanguage(),
+                                        L10N_LBL_CREASESIDE,
+                                        2,  // options
+                                        1,  // default
+                                        {{L10N_OPT_CREASESIDE_FRONT, "Front", L::NoLanguage()},
+                                         {L10N_OPT_CREASESIDE_BACK, "Back", L::NoLanguage()}}};
 
 constexpr PdRangeFeature<unsigned int> gc_dfCreasePosition1Value{
     L::NoLanguage(),
-    113,  // L10N_LBL_CREASEPOSITION1VALUE
+    L10N_LBL_CREASEPOSITION1VALUE,
     PdPdlFactors(10),
     10000,    // unit factor
     70000,    // minimum
     2900000,  // maximum
     70000,    // default
     {},
-    PdRangeOptions::Measuring(121, 10, 1, 1, 125, 100, 2, 2)};
+    PdRangeOptions::Measuring(L10N_LBL_CREASEPOSITION1UNITMM, 10, 1, 1,
+                              L10N_LBL_CREASEPOSITION1UNITINCH, 100, 2, 2)};
 
 constexpr PdRangeFeature<unsigned int> gc_dfCreasePosition2Value{
     L::NoLanguage(),
-    114,  // L10N_LBL_CREASEPOSITION2VALUE
+    L10N_LBL_CREASEPOSITION2VALUE,
     PdPdlFactors(10),
     10000,    // unit factor
     80000,    // minimum
     2900000,  // maximum
     80000,    // default
     {},
-    PdRangeOptions::Measuring(122, 10, 1, 1, 126, 100, 2, 2)};
+    PdRangeOptions::Measuring(L10N_LBL_CREASEPOSITION2UNITMM, 10, 1, 1,
+                              L10N_LBL_CREASEPOSITION2UNITINCH, 100, 2, 2)};
 
 constexpr PdRangeFeature<unsigned int> gc_dfCreasePosition3Value{
     L::NoLanguage(),
-    115,  // L10N_LBL_CREASEPOSITION3VALUE
+    L10N_LBL_CREASEPOSITION3VALUE,
     PdPdlFactors(10),
     10000,    // unit factor
     90000,    // minimum
     2900000,  // maximum
     90000,    // default
     {},
-    PdRangeOptions::Measuring(123, 10, 1, 1, 127, 100, 2, 2)};
+    PdRangeOptions::Measuring(L10N_LBL_CREASEPOSITION3UNITMM, 10, 1, 1,
+                              L10N_LBL_CREASEPOSITION3UNITINCH, 100, 2, 2)};
 
 constexpr PdRangeFeature<unsigned int> gc_dfCreasePosition4Value{
     L::NoLanguage(),
-    116,  // L10N_LBL_CREASEPOSITION4VALUE
+    L10N_LBL_CREASEPOSITION4VALUE,
     PdPdlFactors(10),
     10000,    // unit factor
     100000,   // minimum
     2900000,  // maximum
     100000,   // default
     {},
-    PdRangeOptions::Measuring(124, 10, 1, 1, 128, 100, 2, 2)};
+    PdRangeOptions::Measuring(L10N_LBL_CREASEPOSITION4UNITMM, 10, 1, 1,
+                              L10N_LBL_CREASEPOSITION4UNITINCH, 100, 2, 2)};
 
 constexpr PdEnumFeature gc_dfDivideOutput{
     L::NoLanguage(),
-    710,  // L10N_LBL_DIVIDEOUTPUT
-    2,    // options
-    0,    // default
+    L10N_LBL_DIVIDEOUTPUT,
+    2,  // options
+    0,  // default
     {{PdNoLabelId, "False", L::NoLanguage()}, {PdNoLabelId, "True", L::NoLanguage()}}};
 
 constexpr PdRangeFeature<unsigned int> gc_dfDivideOutputPages{
     L::Pjl("PAGELOOP"),
-    711,  // L10N_LBL_DIVIDEOUTPUTPAGESUNIT
+    L10N_LBL_DIVIDEOUTPUTPAGESUNIT,
     PdPdlFactors(1),
     1,     // unit factor
     1,     // minimum
     9999,  // maximum
     1,     // default
     {},
-    PdRangeOptions::Counting(711, 1, 0, 0)};
+    PdRangeOptions::Counting(L10N_LBL_DIVIDEOUTPUTPAGESUNIT, 1, 0, 0)};
 
 constexpr PdEnumFeature gc_dfOffsetCopies{
     L::Pjl("COPIESOFFSET"),
-    713,  // L10N_LBL_OFFSETCOPIES
-    2,    // options
-    0,    // default
+    L10N_LBL_OFFSETCOPIES,
+    2,  // options
+    0,  // default
     {{PdNoLabelId, "False", L::NoLanguage()}, {PdNoLabelId, "True", L::NoLanguage()}}};
 
 constexpr PdRangeFeature<unsigned int> gc_dfOffsetCopiesCount{
     L::NoLanguage(),
-    714,  // L10N_LBL_OFFSETCOPIESCOUNTUNIT
+    L10N_LBL_OFFSETCOPIESCOUNTUNIT,
     PdPdlFactors(1),
     1,     // unit factor
     1,     // minimum
     9999,  // maximum
     1,     // default
     {},
-    PdRangeOptions::Counting(714, 1, 0, 0)};
+    PdRangeOptions::Counting(L10N_LBL_OFFSETCOPIESCOUNTUNIT, 1, 0, 0)};
 
 constexpr PdEnumFeature gc_dfOffsetPages{
     L::NoLanguage(),
-    715,  // L10N_LBL_OFFSETPAGES
-    2,    // options
-    0,    // default
+    L10N_LBL_OFFSETPAGES,
+    2,  // options
+    0,  // default
     {{PdNoLabelId, "False", L::NoLanguage()}, {PdNoLabelId, "True", L::NoLanguage()}}};
 
 constexpr PdRangeFeature<unsigned int> gc_dfOffsetPagesCount{
     L::NoLanguage(),
-    716,  // L10N_LBL_OFFSETPAGESCOUNTUNIT
+    L10N_LBL_OFFSETPAGESCOUNTUNIT,
     PdPdlFactors(1),
     1,      // unit factor
     1,      // minimum
     65535,  // maximum
     1,      // default
     {},
-    PdRangeOptions::Counting(716, 1, 0, 0)};
+    PdRangeOptions::Counting(L10N_LBL_OFFSETPAGESCOUNTUNIT, 1, 0, 0)};
 
 constexpr PdRangeFeature<int> gc_dfGutter{
     L::NoLanguage(),
-    667,  // L10N_LBL_GUTTER
+    L10N_LBL_GUTTER,
     PdPdlFactors(100),
     10000,     // unit factor
     -2500000,  // minimum
     2500000,   // maximum
     0,         // default
     {},
-    PdRangeOptions::Measuring(1029, 100, 2, 2, 1030, 100, 2, 2)};
+    PdRangeOptions::Measuring(L10N_LBL_GUTTERUNIT, 100, 2, 2, L10N_LBL_GUTTERUNITINCH, 100, 2, 2)};
 
 constexpr PdEnumFeature gc_dfCreepInputUnit{
     L::Pjl("IMAGESHIFTINSIDEMODE"),
-    1791,  // L10N_LBL_CREEPINPUTUNIT
-    2,     // options
-    0,     // default
-    {{1792, "PerSheet", L::Pjl("SINGLEPAGE")}, {1793, "AllSheets", L::Pjl("TOTALPAGE")}}};
+    L10N_LBL_CREEPINPUTUNIT,
+    2,  // options
+    0,  // default
+    {{L10N_OPT_CREEPINPUTUNIT_PERSHEET, "PerSheet", L::Pjl("SINGLEPAGE")},
+     {L10N_OPT_CREEPINPUTUNIT_ALLSHEETS, "AllSheets", L::Pjl("TOTALPAGE")}}};
 
 constexpr PdRangeFeature<int> gc_dfCreep{
     L::NoLanguage(),
-    900,  // L10N_LBL_CREEP
+    L10N_LBL_CREEP,
     PdPdlFactors(100),
     10000,   // unit factor
     0,       // minimum
     500000,  // maximum
     0,       // default
     {},
-    PdRangeOptions::Measuring(1008, 10, 1, 1, 1014, 100, 2, 2)};
+    PdRangeOptions::Measuring(L10N_LBL_CREEPUNIT, 10, 1, 1, L10N_LBL_CREEPUNITINCH, 100, 2, 2)};
 
-constexpr PdRangeFeature<unsigned int> gc_dfZoom{L::Pjl("SCALE"),
-                                                 701,  // L10N_LBL_ZOOM
-                                                 PdPdlFactors(1),
-                                                 1,     // unit factor
-                                                 1,     // minimum
-                                                 1000,  // maximum
-                                                 100,   // default
-                                                 {},
-                                                 PdRangeOptions::Counting(700, 1, 0, 0)};
+constexpr PdRangeFeature<unsigned int> gc_dfZoom{
+    L::Pjl("SCALE"),
+    L10N_LBL_ZOOM,
+    PdPdlFactors(1),
+    1,     // unit factor
+    1,     // minimum
+    1000,  // maximum
+    100,   // default
+    {},
+    PdRangeOptions::Counting(L10N_LBL_ZOOMUNIT, 1, 0, 0)};
 
 constexpr PdEnumFeature gc_dfFullBleed{L::PpdAndPjl("VUFullBleed", "FULLBLEED"),
-                                       129,  // L10N_LBL_FULLBLEED
-                                       2,    // options
-                                       0,    // default
+                                       L10N_LBL_FULLBLEED,
+                                       2,  // options
+                                       0,  // default
                                        {{PdNoLabelId, "False", L::PpdAndPjl("False", "OFF")},
                                         {PdNoLabelId, "True", L::PpdAndPjl("True", "ON")}}};
 
 constexpr PdEnumFeature gc_dfRotate180{
     L::PpdAndPjlForOther("VURotate180", "ROTATE180"),
-    1062,  // L10N_LBL_ROTATE180
-    2,     // options
-    0,     // default
+    L10N_LBL_ROTATE180,
+    2,  // options
+    0,  // default
     {{PdNoLabelId, "False", L::PpdAndPjlForOther("False", "OFF")},
      {PdNoLabelId, "True", L::PpdAndPjlForOther("True", "ON")}}};
 
 constexpr PdEnumFeature gc_dfTargetPaperSize{
     L::PpdAndPjl("VUTargetPaperSize", "OUTPUTPAPER"),
-    131,  // L10N_LBL_TARGETPAPERSIZE
-    28,   // options
-    0,    // default
-    {{435, "Auto", L::PpdAndPjl("None", "AUTO")},
-     {1100, "PaperProfile", L::NoLanguage()},
-     {135, "A3", L::PpdAndPjl("A3", "A3")},
-     {138, "A4", L::PpdAndPjl("A4", "A4")},
-     {141, "A5", L::PpdAndPjl("A5", "A5")},
-     {144, "A6", L::PpdAndPjl("A6", "A6")},
-     {147, "B4", L::PpdAndPjl("QRB4", "JISB4")},
-     {150, "B5", L::PpdAndPjl("QRB5", "JISB5")},
-     {153, "B6", L::PpdAndPjl("QRB6", "JISB6")},
-     {156, "ISOB4", L::PpdAndPjl("QRISOB4", "ISOB4")},
-     {159, "ISOB5", L::PpdAndPjl("QRISOB5", "ISOB5")},
-     {162, "ISOB6", L::PpdAndPjl("QRISOB6", "ISOB6")},
-     {192, "Postcard", L::PpdAndPjl("QRPostcard", "JPOST")},
-     {165, "SRA3", L::PpdAndPjl("SRA3", "SRA3")},
-     {168, "SRA4", L::PpdAndPjl("SRA4", "SRA4")},
-     {174, "Tabloid", L::PpdAndPjl("QRTabloid", "LEDGER")},
-     {171, "TabloidExtra", L::PpdAndPjl("QRTabloidExtra", "P12X18")},
-     {1037, "13x19", L::PpdAndPjl("QR13x19", "P13X19")},
-     {177, "9x11", L::PpdAndPjl("9x11", "P9X11")},
-     {180, "Legal", L::PpdAndPjl("Legal", "LEGAL")},
-     {183, "8x13", L::PpdAndPjl("8x13", "P8X13")},
-     {186, "Letter", L::PpdAndPjl("Letter", "LETTER")},
-     {189, "Statement", L::PpdAndPjl("QRStatement", "INVOICE")},
-     {225, "8K", L::PpdAndPjl("8K", "ROC8K")},
-     {228, "16K", L::PpdAndPjl("16K", "ROC16K")},
-     {195, "QRA4Tab1", L::PpdAndPjl("QRA4Tab1", "A4TAB")},
-     {200, "QRA4Tab2", L::PpdAndPjl("QRA4Tab2", "A4TAB15MM")},
-     {205, "QRLetterTab", L::PpdAndPjl("QRLetterTab", "LETTERTAB")}}};
+    L10N_LBL_TARGETPAPERSIZE,
+    28,  // options
+    0,   // default
+    {{L10N_OPT_TARGETPAPERSIZE_NONE, "Auto", L::PpdAndPjl("None", "AUTO")},
+     {L10N_OPT_TARGETPAPERSIZE_PAPERPROFILE, "PaperProfile", L::NoLanguage()},
+     {L10N_OPT_TARGETPAPERSIZE_A3, "A3", L::PpdAndPjl("A3", "A3")},
+     {L10N_OPT_TARGETPAPERSIZE_A4, "A4", L::PpdAndPjl("A4", "A4")},
+     {L10N_OPT_TARGETPAPERSIZE_A5, "A5", L::PpdAndPjl("A5", "A5")},
+     {L10N_OPT_TARGETPAPERSIZE_A6, "A6", L::PpdAndPjl("A6", "A6")},
+     {L10N_OPT_TARGETPAPERSIZE_B4, "B4", L::PpdAndPjl("QRB4", "JISB4")},
+     {L10N_OPT_TARGETPAPERSIZE_B5, "B5", L::PpdAndPjl("QRB5", "JISB5")},
+     {L10N_OPT_TARGETPAPERSIZE_B6, "B6", L::PpdAndPjl("QRB6", "JISB6")},
+     {L10N_OPT_TARGETPAPERSIZE_ISOB4, "ISOB4", L::PpdAndPjl("QRISOB4", "ISOB4")},
+     {L10N_OPT_TARGETPAPERSIZE_ISOB5, "ISOB5", L::PpdAndPjl("QRISOB5", "ISOB5")},
+     {L10N_OPT_TARGETPAPERSIZE_ISOB6, "ISOB6", L::PpdAndPjl("QRISOB6", "ISOB6")},
+     {L10N_OPT_TARGETPAPERSIZE_POSTCARD, "Postcard", L::PpdAndPjl("QRPostcard", "JPOST")},
+     {L10N_OPT_TARGETPAPERSIZE_SRA3, "SRA3", L::PpdAndPjl("SRA3", "SRA3")},
+     {L10N_OPT_TARGETPAPERSIZE_SRA4, "SRA4", L::PpdAndPjl("SRA4", "SRA4")},
+     {L10N_OPT_TARGETPAPERSIZE_TABLOID, "Tabloid", L::PpdAndPjl("QRTabloid", "LEDGER")},
+     {L10N_OPT_TARGETPAPERSIZE_TABLOIDEXTRA, "TabloidExtra",
+      L::PpdAndPjl("QRTabloidExtra", "P12X18")},
+     {L10N_OPT_TARGETPAPERSIZE_13X19, "13x19", L::PpdAndPjl("QR13x19", "P13X19")},
+     {L10N_OPT_TARGETPAPERSIZE_9X11, "9x11", L::PpdAndPjl("9x11", "P9X11")},
+     {L10N_OPT_TARGETPAPERSIZE_LEGAL, "Legal", L::PpdAndPjl("Legal", "LEGAL")},
+     {L10N_OPT_TARGETPAPERSIZE_8X13, "8x13", L::PpdAndPjl("8x13", "P8X13")},
+     {L10N_OPT_TARGETPAPERSIZE_LETTER, "Letter", L::PpdAndPjl("Letter", "LETTER")},
+     {L10N_OPT_TARGETPAPERSIZE_STATEMENT, "Statement", L::PpdAndPjl("QRStatement", "INVOICE")},
+     {L10N_OPT_TARGETPAPERSIZE_8K, "8K", L::PpdAndPjl("8K", "ROC8K")},
+     {L10N_OPT_TARGETPAPERSIZE_16K, "16K", L::PpdAndPjl("16K", "ROC16K")},
+     {L10N_OPT_TARGETPAPERSIZE_QRA4TAB1, "QRA4Tab1", L::PpdAndPjl("QRA4Tab1", "A4TAB")},
+     {L10N_OPT_TARGETPAPERSIZE_QRA4TAB2, "QRA4Tab2", L::PpdAndPjl("QRA4Tab2", "A4TAB15MM")},
+     {L10N_OPT_TARGETPAPERSIZE_QRLETTERTAB, "QRLetterTab",
+      L::PpdAndPjl("QRLetterTab", "LETTERTAB")}}};
 
 constexpr PdRangeFeature<unsigned int> gc_dfCustomTargetPaperSizeWidth{
     L::Pjl("OUTPUTPAPERSIZEWIDTH"),
@@ -371,9 +394,9 @@ constexpr PdEnumFeature gc_dfTargetPaperSizeType{L::NoLanguage(),
 constexpr PdStringFeature gc_dfTargetPaperSizeName{L::NoLanguage(), PdNoLabelId, nullptr};
 
 constexpr PdEnumFeature gc_dfScaleToFit{L::PpdAndPjl("VUScaleToFit", "FITTOPAPER"),
-                                        231,  // L10N_LBL_SCALETOFIT
-                                        2,    // options
-                                        0,    // default
+                                        L10N_LBL_SCALETOFIT,
+                                        2,  // options
+                                        0,  // default
                                         {{PdNoLabelId, "False", L::PpdAndPjl("False", "OFF")},
                                          {PdNoLabelId, "True", L::PpdAndPjl("True", "ON")}}};
 

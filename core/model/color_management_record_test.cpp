@@ -2,46 +2,57 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "core/model/core_data_members.h"
 #include "core/model/defaults.h"
+#include "core/model/testing/case_value.h"
 
 namespace {
 
 // The enumeration fields' upper bounds as the record's description gives them.
-std::map<std::string, unsigned> const kBounds = {
-    {"PaperSimulation", 1},
-    {"PaperTypeLink", 1},
-    {"RGBConversion", 2},
-    {"CMYKConversion", 2},
-    {"RGBRenderingIntentImage", 2},
-    {"RGBRenderingIntentText", 2},
-    {"RGBRenderingIntentGraphics", 2},
-    {"GrayReplacementRgb", 2},
-    {"GrayReplacementCmyk", 2},
-    {"PureBlack", 2},
-    {"BlackOverprint", 1},
-    {"CompositeOverprint", 2},
-    {"SpotColor", 1},
-    {"AlternativeColor", 1},
-    {"UseEmbeddedProfileRgb", 1},
-    {"UseEmbeddedProfileCmyk", 1},
-    {"RGBSimulation", 1},
-    {"PdfxOutputIntent", 1},
-    {"UseColorConfigurationSettings", 1},
+std::vector<PdCaseValue> const kBounds = {
+    PdV<DtPaperSimulation>(PdPaperSimulation_e::kTrue),
+    PdV<DtPaperTypeLink>(PdPaperTypeLink_e::kTrue),
+    PdV<DtRGBConversion>(PdRGBConversion_e::kSource),
+    PdV<DtCMYKConversion>(PdCMYKConversion_e::kSimulation),
+    PdV<DtRGBRenderingIntentImage>(PdRGBRenderingIntentImage_e::kSaturation),
+    PdV<DtRGBRenderingIntentText>(PdRGBRenderingIntentText_e::kSaturation),
+    PdV<DtRGBRenderingIntentGraphics>(PdRGBRenderingIntentGraphics_e::kSaturation),
+    PdV<DtGrayReplacementRgb>(PdGrayReplacementRgb_e::kAll),
+    PdV<DtGrayReplacementCmyk>(PdGrayReplacementCmyk_e::kAll),
+    PdV<DtPureBlack>(PdPureBlack_e::kTextGraphics),
+    PdV<DtBlackOverprint>(PdBlackOverprint_e::kTrue),
+    PdV<DtCompositeOverprint>(PdCompositeOverprint_e::kQuality),
+    PdV<DtSpotColor>(PdSpotColor_e::kTrue),
+    PdV<DtAlternativeColor>(PdAlternativeColor_e::kTrue),
+    PdV<DtUseEmbeddedProfileRgb>(PdUseEmbeddedProfileRgb_e::kTrue),
+    PdV<DtUseEmbeddedProfileCmyk>(PdUseEmbeddedProfileCmyk_e::kTrue),
+    PdV<DtRGBSimulation>(PdRGBSimulation_e::kTrue),
+    PdV<DtPdfxOutputIntent>(PdPdfxOutputIntent_e::kTrue),
+    PdV<DtUseColorConfigurationSettings>(PdUseColorConfigurationSettings_e::kTrue),
 };
 
 unsigned StateOf(PdColorFieldState const& state) { return state.Get(); }
 
 template <typename Dt>
+unsigned BoundOf() {
+    auto const bound = std::ranges::find(kBounds, &PdGetCoreDataMember<Dt>(),
+                                         [](PdCaseValue const& v) { return &v.Member(); });
+    if (bound == kBounds.end()) throw std::out_of_range(PdGetCoreDataMember<Dt>().name);
+    return static_cast<unsigned>(bound->Number());
+}
+
+template <typename Dt>
 void CheckEnumSetter(char const* name, PdColorField<Dt>& field,
                      std::function<void(unsigned char)> const& set) {
-    unsigned const bound = kBounds.at(name);
+    unsigned const bound = BoundOf<Dt>();
     unsigned char const before = field.value.Val();
     set(static_cast<unsigned char>(bound + 1));
     EXPECT_EQ(StateOf(field.state), 0u) << name << ": above the bound, also without a value";

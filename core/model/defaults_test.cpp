@@ -13,6 +13,7 @@
 #include "core/model/member_by_name.h"
 #include "core/model/schema_checksum.h"
 #include "core/model/system_lookups.h"
+#include "core/model/testing/case_value.h"
 #include "core/model/verify.h"
 #include "platform/locale.h"
 
@@ -26,6 +27,13 @@ PdCoreDataMember const& Named(std::string const& name) {
 
 long long DefaultNumber(std::string const& name) {
     return PdGetMemberNumber(PdGetCoreDefaults(), Named(name));
+}
+
+// The defaults hold each of `expected`.
+void ExpectDefaults(std::vector<PdCaseValue> const& expected) {
+    for (PdCaseValue const& v : expected) {
+        EXPECT_EQ(PdGetMemberNumber(PdGetCoreDefaults(), v.Member()), v.Number()) << v.Name();
+    }
 }
 
 // The stored bytes of a text or block default.
@@ -58,40 +66,35 @@ TEST(Defaults, RecordStartsWithSchemaAndNoFavourite) {
 }
 
 TEST(Defaults, FixedExceptions) {
-    struct Case {
-        std::string name;
-        long long expected;
-    };
-    std::vector<Case> cases = {
-        {"JobForm", 0xFFFFFFFF}, {"Prepend", 0xFFFFFFFF}, {"Append", 0xFFFFFFFF},
-        {"JobFormPageCount", 0}, {"PrependPageCount", 0}, {"AppendPageCount", 0},
+    std::vector<PdCaseValue> cases = {
+        PdV<DtJobForm>(PdValueOfNumber<DtJobForm>(0xFFFFFFFF)),
+        PdV<DtPrepend>(PdValueOfNumber<DtPrepend>(0xFFFFFFFF)),
+        PdV<DtAppend>(PdValueOfNumber<DtAppend>(0xFFFFFFFF)),
+        PdV<DtJobFormPageCount>(0),
+        PdV<DtPrependPageCount>(0),
+        PdV<DtAppendPageCount>(0),
     };
     for (std::string form : {"JobForm", "PageSpecificForms", "Prepend", "Append"}) {
-        cases.push_back({form + "Resolution", 2});
-        cases.push_back({form + "ScreeningMode", 2});
-        cases.push_back({form + "ColorMode", 3});
+        cases.push_back(PdCaseValue::OfWalked(Named(form + "Resolution"), 2));
+        cases.push_back(PdCaseValue::OfWalked(Named(form + "ScreeningMode"), 2));
+        cases.push_back(PdCaseValue::OfWalked(Named(form + "ColorMode"), 3));
     }
     for (std::string_view tray : kTrayNameSuffixes) {
-        cases.push_back({"FeedDir" + std::string(tray), 3});
-        cases.push_back({"TargetPaperSize" + std::string(tray), 0});
-        cases.push_back({"PaperProfileIndex" + std::string(tray), 0});
+        cases.push_back(PdCaseValue::OfWalked(Named("FeedDir" + std::string(tray)), 3));
+        cases.push_back(PdCaseValue::OfWalked(Named("TargetPaperSize" + std::string(tray)), 0));
+        cases.push_back(PdCaseValue::OfWalked(Named("PaperProfileIndex" + std::string(tray)), 0));
     }
-    for (const auto& c : cases) EXPECT_EQ(DefaultNumber(c.name), c.expected) << c.name;
+    ExpectDefaults(cases);
 }
 
 TEST(Defaults, FeatureDefaults) {
-    struct Case {
-        std::string name;
-        long long expected;
-    };
-    const Case kCases[] = {
-        {"NumCopies", 1},
-        {"Gutter", 0},
-        {"Duplex", gc_dfDuplex.defaultOption},
-        {"Zoom", gc_dfZoom.defaultValue},
-        {"CustomPageSizeWidth", 0},
-    };
-    for (const auto& c : kCases) EXPECT_EQ(DefaultNumber(c.name), c.expected) << c.name;
+    ExpectDefaults({
+        PdV<DtNumCopies>(1),
+        PdV<DtGutter>(0),
+        PdV<DtDuplex>(PdValueOfNumber<DtDuplex>(gc_dfDuplex.defaultOption)),
+        PdV<DtZoom>(gc_dfZoom.defaultValue),
+        PdV<DtCustomPageSizeWidth>(0),
+    });
 }
 
 TEST(Defaults, Texts) {

@@ -177,19 +177,20 @@ bool PdTextToBool(const std::string& text) {
 
 PdUserAuthentication_e PdAuthTypeToUserAuthentication(PdUserAuthentication_e current,
                                                       std::uint32_t type) {
-    using Setting = PdUserAuthentication_e;
     switch (type) {
         case PdAuthType_e::kNone:
-            return Setting::kOff;
+            return PdUserAuthentication_e::kOff;
         case PdAuthType_e::kDevice:
-            return Setting::kMainBody;
+            return PdUserAuthentication_e::kMainBody;
         case PdAuthType_e::kServer:
-            return Setting::kExternalServer;
+            return PdUserAuthentication_e::kExternalServer;
         case PdAuthType_e::kMiddleServer:
-            return Setting::kRelayServer;
+            return PdUserAuthentication_e::kRelayServer;
         default:
-            return current == Setting::kOff || current == Setting::kMainBody ? current
-                                                                             : Setting::kOff;
+            return current == PdUserAuthentication_e::kOff ||
+                           current == PdUserAuthentication_e::kMainBody
+                       ? current
+                       : PdUserAuthentication_e::kOff;
     }
 }
 

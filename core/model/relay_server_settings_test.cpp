@@ -200,20 +200,21 @@ TEST(RelayServerSettings, TextForms) {
 }
 
 TEST(RelayServerSettings, AuthenticationTypeToSetting) {
-    using Setting = PdUserAuthentication_e;
     using Type = PdAuthType_e;
     struct Case {
-        Setting current;
+        PdUserAuthentication_e current;
         std::uint32_t type;
-        Setting expected;
-    } const kCases[] = {{Setting::kRelayServer, Type::kNone, Setting::kOff},
-                        {Setting::kOff, Type::kDevice, Setting::kMainBody},
-                        {Setting::kOff, Type::kServer, Setting::kExternalServer},
-                        {Setting::kMainBody, Type::kMiddleServer, Setting::kRelayServer},
-                        {Setting::kRelayServer, Type::kUnknown, Setting::kOff},
-                        {Setting::kMainBody, Type::kUnknown, Setting::kMainBody},
-                        {Setting::kOff, 5, Setting::kOff},
-                        {Setting::kExternalServer, 9, Setting::kOff}};
+        PdUserAuthentication_e expected;
+    } const kCases[] = {
+        {PdUserAuthentication_e::kRelayServer, Type::kNone, PdUserAuthentication_e::kOff},
+        {PdUserAuthentication_e::kOff, Type::kDevice, PdUserAuthentication_e::kMainBody},
+        {PdUserAuthentication_e::kOff, Type::kServer, PdUserAuthentication_e::kExternalServer},
+        {PdUserAuthentication_e::kMainBody, Type::kMiddleServer,
+         PdUserAuthentication_e::kRelayServer},
+        {PdUserAuthentication_e::kRelayServer, Type::kUnknown, PdUserAuthentication_e::kOff},
+        {PdUserAuthentication_e::kMainBody, Type::kUnknown, PdUserAuthentication_e::kMainBody},
+        {PdUserAuthentication_e::kOff, 5, PdUserAuthentication_e::kOff},
+        {PdUserAuthentication_e::kExternalServer, 9, PdUserAuthentication_e::kOff}};
     for (const auto& c : kCases) {
         EXPECT_EQ(PdAuthTypeToUserAuthentication(c.current, c.type), c.expected)
             << PdNumberOf(c.current) << "," << c.type;

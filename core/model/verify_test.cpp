@@ -9,14 +9,16 @@
 #include <vector>
 
 #include "core/features/feature_definitions.h"
+#include "core/model/custom_target_paper_size.h"
 #include "core/model/defaults.h"
 #include "core/model/feature_of.h"
 #include "core/model/member_by_name.h"
 #include "core/model/schema_checksum.h"
+#include "core/model/testing/case_value.h"
 
 namespace {
 
-using Values = std::vector<std::pair<std::string, long long>>;
+using Values = std::vector<PdCaseValue>;
 
 PdCoreDataMember const& VerifyNamed(std::string const& name) {
     PdCoreDataMember const* member = PdFindCoreDataMember(name);
@@ -24,8 +26,11 @@ PdCoreDataMember const& VerifyNamed(std::string const& name) {
     return member != nullptr ? *member : PdGetCoreDataMembers()[0];
 }
 
-long long Default(std::string const& name) {
-    return PdGetMemberNumber(PdGetCoreDefaults(), VerifyNamed(name));
+// Setting Dt at its value in the defaults.
+template <typename Dt>
+PdCaseValue DefaultOf() {
+    return PdV<Dt>(
+        PdValueOfNumber<Dt>(PdGetMemberNumber(PdGetCoreDefaults(), PdGetCoreDataMember<Dt>())));
 }
 
 bool VerifySame(PdCoreData const& a, PdCoreData const& b) {
@@ -69,93 +74,101 @@ TEST(Verify, SettingsAreCheckedAndRepaired) {
     };
     const Case kCases[] = {
         {"enumeration below its count",
-         {{"Duplex", duplexCount - 1}},
+         {PdV<DtDuplex>(PdValueOfNumber<DtDuplex>(duplexCount - 1))},
          true,
-         {{"Duplex", duplexCount - 1}}},
+         {PdV<DtDuplex>(PdValueOfNumber<DtDuplex>(duplexCount - 1))}},
         {"enumeration equal to its count",
-         {{"Duplex", duplexCount}},
+         {PdCaseValue::OfStoredNumber<DtDuplex>(duplexCount)},
          false,
-         {{"Duplex", Default("Duplex")}}},
+         {DefaultOf<DtDuplex>()}},
         {"tray media may hold its invalid value",
-         {{"MediaTypeTray1", mediaTypeCount}},
+         {PdCaseValue::OfStoredNumber<DtMediaTypeTray1>(mediaTypeCount)},
          true,
-         {{"MediaTypeTray1", mediaTypeCount}}},
+         {PdCaseValue::OfStoredNumber<DtMediaTypeTray1>(mediaTypeCount)}},
         {"tray media above it",
-         {{"MediaTypeTray1", mediaTypeCount + 1}},
+         {PdCaseValue::OfStoredNumber<DtMediaTypeTray1>(mediaTypeCount + 1)},
          false,
-         {{"MediaTypeTray1", Default("MediaTypeTray1")}}},
+         {DefaultOf<DtMediaTypeTray1>()}},
         {"perfect-bind size may hold its invalid value",
-         {{"PerfectBindPaperSize", bindSizeCount}},
+         {PdCaseValue::OfStoredNumber<DtPerfectBindPaperSize>(bindSizeCount)},
          true,
-         {{"PerfectBindPaperSize", bindSizeCount}}},
-        {"copies 0", {{"NumCopies", 0}}, false, {{"NumCopies", 1}}},
-        {"copies 10000", {{"NumCopies", 10000}}, false, {{"NumCopies", 1}}},
-        {"copies 9999", {{"NumCopies", 9999}}, true, {{"NumCopies", 9999}}},
-        {"signed below its minimum", {{"Gutter", -2600000}}, false, {{"Gutter", 0}}},
-        {"signed at its minimum", {{"Gutter", -2500000}}, true, {{"Gutter", -2500000}}},
+         {PdCaseValue::OfStoredNumber<DtPerfectBindPaperSize>(bindSizeCount)}},
+        {"copies 0", {PdV<DtNumCopies>(0)}, false, {PdV<DtNumCopies>(1)}},
+        {"copies 10000", {PdV<DtNumCopies>(10000)}, false, {PdV<DtNumCopies>(1)}},
+        {"copies 9999", {PdV<DtNumCopies>(9999)}, true, {PdV<DtNumCopies>(9999)}},
+        {"signed below its minimum", {PdV<DtGutter>(-2600000)}, false, {PdV<DtGutter>(0)}},
+        {"signed at its minimum", {PdV<DtGutter>(-2500000)}, true, {PdV<DtGutter>(-2500000)}},
         {"custom width all ones",
-         {{"CustomPageSizeWidth", 0xFFFFFFFF}},
+         {PdV<DtCustomPageSizeWidth>(0xFFFFFFFF)},
          false,
-         {{"CustomPageSizeWidth", 0}}},
+         {PdV<DtCustomPageSizeWidth>(0)}},
         {"form page count all ones",
-         {{"JobFormPageCount", 0xFFFFFFFF}},
+         {PdV<DtJobFormPageCount>(0xFFFFFFFF)},
          true,
-         {{"JobFormPageCount", 0xFFFFFFFF}}},
-        {"two-byte range above its maximum",
-         {{"Zoom", 0xFFFF}},
-         false,
-         {{"Zoom", Default("Zoom")}}},
+         {PdV<DtJobFormPageCount>(0xFFFFFFFF)}},
+        {"two-byte range above its maximum", {PdV<DtZoom>(0xFFFF)}, false, {DefaultOf<DtZoom>()}},
         {"tray feed direction is not checked",
-         {{"FeedDirTray1", 200}},
+         {PdCaseValue::OfStoredNumber<DtFeedDirTray1>(200)},
          true,
-         {{"FeedDirTray1", 200}}},
+         {PdCaseValue::OfStoredNumber<DtFeedDirTray1>(200)}},
         {"paper profile size is not checked",
-         {{"MainPaperProfileSize", 250}},
+         {PdCaseValue::OfStoredNumber<DtMainPaperProfileSize>(250)},
          true,
-         {{"MainPaperProfileSize", 250}}},
+         {PdCaseValue::OfStoredNumber<DtMainPaperProfileSize>(250)}},
         {"custom page size with both sizes",
-         {{"PageSize", 26}, {"CustomPageSizeWidth", 1000000}, {"CustomPageSizeHeight", 2000000}},
+         {PdV<DtPageSize>(kNoPageSize), PdV<DtCustomPageSizeWidth>(1000000),
+          PdV<DtCustomPageSizeHeight>(2000000)},
          true,
-         {{"PageSize", 26}}},
+         {PdV<DtPageSize>(kNoPageSize)}},
         {"custom page size without a height",
-         {{"PageSize", 26}, {"CustomPageSizeWidth", 1000000}, {"CustomPageSizeHeight", 0}},
+         {PdV<DtPageSize>(kNoPageSize), PdV<DtCustomPageSizeWidth>(1000000),
+          PdV<DtCustomPageSizeHeight>(0)},
          false,
-         {{"PageSize", Default("PageSize")}}},
-        {"page size above custom", {{"PageSize", 27}}, false, {{"PageSize", Default("PageSize")}}},
+         {DefaultOf<DtPageSize>()}},
+        {"page size above custom",
+         {PdCaseValue::OfStoredNumber<DtPageSize>(27)},
+         false,
+         {DefaultOf<DtPageSize>()}},
         {"custom page size whose width is out of range",
-         {{"PageSize", 26}, {"CustomPageSizeWidth", 600000001}, {"CustomPageSizeHeight", 2000000}},
+         {PdV<DtPageSize>(kNoPageSize), PdV<DtCustomPageSizeWidth>(600000001),
+          PdV<DtCustomPageSizeHeight>(2000000)},
          false,
-         {{"PageSize", Default("PageSize")}, {"CustomPageSizeWidth", 0}}},
+         {DefaultOf<DtPageSize>(), PdV<DtCustomPageSizeWidth>(0)}},
         {"custom target size with both sizes",
-         {{"TargetPaperSize", 28},
-          {"CustomTargetPaperSizeWidth", 1000000},
-          {"CustomTargetPaperSizeHeight", 2000000}},
+         {PdV<DtTargetPaperSize>(kCustomTargetPaperSize),
+          PdV<DtCustomTargetPaperSizeWidth>(1000000), PdV<DtCustomTargetPaperSizeHeight>(2000000)},
          true,
-         {{"TargetPaperSize", 28}}},
+         {PdV<DtTargetPaperSize>(kCustomTargetPaperSize)}},
         {"custom target size without sizes",
-         {{"TargetPaperSize", 28}},
+         {PdV<DtTargetPaperSize>(kCustomTargetPaperSize)},
          false,
-         {{"TargetPaperSize", gc_dfTargetPaperSize.defaultOption}}},
+         {PdV<DtTargetPaperSize>(
+             PdValueOfNumber<DtTargetPaperSize>(gc_dfTargetPaperSize.defaultOption))}},
         {"custom trim line without a width",
-         {{"TrimLineSize", 26}, {"TrimLineCustomPageSizeWidth", 0}},
+         {PdV<DtTrimLineSize>(PdTrimLineSize_e::kCustomSize),
+          PdV<DtTrimLineCustomPageSizeWidth>(0)},
          false,
-         {{"TrimLineSize", Default("TrimLineSize")}}},
-        {"custom trim line with both sizes", {{"TrimLineSize", 26}}, true, {{"TrimLineSize", 26}}},
+         {DefaultOf<DtTrimLineSize>()}},
+        {"custom trim line with both sizes",
+         {PdV<DtTrimLineSize>(PdTrimLineSize_e::kCustomSize)},
+         true,
+         {PdV<DtTrimLineSize>(PdTrimLineSize_e::kCustomSize)}},
         {"trim line 30 even with both sizes",
-         {{"TrimLineSize", 30}},
+         {PdCaseValue::OfStoredNumber<DtTrimLineSize>(30)},
          false,
-         {{"TrimLineSize", Default("TrimLineSize")}}},
+         {DefaultOf<DtTrimLineSize>()}},
         {"two invalid settings",
-         {{"NumCopies", 0}, {"Duplex", 250}},
+         {PdV<DtNumCopies>(0), PdCaseValue::OfStoredNumber<DtDuplex>(250)},
          false,
-         {{"NumCopies", 1}, {"Duplex", Default("Duplex")}}},
+         {PdV<DtNumCopies>(1), DefaultOf<DtDuplex>()}},
     };
     for (const auto& c : kCases) {
         PdCoreData core = PdGetCoreDefaults();
-        for (auto const& [name, value] : c.set) PdSetMemberNumber(core, VerifyNamed(name), value);
+        for (PdCaseValue const& v : c.set) PdSetMemberNumber(core, v.Member(), v.Number());
         EXPECT_EQ(PdVerifyCoreData(core), c.valid) << c.what;
-        for (auto const& [name, value] : c.after)
-            EXPECT_EQ(PdGetMemberNumber(core, VerifyNamed(name)), value) << c.what << ": " << name;
+        for (PdCaseValue const& v : c.after)
+            EXPECT_EQ(PdGetMemberNumber(core, v.Member()), v.Number())
+                << c.what << ": " << v.Name();
         ExpectStable(core, c.what);
     }
 }

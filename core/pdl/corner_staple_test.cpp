@@ -5,23 +5,22 @@
 #include "core/model/setting_values.h"
 
 TEST(CornerStaple, BindingEdgeAndTheTopBindingOfEachOutput) {
-    using B = PdBinding_e;
     using O = PdCornerStapleOutput_e;
     struct Case {
-        B binding;
+        PdBinding_e binding;
         O output;
         PdStaple_e expected;
     };
     constexpr Case kCases[] = {
-        {B::kLeft, O::JobPjl, PdStaple_e::k1StapleLeft},
-        {B::kRight, O::JobPjl, PdStaple_e::k1StapleRight},
-        {B::kTop, O::JobPjl, PdStaple_e::k1StapleRight},
-        {B::kLeft, O::PerPagePjl, PdStaple_e::k1StapleLeft},
-        {B::kRight, O::PerPagePjl, PdStaple_e::k1StapleRight},
-        {B::kTop, O::PerPagePjl, PdStaple_e::k1StapleLeft},
-        {B::kLeft, O::Ppd, PdStaple_e::k1StapleLeft},
-        {B::kRight, O::Ppd, PdStaple_e::k1StapleRight},
-        {B::kTop, O::Ppd, PdStaple_e::k1StapleLeft},
+        {PdBinding_e::kLeft, O::JobPjl, PdStaple_e::k1StapleLeft},
+        {PdBinding_e::kRight, O::JobPjl, PdStaple_e::k1StapleRight},
+        {PdBinding_e::kTop, O::JobPjl, PdStaple_e::k1StapleRight},
+        {PdBinding_e::kLeft, O::PerPagePjl, PdStaple_e::k1StapleLeft},
+        {PdBinding_e::kRight, O::PerPagePjl, PdStaple_e::k1StapleRight},
+        {PdBinding_e::kTop, O::PerPagePjl, PdStaple_e::k1StapleLeft},
+        {PdBinding_e::kLeft, O::Ppd, PdStaple_e::k1StapleLeft},
+        {PdBinding_e::kRight, O::Ppd, PdStaple_e::k1StapleRight},
+        {PdBinding_e::kTop, O::Ppd, PdStaple_e::k1StapleLeft},
     };
     for (Case const& c : kCases) {
         EXPECT_EQ(PdCornerStaple(c.binding, c.output), c.expected)

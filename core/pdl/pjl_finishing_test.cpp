@@ -208,12 +208,7 @@ TEST(PjlPerPageSetValue, Fields) {
     const PdMediaData media(PdMediaTypeAuto_e::kEnvelope, PdMediaWeightAuto_e::kThick9,
                             PdMediaColorAuto_e::kCustom, "Sky", PdMediaPrepunchedAuto_e::kFalse,
                             static_cast<PdWeightUnitAuto_e>(11));
-    using Type = PdPPSPrintType_e;
-    using Tab = PdTPPSTabType_e;
-    using Staple = PdPPSStaple_e;
-    using Punch = PdPPSPunch_e;
-    using Last = PdPPSFinishStapling_e;
-    constexpr Tab kNoTab = pd_enum_TPPSTabType::kOnePastTheOptions;
+    constexpr PdTPPSTabType_e kNoTab = pd_enum_TPPSTabType::kOnePastTheOptions;
     const std::string pages130(130, '1');
     const std::string pages131(131, '1');
     struct ValueCase {
@@ -230,32 +225,38 @@ TEST(PjlPerPageSetValue, Fields) {
         std::string expected;
     };
     const ValueCase kCases[] = {
-        {"double-sided on tray 1", Type::kPrintDoubleSided, 1, kNoTab, Staple::kSameAsBody,
-         Punch::kSameAsBody, Last::kOff, "LEFT", "3-5", nullptr,
-         "PRINT,LEFT,ON,TRAY1,PAPER,THICK2,WHITE,ON,NONE,THRU,THRU,CONT,3-5"},
-        {"blank sheet with given media", Type::kInsertBlankSheet, 7, Tab::kTab1, Staple::kNone,
-         Punch::kNone, Last::kOn, "TOP", "F", &media,
+        {"double-sided on tray 1", PdPPSPrintType_e::kPrintDoubleSided, 1, kNoTab,
+         PdPPSStaple_e::kSameAsBody, PdPPSPunch_e::kSameAsBody, PdPPSFinishStapling_e::kOff, "LEFT",
+         "3-5", nullptr, "PRINT,LEFT,ON,TRAY1,PAPER,THICK2,WHITE,ON,NONE,THRU,THRU,CONT,3-5"},
+        {"blank sheet with given media", PdPPSPrintType_e::kInsertBlankSheet, 7,
+         PdTPPSTabType_e::kTab1, PdPPSStaple_e::kNone, PdPPSPunch_e::kNone,
+         PdPPSFinishStapling_e::kOn, "TOP", "F", &media,
          "BLANK,TOP,OFF,PITRAY1,ENVELOPE,THICK9,USERDEFINE,OFF,TAB5,OFF,OFF,END,F"},
-        {"tab of tab paper 2 with one tab", Type::kTab, 3, Tab::kTab2, Staple::k1Staple,
-         Punch::kGBCStreampunch, Last::kOff, "RIGHT", "9", nullptr,
+        {"tab of tab paper 2 with one tab", PdPPSPrintType_e::kTab, 3, PdTPPSTabType_e::kTab2,
+         PdPPSStaple_e::k1Staple, PdPPSPunch_e::kGBCStreampunch, PdPPSFinishStapling_e::kOff,
+         "RIGHT", "9", nullptr,
          "PRINT,RIGHT,OFF,TRAY3,NOSET,NOSET,NOSET,OFF,TAB,LEFT1POINT,10,CONT,9"},
-        {"same as body", Type::kSameAsBody, 0, kNoTab, Staple::k2StaplesNarrow, Punch::k2Holes,
-         Last::kOff, "LEFT", "1", nullptr,
+        {"same as body", PdPPSPrintType_e::kSameAsBody, 0, kNoTab, PdPPSStaple_e::k2StaplesNarrow,
+         PdPPSPunch_e::k2Holes, PdPPSFinishStapling_e::kOff, "LEFT", "1", nullptr,
          "THRU,LEFT,THRU,AUTO,NOSET,NOSET,NOSET,OFF,NONE,ANY2POINTPITCH1,2,CONT,1"},
-        {"tab inserted before", Type::kInsertTabBefore, 9, kNoTab, Staple::k2StaplesWide,
-         Punch::k4Holes, Last::kOff, "LEFT", "2", nullptr,
-         "THRU,LEFT,THRU,PBTRAY,NOSET,NOSET,NOSET,OFF,NONE,ANY2POINTPITCH3,4,CONT,2"},
-        {"130 bytes of pages", Type::kPrintSingleSided, 0, kNoTab, Staple::kSameAsBody,
-         Punch::kSameAsBody, Last::kOff, "LEFT", pages130.c_str(), nullptr,
+        {"tab inserted before", PdPPSPrintType_e::kInsertTabBefore, 9, kNoTab,
+         PdPPSStaple_e::k2StaplesWide, PdPPSPunch_e::k4Holes, PdPPSFinishStapling_e::kOff, "LEFT",
+         "2", nullptr, "THRU,LEFT,THRU,PBTRAY,NOSET,NOSET,NOSET,OFF,NONE,ANY2POINTPITCH3,4,CONT,2"},
+        {"130 bytes of pages", PdPPSPrintType_e::kPrintSingleSided, 0, kNoTab,
+         PdPPSStaple_e::kSameAsBody, PdPPSPunch_e::kSameAsBody, PdPPSFinishStapling_e::kOff, "LEFT",
+         pages130.c_str(), nullptr,
          "PRINT,LEFT,OFF,AUTO,NOSET,NOSET,NOSET,OFF,NONE,THRU,THRU,CONT," + pages130},
-        {"131 bytes of pages", Type::kPrintSingleSided, 0, kNoTab, Staple::kSameAsBody,
-         Punch::kSameAsBody, Last::kOff, "LEFT", pages131.c_str(), nullptr, ""},
-        {"no pages", Type::kPrintSingleSided, 0, kNoTab, Staple::kSameAsBody, Punch::kSameAsBody,
-         Last::kOff, "LEFT", nullptr, nullptr, ""},
-        {"empty binding word", Type::kPrintSingleSided, 0, kNoTab, Staple::kSameAsBody,
-         Punch::kSameAsBody, Last::kOff, "", "1", nullptr, ""},
-        {"no binding word", Type::kPrintSingleSided, 0, kNoTab, Staple::kSameAsBody,
-         Punch::kSameAsBody, Last::kOff, nullptr, "1", nullptr, ""},
+        {"131 bytes of pages", PdPPSPrintType_e::kPrintSingleSided, 0, kNoTab,
+         PdPPSStaple_e::kSameAsBody, PdPPSPunch_e::kSameAsBody, PdPPSFinishStapling_e::kOff, "LEFT",
+         pages131.c_str(), nullptr, ""},
+        {"no pages", PdPPSPrintType_e::kPrintSingleSided, 0, kNoTab, PdPPSStaple_e::kSameAsBody,
+         PdPPSPunch_e::kSameAsBody, PdPPSFinishStapling_e::kOff, "LEFT", nullptr, nullptr, ""},
+        {"empty binding word", PdPPSPrintType_e::kPrintSingleSided, 0, kNoTab,
+         PdPPSStaple_e::kSameAsBody, PdPPSPunch_e::kSameAsBody, PdPPSFinishStapling_e::kOff, "",
+         "1", nullptr, ""},
+        {"no binding word", PdPPSPrintType_e::kPrintSingleSided, 0, kNoTab,
+         PdPPSStaple_e::kSameAsBody, PdPPSPunch_e::kSameAsBody, PdPPSFinishStapling_e::kOff,
+         nullptr, "1", nullptr, ""},
     };
     for (auto const& c : kCases) {
         SCOPED_TRACE(c.name);

@@ -8,8 +8,6 @@
 
 namespace {
 
-using L = PdLayout_e;
-
 bool NoRepeatablePageSettings(PdUiRuleContext const& context) {
     PdTrayRanges_t list;
     auto const& member = context.record.Member<DtPageSpecificTrays>();
@@ -31,11 +29,10 @@ bool NoFormPageRanges(PdUiRuleContext const& context) {
 }
 
 bool PresetOffOrDevice(PdUiRuleContext const& context) {
-    using Preset = PdColorConfigurationPresets_e;
     return PdIsEqual<DtColorConfigurationPresets>(context.record, &context.options,
-                                                  Preset::kNoSet) ||
+                                                  PdColorConfigurationPresets_e::kNoSet) ||
            PdIsEqual<DtColorConfigurationPresets>(context.record, &context.options,
-                                                  Preset::kPrinterDefault);
+                                                  PdColorConfigurationPresets_e::kPrinterDefault);
 }
 
 bool CapabilityKnown(PdUiRuleContext const& context) {
@@ -101,11 +98,12 @@ constexpr PdUiCondition_t kNoPageNumbers =
     &PdUiIs<DtPageNumberingMode, PdPageNumberingMode_e::kOff>;
 constexpr PdUiCondition_t kNoSetNumbers = &PdUiIs<DtSetNumberingMode, PdSetNumberingMode_e::kOff>;
 // Outside of what a ring binding, an adhesive binding or a booklet folds around.
-constexpr PdUiCondition_t kNoOutside =
-    &PdUiAll<&PdUiIs<DtRingBinding, PdRingBinding_e::kFalse>,
-             &PdUiIs<DtLayout, L::kNone, L::k2in1, L::k4in1Horizontal, L::k4in1Vertical,
-                     L::k2Repeat, L::k2RepeatReverseLeft, L::k2RepeatReverseRight,
-                     L::k2RepeatReverseTop, L::k2RepeatReverseBottom, L::k4Repeat, L::k8Repeat>>;
+constexpr PdUiCondition_t kNoOutside = &PdUiAll<
+    &PdUiIs<DtRingBinding, PdRingBinding_e::kFalse>,
+    &PdUiIs<DtLayout, PdLayout_e::kNone, PdLayout_e::k2in1, PdLayout_e::k4in1Horizontal,
+            PdLayout_e::k4in1Vertical, PdLayout_e::k2Repeat, PdLayout_e::k2RepeatReverseLeft,
+            PdLayout_e::k2RepeatReverseRight, PdLayout_e::k2RepeatReverseTop,
+            PdLayout_e::k2RepeatReverseBottom, PdLayout_e::k4Repeat, PdLayout_e::k8Repeat>>;
 constexpr PdUiCondition_t kNoJobInfo =
     &PdUiIs<DtJobInfo, PdJobInfo_e::kOff, PdJobInfo_e::kControllerDefault>;
 constexpr PdUiCondition_t kFixedScreens = &PdUiIs<DtScreeningMode, PdScreeningMode_e::kFixed>;

@@ -2,40 +2,45 @@
 
 namespace {
 
-using L = PdLayout_e;
-using N = PdNUpCount_e;
-
 // The imposition values that disable a setting.
-constexpr PdUiCondition_t kAdhOrBooklet = &PdUiIs<DtLayout, L::kAdhBinding, L::kBooklet>;
-constexpr PdUiCondition_t kAdh = &PdUiIs<DtLayout, L::kAdhBinding>;
-constexpr PdUiCondition_t sc_booklet = &PdUiIs<DtLayout, L::kBooklet>;
+constexpr PdUiCondition_t kAdhOrBooklet =
+    &PdUiIs<DtLayout, PdLayout_e::kAdhBinding, PdLayout_e::kBooklet>;
+constexpr PdUiCondition_t kAdh = &PdUiIs<DtLayout, PdLayout_e::kAdhBinding>;
+constexpr PdUiCondition_t sc_booklet = &PdUiIs<DtLayout, PdLayout_e::kBooklet>;
 constexpr PdUiCondition_t kNoneOr4Up =
-    &PdUiIs<DtLayout, L::kNone, L::k4in1Horizontal, L::k4in1Vertical, L::k4Repeat, L::k8Repeat>;
+    &PdUiIs<DtLayout, PdLayout_e::kNone, PdLayout_e::k4in1Horizontal, PdLayout_e::k4in1Vertical,
+            PdLayout_e::k4Repeat, PdLayout_e::k8Repeat>;
 constexpr PdUiCondition_t kAdhOrNUp =
-    &PdUiIs<DtLayout, L::kAdhBinding, L::k2in1, L::k4in1Horizontal, L::k4in1Vertical>;
+    &PdUiIs<DtLayout, PdLayout_e::kAdhBinding, PdLayout_e::k2in1, PdLayout_e::k4in1Horizontal,
+            PdLayout_e::k4in1Vertical>;
 // Every imposition but none and the booklet, with and without the adhesive binding.
 constexpr PdUiCondition_t kUpOrRepeat =
-    &PdUiIs<DtLayout, L::k2in1, L::k4in1Horizontal, L::k4in1Vertical, L::k2Repeat,
-            L::k2RepeatReverseLeft, L::k2RepeatReverseRight, L::k2RepeatReverseTop,
-            L::k2RepeatReverseBottom, L::k4Repeat, L::k8Repeat>;
+    &PdUiIs<DtLayout, PdLayout_e::k2in1, PdLayout_e::k4in1Horizontal, PdLayout_e::k4in1Vertical,
+            PdLayout_e::k2Repeat, PdLayout_e::k2RepeatReverseLeft, PdLayout_e::k2RepeatReverseRight,
+            PdLayout_e::k2RepeatReverseTop, PdLayout_e::k2RepeatReverseBottom, PdLayout_e::k4Repeat,
+            PdLayout_e::k8Repeat>;
 constexpr PdUiCondition_t kAdhNUpOrRepeat = &PdUiAny<kAdh, kUpOrRepeat>;
 constexpr PdUiCondition_t kAnyLayout = &PdUiAny<kAdhOrBooklet, kUpOrRepeat>;
-constexpr PdUiCondition_t kNoLayout = &PdUiIs<DtLayout, L::kNone>;
+constexpr PdUiCondition_t kNoLayout = &PdUiIs<DtLayout, PdLayout_e::kNone>;
 constexpr PdUiCondition_t kNoneOrNUpOrRepeat = &PdUiAny<kNoLayout, kUpOrRepeat>;
 constexpr PdUiCondition_t kNotBooklet = &PdUiAny<kNoLayout, kAdhNUpOrRepeat>;
 constexpr PdUiCondition_t sc_4in1Or4Or8Repeat =
-    &PdUiIs<DtLayout, L::k4in1Horizontal, L::k4in1Vertical, L::k4Repeat, L::k8Repeat>;
-constexpr PdUiCondition_t sc_4Or8Repeat = &PdUiIs<DtLayout, L::k4Repeat, L::k8Repeat>;
+    &PdUiIs<DtLayout, PdLayout_e::k4in1Horizontal, PdLayout_e::k4in1Vertical, PdLayout_e::k4Repeat,
+            PdLayout_e::k8Repeat>;
+constexpr PdUiCondition_t sc_4Or8Repeat =
+    &PdUiIs<DtLayout, PdLayout_e::k4Repeat, PdLayout_e::k8Repeat>;
 constexpr PdUiCondition_t kImposQualityLayouts =
-    &PdUiIs<DtLayout, L::kNone, L::k4in1Horizontal, L::k4in1Vertical, L::k2Repeat, L::k4Repeat,
-            L::k8Repeat>;
+    &PdUiIs<DtLayout, PdLayout_e::kNone, PdLayout_e::k4in1Horizontal, PdLayout_e::k4in1Vertical,
+            PdLayout_e::k2Repeat, PdLayout_e::k4Repeat, PdLayout_e::k8Repeat>;
 constexpr PdUiCondition_t sc_gutter =
-    &PdUiAny<kNoneOr4Up, &PdUiAll<&PdUiIs<DtLayout, L::k2in1>,
+    &PdUiAny<kNoneOr4Up, &PdUiAll<&PdUiIs<DtLayout, PdLayout_e::k2in1>,
                                   &PdUiIs<DtImposQuality, PdImposQuality_e::kNormal>>>;
 
 constexpr PdUiCondition_t kAnyNUp =
-    &PdUiIs<DtNUpCount, N::k2, N::k2Reverse, N::k4, N::k4Reverse, N::k6, N::k6Reverse, N::k8,
-            N::k8Reverse, N::k9, N::k9Reverse, N::k16, N::k16Reverse>;
+    &PdUiIs<DtNUpCount, PdNUpCount_e::k2, PdNUpCount_e::k2Reverse, PdNUpCount_e::k4,
+            PdNUpCount_e::k4Reverse, PdNUpCount_e::k6, PdNUpCount_e::k6Reverse, PdNUpCount_e::k8,
+            PdNUpCount_e::k8Reverse, PdNUpCount_e::k9, PdNUpCount_e::k9Reverse, PdNUpCount_e::k16,
+            PdNUpCount_e::k16Reverse>;
 constexpr PdUiCondition_t kNoStaple = &PdUiIs<DtStaple, PdStaple_e::kNone>;
 constexpr PdUiCondition_t kMultiFold =
     &PdUiIs<DtFold, PdFold_e::kMultiLetterFold, PdFold_e::kMultiCenterFold>;
@@ -52,9 +57,11 @@ constexpr PdUiCondition_t kPiBackCoverOff = &PdUiIs<DtPIBackCoverTray, PdPIBackC
 constexpr PdUiCondition_t kPortrait = &PdUiIs<DtOrientation, PdOrientation_e::kPort>;
 constexpr PdUiCondition_t kLandscape = &PdUiIs<DtOrientation, PdOrientation_e::kLand>;
 constexpr PdUiCondition_t kBookletNUpSideways =
-    &PdUiIs<DtNUpCount, N::k2, N::k2Reverse, N::k6, N::k6Reverse, N::k8, N::k8Reverse>;
+    &PdUiIs<DtNUpCount, PdNUpCount_e::k2, PdNUpCount_e::k2Reverse, PdNUpCount_e::k6,
+            PdNUpCount_e::k6Reverse, PdNUpCount_e::k8, PdNUpCount_e::k8Reverse>;
 constexpr PdUiCondition_t kBookletNUpUpright =
-    &PdUiIs<DtNUpCount, N::k1, N::k4, N::k4Reverse, N::k9, N::k9Reverse, N::k16, N::k16Reverse>;
+    &PdUiIs<DtNUpCount, PdNUpCount_e::k1, PdNUpCount_e::k4, PdNUpCount_e::k4Reverse,
+            PdNUpCount_e::k9, PdNUpCount_e::k9Reverse, PdNUpCount_e::k16, PdNUpCount_e::k16Reverse>;
 constexpr PdUiCondition_t kSidesUpright = &PdUiAny<kAdh, &PdUiAll<sc_booklet, kBookletNUpUpright>>;
 constexpr PdUiCondition_t kSidesSideways = &PdUiAll<sc_booklet, kBookletNUpSideways>;
 // Top binding goes with a portrait upright page or a landscape sideways one.
@@ -63,20 +70,17 @@ constexpr PdUiCondition_t kTopBindingOff =
 constexpr PdUiCondition_t kSideBindingOff =
     &PdUiAny<&PdUiAll<kSidesUpright, kLandscape>, &PdUiAll<kSidesSideways, kPortrait>>;
 
-using F = PdFold_e;
-using B = PdBinding_e;
-
 constexpr PdUiRule kLayoutRules[] = {
     // Settings and values the imposition disables.
     PdUiDisableIf<DtGutter>(sc_gutter),
     PdUiDisableIf<DtCutMarkScope>(kNoLayout),
-    PdUiDisableValueIf<DtFold>(F::kZFold, kAdhOrBooklet),
-    PdUiDisableValueIf<DtFold>(F::kLetterFold, kAdhOrBooklet),
-    PdUiDisableValueIf<DtFold>(F::kZigZag, kAdhOrBooklet),
-    PdUiDisableValueIf<DtFold>(F::kDoubleParallel, kAdhOrBooklet),
-    PdUiDisableValueIf<DtFold>(F::kGateFold, kAdhOrBooklet),
-    PdUiDisableValueIf<DtFold>(F::kMultiLetterFold, kAdhOrBooklet),
-    PdUiDisableValueIf<DtFold>(F::kMultiCenterFold, kAdh),
+    PdUiDisableValueIf<DtFold>(PdFold_e::kZFold, kAdhOrBooklet),
+    PdUiDisableValueIf<DtFold>(PdFold_e::kLetterFold, kAdhOrBooklet),
+    PdUiDisableValueIf<DtFold>(PdFold_e::kZigZag, kAdhOrBooklet),
+    PdUiDisableValueIf<DtFold>(PdFold_e::kDoubleParallel, kAdhOrBooklet),
+    PdUiDisableValueIf<DtFold>(PdFold_e::kGateFold, kAdhOrBooklet),
+    PdUiDisableValueIf<DtFold>(PdFold_e::kMultiLetterFold, kAdhOrBooklet),
+    PdUiDisableValueIf<DtFold>(PdFold_e::kMultiCenterFold, kAdh),
     PdUiDisableIf<DtFoldDirection>(kAdhOrBooklet),
     PdUiDisableIf<DtStaple>(kAdhOrBooklet),
     PdUiDisableIf<DtPunch>(kAdhOrBooklet),
@@ -124,7 +128,7 @@ constexpr PdUiRule kLayoutRules[] = {
         &PdUiAny<kNoStaple, &PdUiIs<DtDivideOutput, PdDivideOutput_e::kFalse>>),
     PdUiDisableIf<DtBookletSplittingPages>(
         &PdUiIs<DtBookletSplitting, PdBookletSplitting_e::kFalse>),
-    PdUiDisableIf<DtFoldDirection>(&PdUiIs<DtFold, F::kNone, F::kZFold>),
+    PdUiDisableIf<DtFoldDirection>(&PdUiIs<DtFold, PdFold_e::kNone, PdFold_e::kZFold>),
     PdUiDisableIf<DtCutMarkDuplex>(&PdUiIs<DtDuplex, PdDuplex_e::kFalse>),
     PdUiDisableIf<DtFaceUp>(&PdUiIs<DtThirdPartyFinisherMode, PdThirdPartyFinisherMode_e::kTrue>),
     PdUiDisableIf<DtNTo1>(&PdUiIs<DtThirdPartyFinisherMode, PdThirdPartyFinisherMode_e::kTrue>),
@@ -194,20 +198,22 @@ constexpr PdUiRule kLayoutRules[] = {
                                          &PdUiIs<DtDuplex, PdDuplex_e::kFalse>),
 
     // Values hidden.
-    PdUiHideValueIf<DtLayout>(L::k2RepeatReverseTop, kPortrait),
-    PdUiHideValueIf<DtLayout>(L::k2RepeatReverseBottom, kPortrait),
-    PdUiHideValueIf<DtLayout>(L::k2RepeatReverseLeft, kLandscape),
-    PdUiHideValueIf<DtLayout>(L::k2RepeatReverseRight, kLandscape),
-    PdUiHideValueIf<DtStaple>(PdStaple_e::k1StapleLeft, &PdUiIs<DtBinding, B::kLeft, B::kRight>),
-    PdUiHideValueIf<DtStaple>(PdStaple_e::k1StapleRight, &PdUiIs<DtBinding, B::kLeft, B::kRight>),
-    PdUiHideValueIf<DtStaple>(PdStaple_e::k1Staple, &PdUiIs<DtBinding, B::kTop>),
+    PdUiHideValueIf<DtLayout>(PdLayout_e::k2RepeatReverseTop, kPortrait),
+    PdUiHideValueIf<DtLayout>(PdLayout_e::k2RepeatReverseBottom, kPortrait),
+    PdUiHideValueIf<DtLayout>(PdLayout_e::k2RepeatReverseLeft, kLandscape),
+    PdUiHideValueIf<DtLayout>(PdLayout_e::k2RepeatReverseRight, kLandscape),
+    PdUiHideValueIf<DtStaple>(PdStaple_e::k1StapleLeft,
+                              &PdUiIs<DtBinding, PdBinding_e::kLeft, PdBinding_e::kRight>),
+    PdUiHideValueIf<DtStaple>(PdStaple_e::k1StapleRight,
+                              &PdUiIs<DtBinding, PdBinding_e::kLeft, PdBinding_e::kRight>),
+    PdUiHideValueIf<DtStaple>(PdStaple_e::k1Staple, &PdUiIs<DtBinding, PdBinding_e::kTop>),
 };
 
 // A plug-in host lays out the document itself: these rows are not evaluated in plug-in mode.
 constexpr PdUiRule kBindingRules[] = {
-    PdUiDisableValueIf<DtBinding>(B::kLeft, kSideBindingOff),
-    PdUiDisableValueIf<DtBinding>(B::kRight, kSideBindingOff),
-    PdUiDisableValueIf<DtBinding>(B::kTop, kTopBindingOff),
+    PdUiDisableValueIf<DtBinding>(PdBinding_e::kLeft, kSideBindingOff),
+    PdUiDisableValueIf<DtBinding>(PdBinding_e::kRight, kSideBindingOff),
+    PdUiDisableValueIf<DtBinding>(PdBinding_e::kTop, kTopBindingOff),
 };
 
 }  // namespace

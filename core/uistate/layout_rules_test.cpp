@@ -125,12 +125,11 @@ struct LayoutRulesCase {
 
 // Each rule of the other tables, once with its condition true and once false.
 std::vector<LayoutRulesCase> const& OtherCases() {
-    using L = PdLayout_e;
     auto const disable = PdUiRuleForm_e::Disable;
     auto const hide = PdUiRuleForm_e::Hide;
     auto const gutterQuality = [](unsigned quality) {
         return LayoutRulesBoth(
-            LayoutRulesIs<DtLayout>(L::k2in1),
+            LayoutRulesIs<DtLayout>(PdLayout_e::k2in1),
             LayoutRulesIs<DtImposQuality>(PdValueOfNumber<DtImposQuality>(quality)));
     };
     static std::vector<LayoutRulesCase> const s_cases = {
@@ -138,7 +137,8 @@ std::vector<LayoutRulesCase> const& OtherCases() {
         {PdUiWhole<DtCreepInputUnit>(), disable, Booklet(1), Booklet(0)},
         {PdUiWhole<DtCreep>(), disable, Booklet(12), Booklet(0)},
         {PdUiWhole<DtBookletBlankInsertion>(), disable, Booklet(5), Booklet(0)},
-        {PdUiWhole<DtScaleToFit>(), disable, Booklet(3), LayoutRulesIs<DtLayout>(L::k2in1)},
+        {PdUiWhole<DtScaleToFit>(), disable, Booklet(3),
+         LayoutRulesIs<DtLayout>(PdLayout_e::k2in1)},
         {PdUiWhole<DtZoom>(), disable, Booklet(3), Booklet(0)},
         {PdUiWhole<DtChapterPages>(), disable,
          LayoutRulesIs<DtChapterMode>(PdChapterMode_e::kFalse),
@@ -155,9 +155,9 @@ std::vector<LayoutRulesCase> const& OtherCases() {
          LayoutRulesBoth(LayoutRulesIs<DtStaple>(PdStaple_e::k2Staples),
                          LayoutRulesIs<DtDivideOutput>(PdDivideOutput_e::kTrue))},
         {PdUiWhole<DtBookletSplittingPages>(), disable,
-         LayoutRulesBoth(LayoutRulesIs<DtLayout>(L::kBooklet),
+         LayoutRulesBoth(LayoutRulesIs<DtLayout>(PdLayout_e::kBooklet),
                          LayoutRulesIs<DtBookletSplitting>(PdBookletSplitting_e::kFalse)),
-         LayoutRulesBoth(LayoutRulesIs<DtLayout>(L::kBooklet),
+         LayoutRulesBoth(LayoutRulesIs<DtLayout>(PdLayout_e::kBooklet),
                          LayoutRulesIs<DtBookletSplitting>(PdBookletSplitting_e::kTrue))},
         {PdUiWhole<DtFoldDirection>(), disable, LayoutRulesIs<DtFold>(PdFold_e::kZFold),
          LayoutRulesIs<DtFold>(PdFold_e::kLetterFold)},
@@ -294,19 +294,20 @@ std::vector<LayoutRulesCase> const& OtherCases() {
          LayoutRulesIs<DtCrease>(PdCrease_e::k4Pieces)},
         {PdUiValue<DtImageShiftType>(PdImageShiftType_e::kSeparateFrontBack), disable,
          LayoutRulesIs<DtDuplex>(PdDuplex_e::kFalse), LayoutRulesIs<DtDuplex>(PdDuplex_e::kTrue)},
-        {PdUiValue<DtBinding>(PdBinding_e::kTop), disable, LayoutRulesIs<DtLayout>(L::kAdhBinding),
-         LayoutRulesBoth(LayoutRulesIs<DtLayout>(L::kAdhBinding),
+        {PdUiValue<DtBinding>(PdBinding_e::kTop), disable,
+         LayoutRulesIs<DtLayout>(PdLayout_e::kAdhBinding),
+         LayoutRulesBoth(LayoutRulesIs<DtLayout>(PdLayout_e::kAdhBinding),
                          LayoutRulesIs<DtOrientation>(PdOrientation_e::kLand))},
         {PdUiValue<DtBinding>(PdBinding_e::kLeft), disable,
-         LayoutRulesBoth(LayoutRulesIs<DtLayout>(L::kAdhBinding),
+         LayoutRulesBoth(LayoutRulesIs<DtLayout>(PdLayout_e::kAdhBinding),
                          LayoutRulesIs<DtOrientation>(PdOrientation_e::kLand)),
-         LayoutRulesIs<DtLayout>(L::kAdhBinding)},
+         LayoutRulesIs<DtLayout>(PdLayout_e::kAdhBinding)},
         {PdUiValue<DtBinding>(PdBinding_e::kRight), disable,
          LayoutRulesBoth(Booklet(2), LayoutRulesIs<DtOrientation>(PdOrientation_e::kPort)),
          LayoutRulesBoth(Booklet(2), LayoutRulesIs<DtOrientation>(PdOrientation_e::kLand))},
         {PdUiValue<DtBinding>(PdBinding_e::kTop), disable,
          LayoutRulesBoth(Booklet(9), LayoutRulesIs<DtOrientation>(PdOrientation_e::kPort)),
-         LayoutRulesBoth(LayoutRulesIs<DtLayout>(L::k2in1),
+         LayoutRulesBoth(LayoutRulesIs<DtLayout>(PdLayout_e::k2in1),
                          LayoutRulesIs<DtOrientation>(PdOrientation_e::kPort))},
         {PdUiValue<DtBinding>(PdBinding_e::kLeft), disable,
          LayoutRulesBoth(Booklet(0), LayoutRulesIs<DtOrientation>(PdOrientation_e::kLand)),

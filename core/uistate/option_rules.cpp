@@ -7,16 +7,12 @@
 
 namespace {
 
-using Stapler = PdStapler_e;
-using Stacker = PdStacker_e;
-using Sources = PdPaperSources_e;
-
-constexpr PdUiCondition_t kNoStapler = &PdUiIs<DtStapler, Stapler::kNone>;
+constexpr PdUiCondition_t kNoStapler = &PdUiIs<DtStapler, PdStapler_e::kNone>;
 // Staplers 1 and 2 have no saddle stitching of their own.
 constexpr PdUiCondition_t kStaplerWithoutSaddle =
-    &PdUiIs<DtStapler, Stapler::kNone, Stapler::kCV_FS10, Stapler::kCV_FS20>;
+    &PdUiIs<DtStapler, PdStapler_e::kNone, PdStapler_e::kCV_FS10, PdStapler_e::kCV_FS20>;
 constexpr PdUiCondition_t kStaplerFs10OrFs30 =
-    &PdUiIs<DtStapler, Stapler::kCV_FS10, Stapler::kCV_FS30>;
+    &PdUiIs<DtStapler, PdStapler_e::kCV_FS10, PdStapler_e::kCV_FS30>;
 constexpr PdUiCondition_t kNoMultiFolder = &PdUiIs<DtMultiFolder, PdMultiFolder_e::kNone>;
 constexpr PdUiCondition_t kNoSaddleStitcher = &PdUiIs<DtSaddleStitcher, PdSaddleStitcher_e::kNone>;
 constexpr PdUiCondition_t kNoSaddleUnit = &PdUiIs<DtSaddleUnit, PdSaddleUnit_e::kNone>;
@@ -30,7 +26,7 @@ constexpr PdUiCondition_t kNoBinder = &PdUiIs<DtBinder, PdBinder_e::kNone>;
 constexpr PdUiCondition_t kNoRingBinder = &PdUiIs<DtRingBinder, PdRingBinder_e::kNone>;
 constexpr PdUiCondition_t kNoMultiHolePunch = &PdUiIs<DtMultiHolePunch, PdMultiHolePunch_e::kNone>;
 constexpr PdUiCondition_t kNoPunchUnit = &PdUiIs<DtPunchUnit, PdPunchUnit_e::kNone>;
-constexpr PdUiCondition_t kNoStacker = &PdUiIs<DtStacker, Stacker::kNone>;
+constexpr PdUiCondition_t kNoStacker = &PdUiIs<DtStacker, PdStacker_e::kNone>;
 constexpr PdUiCondition_t kNoPostInsertion =
     &PdUiAll<kNoMultiFolder, &PdUiIs<DtPostInserter, PdPostInserter_e::kNone>>;
 constexpr PdUiCondition_t kNoThirdPartyFinisher =
@@ -38,7 +34,7 @@ constexpr PdUiCondition_t kNoThirdPartyFinisher =
 constexpr PdUiCondition_t kNoOutputBin =
     &PdUiAny<&PdUiAll<kNoStapler, kNoMultiFolder, kNoMultiHolePunch, kNoSaddleStitcher, kNoBinder,
                       kNoRingBinder, kNoStacker>,
-             &PdUiIs<DtStacker, Stacker::kCV_OT10>>;
+             &PdUiIs<DtStacker, PdStacker_e::kCV_OT10>>;
 constexpr PdUiCondition_t kNoPunching = &PdUiAll<kNoPunchUnit, kNoMultiFolder, kNoMultiHolePunch>;
 constexpr PdUiCondition_t kNoPunchUnitOrFolder = &PdUiAll<kNoPunchUnit, kNoMultiFolder>;
 // The installed punch kit does not punch the pattern.
@@ -48,16 +44,19 @@ bool KitLacks(PdUiRuleContext const& context) {
 }
 
 // The trays each paper-source model leaves out: tray 3, 4, 5 and the bypass tray.
-constexpr PdUiCondition_t kNoTray3 = &PdUiIs<DtPaperSources, Sources::kNone, Sources::kCV_MB10>;
+constexpr PdUiCondition_t kNoTray3 =
+    &PdUiIs<DtPaperSources, PdPaperSources_e::kNone, PdPaperSources_e::kCV_MB10>;
 constexpr PdUiCondition_t kNoTray4 =
-    &PdUiIs<DtPaperSources, Sources::kNone, Sources::kCV_LU10, Sources::kCV_LU20, Sources::kCV_MB10,
-            Sources::kCV_PF20_MB10, Sources::kCV_LU20_MB10>;
+    &PdUiIs<DtPaperSources, PdPaperSources_e::kNone, PdPaperSources_e::kCV_LU10,
+            PdPaperSources_e::kCV_LU20, PdPaperSources_e::kCV_MB10, PdPaperSources_e::kCV_PF20_MB10,
+            PdPaperSources_e::kCV_LU20_MB10>;
 constexpr PdUiCondition_t kNoTray5 =
-    &PdUiIs<DtPaperSources, Sources::kNone, Sources::kCV_PF10, Sources::kCV_LU10, Sources::kCV_LU20,
-            Sources::kCV_MB10, Sources::kCV_PF20_MB10, Sources::kCV_LU20_MB10>;
+    &PdUiIs<DtPaperSources, PdPaperSources_e::kNone, PdPaperSources_e::kCV_PF10,
+            PdPaperSources_e::kCV_LU10, PdPaperSources_e::kCV_LU20, PdPaperSources_e::kCV_MB10,
+            PdPaperSources_e::kCV_PF20_MB10, PdPaperSources_e::kCV_LU20_MB10>;
 constexpr PdUiCondition_t kNoBypass =
-    &PdUiIs<DtPaperSources, Sources::kNone, Sources::kCV_PF10, Sources::kCV_PF20, Sources::kCV_LU10,
-            Sources::kCV_LU20>;
+    &PdUiIs<DtPaperSources, PdPaperSources_e::kNone, PdPaperSources_e::kCV_PF10,
+            PdPaperSources_e::kCV_PF20, PdPaperSources_e::kCV_LU10, PdPaperSources_e::kCV_LU20>;
 
 constexpr PdUiCondition_t kTrayAbsent[] = {kNoTray3, kNoTray4, kNoTray5, kNoBypass};
 
@@ -150,12 +149,12 @@ constexpr PdUiRule kOptionRules[] = {
 
     // Media weights the paper sources and staplers cannot feed.
     PdUiHideValueIf<DtMediaWeightAuto>(PdMediaWeightAuto_e::kThick8,
-                                       &PdUiIs<DtPaperSources, Sources::kNone>),
+                                       &PdUiIs<DtPaperSources, PdPaperSources_e::kNone>),
     PdUiHideValueIf<DtMediaWeightAuto>(
         PdMediaWeightAuto_e::kThick9,
-        &PdUiIs<DtPaperSources, Sources::kNone, Sources::kCV_PF10, Sources::kCV_LU10,
-                Sources::kCV_LU20, Sources::kCV_MB10, Sources::kCV_PF20_MB10,
-                Sources::kCV_LU20_MB10>),
+        &PdUiIs<DtPaperSources, PdPaperSources_e::kNone, PdPaperSources_e::kCV_PF10,
+                PdPaperSources_e::kCV_LU10, PdPaperSources_e::kCV_LU20, PdPaperSources_e::kCV_MB10,
+                PdPaperSources_e::kCV_PF20_MB10, PdPaperSources_e::kCV_LU20_MB10>),
     PdUiHideValueIf<DtMediaWeightTray1>(PdMediaWeightTray1_e::kThick8, &PdUiAlways),
     PdUiHideValueIf<DtMediaWeightTray2>(PdMediaWeightTray2_e::kThick8, &PdUiAlways),
     PdUiHideValueIf<DtMediaWeightTray1>(PdMediaWeightTray1_e::kThick9, &PdUiAlways),
@@ -163,23 +162,25 @@ constexpr PdUiRule kOptionRules[] = {
     PdUiHideValueIf<DtMediaWeightPITray1>(PdMediaWeightPITray1_e::kThick9, &PdUiAlways),
     PdUiHideValueIf<DtMediaWeightPITray2>(PdMediaWeightPITray2_e::kThick9, &PdUiAlways),
     PdUiHideValueIf<DtMediaWeightTray3>(PdMediaWeightTray3_e::kThick8,
-                                        &PdUiIs<DtPaperSources, Sources::kCV_PF10>),
+                                        &PdUiIs<DtPaperSources, PdPaperSources_e::kCV_PF10>),
     PdUiHideValueIf<DtMediaWeightTray3>(
         PdMediaWeightTray3_e::kThick9,
-        &PdUiIs<DtPaperSources, Sources::kCV_PF10, Sources::kCV_LU10, Sources::kCV_LU20,
-                Sources::kCV_PF20_MB10, Sources::kCV_LU20_MB10>),
+        &PdUiIs<DtPaperSources, PdPaperSources_e::kCV_PF10, PdPaperSources_e::kCV_LU10,
+                PdPaperSources_e::kCV_LU20, PdPaperSources_e::kCV_PF20_MB10,
+                PdPaperSources_e::kCV_LU20_MB10>),
     PdUiHideValueIf<DtMediaWeightTray4>(PdMediaWeightTray4_e::kThick9,
-                                        &PdUiIs<DtPaperSources, Sources::kCV_PF10>),
+                                        &PdUiIs<DtPaperSources, PdPaperSources_e::kCV_PF10>),
     PdUiHideValueIf<DtMediaWeightMBT>(
         PdMediaWeightMBT_e::kThick9,
-        &PdUiIs<DtPaperSources, Sources::kCV_MB10, Sources::kCV_PF20_MB10, Sources::kCV_LU20_MB10>),
+        &PdUiIs<DtPaperSources, PdPaperSources_e::kCV_MB10, PdPaperSources_e::kCV_PF20_MB10,
+                PdPaperSources_e::kCV_LU20_MB10>),
     PdUiHideValueIf<DtMediaWeightPITray1>(PdMediaWeightPITray1_e::kThick7, kStaplerFs10OrFs30),
     PdUiHideValueIf<DtMediaWeightPITray1>(PdMediaWeightPITray1_e::kThick8, kStaplerFs10OrFs30),
     PdUiHideValueIf<DtMediaWeightPITray2>(PdMediaWeightPITray2_e::kThick7, kStaplerFs10OrFs30),
     PdUiHideValueIf<DtMediaWeightPITray2>(PdMediaWeightPITray2_e::kThick8, kStaplerFs10OrFs30),
 
     // Stapling, punching, folding and stitching the units cannot do.
-    PdUiHideValueIf<DtStaple>(PdStaple_e::k2Staples, &PdUiIs<DtStapler, Stapler::kCV_FS20>),
+    PdUiHideValueIf<DtStaple>(PdStaple_e::k2Staples, &PdUiIs<DtStapler, PdStapler_e::kCV_FS20>),
     PdUiHideValueIf<DtStaple>(PdStaple_e::k2StaplesWide, kStaplerFs10OrFs30),
     PdUiHideValueIf<DtStaple>(PdStaple_e::k2StaplesNormal, kStaplerFs10OrFs30),
     PdUiHideValueIf<DtStaple>(PdStaple_e::k2StaplesNarrow, kStaplerFs10OrFs30),
@@ -205,25 +206,25 @@ constexpr PdUiRule kOptionRules[] = {
     PdUiHideValueIf<DtStitch>(PdStitch_e::k4Positions,
                               &PdUiAny<&PdUiIs<DtSaddleStitcher, PdSaddleStitcher_e::kCV_SD10>,
                                        &PdUiIs<DtSaddleUnit, PdSaddleUnit_e::kCV_SU10>,
-                                       &PdUiIs<DtStapler, Stapler::kCV_FS30>>),
+                                       &PdUiIs<DtStapler, PdStapler_e::kCV_FS30>>),
 
     PdUiHideValueIf<DtPerfectBindTray>(PdPerfectBindTray_e::kPITray1, kNoMultiFolder),
     PdUiHideValueIf<DtPerfectBindTray>(PdPerfectBindTray_e::kPITray2, kNoMultiFolder),
 
     // Output bins of accessories that are not there.
     PdUiHideValueIf<DtOutputBin>(PdOutputBin_e::kStackerAuto,
-                                 &PdUiIs<DtStacker, Stacker::kNone, Stacker::kCV_LS10>),
+                                 &PdUiIs<DtStacker, PdStacker_e::kNone, PdStacker_e::kCV_LS10>),
     PdUiHideValueIf<DtOutputBin>(PdOutputBin_e::kStacker2Main,
-                                 &PdUiIs<DtStacker, Stacker::kNone, Stacker::kCV_LS10>),
+                                 &PdUiIs<DtStacker, PdStacker_e::kNone, PdStacker_e::kCV_LS10>),
     PdUiHideValueIf<DtOutputBin>(PdOutputBin_e::kStacker2Sub,
-                                 &PdUiIs<DtStacker, Stacker::kNone, Stacker::kCV_LS10>),
+                                 &PdUiIs<DtStacker, PdStacker_e::kNone, PdStacker_e::kCV_LS10>),
     PdUiHideValueIf<DtOutputBin>(PdOutputBin_e::kStacker1Main, kNoStacker),
     PdUiHideValueIf<DtOutputBin>(PdOutputBin_e::kStacker1Sub, kNoStacker),
     PdUiHideValueIf<DtOutputBin>(
         PdOutputBin_e::kMultiFoldMain,
         &PdUiAny<
-            kNoMultiFolder, &PdUiIs<DtStacker, Stacker::kCV_LS10, Stacker::kCV_LS20>,
-            &PdUiIs<DtStapler, Stapler::kCV_FS20>,
+            kNoMultiFolder, &PdUiIs<DtStacker, PdStacker_e::kCV_LS10, PdStacker_e::kCV_LS20>,
+            &PdUiIs<DtStapler, PdStapler_e::kCV_FS20>,
             &PdUiIs<DtSaddleStitcher, PdSaddleStitcher_e::kCV_SD10, PdSaddleStitcher_e::kCV_SD20>,
             &PdUiIs<DtBinder, PdBinder_e::kCV_PB10>,
             &PdUiIs<DtMultiHolePunch, PdMultiHolePunch_e::kCV_GP10>,

@@ -13,8 +13,6 @@
 
 namespace {
 
-using T = PdTargetPaperSize_e;
-
 // The state after the paper rules, or after the tray and feed rules.
 struct Evaluation {
     explicit Evaluation(PdCoreData const& record, PdUiStateParams params = {},
@@ -56,32 +54,34 @@ PdPaperProfileData Profile(unsigned short index, PdPageSize_e size, unsigned int
 
 TEST(PaperUiRules, TargetSizesTheInputTrayCannotTake) {
     PdPaperSizeCatalogueOverride const automatic(
-        PdPaperSizeConstraintAutoTray, {PdForbiddenSize(T::kA3), PdForbiddenSize(T::kB4, 1)});
+        PdPaperSizeConstraintAutoTray,
+        {PdForbiddenSize(PdTargetPaperSize_e::kA3), PdForbiddenSize(PdTargetPaperSize_e::kB4, 1)});
     PdPaperSizeCatalogueOverride const thick8(PdPaperSizeConstraintAutoTrayThick8,
-                                              {PdForbiddenSize(T::kA4)});
+                                              {PdForbiddenSize(PdTargetPaperSize_e::kA4)});
     PdCoreData const a4 = PdCoreDataBuilder()
                               .Set<DtPageSize>(PdPageSize_e::kA4)
                               .Set<DtInputSlot>(PdInputSlot_e::kAuto)
                               .Set<DtMediaWeightAuto>(PdMediaWeightAuto_e::kThick6)
                               .Build();
     Evaluation const normal(a4);
-    EXPECT_TRUE(normal.Disabled(PdUiValue<DtTargetPaperSize>(T::kA3)));
-    EXPECT_FALSE(normal.Disabled(PdUiValue<DtTargetPaperSize>(T::kB4)))
+    EXPECT_TRUE(normal.Disabled(PdUiValue<DtTargetPaperSize>(PdTargetPaperSize_e::kA3)));
+    EXPECT_FALSE(normal.Disabled(PdUiValue<DtTargetPaperSize>(PdTargetPaperSize_e::kB4)))
         << "one feed direction only";
-    EXPECT_FALSE(normal.Disabled(PdUiValue<DtTargetPaperSize>(T::kA4)));
-    EXPECT_FALSE(normal.Disabled(PdUiValue<DtTargetPaperSize>(T::kAuto)));
+    EXPECT_FALSE(normal.Disabled(PdUiValue<DtTargetPaperSize>(PdTargetPaperSize_e::kA4)));
+    EXPECT_FALSE(normal.Disabled(PdUiValue<DtTargetPaperSize>(PdTargetPaperSize_e::kAuto)));
 
     // Thick8 in the automatic tray takes its own list; the page's own size goes with "Auto".
     Evaluation const heavy(
         PdCoreDataBuilder(a4).Set<DtMediaWeightAuto>(PdMediaWeightAuto_e::kThick8).Build());
-    EXPECT_FALSE(heavy.Disabled(PdUiValue<DtTargetPaperSize>(T::kA3)));
-    EXPECT_TRUE(heavy.Disabled(PdUiValue<DtTargetPaperSize>(T::kA4)));
-    EXPECT_TRUE(heavy.Disabled(PdUiValue<DtTargetPaperSize>(T::kAuto)));
+    EXPECT_FALSE(heavy.Disabled(PdUiValue<DtTargetPaperSize>(PdTargetPaperSize_e::kA3)));
+    EXPECT_TRUE(heavy.Disabled(PdUiValue<DtTargetPaperSize>(PdTargetPaperSize_e::kA4)));
+    EXPECT_TRUE(heavy.Disabled(PdUiValue<DtTargetPaperSize>(PdTargetPaperSize_e::kAuto)));
 }
 
 TEST(PaperUiRules, PaperProfilesTheCoverTrayCannotFeed) {
-    PdPaperSizeCatalogueOverride const tray1(PdPaperSizeConstraintTray1,
-                                             {PdForbiddenSize(T::kA4), PdForbiddenSize(T::kA3, 2)});
+    PdPaperSizeCatalogueOverride const tray1(
+        PdPaperSizeConstraintTray1,
+        {PdForbiddenSize(PdTargetPaperSize_e::kA4), PdForbiddenSize(PdTargetPaperSize_e::kA3, 2)});
     PdPaperProfiles_t profiles;
     profiles.push_back(Profile(3, PdPageSize_e::kA4));
     profiles.push_back(Profile(4, PdPageSize_e::kA3, PdNumberOf(PdFeedDir_e::kShortEdge)));
@@ -106,7 +106,7 @@ TEST(PaperUiRules, PaperProfilesTheCoverTrayCannotFeed) {
 }
 
 TEST(PaperUiRules, AProfileIsUnavailableForItsOwnFeedDirection) {
-    std::vector<PdPaperSizeConstraint> const list = {PdForbiddenSize(T::kA4, 1)};
+    std::vector<PdPaperSizeConstraint> const list = {PdForbiddenSize(PdTargetPaperSize_e::kA4, 1)};
     EXPECT_TRUE(IsPaperProfileUnavailable(list, Profile(1, PdPageSize_e::kA4, 1)));
     EXPECT_FALSE(IsPaperProfileUnavailable(list, Profile(1, PdPageSize_e::kA4, 2)));
     EXPECT_FALSE(IsPaperProfileUnavailable(list, Profile(1, PdPageSize_e::kA3, 1)));
@@ -127,7 +127,8 @@ TEST(PaperUiRules, FullBleedAndPrintPosition) {
                                  .Set<DtNUpCount>(PdNUpCount_e::k2)
                                  .Build());
     EXPECT_TRUE(booklet.Disabled(PdUiWhole<DtFullBleed>()));
-    Evaluation const onA3(PdCoreDataBuilder(a4).Set<DtTargetPaperSize>(T::kA3).Build());
+    Evaluation const onA3(
+        PdCoreDataBuilder(a4).Set<DtTargetPaperSize>(PdTargetPaperSize_e::kA3).Build());
     EXPECT_FALSE(onA3.Disabled(PdUiWhole<DtPrintPosition>()));
     Evaluation const plugIn(a4, PdUiStateParams{.bPlugInMode = true});
     EXPECT_FALSE(plugIn.Disabled(PdUiWhole<DtPrintPosition>()));
@@ -176,13 +177,14 @@ TEST(PaperUiRules, PaperProfileValueOfTheSizeSettings) {
         PdUiStateParams params;
         params.pPaperProfiles = &profiles;
         Evaluation const e(PdCoreDataBuilder().Build(), params);
-        EXPECT_EQ(e.Hidden(PdUiValue<DtTargetPaperSize>(T::kPaperProfile)), c.targetHidden)
+        EXPECT_EQ(e.Hidden(PdUiValue<DtTargetPaperSize>(PdTargetPaperSize_e::kPaperProfile)),
+                  c.targetHidden)
             << c.name;
         EXPECT_EQ(
             e.Hidden(PdUiValue<DtPerfectBindPaperSize>(PdPerfectBindPaperSize_e::kPaperProfile)),
             c.bindHidden)
             << c.name;
-        EXPECT_TRUE(e.Disabled(PdUiValue<DtTargetPaperSize>(T::kPaperProfile)))
+        EXPECT_TRUE(e.Disabled(PdUiValue<DtTargetPaperSize>(PdTargetPaperSize_e::kPaperProfile)))
             << "no main profile chosen";
     }
     Evaluation const chosen(
@@ -235,7 +237,7 @@ TEST(PaperUiRules, AProfilesPageKeepsItsFeedDirection) {
     params.pPaperProfiles = &profiles;
     Evaluation const e(
         PdCoreDataBuilder()
-            .Set<DtTargetPaperSize>(T::kPaperProfile)
+            .Set<DtTargetPaperSize>(PdTargetPaperSize_e::kPaperProfile)
             .Set<DtMainPaperProfileIndex>(PdValueOfNumber<DtMainPaperProfileIndex>(2))
             .Set<DtMainPaperProfileSize>(PdValueOfNumber<DtMainPaperProfileSize>(PdPageSize_e::kA4))
             .Set<DtMainPaperProfileFeedDir>(

@@ -12,7 +12,6 @@ wxIMPLEMENT_DYNAMIC_CLASS(PdCcPpsPaperSizeChoice, PdCcChoice);
 
 namespace {
 
-using Cover = PdPerfectBindPaperSize_e;
 // A size of the paper list: one past the cover's options, which the list's items follow.
 constexpr auto kCoverListSize = pd_enum_PerfectBindPaperSize::kOnePastTheOptions;
 constexpr unsigned long kPpsSameAsBody = 0;
@@ -25,7 +24,7 @@ DtPerfectBindPaperProfileIndex::ConstMember_t ProfileIndex(unsigned short index)
 // The cover's size in micrometres, the lengths of the size list's entries.
 PdRecordSizeSetting CoverRecordSize(PdCoreData const& record) {
     PdRecordSizeSetting size;
-    Cover const value = record.Member<DtPerfectBindPaperSize>().Enum();
+    PdPerfectBindPaperSize_e const value = record.Member<DtPerfectBindPaperSize>().Enum();
     size.value = PdNumberOf(value);
     size.customValue = PdNumberOf(kCoverListSize);
     size.fixedValue = value != kCoverListSize;
@@ -66,7 +65,8 @@ PdPaperProfileData const* CoverProfile(PrinterDriverApp& app, PdRecordSizeSettin
 // Sets what the item stands for, as one change of the given mode.
 void ApplyCoverItem(PdCcChoice const& choice, PrinterDriverApp& app, unsigned index,
                     PdSetMode_e mode) {
-    Cover const value = PdEnumOfNumber<Cover>(choice.GetItemValue(index));
+    PdPerfectBindPaperSize_e const value =
+        PdEnumOfNumber<PdPerfectBindPaperSize_e>(choice.GetItemValue(index));
     if (value == kCoverListSize) {
         PdPageSizeData const* const entry = PdGetSizeItemEntry(choice, index);
         if (entry == nullptr) return;
@@ -77,10 +77,10 @@ void ApplyCoverItem(PdCcChoice const& choice, PrinterDriverApp& app, unsigned in
         app.SetValuesWithUndo(mode, values);
         return;
     }
-    if (value > Cover::kPaperProfile) return;
+    if (value > PdPerfectBindPaperSize_e::kPaperProfile) return;
     app.SetValueWithUndo<DtPerfectBindPaperSize>(value, mode);
     PdCoreData const& record = app.GetCoreData();
-    if (value == Cover::kCustomSize) {
+    if (value == PdPerfectBindPaperSize_e::kCustomSize) {
         app.SetValueWithUndo<DtPerfectBindPaperProfileIndex>(
             PdPerfectBindPaperProfileIndex_e::kNone, FollowUpMode(mode));
         return;
@@ -97,8 +97,9 @@ PdSizeChoiceDescriptor const kCover{
     &gc_dfPerfectBindPaperSize,
     &PdRecordMembers<DtPerfectBindCustomPageSizeWidth, DtPerfectBindCustomPageSizeHeight>,
     CoverRecordSize,
-    PdNumberOf(Cover::kCustomSize),
-    PdNumberOf(Cover::kPaperProfile) - PdNumberOf(Cover::kCustomSize) + 1,
+    PdNumberOf(PdPerfectBindPaperSize_e::kCustomSize),
+    PdNumberOf(PdPerfectBindPaperSize_e::kPaperProfile) -
+        PdNumberOf(PdPerfectBindPaperSize_e::kCustomSize) + 1,
     [](PdPageSizeData const&) -> unsigned long { return PdNumberOf(kCoverListSize); },
     IsCoverSize,
     [](PdCcChoice const& choice, PrinterDriverApp& app, unsigned index) {
@@ -112,16 +113,17 @@ PdCcPerfectBindPaperSizeChoice::PdCcPerfectBindPaperSizeChoice() : PdCcBoundSize
 void PdCcPerfectBindPaperSizeChoice::ShowRecordSize(PrinterDriverApp& app) {
     RefreshSizes(app, false);
     PdRecordSizeSetting const cover = ReadRecordSize(app);
-    Cover const value = PdEnumOfNumber<Cover>(cover.value);
+    PdPerfectBindPaperSize_e const value = PdEnumOfNumber<PdPerfectBindPaperSize_e>(cover.value);
     int const selection = GetSelection();
     if (selection >= 0) {
         auto const at = static_cast<unsigned>(selection);
-        if (value <= Cover::kPaperProfile ? GetItemValue(at) == cover.value
-                                          : IsCover(PdGetSizeItemEntry(*this, at), cover))
+        if (value <= PdPerfectBindPaperSize_e::kPaperProfile
+                ? GetItemValue(at) == cover.value
+                : IsCover(PdGetSizeItemEntry(*this, at), cover))
             return;
     }
     int index = -1;
-    if (value <= Cover::kPaperProfile) {
+    if (value <= PdPerfectBindPaperSize_e::kPaperProfile) {
         index = FindIndexByValue(cover.value);
     } else {
         for (unsigned k = 0; k < GetItemCount() && index < 0; ++k)
@@ -158,12 +160,13 @@ void PdCcPerfectBindPaperSizeChoice::OnCoverProfileChange(PdUpdateFlags flags,
     PdSetMode_e const mode = FollowUpMode(PdRepairSetMode(*app));
     PdPaperProfileData const* const profile = app->GetPaperProfiles().find(index.Val());
     if (profile == nullptr) {
-        app->SetValueWithUndo<DtPerfectBindPaperSize>(Cover::kCustomSize, mode);
+        app->SetValueWithUndo<DtPerfectBindPaperSize>(PdPerfectBindPaperSize_e::kCustomSize, mode);
         return;
     }
     // Size and setting in one set: a cover size alone matches no item for a moment.
     PdPerfectBindSizeGroup_t const values(
-        Cover::kPaperProfile, PdEntryLength(profile->m_nWidth, gc_dfPerfectBindCustomPageSizeWidth),
+        PdPerfectBindPaperSize_e::kPaperProfile,
+        PdEntryLength(profile->m_nWidth, gc_dfPerfectBindCustomPageSizeWidth),
         PdEntryLength(profile->m_nHeight, gc_dfPerfectBindCustomPageSizeHeight), nullptr, nullptr,
         nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
     app->SetValuesWithUndo(mode, values);

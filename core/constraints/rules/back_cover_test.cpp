@@ -17,7 +17,8 @@ PD_RULE_TEST(BackCoverTrayRules, AChangeFromTheInputSlotDropsTheCover,
                                            {{PdNumberOf(gloss), 11, 14, 2}});
     PdRunCoverCases<DtBackCoverTray>(
         {{"tray 4 under glossy body paper: the automatic tray, or no cover",
-          {PdV<DtInputSlot>(PdInputSlot_e::kTray1), PdV<DtMediaTypeTray1>(gloss)},
+          {PdV<DtInputSlot>(PdInputSlot_e::kTray1),
+           PdV<DtMediaTypeTray1>(PdMediaTypeTray1_e::kGlossLaser)},
           PdBackCoverTray_e::kTray4,
           {PdV<DtInputSlot>(PdInputSlot_e::kAuto)},
           &PdGetCoreDataMember<DtInputSlot>(),

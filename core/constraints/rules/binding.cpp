@@ -12,45 +12,46 @@
 
 namespace {
 
-using Binding = PdBinding_e;
-using Staple = PdStaple_e;
-
-bool Is(PdCoreData const& core, PdConstrainedSetExParams const& params, Binding binding) {
+bool Is(PdCoreData const& core, PdConstrainedSetExParams const& params, PdBinding_e binding) {
     return PdRuleIs<DtBinding>(core, params, binding);
 }
 
-void StapleFollowsSide(PdCoreData& core, PdConstrainedSetExParams& params, Binding previous) {
+void StapleFollowsSide(PdCoreData& core, PdConstrainedSetExParams& params, PdBinding_e previous) {
     struct Row {
-        Binding binding;
-        Staple from;
+        PdBinding_e binding;
+        PdStaple_e from;
     };
-    constexpr Row sc_rows[] = {{Binding::kLeft, Staple::k1StapleLeft},
-                               {Binding::kRight, Staple::k1StapleRight},
-                               {Binding::kRight, Staple::k1StapleLeft},
-                               {Binding::kLeft, Staple::k1StapleRight}};
+    constexpr Row sc_rows[] = {{PdBinding_e::kLeft, PdStaple_e::k1StapleLeft},
+                               {PdBinding_e::kRight, PdStaple_e::k1StapleRight},
+                               {PdBinding_e::kRight, PdStaple_e::k1StapleLeft},
+                               {PdBinding_e::kLeft, PdStaple_e::k1StapleRight}};
     for (Row const& row : sc_rows) {
         if (Is(core, params, row.binding)) {
-            PdChangeRule<DtStaple>(core, params, row.from, Staple::k1Staple);
+            PdChangeRule<DtStaple>(core, params, row.from, PdStaple_e::k1Staple);
         }
     }
-    if (Is(core, params, Binding::kTop)) {
+    if (Is(core, params, PdBinding_e::kTop)) {
         PdChangeRule<DtStaple>(
-            core, params, Staple::k1Staple,
-            previous == Binding::kRight ? Staple::k1StapleRight : Staple::k1StapleLeft);
+            core, params, PdStaple_e::k1Staple,
+            previous == PdBinding_e::kRight ? PdStaple_e::k1StapleRight : PdStaple_e::k1StapleLeft);
     }
 }
 
 // While the staple is being set its rule runs again, nested, for the corner the side asks for.
 void StapleFollowsSideWhileStapling(PdCoreData& core, PdConstrainedSetExParams& params,
-                                    Binding previous) {
-    if (PdHolds<DtBinding>(core, Binding::kTop) && PdHolds<DtStaple>(core, Staple::k1Staple)) {
-        if (previous == Binding::kLeft) PdRuleSet<DtStaple>(core, params, Staple::k1StapleLeft);
-        if (previous == Binding::kRight) PdRuleSet<DtStaple>(core, params, Staple::k1StapleRight);
+                                    PdBinding_e previous) {
+    if (PdHolds<DtBinding>(core, PdBinding_e::kTop) &&
+        PdHolds<DtStaple>(core, PdStaple_e::k1Staple)) {
+        if (previous == PdBinding_e::kLeft)
+            PdRuleSet<DtStaple>(core, params, PdStaple_e::k1StapleLeft);
+        if (previous == PdBinding_e::kRight)
+            PdRuleSet<DtStaple>(core, params, PdStaple_e::k1StapleRight);
     }
-    if ((PdHolds<DtBinding>(core, Binding::kLeft) || PdHolds<DtBinding>(core, Binding::kRight)) &&
-        (PdHolds<DtStaple>(core, Staple::k1StapleRight) ||
-         PdHolds<DtStaple>(core, Staple::k1StapleLeft))) {
-        PdRuleSet<DtStaple>(core, params, Staple::k1Staple);
+    if ((PdHolds<DtBinding>(core, PdBinding_e::kLeft) ||
+         PdHolds<DtBinding>(core, PdBinding_e::kRight)) &&
+        (PdHolds<DtStaple>(core, PdStaple_e::k1StapleRight) ||
+         PdHolds<DtStaple>(core, PdStaple_e::k1StapleLeft))) {
+        PdRuleSet<DtStaple>(core, params, PdStaple_e::k1Staple);
     }
 }
 
@@ -63,7 +64,7 @@ constexpr PdNUpCount_e kTurningNUp[] = {PdNUpCount_e::k2,        PdNUpCount_e::k
                                         PdNUpCount_e::k6Reverse, PdNUpCount_e::k8Reverse};
 
 struct OrientationRow {
-    Binding binding;
+    PdBinding_e binding;
     PdLayout_e layout;
     std::span<PdNUpCount_e const> nUps;  // empty: any
     PdOrientation_e from;
@@ -74,15 +75,15 @@ constexpr PdOrientation_e sc_port = PdOrientation_e::kPort;
 constexpr PdOrientation_e sc_land = PdOrientation_e::kLand;
 
 constexpr OrientationRow kOrientationRows[] = {
-    {Binding::kTop, sc_booklet, kKeepingNUp, sc_port},
-    {Binding::kTop, sc_booklet, kTurningNUp, sc_land},
-    {Binding::kLeft, sc_booklet, kKeepingNUp, sc_land},
-    {Binding::kLeft, sc_booklet, kTurningNUp, sc_port},
-    {Binding::kRight, sc_booklet, kKeepingNUp, sc_land},
-    {Binding::kRight, sc_booklet, kTurningNUp, sc_port},
-    {Binding::kTop, PdLayout_e::kAdhBinding, {}, sc_port},
-    {Binding::kLeft, PdLayout_e::kAdhBinding, {}, sc_land},
-    {Binding::kRight, PdLayout_e::kAdhBinding, {}, sc_land},
+    {PdBinding_e::kTop, sc_booklet, kKeepingNUp, sc_port},
+    {PdBinding_e::kTop, sc_booklet, kTurningNUp, sc_land},
+    {PdBinding_e::kLeft, sc_booklet, kKeepingNUp, sc_land},
+    {PdBinding_e::kLeft, sc_booklet, kTurningNUp, sc_port},
+    {PdBinding_e::kRight, sc_booklet, kKeepingNUp, sc_land},
+    {PdBinding_e::kRight, sc_booklet, kTurningNUp, sc_port},
+    {PdBinding_e::kTop, PdLayout_e::kAdhBinding, {}, sc_port},
+    {PdBinding_e::kLeft, PdLayout_e::kAdhBinding, {}, sc_land},
+    {PdBinding_e::kRight, PdLayout_e::kAdhBinding, {}, sc_land},
 };
 
 void TurnOrientation(PdCoreData& core, PdConstrainedSetExParams& params, OrientationRow const& row,
@@ -104,8 +105,8 @@ void OrientationFollowsSide(PdCoreData& core, PdConstrainedSetExParams& params) 
 
 // The side before this change: on the panels' path the public set stored the new side before
 // this rule ran, so it is the side of the reference record.
-Binding PreviousSide(PdCoreData const& core, DtBinding::ConstMember_t value,
-                     PdConstrainedSetExParams const& params) {
+PdBinding_e PreviousSide(PdCoreData const& core, DtBinding::ConstMember_t value,
+                         PdConstrainedSetExParams const& params) {
     bool const bStoredByPublicSet = !params.IsTouchable<DtBinding>(core) &&
                                     core.Member<DtBinding>() == value &&
                                     params.m_pReferenceCoreData != nullptr;
@@ -113,7 +114,7 @@ Binding PreviousSide(PdCoreData const& core, DtBinding::ConstMember_t value,
     return source.Member<DtBinding>().Enum();
 }
 
-void BindingRules(PdCoreData& core, PdConstrainedSetExParams& params, Binding previous) {
+void BindingRules(PdCoreData& core, PdConstrainedSetExParams& params, PdBinding_e previous) {
     StapleFollowsSide(core, params, previous);
     if (!params.IsTouchable<DtStaple>(core)) StapleFollowsSideWhileStapling(core, params, previous);
     OrientationFollowsSide(core, params);
@@ -125,7 +126,7 @@ void BindingRules(PdCoreData& core, PdConstrainedSetExParams& params, Binding pr
 template <>
 void ConstrainedSetEx<DtBinding>(PdCoreData& core, DtBinding::ConstMember_t value,
                                  PdConstrainedSetExParams& params) {
-    Binding const previous = PreviousSide(core, value, params);
+    PdBinding_e const previous = PreviousSide(core, value, params);
     PdRuleFrame<DtBinding>(
         core, value, params, [&] { BindingRules(core, params, previous); },
         [&] { CheckPageSizeConstraints(core, params); });

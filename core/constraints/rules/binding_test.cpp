@@ -8,9 +8,6 @@
 
 namespace {
 
-using Binding = PdBinding_e;
-using Staple = PdStaple_e;
-
 class BindingRule : public ::testing::Test {
 protected:
     PdHoldOtherRuleBodies<DtBinding> const m_hold;
@@ -21,28 +18,28 @@ protected:
 TEST_F(BindingRule, ASingleStapleFollowsTheSide) {
     struct Case {
         char const* name;
-        Binding from, to;
-        Staple staple, stapleAfter;
+        PdBinding_e from, to;
+        PdStaple_e staple, stapleAfter;
     };
     Case const cases[] = {
-        {"left to top: left corner", Binding::kLeft, Binding::kTop, Staple::k1Staple,
-         Staple::k1StapleLeft},
-        {"right to top: right corner", Binding::kRight, Binding::kTop, Staple::k1Staple,
-         Staple::k1StapleRight},
-        {"top again: left corner", Binding::kTop, Binding::kTop, Staple::k1Staple,
-         Staple::k1StapleLeft},
-        {"top to left: left corner follows", Binding::kTop, Binding::kLeft, Staple::k1StapleLeft,
-         Staple::k1Staple},
-        {"top to right: right corner follows", Binding::kTop, Binding::kRight,
-         Staple::k1StapleRight, Staple::k1Staple},
-        {"left to right with the left corner", Binding::kLeft, Binding::kRight,
-         Staple::k1StapleLeft, Staple::k1Staple},
-        {"right to left with the right corner", Binding::kRight, Binding::kLeft,
-         Staple::k1StapleRight, Staple::k1Staple},
-        {"side binding keeps the following staple", Binding::kLeft, Binding::kRight,
-         Staple::k1Staple, Staple::k1Staple},
-        {"top keeps a corner", Binding::kLeft, Binding::kTop, Staple::k1StapleRight,
-         Staple::k1StapleRight},
+        {"left to top: left corner", PdBinding_e::kLeft, PdBinding_e::kTop, PdStaple_e::k1Staple,
+         PdStaple_e::k1StapleLeft},
+        {"right to top: right corner", PdBinding_e::kRight, PdBinding_e::kTop, PdStaple_e::k1Staple,
+         PdStaple_e::k1StapleRight},
+        {"top again: left corner", PdBinding_e::kTop, PdBinding_e::kTop, PdStaple_e::k1Staple,
+         PdStaple_e::k1StapleLeft},
+        {"top to left: left corner follows", PdBinding_e::kTop, PdBinding_e::kLeft,
+         PdStaple_e::k1StapleLeft, PdStaple_e::k1Staple},
+        {"top to right: right corner follows", PdBinding_e::kTop, PdBinding_e::kRight,
+         PdStaple_e::k1StapleRight, PdStaple_e::k1Staple},
+        {"left to right with the left corner", PdBinding_e::kLeft, PdBinding_e::kRight,
+         PdStaple_e::k1StapleLeft, PdStaple_e::k1Staple},
+        {"right to left with the right corner", PdBinding_e::kRight, PdBinding_e::kLeft,
+         PdStaple_e::k1StapleRight, PdStaple_e::k1Staple},
+        {"side binding keeps the following staple", PdBinding_e::kLeft, PdBinding_e::kRight,
+         PdStaple_e::k1Staple, PdStaple_e::k1Staple},
+        {"top keeps a corner", PdBinding_e::kLeft, PdBinding_e::kTop, PdStaple_e::k1StapleRight,
+         PdStaple_e::k1StapleRight},
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(c.name);
@@ -62,18 +59,20 @@ TEST_F(BindingRule, ASingleStapleFollowsTheSide) {
 TEST_F(BindingRule, WhileTheStapleIsBeingSetItsRuleRunsAgain) {
     struct Case {
         char const* name;
-        Binding from, to;
-        Staple staple, stapleAfter;
+        PdBinding_e from, to;
+        PdStaple_e staple, stapleAfter;
     };
     Case const cases[] = {
-        {"left to top", Binding::kLeft, Binding::kTop, Staple::k1Staple, Staple::k1StapleLeft},
-        {"right to top", Binding::kRight, Binding::kTop, Staple::k1Staple, Staple::k1StapleRight},
-        {"top again: the staple stays", Binding::kTop, Binding::kTop, Staple::k1Staple,
-         Staple::k1Staple},
-        {"top to left with the right corner", Binding::kTop, Binding::kLeft, Staple::k1StapleRight,
-         Staple::k1Staple},
-        {"top to right with the left corner", Binding::kTop, Binding::kRight, Staple::k1StapleLeft,
-         Staple::k1Staple},
+        {"left to top", PdBinding_e::kLeft, PdBinding_e::kTop, PdStaple_e::k1Staple,
+         PdStaple_e::k1StapleLeft},
+        {"right to top", PdBinding_e::kRight, PdBinding_e::kTop, PdStaple_e::k1Staple,
+         PdStaple_e::k1StapleRight},
+        {"top again: the staple stays", PdBinding_e::kTop, PdBinding_e::kTop, PdStaple_e::k1Staple,
+         PdStaple_e::k1Staple},
+        {"top to left with the right corner", PdBinding_e::kTop, PdBinding_e::kLeft,
+         PdStaple_e::k1StapleRight, PdStaple_e::k1Staple},
+        {"top to right with the left corner", PdBinding_e::kTop, PdBinding_e::kRight,
+         PdStaple_e::k1StapleLeft, PdStaple_e::k1Staple},
     };
     PdRuleRunInputs inputs;
     inputs.beingSet = {&PdGetCoreDataMember<DtStaple>()};
@@ -92,42 +91,41 @@ TEST_F(BindingRule, WhileTheStapleIsBeingSetItsRuleRunsAgain) {
 // Booklets and adhesive binding turn the sheet to suit the side, only while a plug-in call is
 // served.
 TEST_F(BindingRule, BoundLayoutsTurnTheSheetInPlugInMode) {
-    using Orientation = PdOrientation_e;
     struct Case {
         char const* name;
         bool bPlugIn;
-        Binding to;
+        PdBinding_e to;
         PdLayout_e layout;
         PdNUpCount_e nUp;
-        Orientation orientation, orientationAfter;
+        PdOrientation_e orientation, orientationAfter;
     };
     Case const cases[] = {
-        {"top booklet, 1-up, portrait", true, Binding::kTop, PdLayout_e::kBooklet, PdNUpCount_e::k1,
-         Orientation::kPort, Orientation::kLand},
-        {"top booklet, 16-up reverse, portrait", true, Binding::kTop, PdLayout_e::kBooklet,
-         PdNUpCount_e::k16Reverse, Orientation::kPort, Orientation::kLand},
-        {"top booklet, 2-up, landscape", true, Binding::kTop, PdLayout_e::kBooklet,
-         PdNUpCount_e::k2, Orientation::kLand, Orientation::kPort},
-        {"top booklet, 2-up, portrait stays", true, Binding::kTop, PdLayout_e::kBooklet,
-         PdNUpCount_e::k2, Orientation::kPort, Orientation::kPort},
-        {"left booklet, 2-up, portrait", true, Binding::kLeft, PdLayout_e::kBooklet,
-         PdNUpCount_e::k2, Orientation::kPort, Orientation::kLand},
-        {"left booklet, 4-up, landscape", true, Binding::kLeft, PdLayout_e::kBooklet,
-         PdNUpCount_e::k4, Orientation::kLand, Orientation::kPort},
-        {"right booklet, 8-up reverse, portrait", true, Binding::kRight, PdLayout_e::kBooklet,
-         PdNUpCount_e::k8Reverse, Orientation::kPort, Orientation::kLand},
-        {"right booklet, 9-up, landscape", true, Binding::kRight, PdLayout_e::kBooklet,
-         PdNUpCount_e::k9, Orientation::kLand, Orientation::kPort},
-        {"top adhesive binding, any N-up, portrait", true, Binding::kTop, PdLayout_e::kAdhBinding,
-         PdNUpCount_e::k6, Orientation::kPort, Orientation::kLand},
-        {"left adhesive binding, landscape", true, Binding::kLeft, PdLayout_e::kAdhBinding,
-         PdNUpCount_e::k1, Orientation::kLand, Orientation::kPort},
-        {"right adhesive binding, landscape", true, Binding::kRight, PdLayout_e::kAdhBinding,
-         PdNUpCount_e::k1, Orientation::kLand, Orientation::kPort},
-        {"outside plug-in mode nothing turns", false, Binding::kTop, PdLayout_e::kBooklet,
-         PdNUpCount_e::k1, Orientation::kPort, Orientation::kPort},
-        {"2in1 never turns", true, Binding::kTop, PdLayout_e::k2in1, PdNUpCount_e::k1,
-         Orientation::kPort, Orientation::kPort},
+        {"top booklet, 1-up, portrait", true, PdBinding_e::kTop, PdLayout_e::kBooklet,
+         PdNUpCount_e::k1, PdOrientation_e::kPort, PdOrientation_e::kLand},
+        {"top booklet, 16-up reverse, portrait", true, PdBinding_e::kTop, PdLayout_e::kBooklet,
+         PdNUpCount_e::k16Reverse, PdOrientation_e::kPort, PdOrientation_e::kLand},
+        {"top booklet, 2-up, landscape", true, PdBinding_e::kTop, PdLayout_e::kBooklet,
+         PdNUpCount_e::k2, PdOrientation_e::kLand, PdOrientation_e::kPort},
+        {"top booklet, 2-up, portrait stays", true, PdBinding_e::kTop, PdLayout_e::kBooklet,
+         PdNUpCount_e::k2, PdOrientation_e::kPort, PdOrientation_e::kPort},
+        {"left booklet, 2-up, portrait", true, PdBinding_e::kLeft, PdLayout_e::kBooklet,
+         PdNUpCount_e::k2, PdOrientation_e::kPort, PdOrientation_e::kLand},
+        {"left booklet, 4-up, landscape", true, PdBinding_e::kLeft, PdLayout_e::kBooklet,
+         PdNUpCount_e::k4, PdOrientation_e::kLand, PdOrientation_e::kPort},
+        {"right booklet, 8-up reverse, portrait", true, PdBinding_e::kRight, PdLayout_e::kBooklet,
+         PdNUpCount_e::k8Reverse, PdOrientation_e::kPort, PdOrientation_e::kLand},
+        {"right booklet, 9-up, landscape", true, PdBinding_e::kRight, PdLayout_e::kBooklet,
+         PdNUpCount_e::k9, PdOrientation_e::kLand, PdOrientation_e::kPort},
+        {"top adhesive binding, any N-up, portrait", true, PdBinding_e::kTop,
+         PdLayout_e::kAdhBinding, PdNUpCount_e::k6, PdOrientation_e::kPort, PdOrientation_e::kLand},
+        {"left adhesive binding, landscape", true, PdBinding_e::kLeft, PdLayout_e::kAdhBinding,
+         PdNUpCount_e::k1, PdOrientation_e::kLand, PdOrientation_e::kPort},
+        {"right adhesive binding, landscape", true, PdBinding_e::kRight, PdLayout_e::kAdhBinding,
+         PdNUpCount_e::k1, PdOrientation_e::kLand, PdOrientation_e::kPort},
+        {"outside plug-in mode nothing turns", false, PdBinding_e::kTop, PdLayout_e::kBooklet,
+         PdNUpCount_e::k1, PdOrientation_e::kPort, PdOrientation_e::kPort},
+        {"2in1 never turns", true, PdBinding_e::kTop, PdLayout_e::k2in1, PdNUpCount_e::k1,
+         PdOrientation_e::kPort, PdOrientation_e::kPort},
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(c.name);
@@ -155,7 +153,7 @@ TEST_F(BindingRule, OrientationBeingSetStays) {
     inputs.beingSet = {&PdGetCoreDataMember<DtOrientation>()};
     PdCoreData const start = PdA4Job().Set<DtLayout>(PdLayout_e::kBooklet).Build();
     for (PdRulePath const path : kRulePaths) {
-        PdCoreData const after = PdRunOnPath<DtBinding>(path, start, Binding::kTop, inputs);
+        PdCoreData const after = PdRunOnPath<DtBinding>(path, start, PdBinding_e::kTop, inputs);
         EXPECT_EQ(after.Member<DtOrientation>().Enum(), PdOrientation_e::kPort);
     }
 }
@@ -165,27 +163,28 @@ TEST_F(BindingRule, OrientationBeingSetStays) {
 TEST_F(BindingRule, AContradictingFeedDirectionGoesBackToAutomatic) {
     struct Case {
         char const* name;
-        Staple staple;
+        PdStaple_e staple;
         PdOrientation_e orientation;
-        Binding to;
+        PdBinding_e to;
         PdFeedDir_e feed, feedAfter;
         unsigned int profile;
     };
     Case const cases[] = {
-        {"two staples, portrait, top, long edge", Staple::k2Staples, PdOrientation_e::kPort,
-         Binding::kTop, PdFeedDir_e::kLongEdge, PdFeedDir_e::kAuto, 0},
-        {"two staples, portrait, left, short edge", Staple::k2Staples, PdOrientation_e::kPort,
-         Binding::kLeft, PdFeedDir_e::kShortEdge, PdFeedDir_e::kAuto, 0},
-        {"two staples, landscape, right, long edge", Staple::k2Staples, PdOrientation_e::kLand,
-         Binding::kRight, PdFeedDir_e::kLongEdge, PdFeedDir_e::kAuto, 0},
-        {"two staples, landscape, top, short edge", Staple::k2Staples, PdOrientation_e::kLand,
-         Binding::kTop, PdFeedDir_e::kShortEdge, PdFeedDir_e::kAuto, 0},
-        {"two staples, portrait, top, short edge suits", Staple::k2Staples, PdOrientation_e::kPort,
-         Binding::kTop, PdFeedDir_e::kShortEdge, PdFeedDir_e::kShortEdge, 0},
-        {"no finishing that needs a side", Staple::kNone, PdOrientation_e::kPort, Binding::kTop,
-         PdFeedDir_e::kLongEdge, PdFeedDir_e::kLongEdge, 0},
-        {"main paper profile chosen", Staple::k2Staples, PdOrientation_e::kPort, Binding::kTop,
-         PdFeedDir_e::kLongEdge, PdFeedDir_e::kLongEdge, 1},
+        {"two staples, portrait, top, long edge", PdStaple_e::k2Staples, PdOrientation_e::kPort,
+         PdBinding_e::kTop, PdFeedDir_e::kLongEdge, PdFeedDir_e::kAuto, 0},
+        {"two staples, portrait, left, short edge", PdStaple_e::k2Staples, PdOrientation_e::kPort,
+         PdBinding_e::kLeft, PdFeedDir_e::kShortEdge, PdFeedDir_e::kAuto, 0},
+        {"two staples, landscape, right, long edge", PdStaple_e::k2Staples, PdOrientation_e::kLand,
+         PdBinding_e::kRight, PdFeedDir_e::kLongEdge, PdFeedDir_e::kAuto, 0},
+        {"two staples, landscape, top, short edge", PdStaple_e::k2Staples, PdOrientation_e::kLand,
+         PdBinding_e::kTop, PdFeedDir_e::kShortEdge, PdFeedDir_e::kAuto, 0},
+        {"two staples, portrait, top, short edge suits", PdStaple_e::k2Staples,
+         PdOrientation_e::kPort, PdBinding_e::kTop, PdFeedDir_e::kShortEdge,
+         PdFeedDir_e::kShortEdge, 0},
+        {"no finishing that needs a side", PdStaple_e::kNone, PdOrientation_e::kPort,
+         PdBinding_e::kTop, PdFeedDir_e::kLongEdge, PdFeedDir_e::kLongEdge, 0},
+        {"main paper profile chosen", PdStaple_e::k2Staples, PdOrientation_e::kPort,
+         PdBinding_e::kTop, PdFeedDir_e::kLongEdge, PdFeedDir_e::kLongEdge, 1},
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(c.name);

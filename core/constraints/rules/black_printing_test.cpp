@@ -6,33 +6,30 @@
 
 namespace {
 
-using Black = PdPureBlack_e;
-using BlackPrintingOverprint = PdBlackOverprint_e;
-
 PD_RULE_TEST(BlackPrintingRules, PureBlack, PdHoldOtherRuleBodies<DtPureBlack>) {
     struct Case {
         char const* name;
-        Black value;
+        PdPureBlack_e value;
         bool bResets;
         PdValues before, after;
     };
     Case const cases[] = {
         {"text needs colour work and keeps the overprint",
-         Black::kText,
+         PdPureBlack_e::kText,
          true,
-         {PdV<DtBlackOverprint>(BlackPrintingOverprint::kTrue)},
+         {PdV<DtBlackOverprint>(PdBlackOverprint_e::kTrue)},
          {}},
         {"text and graphics likewise",
-         Black::kTextGraphics,
+         PdPureBlack_e::kTextGraphics,
          true,
-         {PdV<DtBlackOverprint>(BlackPrintingOverprint::kTrue)},
+         {PdV<DtBlackOverprint>(PdBlackOverprint_e::kTrue)},
          {}},
         {"off drops the overprint, nothing else",
-         Black::kOff,
+         PdPureBlack_e::kOff,
          false,
-         {PdV<DtBlackOverprint>(BlackPrintingOverprint::kTrue)},
-         {PdV<DtBlackOverprint>(BlackPrintingOverprint::kFalse)}},
-        {"off without overprint", Black::kOff, false, {}, {}},
+         {PdV<DtBlackOverprint>(PdBlackOverprint_e::kTrue)},
+         {PdV<DtBlackOverprint>(PdBlackOverprint_e::kFalse)}},
+        {"off without overprint", PdPureBlack_e::kOff, false, {}, {}},
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(c.name);
@@ -43,25 +40,25 @@ PD_RULE_TEST(BlackPrintingRules, PureBlack, PdHoldOtherRuleBodies<DtPureBlack>) 
 PD_RULE_TEST(BlackPrintingRules, BlackOverprint, PdHoldOtherRuleBodies<DtBlackOverprint>) {
     struct Case {
         char const* name;
-        BlackPrintingOverprint value;
+        PdBlackOverprint_e value;
         bool bResets;
         PdValues before, after;
     };
     Case const cases[] = {
         {"on brings pure black for text and graphics",
-         BlackPrintingOverprint::kTrue,
+         PdBlackOverprint_e::kTrue,
          true,
-         {PdV<DtPureBlack>(Black::kOff)},
-         {PdV<DtPureBlack>(Black::kTextGraphics)}},
+         {PdV<DtPureBlack>(PdPureBlack_e::kOff)},
+         {PdV<DtPureBlack>(PdPureBlack_e::kTextGraphics)}},
         {"on keeps pure black for text",
-         BlackPrintingOverprint::kTrue,
+         PdBlackOverprint_e::kTrue,
          true,
-         {PdV<DtPureBlack>(Black::kText)},
+         {PdV<DtPureBlack>(PdPureBlack_e::kText)},
          {}},
         {"off asks for nothing",
-         BlackPrintingOverprint::kFalse,
+         PdBlackOverprint_e::kFalse,
          false,
-         {PdV<DtPureBlack>(Black::kOff)},
+         {PdV<DtPureBlack>(PdPureBlack_e::kOff)},
          {}},
     };
     for (Case const& c : cases) {
@@ -74,14 +71,13 @@ PD_RULE_TEST(BlackPrintingRules, BlackOverprint, PdHoldOtherRuleBodies<DtBlackOv
 using BothHeld = PdHoldOtherRuleBodies<DtPureBlack, DtBlackOverprint>;
 
 PD_RULE_TEST(BlackPrintingRules, OverprintAndPureBlackFollowEachOther, BothHeld) {
-    PdCoreData const start = PdPlainColourJob().Set<DtPureBlack>(Black::kOff).Build();
+    PdCoreData const start = PdPlainColourJob().Set<DtPureBlack>(PdPureBlack_e::kOff).Build();
     for (PdRulePath const path : kRulePaths) {
-        PdCoreData const on =
-            PdRunOnPath<DtBlackOverprint>(path, start, BlackPrintingOverprint::kTrue);
-        EXPECT_TRUE(PdHolds<DtPureBlack>(on, Black::kTextGraphics));
-        EXPECT_TRUE(PdHolds<DtBlackOverprint>(on, BlackPrintingOverprint::kTrue));
-        PdCoreData const off = PdRunOnPath<DtPureBlack>(path, on, Black::kOff);
-        EXPECT_TRUE(PdHolds<DtBlackOverprint>(off, BlackPrintingOverprint::kFalse));
+        PdCoreData const on = PdRunOnPath<DtBlackOverprint>(path, start, PdBlackOverprint_e::kTrue);
+        EXPECT_TRUE(PdHolds<DtPureBlack>(on, PdPureBlack_e::kTextGraphics));
+        EXPECT_TRUE(PdHolds<DtBlackOverprint>(on, PdBlackOverprint_e::kTrue));
+        PdCoreData const off = PdRunOnPath<DtPureBlack>(path, on, PdPureBlack_e::kOff);
+        EXPECT_TRUE(PdHolds<DtBlackOverprint>(off, PdBlackOverprint_e::kFalse));
     }
 }
 

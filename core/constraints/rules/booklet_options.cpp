@@ -7,12 +7,9 @@
 
 namespace {
 
-namespace layout = pd_enum_Layout;
-namespace nup = pd_enum_NUpCount;
-
 constexpr PdSwitchOffRow kBlankInsertionRows[] = {
-    {PdChangeRuleOf<DtLayout>, kLayoutsButBooklet, layout::kBooklet},
-    {PdChangeRuleOf<DtNUpCount>, kUpsInOrder, nup::k1},
+    {PdChangeRuleOf<DtLayout>, kLayoutsButBooklet, PdLayout_e::kBooklet},
+    {PdChangeRuleOf<DtNUpCount>, kUpsInOrder, PdNUpCount_e::k1},
     {PdChangeRuleOf<DtMixedSize>, {PdMixedSize_e::kTrue}, PdMixedSize_e::kFalse},
     {PdChangeRuleOf<DtBookletSplitting>,
      {PdBookletSplitting_e::kTrue},
@@ -22,12 +19,12 @@ constexpr PdSwitchOffRow kBlankInsertionRows[] = {
 // The 2Repeat layout is tested before the 4-in-1 layouts here.
 constexpr PdSwitchOffRow kSplittingRows[] = {
     {PdChangeRuleOf<DtLayout>,
-     {layout::kNone, layout::kAdhBinding, layout::k2in1, layout::k2Repeat, layout::k4in1Horizontal,
-      layout::k4in1Vertical, layout::k2RepeatReverseLeft, layout::k2RepeatReverseRight,
-      layout::k2RepeatReverseTop, layout::k2RepeatReverseBottom, layout::k4Repeat,
-      layout::k8Repeat},
-     layout::kBooklet},
-    {PdChangeRuleOf<DtNUpCount>, kUpsForwardFirst, nup::k1},
+     {PdLayout_e::kNone, PdLayout_e::kAdhBinding, PdLayout_e::k2in1, PdLayout_e::k2Repeat,
+      PdLayout_e::k4in1Horizontal, PdLayout_e::k4in1Vertical, PdLayout_e::k2RepeatReverseLeft,
+      PdLayout_e::k2RepeatReverseRight, PdLayout_e::k2RepeatReverseTop,
+      PdLayout_e::k2RepeatReverseBottom, PdLayout_e::k4Repeat, PdLayout_e::k8Repeat},
+     PdLayout_e::kBooklet},
+    {PdChangeRuleOf<DtNUpCount>, kUpsForwardFirst, PdNUpCount_e::k1},
     {PdChangeRuleOf<DtMixedSize>, {PdMixedSize_e::kTrue}, PdMixedSize_e::kFalse},
     {PdChangeRuleOf<DtBookletBlankInsertion>,
      {PdBookletBlankInsertion_e::kTrue},
@@ -43,12 +40,12 @@ constexpr auto kCustomTarget = kCustomTargetPaperSize;
 // A book spread may also be bound with adhesive, and its sheets take the page's own size.
 constexpr PdSwitchOffRow kMixedSizeLayoutRows[] = {
     {PdChangeRuleOf<DtLayout>,
-     {layout::kNone, layout::k2in1, layout::k4in1Horizontal, layout::k4in1Vertical,
-      layout::k2Repeat, layout::k2RepeatReverseLeft, layout::k2RepeatReverseRight,
-      layout::k2RepeatReverseTop, layout::k2RepeatReverseBottom, layout::k4Repeat,
-      layout::k8Repeat},
-     layout::kBooklet},
-    {PdChangeRuleOf<DtNUpCount>, kUpsInOrder, nup::k1},
+     {PdLayout_e::kNone, PdLayout_e::k2in1, PdLayout_e::k4in1Horizontal, PdLayout_e::k4in1Vertical,
+      PdLayout_e::k2Repeat, PdLayout_e::k2RepeatReverseLeft, PdLayout_e::k2RepeatReverseRight,
+      PdLayout_e::k2RepeatReverseTop, PdLayout_e::k2RepeatReverseBottom, PdLayout_e::k4Repeat,
+      PdLayout_e::k8Repeat},
+     PdLayout_e::kBooklet},
+    {PdChangeRuleOf<DtNUpCount>, kUpsInOrder, PdNUpCount_e::k1},
 };
 
 constexpr PdSwitchOffRow kMixedSizeOptionRows[] = {

@@ -5,143 +5,169 @@
 
 #include "core/constraints/generic_body_hold.h"
 #include "core/constraints/rules/switch_off_test_support.h"
-#include "core/constraints/testing/case_number.h"
 #include "core/constraints/testing/rule_cases.h"
 #include "core/model/custom_target_paper_size.h"
+#include "core/model/testing/case_value.h"
 
 namespace {
 
 using BookletOptionsHold =
     PdHoldOtherRuleBodies<DtBookletBlankInsertion, DtBookletSplitting, DtMixedSize>;
 
-namespace layout = pd_enum_Layout;
-namespace nup = pd_enum_NUpCount;
-
-constexpr long long sc_nOn = PdNumberOf(PdMixedSize_e::kTrue);  // the three number on and off alike
-constexpr long long sc_nOff = PdNumberOf(PdMixedSize_e::kFalse);
 constexpr long long kBooklet_options_nCustomTarget = PdNumberOf(kCustomTargetPaperSize);
 
 // A booklet, so that only the row under test acts.
 PdCoreData const& BookletOptionsStart() {
-    static PdCoreData const start = PdCoreDataBuilder().Set<DtLayout>(layout::kBooklet).Build();
+    static PdCoreData const start = PdCoreDataBuilder().Set<DtLayout>(PdLayout_e::kBooklet).Build();
     return start;
 }
 
 PD_RULE_TEST(BookletOptionRules, EdgeCases, BookletOptionsHold) {
-    auto const booklet = [](PdCaseNumber from) { return PdNamedValues{{"Layout", from}}; };
+    auto const booklet = [](PdLayout_e from) { return PdNamedValues{PdV<DtLayout>(from)}; };
     PdCheckChanges<DtBookletBlankInsertion>(
         BookletOptionsStart(),
-        {{"blank pages turn adhesive binding into a booklet", booklet(layout::kAdhBinding), sc_nOn,
-          booklet(layout::kBooklet)},
+        {{"blank pages turn adhesive binding into a booklet", booklet(PdLayout_e::kAdhBinding),
+          PdBookletBlankInsertion_e::kTrue, booklet(PdLayout_e::kBooklet)},
          {"blank pages end 4Reverse N-up",
-          {{"Layout", layout::kBooklet}, {"NUpCount", nup::k4Reverse}},
-          sc_nOn,
-          {{"NUpCount", nup::k1}}},
+          {PdV<DtLayout>(PdLayout_e::kBooklet), PdV<DtNUpCount>(PdNUpCount_e::k4Reverse)},
+          PdBookletBlankInsertion_e::kTrue,
+          {PdV<DtNUpCount>(PdNUpCount_e::k1)}},
          {"blank pages end the other two, each through its rule",
-          {{"Layout", layout::kBooklet}, {"BookletSplitting", sc_nOn}, {"MixedSize", sc_nOn}},
-          sc_nOn,
-          {{"BookletSplitting", sc_nOff}, {"MixedSize", sc_nOff}}},
+          {PdV<DtLayout>(PdLayout_e::kBooklet),
+           PdV<DtBookletSplitting>(PdBookletSplitting_e::kTrue),
+           PdV<DtMixedSize>(PdMixedSize_e::kTrue)},
+          PdBookletBlankInsertion_e::kTrue,
+          {PdV<DtBookletSplitting>(PdBookletSplitting_e::kFalse),
+           PdV<DtMixedSize>(PdMixedSize_e::kFalse)}},
          {"off changes nothing else",
-          {{"BookletBlankInsertion", sc_nOn}, {"BookletSplitting", sc_nOn}, {"NUpCount", nup::k2}},
-          sc_nOff,
+          {PdV<DtBookletBlankInsertion>(PdBookletBlankInsertion_e::kTrue),
+           PdV<DtBookletSplitting>(PdBookletSplitting_e::kTrue), PdV<DtNUpCount>(PdNUpCount_e::k2)},
+          PdBookletBlankInsertion_e::kFalse,
           {}}},
         unit);
     PdCheckChanges<DtMixedSize>(
         BookletOptionsStart(),
-        {{"the book spread keeps adhesive binding", booklet(layout::kAdhBinding), sc_nOn, {}},
-         {"the book spread turns 2in1 into a booklet", booklet(layout::k2in1), sc_nOn,
-          booklet(layout::kBooklet)},
+        {{"the book spread keeps adhesive binding",
+          booklet(PdLayout_e::kAdhBinding),
+          PdMixedSize_e::kTrue,
+          {}},
+         {"the book spread turns 2in1 into a booklet", booklet(PdLayout_e::k2in1),
+          PdMixedSize_e::kTrue, booklet(PdLayout_e::kBooklet)},
          {"the book spread ends 4Reverse N-up",
-          {{"Layout", layout::kBooklet}, {"NUpCount", nup::k4Reverse}},
-          sc_nOn,
-          {{"NUpCount", nup::k1}}},
+          {PdV<DtLayout>(PdLayout_e::kBooklet), PdV<DtNUpCount>(PdNUpCount_e::k4Reverse)},
+          PdMixedSize_e::kTrue,
+          {PdV<DtNUpCount>(PdNUpCount_e::k1)}},
          {"the book spread clears A4",
-          {{"Layout", layout::kBooklet}, {"TargetPaperSize", PdTargetPaperSize_e::kA4}},
-          sc_nOn,
-          {{"TargetPaperSize", PdTargetPaperSize_e::kAuto}}},
+          {PdV<DtLayout>(PdLayout_e::kBooklet), PdV<DtTargetPaperSize>(PdTargetPaperSize_e::kA4)},
+          PdMixedSize_e::kTrue,
+          {PdV<DtTargetPaperSize>(PdTargetPaperSize_e::kAuto)}},
          {"the book spread clears the custom size",
-          {{"Layout", layout::kBooklet}, {"TargetPaperSize", kBooklet_options_nCustomTarget}},
-          sc_nOn,
-          {{"TargetPaperSize", PdTargetPaperSize_e::kAuto}}},
+          {PdV<DtLayout>(PdLayout_e::kBooklet),
+           PdV<DtTargetPaperSize>(
+               PdValueOfNumber<DtTargetPaperSize>(kBooklet_options_nCustomTarget))},
+          PdMixedSize_e::kTrue,
+          {PdV<DtTargetPaperSize>(PdTargetPaperSize_e::kAuto)}},
          {"the book spread ends the other two",
-          {{"Layout", layout::kBooklet},
-           {"BookletSplitting", sc_nOn},
-           {"BookletBlankInsertion", sc_nOn}},
-          sc_nOn,
-          {{"BookletSplitting", sc_nOff}, {"BookletBlankInsertion", sc_nOff}}},
+          {PdV<DtLayout>(PdLayout_e::kBooklet),
+           PdV<DtBookletSplitting>(PdBookletSplitting_e::kTrue),
+           PdV<DtBookletBlankInsertion>(PdBookletBlankInsertion_e::kTrue)},
+          PdMixedSize_e::kTrue,
+          {PdV<DtBookletSplitting>(PdBookletSplitting_e::kFalse),
+           PdV<DtBookletBlankInsertion>(PdBookletBlankInsertion_e::kFalse)}},
          {"off changes nothing else",
-          {{"MixedSize", sc_nOn}, {"TargetPaperSize", PdTargetPaperSize_e::kA4}},
-          sc_nOff,
+          {PdV<DtMixedSize>(PdMixedSize_e::kTrue),
+           PdV<DtTargetPaperSize>(PdTargetPaperSize_e::kA4)},
+          PdMixedSize_e::kFalse,
           {}}},
         unit);
     PdCheckChanges<DtBookletSplitting>(
         BookletOptionsStart(),
         {{"splitting ends 4Reverse N-up",
-          {{"Layout", layout::kBooklet}, {"NUpCount", nup::k4Reverse}},
-          sc_nOn,
-          {{"NUpCount", nup::k1}}},
+          {PdV<DtLayout>(PdLayout_e::kBooklet), PdV<DtNUpCount>(PdNUpCount_e::k4Reverse)},
+          PdBookletSplitting_e::kTrue,
+          {PdV<DtNUpCount>(PdNUpCount_e::k1)}},
          {"splitting ends the other two",
-          {{"Layout", layout::kBooklet}, {"BookletBlankInsertion", sc_nOn}, {"MixedSize", sc_nOn}},
-          sc_nOn,
-          {{"BookletBlankInsertion", sc_nOff}, {"MixedSize", sc_nOff}}},
+          {PdV<DtLayout>(PdLayout_e::kBooklet),
+           PdV<DtBookletBlankInsertion>(PdBookletBlankInsertion_e::kTrue),
+           PdV<DtMixedSize>(PdMixedSize_e::kTrue)},
+          PdBookletSplitting_e::kTrue,
+          {PdV<DtBookletBlankInsertion>(PdBookletBlankInsertion_e::kFalse),
+           PdV<DtMixedSize>(PdMixedSize_e::kFalse)}},
          {"off: 50 pages per section back to 1",
-          {{"BookletSplitting", sc_nOn}, {"BookletSplittingPages", 50}},
-          sc_nOff,
-          {{"BookletSplittingPages", 1}}},
+          {PdV<DtBookletSplitting>(PdBookletSplitting_e::kTrue), PdV<DtBookletSplittingPages>(50)},
+          PdBookletSplitting_e::kFalse,
+          {PdV<DtBookletSplittingPages>(1)}},
          {"off with 1 page per section changes nothing else",
-          {{"BookletSplitting", sc_nOn}, {"BookletSplittingPages", 1}, {"NUpCount", nup::k2}},
-          sc_nOff,
+          {PdV<DtBookletSplitting>(PdBookletSplitting_e::kTrue), PdV<DtBookletSplittingPages>(1),
+           PdV<DtNUpCount>(PdNUpCount_e::k2)},
+          PdBookletSplitting_e::kFalse,
           {}}},
         unit);
 }
 
-// The rows of one option's rule: the layouts it turns into a booklet, the N-up values and the
+// The rows of option Dt's rule: the layouts it turns into a booklet, the N-up values and the
 // other two options it ends; with the option off or beyond its values, none of them.
-std::vector<PdSwitchOffCase> OptionRows(std::vector<PdCaseNumber> const& layouts,
-                                        std::vector<char const*> const& others) {
+template <typename Dt>
+std::vector<PdSwitchOffCase> OptionRows(std::vector<PdCaseValue> const& layouts,
+                                        std::vector<PdTakeBack> const& others) {
     std::vector<PdSwitchOffCase> cases;
-    PdAddSwitchOffs(cases, "a booklet", sc_nOn, "Layout", layouts, layout::kBooklet);
-    PdAddSwitchOffs(cases, "one page per side", sc_nOn, "NUpCount",
-                    PdValuesFrom(nup::k2, nup::k16Reverse), nup::k1);
-    for (char const* other : others) {
-        cases.push_back({"the others end", sc_nOn, other, sc_nOn, sc_nOff});
+    PdAddSwitchOffs(cases, "a booklet", PdEnum_t<Dt>::kTrue, layouts,
+                    PdV<DtLayout>(PdLayout_e::kBooklet));
+    PdAddSwitchOffs(cases, "one page per side", PdEnum_t<Dt>::kTrue,
+                    PdValuesFrom<DtNUpCount>(PdNUpCount_e::k2, PdNUpCount_e::k16Reverse),
+                    PdV<DtNUpCount>(PdNUpCount_e::k1));
+    for (PdTakeBack const& other : others) {
+        PdAddSwitchOffs(cases, "the others end", PdEnum_t<Dt>::kTrue, other.froms, other.to);
     }
-    for (PdCaseNumber const value : PdOffAndBeyond(sc_nOff, sc_nOn)) {
-        for (PdCaseNumber const from : layouts) {
-            cases.push_back({"off or unknown: layout kept", value, "Layout", from, from});
+    for (PdCaseNumber const value : PdOffAndBeyond(PdEnum_t<Dt>::kFalse, PdEnum_t<Dt>::kTrue)) {
+        for (PdCaseValue const& from : layouts) {
+            cases.push_back({"off or unknown: layout kept", value, from, from});
         }
-        cases.push_back({"off or unknown: N-up kept", value, "NUpCount", nup::k2, nup::k2});
-        for (char const* other : others) {
-            cases.push_back({"off or unknown: the others kept", value, other, sc_nOn, sc_nOn});
+        cases.push_back({"off or unknown: N-up kept", value, PdV<DtNUpCount>(PdNUpCount_e::k2),
+                         PdV<DtNUpCount>(PdNUpCount_e::k2)});
+        for (PdTakeBack const& other : others) {
+            for (PdCaseValue const& from : other.froms) {
+                cases.push_back({"off or unknown: the others kept", value, from, from});
+            }
         }
     }
     return cases;
 }
 
-std::vector<PdCaseNumber> Without(std::vector<PdCaseNumber> values, PdCaseNumber dropped) {
-    std::erase(values, dropped);
-    return values;
-}
+// Each booklet option ends when another is switched on.
+PdTakeBack const kMixedSizeEnds = {PdVs<DtMixedSize>({PdMixedSize_e::kTrue}),
+                                   PdV<DtMixedSize>(PdMixedSize_e::kFalse)};
+PdTakeBack const kSplittingEnds = {PdVs<DtBookletSplitting>({PdBookletSplitting_e::kTrue}),
+                                   PdV<DtBookletSplitting>(PdBookletSplitting_e::kFalse)};
+PdTakeBack const kBlankInsertionEnds = {
+    PdVs<DtBookletBlankInsertion>({PdBookletBlankInsertion_e::kTrue}),
+    PdV<DtBookletBlankInsertion>(PdBookletBlankInsertion_e::kFalse)};
 
 PD_RULE_TEST(BookletOptionRules, EachMakesABookletOfOnePagePerSide, BookletOptionsHold) {
-    std::vector<PdCaseNumber> const everyLayout = PdValuesFrom(layout::kNone, layout::k8Repeat);
-    std::vector<PdCaseNumber> const butBooklet = Without(everyLayout, layout::kBooklet);
+    std::vector<PdCaseValue> const everyLayout =
+        PdValuesFrom<DtLayout>(PdLayout_e::kNone, PdLayout_e::k8Repeat);
+    std::vector<PdCaseValue> const butBooklet =
+        PdWithout(everyLayout, PdV<DtLayout>(PdLayout_e::kBooklet));
     PdCheckSwitchOffs<DtBookletBlankInsertion>(
-        BookletOptionsStart(), OptionRows(butBooklet, {"MixedSize", "BookletSplitting"}), unit);
+        BookletOptionsStart(),
+        OptionRows<DtBookletBlankInsertion>(butBooklet, {kMixedSizeEnds, kSplittingEnds}), unit);
     PdCheckSwitchOffs<DtBookletSplitting>(
-        BookletOptionsStart(), OptionRows(butBooklet, {"MixedSize", "BookletBlankInsertion"}),
-        unit);
+        BookletOptionsStart(),
+        OptionRows<DtBookletSplitting>(butBooklet, {kMixedSizeEnds, kBlankInsertionEnds}), unit);
 
-    std::vector<PdSwitchOffCase> mixed = OptionRows(Without(butBooklet, layout::kAdhBinding),
-                                                    {"BookletBlankInsertion", "BookletSplitting"});
-    mixed.push_back(
-        {"adhesive binding kept", sc_nOn, "Layout", layout::kAdhBinding, layout::kAdhBinding});
+    std::vector<PdSwitchOffCase> mixed =
+        OptionRows<DtMixedSize>(PdWithout(butBooklet, PdV<DtLayout>(PdLayout_e::kAdhBinding)),
+                                {kBlankInsertionEnds, kSplittingEnds});
+    mixed.push_back({"adhesive binding kept", PdMixedSize_e::kTrue,
+                     PdV<DtLayout>(PdLayout_e::kAdhBinding),
+                     PdV<DtLayout>(PdLayout_e::kAdhBinding)});
     PdAddSwitchOffs(
-        mixed, "the page's own size", sc_nOn, "TargetPaperSize",
-        PdValuesFrom(PdTargetPaperSize_e::kPaperProfile, kBooklet_options_nCustomTarget),
-        PdTargetPaperSize_e::kAuto);
-    mixed.push_back({"off: target size kept", sc_nOff, "TargetPaperSize", PdTargetPaperSize_e::kA4,
-                     PdTargetPaperSize_e::kA4});
+        mixed, "the page's own size", PdMixedSize_e::kTrue,
+        PdValuesFrom<DtTargetPaperSize>(PdTargetPaperSize_e::kPaperProfile, kCustomTargetPaperSize),
+        PdV<DtTargetPaperSize>(PdTargetPaperSize_e::kAuto));
+    mixed.push_back({"off: target size kept", PdMixedSize_e::kFalse,
+                     PdV<DtTargetPaperSize>(PdTargetPaperSize_e::kA4),
+                     PdV<DtTargetPaperSize>(PdTargetPaperSize_e::kA4)});
     PdCheckSwitchOffs<DtMixedSize>(BookletOptionsStart(), mixed, unit);
 }
 
@@ -150,19 +176,21 @@ PD_RULE_TEST(BookletOptionRules, SplittingOffResetsThePageCountEvenWhileItIsSet,
              BookletOptionsHold) {
     PdCheckSwitchOffs<DtBookletSplitting>(
         PdCoreDataBuilder(BookletOptionsStart())
-            .Set<DtBookletSplitting>(PdValueOfNumber<DtBookletSplitting>(sc_nOn))
+            .Set<DtBookletSplitting>(PdBookletSplitting_e::kTrue)
             .Build(),
-        {{"50 pages", sc_nOff, "BookletSplittingPages", 50, 1, nullptr, true},
-         {"9999 pages", sc_nOff, "BookletSplittingPages", 9999, 1, nullptr, true},
-         {"on keeps the count", sc_nOn, "BookletSplittingPages", 50, 50}},
+        {{"50 pages", PdBookletSplitting_e::kFalse, PdV<DtBookletSplittingPages>(50),
+          PdV<DtBookletSplittingPages>(1), nullptr, true},
+         {"9999 pages", PdBookletSplitting_e::kFalse, PdV<DtBookletSplittingPages>(9999),
+          PdV<DtBookletSplittingPages>(1), nullptr, true},
+         {"on keeps the count", PdBookletSplitting_e::kTrue, PdV<DtBookletSplittingPages>(50),
+          PdV<DtBookletSplittingPages>(50)}},
         unit);
     // Already 1 and being set: the rule stores it again, which changes nothing.
-    PdCoreData const start =
-        PdCoreDataBuilder(BookletOptionsStart())
-            .Set<DtBookletSplitting>(PdValueOfNumber<DtBookletSplitting>(sc_nOn))
-            .Build();
+    PdCoreData const start = PdCoreDataBuilder(BookletOptionsStart())
+                                 .Set<DtBookletSplitting>(PdBookletSplitting_e::kTrue)
+                                 .Build();
     PdCoreData const after = PdRunFinishingChange<DtBookletSplitting>(
-        start, sc_nOff, {nullptr, {"BookletSplittingPages"}});
+        start, PdBookletSplitting_e::kFalse, {nullptr, {"BookletSplittingPages"}});
     if (unit) {
         EXPECT_EQ(PdDescribeDifferences(start, after), "BookletSplitting");
     }

@@ -5,19 +5,17 @@
 
 namespace {
 
-namespace layout = pd_enum_Layout;
-namespace poster = pd_enum_PosterPrint;
-
 bool On(PdCoreData const& core) { return PdHolds<DtChapterMode>(core, PdChapterMode_e::kTrue); }
 
 void ChapterModeRules(PdCoreData& core, PdConstrainedSetExParams& params) {
     if (On(core)) {
         PdChangeRules<DtLayout>(
             core, params,
-            {layout::k2in1, layout::k4in1Horizontal, layout::k4in1Vertical, layout::k2Repeat,
-             layout::k2RepeatReverseLeft, layout::k2RepeatReverseRight, layout::k2RepeatReverseTop,
-             layout::k2RepeatReverseBottom, layout::k4Repeat, layout::k8Repeat},
-            layout::kNone);
+            {PdLayout_e::k2in1, PdLayout_e::k4in1Horizontal, PdLayout_e::k4in1Vertical,
+             PdLayout_e::k2Repeat, PdLayout_e::k2RepeatReverseLeft,
+             PdLayout_e::k2RepeatReverseRight, PdLayout_e::k2RepeatReverseTop,
+             PdLayout_e::k2RepeatReverseBottom, PdLayout_e::k4Repeat, PdLayout_e::k8Repeat},
+            PdLayout_e::kNone);
     }
     if (On(core)) {
         PdChangeRule<DtSeparation>(core, params, PdSeparation_e::kTrue, PdSeparation_e::kFalse);
@@ -30,10 +28,10 @@ void ChapterModeRules(PdCoreData& core, PdConstrainedSetExParams& params) {
     }
     if (On(core)) PdChangeRule<DtNTo1>(core, params, PdNTo1_e::kTrue, PdNTo1_e::kFalse);
     if (On(core)) {
-        PdChangeRules<DtPosterPrint>(
-            core, params,
-            {poster::kCentral, poster::kPartial, poster::kDivided, poster::kCentralDivided},
-            poster::kOff);
+        PdChangeRules<DtPosterPrint>(core, params,
+                                     {PdPosterPrint_e::kCentral, PdPosterPrint_e::kPartial,
+                                      PdPosterPrint_e::kDivided, PdPosterPrint_e::kCentralDivided},
+                                     PdPosterPrint_e::kOff);
     }
 }
 

@@ -7,9 +7,6 @@
 namespace {
 
 using CieColorHold = PdHoldOtherRuleBodies<DtUseCieColor>;
-using Cie = PdUseCieColor_e;
-using Mode = PdColorMode_e;
-using CieColorOverprint = PdCompositeOverprint_e;
 
 PdValues const kMappingsOff = {
     PdV<DtCyanMapping>(PdCyanMapping_e::kFalse),
@@ -23,7 +20,7 @@ PD_RULE_TEST(CieColorRules, EachRule, CieColorHold) {
     PdCoreData const mapped = PdGrayscaleMappedJob().Build();
     struct Case {
         char const* name;
-        Cie value;
+        PdUseCieColor_e value;
         PdCoreData start;
         PdCoreData expected;
     };
@@ -38,28 +35,30 @@ PD_RULE_TEST(CieColorRules, EachRule, CieColorHold) {
         preset(plain, PdColorConfigurationPresets_e::kPrinterDefault);
     PdCoreData const withNamedPreset = preset(plain, "Mine");
     PdCoreData const quality =
-        with(plain, {PdV<DtCompositeOverprint>(CieColorOverprint::kQuality)});
-    PdCoreData const speed = with(plain, {PdV<DtCompositeOverprint>(CieColorOverprint::kSpeed)});
+        with(plain, {PdV<DtCompositeOverprint>(PdCompositeOverprint_e::kQuality)});
+    PdCoreData const speed =
+        with(plain, {PdV<DtCompositeOverprint>(PdCompositeOverprint_e::kSpeed)});
     PdCoreData const cpsiQuality = with(quality, {PdV<DtPdfRip>(PdPdfRip_e::kCpsi)});
-    PdValues const gray = {PdV<DtColorMode>(Mode::kGrayScale)};
+    PdValues const gray = {PdV<DtColorMode>(PdColorMode_e::kGrayScale)};
     Case const cases[] = {
-        {"a colour job turns grayscale", Cie::kTrue, plain, with(plain, gray)},
-        {"an automatic job turns grayscale", Cie::kTrue,
-         with(plain, {PdV<DtColorMode>(Mode::kAuto)}), with(plain, gray)},
-        {"a grayscale job keeps its mode, loses its mappings", Cie::kTrue, mapped,
+        {"a colour job turns grayscale", PdUseCieColor_e::kTrue, plain, with(plain, gray)},
+        {"an automatic job turns grayscale", PdUseCieColor_e::kTrue,
+         with(plain, {PdV<DtColorMode>(PdColorMode_e::kAuto)}), with(plain, gray)},
+        {"a grayscale job keeps its mode, loses its mappings", PdUseCieColor_e::kTrue, mapped,
          with(mapped, kMappingsOff)},
-        {"separation off", Cie::kTrue, separated,
+        {"separation off", PdUseCieColor_e::kTrue, separated,
          with(separated, PdJoin(gray, {PdV<DtSeparation>(PdSeparation_e::kFalse)}))},
-        {"the printer's preset is dropped", Cie::kTrue, withDevicePreset,
+        {"the printer's preset is dropped", PdUseCieColor_e::kTrue, withDevicePreset,
          with(preset(withDevicePreset, PdColorConfigurationPresets_e::kNoSet), gray)},
-        {"a named preset is dropped", Cie::kTrue, withNamedPreset,
+        {"a named preset is dropped", PdUseCieColor_e::kTrue, withNamedPreset,
          with(preset(withNamedPreset, PdColorConfigurationPresets_e::kNoSet), gray)},
-        {"quality overprint off under Appe", Cie::kTrue, quality,
-         with(quality, PdJoin(gray, {PdV<DtCompositeOverprint>(CieColorOverprint::kOff)}))},
-        {"speed overprint off under Appe", Cie::kTrue, speed,
-         with(speed, PdJoin(gray, {PdV<DtCompositeOverprint>(CieColorOverprint::kOff)}))},
-        {"overprint stays under Cpsi", Cie::kTrue, cpsiQuality, with(cpsiQuality, gray)},
-        {"off asks for nothing", Cie::kFalse,
+        {"quality overprint off under Appe", PdUseCieColor_e::kTrue, quality,
+         with(quality, PdJoin(gray, {PdV<DtCompositeOverprint>(PdCompositeOverprint_e::kOff)}))},
+        {"speed overprint off under Appe", PdUseCieColor_e::kTrue, speed,
+         with(speed, PdJoin(gray, {PdV<DtCompositeOverprint>(PdCompositeOverprint_e::kOff)}))},
+        {"overprint stays under Cpsi", PdUseCieColor_e::kTrue, cpsiQuality,
+         with(cpsiQuality, gray)},
+        {"off asks for nothing", PdUseCieColor_e::kFalse,
          with(mapped, {PdV<DtSeparation>(PdSeparation_e::kTrue)}),
          with(mapped, {PdV<DtSeparation>(PdSeparation_e::kTrue)})},
     };

@@ -8,15 +8,13 @@
 
 namespace {
 
-using Conversion = PdCMYKConversion_e;
-using Management = PdColorManagement_e;
-
-bool ConversionIs(PdCoreData const& core, PdConstrainedSetExParams const& params, Conversion mode) {
+bool ConversionIs(PdCoreData const& core, PdConstrainedSetExParams const& params,
+                  PdCMYKConversion_e mode) {
     return PdRuleIs<DtCMYKConversion>(core, params, mode);
 }
 
 bool ColourManagementIs(PdCoreData const& core, PdConstrainedSetExParams const& params,
-                        Management mode) {
+                        PdColorManagement_e mode) {
     return PdRuleIs<DtColorManagement>(core, params, mode);
 }
 
@@ -25,11 +23,11 @@ bool RgbSourceIs(PdCoreData const& core, PdConstrainedSetExParams const& params)
 }
 
 void CmykConversionRules(PdCoreData& core, PdConstrainedSetExParams& params) {
-    bool const bOff = ConversionIs(core, params, Conversion::kOff);
-    bool const bDeviceLink = ConversionIs(core, params, Conversion::kDeviceLink);
-    bool const bSimulation = ConversionIs(core, params, Conversion::kSimulation);
+    bool const bOff = ConversionIs(core, params, PdCMYKConversion_e::kOff);
+    bool const bDeviceLink = ConversionIs(core, params, PdCMYKConversion_e::kDeviceLink);
+    bool const bSimulation = ConversionIs(core, params, PdCMYKConversion_e::kSimulation);
     if (bDeviceLink || bSimulation) PdColourWorkResets(core, params);
-    if ((bOff || bDeviceLink) && ColourManagementIs(core, params, Management::kManual)) {
+    if ((bOff || bDeviceLink) && ColourManagementIs(core, params, PdColorManagement_e::kManual)) {
         PdChangeRule<DtRGBSimulation>(core, params, PdRGBSimulation_e::kTrue,
                                       PdRGBSimulation_e::kFalse);
     }
@@ -38,7 +36,8 @@ void CmykConversionRules(PdCoreData& core, PdConstrainedSetExParams& params) {
                                       PdPaperTypeLink_e::kFalse);
     }
     if (bDeviceLink || bSimulation) {
-        PdChangeRule<DtColorManagement>(core, params, Management::kByProfile, Management::kManual);
+        PdChangeRule<DtColorManagement>(core, params, PdColorManagement_e::kByProfile,
+                                        PdColorManagement_e::kManual);
     }
     if (bSimulation && PdRuleIs<DtPaperTypeLink>(core, params, PdPaperTypeLink_e::kFalse)) {
         PdFillText<DtDestinationProfile>(core, params);
@@ -58,9 +57,10 @@ void CmykConversionRules(PdCoreData& core, PdConstrainedSetExParams& params) {
 void CmykSimulationProfileRules(PdCoreData& core, PdConstrainedSetExParams& params) {
     bool const bUnset =
         PdRuleIs<DtCMYKSimulationProfile>(core, params, PdCMYKSimulationProfile_e::kNoSet);
-    if (!bUnset) PdSetUnlessHeld<DtCMYKConversion>(core, params, Conversion::kSimulation);
+    if (!bUnset) PdSetUnlessHeld<DtCMYKConversion>(core, params, PdCMYKConversion_e::kSimulation);
     if (bUnset) {
-        PdChangeRule<DtCMYKConversion>(core, params, Conversion::kSimulation, Conversion::kOff);
+        PdChangeRule<DtCMYKConversion>(core, params, PdCMYKConversion_e::kSimulation,
+                                       PdCMYKConversion_e::kOff);
     }
     if (bUnset) {
         PdChangeRule<DtPaperSimulation>(core, params, PdPaperSimulation_e::kTrue,
@@ -79,16 +79,17 @@ void PaperTypeLinkRules(PdCoreData& core, PdConstrainedSetExParams& params) {
     bool const bFalse = PdRuleIs<DtPaperTypeLink>(core, params, PdPaperTypeLink_e::kFalse);
     if (bTrue) PdColourWorkResets(core, params);
     if (bTrue && PdNoConversionSimulates(core, params)) {
-        PdSetIfTouchable<DtCMYKConversion>(core, params, Conversion::kSimulation);
+        PdSetIfTouchable<DtCMYKConversion>(core, params, PdCMYKConversion_e::kSimulation);
     }
     if (!bFalse) PdClearText<DtDestinationProfile>(core, params);
     if (bFalse && RgbSourceIs(core, params)) PdFillText<DtDestinationProfile>(core, params);
-    if (bFalse && ConversionIs(core, params, Conversion::kSimulation)) {
+    if (bFalse && ConversionIs(core, params, PdCMYKConversion_e::kSimulation)) {
         PdFillText<DtDestinationProfile>(core, params);
     }
     if (!bFalse) PdDropPresetUnderByProfile(core, params);
     if (bTrue) {
-        PdChangeRule<DtColorManagement>(core, params, Management::kByProfile, Management::kManual);
+        PdChangeRule<DtColorManagement>(core, params, PdColorManagement_e::kByProfile,
+                                        PdColorManagement_e::kManual);
     }
 }
 

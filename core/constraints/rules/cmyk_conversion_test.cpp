@@ -9,8 +9,6 @@
 
 namespace {
 
-using Conversion = PdCMYKConversion_e;
-
 PdCoreDataBuilder Links(PdCoreDataBuilder job, char const* image, char const* graphics,
                         char const* text) {
     return PdWithLinks<DtCMYKDeviceLinkProfileImage, DtCMYKDeviceLinkProfileGraphics,
@@ -31,19 +29,20 @@ PD_RULE_TEST(CMYKConversionRules, EachConversionBringsItsProfiles,
     auto const linked = [](PdRGBConversion_e rgb) {
         return PdManualColourJob()
             .Set<DtRGBConversion>(rgb)
-            .Set<DtCMYKConversion>(Conversion::kSimulation)
+            .Set<DtCMYKConversion>(PdCMYKConversion_e::kSimulation)
             .Set<DtCMYKSimulationProfile>("Press")
             .Set<DtPaperTypeLink>(PdPaperTypeLink_e::kTrue)
             .Set<DtDestinationProfile>("Proofer");
     };
-    std::vector<PdColourCase<Conversion>> const cases = {
-        {"simulation under ByProfile", fromByProfile, Conversion::kSimulation,
+    std::vector<PdColourCase<PdCMYKConversion_e>> const cases = {
+        {"simulation under ByProfile", fromByProfile, PdCMYKConversion_e::kSimulation,
          Links(PdColourUnmapped(PdCoreDataBuilder(fromByProfile)), "OFF", "OFF", "OFF")
              .Set<DtColorManagement>(PdColorManagement_e::kManual)
              .Set<DtDestinationProfile>(PdDestinationProfile_e::kPrinterDefault)
              .Set<DtCMYKSimulationProfile>(PdCMYKSimulationProfile_e::kPrinterDefault)
              .Build()},
-        {"device link under Manual with RGB simulation", simulatingManual, Conversion::kDeviceLink,
+        {"device link under Manual with RGB simulation", simulatingManual,
+         PdCMYKConversion_e::kDeviceLink,
          Links(PdCoreDataBuilder(simulatingManual), "DEVICE", "Link B", "DEVICE")
              .Set<DtRGBSimulation>(PdRGBSimulation_e::kFalse)
              .Set<DtPaperTypeLink>(PdPaperTypeLink_e::kFalse)
@@ -51,18 +50,18 @@ PD_RULE_TEST(CMYKConversionRules, EachConversionBringsItsProfiles,
              .Set<DtCMYKSimulationProfile>(PdCMYKSimulationProfile_e::kNoSet)
              .Build()},
         {"off beside RGB source keeps paper type link and destination profile",
-         linked(PdRGBConversion_e::kSource).Build(), Conversion::kOff,
+         linked(PdRGBConversion_e::kSource).Build(), PdCMYKConversion_e::kOff,
          linked(PdRGBConversion_e::kSource)
              .Set<DtCMYKSimulationProfile>(PdCMYKSimulationProfile_e::kNoSet)
              .Build()},
-        {"off beside RGB off", linked(PdRGBConversion_e::kOff).Build(), Conversion::kOff,
+        {"off beside RGB off", linked(PdRGBConversion_e::kOff).Build(), PdCMYKConversion_e::kOff,
          linked(PdRGBConversion_e::kOff)
              .Set<DtCMYKSimulationProfile>(PdCMYKSimulationProfile_e::kNoSet)
              .Set<DtPaperTypeLink>(PdPaperTypeLink_e::kFalse)
              .Set<DtDestinationProfile>(PdDestinationProfile_e::kNoSet)
              .Build()},
         {"off beside RGB device link", linked(PdRGBConversion_e::kDeviceLink).Build(),
-         Conversion::kOff,
+         PdCMYKConversion_e::kOff,
          linked(PdRGBConversion_e::kDeviceLink)
              .Set<DtCMYKSimulationProfile>(PdCMYKSimulationProfile_e::kNoSet)
              .Set<DtPaperTypeLink>(PdPaperTypeLink_e::kFalse)
@@ -87,7 +86,7 @@ PD_RULE_TEST(CMYKConversionRules, ByProfileKeptFurtherOutDropsThePreset,
     inputs.beingSet = PdMembers<DtColorManagement>();
     for (PdRulePath const path : kRulePaths) {
         PdCoreData const after =
-            PdRunOnPath<DtCMYKConversion>(path, start, Conversion::kDeviceLink, inputs);
+            PdRunOnPath<DtCMYKConversion>(path, start, PdCMYKConversion_e::kDeviceLink, inputs);
         if (!unit) continue;
         EXPECT_EQ(PdDescribeDifferences(start, after),
                   "ColorConfigurationPresets CMYKConversion CMYKDeviceLinkProfileImage "
@@ -98,7 +97,7 @@ PD_RULE_TEST(CMYKConversionRules, ByProfileKeptFurtherOutDropsThePreset,
 
 PD_RULE_TEST(CMYKSimulationProfileRules, AProfileAsksForTheSimulation,
              PdHoldOtherRuleBodies<DtCMYKSimulationProfile>) {
-    auto const job = [](Conversion conversion, PdPaperSimulation_e paper) {
+    auto const job = [](PdCMYKConversion_e conversion, PdPaperSimulation_e paper) {
         return PdManualColourJob()
             .Set<DtCMYKConversion>(conversion)
             .Set<DtCMYKSimulationProfile>("Press")
@@ -107,20 +106,20 @@ PD_RULE_TEST(CMYKSimulationProfileRules, AProfileAsksForTheSimulation,
     constexpr auto kPaperOn = PdPaperSimulation_e::kTrue;
     constexpr auto kPaperOff = PdPaperSimulation_e::kFalse;
     std::vector<PdColourCase<char const*>> const cases = {
-        {"a name beside off", job(Conversion::kOff, kPaperOff).Build(), "Coated",
-         job(Conversion::kSimulation, kPaperOff).Build()},
-        {"DEVICE beside device link", job(Conversion::kDeviceLink, kPaperOff).Build(), "DEVICE",
-         job(Conversion::kSimulation, kPaperOff).Build()},
-        {"an empty name is a name here", job(Conversion::kOff, kPaperOff).Build(), "",
-         job(Conversion::kSimulation, kPaperOff).Build()},
-        {"a name beside simulation", job(Conversion::kSimulation, kPaperOn).Build(), "Coated",
-         job(Conversion::kSimulation, kPaperOn).Build()},
+        {"a name beside off", job(PdCMYKConversion_e::kOff, kPaperOff).Build(), "Coated",
+         job(PdCMYKConversion_e::kSimulation, kPaperOff).Build()},
+        {"DEVICE beside device link", job(PdCMYKConversion_e::kDeviceLink, kPaperOff).Build(),
+         "DEVICE", job(PdCMYKConversion_e::kSimulation, kPaperOff).Build()},
+        {"an empty name is a name here", job(PdCMYKConversion_e::kOff, kPaperOff).Build(), "",
+         job(PdCMYKConversion_e::kSimulation, kPaperOff).Build()},
+        {"a name beside simulation", job(PdCMYKConversion_e::kSimulation, kPaperOn).Build(),
+         "Coated", job(PdCMYKConversion_e::kSimulation, kPaperOn).Build()},
         {"None ends the simulation and paper simulation",
-         job(Conversion::kSimulation, kPaperOn).Build(), "None",
-         job(Conversion::kOff, kPaperOff).Build()},
+         job(PdCMYKConversion_e::kSimulation, kPaperOn).Build(), "None",
+         job(PdCMYKConversion_e::kOff, kPaperOff).Build()},
         {"None beside device link ends paper simulation",
-         job(Conversion::kDeviceLink, kPaperOn).Build(), "None",
-         job(Conversion::kDeviceLink, kPaperOff).Build()},
+         job(PdCMYKConversion_e::kDeviceLink, kPaperOn).Build(), "None",
+         job(PdCMYKConversion_e::kDeviceLink, kPaperOff).Build()},
     };
     PdCheckColourCases<DtCMYKSimulationProfile>(
         cases, PdMembers<DtCMYKConversion, DtPaperSimulation>(), unit);
@@ -151,7 +150,7 @@ PD_RULE_TEST(PaperTypeLinkRules, TheLinkNeedsASimulationAndNoDestinationProfile,
     PdCoreDataBuilder const byProfile =
         PdGrayscaleMapped(PdPrinterPresetJob())
             .Set<DtDestinationProfile>(PdDestinationProfile_e::kPrinterDefault);
-    auto const manual = [](PdRGBConversion_e rgb, Conversion cmyk,
+    auto const manual = [](PdRGBConversion_e rgb, PdCMYKConversion_e cmyk,
                            PdDestinationProfile_e destination) {
         return PdManualColourJob()
             .Set<DtRGBConversion>(rgb)
@@ -167,29 +166,32 @@ PD_RULE_TEST(PaperTypeLinkRules, TheLinkNeedsASimulationAndNoDestinationProfile,
     std::vector<PdColourCase<PdPaperTypeLink_e>> const cases = {
         {"on under ByProfile with both conversions off", byProfile.Build(), sc_on,
          PdColourUnmapped(byProfile)
-             .Set<DtCMYKConversion>(Conversion::kSimulation)
+             .Set<DtCMYKConversion>(PdCMYKConversion_e::kSimulation)
              .Set<DtDestinationProfile>(sc_noSet)
              .Set<DtColorConfigurationPresets>(PdColorConfigurationPresets_e::kNoSet)
              .Set<DtColorManagement>(PdColorManagement_e::kManual)
              .Build()},
         {"on with both device links",
-         manual(PdRGBConversion_e::kDeviceLink, Conversion::kDeviceLink, sc_noSet).Build(), sc_on,
-         manual(PdRGBConversion_e::kDeviceLink, Conversion::kSimulation, sc_noSet).Build()},
+         manual(PdRGBConversion_e::kDeviceLink, PdCMYKConversion_e::kDeviceLink, sc_noSet).Build(),
+         sc_on,
+         manual(PdRGBConversion_e::kDeviceLink, PdCMYKConversion_e::kSimulation, sc_noSet).Build()},
         {"on beside RGB source keeps the CMYK conversion",
-         manual(kRgbSource, Conversion::kOff, kPrinters).Build(), sc_on,
-         manual(kRgbSource, Conversion::kOff, sc_noSet).Build()},
-        {"off beside RGB source", manual(kRgbSource, Conversion::kOff, sc_noSet).Build(), sc_off,
-         manual(kRgbSource, Conversion::kOff, kPrinters).Build()},
-        {"off beside CMYK simulation", manual(kRgbOff, Conversion::kSimulation, sc_noSet).Build(),
-         sc_off, manual(kRgbOff, Conversion::kSimulation, kPrinters).Build()},
-        {"off without a simulation", manual(kRgbOff, Conversion::kDeviceLink, sc_noSet).Build(),
-         sc_off, manual(kRgbOff, Conversion::kDeviceLink, sc_noSet).Build()},
+         manual(kRgbSource, PdCMYKConversion_e::kOff, kPrinters).Build(), sc_on,
+         manual(kRgbSource, PdCMYKConversion_e::kOff, sc_noSet).Build()},
+        {"off beside RGB source", manual(kRgbSource, PdCMYKConversion_e::kOff, sc_noSet).Build(),
+         sc_off, manual(kRgbSource, PdCMYKConversion_e::kOff, kPrinters).Build()},
+        {"off beside CMYK simulation",
+         manual(kRgbOff, PdCMYKConversion_e::kSimulation, sc_noSet).Build(), sc_off,
+         manual(kRgbOff, PdCMYKConversion_e::kSimulation, kPrinters).Build()},
+        {"off without a simulation",
+         manual(kRgbOff, PdCMYKConversion_e::kDeviceLink, sc_noSet).Build(), sc_off,
+         manual(kRgbOff, PdCMYKConversion_e::kDeviceLink, sc_noSet).Build()},
         {"off keeps a named destination profile",
-         manual(kRgbSource, Conversion::kOff, sc_noSet)
+         manual(kRgbSource, PdCMYKConversion_e::kOff, sc_noSet)
              .Set<DtDestinationProfile>("Proofer")
              .Build(),
          sc_off,
-         manual(kRgbSource, Conversion::kOff, sc_noSet)
+         manual(kRgbSource, PdCMYKConversion_e::kOff, sc_noSet)
              .Set<DtDestinationProfile>("Proofer")
              .Build()},
     };
@@ -207,21 +209,21 @@ PD_RULE_TEST(CMYKConversionChains, EachChangeEndsConsistent, PdColourConversionB
         return PdManualColourJob()
             .Set<DtRGBConversion>(rgb)
             .Set<DtRGBSourceProfile>(rgb == PdRGBConversion_e::kSource ? "sRGB" : "")
-            .Set<DtCMYKConversion>(Conversion::kSimulation)
+            .Set<DtCMYKConversion>(PdCMYKConversion_e::kSimulation)
             .Set<DtCMYKSimulationProfile>("Press")
             .Set<DtPaperTypeLink>(PdPaperTypeLink_e::kTrue);
     };
     PdCoreDataBuilder const paperSimulating =
         PdManualColourJob()
-            .Set<DtCMYKConversion>(Conversion::kSimulation)
+            .Set<DtCMYKConversion>(PdCMYKConversion_e::kSimulation)
             .Set<DtCMYKSimulationProfile>(PdCMYKSimulationProfile_e::kPrinterDefault)
             .Set<DtPaperSimulation>(PdPaperSimulation_e::kTrue)
             .Set<DtDestinationProfile>(PdDestinationProfile_e::kPrinterDefault);
     std::vector<PdColourChain> const chains = {
         {"simulation from the printer's preset", PdPrinterPresetJob().Build(),
-         PdRunOf<DtCMYKConversion>(Conversion::kSimulation),
+         PdRunOf<DtCMYKConversion>(PdCMYKConversion_e::kSimulation),
          PdPrinterPresetJob()
-             .Set<DtCMYKConversion>(Conversion::kSimulation)
+             .Set<DtCMYKConversion>(PdCMYKConversion_e::kSimulation)
              .Set<DtCMYKSimulationProfile>(PdCMYKSimulationProfile_e::kPrinterDefault)
              .Set<DtColorManagement>(PdColorManagement_e::kManual)
              .Set<DtColorConfigurationPresets>(PdColorConfigurationPresets_e::kNoSet)
@@ -230,16 +232,16 @@ PD_RULE_TEST(CMYKConversionChains, EachChangeEndsConsistent, PdColourConversionB
              .Build()},
         {"off beside RGB source keeps the paper type link",
          cmykSimulating(PdRGBConversion_e::kSource).Build(),
-         PdRunOf<DtCMYKConversion>(Conversion::kOff),
+         PdRunOf<DtCMYKConversion>(PdCMYKConversion_e::kOff),
          cmykSimulating(PdRGBConversion_e::kSource)
-             .Set<DtCMYKConversion>(Conversion::kOff)
+             .Set<DtCMYKConversion>(PdCMYKConversion_e::kOff)
              .Set<DtCMYKSimulationProfile>(PdCMYKSimulationProfile_e::kNoSet)
              .Build()},
         {"off beside RGB off ends the paper type link",
          cmykSimulating(PdRGBConversion_e::kOff).Build(),
-         PdRunOf<DtCMYKConversion>(Conversion::kOff),
+         PdRunOf<DtCMYKConversion>(PdCMYKConversion_e::kOff),
          cmykSimulating(PdRGBConversion_e::kOff)
-             .Set<DtCMYKConversion>(Conversion::kOff)
+             .Set<DtCMYKConversion>(PdCMYKConversion_e::kOff)
              .Set<DtCMYKSimulationProfile>(PdCMYKSimulationProfile_e::kNoSet)
              .Set<DtPaperTypeLink>(PdPaperTypeLink_e::kFalse)
              .Build()},
@@ -248,7 +250,7 @@ PD_RULE_TEST(CMYKConversionChains, EachChangeEndsConsistent, PdColourConversionB
          PdRunOf<DtPaperTypeLink>(PdPaperTypeLink_e::kTrue),
          PdManualColourJob()
              .Set<DtPaperTypeLink>(PdPaperTypeLink_e::kTrue)
-             .Set<DtCMYKConversion>(Conversion::kSimulation)
+             .Set<DtCMYKConversion>(PdCMYKConversion_e::kSimulation)
              .Set<DtCMYKSimulationProfile>(PdCMYKSimulationProfile_e::kPrinterDefault)
              .Build()},
         {"paper simulation brings a profile and with it the simulation",
@@ -256,7 +258,7 @@ PD_RULE_TEST(CMYKConversionChains, EachChangeEndsConsistent, PdColourConversionB
          PdManualColourJob()
              .Set<DtPaperSimulation>(PdPaperSimulation_e::kTrue)
              .Set<DtCMYKSimulationProfile>(PdCMYKSimulationProfile_e::kPrinterDefault)
-             .Set<DtCMYKConversion>(Conversion::kSimulation)
+             .Set<DtCMYKConversion>(PdCMYKConversion_e::kSimulation)
              .Set<DtDestinationProfile>(PdDestinationProfile_e::kPrinterDefault)
              .Build()},
         {"no simulation profile ends paper simulation and the simulation", paperSimulating.Build(),

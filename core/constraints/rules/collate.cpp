@@ -5,12 +5,6 @@
 
 namespace {
 
-namespace layout = pd_enum_Layout;
-namespace fold = pd_enum_Fold;
-namespace front = pd_enum_FrontCoverTray;
-namespace back = pd_enum_BackCoverTray;
-namespace poster = pd_enum_PosterPrint;
-
 // Only the third finisher model's letter fold needs each copy together.
 bool LetterFoldNeedsSets(PdCoreData const& core, PdConstrainedSetExParams const& params) {
     return PdRuleIs<DtStapler>(core, params, PdStapler_e::kCV_FS30);
@@ -18,28 +12,34 @@ bool LetterFoldNeedsSets(PdCoreData const& core, PdConstrainedSetExParams const&
 
 constexpr PdSwitchOffRow kGroupRows[] = {
     {PdChangeRuleOf<DtLayout>,
-     {layout::k2in1, layout::k4in1Horizontal, layout::k4in1Vertical, layout::k2Repeat,
-      layout::k2RepeatReverseLeft, layout::k2RepeatReverseRight, layout::k2RepeatReverseTop,
-      layout::k2RepeatReverseBottom, layout::k4Repeat, layout::k8Repeat},
-     layout::kNone},
+     {PdLayout_e::k2in1, PdLayout_e::k4in1Horizontal, PdLayout_e::k4in1Vertical,
+      PdLayout_e::k2Repeat, PdLayout_e::k2RepeatReverseLeft, PdLayout_e::k2RepeatReverseRight,
+      PdLayout_e::k2RepeatReverseTop, PdLayout_e::k2RepeatReverseBottom, PdLayout_e::k4Repeat,
+      PdLayout_e::k8Repeat},
+     PdLayout_e::kNone},
     {PdChangeRuleOf<DtNUpCount>, kUpsInOrder, PdNUpCount_e::k1},
-    {PdChangeRuleOf<DtFold>, {fold::kLetterFold}, fold::kNone, LetterFoldNeedsSets},
-    {PdChangeRuleOf<DtFold>, {fold::kMultiLetterFold, fold::kMultiCenterFold}, fold::kNone},
+    {PdChangeRuleOf<DtFold>, {PdFold_e::kLetterFold}, PdFold_e::kNone, LetterFoldNeedsSets},
+    {PdChangeRuleOf<DtFold>,
+     {PdFold_e::kMultiLetterFold, PdFold_e::kMultiCenterFold},
+     PdFold_e::kNone},
     {PdChangeRuleOf<DtRingBinding>, {PdRingBinding_e::kTrue}, PdRingBinding_e::kFalse},
     {PdChangeRuleOf<DtDivideOutput>, {PdDivideOutput_e::kTrue}, PdDivideOutput_e::kFalse},
     {PdChangeRuleOf<DtFrontCoverTray>,
-     {front::kTray1, front::kTray2, front::kTray3, front::kTray4, front::kTray5},
-     front::kNone},
+     {PdFrontCoverTray_e::kTray1, PdFrontCoverTray_e::kTray2, PdFrontCoverTray_e::kTray3,
+      PdFrontCoverTray_e::kTray4, PdFrontCoverTray_e::kTray5},
+     PdFrontCoverTray_e::kNone},
     {PdChangeRuleOf<DtBackCoverTray>,
-     {back::kTray1, back::kTray2, back::kTray3, back::kTray4, back::kTray5},
-     back::kNone},
-    {PdChangeRuleOf<DtFrontCoverTray>, {front::kMBT}, front::kNone},
-    {PdChangeRuleOf<DtBackCoverTray>, {back::kMBT}, back::kNone},
+     {PdBackCoverTray_e::kTray1, PdBackCoverTray_e::kTray2, PdBackCoverTray_e::kTray3,
+      PdBackCoverTray_e::kTray4, PdBackCoverTray_e::kTray5},
+     PdBackCoverTray_e::kNone},
+    {PdChangeRuleOf<DtFrontCoverTray>, {PdFrontCoverTray_e::kMBT}, PdFrontCoverTray_e::kNone},
+    {PdChangeRuleOf<DtBackCoverTray>, {PdBackCoverTray_e::kMBT}, PdBackCoverTray_e::kNone},
     {PdChangeRuleOf<DtPerfectBindMode>, kPerfectBindModes, PdPerfectBindMode_e::kNone},
     {PdChangeRuleOf<DtSeparation>, {PdSeparation_e::kTrue}, PdSeparation_e::kFalse},
     {PdChangeRuleOf<DtPosterPrint>,
-     {poster::kCentral, poster::kPartial, poster::kDivided, poster::kCentralDivided},
-     poster::kOff},
+     {PdPosterPrint_e::kCentral, PdPosterPrint_e::kPartial, PdPosterPrint_e::kDivided,
+      PdPosterPrint_e::kCentralDivided},
+     PdPosterPrint_e::kOff},
 };
 
 }  // namespace

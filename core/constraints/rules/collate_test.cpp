@@ -7,18 +7,13 @@
 
 #include "core/constraints/generic_body_hold.h"
 #include "core/constraints/rules/switch_off_test_support.h"
-#include "core/constraints/testing/case_number.h"
 #include "core/constraints/testing/rule_cases.h"
 #include "core/model/setting_values.h"
+#include "core/model/testing/case_value.h"
 
 namespace {
 
 using CollateHold = PdHoldOtherRuleBodies<DtCollate>;
-
-namespace layout = pd_enum_Layout;
-namespace fold = pd_enum_Fold;
-namespace front = pd_enum_FrontCoverTray;
-namespace back = pd_enum_BackCoverTray;
 
 constexpr PdCollate_e sc_nGroup = PdCollate_e::kGroup;
 constexpr PdCollate_e sc_nSort = PdCollate_e::kSort;
@@ -31,52 +26,73 @@ PdInstallableOptions const sc_stapler3 =
 PD_RULE_TEST(CollateRule, GroupingTakesBackWhatNeedsSets, CollateHold) {
     std::vector<PdSwitchOffCase> cases = {
         // The edge cases first.
-        {"group keeps the booklet", sc_nGroup, "Layout", layout::kBooklet, layout::kBooklet},
-        {"group ends 2in1", sc_nGroup, "Layout", layout::k2in1, layout::kNone},
-        {"group ends 4Forward N-up", sc_nGroup, "NUpCount", PdNUpCount_e::k4, PdNUpCount_e::k1},
-        {"letter fold off with stapler model 3", sc_nGroup, "Fold", fold::kLetterFold, fold::kNone,
+        {"group keeps the booklet", sc_nGroup, PdV<DtLayout>(PdLayout_e::kBooklet),
+         PdV<DtLayout>(PdLayout_e::kBooklet)},
+        {"group ends 2in1", sc_nGroup, PdV<DtLayout>(PdLayout_e::k2in1),
+         PdV<DtLayout>(PdLayout_e::kNone)},
+        {"group ends 4Forward N-up", sc_nGroup, PdV<DtNUpCount>(PdNUpCount_e::k4),
+         PdV<DtNUpCount>(PdNUpCount_e::k1)},
+        {"letter fold off with stapler model 3", sc_nGroup, PdV<DtFold>(PdFold_e::kLetterFold),
+         PdV<DtFold>(PdFold_e::kNone), &sc_stapler3},
+        {"letter fold kept with stapler model 2", sc_nGroup, PdV<DtFold>(PdFold_e::kLetterFold),
+         PdV<DtFold>(PdFold_e::kLetterFold), &sc_stapler2},
+        {"letter fold kept without installed options", sc_nGroup,
+         PdV<DtFold>(PdFold_e::kLetterFold), PdV<DtFold>(PdFold_e::kLetterFold)},
+        {"Z-fold kept", sc_nGroup, PdV<DtFold>(PdFold_e::kZFold), PdV<DtFold>(PdFold_e::kZFold),
          &sc_stapler3},
-        {"letter fold kept with stapler model 2", sc_nGroup, "Fold", fold::kLetterFold,
-         fold::kLetterFold, &sc_stapler2},
-        {"letter fold kept without installed options", sc_nGroup, "Fold", fold::kLetterFold,
-         fold::kLetterFold},
-        {"Z-fold kept", sc_nGroup, "Fold", fold::kZFold, fold::kZFold, &sc_stapler3},
-        {"adhesive binding kept", sc_nGroup, "Layout", layout::kAdhBinding, layout::kAdhBinding},
-        {"staples kept", sc_nGroup, "Staple", PdStaple_e::k2Staples, PdStaple_e::k2Staples},
-        {"punch kept", sc_nGroup, "Punch", PdPunch_e::k2Holes, PdPunch_e::k2Holes},
+        {"adhesive binding kept", sc_nGroup, PdV<DtLayout>(PdLayout_e::kAdhBinding),
+         PdV<DtLayout>(PdLayout_e::kAdhBinding)},
+        {"staples kept", sc_nGroup, PdV<DtStaple>(PdStaple_e::k2Staples),
+         PdV<DtStaple>(PdStaple_e::k2Staples)},
+        {"punch kept", sc_nGroup, PdV<DtPunch>(PdPunch_e::k2Holes),
+         PdV<DtPunch>(PdPunch_e::k2Holes)},
         // Every further row.
-        {"multi letter fold off", sc_nGroup, "Fold", fold::kMultiLetterFold, fold::kNone},
-        {"multi centre fold off", sc_nGroup, "Fold", fold::kMultiCenterFold, fold::kNone},
-        {"centre fold kept", sc_nGroup, "Fold", fold::kCenterFold, fold::kCenterFold},
-        {"ring binding off", sc_nGroup, "RingBinding", PdRingBinding_e::kTrue,
-         PdRingBinding_e::kFalse},
-        {"divided output off", sc_nGroup, "DivideOutput", PdDivideOutput_e::kTrue,
-         PdDivideOutput_e::kFalse},
-        {"separation off", sc_nGroup, "Separation", PdSeparation_e::kTrue, PdSeparation_e::kFalse},
+        {"multi letter fold off", sc_nGroup, PdV<DtFold>(PdFold_e::kMultiLetterFold),
+         PdV<DtFold>(PdFold_e::kNone)},
+        {"multi centre fold off", sc_nGroup, PdV<DtFold>(PdFold_e::kMultiCenterFold),
+         PdV<DtFold>(PdFold_e::kNone)},
+        {"centre fold kept", sc_nGroup, PdV<DtFold>(PdFold_e::kCenterFold),
+         PdV<DtFold>(PdFold_e::kCenterFold)},
+        {"ring binding off", sc_nGroup, PdV<DtRingBinding>(PdRingBinding_e::kTrue),
+         PdV<DtRingBinding>(PdRingBinding_e::kFalse)},
+        {"divided output off", sc_nGroup, PdV<DtDivideOutput>(PdDivideOutput_e::kTrue),
+         PdV<DtDivideOutput>(PdDivideOutput_e::kFalse)},
+        {"separation off", sc_nGroup, PdV<DtSeparation>(PdSeparation_e::kTrue),
+         PdV<DtSeparation>(PdSeparation_e::kFalse)},
     };
-    PdAddSwitchOffs(cases, "layout off", sc_nGroup, "Layout",
-                    PdValuesFrom(layout::k2in1, layout::k8Repeat), layout::kNone);
-    PdAddSwitchOffs(cases, "N-up off", sc_nGroup, "NUpCount",
-                    PdValuesFrom(PdNUpCount_e::k2, PdNUpCount_e::k16Reverse), PdNUpCount_e::k1);
-    PdAddSwitchOffs(cases, "front cover off", sc_nGroup, "FrontCoverTray",
-                    PdValuesFrom(front::kTray1, front::kMBT), front::kNone);
-    PdAddSwitchOffs(cases, "back cover off", sc_nGroup, "BackCoverTray",
-                    PdValuesFrom(back::kTray1, back::kMBT), back::kNone);
-    PdAddSwitchOffs(cases, "perfect binding off", sc_nGroup, "PerfectBindMode",
-                    PdValuesFrom(PdPerfectBindMode_e::kBlank, PdPerfectBindMode_e::k3In1),
-                    PdPerfectBindMode_e::kNone);
-    PdAddSwitchOffs(cases, "poster off", sc_nGroup, "PosterPrint",
-                    PdValuesFrom(PdPosterPrint_e::kCentral, PdPosterPrint_e::kCentralDivided),
-                    PdPosterPrint_e::kOff);
+    PdAddSwitchOffs(cases, "layout off", sc_nGroup,
+                    PdValuesFrom<DtLayout>(PdLayout_e::k2in1, PdLayout_e::k8Repeat),
+                    PdV<DtLayout>(PdLayout_e::kNone));
+    PdAddSwitchOffs(cases, "N-up off", sc_nGroup,
+                    PdValuesFrom<DtNUpCount>(PdNUpCount_e::k2, PdNUpCount_e::k16Reverse),
+                    PdV<DtNUpCount>(PdNUpCount_e::k1));
+    PdAddSwitchOffs(
+        cases, "front cover off", sc_nGroup,
+        PdValuesFrom<DtFrontCoverTray>(PdFrontCoverTray_e::kTray1, PdFrontCoverTray_e::kMBT),
+        PdV<DtFrontCoverTray>(PdFrontCoverTray_e::kNone));
+    PdAddSwitchOffs(
+        cases, "back cover off", sc_nGroup,
+        PdValuesFrom<DtBackCoverTray>(PdBackCoverTray_e::kTray1, PdBackCoverTray_e::kMBT),
+        PdV<DtBackCoverTray>(PdBackCoverTray_e::kNone));
+    PdAddSwitchOffs(
+        cases, "perfect binding off", sc_nGroup,
+        PdValuesFrom<DtPerfectBindMode>(PdPerfectBindMode_e::kBlank, PdPerfectBindMode_e::k3In1),
+        PdV<DtPerfectBindMode>(PdPerfectBindMode_e::kNone));
+    PdAddSwitchOffs(
+        cases, "poster off", sc_nGroup,
+        PdValuesFrom<DtPosterPrint>(PdPosterPrint_e::kCentral, PdPosterPrint_e::kCentralDivided),
+        PdV<DtPosterPrint>(PdPosterPrint_e::kOff));
     for (PdCaseNumber const value : PdOffAndBeyond(sc_nSort, sc_nGroup)) {
-        cases.push_back(
-            {"sort or unknown keeps 2in1", value, "Layout", layout::k2in1, layout::k2in1});
-        cases.push_back(
-            {"sort or unknown keeps N-up", value, "NUpCount", PdNUpCount_e::k2, PdNUpCount_e::k2});
-        cases.push_back({"sort or unknown keeps the letter fold", value, "Fold", fold::kLetterFold,
-                         fold::kLetterFold, &sc_stapler3});
-        cases.push_back({"sort or unknown keeps the poster", value, "PosterPrint",
-                         PdPosterPrint_e::kCentral, PdPosterPrint_e::kCentral});
+        cases.push_back({"sort or unknown keeps 2in1", value, PdV<DtLayout>(PdLayout_e::k2in1),
+                         PdV<DtLayout>(PdLayout_e::k2in1)});
+        cases.push_back({"sort or unknown keeps N-up", value, PdV<DtNUpCount>(PdNUpCount_e::k2),
+                         PdV<DtNUpCount>(PdNUpCount_e::k2)});
+        cases.push_back({"sort or unknown keeps the letter fold", value,
+                         PdV<DtFold>(PdFold_e::kLetterFold), PdV<DtFold>(PdFold_e::kLetterFold),
+                         &sc_stapler3});
+        cases.push_back({"sort or unknown keeps the poster", value,
+                         PdV<DtPosterPrint>(PdPosterPrint_e::kCentral),
+                         PdV<DtPosterPrint>(PdPosterPrint_e::kCentral)});
     }
     PdCheckSwitchOffs<DtCollate>(PdCoreDataBuilder().Build(), cases, unit);
 }
@@ -84,8 +100,8 @@ PD_RULE_TEST(CollateRule, GroupingTakesBackWhatNeedsSets, CollateHold) {
 // The back cover trays 1 to 5 are tested before the front cover's bypass tray.
 PD_RULE_TEST(CollateRule, BackCoverTrayEndsBeforeTheFrontBypassTray, CollateHold) {
     PdCoreData core = PdCoreDataBuilder()
-                          .Set<DtFrontCoverTray>(front::kMBT)
-                          .Set<DtBackCoverTray>(back::kTray2)
+                          .Set<DtFrontCoverTray>(PdFrontCoverTray_e::kMBT)
+                          .Set<DtBackCoverTray>(PdBackCoverTray_e::kTray2)
                           .Build();
     PdCoreData const before = core;
     std::list<PdDataTraitReference> changed;

@@ -9,20 +9,18 @@
 
 namespace {
 
-using Mode = PdColorMode_e;
-
 // One row per setting: while the job holds `mode`, each of `froms` in turn becomes `to`.
 struct ColorModeRow : PdRowChangeOf {
     template <typename Dt>
-    constexpr ColorModeRow(Mode rowMode, PdRowChange<Dt> rowChange, PdValuesOf<Dt> const& rowFroms,
-                           PdValue_t<Dt> rowTo)
+    constexpr ColorModeRow(PdColorMode_e rowMode, PdRowChange<Dt> rowChange,
+                           PdValuesOf<Dt> const& rowFroms, PdValue_t<Dt> rowTo)
         : PdRowChangeOf(rowChange, rowFroms, rowTo), mode(rowMode) {}
-    Mode mode;
+    PdColorMode_e mode;
 };
 
 // A "True" of setting Dt becomes "False".
 template <typename Dt>
-constexpr ColorModeRow TrueToFalse(Mode mode) {
+constexpr ColorModeRow TrueToFalse(PdColorMode_e mode) {
     using E = typename Dt::ConstEnumMember_t;
     return {mode, PdChangeRuleOf<Dt>, {E::kTrue}, E::kFalse};
 }
@@ -31,7 +29,7 @@ constexpr ColorModeRow TrueToFalse(Mode mode) {
 template <typename Dt>
 constexpr ColorModeRow StampToBlack() {
     using E = typename Dt::ConstEnumMember_t;
-    return {Mode::kGrayScale,
+    return {PdColorMode_e::kGrayScale,
             PdChangeRuleOf<Dt>,
             {E::kCyan, E::kMagenta, E::kYellow, E::kRed, E::kGreen, E::kBlue},
             E::kBlack};
@@ -40,48 +38,48 @@ constexpr ColorModeRow StampToBlack() {
 // One value of a gray replacement becomes "Off".
 template <typename Dt>
 constexpr ColorModeRow GrayReplacementOff(typename Dt::ConstEnumMember_t from) {
-    return {Mode::kGrayScale, PdChangeRuleOf<Dt>, {from}, Dt::ConstEnumMember_t::kOff};
+    return {PdColorMode_e::kGrayScale, PdChangeRuleOf<Dt>, {from}, Dt::ConstEnumMember_t::kOff};
 }
 
 // Up to the preset rule.
 constexpr ColorModeRow kRowsBeforePreset[] = {
-    {Mode::kGrayScale,
+    {PdColorMode_e::kGrayScale,
      PdChangeRuleOf<DtColorManagement>,
      {PdColorManagement_e::kByProfile},
      PdColorManagement_e::kManual},
     StampToBlack<DtDateColor>(),
     StampToBlack<DtPageNumberingColor>(),
     StampToBlack<DtSetNumberingColor>(),
-    {Mode::kGrayScale,
+    {PdColorMode_e::kGrayScale,
      PdChangeRuleOf<DtTrimLineColor>,
      {PdTrimLineColor_e::kCyan, PdTrimLineColor_e::kMagenta, PdTrimLineColor_e::kYellow},
      PdTrimLineColor_e::kBlack},
-    TrueToFalse<DtSeparation>(Mode::kAuto),
-    TrueToFalse<DtSeparation>(Mode::kGrayScale),
-    {Mode::kGrayScale,
+    TrueToFalse<DtSeparation>(PdColorMode_e::kAuto),
+    TrueToFalse<DtSeparation>(PdColorMode_e::kGrayScale),
+    {PdColorMode_e::kGrayScale,
      PdChangeRuleOf<DtRGBConversion>,
      {PdRGBConversion_e::kDeviceLink, PdRGBConversion_e::kSource},
      PdRGBConversion_e::kOff},
-    TrueToFalse<DtRGBSimulation>(Mode::kGrayScale),
-    {Mode::kGrayScale,
+    TrueToFalse<DtRGBSimulation>(PdColorMode_e::kGrayScale),
+    {PdColorMode_e::kGrayScale,
      PdChangeRuleOf<DtCMYKConversion>,
      {PdCMYKConversion_e::kDeviceLink, PdCMYKConversion_e::kSimulation},
      PdCMYKConversion_e::kOff},
-    TrueToFalse<DtPaperSimulation>(Mode::kGrayScale),
-    TrueToFalse<DtPaperTypeLink>(Mode::kGrayScale),
-    {Mode::kGrayScale,
+    TrueToFalse<DtPaperSimulation>(PdColorMode_e::kGrayScale),
+    TrueToFalse<DtPaperTypeLink>(PdColorMode_e::kGrayScale),
+    {PdColorMode_e::kGrayScale,
      PdChangeRuleOf<DtPureBlack>,
      {PdPureBlack_e::kText, PdPureBlack_e::kTextGraphics},
      PdPureBlack_e::kOff},
-    TrueToFalse<DtBlackOverprint>(Mode::kGrayScale),
-    {Mode::kGrayScale,
+    TrueToFalse<DtBlackOverprint>(PdColorMode_e::kGrayScale),
+    {PdColorMode_e::kGrayScale,
      PdChangeRuleOf<DtCompositeOverprint>,
      {PdCompositeOverprint_e::kSpeed, PdCompositeOverprint_e::kQuality},
      PdCompositeOverprint_e::kOff},
-    TrueToFalse<DtSpotColor>(Mode::kGrayScale),
-    TrueToFalse<DtAlternativeColor>(Mode::kGrayScale),
-    TrueToFalse<DtUseEmbeddedProfileRgb>(Mode::kGrayScale),
-    TrueToFalse<DtUseEmbeddedProfileCmyk>(Mode::kGrayScale),
+    TrueToFalse<DtSpotColor>(PdColorMode_e::kGrayScale),
+    TrueToFalse<DtAlternativeColor>(PdColorMode_e::kGrayScale),
+    TrueToFalse<DtUseEmbeddedProfileRgb>(PdColorMode_e::kGrayScale),
+    TrueToFalse<DtUseEmbeddedProfileCmyk>(PdColorMode_e::kGrayScale),
     GrayReplacementOff<DtGrayReplacementRgb>(PdGrayReplacementRgb_e::kAll),
     GrayReplacementOff<DtGrayReplacementCmyk>(PdGrayReplacementCmyk_e::kAll),
     GrayReplacementOff<DtGrayReplacementRgb>(PdGrayReplacementRgb_e::kTextGraphics),
@@ -90,21 +88,21 @@ constexpr ColorModeRow kRowsBeforePreset[] = {
 
 // From the CIE colour rules up to the destination profile.
 constexpr ColorModeRow kRowsAfterPreset[] = {
-    TrueToFalse<DtUseCieColor>(Mode::kAuto),
-    TrueToFalse<DtUseCieColor>(Mode::kColor),
-    TrueToFalse<DtBlurPrevention>(Mode::kGrayScale),
-    TrueToFalse<DtCyanMapping>(Mode::kGrayScale),
-    TrueToFalse<DtMagentaMapping>(Mode::kGrayScale),
-    TrueToFalse<DtYellowMapping>(Mode::kGrayScale),
-    TrueToFalse<DtBlackMapping>(Mode::kGrayScale),
-    {Mode::kGrayScale,
+    TrueToFalse<DtUseCieColor>(PdColorMode_e::kAuto),
+    TrueToFalse<DtUseCieColor>(PdColorMode_e::kColor),
+    TrueToFalse<DtBlurPrevention>(PdColorMode_e::kGrayScale),
+    TrueToFalse<DtCyanMapping>(PdColorMode_e::kGrayScale),
+    TrueToFalse<DtMagentaMapping>(PdColorMode_e::kGrayScale),
+    TrueToFalse<DtYellowMapping>(PdColorMode_e::kGrayScale),
+    TrueToFalse<DtBlackMapping>(PdColorMode_e::kGrayScale),
+    {PdColorMode_e::kGrayScale,
      PdChangeRuleOf<DtTonerSave>,
      {PdTonerSave_e::kWeak, PdTonerSave_e::kMedium, PdTonerSave_e::kStrong},
      PdTonerSave_e::kOff},
-    TrueToFalse<DtPdfxOutputIntent>(Mode::kGrayScale),
+    TrueToFalse<DtPdfxOutputIntent>(PdColorMode_e::kGrayScale),
 };
 
-bool JobIs(PdCoreData const& core, PdConstrainedSetExParams const& params, Mode mode) {
+bool JobIs(PdCoreData const& core, PdConstrainedSetExParams const& params, PdColorMode_e mode) {
     return PdRuleIs<DtColorMode>(core, params, mode);
 }
 
@@ -128,12 +126,13 @@ void ResetToNoSet(PdCoreData& core, PdConstrainedSetExParams& params) {
 void ColorModeRules(PdCoreData& core, PdConstrainedSetExParams& params) {
     RunRows(core, params, kRowsBeforePreset);
     // Only while the colour management is kept "ByProfile" further out in the chain.
-    if (JobIs(core, params, Mode::kGrayScale) &&
+    if (JobIs(core, params, PdColorMode_e::kGrayScale) &&
         PdRuleIs<DtColorManagement>(core, params, PdColorManagement_e::kByProfile)) {
         ResetToNoSet<DtColorConfigurationPresets>(core, params);
     }
     RunRows(core, params, kRowsAfterPreset);
-    if (JobIs(core, params, Mode::kGrayScale)) ResetToNoSet<DtDestinationProfile>(core, params);
+    if (JobIs(core, params, PdColorMode_e::kGrayScale))
+        ResetToNoSet<DtDestinationProfile>(core, params);
     PdDropUnfitForms(core, params, [&]<typename Kind>(Kind) {
         return PdFormColorModeClashes<Kind>(core, params);
     });

@@ -8,7 +8,6 @@
 namespace {
 
 using ColorModeHold = PdHoldOtherRuleBodies<DtColorMode>;
-using Mode = PdColorMode_e;
 
 constexpr unsigned int sc_nNoSet = 0;           // option of the preset and destination profile
 constexpr unsigned int sc_nPrinterDefault = 1;  // likewise
@@ -20,7 +19,7 @@ constexpr unsigned int kNeitherForm = 0;  // a form colour mode that is neither 
 // one of neither mode.
 PdCoreData EverythingOn() {
     return PdCoreDataBuilder()
-        .Set<DtColorMode>(Mode::kColor)
+        .Set<DtColorMode>(PdColorMode_e::kColor)
         .Set<DtColorManagement>(PdColorManagement_e::kByProfile)
         .Set<DtColorConfigurationPresets>(sc_nPrinterDefault)
         .Set<DtDateColor>(PdDateColor_e::kRed)
@@ -92,11 +91,11 @@ PD_RULE_TEST(ColorModeRules, EachModeTurnsOffWhatItExcludes, ColorModeHold) {
     PdCoreData const start = EverythingOn();
     struct Case {
         char const* name;
-        Mode mode;
+        PdColorMode_e mode;
         PdCoreData expected;
     };
     Case const cases[] = {
-        {"grayscale", Mode::kGrayScale,
+        {"grayscale", PdColorMode_e::kGrayScale,
          PdCoreDataBuilder(start)
              .Set<DtColorManagement>(PdColorManagement_e::kManual)
              .Set<DtDateColor>(PdDateColor_e::kBlack)
@@ -129,13 +128,13 @@ PD_RULE_TEST(ColorModeRules, EachModeTurnsOffWhatItExcludes, ColorModeHold) {
              .Set<DtJobForm>(PdValueOfNumber<DtJobForm>(kNoForm))
              .Set<DtPageSpecificForms>(kNoForms.data())
              .Build()},
-        {"auto", Mode::kAuto,
+        {"auto", PdColorMode_e::kAuto,
          PdCoreDataBuilder(start)
              .Set<DtSeparation>(PdSeparation_e::kFalse)
              .Set<DtUseCieColor>(PdUseCieColor_e::kFalse)
              .Set<DtAppend>(PdValueOfNumber<DtAppend>(kNoForm))
              .Build()},
-        {"colour keeps separation", Mode::kColor,
+        {"colour keeps separation", PdColorMode_e::kColor,
          PdCoreDataBuilder(start)
              .Set<DtUseCieColor>(PdUseCieColor_e::kFalse)
              .Set<DtAppend>(PdValueOfNumber<DtAppend>(kNoForm))
@@ -149,7 +148,7 @@ PD_RULE_TEST(ColorModeRules, EachModeTurnsOffWhatItExcludes, ColorModeHold) {
 
 // The first value each multi-valued row tests, and the last, each alone in a grayscale change.
 PD_RULE_TEST(ColorModeRules, EveryListedValueOfARowIsTested, ColorModeHold) {
-    PdCoreData const start = NothingToTurnOff().Set<DtColorMode>(Mode::kAuto).Build();
+    PdCoreData const start = NothingToTurnOff().Set<DtColorMode>(PdColorMode_e::kAuto).Build();
     std::vector<PdTakeBackCase> cases = PdLaterListedColourValues();
     PdTakeBackCase const more[] = {
         {"date yellow",
@@ -167,7 +166,8 @@ PD_RULE_TEST(ColorModeRules, EveryListedValueOfARowIsTested, ColorModeHold) {
     for (PdTakeBackCase const& c : cases) {
         SCOPED_TRACE(c.name);
         PdCoreData const before = PdWith(start, c.before);
-        PdCheckRuleCase<DtColorMode>(before, Mode::kGrayScale, PdWith(before, c.after), {}, unit);
+        PdCheckRuleCase<DtColorMode>(before, PdColorMode_e::kGrayScale, PdWith(before, c.after), {},
+                                     unit);
     }
 }
 
@@ -175,18 +175,19 @@ PD_RULE_TEST(ColorModeRules, EveryListedValueOfARowIsTested, ColorModeHold) {
 // management is kept "ByProfile" by being set in the same change.
 PD_RULE_TEST(ColorModeRules, PresetResetOnlyWhileColourManagementStaysByProfile, ColorModeHold) {
     PdCoreData const start = NothingToTurnOff()
-                                 .Set<DtColorMode>(Mode::kColor)
+                                 .Set<DtColorMode>(PdColorMode_e::kColor)
                                  .Set<DtColorManagement>(PdColorManagement_e::kByProfile)
                                  .Set<DtColorConfigurationPresets>(sc_nPrinterDefault)
                                  .Build();
     PdCoreData const manual =
         PdCoreDataBuilder(start).Set<DtColorManagement>(PdColorManagement_e::kManual).Build();
-    PdCheckRuleCase<DtColorMode>(start, Mode::kGrayScale, manual, {}, unit);
+    PdCheckRuleCase<DtColorMode>(start, PdColorMode_e::kGrayScale, manual, {}, unit);
 
     PdRuleRunInputs inputs;
     inputs.beingSet = PdMembers<DtColorManagement>();
     for (PdRulePath const path : kRulePaths) {
-        PdCoreData const after = PdRunOnPath<DtColorMode>(path, start, Mode::kGrayScale, inputs);
+        PdCoreData const after =
+            PdRunOnPath<DtColorMode>(path, start, PdColorMode_e::kGrayScale, inputs);
         if (!unit) continue;
         EXPECT_EQ(PdDescribeDifferences(start, after), "ColorMode ColorConfigurationPresets");
         EXPECT_STREQ(after.Member<DtColorConfigurationPresets>().Val(), "OFF");
@@ -198,7 +199,7 @@ PD_RULE_TEST(ColorModeRules, PresetResetOnlyWhileColourManagementStaysByProfile,
 PD_RULE_TEST(ColorModeRules, FormsAreDroppedAppendBeforePrepend, ColorModeHold) {
     PdCoreData const start =
         NothingToTurnOff()
-            .Set<DtColorMode>(Mode::kColor)
+            .Set<DtColorMode>(PdColorMode_e::kColor)
             .Set<DtJobForm>(PdValueOfNumber<DtJobForm>(kOverlay))
             .Set<DtJobFormColorMode>(PdValueOfNumber<DtJobFormColorMode>(kColorForm))
             .Set<DtAppend>(PdValueOfNumber<DtAppend>(kAppended))
@@ -209,7 +210,7 @@ PD_RULE_TEST(ColorModeRules, FormsAreDroppedAppendBeforePrepend, ColorModeHold) 
             .Set<DtPageSpecificFormsColorMode>(
                 PdValueOfNumber<DtPageSpecificFormsColorMode>(kColorForm))
             .Build();
-    std::string const order = PdChangeOrderAfter<DtColorMode>(start, Mode::kGrayScale);
+    std::string const order = PdChangeOrderAfter<DtColorMode>(start, PdColorMode_e::kGrayScale);
     if (unit) {
         EXPECT_EQ(order, "ColorMode JobForm Append Prepend PageSpecificForms");
     }
@@ -221,14 +222,14 @@ PD_RULE_TEST(ColorModeRules, FormsNotChosenStay, ColorModeHold) {
     for (PdFormsBlock const& block : {kNoForms, PdUndecodableFormsBlock()}) {
         PdCoreData const start =
             NothingToTurnOff()
-                .Set<DtColorMode>(Mode::kColor)
+                .Set<DtColorMode>(PdColorMode_e::kColor)
                 .Set<DtJobForm>(PdValueOfNumber<DtJobForm>(kNoForm))
                 .Set<DtJobFormColorMode>(PdValueOfNumber<DtJobFormColorMode>(kColorForm))
                 .Set<DtPageSpecificForms>(block.data())
                 .Set<DtPageSpecificFormsColorMode>(
                     PdValueOfNumber<DtPageSpecificFormsColorMode>(kColorForm))
                 .Build();
-        PdCheckRuleCase<DtColorMode>(start, Mode::kGrayScale, start, {}, unit);
+        PdCheckRuleCase<DtColorMode>(start, PdColorMode_e::kGrayScale, start, {}, unit);
     }
 }
 
@@ -237,7 +238,7 @@ PD_RULE_TEST(ColorModeRules, FormsNotChosenStay, ColorModeHold) {
 PD_RULE_TEST(ColorModeRules, PerPageSettingsAreCheckedLast, ColorModeHold) {
     PpsOpenCatalogues const open;
     PdCoreData start = PdCoreDataBuilder(PpsBody())
-                           .Set<DtColorMode>(Mode::kColor)
+                           .Set<DtColorMode>(PdColorMode_e::kColor)
                            .Set<DtColorManagement>(PdColorManagement_e::kManual)
                            .Set<DtSpotColor>(PdSpotColor_e::kFalse)
                            .Set<DtJobForm>(PdValueOfNumber<DtJobForm>(kOverlay))
@@ -253,7 +254,7 @@ PD_RULE_TEST(ColorModeRules, PerPageSettingsAreCheckedLast, ColorModeHold) {
     PdCoreData after = start;
     std::list<PdDataTraitReference> changed;
     PdConstrainedSetExParams params(changed, nullptr, after);
-    PdConstrainedSetWrapper<DtColorMode>(after, Mode::kGrayScale, params);
+    PdConstrainedSetWrapper<DtColorMode>(after, PdColorMode_e::kGrayScale, params);
     EXPECT_EQ(PdCheckConstrainedChange(start, after, changed, params, 0), "");
     if (!unit) return;
     EXPECT_EQ(PdChangedOrder(after, changed), "ColorMode JobForm PageSpecificTrays");

@@ -9,9 +9,8 @@
 
 namespace {
 
-using Management = PdColorManagement_e;
-
-bool ManagementIs(PdCoreData const& core, PdConstrainedSetExParams const& params, Management mode) {
+bool ManagementIs(PdCoreData const& core, PdConstrainedSetExParams const& params,
+                  PdColorManagement_e mode) {
     return PdRuleIs<DtColorManagement>(core, params, mode);
 }
 
@@ -53,7 +52,7 @@ void PrinterPresetRules(PdCoreData& core, PdConstrainedSetExParams& params) {
     if (printers()) {
         PdSetUnlessHeld<DtAlternativeColor>(core, params, PdAlternativeColor_e::kFalse);
     }
-    if (printers() && ManagementIs(core, params, Management::kByProfile)) {
+    if (printers() && ManagementIs(core, params, PdColorManagement_e::kByProfile)) {
         PdSetUnlessHeld<DtRGBSimulation>(core, params, PdRGBSimulation_e::kFalse);
     }
     if (printers()) PdSetUnlessHeld<DtToneCurveImage>(core, params, PdToneCurveImage_e::kNoSet);
@@ -98,7 +97,7 @@ void PrinterPresetValueRules(PdCoreData& core, PdConstrainedSetExParams& params)
 }
 
 void PresetBlock(PdCoreData& core, PdConstrainedSetExParams& params) {
-    if (!ManagementIs(core, params, Management::kByProfile)) return;
+    if (!ManagementIs(core, params, PdColorManagement_e::kByProfile)) return;
     ChosenPresetRules(core, params);
     PrinterPresetRules(core, params);
     PrinterPresetValueRules(core, params);
@@ -106,14 +105,17 @@ void PresetBlock(PdCoreData& core, PdConstrainedSetExParams& params) {
 
 void ColorConfigurationPresetsRules(PdCoreData& core, PdConstrainedSetExParams& params) {
     if (PdIsPresetChosen(core, params)) {
-        PdChangeRule<DtColorManagement>(core, params, Management::kManual, Management::kByProfile);
+        PdChangeRule<DtColorManagement>(core, params, PdColorManagement_e::kManual,
+                                        PdColorManagement_e::kByProfile);
     }
     PresetBlock(core, params);
 }
 
 void ColorManagementRules(PdCoreData& core, PdConstrainedSetExParams& params) {
-    auto const byProfile = [&] { return ManagementIs(core, params, Management::kByProfile); };
-    auto const manual = [&] { return ManagementIs(core, params, Management::kManual); };
+    auto const byProfile = [&] {
+        return ManagementIs(core, params, PdColorManagement_e::kByProfile);
+    };
+    auto const manual = [&] { return ManagementIs(core, params, PdColorManagement_e::kManual); };
     auto const simulatingRgb = [&] {
         return PdRuleIs<DtRGBSimulation>(core, params, PdRGBSimulation_e::kTrue);
     };

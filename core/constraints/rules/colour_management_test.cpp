@@ -8,8 +8,6 @@
 
 namespace {
 
-using Management = PdColorManagement_e;
-
 constexpr unsigned int kToneCurveNoSet = 0;        // the image tone curve's "OFF"
 constexpr unsigned int kToneCurveSameAsImage = 0;  // the other tone curve's "_SAMEASIMAGE"
 constexpr unsigned int kToneCurveOwn = 1;          // its "OFF"
@@ -80,7 +78,7 @@ PdCoreDataBuilder PresetValuesApplied(PdCoreDataBuilder job, bool forOff) {
 }
 
 PdCoreDataBuilder ByProfile(PdCoreDataBuilder job) {
-    job.Set<DtColorManagement>(Management::kByProfile);
+    job.Set<DtColorManagement>(PdColorManagement_e::kByProfile);
     return job;
 }
 
@@ -143,10 +141,11 @@ PD_RULE_TEST(ColorConfigurationPresetsRules, ManualKeptFurtherOutStopsTheBlock,
 }
 
 // Every setting the colour-management rules change, holding something they change.
-PdCoreDataBuilder ContraryToManagement(Management management) {
+PdCoreDataBuilder ContraryToManagement(PdColorManagement_e management) {
     PdCoreDataBuilder job = PdGrayscaleMapped(PdCoreDataBuilder());
-    job.Set<DtColorManagement>(management == Management::kManual ? Management::kByProfile
-                                                                 : Management::kManual)
+    job.Set<DtColorManagement>(management == PdColorManagement_e::kManual
+                                   ? PdColorManagement_e::kByProfile
+                                   : PdColorManagement_e::kManual)
         .Set<DtColorConfigurationPresets>("Press proof")
         .Set<DtDestinationProfile>("Proofer")
         .Set<DtUseColorConfigurationSettings>(PdUseColorConfigurationSettings_e::kTrue)
@@ -173,55 +172,58 @@ PdCoreDataBuilder ByProfileApplied(PdCoreDataBuilder const& job) {
 
 PD_RULE_TEST(ColorManagementRules, EachModeTakesBackWhatItExcludes,
              PdHoldOtherRuleBodies<DtColorManagement>) {
-    PdCoreDataBuilder const byProfile = ContraryToManagement(Management::kByProfile);
-    PdCoreDataBuilder const manual = ContraryToManagement(Management::kManual);
+    PdCoreDataBuilder const byProfile = ContraryToManagement(PdColorManagement_e::kByProfile);
+    PdCoreDataBuilder const manual = ContraryToManagement(PdColorManagement_e::kManual);
     auto const copy = [](PdCoreDataBuilder job) { return job; };
     auto const manualApplied = [&](PdCoreDataBuilder job) {
         job.Set<DtColorConfigurationPresets>(PdColorConfigurationPresets_e::kNoSet)
             .Set<DtUseColorConfigurationSettings>(PdUseColorConfigurationSettings_e::kFalse);
         return job;
     };
-    std::vector<PdColourCase<Management>> const cases = {
+    std::vector<PdColourCase<PdColorManagement_e>> const cases = {
         {"ByProfile with a named preset keeps RGB simulation", byProfile.Build(),
-         Management::kByProfile, ByProfileApplied(byProfile).Build()},
+         PdColorManagement_e::kByProfile, ByProfileApplied(byProfile).Build()},
         {"ByProfile with the printer's preset",
-         copy(byProfile).Set<DtColorConfigurationPresets>("DEVICE").Build(), Management::kByProfile,
+         copy(byProfile).Set<DtColorConfigurationPresets>("DEVICE").Build(),
+         PdColorManagement_e::kByProfile,
          ByProfileApplied(byProfile)
              .Set<DtColorConfigurationPresets>("DEVICE")
              .Set<DtRGBSimulation>(PdRGBSimulation_e::kFalse)
              .Set<DtGrayReplacementRgb>(PdGrayReplacementRgb_e::kOff)
              .Build()},
         {"Manual keeps RGB simulation of two simulating conversions", manual.Build(),
-         Management::kManual, manualApplied(manual).Build()},
+         PdColorManagement_e::kManual, manualApplied(manual).Build()},
         {"Manual without a source profile",
          copy(manual).Set<DtRGBSourceProfile>(PdRGBSourceProfile_e::kNoSet).Build(),
-         Management::kManual,
+         PdColorManagement_e::kManual,
          manualApplied(manual)
              .Set<DtRGBSourceProfile>(PdRGBSourceProfile_e::kNoSet)
              .Set<DtRGBSimulation>(PdRGBSimulation_e::kFalse)
              .Build()},
         {"Manual with RGB conversion off",
-         copy(manual).Set<DtRGBConversion>(PdRGBConversion_e::kOff).Build(), Management::kManual,
+         copy(manual).Set<DtRGBConversion>(PdRGBConversion_e::kOff).Build(),
+         PdColorManagement_e::kManual,
          manualApplied(manual)
              .Set<DtRGBConversion>(PdRGBConversion_e::kOff)
              .Set<DtRGBSimulation>(PdRGBSimulation_e::kFalse)
              .Build()},
         {"Manual with RGB device link",
          copy(manual).Set<DtRGBConversion>(PdRGBConversion_e::kDeviceLink).Build(),
-         Management::kManual,
+         PdColorManagement_e::kManual,
          manualApplied(manual)
              .Set<DtRGBConversion>(PdRGBConversion_e::kDeviceLink)
              .Set<DtRGBSimulation>(PdRGBSimulation_e::kFalse)
              .Build()},
         {"Manual with CMYK off",
-         copy(manual).Set<DtCMYKConversion>(PdCMYKConversion_e::kOff).Build(), Management::kManual,
+         copy(manual).Set<DtCMYKConversion>(PdCMYKConversion_e::kOff).Build(),
+         PdColorManagement_e::kManual,
          manualApplied(manual)
              .Set<DtCMYKConversion>(PdCMYKConversion_e::kOff)
              .Set<DtRGBSimulation>(PdRGBSimulation_e::kFalse)
              .Build()},
         {"Manual with CMYK device link",
          copy(manual).Set<DtCMYKConversion>(PdCMYKConversion_e::kDeviceLink).Build(),
-         Management::kManual,
+         PdColorManagement_e::kManual,
          manualApplied(manual)
              .Set<DtCMYKConversion>(PdCMYKConversion_e::kDeviceLink)
              .Set<DtRGBSimulation>(PdRGBSimulation_e::kFalse)
@@ -260,7 +262,7 @@ PD_RULE_TEST(ColorManagementChains, EachChangeEndsConsistent, PdColourConversion
          PdRunOf<DtColorConfigurationPresets>(PdColorConfigurationPresets_e::kPrinterDefault),
          PdCoreDataBuilder(converting.Build())
              .Set<DtColorConfigurationPresets>(PdColorConfigurationPresets_e::kPrinterDefault)
-             .Set<DtColorManagement>(Management::kByProfile)
+             .Set<DtColorManagement>(PdColorManagement_e::kByProfile)
              .Set<DtRGBConversion>(PdRGBConversion_e::kOff)
              .Set<DtRGBSourceProfile>(PdRGBSourceProfile_e::kNoSet)
              .Set<DtCMYKConversion>(PdCMYKConversion_e::kOff)
@@ -273,16 +275,16 @@ PD_RULE_TEST(ColorManagementChains, EachChangeEndsConsistent, PdColourConversion
              .Set<DtPureBlack>(PdPureBlack_e::kOff)
              .Build()},
         {"Manual drops the preset and keeps the conversions", namedPreset.Build(),
-         PdRunOf<DtColorManagement>(Management::kManual),
+         PdRunOf<DtColorManagement>(PdColorManagement_e::kManual),
          PdCoreDataBuilder(namedPreset.Build())
-             .Set<DtColorManagement>(Management::kManual)
+             .Set<DtColorManagement>(PdColorManagement_e::kManual)
              .Set<DtColorConfigurationPresets>(PdColorConfigurationPresets_e::kNoSet)
              .Set<DtUseColorConfigurationSettings>(PdUseColorConfigurationSettings_e::kFalse)
              .Build()},
         {"ByProfile makes a grayscale job colour without mappings", grayscale.Build(),
-         PdRunOf<DtColorManagement>(Management::kByProfile),
+         PdRunOf<DtColorManagement>(PdColorManagement_e::kByProfile),
          PdColourUnmapped(grayscale)
-             .Set<DtColorManagement>(Management::kByProfile)
+             .Set<DtColorManagement>(PdColorManagement_e::kByProfile)
              .Set<DtUseColorConfigurationSettings>(PdUseColorConfigurationSettings_e::kTrue)
              .Build()},
     };

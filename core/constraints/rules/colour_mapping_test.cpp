@@ -66,7 +66,7 @@ PdValues const kAllTakenBack = {
 
 std::vector<PdCoreDataMember const*> MembersOf(PdValues const& values) {
     std::vector<PdCoreDataMember const*> members;
-    for (auto const& [member, value] : values) members.push_back(member);
+    for (PdCaseValue const& v : values) members.push_back(&v.Member());
     return members;
 }
 

@@ -93,7 +93,7 @@ void PdCheckColourOptionCase(V value, bool bResets, PdValues const& before, PdVa
     PdCoreData const start = PdWith(PdGrayscaleMappedJob().Build(), before);
     PdValues const changes = bResets ? PdJoin(PdAfterColourResets(), after) : after;
     std::vector<PdCoreDataMember const*> targets;
-    for (auto const& [member, number] : changes) targets.push_back(member);
+    for (PdCaseValue const& v : changes) targets.push_back(&v.Member());
     PdCheckRuleCase<Dt>(start, value, PdWith(start, changes), targets, unit);
 }
 

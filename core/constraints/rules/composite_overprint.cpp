@@ -5,45 +5,45 @@
 
 namespace {
 
-using Overprint = PdCompositeOverprint_e;
+constexpr PdCompositeOverprint_e kOverprints[] = {PdCompositeOverprint_e::kSpeed,
+                                                  PdCompositeOverprint_e::kQuality};
 
-constexpr Overprint kOverprints[] = {Overprint::kSpeed, Overprint::kQuality};
-
-bool OverprintIs(PdCoreData const& core, PdConstrainedSetExParams const& params, Overprint mode) {
+bool OverprintIs(PdCoreData const& core, PdConstrainedSetExParams const& params,
+                 PdCompositeOverprint_e mode) {
     return PdRuleIs<DtCompositeOverprint>(core, params, mode);
 }
 
 template <typename Dt>
-void MappingOff(PdCoreData& core, PdConstrainedSetExParams& params, Overprint mode) {
+void MappingOff(PdCoreData& core, PdConstrainedSetExParams& params, PdCompositeOverprint_e mode) {
     if (OverprintIs(core, params, mode)) {
         PdChangeRule<Dt>(core, params, Dt::ConstEnumMember_t::kTrue, Dt::ConstEnumMember_t::kFalse);
     }
 }
 
-void CieColorOff(PdCoreData& core, PdConstrainedSetExParams& params, Overprint mode) {
+void CieColorOff(PdCoreData& core, PdConstrainedSetExParams& params, PdCompositeOverprint_e mode) {
     if (OverprintIs(core, params, mode) && PdRuleIs<DtPdfRip>(core, params, PdPdfRip_e::kAppe)) {
         PdChangeRule<DtUseCieColor>(core, params, PdUseCieColor_e::kTrue, PdUseCieColor_e::kFalse);
     }
 }
 
 void CompositeOverprintRules(PdCoreData& core, PdConstrainedSetExParams& params) {
-    for (Overprint const mode : kOverprints) {
+    for (PdCompositeOverprint_e const mode : kOverprints) {
         if (OverprintIs(core, params, mode)) {
             PdChangeRule<DtColorMode>(core, params, PdColorMode_e::kGrayScale,
                                       PdColorMode_e::kAuto);
         }
     }
-    for (Overprint const mode : kOverprints) {
+    for (PdCompositeOverprint_e const mode : kOverprints) {
         MappingOff<DtCyanMapping>(core, params, mode);
         MappingOff<DtMagentaMapping>(core, params, mode);
         MappingOff<DtYellowMapping>(core, params, mode);
         MappingOff<DtBlackMapping>(core, params, mode);
     }
-    if (OverprintIs(core, params, Overprint::kQuality)) {
+    if (OverprintIs(core, params, PdCompositeOverprint_e::kQuality)) {
         PdChangeRule<DtScreeningMode>(core, params, PdScreeningMode_e::kCustom,
                                       PdScreeningMode_e::kFixed);
     }
-    for (Overprint const mode : kOverprints) CieColorOff(core, params, mode);
+    for (PdCompositeOverprint_e const mode : kOverprints) CieColorOff(core, params, mode);
 }
 
 }  // namespace

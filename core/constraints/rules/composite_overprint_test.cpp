@@ -7,12 +7,11 @@
 namespace {
 
 using CompositeOverprintHold = PdHoldOtherRuleBodies<DtCompositeOverprint>;
-using CompositeOverprintOverprint = PdCompositeOverprint_e;
 
 // A grayscale job with every mapping, "Custom" screening and CIE colour on.
 PdCoreData CompositeOverprintEverythingItExcludes(PdPdfRip_e rip) {
     return PdCoreDataBuilder()
-        .Set<DtCompositeOverprint>(CompositeOverprintOverprint::kOff)
+        .Set<DtCompositeOverprint>(PdCompositeOverprint_e::kOff)
         .Set<DtColorMode>(PdColorMode_e::kGrayScale)
         .Set<DtCyanMapping>(PdCyanMapping_e::kTrue)
         .Set<DtMagentaMapping>(PdMagentaMapping_e::kTrue)
@@ -38,20 +37,20 @@ PD_RULE_TEST(CompositeOverprintRules, OverprintTakesBackWhatItExcludes, Composit
     };
     struct Case {
         char const* name;
-        CompositeOverprintOverprint overprint;
+        PdCompositeOverprint_e overprint;
         PdPdfRip_e rip;
         PdValues after;
     };
     Case const cases[] = {
-        {"speed, Appe", CompositeOverprintOverprint::kSpeed, PdPdfRip_e::kAppe,
+        {"speed, Appe", PdCompositeOverprint_e::kSpeed, PdPdfRip_e::kAppe,
          with({PdV<DtUseCieColor>(PdUseCieColor_e::kFalse)})},
-        {"speed, Cpsi", CompositeOverprintOverprint::kSpeed, PdPdfRip_e::kCpsi, common},
-        {"quality, Appe", CompositeOverprintOverprint::kQuality, PdPdfRip_e::kAppe,
+        {"speed, Cpsi", PdCompositeOverprint_e::kSpeed, PdPdfRip_e::kCpsi, common},
+        {"quality, Appe", PdCompositeOverprint_e::kQuality, PdPdfRip_e::kAppe,
          with({PdV<DtScreeningMode>(PdScreeningMode_e::kFixed),
                PdV<DtUseCieColor>(PdUseCieColor_e::kFalse)})},
-        {"quality, Cpsi keeps CIE colour", CompositeOverprintOverprint::kQuality, PdPdfRip_e::kCpsi,
+        {"quality, Cpsi keeps CIE colour", PdCompositeOverprint_e::kQuality, PdPdfRip_e::kCpsi,
          with({PdV<DtScreeningMode>(PdScreeningMode_e::kFixed)})},
-        {"off asks for nothing", CompositeOverprintOverprint::kOff, PdPdfRip_e::kAppe, {}},
+        {"off asks for nothing", PdCompositeOverprint_e::kOff, PdPdfRip_e::kAppe, {}},
     };
     std::vector<PdCoreDataMember const*> const targets =
         PdMembers<DtColorMode, DtCyanMapping, DtMagentaMapping, DtYellowMapping, DtBlackMapping,

@@ -12,7 +12,7 @@
 
 #include "core/constraints/rules/cover.h"
 #include "core/constraints/rules/remedy_test_support.h"
-#include "core/constraints/testing/case_number.h"
+#include "core/model/testing/case_value.h"
 
 template <typename Dt>
 PdCoreDataMember const* PdM() {
@@ -34,7 +34,7 @@ struct PdCoverCase {
 
 // Without the entries of `member`.
 inline PdValues PdWithout(PdValues values, PdCoreDataMember const* member) {
-    std::erase_if(values, [member](auto const& entry) { return entry.first == member; });
+    std::erase_if(values, [member](PdCaseValue const& entry) { return &entry.Member() == member; });
     return values;
 }
 
@@ -62,7 +62,8 @@ void PdRunCoverCases(std::vector<PdCoverCase<Dt>> const& cases, bool unit,
                 // The panels set the target afterwards, to the value it held.
                 PdValues ended = expected;
                 if (bOnStack && path == PdRulePath::Panel) {
-                    ended.emplace_back(c.target, PdGetMemberNumber(start, *c.target));
+                    ended.push_back(
+                        PdCaseValue::OfWalked(*c.target, PdGetMemberNumber(start, *c.target)));
                 }
                 if (unit) {
                     EXPECT_EQ(PdDescribeDifferences(PdWith(start, ended), after), "");

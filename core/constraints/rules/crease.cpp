@@ -12,17 +12,10 @@
 
 namespace {
 
-namespace bin = pd_enum_OutputBin;
-namespace crease = pd_enum_Crease;
-namespace fold = pd_enum_Fold;
-namespace side = pd_enum_CreaseSide;
-namespace staple = pd_enum_Staple;
-namespace stitch = pd_enum_Stitch;
-
 using enum PdKeyedRowOrder;
 
-constexpr PdValueList kAnyCrease = {crease::k1Piece, crease::k2Pieces, crease::k3Pieces,
-                                    crease::k4Pieces};
+constexpr PdValueList kAnyCrease = {PdCrease_e::k1Piece, PdCrease_e::k2Pieces, PdCrease_e::k3Pieces,
+                                    PdCrease_e::k4Pieces};
 
 template <PdFold_e multiFold, PdFoldCondition direction>
 constexpr PdOptionsConditionFn FoldedSo = &PdFoldBoth<&PdFoldIs<DtFold, multiFold>, direction>;
@@ -44,47 +37,50 @@ constexpr PdKeyedRow<DtCrease> sc_rows[] = {
      PdChangeRuleOf<DtPunch>,
      {PdPunch_e::k2Holes, PdPunch_e::k3Holes, PdPunch_e::k4Holes, PdPunch_e::kGBCStreampunch},
      PdPunch_e::kNone},
-    {kAnyCrease, PdChangeRuleOf<DtStaple>, kPdStaplesInOptionOrder, staple::kNone},
+    {kAnyCrease, PdChangeRuleOf<DtStaple>, kPdStaplesInOptionOrder, PdStaple_e::kNone},
     {kAnyCrease,
      PdChangeRuleOf<DtFold>,
-     {fold::kCenterFold, fold::kZFold, fold::kLetterFold, fold::kZigZag, fold::kDoubleParallel,
-      fold::kGateFold},
-     fold::kNone,
+     {PdFold_e::kCenterFold, PdFold_e::kZFold, PdFold_e::kLetterFold, PdFold_e::kZigZag,
+      PdFold_e::kDoubleParallel, PdFold_e::kGateFold},
+     PdFold_e::kNone,
      nullptr,
      ByOldValue},
-    {{crease::k2Pieces, crease::k3Pieces, crease::k4Pieces},
+    {{PdCrease_e::k2Pieces, PdCrease_e::k3Pieces, PdCrease_e::k4Pieces},
      PdChangeRuleOf<DtFold>,
-     {fold::kMultiCenterFold},
-     fold::kNone,
+     {PdFold_e::kMultiCenterFold},
+     PdFold_e::kNone,
      nullptr,
      ByOldValue},
-    {{crease::k1Piece, crease::k3Pieces, crease::k4Pieces},
+    {{PdCrease_e::k1Piece, PdCrease_e::k3Pieces, PdCrease_e::k4Pieces},
      PdChangeRuleOf<DtFold>,
-     {fold::kMultiLetterFold},
-     fold::kNone,
+     {PdFold_e::kMultiLetterFold},
+     PdFold_e::kNone,
      nullptr,
      ByOldValue},
-    {{crease::kOff}, PdChangeRuleOf<DtCreaseSide>, {side::kFront}, side::kBack},
-    {{crease::k1Piece},
+    {{PdCrease_e::kOff},
      PdChangeRuleOf<DtCreaseSide>,
-     {side::kBack},
-     side::kFront,
-     FoldedSo<fold::kMultiCenterFold, kPdFoldInside>},
-    {{crease::k1Piece},
+     {PdCreaseSide_e::kFront},
+     PdCreaseSide_e::kBack},
+    {{PdCrease_e::k1Piece},
      PdChangeRuleOf<DtCreaseSide>,
-     {side::kFront},
-     side::kBack,
-     FoldedSo<fold::kMultiCenterFold, kPdFoldOutside>},
-    {{crease::k2Pieces},
+     {PdCreaseSide_e::kBack},
+     PdCreaseSide_e::kFront,
+     FoldedSo<PdFold_e::kMultiCenterFold, kPdFoldInside>},
+    {{PdCrease_e::k1Piece},
      PdChangeRuleOf<DtCreaseSide>,
-     {side::kBack},
-     side::kFront,
-     FoldedSo<fold::kMultiLetterFold, kPdFoldInside>},
-    {{crease::k2Pieces},
+     {PdCreaseSide_e::kFront},
+     PdCreaseSide_e::kBack,
+     FoldedSo<PdFold_e::kMultiCenterFold, kPdFoldOutside>},
+    {{PdCrease_e::k2Pieces},
      PdChangeRuleOf<DtCreaseSide>,
-     {side::kFront},
-     side::kBack,
-     FoldedSo<fold::kMultiLetterFold, kPdFoldOutside>},
+     {PdCreaseSide_e::kBack},
+     PdCreaseSide_e::kFront,
+     FoldedSo<PdFold_e::kMultiLetterFold, kPdFoldInside>},
+    {{PdCrease_e::k2Pieces},
+     PdChangeRuleOf<DtCreaseSide>,
+     {PdCreaseSide_e::kFront},
+     PdCreaseSide_e::kBack,
+     FoldedSo<PdFold_e::kMultiLetterFold, kPdFoldOutside>},
     {kAnyCrease,
      PdChangeRuleOf<DtRingBinding>,
      {PdRingBinding_e::kTrue},
@@ -98,7 +94,7 @@ constexpr PdKeyedRow<DtCrease> sc_rows[] = {
      nullptr,
      ByOldValue},
     {kAnyCrease, PdChangeRuleOf<DtPerfectBindMode>, kPerfectBindModes, PdPerfectBindMode_e::kNone},
-    {kAnyCrease, PdChangeRuleOf<DtOutputBin>, kPdStackerBins, bin::kAuto},
+    {kAnyCrease, PdChangeRuleOf<DtOutputBin>, kPdStackerBins, PdOutputBin_e::kAuto},
     {kAnyCrease, PdChangeRuleOf<DtPIFrontCoverTray>, kPdPostInserterTrays,
      PdPIFrontCoverTray_e::kNone, PdPostInserterInstalled},
     {kAnyCrease, PdChangeRuleOf<DtPIBackCoverTray>, kPdPostInserterBackTrays,
@@ -116,19 +112,19 @@ void ResolveCreasePaperSizes(PdCoreData& core, PdConstrainedSetExParams& params)
 void ResolveCreaseMedia(PdCoreData& core, PdConstrainedSetExParams& params) {
     auto const creased = [&core](PdCrease_e c) { return PdHolds<DtCrease>(core, c); };
     auto const folded = [&core](PdFold_e f) { return PdHolds<DtFold>(core, f); };
-    ResolveMediaDataConstraint<DtFold>(core, params,
-                                       creased(crease::kOff) && folded(fold::kMultiLetterFold),
-                                       PdMediaDataConstraintMultiLetterFold, fold::kNone);
+    ResolveMediaDataConstraint<DtFold>(
+        core, params, creased(PdCrease_e::kOff) && folded(PdFold_e::kMultiLetterFold),
+        PdMediaDataConstraintMultiLetterFold, PdFold_e::kNone);
     for (PdCrease_e const c : kAnyCrease) {
-        ResolveMediaDataConstraint<DtFold>(core, params,
-                                           creased(c) && folded(fold::kMultiLetterFold),
-                                           PdMediaDataConstraintMultiLetterFoldCrease, fold::kNone);
+        ResolveMediaDataConstraint<DtFold>(
+            core, params, creased(c) && folded(PdFold_e::kMultiLetterFold),
+            PdMediaDataConstraintMultiLetterFoldCrease, PdFold_e::kNone);
     }
-    for (PdStitch_e const s : {stitch::k2Positions, stitch::k4Positions}) {
+    for (PdStitch_e const s : {PdStitch_e::k2Positions, PdStitch_e::k4Positions}) {
         for (PdCrease_e const c : kAnyCrease) {
-            ResolveMediaDataConstraint<DtStitch>(core, params,
-                                                 creased(c) && PdHolds<DtStitch>(core, s),
-                                                 PdMediaDataConstraintStitchCrease, stitch::kNone);
+            ResolveMediaDataConstraint<DtStitch>(
+                core, params, creased(c) && PdHolds<DtStitch>(core, s),
+                PdMediaDataConstraintStitchCrease, PdStitch_e::kNone);
         }
     }
     // The fold is read once for the four crease counts of each of these two rows.
@@ -137,12 +133,12 @@ void ResolveCreaseMedia(PdCoreData& core, PdConstrainedSetExParams& params) {
         PdMediaDataConstraint_e kind;
     };
     for (CreaseMediaRow const row :
-         {CreaseMediaRow{fold::kMultiCenterFold, PdMediaDataConstraintMultiCenterFoldCrease},
-          CreaseMediaRow{fold::kNone, PdMediaDataConstraintCreaseWithoutFold}}) {
+         {CreaseMediaRow{PdFold_e::kMultiCenterFold, PdMediaDataConstraintMultiCenterFoldCrease},
+          CreaseMediaRow{PdFold_e::kNone, PdMediaDataConstraintCreaseWithoutFold}}) {
         bool const bFolded = folded(row.fold);
         for (PdCrease_e const c : kAnyCrease) {
             ResolveMediaDataConstraint<DtCrease>(core, params, bFolded && creased(c), row.kind,
-                                                 crease::kOff);
+                                                 PdCrease_e::kOff);
         }
     }
 }
@@ -152,15 +148,16 @@ void ResolveCreaseMedia(PdCoreData& core, PdConstrainedSetExParams& params) {
 // in a nested run since.
 void PushCreasePositionsApart(PdCoreData& core, PdConstrainedSetExParams& params,
                               PdCrease_e count) {
-    if (count == crease::k4Pieces) {
+    if (count == PdCrease_e::k4Pieces) {
         PdKeepCreasePositionBelow<DtCreasePosition3Value>(
             core, params, core.Member<DtCreasePosition4Value>().Val());
     }
-    if (count == crease::k3Pieces || count == crease::k4Pieces) {
+    if (count == PdCrease_e::k3Pieces || count == PdCrease_e::k4Pieces) {
         PdKeepCreasePositionBelow<DtCreasePosition2Value>(
             core, params, core.Member<DtCreasePosition3Value>().Val());
     }
-    if (count == crease::k2Pieces || count == crease::k3Pieces || count == crease::k4Pieces) {
+    if (count == PdCrease_e::k2Pieces || count == PdCrease_e::k3Pieces ||
+        count == PdCrease_e::k4Pieces) {
         PdKeepCreasePositionBelow<DtCreasePosition1Value>(
             core, params, core.Member<DtCreasePosition2Value>().Val());
     }

@@ -15,9 +15,6 @@
 
 namespace {
 
-namespace crease = pd_enum_Crease;
-namespace side = pd_enum_CreaseSide;
-
 // A combination: creasing (three creases or off), crease side, face-up, N-to-1; no fold.
 struct Combination {
     bool bCreased;
@@ -27,7 +24,7 @@ struct Combination {
 
 PdCoreData CreaseCheckChainRecord(Combination const& c) {
     return PdA4Job()
-        .Set<DtCrease>(c.bCreased ? crease::k3Pieces : crease::kOff)
+        .Set<DtCrease>(c.bCreased ? PdCrease_e::k3Pieces : PdCrease_e::kOff)
         .Set<DtCreaseSide>(c.side)
         .Set<DtFaceUp>(PdValueOfNumber<DtFaceUp>(c.faceUp))
         .Set<DtNTo1>(PdValueOfNumber<DtNTo1>(c.nTo1))
@@ -42,7 +39,8 @@ std::string CreaseCheckChainDescribe(Combination const& c) {
 
 // What the check accepts: creasing off on the front, or a valid combination.
 bool IsAccepted(PdCoreData const& core) {
-    if (PdHolds<DtCrease>(core, crease::kOff) && PdHolds<DtCreaseSide>(core, side::kFront)) {
+    if (PdHolds<DtCrease>(core, PdCrease_e::kOff) &&
+        PdHolds<DtCreaseSide>(core, PdCreaseSide_e::kFront)) {
         return true;
     }
     std::list<PdDataTraitReference> changed;
@@ -120,17 +118,18 @@ TEST(CreaseCheckChain, EveryCallerEndsWithAnAcceptedCombination) {
 TEST(CreaseCheckChain, TheCheckReachesTheCreaseRuleFromEachCaller) {
     PdHoldOtherRuleBodies<DtFaceUp, DtFold, DtNTo1, DtCrease, DtCreaseSide> const hold;
     PdAllowEverySizeAndMedium const allowed;
-    PdCoreData const start = CreaseCheckChainRecord({true, side::kFront, 0, 0});
+    PdCoreData const start = CreaseCheckChainRecord({true, PdCreaseSide_e::kFront, 0, 0});
     for (Caller const caller : {Caller::FaceUp, Caller::Fold, Caller::NTo1}) {
         SCOPED_TRACE(CallerName(caller));
         PdRuleRunInputs inputs;
         inputs.beingSet = {&PdGetCoreDataMember<DtFaceUp>(), &PdGetCoreDataMember<DtNTo1>()};
         for (PdRulePath const path : kRulePaths) {
             PdCoreData const after = RunCaller(caller, path, start, inputs);
-            EXPECT_EQ(PdDescribeDifferences(PdWith(after, {PdV<DtCrease>(crease::kOff),
-                                                           PdV<DtCreaseSide>(side::kBack)}),
-                                            after),
-                      "");
+            EXPECT_EQ(
+                PdDescribeDifferences(PdWith(after, {PdV<DtCrease>(PdCrease_e::kOff),
+                                                     PdV<DtCreaseSide>(PdCreaseSide_e::kBack)}),
+                                      after),
+                "");
         }
     }
 }
@@ -140,13 +139,13 @@ TEST(CreaseCheckChain, TheCheckReachesTheCreaseRuleFromEachCaller) {
 TEST(CreaseCheckChain, TheCheckReachesTheCreaseSideRuleFromEachCaller) {
     PdHoldOtherRuleBodies<DtFaceUp, DtFold, DtNTo1, DtCrease, DtCreaseSide> const hold;
     PdAllowEverySizeAndMedium const allowed;
-    PdCoreData const start = CreaseCheckChainRecord({true, side::kBack, 1, 0});
+    PdCoreData const start = CreaseCheckChainRecord({true, PdCreaseSide_e::kBack, 1, 0});
     for (Caller const caller : {Caller::FaceUp, Caller::Fold, Caller::NTo1, Caller::Crease}) {
         SCOPED_TRACE(CallerName(caller));
         for (PdRulePath const path : kRulePaths) {
             PdCoreData const after = RunCaller(caller, path, start, {});
             EXPECT_EQ(PdDescribeDifferences(start, after), "CreaseSide");
-            EXPECT_EQ(after.Member<DtCreaseSide>().Enum(), side::kFront);
+            EXPECT_EQ(after.Member<DtCreaseSide>().Enum(), PdCreaseSide_e::kFront);
         }
     }
 }

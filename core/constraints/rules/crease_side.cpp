@@ -7,62 +7,57 @@
 
 namespace {
 
-namespace crease = pd_enum_Crease;
-namespace dir = pd_enum_FoldDirection;
-namespace fold = pd_enum_Fold;
-namespace side = pd_enum_CreaseSide;
-
 template <PdFoldCondition first, PdFoldCondition second>
 constexpr PdOptionsConditionFn Both = &PdFoldBoth<first, second>;
 constexpr PdFoldCondition Inside = kPdFoldInside;
 constexpr PdFoldCondition Outside = kPdFoldOutside;
-constexpr PdFoldCondition MultiCenterFold = &PdFoldIs<DtFold, fold::kMultiCenterFold>;
-constexpr PdFoldCondition MultiLetterFold = &PdFoldIs<DtFold, fold::kMultiLetterFold>;
+constexpr PdFoldCondition MultiCenterFold = &PdFoldIs<DtFold, PdFold_e::kMultiCenterFold>;
+constexpr PdFoldCondition MultiLetterFold = &PdFoldIs<DtFold, PdFold_e::kMultiLetterFold>;
 template <PdCrease_e count>
 constexpr PdFoldCondition Creases = &PdFoldIs<DtCrease, count>;
 
 constexpr PdKeyedRow<DtCreaseSide> sc_rows[] = {
-    {{side::kFront}, PdChangeRuleOf<DtCrease>, {crease::kOff}, crease::k1Piece},
-    {{side::kFront},
+    {{PdCreaseSide_e::kFront}, PdChangeRuleOf<DtCrease>, {PdCrease_e::kOff}, PdCrease_e::k1Piece},
+    {{PdCreaseSide_e::kFront},
      PdChangeRuleOf<DtCrease>,
-     {crease::kOff},
-     crease::k1Piece,
+     {PdCrease_e::kOff},
+     PdCrease_e::k1Piece,
      Both<Inside, MultiCenterFold>},
-    {{side::kBack},
+    {{PdCreaseSide_e::kBack},
      PdChangeRuleOf<DtFoldDirection>,
-     {dir::kInside},
-     dir::kOutside,
-     Both<MultiCenterFold, Creases<crease::k1Piece>>},
-    {{side::kFront},
+     {PdFoldDirection_e::kInside},
+     PdFoldDirection_e::kOutside,
+     Both<MultiCenterFold, Creases<PdCrease_e::k1Piece>>},
+    {{PdCreaseSide_e::kFront},
      PdChangeRuleOf<DtFold>,
-     {fold::kMultiCenterFold},
-     fold::kNone,
-     Both<Outside, Creases<crease::kOff>>},
-    {{side::kFront},
+     {PdFold_e::kMultiCenterFold},
+     PdFold_e::kNone,
+     Both<Outside, Creases<PdCrease_e::kOff>>},
+    {{PdCreaseSide_e::kFront},
      PdChangeRuleOf<DtFold>,
-     {fold::kMultiCenterFold},
-     fold::kNone,
-     Both<Outside, Creases<crease::k1Piece>>},
-    {{side::kFront},
+     {PdFold_e::kMultiCenterFold},
+     PdFold_e::kNone,
+     Both<Outside, Creases<PdCrease_e::k1Piece>>},
+    {{PdCreaseSide_e::kFront},
      PdChangeRuleOf<DtCrease>,
-     {crease::kOff},
-     crease::k2Pieces,
+     {PdCrease_e::kOff},
+     PdCrease_e::k2Pieces,
      Both<Inside, MultiLetterFold>},
-    {{side::kBack},
+    {{PdCreaseSide_e::kBack},
      PdChangeRuleOf<DtCrease>,
-     {crease::k2Pieces},
-     crease::kOff,
+     {PdCrease_e::k2Pieces},
+     PdCrease_e::kOff,
      Both<Inside, MultiLetterFold>},
-    {{side::kFront},
+    {{PdCreaseSide_e::kFront},
      PdChangeRuleOf<DtFold>,
-     {fold::kMultiLetterFold},
-     fold::kNone,
-     Both<Outside, Creases<crease::kOff>>},
-    {{side::kFront},
+     {PdFold_e::kMultiLetterFold},
+     PdFold_e::kNone,
+     Both<Outside, Creases<PdCrease_e::kOff>>},
+    {{PdCreaseSide_e::kFront},
      PdChangeRuleOf<DtFold>,
-     {fold::kMultiLetterFold},
-     fold::kNone,
-     Both<Outside, Creases<crease::k2Pieces>>},
+     {PdFold_e::kMultiLetterFold},
+     PdFold_e::kNone,
+     Both<Outside, Creases<PdCrease_e::k2Pieces>>},
 };
 
 }  // namespace

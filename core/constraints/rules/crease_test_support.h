@@ -5,13 +5,14 @@
 
 #include <array>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/constraints/rules/finishing_test_support.h"
 #include "core/constraints/rules/remedy_test_support.h"
-#include "core/constraints/testing/case_number.h"
 #include "core/model/feature_of.h"
+#include "core/model/testing/case_value.h"
 
 // Crease positions 1 to 4, in 1/10000 mm.
 using PdCreasePositions = std::array<unsigned int, 4>;
@@ -61,14 +62,14 @@ inline std::string PdCreasePositionsMovedOutOfRange(PdCoreData const& before,
 // and on the stack.
 template <typename Dt>
 void PdCheckRowCaseOrChain(bool unit, PdCoreData const& start, PdEnum_t<Dt> value,
-                           char const* target, PdCaseNumber from, PdCaseNumber to,
+                           PdCaseValue const& from, PdCaseValue const& to,
                            PdInstallableOptions const* options) {
     if (unit) {
-        PdCheckRowCase<Dt>(start, value, target, from, to, options);
+        PdCheckRowCase<Dt>(start, value, from, to, options);
         return;
     }
     PdRunFinishingChange<Dt>(start, value, {options});
-    PdRunFinishingChange<Dt>(start, value, {options, {target}});
+    PdRunFinishingChange<Dt>(start, value, {options, {from.Name()}});
 }
 
 // The page-size repairs of `kind` for Dt := each of `values` on `start` (an A4 job that holds
@@ -76,15 +77,10 @@ void PdCheckRowCaseOrChain(bool unit, PdCoreData const& start, PdEnum_t<Dt> valu
 // automatic feed; an A4 that `kind` forbids gives up the fallback setting, if there is one, or
 // with that being set takes the larger target size; nothing changes while the target size is
 // being set. With every rule in force only what every change must leave behind is checked.
-struct PdSizeFallback {
-    PdCoreDataMember const* setting = nullptr;
-    PdCaseNumber to = 0;
-};
-
 template <typename Dt>
 void PdCheckSizeRepairs(bool unit, PdPaperSizeConstraint_e kind, PdCoreData const& start,
                         std::initializer_list<PdEnum_t<Dt>> values,
-                        PdSizeFallback const& fallback = {}) {
+                        std::optional<PdCaseValue> const& fallback = {}) {
     struct Step {
         char const* what;
         PdFeedDir_e feedBefore, forbiddenFeed;
@@ -104,7 +100,7 @@ void PdCheckSizeRepairs(bool unit, PdPaperSizeConstraint_e kind, PdCoreData cons
          {target},
          {PdV<DtTargetPaperSize>(PdTargetPaperSize_e::kAuto)}},
     };
-    if (fallback.setting == nullptr) {
+    if (!fallback) {
         steps.push_back({"larger target size",
                          PdFeedDir_e::kAuto,
                          PdFeedDir_e::kAuto,
@@ -115,12 +111,11 @@ void PdCheckSizeRepairs(bool unit, PdPaperSizeConstraint_e kind, PdCoreData cons
                          PdFeedDir_e::kAuto,
                          PdFeedDir_e::kAuto,
                          {},
-                         {{fallback.setting, fallback.to},
-                          PdV<DtTargetPaperSize>(PdTargetPaperSize_e::kAuto)}});
+                         {*fallback, PdV<DtTargetPaperSize>(PdTargetPaperSize_e::kAuto)}});
         steps.push_back({"fallback being set: larger target size",
                          PdFeedDir_e::kAuto,
                          PdFeedDir_e::kAuto,
-                         {fallback.setting},
+                         {&fallback->Member()},
                          {PdV<DtTargetPaperSize>(kTargetA3)}});
     }
     for (PdEnum_t<Dt> const value : values) {

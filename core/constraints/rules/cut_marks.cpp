@@ -5,34 +5,38 @@
 
 namespace {
 
-namespace cutMarks = pd_enum_CutMarks;
-namespace numbering = pd_enum_SetNumberingMode;
-namespace trimLine = pd_enum_TrimLine;
-namespace poster = pd_enum_PosterPrint;
-namespace marksDuplex = pd_enum_CutMarkDuplex;
-
-constexpr PdValueList sc_marks = {cutMarks::kCorner, cutMarks::kCenter, cutMarks::kCornerCenter};
-constexpr PdValueList kPosterModes = {poster::kCentral, poster::kPartial, poster::kDivided,
-                                      poster::kCentralDivided};
+constexpr PdValueList sc_marks = {PdCutMarks_e::kCorner, PdCutMarks_e::kCenter,
+                                  PdCutMarks_e::kCornerCenter};
+constexpr PdValueList kPosterModes = {PdPosterPrint_e::kCentral, PdPosterPrint_e::kPartial,
+                                      PdPosterPrint_e::kDivided, PdPosterPrint_e::kCentralDivided};
 
 constexpr PdKeyedRow<DtCutMarks> kCutMarksRows[] = {
-    {sc_marks, PdChangeRuleOf<DtSetNumberingMode>, {numbering::kStampForAllPages}, numbering::kOff},
-    {sc_marks, PdChangeRuleOf<DtSetNumberingMode>, {numbering::kStampFor1stPage}, numbering::kOff},
-    {sc_marks, PdChangeRuleOf<DtTrimLine>, {trimLine::kSolidLine}, trimLine::kOff},
-    {sc_marks, PdChangeRuleOf<DtTrimLine>, {trimLine::kBrokenLine}, trimLine::kOff},
-    {{cutMarks::kOff},
+    {sc_marks,
+     PdChangeRuleOf<DtSetNumberingMode>,
+     {PdSetNumberingMode_e::kStampForAllPages},
+     PdSetNumberingMode_e::kOff},
+    {sc_marks,
+     PdChangeRuleOf<DtSetNumberingMode>,
+     {PdSetNumberingMode_e::kStampFor1stPage},
+     PdSetNumberingMode_e::kOff},
+    {sc_marks, PdChangeRuleOf<DtTrimLine>, {PdTrimLine_e::kSolidLine}, PdTrimLine_e::kOff},
+    {sc_marks, PdChangeRuleOf<DtTrimLine>, {PdTrimLine_e::kBrokenLine}, PdTrimLine_e::kOff},
+    {{PdCutMarks_e::kOff},
      PdChangeRuleOf<DtCutMarkDuplex>,
-     {marksDuplex::kOnlyFront},
-     marksDuplex::kBothSides},
-    {{cutMarks::kCorner}, PdChangeRuleOf<DtPosterPrint>, kPosterModes, poster::kOff},
-    {{cutMarks::kCenter}, PdChangeRuleOf<DtPosterPrint>, kPosterModes, poster::kOff},
-    {{cutMarks::kCornerCenter}, PdChangeRuleOf<DtPosterPrint>, kPosterModes, poster::kOff},
+     {PdCutMarkDuplex_e::kOnlyFront},
+     PdCutMarkDuplex_e::kBothSides},
+    {{PdCutMarks_e::kCorner}, PdChangeRuleOf<DtPosterPrint>, kPosterModes, PdPosterPrint_e::kOff},
+    {{PdCutMarks_e::kCenter}, PdChangeRuleOf<DtPosterPrint>, kPosterModes, PdPosterPrint_e::kOff},
+    {{PdCutMarks_e::kCornerCenter},
+     PdChangeRuleOf<DtPosterPrint>,
+     kPosterModes,
+     PdPosterPrint_e::kOff},
 };
 
 void CutMarkDuplexRules(PdCoreData& core, PdConstrainedSetExParams& params) {
-    if (!PdRuleIs<DtCutMarkDuplex>(core, params, marksDuplex::kOnlyFront)) return;
+    if (!PdRuleIs<DtCutMarkDuplex>(core, params, PdCutMarkDuplex_e::kOnlyFront)) return;
     PdChangeRule<DtDuplex>(core, params, PdDuplex_e::kFalse, PdDuplex_e::kTrue);
-    PdChangeRule<DtCutMarks>(core, params, cutMarks::kOff, cutMarks::kCorner);
+    PdChangeRule<DtCutMarks>(core, params, PdCutMarks_e::kOff, PdCutMarks_e::kCorner);
 }
 
 }  // namespace

@@ -5,40 +5,41 @@
 
 #include "core/constraints/generic_body_hold.h"
 #include "core/constraints/rules/switch_off_test_support.h"
-#include "core/constraints/testing/case_number.h"
 #include "core/constraints/testing/rule_cases.h"
+#include "core/model/testing/case_value.h"
 
 namespace {
-
-namespace cutMarks = pd_enum_CutMarks;
-namespace marksDuplex = pd_enum_CutMarkDuplex;
-namespace numbering = pd_enum_SetNumberingMode;
-namespace trimLine = pd_enum_TrimLine;
-namespace poster = pd_enum_PosterPrint;
 
 PdCoreData OneSidedJob() { return PdCoreDataBuilder().Set<DtDuplex>(PdDuplex_e::kFalse).Build(); }
 
 // Cut marks "OFF", "CORNER", "CENTER", "CORNERANDCENTER" elsewhere: the same indexes.
-static_assert(PdNumberOf(cutMarks::kOff) == 0 && PdNumberOf(cutMarks::kCorner) == 1 &&
-              PdNumberOf(cutMarks::kCenter) == 2 && PdNumberOf(cutMarks::kCornerCenter) == 3);
+static_assert(PdNumberOf(PdCutMarks_e::kOff) == 0 && PdNumberOf(PdCutMarks_e::kCorner) == 1 &&
+              PdNumberOf(PdCutMarks_e::kCenter) == 2 &&
+              PdNumberOf(PdCutMarks_e::kCornerCenter) == 3);
 
 PD_RULE_TEST(CutMarksRule, MarksTakeBackNumberingTrimLineAndPosters,
              PdHoldOtherRuleBodies<DtCutMarks>) {
     std::vector<PdSwitchOffCase> cases = PdTakeBackCases(
         {
-            {"SetNumberingMode",
-             {numbering::kStampForAllPages, numbering::kStampFor1stPage},
-             numbering::kOff},
-            {"TrimLine", {trimLine::kSolidLine, trimLine::kBrokenLine}, trimLine::kOff},
-            {"PosterPrint", PdValuesFrom(poster::kCentral, poster::kCentralDivided), poster::kOff},
+            {PdVs<DtSetNumberingMode>(
+                 {PdSetNumberingMode_e::kStampForAllPages, PdSetNumberingMode_e::kStampFor1stPage}),
+             PdV<DtSetNumberingMode>(PdSetNumberingMode_e::kOff)},
+            {PdVs<DtTrimLine>({PdTrimLine_e::kSolidLine, PdTrimLine_e::kBrokenLine}),
+             PdV<DtTrimLine>(PdTrimLine_e::kOff)},
+            {PdValuesFrom<DtPosterPrint>(PdPosterPrint_e::kCentral,
+                                         PdPosterPrint_e::kCentralDivided),
+             PdV<DtPosterPrint>(PdPosterPrint_e::kOff)},
         },
-        PdValuesFrom(cutMarks::kCorner, cutMarks::kCornerCenter),
-        PdOffAndBeyond(cutMarks::kOff, cutMarks::kCornerCenter));
-    cases.push_back({"off: cut marks on both sides", cutMarks::kOff, "CutMarkDuplex",
-                     marksDuplex::kOnlyFront, marksDuplex::kBothSides});
-    for (PdCaseNumber const marks : PdValuesFrom(cutMarks::kCorner, cutMarks::kOnePastTheOptions)) {
+        PdNumbersFrom(PdCutMarks_e::kCorner, PdCutMarks_e::kCornerCenter),
+        PdOffAndBeyond(PdCutMarks_e::kOff, PdCutMarks_e::kCornerCenter));
+    cases.push_back({"off: cut marks on both sides", PdCutMarks_e::kOff,
+                     PdV<DtCutMarkDuplex>(PdCutMarkDuplex_e::kOnlyFront),
+                     PdV<DtCutMarkDuplex>(PdCutMarkDuplex_e::kBothSides)});
+    for (PdCaseNumber const marks :
+         PdNumbersFrom(PdCutMarks_e::kCorner, pd_enum_CutMarks::kOnePastTheOptions)) {
         cases.push_back({"marks, or beyond the options, keep the front side only", marks,
-                         "CutMarkDuplex", marksDuplex::kOnlyFront, marksDuplex::kOnlyFront});
+                         PdV<DtCutMarkDuplex>(PdCutMarkDuplex_e::kOnlyFront),
+                         PdV<DtCutMarkDuplex>(PdCutMarkDuplex_e::kOnlyFront)});
     }
     PdCheckSwitchOffs<DtCutMarks>(OneSidedJob(), cases, unit);
 }
@@ -49,27 +50,29 @@ PD_RULE_TEST(CutMarkDuplexRule, FrontSideOnlyNeedsTwoSidedOutputWithMarks,
         OneSidedJob(),
         {{"front only: two-sided, with corner marks",
           {},
-          marksDuplex::kOnlyFront,
-          {{"Duplex", PdDuplex_e::kTrue}, {"CutMarks", cutMarks::kCorner}}},
-         {"both sides changes nothing", {}, marksDuplex::kBothSides, {}},
-         {"beyond the options changes nothing", {}, marksDuplex::kOnePastTheOptions, {}}},
+          PdCutMarkDuplex_e::kOnlyFront,
+          {PdV<DtDuplex>(PdDuplex_e::kTrue), PdV<DtCutMarks>(PdCutMarks_e::kCorner)}},
+         {"both sides changes nothing", {}, PdCutMarkDuplex_e::kBothSides, {}},
+         {"beyond the options changes nothing", {}, pd_enum_CutMarkDuplex::kOnePastTheOptions, {}}},
         unit);
     PdCheckSwitchOffs<DtCutMarkDuplex>(
-        PdCoreDataBuilder(OneSidedJob()).Set<DtCutMarks>(cutMarks::kCenter).Build(),
-        {{"two-sided", marksDuplex::kOnlyFront, "Duplex", PdDuplex_e::kFalse, PdDuplex_e::kTrue},
-         {"two-sided already", marksDuplex::kOnlyFront, "Duplex", PdDuplex_e::kTrue,
-          PdDuplex_e::kTrue}},
+        PdCoreDataBuilder(OneSidedJob()).Set<DtCutMarks>(PdCutMarks_e::kCenter).Build(),
+        {{"two-sided", PdCutMarkDuplex_e::kOnlyFront, PdV<DtDuplex>(PdDuplex_e::kFalse),
+          PdV<DtDuplex>(PdDuplex_e::kTrue)},
+         {"two-sided already", PdCutMarkDuplex_e::kOnlyFront, PdV<DtDuplex>(PdDuplex_e::kTrue),
+          PdV<DtDuplex>(PdDuplex_e::kTrue)}},
         unit);
     PdCheckSwitchOffs<DtCutMarkDuplex>(
         PdCoreDataBuilder().Set<DtDuplex>(PdDuplex_e::kTrue).Build(),
-        {{"corner marks", marksDuplex::kOnlyFront, "CutMarks", cutMarks::kOff, cutMarks::kCorner},
-         {"centre marks stay", marksDuplex::kOnlyFront, "CutMarks", cutMarks::kCenter,
-          cutMarks::kCenter},
-         {"both sides adds none", marksDuplex::kBothSides, "CutMarks", cutMarks::kOff,
-          cutMarks::kOff}},
+        {{"corner marks", PdCutMarkDuplex_e::kOnlyFront, PdV<DtCutMarks>(PdCutMarks_e::kOff),
+          PdV<DtCutMarks>(PdCutMarks_e::kCorner)},
+         {"centre marks stay", PdCutMarkDuplex_e::kOnlyFront,
+          PdV<DtCutMarks>(PdCutMarks_e::kCenter), PdV<DtCutMarks>(PdCutMarks_e::kCenter)},
+         {"both sides adds none", PdCutMarkDuplex_e::kBothSides,
+          PdV<DtCutMarks>(PdCutMarks_e::kOff), PdV<DtCutMarks>(PdCutMarks_e::kOff)}},
         unit);
 }
 
-static_assert(PdFixedRuleValue<DtCutMarkDuplex>::sc_value == marksDuplex::kBothSides);
+static_assert(PdFixedRuleValue<DtCutMarkDuplex>::sc_value == PdCutMarkDuplex_e::kBothSides);
 
 }  // namespace

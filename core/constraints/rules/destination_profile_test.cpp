@@ -7,10 +7,6 @@
 namespace {
 
 using DestinationProfileHold = PdHoldOtherRuleBodies<DtDestinationProfile>;
-using Management = PdColorManagement_e;
-using Rgb = PdRGBConversion_e;
-using Cmyk = PdCMYKConversion_e;
-using Link = PdPaperTypeLink_e;
 
 constexpr char kDestination_profile_szProfile[] = "Press proof";
 
@@ -18,19 +14,19 @@ constexpr char kDestination_profile_szProfile[] = "Press proof";
 PdCoreData ByProfileWithPreset() {
     return PdPlainColourJob()
         .Set<DtColorMode>(PdColorMode_e::kGrayScale)
-        .Set<DtColorManagement>(Management::kByProfile)
+        .Set<DtColorManagement>(PdColorManagement_e::kByProfile)
         .Set<DtColorConfigurationPresets>(PdColorConfigurationPresets_e::kPrinterDefault)
-        .Set<DtRGBConversion>(Rgb::kOff)
-        .Set<DtCMYKConversion>(Cmyk::kOff)
-        .Set<DtPaperTypeLink>(Link::kFalse)
+        .Set<DtRGBConversion>(PdRGBConversion_e::kOff)
+        .Set<DtCMYKConversion>(PdCMYKConversion_e::kOff)
+        .Set<DtPaperTypeLink>(PdPaperTypeLink_e::kFalse)
         .Build();
 }
 
 PdCoreData ManualWith(PdValues const& values) {
     return PdWith(PdPlainColourJob()
-                      .Set<DtRGBConversion>(Rgb::kOff)
-                      .Set<DtCMYKConversion>(Cmyk::kOff)
-                      .Set<DtPaperTypeLink>(Link::kFalse)
+                      .Set<DtRGBConversion>(PdRGBConversion_e::kOff)
+                      .Set<DtCMYKConversion>(PdCMYKConversion_e::kOff)
+                      .Set<DtPaperTypeLink>(PdPaperTypeLink_e::kFalse)
                       .Build(),
                   values);
 }
@@ -44,9 +40,9 @@ std::vector<PdCoreDataMember const*> Targets() {
 PdCoreData Chosen(PdCoreData const& start) {
     return PdCoreDataBuilder(start)
         .Set<DtColorConfigurationPresets>(PdColorConfigurationPresets_e::kNoSet)
-        .Set<DtColorManagement>(Management::kManual)
+        .Set<DtColorManagement>(PdColorManagement_e::kManual)
         .Set<DtColorMode>(PdColorMode_e::kAuto)
-        .Set<DtCMYKConversion>(Cmyk::kSimulation)
+        .Set<DtCMYKConversion>(PdCMYKConversion_e::kSimulation)
         .Build();
 }
 
@@ -81,38 +77,41 @@ PD_RULE_TEST(DestinationProfileRules, EachRule, DestinationProfileHold) {
         {"no preset to drop",
          kDestination_profile_szProfile,
          byProfileNoPreset,
-         {PdV<DtColorManagement>(Management::kManual), PdV<DtColorMode>(PdColorMode_e::kAuto),
-          PdV<DtCMYKConversion>(Cmyk::kSimulation)}},
+         {PdV<DtColorManagement>(PdColorManagement_e::kManual),
+          PdV<DtColorMode>(PdColorMode_e::kAuto),
+          PdV<DtCMYKConversion>(PdCMYKConversion_e::kSimulation)}},
         {"a preset under manual management stays",
          kDestination_profile_szProfile,
          PdCoreDataBuilder(ManualWith({}))
              .Set<DtColorConfigurationPresets>(PdColorConfigurationPresets_e::kPrinterDefault)
              .Build(),
-         {PdV<DtCMYKConversion>(Cmyk::kSimulation)}},
+         {PdV<DtCMYKConversion>(PdCMYKConversion_e::kSimulation)}},
         {"paper type link off",
          kDestination_profile_szProfile,
-         ManualWith({PdV<DtPaperTypeLink>(Link::kTrue)}),
-         {PdV<DtPaperTypeLink>(Link::kFalse), PdV<DtCMYKConversion>(Cmyk::kSimulation)}},
+         ManualWith({PdV<DtPaperTypeLink>(PdPaperTypeLink_e::kTrue)}),
+         {PdV<DtPaperTypeLink>(PdPaperTypeLink_e::kFalse),
+          PdV<DtCMYKConversion>(PdCMYKConversion_e::kSimulation)}},
         {"an RGB source conversion simulates already",
          kDestination_profile_szProfile,
-         ManualWith({PdV<DtRGBConversion>(Rgb::kSource)}),
+         ManualWith({PdV<DtRGBConversion>(PdRGBConversion_e::kSource)}),
          {}},
         {"a CMYK device link becomes a simulation",
          kDestination_profile_szProfile,
-         ManualWith({PdV<DtCMYKConversion>(Cmyk::kDeviceLink)}),
-         {PdV<DtCMYKConversion>(Cmyk::kSimulation)}},
+         ManualWith({PdV<DtCMYKConversion>(PdCMYKConversion_e::kDeviceLink)}),
+         {PdV<DtCMYKConversion>(PdCMYKConversion_e::kSimulation)}},
         {"cleared: the CMYK simulation ends",
          nullptr,
-         ManualWith({PdV<DtCMYKConversion>(Cmyk::kSimulation)}),
-         {PdV<DtCMYKConversion>(Cmyk::kOff)}},
+         ManualWith({PdV<DtCMYKConversion>(PdCMYKConversion_e::kSimulation)}),
+         {PdV<DtCMYKConversion>(PdCMYKConversion_e::kOff)}},
         {"cleared: the RGB source conversion ends",
          nullptr,
-         ManualWith({PdV<DtRGBConversion>(Rgb::kSource)}),
-         {PdV<DtRGBConversion>(Rgb::kOff)}},
+         ManualWith({PdV<DtRGBConversion>(PdRGBConversion_e::kSource)}),
+         {PdV<DtRGBConversion>(PdRGBConversion_e::kOff)}},
         {"cleared: paper type link keeps both",
          nullptr,
-         ManualWith({PdV<DtRGBConversion>(Rgb::kSource), PdV<DtCMYKConversion>(Cmyk::kSimulation),
-                     PdV<DtPaperTypeLink>(Link::kTrue)}),
+         ManualWith({PdV<DtRGBConversion>(PdRGBConversion_e::kSource),
+                     PdV<DtCMYKConversion>(PdCMYKConversion_e::kSimulation),
+                     PdV<DtPaperTypeLink>(PdPaperTypeLink_e::kTrue)}),
          {}},
         {"cleared under management by profile: nothing else", nullptr, ByProfileWithPreset(), {}},
     };

@@ -8,11 +8,6 @@
 
 namespace {
 
-namespace divide = pd_enum_DivideOutput;
-namespace staple = pd_enum_Staple;
-namespace stapler = pd_enum_Stapler;
-namespace poster = pd_enum_PosterPrint;
-
 // The group size without groups.
 constexpr unsigned int kSinglePage = 1;
 
@@ -22,9 +17,9 @@ struct StaplerStaple {
     PdStaple_e staple;
 };
 constexpr StaplerStaple kTwoPointStaples[] = {
-    {stapler::kCV_FS10, staple::k2Staples},
-    {stapler::kCV_FS30, staple::k2Staples},
-    {stapler::kCV_FS20, staple::k2StaplesNormal},
+    {PdStapler_e::kCV_FS10, PdStaple_e::k2Staples},
+    {PdStapler_e::kCV_FS30, PdStaple_e::k2Staples},
+    {PdStapler_e::kCV_FS20, PdStaple_e::k2StaplesNormal},
 };
 
 constexpr PdSwitchOffRow kSeparationRows[] = {
@@ -34,17 +29,20 @@ constexpr PdSwitchOffRow kSeparationRows[] = {
 constexpr PdSwitchOffRow kSortAndPosterRows[] = {
     {PdChangeRuleOf<DtCollate>, {PdCollate_e::kGroup}, PdCollate_e::kSort},
     {PdChangeRuleOf<DtPosterPrint>,
-     {poster::kCentral, poster::kPartial, poster::kDivided, poster::kCentralDivided},
-     poster::kOff},
+     {PdPosterPrint_e::kCentral, PdPosterPrint_e::kPartial, PdPosterPrint_e::kDivided,
+      PdPosterPrint_e::kCentralDivided},
+     PdPosterPrint_e::kOff},
 };
 
 void DivideOutputRules(PdCoreData& core, PdConstrainedSetExParams& params) {
-    auto const divided = [&] { return PdRuleIs<DtDivideOutput>(core, params, divide::kTrue); };
+    auto const divided = [&] {
+        return PdRuleIs<DtDivideOutput>(core, params, PdDivideOutput_e::kTrue);
+    };
     if (!divided()) PdForceSet<DtDivideOutputPages>(core, params, kSinglePage);
     PdRunSwitchOffRows(core, params, kSeparationRows, divided);
     for (StaplerStaple const& twoPoint : kTwoPointStaples) {
         if (divided() && PdRuleIs<DtStapler>(core, params, twoPoint.model)) {
-            PdChangeRule<DtStaple>(core, params, staple::kNone, twoPoint.staple);
+            PdChangeRule<DtStaple>(core, params, PdStaple_e::kNone, twoPoint.staple);
         }
     }
     PdRunSwitchOffRows(core, params, kSortAndPosterRows, divided);

@@ -11,65 +11,67 @@ namespace {
 
 using DivideOutputHold = PdHoldOtherRuleBodies<DtDivideOutput>;
 
-namespace divide = pd_enum_DivideOutput;
-namespace staple = pd_enum_Staple;
-namespace stapler = pd_enum_Stapler;
-namespace poster = pd_enum_PosterPrint;
-
 constexpr long long sc_nPages = 5;
 
 PdInstallableOptions Stapler(PdStapler_e model) {
     return PdInstallableOptionsBuilder().Set<DtStapler>(model).Build();
 }
-PdInstallableOptions const kNoStapler = Stapler(stapler::kNone);
-PdInstallableOptions const kStapler1 = Stapler(stapler::kCV_FS10);
-PdInstallableOptions const sc_stapler2 = Stapler(stapler::kCV_FS20);
-PdInstallableOptions const sc_stapler3 = Stapler(stapler::kCV_FS30);
+PdInstallableOptions const kNoStapler = Stapler(PdStapler_e::kNone);
+PdInstallableOptions const kStapler1 = Stapler(PdStapler_e::kCV_FS10);
+PdInstallableOptions const sc_stapler2 = Stapler(PdStapler_e::kCV_FS20);
+PdInstallableOptions const sc_stapler3 = Stapler(PdStapler_e::kCV_FS30);
 
 PD_RULE_TEST(DivideOutputRule, GroupsTakeBackSeparationGroupingAndPosters, DivideOutputHold) {
     PdCheckSwitchOffs<DtDivideOutput>(
         PdCoreDataBuilder().Build(),
-        PdTakeBackCases({{"Separation", {PdSeparation_e::kTrue}, PdSeparation_e::kFalse},
-                         {"Collate", {PdCollate_e::kGroup}, PdCollate_e::kSort},
-                         {"PosterPrint", PdValuesFrom(poster::kCentral, poster::kCentralDivided),
-                          poster::kOff}},
-                        {divide::kTrue}, PdOffAndBeyond(divide::kFalse, divide::kTrue)),
+        PdTakeBackCases(
+            {{PdVs<DtSeparation>({PdSeparation_e::kTrue}),
+              PdV<DtSeparation>(PdSeparation_e::kFalse)},
+             {PdVs<DtCollate>({PdCollate_e::kGroup}), PdV<DtCollate>(PdCollate_e::kSort)},
+             {PdValuesFrom<DtPosterPrint>(PdPosterPrint_e::kCentral,
+                                          PdPosterPrint_e::kCentralDivided),
+              PdV<DtPosterPrint>(PdPosterPrint_e::kOff)}},
+            {PdDivideOutput_e::kTrue},
+            PdOffAndBeyond(PdDivideOutput_e::kFalse, PdDivideOutput_e::kTrue)),
         unit);
 }
 
 PD_RULE_TEST(DivideOutputRule, GroupsAreStapledTwiceByTheInstalledStapler, DivideOutputHold) {
     PdCheckSwitchOffs<DtDivideOutput>(
         PdCoreDataBuilder().Build(),
-        {{"stapler model 1", divide::kTrue, "Staple", staple::kNone, staple::k2Staples, &kStapler1},
-         {"stapler model 2", divide::kTrue, "Staple", staple::kNone, staple::k2StaplesNormal,
-          &sc_stapler2},
-         {"stapler model 3", divide::kTrue, "Staple", staple::kNone, staple::k2Staples,
-          &sc_stapler3},
-         {"no stapler installed", divide::kTrue, "Staple", staple::kNone, staple::kNone,
-          &kNoStapler},
-         {"no installed options", divide::kTrue, "Staple", staple::kNone, staple::kNone},
-         {"a staple chosen stays", divide::kTrue, "Staple", staple::k1StapleLeft,
-          staple::k1StapleLeft, &kStapler1},
-         {"no groups staple nothing", divide::kFalse, "Staple", staple::kNone, staple::kNone,
-          &sc_stapler2},
-         {"beyond the options staples nothing", divide::kOnePastTheOptions, "Staple", staple::kNone,
-          staple::kNone, &sc_stapler2}},
+        {{"stapler model 1", PdDivideOutput_e::kTrue, PdV<DtStaple>(PdStaple_e::kNone),
+          PdV<DtStaple>(PdStaple_e::k2Staples), &kStapler1},
+         {"stapler model 2", PdDivideOutput_e::kTrue, PdV<DtStaple>(PdStaple_e::kNone),
+          PdV<DtStaple>(PdStaple_e::k2StaplesNormal), &sc_stapler2},
+         {"stapler model 3", PdDivideOutput_e::kTrue, PdV<DtStaple>(PdStaple_e::kNone),
+          PdV<DtStaple>(PdStaple_e::k2Staples), &sc_stapler3},
+         {"no stapler installed", PdDivideOutput_e::kTrue, PdV<DtStaple>(PdStaple_e::kNone),
+          PdV<DtStaple>(PdStaple_e::kNone), &kNoStapler},
+         {"no installed options", PdDivideOutput_e::kTrue, PdV<DtStaple>(PdStaple_e::kNone),
+          PdV<DtStaple>(PdStaple_e::kNone)},
+         {"a staple chosen stays", PdDivideOutput_e::kTrue, PdV<DtStaple>(PdStaple_e::k1StapleLeft),
+          PdV<DtStaple>(PdStaple_e::k1StapleLeft), &kStapler1},
+         {"no groups staple nothing", PdDivideOutput_e::kFalse, PdV<DtStaple>(PdStaple_e::kNone),
+          PdV<DtStaple>(PdStaple_e::kNone), &sc_stapler2},
+         {"beyond the options staples nothing", pd_enum_DivideOutput::kOnePastTheOptions,
+          PdV<DtStaple>(PdStaple_e::kNone), PdV<DtStaple>(PdStaple_e::kNone), &sc_stapler2}},
         unit);
 }
 
 PD_RULE_TEST(DivideOutputRule, WithoutGroupsOnePagePerGroup, DivideOutputHold) {
     PdCheckSwitchOffs<DtDivideOutput>(
         PdCoreDataBuilder().Build(),
-        {{"off: one page, even while the count is set", divide::kFalse, "DivideOutputPages",
-          sc_nPages, 1, nullptr, true},
-         {"beyond the options: one page too", divide::kOnePastTheOptions, "DivideOutputPages",
-          sc_nPages, 1, nullptr, true},
-         {"one page being set is set again", divide::kFalse, "DivideOutputPages", 1, 1, nullptr,
-          true},
-         {"groups keep their size", divide::kTrue, "DivideOutputPages", sc_nPages, sc_nPages}},
+        {{"off: one page, even while the count is set", PdDivideOutput_e::kFalse,
+          PdV<DtDivideOutputPages>(sc_nPages), PdV<DtDivideOutputPages>(1), nullptr, true},
+         {"beyond the options: one page too", pd_enum_DivideOutput::kOnePastTheOptions,
+          PdV<DtDivideOutputPages>(sc_nPages), PdV<DtDivideOutputPages>(1), nullptr, true},
+         {"one page being set is set again", PdDivideOutput_e::kFalse, PdV<DtDivideOutputPages>(1),
+          PdV<DtDivideOutputPages>(1), nullptr, true},
+         {"groups keep their size", PdDivideOutput_e::kTrue, PdV<DtDivideOutputPages>(sc_nPages),
+          PdV<DtDivideOutputPages>(sc_nPages)}},
         unit);
 }
 
-static_assert(PdFixedRuleValue<DtDivideOutput>::sc_value == divide::kFalse);
+static_assert(PdFixedRuleValue<DtDivideOutput>::sc_value == PdDivideOutput_e::kFalse);
 
 }  // namespace

@@ -7,10 +7,6 @@
 
 namespace {
 
-using Duplex = PdDuplex_e;
-using FaceUp = PdFaceUp_e;
-using Weight = PdMediaWeightAuto_e;
-
 std::vector<PdPaperSizeConstraint_e> const kOutputKinds = {
     PdPaperSizeConstraintDuplexFaceUp,         PdPaperSizeConstraintDuplexFaceUpThick9,
     PdPaperSizeConstraintDuplexFaceDown,       PdPaperSizeConstraintDuplexFaceDownMidHeavy,
@@ -32,49 +28,49 @@ PdCoreDataBuilder FaceUpJob() {
 TEST_F(FaceUpRule, DirectRulesFollowTheOutputOrder) {
     struct Case {
         char const* name;
-        FaceUp value;
+        PdFaceUp_e value;
         PdValues start, expected;
     };
     Case const cases[] = {
         {"face-up: booklet off in page order",
-         FaceUp::kTrue,
+         PdFaceUp_e::kTrue,
          {PdV<DtLayout>(PdLayout_e::kBooklet), PdV<DtNTo1>(PdNTo1_e::kFalse)},
          {PdV<DtLayout>(PdLayout_e::kNone)}},
         {"face-up: booklet stays in reverse order",
-         FaceUp::kTrue,
+         PdFaceUp_e::kTrue,
          {PdV<DtLayout>(PdLayout_e::kBooklet), PdV<DtNTo1>(PdNTo1_e::kTrue)},
          {}},
         {"face-up: adhesive binding off",
-         FaceUp::kTrue,
+         PdFaceUp_e::kTrue,
          {PdV<DtLayout>(PdLayout_e::kAdhBinding), PdV<DtNTo1>(PdNTo1_e::kFalse)},
          {PdV<DtLayout>(PdLayout_e::kNone)}},
         {"face-up: GBC streampunch off",
-         FaceUp::kTrue,
+         PdFaceUp_e::kTrue,
          {PdV<DtPunch>(PdPunch_e::kGBCStreampunch)},
          {PdV<DtPunch>(PdPunch_e::kNone)}},
         {"face-up: two holes off",
-         FaceUp::kTrue,
+         PdFaceUp_e::kTrue,
          {PdV<DtPunch>(PdPunch_e::k2Holes)},
          {PdV<DtPunch>(PdPunch_e::kNone)}},
         {"face-down: letter fold outside",
-         FaceUp::kFalse,
+         PdFaceUp_e::kFalse,
          {PdV<DtFold>(PdFold_e::kLetterFold), PdV<DtFoldDirection>(PdFoldDirection_e::kInside)},
          {PdV<DtFoldDirection>(PdFoldDirection_e::kOutside)}},
         {"face-up: multi centre fold inside",
-         FaceUp::kTrue,
+         PdFaceUp_e::kTrue,
          {PdV<DtFold>(PdFold_e::kMultiCenterFold),
           PdV<DtFoldDirection>(PdFoldDirection_e::kOutside)},
          {PdV<DtFoldDirection>(PdFoldDirection_e::kInside)}},
         {"face-down: Z-fold keeps its direction",
-         FaceUp::kFalse,
+         PdFaceUp_e::kFalse,
          {PdV<DtFold>(PdFold_e::kZFold), PdV<DtFoldDirection>(PdFoldDirection_e::kInside)},
          {}},
         {"face-up: Z-fold off, direction left",
-         FaceUp::kTrue,
+         PdFaceUp_e::kTrue,
          {PdV<DtFold>(PdFold_e::kZFold), PdV<DtFoldDirection>(PdFoldDirection_e::kOutside)},
          {PdV<DtFold>(PdFold_e::kNone)}},
         {"face-up: chapters, perfect binding and ring binding off",
-         FaceUp::kTrue,
+         PdFaceUp_e::kTrue,
          {PdV<DtChapterMode>(PdChapterMode_e::kTrue),
           PdV<DtPerfectBindMode>(PdPerfectBindMode_e::k3In1),
           PdV<DtRingBinding>(PdRingBinding_e::kTrue)},
@@ -82,7 +78,7 @@ TEST_F(FaceUpRule, DirectRulesFollowTheOutputOrder) {
           PdV<DtPerfectBindMode>(PdPerfectBindMode_e::kNone),
           PdV<DtRingBinding>(PdRingBinding_e::kFalse)}},
         {"face-down keeps them",
-         FaceUp::kFalse,
+         PdFaceUp_e::kFalse,
          {PdV<DtChapterMode>(PdChapterMode_e::kTrue), PdV<DtPunch>(PdPunch_e::k4Holes),
           PdV<DtRingBinding>(PdRingBinding_e::kTrue), PdV<DtLayout>(PdLayout_e::kBooklet)},
          {}},
@@ -91,7 +87,8 @@ TEST_F(FaceUpRule, DirectRulesFollowTheOutputOrder) {
         SCOPED_TRACE(c.name);
         PdCoreData const start =
             PdWith(FaceUpJob()
-                       .Set<DtFaceUp>(c.value == FaceUp::kTrue ? FaceUp::kFalse : FaceUp::kTrue)
+                       .Set<DtFaceUp>(c.value == PdFaceUp_e::kTrue ? PdFaceUp_e::kFalse
+                                                                   : PdFaceUp_e::kTrue)
                        .Build(),
                    c.start);
         PdValues expected = c.expected;
@@ -109,25 +106,25 @@ TEST_F(FaceUpRule, EachRemedyGroupRepairsWithTheStepThatHelps) {
     struct RemedyGroup {
         char const* name;
         PdPaperSizeConstraint_e kind;
-        FaceUp faceUp;
-        Duplex duplex;
-        Weight weight;
+        PdFaceUp_e faceUp;
+        PdDuplex_e duplex;
+        PdMediaWeightAuto_e weight;
     };
     RemedyGroup const groups[] = {
-        {"1 face-up duplex", PdPaperSizeConstraintDuplexFaceUp, FaceUp::kTrue, Duplex::kTrue,
-         Weight::kNoSet},
-        {"2 face-down duplex", PdPaperSizeConstraintDuplexFaceDown, FaceUp::kFalse, Duplex::kTrue,
-         Weight::kNoSet},
-        {"3 face-down simplex", PdPaperSizeConstraintSimplexFaceDown, FaceUp::kFalse,
-         Duplex::kFalse, Weight::kNoSet},
+        {"1 face-up duplex", PdPaperSizeConstraintDuplexFaceUp, PdFaceUp_e::kTrue,
+         PdDuplex_e::kTrue, PdMediaWeightAuto_e::kNoSet},
+        {"2 face-down duplex", PdPaperSizeConstraintDuplexFaceDown, PdFaceUp_e::kFalse,
+         PdDuplex_e::kTrue, PdMediaWeightAuto_e::kNoSet},
+        {"3 face-down simplex", PdPaperSizeConstraintSimplexFaceDown, PdFaceUp_e::kFalse,
+         PdDuplex_e::kFalse, PdMediaWeightAuto_e::kNoSet},
         {"4 face-down duplex mid-heavy", PdPaperSizeConstraintDuplexFaceDownMidHeavy,
-         FaceUp::kFalse, Duplex::kTrue, Weight::kThick6},
-        {"5 face-up duplex Thick9", PdPaperSizeConstraintDuplexFaceUpThick9, FaceUp::kTrue,
-         Duplex::kTrue, Weight::kThick9},
-        {"6 face-down duplex Thick9", PdPaperSizeConstraintDuplexFaceDownThick9, FaceUp::kFalse,
-         Duplex::kTrue, Weight::kThick9},
-        {"7 face-down simplex Thick9", PdPaperSizeConstraintSimplexFaceDownThick9, FaceUp::kFalse,
-         Duplex::kFalse, Weight::kThick9},
+         PdFaceUp_e::kFalse, PdDuplex_e::kTrue, PdMediaWeightAuto_e::kThick6},
+        {"5 face-up duplex Thick9", PdPaperSizeConstraintDuplexFaceUpThick9, PdFaceUp_e::kTrue,
+         PdDuplex_e::kTrue, PdMediaWeightAuto_e::kThick9},
+        {"6 face-down duplex Thick9", PdPaperSizeConstraintDuplexFaceDownThick9, PdFaceUp_e::kFalse,
+         PdDuplex_e::kTrue, PdMediaWeightAuto_e::kThick9},
+        {"7 face-down simplex Thick9", PdPaperSizeConstraintSimplexFaceDownThick9,
+         PdFaceUp_e::kFalse, PdDuplex_e::kFalse, PdMediaWeightAuto_e::kThick9},
     };
     for (RemedyGroup const& group : groups) {
         PdCoreData const start = FaceUpJob()
@@ -136,8 +133,9 @@ TEST_F(FaceUpRule, EachRemedyGroupRepairsWithTheStepThatHelps) {
                                      .Set<DtMediaWeightAuto>(group.weight)
                                      .Build();
         PdCheckRemedyGroup<DtFaceUp>(
-            {group.name, group.kind, start, &PdGetCoreDataMember<DtDuplex>(),
-             group.duplex == Duplex::kTrue ? Duplex::kFalse : Duplex::kTrue},
+            {group.name, group.kind, start,
+             PdV<DtDuplex>(group.duplex == PdDuplex_e::kTrue ? PdDuplex_e::kFalse
+                                                             : PdDuplex_e::kTrue)},
             group.faceUp);
     }
 }
@@ -156,12 +154,12 @@ TEST_F(FaceUpRule, EnvelopesGiveWay) {
         {"face-down chosen by the user: automatic tray, envelope wish dropped",
          PdMediaTypeAuto_e::kEnvelope,
          {},
-         {PdV<DtFaceUp>(FaceUp::kFalse), PdV<DtInputSlot>(PdInputSlot_e::kAuto),
+         {PdV<DtFaceUp>(PdFaceUp_e::kFalse), PdV<DtInputSlot>(PdInputSlot_e::kAuto),
           PdV<DtMediaTypeAuto>(PdMediaTypeAuto_e::kNoSet)}},
         {"automatic media allowed: only the tray moves",
          PdMediaTypeAuto_e::kPlain,
          {},
-         {PdV<DtFaceUp>(FaceUp::kFalse), PdV<DtInputSlot>(PdInputSlot_e::kAuto)}},
+         {PdV<DtFaceUp>(PdFaceUp_e::kFalse), PdV<DtInputSlot>(PdInputSlot_e::kAuto)}},
         // The nested run for face-up cancels the punch: it is a whole run of the rule.
         {"tray being chosen: face-up",
          PdMediaTypeAuto_e::kEnvelope,
@@ -175,7 +173,7 @@ TEST_F(FaceUpRule, EnvelopesGiveWay) {
     for (Case const& c : cases) {
         SCOPED_TRACE(c.name);
         PdCoreData const start = FaceUpJob()
-                                     .Set<DtFaceUp>(FaceUp::kTrue)
+                                     .Set<DtFaceUp>(PdFaceUp_e::kTrue)
                                      .Set<DtPunch>(PdPunch_e::k2Holes)
                                      .Set<DtInputSlot>(PdInputSlot_e::kTray1)
                                      .Set<DtMediaTypeTray1>(PdValueOfNumber<DtMediaTypeTray1>(
@@ -185,7 +183,7 @@ TEST_F(FaceUpRule, EnvelopesGiveWay) {
         PdRuleRunInputs inputs;
         inputs.beingSet = c.beingSet;
         for (PdRulePath const path : kRulePaths) {
-            PdCoreData const after = PdRunOnPath<DtFaceUp>(path, start, FaceUp::kFalse, inputs);
+            PdCoreData const after = PdRunOnPath<DtFaceUp>(path, start, PdFaceUp_e::kFalse, inputs);
             EXPECT_EQ(PdDescribeDifferences(PdWith(start, c.expected), after), "");
         }
     }
@@ -196,12 +194,12 @@ TEST_F(FaceUpRule, EnvelopesGiveWay) {
 TEST_F(FaceUpRule, TheCreaseCheckRunsFirst) {
     PdCoreData const start = FaceUpJob()
                                  .Set<DtCrease>(PdCrease_e::k2Pieces)
-                                 .Set<DtFaceUp>(FaceUp::kTrue)
+                                 .Set<DtFaceUp>(PdFaceUp_e::kTrue)
                                  .Set<DtNTo1>(PdNTo1_e::kFalse)
                                  .Build();
     for (PdRulePath const path : kRulePaths) {
-        PdCoreData const after = PdRunOnPath<DtFaceUp>(path, start, FaceUp::kFalse);
-        EXPECT_EQ(PdDescribeDifferences(PdWith(start, {PdV<DtFaceUp>(FaceUp::kFalse),
+        PdCoreData const after = PdRunOnPath<DtFaceUp>(path, start, PdFaceUp_e::kFalse);
+        EXPECT_EQ(PdDescribeDifferences(PdWith(start, {PdV<DtFaceUp>(PdFaceUp_e::kFalse),
                                                        PdV<DtCreaseSide>(PdCreaseSide_e::kBack),
                                                        PdV<DtNTo1>(PdNTo1_e::kTrue)}),
                                         after),

@@ -12,10 +12,10 @@
 
 #include "core/constraints/catalogue_override.h"
 #include "core/constraints/rule_frame.h"
-#include "core/constraints/testing/case_number.h"
 #include "core/constraints/testing/change_checker.h"
 #include "core/constraints/testing/record_builder.h"
 #include "core/model/member_by_name.h"
+#include "core/model/testing/case_value.h"
 
 // Every paper-size and media list allows everything while this lives; overrides made later win.
 class PdAllowEverySizeAndMedium {
@@ -61,29 +61,34 @@ PdCoreData PdRunFinishingChange(PdCoreData const& start, V value,
     return core;
 }
 
-// `start` with the named settings set to the given values, stored without rules.
-inline PdCoreData PdWithValues(PdCoreData start,
-                               std::vector<std::pair<char const*, PdCaseNumber>> const& values) {
-    for (auto const& [name, value] : values) {
-        PdSetMemberNumber(start, *PdFindCoreDataMember(name), value);
+// `start` with the settings set to the given values, stored without rules.
+inline PdCoreData PdWithValues(PdCoreData start, std::vector<PdCaseValue> const& values) {
+    for (PdCaseValue const& v : values) {
+        PdSetMemberNumber(start, v.Member(), v.Number());
     }
     return start;
 }
 
-// One row of a rule table: Dt := value on `start` sets `target` from `from` to `to` and changes
-// nothing else; with `target` on the stack it keeps `from`.
+// `start` with the setting a table names at run time set to `value`, stored without rules.
+inline PdCoreData PdWithNamedValue(PdCoreData start, char const* name, PdCaseNumber value) {
+    PdSetMemberNumber(start, *PdFindCoreDataMember(name), value);
+    return start;
+}
+
+// One row of a rule table: Dt := value on `start` sets the target of `from` from `from` to `to`
+// and changes nothing else; with the target on the stack it keeps `from`.
 template <typename Dt>
-void PdCheckRowCase(PdCoreData const& start, PdCaseNumber value, char const* target,
-                    PdCaseNumber from, PdCaseNumber to, PdInstallableOptions const* options) {
-    PdCoreDataMember const& member = *PdFindCoreDataMember(target);
+void PdCheckRowCase(PdCoreData const& start, PdCaseNumber value, PdCaseValue const& from,
+                    PdCaseValue const& to, PdInstallableOptions const* options) {
+    EXPECT_EQ(&from.Member(), &to.Member()) << from.Name() << " to " << to.Name();
     PdCoreData const after = PdRunFinishingChange<Dt>(start, value, {options});
-    EXPECT_EQ(PdGetMemberNumber(after, member), to);
-    PdCoreData expected = PdWithValues(start, {{target, to}});
+    EXPECT_EQ(PdGetMemberNumber(after, to.Member()), to.Number());
+    PdCoreData expected = PdWithValues(start, {to});
     expected.Member<Dt>().Set(PdRuleValue<Dt>(value));
     EXPECT_EQ(PdDescribeDifferences(start, after), PdDescribeDifferences(start, expected));
 
-    PdCoreData const held = PdRunFinishingChange<Dt>(start, value, {options, {target}});
-    EXPECT_EQ(PdGetMemberNumber(held, member), from) << "on the stack";
+    PdCoreData const held = PdRunFinishingChange<Dt>(start, value, {options, {from.Name()}});
+    EXPECT_EQ(PdGetMemberNumber(held, from.Member()), from.Number()) << "on the stack";
 }
 
 // Installed options with these punch unit and stapler models (0 none) and nothing else.
@@ -100,8 +105,7 @@ template <typename V>
 struct PdRowCaseOf {
     char const* what;
     V value;
-    char const* target;
-    PdCaseNumber from, to;
+    PdCaseValue from, to;
     PdInstallableOptions const* options = nullptr;
 };
 using PdRowCase = PdRowCaseOf<PdCaseNumber>;

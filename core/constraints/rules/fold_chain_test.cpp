@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/constraints/rules/fold_test_support.h"
-#include "core/constraints/testing/case_number.h"
+#include "core/model/testing/case_value.h"
 
 namespace {
 
@@ -14,37 +14,43 @@ TEST(FoldChains, DirectionOrderAndFoldSettleEachOtherInOneExchange) {
     PdFoldCataloguesAllowAll const anything;
     {
         SCOPED_TRACE("N-to-1 on turns a stapled letter fold inside, which turns it face-up");
-        PdFoldSettings const start = {V<DtFold>(fold::kLetterFold),
-                                      V<DtFoldDirection>(dir::kOutside)};
-        PdFoldExpect(PdFoldChange<DtNTo1>(start, PdNTo1_e::kTrue, Options::kStapler3),
-                     {V<DtNTo1>(PdNTo1_e::kTrue), V<DtFoldDirection>(dir::kInside),
-                      V<DtFaceUp>(PdFaceUp_e::kTrue), V<DtFold>(fold::kLetterFold)});
+        PdFoldSettings const start = {PdV<DtFold>(PdFold_e::kLetterFold),
+                                      PdV<DtFoldDirection>(PdFoldDirection_e::kOutside)};
+        PdFoldExpect(
+            PdFoldChange<DtNTo1>(start, PdNTo1_e::kTrue, Options::kStapler3),
+            {PdV<DtNTo1>(PdNTo1_e::kTrue), PdV<DtFoldDirection>(PdFoldDirection_e::kInside),
+             PdV<DtFaceUp>(PdFaceUp_e::kTrue), PdV<DtFold>(PdFold_e::kLetterFold)});
     }
     {
         SCOPED_TRACE("a multi letter fold outside ends N-to-1, which leaves the direction");
-        PdFoldSettings const start = {V<DtFoldDirection>(dir::kOutside), V<DtNTo1>(PdNTo1_e::kTrue),
-                                      V<DtFaceUp>(PdFaceUp_e::kTrue)};
-        PdFoldExpect(PdFoldChange<DtFold>(start, fold::kMultiLetterFold),
-                     {V<DtFold>(fold::kMultiLetterFold), V<DtFoldDirection>(dir::kOutside),
-                      V<DtNTo1>(PdNTo1_e::kFalse), V<DtFaceUp>(PdFaceUp_e::kFalse)});
+        PdFoldSettings const start = {PdV<DtFoldDirection>(PdFoldDirection_e::kOutside),
+                                      PdV<DtNTo1>(PdNTo1_e::kTrue),
+                                      PdV<DtFaceUp>(PdFaceUp_e::kTrue)};
+        PdFoldExpect(PdFoldChange<DtFold>(start, PdFold_e::kMultiLetterFold),
+                     {PdV<DtFold>(PdFold_e::kMultiLetterFold),
+                      PdV<DtFoldDirection>(PdFoldDirection_e::kOutside),
+                      PdV<DtNTo1>(PdNTo1_e::kFalse), PdV<DtFaceUp>(PdFaceUp_e::kFalse)});
     }
     {
         SCOPED_TRACE("inside turns a multi centre fold face-up and reversed, fold kept");
-        PdFoldSettings const start = {V<DtFold>(fold::kMultiCenterFold),
-                                      V<DtFoldDirection>(dir::kOutside)};
-        PdFoldExpect(PdFoldChange<DtFoldDirection>(start, dir::kInside),
-                     {V<DtFold>(fold::kMultiCenterFold), V<DtFoldDirection>(dir::kInside),
-                      V<DtNTo1>(PdNTo1_e::kTrue), V<DtFaceUp>(PdFaceUp_e::kTrue)});
+        PdFoldSettings const start = {PdV<DtFold>(PdFold_e::kMultiCenterFold),
+                                      PdV<DtFoldDirection>(PdFoldDirection_e::kOutside)};
+        PdFoldExpect(PdFoldChange<DtFoldDirection>(start, PdFoldDirection_e::kInside),
+                     {PdV<DtFold>(PdFold_e::kMultiCenterFold),
+                      PdV<DtFoldDirection>(PdFoldDirection_e::kInside),
+                      PdV<DtNTo1>(PdNTo1_e::kTrue), PdV<DtFaceUp>(PdFaceUp_e::kTrue)});
     }
 }
 
 TEST(FoldChains, AStitchBringsTheOutsideMultiCentreFold) {
     PdFoldCataloguesAllowAll const anything;
-    PdFoldSettings const start = {V<DtFold>(fold::kZFold), V<DtFoldDirection>(dir::kInside),
-                                  V<DtFaceUp>(PdFaceUp_e::kTrue)};
-    PdFoldExpect(PdFoldChange<DtStitch>(start, stitch::k2Positions),
-                 {V<DtStitch>(stitch::k2Positions), V<DtFold>(fold::kMultiCenterFold),
-                  V<DtFoldDirection>(dir::kOutside), V<DtFaceUp>(PdFaceUp_e::kFalse)});
+    PdFoldSettings const start = {PdV<DtFold>(PdFold_e::kZFold),
+                                  PdV<DtFoldDirection>(PdFoldDirection_e::kInside),
+                                  PdV<DtFaceUp>(PdFaceUp_e::kTrue)};
+    PdFoldExpect(
+        PdFoldChange<DtStitch>(start, PdStitch_e::k2Positions),
+        {PdV<DtStitch>(PdStitch_e::k2Positions), PdV<DtFold>(PdFold_e::kMultiCenterFold),
+         PdV<DtFoldDirection>(PdFoldDirection_e::kOutside), PdV<DtFaceUp>(PdFaceUp_e::kFalse)});
 }
 
 // The layout's cases that meet a fold, now that the fold has rules of its own.
@@ -52,31 +58,34 @@ TEST(FoldChains, LayoutsAndFoldsAgree) {
     PdFoldCataloguesAllowAll const anything;
     {
         SCOPED_TRACE("a booklet keeps the multi centre fold and folds it outside");
-        PdFoldSettings const start = {V<DtFold>(fold::kMultiCenterFold),
-                                      V<DtFoldDirection>(dir::kInside)};
+        PdFoldSettings const start = {PdV<DtFold>(PdFold_e::kMultiCenterFold),
+                                      PdV<DtFoldDirection>(PdFoldDirection_e::kInside)};
         PdFoldExpect(PdFoldChange<DtLayout>(start, PdLayout_e::kBooklet),
-                     {V<DtFold>(fold::kMultiCenterFold), V<DtFoldDirection>(dir::kOutside)});
+                     {PdV<DtFold>(PdFold_e::kMultiCenterFold),
+                      PdV<DtFoldDirection>(PdFoldDirection_e::kOutside)});
     }
     {
         SCOPED_TRACE("adhesive binding ends the multi centre fold and the direction goes back");
-        PdFoldSettings const start = {V<DtFold>(fold::kMultiCenterFold),
-                                      V<DtFoldDirection>(dir::kOutside)};
-        PdFoldExpect(PdFoldChange<DtLayout>(start, PdLayout_e::kAdhBinding),
-                     {V<DtFold>(fold::kNone), V<DtFoldDirection>(dir::kInside)});
+        PdFoldSettings const start = {PdV<DtFold>(PdFold_e::kMultiCenterFold),
+                                      PdV<DtFoldDirection>(PdFoldDirection_e::kOutside)};
+        PdFoldExpect(
+            PdFoldChange<DtLayout>(start, PdLayout_e::kAdhBinding),
+            {PdV<DtFold>(PdFold_e::kNone), PdV<DtFoldDirection>(PdFoldDirection_e::kInside)});
     }
     {
         SCOPED_TRACE("adhesive binding keeps a centre fold and folds it outside");
-        PdFoldSettings const start = {V<DtFold>(fold::kCenterFold),
-                                      V<DtFoldDirection>(dir::kInside)};
+        PdFoldSettings const start = {PdV<DtFold>(PdFold_e::kCenterFold),
+                                      PdV<DtFoldDirection>(PdFoldDirection_e::kInside)};
         PdFoldExpect(PdFoldChange<DtLayout>(start, PdLayout_e::kAdhBinding),
-                     {V<DtFold>(fold::kCenterFold), V<DtFoldDirection>(dir::kOutside)});
+                     {PdV<DtFold>(PdFold_e::kCenterFold),
+                      PdV<DtFoldDirection>(PdFoldDirection_e::kOutside)});
     }
 }
 
 TEST(FoldChains, ChapterModeTurnsOneSidedOutputTwoSided) {
-    PdFoldSettings const start = {V<DtDuplex>(PdDuplex_e::kFalse), V<DtNTo1>(PdNTo1_e::kTrue)};
+    PdFoldSettings const start = {PdV<DtDuplex>(PdDuplex_e::kFalse), PdV<DtNTo1>(PdNTo1_e::kTrue)};
     PdFoldExpect(PdFoldChange<DtChapterMode>(start, PdChapterMode_e::kTrue),
-                 {V<DtDuplex>(PdDuplex_e::kTrue), V<DtNTo1>(PdNTo1_e::kFalse)});
+                 {PdV<DtDuplex>(PdDuplex_e::kTrue), PdV<DtNTo1>(PdNTo1_e::kFalse)});
 }
 
 // Every fold value, the unknown ones too, with each option set the rows test, through each
@@ -103,18 +112,18 @@ TEST(FoldChains, EveryFoldAndOptionCombinationKeepsTheInvariants) {
         Options::kStapler3, Options::kMultiFolder1, Options::kStacker,
         Options::kSaddle2,  Options::kRingBinder3,  Options::kPostInserterSaddle1};
     for (long long f = 0; f <= 9; ++f) {
-        PdFoldSettings const start = {V<DtFold>(f),
-                                      V<DtFoldDirection>(f % 2),
-                                      V<DtStaple>(PdStaple_e::k2Staples),
-                                      V<DtPunch>(PdPunch_e::k2Holes),
-                                      V<DtCrease>(PdCrease_e::k1Piece),
-                                      V<DtStitch>(stitch::k2Positions),
-                                      V<DtOutputBin>(PdOutputBin_e::kStaplerMain),
-                                      V<DtNTo1>(PdNTo1_e::kTrue),
-                                      V<DtFaceUp>(PdFaceUp_e::kTrue),
-                                      V<DtLayout>(PdLayout_e::kBooklet),
-                                      V<DtPIFrontCoverTray>(PdPIFrontCoverTray_e::kPITray1),
-                                      V<DtSlit>(PdSlit_e::kAll)};
+        PdFoldSettings const start = {PdV<DtFold>(PdValueOfNumber<DtFold>(f)),
+                                      PdV<DtFoldDirection>(PdValueOfNumber<DtFoldDirection>(f % 2)),
+                                      PdV<DtStaple>(PdStaple_e::k2Staples),
+                                      PdV<DtPunch>(PdPunch_e::k2Holes),
+                                      PdV<DtCrease>(PdCrease_e::k1Piece),
+                                      PdV<DtStitch>(PdStitch_e::k2Positions),
+                                      PdV<DtOutputBin>(PdOutputBin_e::kStaplerMain),
+                                      PdV<DtNTo1>(PdNTo1_e::kTrue),
+                                      PdV<DtFaceUp>(PdFaceUp_e::kTrue),
+                                      PdV<DtLayout>(PdLayout_e::kBooklet),
+                                      PdV<DtPIFrontCoverTray>(PdPIFrontCoverTray_e::kPITray1),
+                                      PdV<DtSlit>(PdSlit_e::kAll)};
         for (Options const o : options) {
             for (Body const& b : bodies) {
                 for (long long value = 0; value < b.values; ++value) {

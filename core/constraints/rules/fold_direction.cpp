@@ -6,46 +6,44 @@
 
 namespace {
 
-namespace crease = pd_enum_Crease;
-namespace faceUp = pd_enum_FaceUp;
-namespace fold = pd_enum_Fold;
-namespace layout = pd_enum_Layout;
-namespace nTo1 = pd_enum_NTo1;
-namespace stitch = pd_enum_Stitch;
-
 constexpr PdFoldRow kLayoutRows[] = {
-    {{fold::kMultiCenterFold},
-     &PdFoldBoth<kPdFoldInside, &PdFoldIs<DtLayout, layout::kBooklet>>,
+    {{PdFold_e::kMultiCenterFold},
+     &PdFoldBoth<kPdFoldInside, &PdFoldIs<DtLayout, PdLayout_e::kBooklet>>,
      kPdFoldTarget<DtFold>,
-     {fold::kMultiCenterFold},
-     fold::kNone},
-    {{fold::kCenterFold},
-     &PdFoldBoth<kPdFoldInside, &PdFoldIs<DtLayout, layout::kAdhBinding>>,
+     {PdFold_e::kMultiCenterFold},
+     PdFold_e::kNone},
+    {{PdFold_e::kCenterFold},
+     &PdFoldBoth<kPdFoldInside, &PdFoldIs<DtLayout, PdLayout_e::kAdhBinding>>,
      kPdFoldTarget<DtFold>,
-     {fold::kCenterFold},
-     fold::kNone},
+     {PdFold_e::kCenterFold},
+     PdFold_e::kNone},
 };
 
 constexpr PdFoldRow kStitchToFaceUp[] = {
-    {{fold::kMultiCenterFold}, kPdFoldInside, kPdFoldTarget<DtStitch>, kPdStitches, stitch::kNone},
-    {{fold::kCenterFold, fold::kLetterFold, fold::kZigZag, fold::kDoubleParallel, fold::kGateFold},
+    {{PdFold_e::kMultiCenterFold},
+     kPdFoldInside,
+     kPdFoldTarget<DtStitch>,
+     kPdStitches,
+     PdStitch_e::kNone},
+    {{PdFold_e::kCenterFold, PdFold_e::kLetterFold, PdFold_e::kZigZag, PdFold_e::kDoubleParallel,
+      PdFold_e::kGateFold},
      kPdFoldOutside,
      kPdFoldTarget<DtFaceUp>,
-     {faceUp::kTrue},
-     faceUp::kFalse},
+     {PdFaceUp_e::kTrue},
+     PdFaceUp_e::kFalse},
 };
 
 constexpr PdFoldRow kTo1OfLetterFold[] = {
-    {{fold::kLetterFold},
+    {{PdFold_e::kLetterFold},
      &PdFoldBoth<kPdFoldInside, kPdFoldStaplerModel3>,
      kPdFoldTarget<DtNTo1>,
-     {nTo1::kFalse},
-     nTo1::kTrue},
-    {{fold::kLetterFold},
+     {PdNTo1_e::kFalse},
+     PdNTo1_e::kTrue},
+    {{PdFold_e::kLetterFold},
      &PdFoldBoth<kPdFoldOutside, kPdFoldStaplerModel3>,
      kPdFoldTarget<DtNTo1>,
-     {nTo1::kTrue},
-     nTo1::kFalse},
+     {PdNTo1_e::kTrue},
+     PdNTo1_e::kFalse},
 };
 
 void FoldDirectionRules(PdCoreData& core, PdConstrainedSetExParams& params) {
@@ -53,8 +51,9 @@ void FoldDirectionRules(PdCoreData& core, PdConstrainedSetExParams& params) {
     PdRunFoldRows(core, params, kPdOutputFollowsFoldDirection);
     PdRunFoldRows(core, params, kPdStitchOnlyWithMultiCenterFold);
     PdRunFoldRows(core, params, kStitchToFaceUp);
-    PdRunFoldRows(core, params, kPdCreaseSideRows<fold::kMultiCenterFold, crease::k1Piece>);
-    PdRunFoldRows(core, params, kPdCreaseSideRows<fold::kMultiLetterFold, crease::k2Pieces>);
+    PdRunFoldRows(core, params, kPdCreaseSideRows<PdFold_e::kMultiCenterFold, PdCrease_e::k1Piece>);
+    PdRunFoldRows(core, params,
+                  kPdCreaseSideRows<PdFold_e::kMultiLetterFold, PdCrease_e::k2Pieces>);
     PdRunFoldRows(core, params, kTo1OfLetterFold);
 }
 

@@ -7,16 +7,13 @@
 
 namespace {
 
-namespace crease = pd_enum_Crease;
-namespace fold = pd_enum_Fold;
-namespace staple = pd_enum_Staple;
-
 // The staples in the order the checks try them: one staple first, then two.
-constexpr PdStaple_e kStaplesToTry[] = {
-    staple::k1Staple,        staple::k1StapleLeft,    staple::k1StapleRight, staple::k2Staples,
-    staple::k2StaplesNarrow, staple::k2StaplesNormal, staple::k2StaplesWide};
-constexpr PdCrease_e kCreasesToTry[] = {crease::k1Piece, crease::k2Pieces, crease::k3Pieces,
-                                        crease::k4Pieces};
+constexpr PdStaple_e kStaplesToTry[] = {PdStaple_e::k1Staple,        PdStaple_e::k1StapleLeft,
+                                        PdStaple_e::k1StapleRight,   PdStaple_e::k2Staples,
+                                        PdStaple_e::k2StaplesNarrow, PdStaple_e::k2StaplesNormal,
+                                        PdStaple_e::k2StaplesWide};
+constexpr PdCrease_e kCreasesToTry[] = {PdCrease_e::k1Piece, PdCrease_e::k2Pieces,
+                                        PdCrease_e::k3Pieces, PdCrease_e::k4Pieces};
 
 struct FoldSizes {
     PdFold_e fold;
@@ -24,16 +21,16 @@ struct FoldSizes {
 };
 
 constexpr FoldSizes kBeforeStapledZFold[] = {
-    {fold::kCenterFold, PdPaperSizeConstraintCenterFold},
-    {fold::kZFold, PdPaperSizeConstraintZFold},
-    {fold::kZigZag, PdPaperSizeConstraintZigZag},
-    {fold::kLetterFold, PdPaperSizeConstraintLetterFold},
-    {fold::kDoubleParallel, PdPaperSizeConstraintDoubleParallel},
-    {fold::kGateFold, PdPaperSizeConstraintGateFold},
+    {PdFold_e::kCenterFold, PdPaperSizeConstraintCenterFold},
+    {PdFold_e::kZFold, PdPaperSizeConstraintZFold},
+    {PdFold_e::kZigZag, PdPaperSizeConstraintZigZag},
+    {PdFold_e::kLetterFold, PdPaperSizeConstraintLetterFold},
+    {PdFold_e::kDoubleParallel, PdPaperSizeConstraintDoubleParallel},
+    {PdFold_e::kGateFold, PdPaperSizeConstraintGateFold},
 };
 constexpr FoldSizes kAfterStapledZFold[] = {
-    {fold::kMultiLetterFold, PdPaperSizeConstraintMultiLetterFold},
-    {fold::kMultiCenterFold, PdPaperSizeConstraintMultiCenterFold},
+    {PdFold_e::kMultiLetterFold, PdPaperSizeConstraintMultiLetterFold},
+    {PdFold_e::kMultiCenterFold, PdPaperSizeConstraintMultiCenterFold},
 };
 
 void ResolveFoldSizes(PdCoreData& core, PdConstrainedSetExParams& params, FoldSizes const& sizes) {
@@ -50,7 +47,8 @@ bool FoldAndStaple(PdCoreData const& core, PdFold_e f, PdStaple_e s) {
 // Fold `f` gives way to media forbidden under `kind`.
 void CheckFoldMedia(PdCoreData& core, PdConstrainedSetExParams& params, PdFold_e f,
                     PdMediaDataConstraint_e kind) {
-    ResolveMediaDataConstraint<DtFold>(core, params, PdHolds<DtFold>(core, f), kind, fold::kNone);
+    ResolveMediaDataConstraint<DtFold>(core, params, PdHolds<DtFold>(core, f), kind,
+                                       PdFold_e::kNone);
 }
 
 // Each crease count of fold `f` gives way to media forbidden under `kind`.
@@ -59,7 +57,7 @@ void CheckCreaseMedia(PdCoreData& core, PdConstrainedSetExParams& params, PdFold
     for (PdCrease_e const c : kCreasesToTry) {
         ResolveMediaDataConstraint<DtCrease>(core, params,
                                              PdHolds<DtFold>(core, f) && PdHolds<DtCrease>(core, c),
-                                             kind, crease::kOff);
+                                             kind, PdCrease_e::kOff);
     }
 }
 
@@ -68,8 +66,8 @@ void CheckCreaseMedia(PdCoreData& core, PdConstrainedSetExParams& params, PdFold
 void SubstituteZFoldStaple(PdCoreData& core, PdConstrainedSetExParams& params) {
     PdInstallableOptions const* const pOptions = params.m_pInstallableOptions;
     if (pOptions == nullptr) return;
-    bool const bCondition = FoldAndStaple(core, fold::kZFold, staple::kNone);
-    for (PdStaple_e const substitute : {staple::k2Staples, staple::k2StaplesNormal}) {
+    bool const bCondition = FoldAndStaple(core, PdFold_e::kZFold, PdStaple_e::kNone);
+    for (PdStaple_e const substitute : {PdStaple_e::k2Staples, PdStaple_e::k2StaplesNormal}) {
         if (!IsConstrainedToInstallableOptions<DtStaple>(substitute, *pOptions)) {
             ResolveMediaDataConstraint<DtStaple>(core, params, bCondition,
                                                  PdMediaDataConstraintZFold, substitute);
@@ -77,7 +75,7 @@ void SubstituteZFoldStaple(PdCoreData& core, PdConstrainedSetExParams& params) {
         }
     }
     ResolveMediaDataConstraint<DtFold>(core, params, bCondition, PdMediaDataConstraintZFold,
-                                       fold::kNone);
+                                       PdFold_e::kNone);
 }
 
 }  // namespace
@@ -87,43 +85,43 @@ void RunFoldPageSizeRemedies(PdCoreData& core, PdConstrainedSetExParams& params)
     for (PdStaple_e const s : kStaplesToTry) {
         ResolvePaperSizeConstraint<DtStaple>(
             core, params,
-            [s](PdCoreData const& record) { return FoldAndStaple(record, fold::kZFold, s); },
-            PdPaperSizeConstraintStapleZFold, staple::kNone, PdBestSizeLarge);
+            [s](PdCoreData const& record) { return FoldAndStaple(record, PdFold_e::kZFold, s); },
+            PdPaperSizeConstraintStapleZFold, PdStaple_e::kNone, PdBestSizeLarge);
     }
     for (FoldSizes const& sizes : kAfterStapledZFold) ResolveFoldSizes(core, params, sizes);
 }
 
 void RunFoldCurrentMediaChecks(PdCoreData& core, PdConstrainedSetExParams& params) {
-    CheckFoldMedia(core, params, fold::kCenterFold, PdMediaDataConstraintCenterFold);
-    CheckCreaseMedia(core, params, fold::kNone, PdMediaDataConstraintCreaseWithoutFold);
+    CheckFoldMedia(core, params, PdFold_e::kCenterFold, PdMediaDataConstraintCenterFold);
+    CheckCreaseMedia(core, params, PdFold_e::kNone, PdMediaDataConstraintCreaseWithoutFold);
     for (PdStaple_e const s : kStaplesToTry) {
-        for (PdFold_e const f : {fold::kNone, fold::kCenterFold, fold::kLetterFold, fold::kZigZag,
-                                 fold::kDoubleParallel, fold::kGateFold, fold::kMultiLetterFold,
-                                 fold::kMultiCenterFold}) {
+        for (PdFold_e const f : {PdFold_e::kNone, PdFold_e::kCenterFold, PdFold_e::kLetterFold,
+                                 PdFold_e::kZigZag, PdFold_e::kDoubleParallel, PdFold_e::kGateFold,
+                                 PdFold_e::kMultiLetterFold, PdFold_e::kMultiCenterFold}) {
             ResolveMediaDataConstraint<DtStaple>(core, params, FoldAndStaple(core, f, s),
-                                                 PdMediaDataConstraintStaple, staple::kNone);
+                                                 PdMediaDataConstraintStaple, PdStaple_e::kNone);
         }
     }
     SubstituteZFoldStaple(core, params);
     for (PdStaple_e const s : kStaplesToTry) {
-        ResolveMediaDataConstraint<DtStaple>(core, params, FoldAndStaple(core, fold::kZFold, s),
-                                             PdMediaDataConstraintStapleZFold, staple::kNone);
+        ResolveMediaDataConstraint<DtStaple>(core, params, FoldAndStaple(core, PdFold_e::kZFold, s),
+                                             PdMediaDataConstraintStapleZFold, PdStaple_e::kNone);
     }
-    CheckFoldMedia(core, params, fold::kLetterFold, PdMediaDataConstraintLetterFold);
-    CheckFoldMedia(core, params, fold::kZigZag, PdMediaDataConstraintZigZag);
-    CheckFoldMedia(core, params, fold::kDoubleParallel, PdMediaDataConstraintDoubleParallel);
-    CheckFoldMedia(core, params, fold::kGateFold, PdMediaDataConstraintGateFold);
-    CheckCreaseMedia(core, params, fold::kMultiLetterFold,
+    CheckFoldMedia(core, params, PdFold_e::kLetterFold, PdMediaDataConstraintLetterFold);
+    CheckFoldMedia(core, params, PdFold_e::kZigZag, PdMediaDataConstraintZigZag);
+    CheckFoldMedia(core, params, PdFold_e::kDoubleParallel, PdMediaDataConstraintDoubleParallel);
+    CheckFoldMedia(core, params, PdFold_e::kGateFold, PdMediaDataConstraintGateFold);
+    CheckCreaseMedia(core, params, PdFold_e::kMultiLetterFold,
                      PdMediaDataConstraintMultiLetterFoldCrease);
-    CheckCreaseMedia(core, params, fold::kMultiCenterFold,
+    CheckCreaseMedia(core, params, PdFold_e::kMultiCenterFold,
                      PdMediaDataConstraintMultiCenterFoldCrease);
-    bool const bCreaseOff = PdHolds<DtCrease>(core, crease::kOff);
-    ResolveMediaDataConstraint<DtFold>(core, params,
-                                       bCreaseOff && PdHolds<DtFold>(core, fold::kMultiLetterFold),
-                                       PdMediaDataConstraintMultiLetterFold, fold::kNone);
-    ResolveMediaDataConstraint<DtFold>(core, params,
-                                       bCreaseOff && PdHolds<DtFold>(core, fold::kMultiCenterFold),
-                                       PdMediaDataConstraintMultiCenterFold, fold::kNone);
+    bool const bCreaseOff = PdHolds<DtCrease>(core, PdCrease_e::kOff);
+    ResolveMediaDataConstraint<DtFold>(
+        core, params, bCreaseOff && PdHolds<DtFold>(core, PdFold_e::kMultiLetterFold),
+        PdMediaDataConstraintMultiLetterFold, PdFold_e::kNone);
+    ResolveMediaDataConstraint<DtFold>(
+        core, params, bCreaseOff && PdHolds<DtFold>(core, PdFold_e::kMultiCenterFold),
+        PdMediaDataConstraintMultiCenterFold, PdFold_e::kNone);
     // The double parallel fold is checked a second time on what the checks above left.
-    CheckFoldMedia(core, params, fold::kDoubleParallel, PdMediaDataConstraintDoubleParallel);
+    CheckFoldMedia(core, params, PdFold_e::kDoubleParallel, PdMediaDataConstraintDoubleParallel);
 }

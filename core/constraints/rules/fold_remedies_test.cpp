@@ -17,8 +17,6 @@ namespace {
 
 using namespace pd_fold_test;
 
-namespace staple = pd_enum_Staple;
-
 constexpr unsigned kGloss = PdNumberOf(PdMediaTypeTray1_e::kGlossLaser);
 
 // How deep the tests start their chains: a chain of the fold rule must end well within what is
@@ -64,23 +62,25 @@ TEST(FoldPageSizeRemedies, EachKindHoldsTheSizeAgainstItsOwnList) {
         PdPaperSizeConstraint_e list;
     };
     constexpr KindList kLists[] = {
-        {fold::kCenterFold, PdPaperSizeConstraintCenterFold},
-        {fold::kZFold, PdPaperSizeConstraintZFold},
-        {fold::kLetterFold, PdPaperSizeConstraintLetterFold},
-        {fold::kZigZag, PdPaperSizeConstraintZigZag},
-        {fold::kDoubleParallel, PdPaperSizeConstraintDoubleParallel},
-        {fold::kGateFold, PdPaperSizeConstraintGateFold},
-        {fold::kMultiLetterFold, PdPaperSizeConstraintMultiLetterFold},
-        {fold::kMultiCenterFold, PdPaperSizeConstraintMultiCenterFold},
+        {PdFold_e::kCenterFold, PdPaperSizeConstraintCenterFold},
+        {PdFold_e::kZFold, PdPaperSizeConstraintZFold},
+        {PdFold_e::kLetterFold, PdPaperSizeConstraintLetterFold},
+        {PdFold_e::kZigZag, PdPaperSizeConstraintZigZag},
+        {PdFold_e::kDoubleParallel, PdPaperSizeConstraintDoubleParallel},
+        {PdFold_e::kGateFold, PdPaperSizeConstraintGateFold},
+        {PdFold_e::kMultiLetterFold, PdPaperSizeConstraintMultiLetterFold},
+        {PdFold_e::kMultiCenterFold, PdPaperSizeConstraintMultiCenterFold},
     };
     for (KindList const& forbidding : kLists) {
-        PdPaperSizeCatalogueOverride const noA4(forbidding.list, {PdForbiddenSize(target::kA4)});
+        PdPaperSizeCatalogueOverride const noA4(forbidding.list,
+                                                {PdForbiddenSize(PdTargetPaperSize_e::kA4)});
         for (KindList const& chosen : kLists) {
             SCOPED_TRACE("fold " + std::to_string(PdNumberOf(chosen.kind)) + ", list " +
                          std::to_string(forbidding.list));
             PdCoreData const after = ChooseFold({{}, chosen.kind});
-            EXPECT_EQ(after.Member<DtTargetPaperSize>().Enum(),
-                      chosen.kind == forbidding.kind ? target::kA3 : target::kAuto);
+            EXPECT_EQ(after.Member<DtTargetPaperSize>().Enum(), chosen.kind == forbidding.kind
+                                                                    ? PdTargetPaperSize_e::kA3
+                                                                    : PdTargetPaperSize_e::kAuto);
         }
     }
 }
@@ -91,32 +91,34 @@ TEST(FoldPageSizeRemedies, FeedDirectionFirstThenStaplesOfAZFoldThenTheTarget) {
     PdPaperSizeCatalogueOverride const anyFeed(PdPaperSizeConstraintFeedDirection, {});
     {
         SCOPED_TRACE("long-edge feed of A4 forbidden: automatic feed");
-        PdPaperSizeCatalogueOverride const noLongEdge(PdPaperSizeConstraintCenterFold,
-                                                      {PdForbiddenSize(target::kA4, 1)});
+        PdPaperSizeCatalogueOverride const noLongEdge(
+            PdPaperSizeConstraintCenterFold, {PdForbiddenSize(PdTargetPaperSize_e::kA4, 1)});
         PdCoreData const after =
-            ChooseFold({{V<DtFeedDir>(PdFeedDir_e::kLongEdge)}, fold::kCenterFold});
-        PdFoldExpect(after,
-                     {V<DtFeedDir>(PdFeedDir_e::kAuto), V<DtTargetPaperSize>(target::kAuto)});
+            ChooseFold({{PdV<DtFeedDir>(PdFeedDir_e::kLongEdge)}, PdFold_e::kCenterFold});
+        PdFoldExpect(after, {PdV<DtFeedDir>(PdFeedDir_e::kAuto),
+                             PdV<DtTargetPaperSize>(PdTargetPaperSize_e::kAuto)});
     }
     // A Z-fold with staples runs its own remedy and then the one of its staple value.
     for (PdStaple_e const s :
-         {staple::k1Staple, staple::k1StapleLeft, staple::k1StapleRight, staple::k2Staples,
-          staple::k2StaplesNarrow, staple::k2StaplesNormal, staple::k2StaplesWide}) {
+         {PdStaple_e::k1Staple, PdStaple_e::k1StapleLeft, PdStaple_e::k1StapleRight,
+          PdStaple_e::k2Staples, PdStaple_e::k2StaplesNarrow, PdStaple_e::k2StaplesNormal,
+          PdStaple_e::k2StaplesWide}) {
         SCOPED_TRACE("Z-fold with staple " + std::to_string(PdNumberOf(s)));
         PdPaperSizeCatalogueOverride const zFold(PdPaperSizeConstraintZFold,
-                                                 {PdForbiddenSize(target::kA4)});
+                                                 {PdForbiddenSize(PdTargetPaperSize_e::kA4)});
         PdPaperSizeCatalogueOverride const stapled(
             PdPaperSizeConstraintStapleZFold,
-            {PdForbiddenSize(target::kA4), PdForbiddenSize(target::kA3)});
-        PdCoreData const after = ChooseFold({{V<DtStaple>(s)}, fold::kZFold});
-        PdFoldExpect(after, {V<DtTargetPaperSize>(target::kA3), V<DtStaple>(staple::kNone)});
+            {PdForbiddenSize(PdTargetPaperSize_e::kA4), PdForbiddenSize(PdTargetPaperSize_e::kA3)});
+        PdCoreData const after = ChooseFold({{PdV<DtStaple>(s)}, PdFold_e::kZFold});
+        PdFoldExpect(after, {PdV<DtTargetPaperSize>(PdTargetPaperSize_e::kA3),
+                             PdV<DtStaple>(PdStaple_e::kNone)});
     }
     {
         SCOPED_TRACE("Z-fold without staples: only its own list");
         PdPaperSizeCatalogueOverride const stapled(PdPaperSizeConstraintStapleZFold,
-                                                   {PdForbiddenSize(target::kA4)});
-        PdCoreData const after = ChooseFold({{}, fold::kZFold});
-        PdFoldExpect(after, {V<DtTargetPaperSize>(target::kAuto)});
+                                                   {PdForbiddenSize(PdTargetPaperSize_e::kA4)});
+        PdCoreData const after = ChooseFold({{}, PdFold_e::kZFold});
+        PdFoldExpect(after, {PdV<DtTargetPaperSize>(PdTargetPaperSize_e::kAuto)});
     }
 }
 
@@ -128,105 +130,110 @@ struct MediaCase {
 };
 
 PdFoldSettings Tray1Gloss(PdFoldSettings more = {}) {
-    more.insert(more.begin(), {V<DtInputSlot>(PdInputSlot_e::kTray1), V<DtMediaTypeTray1>(kGloss)});
+    more.insert(more.begin(), {PdV<DtInputSlot>(PdInputSlot_e::kTray1),
+                               PdV<DtMediaTypeTray1>(PdMediaTypeTray1_e::kGlossLaser)});
     return more;
 }
 
-namespace slot = pd_enum_InputSlot;
-
 const MediaCase kMediaCases[] = {
     {"centre fold moves the job to the automatic tray",
-     {Tray1Gloss(), fold::kCenterFold},
+     {Tray1Gloss(), PdFold_e::kCenterFold},
      PdMediaDataConstraintCenterFold,
-     {V<DtFold>(fold::kCenterFold), V<DtInputSlot>(slot::kAuto)}},
+     {PdV<DtFold>(PdFold_e::kCenterFold), PdV<DtInputSlot>(PdInputSlot_e::kAuto)}},
     {"the automatic tray's forbidden wish is dropped",
-     {Tray1Gloss({V<DtMediaTypeAuto>(kGloss), V<DtMediaWeightAuto>(PdMediaWeightAuto_e::kThick2)}),
-      fold::kCenterFold},
+     {Tray1Gloss({PdV<DtMediaTypeAuto>(PdMediaTypeAuto_e::kGlossLaser),
+                  PdV<DtMediaWeightAuto>(PdMediaWeightAuto_e::kThick2)}),
+      PdFold_e::kCenterFold},
      PdMediaDataConstraintCenterFold,
-     {V<DtFold>(fold::kCenterFold), V<DtInputSlot>(slot::kAuto),
-      V<DtMediaTypeAuto>(PdMediaTypeAuto_e::kNoSet),
-      V<DtMediaWeightAuto>(PdMediaWeightAuto_e::kThick2)}},
+     {PdV<DtFold>(PdFold_e::kCenterFold), PdV<DtInputSlot>(PdInputSlot_e::kAuto),
+      PdV<DtMediaTypeAuto>(PdMediaTypeAuto_e::kNoSet),
+      PdV<DtMediaWeightAuto>(PdMediaWeightAuto_e::kThick2)}},
     {"tray being set: the centre fold gives way",
-     {Tray1Gloss(), fold::kCenterFold, Options::kUnknown, true},
+     {Tray1Gloss(), PdFold_e::kCenterFold, Options::kUnknown, true},
      PdMediaDataConstraintCenterFold,
-     {V<DtFold>(fold::kNone), V<DtInputSlot>(slot::kTray1)}},
+     {PdV<DtFold>(PdFold_e::kNone), PdV<DtInputSlot>(PdInputSlot_e::kTray1)}},
     {"a crease without fold gives way",
-     {Tray1Gloss({V<DtCrease>(PdCrease_e::k3Pieces)}), fold::kNone, Options::kUnknown, true},
+     {Tray1Gloss({PdV<DtCrease>(PdCrease_e::k3Pieces)}), PdFold_e::kNone, Options::kUnknown, true},
      PdMediaDataConstraintCreaseWithoutFold,
-     {V<DtCrease>(PdCrease_e::kOff)}},
+     {PdV<DtCrease>(PdCrease_e::kOff)}},
     {"staples without fold give way",
-     {Tray1Gloss({V<DtStaple>(staple::k2StaplesWide)}), fold::kNone, Options::kUnknown, true},
+     {Tray1Gloss({PdV<DtStaple>(PdStaple_e::k2StaplesWide)}), PdFold_e::kNone, Options::kUnknown,
+      true},
      PdMediaDataConstraintStaple,
-     {V<DtStaple>(staple::kNone)}},
+     {PdV<DtStaple>(PdStaple_e::kNone)}},
     {"Z-fold takes two staples",
-     {Tray1Gloss(), fold::kZFold, Options::kStapler3, true},
+     {Tray1Gloss(), PdFold_e::kZFold, Options::kStapler3, true},
      PdMediaDataConstraintZFold,
-     {V<DtStaple>(staple::k2Staples), V<DtFold>(fold::kZFold)}},
+     {PdV<DtStaple>(PdStaple_e::k2Staples), PdV<DtFold>(PdFold_e::kZFold)}},
     {"Z-fold takes two normal staples where two staples cannot be",
-     {Tray1Gloss(), fold::kZFold, Options::kStapler2, true},
+     {Tray1Gloss(), PdFold_e::kZFold, Options::kStapler2, true},
      PdMediaDataConstraintZFold,
-     {V<DtStaple>(staple::k2StaplesNormal), V<DtFold>(fold::kZFold)}},
+     {PdV<DtStaple>(PdStaple_e::k2StaplesNormal), PdV<DtFold>(PdFold_e::kZFold)}},
     {"Z-fold without a stapler gives way",
-     {Tray1Gloss(), fold::kZFold, Options::kNothing, true},
+     {Tray1Gloss(), PdFold_e::kZFold, Options::kNothing, true},
      PdMediaDataConstraintZFold,
-     {V<DtStaple>(staple::kNone), V<DtFold>(fold::kNone)}},
+     {PdV<DtStaple>(PdStaple_e::kNone), PdV<DtFold>(PdFold_e::kNone)}},
     {"Z-fold without a stapler: automatic tray while it may change",
-     {Tray1Gloss(), fold::kZFold, Options::kNothing},
+     {Tray1Gloss(), PdFold_e::kZFold, Options::kNothing},
      PdMediaDataConstraintZFold,
-     {V<DtFold>(fold::kZFold), V<DtInputSlot>(slot::kAuto)}},
+     {PdV<DtFold>(PdFold_e::kZFold), PdV<DtInputSlot>(PdInputSlot_e::kAuto)}},
     {"Z-fold without options known: no staple put in",
-     {Tray1Gloss(), fold::kZFold, Options::kUnknown, true},
+     {Tray1Gloss(), PdFold_e::kZFold, Options::kUnknown, true},
      PdMediaDataConstraintZFold,
-     {V<DtStaple>(staple::kNone), V<DtFold>(fold::kZFold)}},
+     {PdV<DtStaple>(PdStaple_e::kNone), PdV<DtFold>(PdFold_e::kZFold)}},
     {"stapled Z-fold: the staples give way",
-     {Tray1Gloss({V<DtStaple>(staple::k2Staples)}), fold::kZFold, Options::kUnknown, true},
+     {Tray1Gloss({PdV<DtStaple>(PdStaple_e::k2Staples)}), PdFold_e::kZFold, Options::kUnknown,
+      true},
      PdMediaDataConstraintStapleZFold,
-     {V<DtStaple>(staple::kNone), V<DtFold>(fold::kZFold)}},
+     {PdV<DtStaple>(PdStaple_e::kNone), PdV<DtFold>(PdFold_e::kZFold)}},
     {"letter fold gives way",
-     {Tray1Gloss(), fold::kLetterFold, Options::kUnknown, true},
+     {Tray1Gloss(), PdFold_e::kLetterFold, Options::kUnknown, true},
      PdMediaDataConstraintLetterFold,
-     {V<DtFold>(fold::kNone)}},
+     {PdV<DtFold>(PdFold_e::kNone)}},
     {"zigzag gives way",
-     {Tray1Gloss(), fold::kZigZag, Options::kUnknown, true},
+     {Tray1Gloss(), PdFold_e::kZigZag, Options::kUnknown, true},
      PdMediaDataConstraintZigZag,
-     {V<DtFold>(fold::kNone)}},
+     {PdV<DtFold>(PdFold_e::kNone)}},
     {"double parallel gives way",
-     {Tray1Gloss(), fold::kDoubleParallel, Options::kUnknown, true},
+     {Tray1Gloss(), PdFold_e::kDoubleParallel, Options::kUnknown, true},
      PdMediaDataConstraintDoubleParallel,
-     {V<DtFold>(fold::kNone)}},
+     {PdV<DtFold>(PdFold_e::kNone)}},
     {"double parallel, checked twice, moves to the automatic tray once",
-     {Tray1Gloss({V<DtMediaTypeAuto>(kGloss)}), fold::kDoubleParallel},
+     {Tray1Gloss({PdV<DtMediaTypeAuto>(PdMediaTypeAuto_e::kGlossLaser)}),
+      PdFold_e::kDoubleParallel},
      PdMediaDataConstraintDoubleParallel,
-     {V<DtFold>(fold::kDoubleParallel), V<DtInputSlot>(slot::kAuto),
-      V<DtMediaTypeAuto>(PdMediaTypeAuto_e::kNoSet)}},
+     {PdV<DtFold>(PdFold_e::kDoubleParallel), PdV<DtInputSlot>(PdInputSlot_e::kAuto),
+      PdV<DtMediaTypeAuto>(PdMediaTypeAuto_e::kNoSet)}},
     {"gate fold gives way",
-     {Tray1Gloss(), fold::kGateFold, Options::kUnknown, true},
+     {Tray1Gloss(), PdFold_e::kGateFold, Options::kUnknown, true},
      PdMediaDataConstraintGateFold,
-     {V<DtFold>(fold::kNone)}},
+     {PdV<DtFold>(PdFold_e::kNone)}},
     {"multi letter fold: its crease gives way",
-     {Tray1Gloss({V<DtCrease>(PdCrease_e::k2Pieces)}), fold::kMultiLetterFold},
+     {Tray1Gloss({PdV<DtCrease>(PdCrease_e::k2Pieces)}), PdFold_e::kMultiLetterFold},
      PdMediaDataConstraintMultiLetterFoldCrease,
-     {V<DtCrease>(PdCrease_e::kOff), V<DtFold>(fold::kMultiLetterFold)}},
+     {PdV<DtCrease>(PdCrease_e::kOff), PdV<DtFold>(PdFold_e::kMultiLetterFold)}},
     {"multi centre fold: its crease gives way",
-     {Tray1Gloss({V<DtCrease>(PdCrease_e::k1Piece)}), fold::kMultiCenterFold},
+     {Tray1Gloss({PdV<DtCrease>(PdCrease_e::k1Piece)}), PdFold_e::kMultiCenterFold},
      PdMediaDataConstraintMultiCenterFoldCrease,
-     {V<DtCrease>(PdCrease_e::kOff), V<DtFold>(fold::kMultiCenterFold)}},
+     {PdV<DtCrease>(PdCrease_e::kOff), PdV<DtFold>(PdFold_e::kMultiCenterFold)}},
     {"multi letter fold without crease gives way",
-     {Tray1Gloss(), fold::kMultiLetterFold, Options::kUnknown, true},
+     {Tray1Gloss(), PdFold_e::kMultiLetterFold, Options::kUnknown, true},
      PdMediaDataConstraintMultiLetterFold,
-     {V<DtFold>(fold::kNone)}},
+     {PdV<DtFold>(PdFold_e::kNone)}},
     {"multi centre fold without crease gives way",
-     {Tray1Gloss(), fold::kMultiCenterFold, Options::kUnknown, true},
+     {Tray1Gloss(), PdFold_e::kMultiCenterFold, Options::kUnknown, true},
      PdMediaDataConstraintMultiCenterFold,
-     {V<DtFold>(fold::kNone)}},
+     {PdV<DtFold>(PdFold_e::kNone)}},
     {"a media list of another fold changes nothing",
-     {Tray1Gloss(), fold::kCenterFold, Options::kUnknown, true},
+     {Tray1Gloss(), PdFold_e::kCenterFold, Options::kUnknown, true},
      PdMediaDataConstraintGateFold,
-     {V<DtFold>(fold::kCenterFold), V<DtInputSlot>(slot::kTray1)}},
+     {PdV<DtFold>(PdFold_e::kCenterFold), PdV<DtInputSlot>(PdInputSlot_e::kTray1)}},
     {"automatic tray already chosen: the slot is not set again",
-     {{V<DtInputSlot>(slot::kAuto), V<DtMediaTypeAuto>(kGloss)}, fold::kGateFold},
+     {{PdV<DtInputSlot>(PdInputSlot_e::kAuto),
+       PdV<DtMediaTypeAuto>(PdMediaTypeAuto_e::kGlossLaser)},
+      PdFold_e::kGateFold},
      PdMediaDataConstraintGateFold,
-     {V<DtFold>(fold::kGateFold), V<DtMediaTypeAuto>(PdMediaTypeAuto_e::kNoSet)}},
+     {PdV<DtFold>(PdFold_e::kGateFold), PdV<DtMediaTypeAuto>(PdMediaTypeAuto_e::kNoSet)}},
 };
 
 void RunMediaCases(std::size_t nOuter) {

@@ -11,18 +11,13 @@
 #include <vector>
 
 #include "core/constraints/catalogue_override.h"
-#include "core/constraints/testing/case_number.h"
 #include "core/constraints/testing/change_checker.h"
 #include "core/constraints/testing/record_builder.h"
 #include "core/model/core_data_members.h"
+#include "core/model/testing/case_value.h"
 
 using PdFoldTraits = std::list<PdDataTraitReference>;
-using PdFoldSettings = std::vector<std::pair<PdCoreDataMember const*, PdCaseNumber>>;
-
-template <typename Dt>
-std::pair<PdCoreDataMember const*, PdCaseNumber> PdFoldSetting(PdCaseNumber value) {
-    return {&PdGetCoreDataMember<Dt>(), value};
-}
+using PdFoldSettings = std::vector<PdCaseValue>;
 
 // An A4 portrait record with `values` stored without rules.
 inline PdCoreData PdFoldRecord(PdFoldSettings const& values) {
@@ -30,16 +25,18 @@ inline PdCoreData PdFoldRecord(PdFoldSettings const& values) {
                           .Set<DtPageSize>(PdPageSize_e::kA4)
                           .Set<DtOrientation>(PdOrientation_e::kPort)
                           .Build();
-    for (auto const& [member, value] : values) PdSetMemberNumber(core, *member, value);
+    for (PdCaseValue const& v : values) {
+        PdSetMemberNumber(core, v.Member(), v.Number());
+    }
     return core;
 }
 
 // "Name=value " for each of `values`, as `core` holds them.
 inline std::string PdFoldDescribe(PdCoreData const& core, PdFoldSettings const& values) {
     std::string text;
-    for (auto const& [member, value] : values) {
-        text += std::string(member->name) + "=" + std::to_string(PdGetMemberNumber(core, *member)) +
-                " ";
+    for (PdCaseValue const& v : values) {
+        text +=
+            std::string(v.Name()) + "=" + std::to_string(PdGetMemberNumber(core, v.Member())) + " ";
     }
     return text;
 }
@@ -47,7 +44,9 @@ inline std::string PdFoldDescribe(PdCoreData const& core, PdFoldSettings const& 
 // Expects `core` to hold `expected`.
 inline void PdFoldExpect(PdCoreData const& core, PdFoldSettings const& expected) {
     PdCoreData wanted = core;
-    for (auto const& [member, value] : expected) PdSetMemberNumber(wanted, *member, value);
+    for (PdCaseValue const& v : expected) {
+        PdSetMemberNumber(wanted, v.Member(), v.Number());
+    }
     EXPECT_EQ(PdFoldDescribe(core, expected), PdFoldDescribe(wanted, expected));
 }
 
@@ -173,12 +172,4 @@ void PdRunFoldCases(PdFoldCase const (&cases)[N]) {
 // Short names for the tables of the fold family's tests.
 namespace pd_fold_test {
 using Options = PdFoldOptions;
-template <typename Dt>
-std::pair<PdCoreDataMember const*, PdCaseNumber> V(PdCaseNumber value) {
-    return PdFoldSetting<Dt>(value);
-}
-namespace dir = pd_enum_FoldDirection;
-namespace fold = pd_enum_Fold;
-namespace stitch = pd_enum_Stitch;
-namespace target = pd_enum_TargetPaperSize;
 }  // namespace pd_fold_test

@@ -6,18 +6,14 @@
 
 namespace {
 
-using Mode = PdColorMode_e;
-using Res = PdResolution_e;
-using Screening = PdScreeningMode_e;
-
 constexpr unsigned int sc_nForm = 12;
 constexpr unsigned int sc_nOutside = 7;  // a companion value outside both options
 
 // The job as it stands before the form is chosen.
 struct Job {
-    Res resolution;
-    Screening screening;
-    Mode colorMode;
+    PdResolution_e resolution;
+    PdScreeningMode_e screening;
+    PdColorMode_e colorMode;
 };
 
 // A chosen form's companions.
@@ -65,41 +61,41 @@ struct FollowCase {
 // switch the job's value once.
 FollowCase const kFollowCases[] = {
     {"same as the job",
-     {Res::k600dpi, Screening::kFixed, Mode::kColor},
-     {Res::k600dpi, Screening::kFixed, kColorForm},
-     {Res::k600dpi, Screening::kFixed, Mode::kColor}},
+     {PdResolution_e::k600dpi, PdScreeningMode_e::kFixed, PdColorMode_e::kColor},
+     {PdResolution_e::k600dpi, PdScreeningMode_e::kFixed, kColorForm},
+     {PdResolution_e::k600dpi, PdScreeningMode_e::kFixed, PdColorMode_e::kColor}},
     {"600 dpi form on a 1200 dpi job",
-     {Res::k1200dpi, Screening::kFixed, Mode::kColor},
-     {Res::k600dpi, Screening::kFixed, kColorForm},
-     {Res::k600dpi, Screening::kFixed, Mode::kColor}},
+     {PdResolution_e::k1200dpi, PdScreeningMode_e::kFixed, PdColorMode_e::kColor},
+     {PdResolution_e::k600dpi, PdScreeningMode_e::kFixed, kColorForm},
+     {PdResolution_e::k600dpi, PdScreeningMode_e::kFixed, PdColorMode_e::kColor}},
     {"1200 dpi custom form",
-     {Res::k600dpi, Screening::kFixed, Mode::kAuto},
-     {Res::k1200dpi, Screening::kCustom, kColorForm},
-     {Res::k1200dpi, Screening::kCustom, Mode::kAuto}},
+     {PdResolution_e::k600dpi, PdScreeningMode_e::kFixed, PdColorMode_e::kAuto},
+     {PdResolution_e::k1200dpi, PdScreeningMode_e::kCustom, kColorForm},
+     {PdResolution_e::k1200dpi, PdScreeningMode_e::kCustom, PdColorMode_e::kAuto}},
     {"fixed form on a custom job",
-     {Res::k600dpi, Screening::kCustom, Mode::kAuto},
-     {Res::k600dpi, Screening::kFixed, kColorForm},
-     {Res::k600dpi, Screening::kFixed, Mode::kAuto}},
+     {PdResolution_e::k600dpi, PdScreeningMode_e::kCustom, PdColorMode_e::kAuto},
+     {PdResolution_e::k600dpi, PdScreeningMode_e::kFixed, kColorForm},
+     {PdResolution_e::k600dpi, PdScreeningMode_e::kFixed, PdColorMode_e::kAuto}},
     {"grayscale form on a colour job",
-     {Res::k600dpi, Screening::kFixed, Mode::kColor},
-     {Res::k600dpi, Screening::kFixed, kGrayScaleForm},
-     {Res::k600dpi, Screening::kFixed, Mode::kGrayScale}},
+     {PdResolution_e::k600dpi, PdScreeningMode_e::kFixed, PdColorMode_e::kColor},
+     {PdResolution_e::k600dpi, PdScreeningMode_e::kFixed, kGrayScaleForm},
+     {PdResolution_e::k600dpi, PdScreeningMode_e::kFixed, PdColorMode_e::kGrayScale}},
     {"colour form on a grayscale job",
-     {Res::k600dpi, Screening::kFixed, Mode::kGrayScale},
-     {Res::k600dpi, Screening::kFixed, kColorForm},
-     {Res::k600dpi, Screening::kFixed, Mode::kAuto}},
+     {PdResolution_e::k600dpi, PdScreeningMode_e::kFixed, PdColorMode_e::kGrayScale},
+     {PdResolution_e::k600dpi, PdScreeningMode_e::kFixed, kColorForm},
+     {PdResolution_e::k600dpi, PdScreeningMode_e::kFixed, PdColorMode_e::kAuto}},
     {"form of neither colour mode on a grayscale job",
-     {Res::k600dpi, Screening::kFixed, Mode::kGrayScale},
-     {Res::k600dpi, Screening::kFixed, sc_nOutside},
-     {Res::k600dpi, Screening::kFixed, Mode::kAuto}},
+     {PdResolution_e::k600dpi, PdScreeningMode_e::kFixed, PdColorMode_e::kGrayScale},
+     {PdResolution_e::k600dpi, PdScreeningMode_e::kFixed, sc_nOutside},
+     {PdResolution_e::k600dpi, PdScreeningMode_e::kFixed, PdColorMode_e::kAuto}},
     {"outside values switch 600 dpi and fixed once",
-     {Res::k600dpi, Screening::kFixed, Mode::kColor},
+     {PdResolution_e::k600dpi, PdScreeningMode_e::kFixed, PdColorMode_e::kColor},
      {sc_nOutside, sc_nOutside, kColorForm},
-     {Res::k1200dpi, Screening::kCustom, Mode::kColor}},
+     {PdResolution_e::k1200dpi, PdScreeningMode_e::kCustom, PdColorMode_e::kColor}},
     {"outside values switch 1200 dpi and custom once",
-     {Res::k1200dpi, Screening::kCustom, Mode::kColor},
+     {PdResolution_e::k1200dpi, PdScreeningMode_e::kCustom, PdColorMode_e::kColor},
      {sc_nOutside, sc_nOutside, kColorForm},
-     {Res::k600dpi, Screening::kFixed, Mode::kColor}},
+     {PdResolution_e::k600dpi, PdScreeningMode_e::kFixed, PdColorMode_e::kColor}},
 };
 
 PdCoreData FormsExpected(PdCoreData const& start, Job const& after) {
@@ -188,8 +184,10 @@ PD_RULE_TEST(FormRules, ChoosingPageRangeForms, PdHoldOtherRuleBodies<DtPageSpec
         SCOPED_TRACE(c.name);
         PdCoreData const start =
             PdCoreDataBuilder(WithForm<PdPageRangeForms>(
-                                  JobRecord({Res::k1200dpi, Screening::kCustom, Mode::kGrayScale}),
-                                  {Res::k600dpi, Screening::kFixed, kColorForm}, true))
+                                  JobRecord({PdResolution_e::k1200dpi, PdScreeningMode_e::kCustom,
+                                             PdColorMode_e::kGrayScale}),
+                                  {PdResolution_e::k600dpi, PdScreeningMode_e::kFixed, kColorForm},
+                                  true))
                 .Set<DtFormRepeatMode>(PdFormRepeatMode_e::kOn)
                 .Build();
         PdCoreData const expected = PdCoreDataBuilder(start)
@@ -220,8 +218,9 @@ void CheckCompanion(bool unit) {
     for (FollowCase const& c : kFollowCases) {
         SCOPED_TRACE(c.name);
         // The companion changes from the job's own value to the form's.
-        Made const before = {c.job.resolution, c.job.screening,
-                             c.job.colorMode == Mode::kGrayScale ? kGrayScaleForm : kColorForm};
+        Made const before = {
+            c.job.resolution, c.job.screening,
+            c.job.colorMode == PdColorMode_e::kGrayScale ? kGrayScaleForm : kColorForm};
         auto const value = PdGetMemberNumber(WithForm<Kind>(PdCoreData(), c.made, true),
                                              PdGetCoreDataMember<Companion>());
         for (bool const bChosen : {true, false}) {
@@ -275,17 +274,19 @@ PD_RULE_TEST(FormRules, PageRangeFormCompanions, CompanionHold<PdPageRangeForms>
 // and "Repeated" drops a long form.
 PD_RULE_TEST(FormRules, LongOverlayFormMakesThePatternOnce,
              PdHoldOtherRuleBodies<DtJobFormPageCount>) {
-    using Pattern = PdFormPrintPattern_e;
     struct Case {
         char const* name;
         unsigned int pages;
-        Pattern pattern;
+        PdFormPrintPattern_e pattern;
         PdValues after;
     };
     Case const cases[] = {
-        {"3 pages", 3, Pattern::kRepeated, {PdV<DtFormPrintPattern>(Pattern::kOnce)}},
-        {"2 pages", 2, Pattern::kRepeated, {}},
-        {"3 pages once", 3, Pattern::kOnce, {}},
+        {"3 pages",
+         3,
+         PdFormPrintPattern_e::kRepeated,
+         {PdV<DtFormPrintPattern>(PdFormPrintPattern_e::kOnce)}},
+        {"2 pages", 2, PdFormPrintPattern_e::kRepeated, {}},
+        {"3 pages once", 3, PdFormPrintPattern_e::kOnce, {}},
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(c.name);
@@ -301,27 +302,26 @@ PD_RULE_TEST(FormRules, LongOverlayFormMakesThePatternOnce,
 }
 
 PD_RULE_TEST(FormRules, RepeatingDropsALongOverlayForm, PdHoldOtherRuleBodies<DtFormPrintPattern>) {
-    using Pattern = PdFormPrintPattern_e;
     struct Case {
         char const* name;
         unsigned int pages;
-        Pattern pattern;
+        PdFormPrintPattern_e pattern;
         PdValues after;
     };
     Case const cases[] = {
         {"5 pages repeated",
          5,
-         Pattern::kRepeated,
+         PdFormPrintPattern_e::kRepeated,
          {PdV<DtJobForm>(PdValueOfNumber<DtJobForm>(kNoForm))}},
-        {"2 pages repeated", 2, Pattern::kRepeated, {}},
-        {"5 pages once", 5, Pattern::kOnce, {}},
+        {"2 pages repeated", 2, PdFormPrintPattern_e::kRepeated, {}},
+        {"5 pages once", 5, PdFormPrintPattern_e::kOnce, {}},
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(c.name);
         PdCoreData const start = PdCoreDataBuilder()
                                      .Set<DtJobForm>(PdValueOfNumber<DtJobForm>(sc_nForm))
                                      .Set<DtJobFormPageCount>(c.pages)
-                                     .Set<DtFormPrintPattern>(Pattern::kOnce)
+                                     .Set<DtFormPrintPattern>(PdFormPrintPattern_e::kOnce)
                                      .Build();
         PdCheckRuleCase<DtFormPrintPattern>(start, c.pattern, PdWith(start, c.after),
                                             PdMembers<DtJobForm>(), unit);
@@ -335,37 +335,39 @@ using FormChainHold =
 
 PD_RULE_TEST(FormRules, ChainsBetweenFormsAndTheJob, FormChainHold) {
     // An appended job at 600 dpi brings the job there, and the resolution rule keeps it.
-    PdCoreData const appendStart =
-        WithForm<PdAppendForm>(JobRecord({Res::k1200dpi, Screening::kFixed, Mode::kColor}),
-                               {Res::k600dpi, Screening::kFixed, kColorForm}, false);
-    PdCoreData const appended = PdWith(
-        appendStart,
-        {PdV<DtAppend>(PdValueOfNumber<DtAppend>(sc_nForm)), PdV<DtResolution>(Res::k600dpi)});
+    PdCoreData const appendStart = WithForm<PdAppendForm>(
+        JobRecord({PdResolution_e::k1200dpi, PdScreeningMode_e::kFixed, PdColorMode_e::kColor}),
+        {PdResolution_e::k600dpi, PdScreeningMode_e::kFixed, kColorForm}, false);
+    PdCoreData const appended =
+        PdWith(appendStart, {PdV<DtAppend>(PdValueOfNumber<DtAppend>(sc_nForm)),
+                             PdV<DtResolution>(PdResolution_e::k600dpi)});
     PdCheckRuleCase<DtAppend>(appendStart, sc_nForm, appended, {}, unit);
 
     // Grayscale page-range forms on a colour job: the job turns grayscale and the colour-mode
     // rule keeps the forms, which now fit.
     PdFormsBlock const forms = PdPageRangeFormsBlock(sc_nForm);
-    PdCoreData const pagesStart =
-        WithForm<PdPageRangeForms>(JobRecord({Res::k600dpi, Screening::kFixed, Mode::kColor}),
-                                   {Res::k600dpi, Screening::kFixed, kGrayScaleForm}, false);
+    PdCoreData const pagesStart = WithForm<PdPageRangeForms>(
+        JobRecord({PdResolution_e::k600dpi, PdScreeningMode_e::kFixed, PdColorMode_e::kColor}),
+        {PdResolution_e::k600dpi, PdScreeningMode_e::kFixed, kGrayScaleForm}, false);
     for (PdRulePath const path : kRulePaths) {
         PdCoreData const after = PdRunOnPath<DtPageSpecificForms>(path, pagesStart, forms.data());
         if (!unit) continue;
-        EXPECT_TRUE(PdHolds<DtColorMode>(after, Mode::kGrayScale));
+        EXPECT_TRUE(PdHolds<DtColorMode>(after, PdColorMode_e::kGrayScale));
         EXPECT_TRUE(after.Member<DtPageSpecificForms>() == forms.data());
     }
 
     // Blur prevention on "Custom" screening makes it "Fixed", and the screening rule then drops
     // the overlay form made with "Custom".
     PdCoreData const blurStart =
-        PdCoreDataBuilder(
-            WithForm<PdOverlayForm>(JobRecord({Res::k600dpi, Screening::kCustom, Mode::kColor}),
-                                    {Res::k600dpi, Screening::kCustom, kColorForm}, true))
+        PdCoreDataBuilder(WithForm<PdOverlayForm>(
+                              JobRecord({PdResolution_e::k600dpi, PdScreeningMode_e::kCustom,
+                                         PdColorMode_e::kColor}),
+                              {PdResolution_e::k600dpi, PdScreeningMode_e::kCustom, kColorForm},
+                              true))
             .Set<DtBlurPrevention>(PdBlurPrevention_e::kFalse)
             .Build();
     PdCoreData const blurAfter =
-        PdWith(blurStart, {PdV<DtScreeningMode>(Screening::kFixed),
+        PdWith(blurStart, {PdV<DtScreeningMode>(PdScreeningMode_e::kFixed),
                            PdV<DtJobForm>(PdValueOfNumber<DtJobForm>(kNoForm))});
     PdCheckRuleCase<DtBlurPrevention>(blurStart, PdBlurPrevention_e::kTrue, blurAfter, {}, unit);
 }

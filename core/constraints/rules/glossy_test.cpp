@@ -10,15 +10,13 @@
 namespace {
 
 using GlossyHold = PdHoldOtherRuleBodies<DtGlossy>;
-using Type = PdMediaTypeAuto_e;
-using Weight = PdMediaWeightAuto_e;
 
 // Glossy mode cannot print on the gloss laser paper or on the heaviest paper; face-down output
 // takes every medium.
 struct GlossyLists {
-    PdMediaCatalogueOverride const glossy{
-        PdMediaDataConstraintGlossy,
-        {{PdNumberOf(Type::kGlossLaser), 11, 14, 2}, {9, PdNumberOf(Weight::kThick9), 14, 2}}};
+    PdMediaCatalogueOverride const glossy{PdMediaDataConstraintGlossy,
+                                          {{PdNumberOf(PdMediaTypeAuto_e::kGlossLaser), 11, 14, 2},
+                                           {9, PdNumberOf(PdMediaWeightAuto_e::kThick9), 14, 2}}};
     PdMediaCatalogueOverride const faceDown{PdMediaDataConstraintFaceDown, {}};
 };
 
@@ -39,8 +37,8 @@ PD_RULE_TEST(GlossyRules, MediaGlossyModeCannotTakeMoveTheJobOrSwitchItOff, Glos
     PdCoreDataMember const* const inputSlot = &PdGetCoreDataMember<DtInputSlot>();
     PdValues const onGlossTray2 = {
         PdV<DtInputSlot>(PdInputSlot_e::kTray2),
-        PdV<DtMediaTypeTray2>(PdValueOfNumber<DtMediaTypeTray2>(Type::kGlossLaser)),
-        PdV<DtMediaWeightTray2>(PdValueOfNumber<DtMediaWeightTray2>(Weight::kThick2))};
+        PdV<DtMediaTypeTray2>(PdValueOfNumber<DtMediaTypeTray2>(PdMediaTypeAuto_e::kGlossLaser)),
+        PdV<DtMediaWeightTray2>(PdValueOfNumber<DtMediaWeightTray2>(PdMediaWeightAuto_e::kThick2))};
     auto const with = [](PdValues values, PdValues const& more) {
         values.insert(values.end(), more.begin(), more.end());
         return values;
@@ -49,19 +47,21 @@ PD_RULE_TEST(GlossyRules, MediaGlossyModeCannotTakeMoveTheJobOrSwitchItOff, Glos
         {"allowed media", {PdV<DtInputSlot>(PdInputSlot_e::kTray2)}, PdGlossy_e::kTrue, none, {}},
         {"glossy off asks nothing", onGlossTray2, PdGlossy_e::kFalse, none, {}},
         {"automatic tray allowed: its wishes stay",
-         with(onGlossTray2, {PdV<DtMediaTypeAuto>(PdValueOfNumber<DtMediaTypeAuto>(Type::kPlain))}),
+         with(onGlossTray2,
+              {PdV<DtMediaTypeAuto>(PdValueOfNumber<DtMediaTypeAuto>(PdMediaTypeAuto_e::kPlain))}),
          PdGlossy_e::kTrue,
          none,
          {PdV<DtInputSlot>(PdInputSlot_e::kAuto)}},
         {"automatic tray forbidden: only the forbidden wishes go",
-         with(onGlossTray2,
-              {PdV<DtMediaTypeAuto>(PdValueOfNumber<DtMediaTypeAuto>(Type::kGlossLaser)),
-               PdV<DtMediaWeightAuto>(PdValueOfNumber<DtMediaWeightAuto>(Weight::kThick2)),
-               PdV<DtMediaPrepunchedAuto>(PdMediaPrepunchedAuto_e::kTrue)}),
+         with(onGlossTray2, {PdV<DtMediaTypeAuto>(
+                                 PdValueOfNumber<DtMediaTypeAuto>(PdMediaTypeAuto_e::kGlossLaser)),
+                             PdV<DtMediaWeightAuto>(
+                                 PdValueOfNumber<DtMediaWeightAuto>(PdMediaWeightAuto_e::kThick2)),
+                             PdV<DtMediaPrepunchedAuto>(PdMediaPrepunchedAuto_e::kTrue)}),
          PdGlossy_e::kTrue,
          none,
          {PdV<DtInputSlot>(PdInputSlot_e::kAuto),
-          PdV<DtMediaTypeAuto>(PdValueOfNumber<DtMediaTypeAuto>(Type::kNoSet))}},
+          PdV<DtMediaTypeAuto>(PdValueOfNumber<DtMediaTypeAuto>(PdMediaTypeAuto_e::kNoSet))}},
         {"the tray's media being set: glossy off",
          onGlossTray2,
          PdGlossy_e::kTrue,
@@ -97,9 +97,9 @@ TEST(GlossyRules, PanelAndWrapperAgree) {
     GlossyHold const hold;
     GlossyLists const lists;
     PdCoreData const start =
-        PdWith(PdA4Job().Build(),
-               {PdV<DtInputSlot>(PdInputSlot_e::kTray1),
-                PdV<DtMediaWeightTray1>(PdValueOfNumber<DtMediaWeightTray1>(Weight::kThick9))});
+        PdWith(PdA4Job().Build(), {PdV<DtInputSlot>(PdInputSlot_e::kTray1),
+                                   PdV<DtMediaWeightTray1>(PdValueOfNumber<DtMediaWeightTray1>(
+                                       PdMediaWeightAuto_e::kThick9))});
     for (PdRulePath const path : kRulePaths) {
         PdCoreData const after = PdRunOnPath<DtGlossy>(path, start, PdGlossy_e::kTrue);
         EXPECT_EQ(PdDescribeDifferences(start, after), "InputSlot Glossy");

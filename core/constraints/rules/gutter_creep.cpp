@@ -8,17 +8,13 @@
 
 namespace {
 
-namespace layout = pd_enum_Layout;
-namespace nup = pd_enum_NUpCount;
-namespace unit = pd_enum_CreepInputUnit;
-
 // The largest creep of each unit, in millimetres.
 constexpr long long kMaxCreepPerSheetMm = 5;
 constexpr long long kMaxCreepAllSheetsMm = 50;
 
 constexpr PdSwitchOffRow kAllSheetsRows[] = {
-    {PdChangeRuleOf<DtLayout>, kLayoutsButBooklet, layout::kBooklet},
-    {PdChangeRuleOf<DtNUpCount>, kUpsInOrder, nup::k1},
+    {PdChangeRuleOf<DtLayout>, kLayoutsButBooklet, PdLayout_e::kBooklet},
+    {PdChangeRuleOf<DtNUpCount>, kUpsInOrder, PdNUpCount_e::k1},
 };
 
 // The largest creep that the current input unit allows, in the creep's own units; none for a
@@ -27,9 +23,9 @@ long long MaxCreep(PdCoreData const& core, PdConstrainedSetExParams const& param
     auto const& feature = PdGetFeature<DtCreep>();
     long long const factor = feature.unitFactor;
     long long maximum = 0;
-    if (PdRuleIs<DtCreepInputUnit>(core, params, unit::kPerSheet)) {
+    if (PdRuleIs<DtCreepInputUnit>(core, params, PdCreepInputUnit_e::kPerSheet)) {
         maximum = kMaxCreepPerSheetMm * factor;
-    } else if (PdRuleIs<DtCreepInputUnit>(core, params, unit::kAllSheets)) {
+    } else if (PdRuleIs<DtCreepInputUnit>(core, params, PdCreepInputUnit_e::kAllSheets)) {
         maximum = kMaxCreepAllSheetsMm * factor;
     }
     return TvMin(maximum, static_cast<long long>(feature.maximum));
@@ -46,7 +42,8 @@ template <>
 void ConstrainedSetEx<DtGutter>(PdCoreData& core, DtGutter::ConstMember_t value,
                                 PdConstrainedSetExParams& params) {
     PdRuleFrame<DtGutter>(core, value, params, [&] {
-        if (core.Member<DtGutter>().Val() != 0) PdForceSet<DtNUpCount>(core, params, nup::k1);
+        if (core.Member<DtGutter>().Val() != 0)
+            PdForceSet<DtNUpCount>(core, params, PdNUpCount_e::k1);
     });
 }
 
@@ -54,10 +51,11 @@ template <>
 void ConstrainedSetEx<DtCreep>(PdCoreData& core, DtCreep::ConstMember_t value,
                                PdConstrainedSetExParams& params) {
     PdRuleFrame<DtCreep>(core, value, params, [&] {
-        if (core.Member<DtCreep>().Val() != 0) PdForceSet<DtNUpCount>(core, params, nup::k1);
+        if (core.Member<DtCreep>().Val() != 0)
+            PdForceSet<DtNUpCount>(core, params, PdNUpCount_e::k1);
         // Never converted: a creep too large for its unit takes the unit of the whole booklet.
         if (CreepAboveMax(core, params)) {
-            PdRuleSet<DtCreepInputUnit>(core, params, unit::kAllSheets);
+            PdRuleSet<DtCreepInputUnit>(core, params, PdCreepInputUnit_e::kAllSheets);
         }
     });
 }
@@ -67,7 +65,7 @@ void ConstrainedSetEx<DtCreepInputUnit>(PdCoreData& core, DtCreepInputUnit::Cons
                                         PdConstrainedSetExParams& params) {
     PdRuleFrame<DtCreepInputUnit>(core, value, params, [&] {
         PdRunSwitchOffRows(core, params, kAllSheetsRows, [&] {
-            return PdRuleIs<DtCreepInputUnit>(core, params, unit::kAllSheets);
+            return PdRuleIs<DtCreepInputUnit>(core, params, PdCreepInputUnit_e::kAllSheets);
         });
         if (CreepAboveMax(core, params)) PdRuleSet<DtCreep>(core, params, MaxCreep(core, params));
     });

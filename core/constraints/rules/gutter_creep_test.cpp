@@ -6,16 +6,12 @@
 
 #include "core/constraints/generic_body_hold.h"
 #include "core/constraints/rules/switch_off_test_support.h"
-#include "core/constraints/testing/case_number.h"
 #include "core/constraints/testing/rule_cases.h"
 #include "core/model/feature_of.h"
 #include "core/model/setting_values.h"
+#include "core/model/testing/case_value.h"
 
 namespace {
-
-namespace layout = pd_enum_Layout;
-namespace nup = pd_enum_NUpCount;
-namespace unit = pd_enum_CreepInputUnit;
 
 // The creep's maximum of each unit, from the definition's units per millimetre.
 long long const kFactor = PdGetFeature<DtCreep>().unitFactor;
@@ -23,7 +19,7 @@ long long const kMaxPerSheet = 5 * kFactor;
 long long const kMaxAllSheets = 50 * kFactor;
 
 // A unit past the options, which the rules do not know.
-constexpr auto kUnknownUnit = unit::kOnePastTheOptions;
+constexpr auto kUnknownUnit = pd_enum_CreepInputUnit::kOnePastTheOptions;
 
 PdCoreData const& GutterCreepStart() {
     static PdCoreData const start = PdCoreDataBuilder().Build();
@@ -32,14 +28,16 @@ PdCoreData const& GutterCreepStart() {
 
 PD_RULE_TEST(GutterRule, AnyGutterButZeroEndsNUp, PdHoldOtherRuleBodies<DtGutter>) {
     std::vector<PdSwitchOffCase> cases = {
-        {"no gutter keeps 2Forward", 0, "NUpCount", nup::k2, nup::k2},
+        {"no gutter keeps 2Forward", 0, PdV<DtNUpCount>(PdNUpCount_e::k2),
+         PdV<DtNUpCount>(PdNUpCount_e::k2)},
     };
     PdCaseNumber const gutters[] = {kFactor,        -kFactor,          250 * kFactor,
                                     -250 * kFactor, 250 * kFactor + 1, -250 * kFactor - 1};
     for (PdCaseNumber const gutter : gutters) {
-        for (PdCaseNumber const n : PdValuesFrom(nup::k2, nup::k16Reverse)) {
-            cases.push_back({"a gutter, negative or beyond the range too", gutter, "NUpCount", n,
-                             nup::k1, nullptr, true});
+        for (PdCaseValue const& n :
+             PdValuesFrom<DtNUpCount>(PdNUpCount_e::k2, PdNUpCount_e::k16Reverse)) {
+            cases.push_back({"a gutter, negative or beyond the range too", gutter, n,
+                             PdV<DtNUpCount>(PdNUpCount_e::k1), nullptr, true});
         }
     }
     PdCheckSwitchOffs<DtGutter>(GutterCreepStart(), cases, unit);
@@ -47,30 +45,40 @@ PD_RULE_TEST(GutterRule, AnyGutterButZeroEndsNUp, PdHoldOtherRuleBodies<DtGutter
 
 PD_RULE_TEST(CreepRule, CreepEndsNUpAndTakesTheUnitItNeeds, PdHoldOtherRuleBodies<DtCreep>) {
     std::vector<PdSwitchOffCase> cases = {
-        {"5 mm per sheet keeps the unit", kMaxPerSheet, "CreepInputUnit", unit::kPerSheet,
-         unit::kPerSheet},
+        {"5 mm per sheet keeps the unit", kMaxPerSheet,
+         PdV<DtCreepInputUnit>(PdCreepInputUnit_e::kPerSheet),
+         PdV<DtCreepInputUnit>(PdCreepInputUnit_e::kPerSheet)},
         {"just above 5 mm: the whole booklet's unit, even while it is set", kMaxPerSheet + 1,
-         "CreepInputUnit", unit::kPerSheet, unit::kAllSheets, nullptr, true},
-        {"no creep keeps 2Forward", 0, "NUpCount", nup::k2, nup::k2},
-        {"no creep keeps an unknown unit", 0, "CreepInputUnit", kUnknownUnit, kUnknownUnit},
-        {"a negative creep is within every maximum", -kFactor, "CreepInputUnit", unit::kPerSheet,
-         unit::kPerSheet},
-        {"an unknown unit allows no creep", 1, "CreepInputUnit", kUnknownUnit, unit::kAllSheets,
-         nullptr, true},
-        {"an unknown unit of 255 allows no creep", 1, "CreepInputUnit", 255, unit::kAllSheets,
-         nullptr, true},
-        {"50 mm for the whole booklet", kMaxAllSheets, "CreepInputUnit", unit::kAllSheets,
-         unit::kAllSheets},
+         PdV<DtCreepInputUnit>(PdCreepInputUnit_e::kPerSheet),
+         PdV<DtCreepInputUnit>(PdCreepInputUnit_e::kAllSheets), nullptr, true},
+        {"no creep keeps 2Forward", 0, PdV<DtNUpCount>(PdNUpCount_e::k2),
+         PdV<DtNUpCount>(PdNUpCount_e::k2)},
+        {"no creep keeps an unknown unit", 0, PdV<DtCreepInputUnit>(kUnknownUnit),
+         PdV<DtCreepInputUnit>(kUnknownUnit)},
+        {"a negative creep is within every maximum", -kFactor,
+         PdV<DtCreepInputUnit>(PdCreepInputUnit_e::kPerSheet),
+         PdV<DtCreepInputUnit>(PdCreepInputUnit_e::kPerSheet)},
+        {"an unknown unit allows no creep", 1, PdV<DtCreepInputUnit>(kUnknownUnit),
+         PdV<DtCreepInputUnit>(PdCreepInputUnit_e::kAllSheets), nullptr, true},
+        {"an unknown unit of 255 allows no creep", 1,
+         PdCaseValue::OfStoredNumber<DtCreepInputUnit>(255),
+         PdV<DtCreepInputUnit>(PdCreepInputUnit_e::kAllSheets), nullptr, true},
+        {"50 mm for the whole booklet", kMaxAllSheets,
+         PdV<DtCreepInputUnit>(PdCreepInputUnit_e::kAllSheets),
+         PdV<DtCreepInputUnit>(PdCreepInputUnit_e::kAllSheets)},
     };
     for (PdCaseNumber const creep : {1LL, kMaxPerSheet, -kFactor}) {
-        for (PdCaseNumber const n : PdValuesFrom(nup::k2, nup::k16Reverse)) {
-            cases.push_back({"any creep ends N-up", creep, "NUpCount", n, nup::k1, nullptr, true});
+        for (PdCaseValue const& n :
+             PdValuesFrom<DtNUpCount>(PdNUpCount_e::k2, PdNUpCount_e::k16Reverse)) {
+            cases.push_back({"any creep ends N-up", creep, n, PdV<DtNUpCount>(PdNUpCount_e::k1),
+                             nullptr, true});
         }
     }
     PdCheckSwitchOffs<DtCreep>(
-        PdCoreDataBuilder().Set<DtCreepInputUnit>(unit::kAllSheets).Build(),
-        {{"beyond 50 mm: the unit is set again all the same", kMaxAllSheets + 1, "CreepInputUnit",
-          unit::kAllSheets, unit::kAllSheets, nullptr, true}},
+        PdCoreDataBuilder().Set<DtCreepInputUnit>(PdCreepInputUnit_e::kAllSheets).Build(),
+        {{"beyond 50 mm: the unit is set again all the same", kMaxAllSheets + 1,
+          PdV<DtCreepInputUnit>(PdCreepInputUnit_e::kAllSheets),
+          PdV<DtCreepInputUnit>(PdCreepInputUnit_e::kAllSheets), nullptr, true}},
         unit);
     PdCheckSwitchOffs<DtCreep>(GutterCreepStart(), cases, unit);
 }
@@ -80,49 +88,53 @@ PD_RULE_TEST(CreepInputUnitRule, TheWholeBookletsUnitMakesABookletAndCutsTheCree
     PdCheckChanges<DtCreepInputUnit>(
         GutterCreepStart(),
         {{"30 mm to per sheet: cut to 5 mm",
-          {{"CreepInputUnit", unit::kAllSheets}, {"Creep", 30 * kFactor}},
-          unit::kPerSheet,
-          {{"Creep", kMaxPerSheet}}},
+          {PdV<DtCreepInputUnit>(PdCreepInputUnit_e::kAllSheets), PdV<DtCreep>(30 * kFactor)},
+          PdCreepInputUnit_e::kPerSheet,
+          {PdV<DtCreep>(kMaxPerSheet)}},
          {"30 mm to the whole booklet: kept, 2in1 becomes a booklet",
-          {{"Creep", 30 * kFactor}, {"Layout", layout::k2in1}},
-          unit::kAllSheets,
-          {{"Layout", layout::kBooklet}}},
+          {PdV<DtCreep>(30 * kFactor), PdV<DtLayout>(PdLayout_e::k2in1)},
+          PdCreepInputUnit_e::kAllSheets,
+          {PdV<DtLayout>(PdLayout_e::kBooklet)}},
          {"4Forward booklet to the whole booklet: N-up off",
-          {{"Layout", layout::kBooklet}, {"NUpCount", nup::k4}},
-          unit::kAllSheets,
-          {{"NUpCount", nup::k1}}},
+          {PdV<DtLayout>(PdLayout_e::kBooklet), PdV<DtNUpCount>(PdNUpCount_e::k4)},
+          PdCreepInputUnit_e::kAllSheets,
+          {PdV<DtNUpCount>(PdNUpCount_e::k1)}},
          {"4Forward booklet per sheet: both kept",
-          {{"CreepInputUnit", unit::kAllSheets},
-           {"Layout", layout::kBooklet},
-           {"NUpCount", nup::k4}},
-          unit::kPerSheet,
+          {PdV<DtCreepInputUnit>(PdCreepInputUnit_e::kAllSheets),
+           PdV<DtLayout>(PdLayout_e::kBooklet), PdV<DtNUpCount>(PdNUpCount_e::k4)},
+          PdCreepInputUnit_e::kPerSheet,
           {}},
          {"an unknown unit cuts any creep to none",
-          {{"Creep", 30 * kFactor}, {"Layout", layout::k2in1}},
+          {PdV<DtCreep>(30 * kFactor), PdV<DtLayout>(PdLayout_e::k2in1)},
           kUnknownUnit,
-          {{"Creep", 0}}},
+          {PdV<DtCreep>(0)}},
          {"a negative creep is never cut",
-          {{"Creep", -kFactor}, {"CreepInputUnit", unit::kAllSheets}},
-          unit::kPerSheet,
+          {PdV<DtCreep>(-kFactor), PdV<DtCreepInputUnit>(PdCreepInputUnit_e::kAllSheets)},
+          PdCreepInputUnit_e::kPerSheet,
           {}}},
         unit);
     std::vector<PdSwitchOffCase> cases;
-    std::vector<PdCaseNumber> layouts = PdValuesFrom(layout::kNone, layout::k8Repeat);
-    std::erase(layouts, layout::kBooklet);
-    PdAddSwitchOffs(cases, "a booklet", unit::kAllSheets, "Layout", layouts, layout::kBooklet);
-    PdAddSwitchOffs(cases, "one page per side", unit::kAllSheets, "NUpCount",
-                    PdValuesFrom(nup::k2, nup::k16Reverse), nup::k1);
-    for (PdCaseNumber const value : PdOffAndBeyond(unit::kPerSheet, unit::kAllSheets)) {
-        for (PdCaseNumber const from : layouts) {
-            cases.push_back({"per sheet or unknown keeps the layout", value, "Layout", from, from});
+    std::vector<PdCaseValue> const layouts =
+        PdWithout(PdValuesFrom<DtLayout>(PdLayout_e::kNone, PdLayout_e::k8Repeat),
+                  PdV<DtLayout>(PdLayout_e::kBooklet));
+    PdAddSwitchOffs(cases, "a booklet", PdCreepInputUnit_e::kAllSheets, layouts,
+                    PdV<DtLayout>(PdLayout_e::kBooklet));
+    PdAddSwitchOffs(cases, "one page per side", PdCreepInputUnit_e::kAllSheets,
+                    PdValuesFrom<DtNUpCount>(PdNUpCount_e::k2, PdNUpCount_e::k16Reverse),
+                    PdV<DtNUpCount>(PdNUpCount_e::k1));
+    for (PdCaseNumber const value :
+         PdOffAndBeyond(PdCreepInputUnit_e::kPerSheet, PdCreepInputUnit_e::kAllSheets)) {
+        for (PdCaseValue const& from : layouts) {
+            cases.push_back({"per sheet or unknown keeps the layout", value, from, from});
         }
-        cases.push_back({"per sheet or unknown keeps N-up", value, "NUpCount", nup::k4, nup::k4});
+        cases.push_back({"per sheet or unknown keeps N-up", value,
+                         PdV<DtNUpCount>(PdNUpCount_e::k4), PdV<DtNUpCount>(PdNUpCount_e::k4)});
     }
-    cases.push_back({"cut even while the creep is set", unit::kPerSheet, "Creep", kMaxPerSheet + 1,
-                     kMaxPerSheet, nullptr, true});
+    cases.push_back({"cut even while the creep is set", PdCreepInputUnit_e::kPerSheet,
+                     PdV<DtCreep>(kMaxPerSheet + 1), PdV<DtCreep>(kMaxPerSheet), nullptr, true});
     PdCheckSwitchOffs<DtCreepInputUnit>(PdCoreDataBuilder()
-                                            .Set<DtCreepInputUnit>(unit::kAllSheets)
-                                            .Set<DtLayout>(layout::kBooklet)
+                                            .Set<DtCreepInputUnit>(PdCreepInputUnit_e::kAllSheets)
+                                            .Set<DtLayout>(PdLayout_e::kBooklet)
                                             .Build(),
                                         cases, unit);
 }
@@ -141,24 +153,25 @@ TEST(CreepChain, EndsAfterTheRunsItNeeds) {
     };
     Case const cases[] = {
         {"just above 5 mm: the unit follows, the creep stays", false, kMaxPerSheet + 1, 0,
-         unit::kPerSheet, kMaxPerSheet + 1, unit::kAllSheets, 2},
+         PdCreepInputUnit_e::kPerSheet, kMaxPerSheet + 1, PdCreepInputUnit_e::kAllSheets, 2},
         {"above 50 mm: the unit follows and cuts the creep, whose rule runs again", false,
-         kMaxAllSheets + 1, 0, unit::kPerSheet, kMaxAllSheets, unit::kAllSheets, 3},
+         kMaxAllSheets + 1, 0, PdCreepInputUnit_e::kPerSheet, kMaxAllSheets,
+         PdCreepInputUnit_e::kAllSheets, 3},
         {"30 mm to per sheet: cut, and the creep's rule finds 5 mm allowed", true,
-         PdNumberOf(unit::kPerSheet), 30 * kFactor, unit::kAllSheets, kMaxPerSheet, unit::kPerSheet,
-         2},
+         PdNumberOf(PdCreepInputUnit_e::kPerSheet), 30 * kFactor, PdCreepInputUnit_e::kAllSheets,
+         kMaxPerSheet, PdCreepInputUnit_e::kPerSheet, 2},
         {"an unknown unit: no creep", true, PdNumberOf(kUnknownUnit), 30 * kFactor,
-         unit::kAllSheets, 0, kUnknownUnit, 2},
+         PdCreepInputUnit_e::kAllSheets, 0, kUnknownUnit, 2},
         {"a creep under an unknown unit takes the whole booklet's unit", false, kMaxAllSheets + 1,
-         0, kUnknownUnit, kMaxAllSheets, unit::kAllSheets, 3},
-        {"5 mm per sheet: one step", false, kMaxPerSheet, 0, unit::kPerSheet, kMaxPerSheet,
-         unit::kPerSheet, 1},
+         0, kUnknownUnit, kMaxAllSheets, PdCreepInputUnit_e::kAllSheets, 3},
+        {"5 mm per sheet: one step", false, kMaxPerSheet, 0, PdCreepInputUnit_e::kPerSheet,
+         kMaxPerSheet, PdCreepInputUnit_e::kPerSheet, 1},
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(c.what);
         // A booklet without N-up: only the creep and its unit take part.
         PdCoreData const start = PdCoreDataBuilder()
-                                     .Set<DtLayout>(layout::kBooklet)
+                                     .Set<DtLayout>(PdLayout_e::kBooklet)
                                      .Set<DtCreep>(c.creep)
                                      .Set<DtCreepInputUnit>(c.unitBefore)
                                      .Build();

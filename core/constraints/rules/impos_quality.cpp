@@ -8,14 +8,11 @@
 
 namespace {
 
-namespace layout = pd_enum_Layout;
-namespace quality = pd_enum_ImposQuality;
-
 constexpr PdSwitchOffRow kBookletRows[] = {
     {PdChangeRuleOf<DtLayout>,
-     {layout::kNone, layout::k4in1Horizontal, layout::k4in1Vertical, layout::k2Repeat,
-      layout::k4Repeat, layout::k8Repeat},
-     layout::kBooklet},
+     {PdLayout_e::kNone, PdLayout_e::k4in1Horizontal, PdLayout_e::k4in1Vertical,
+      PdLayout_e::k2Repeat, PdLayout_e::k4Repeat, PdLayout_e::k8Repeat},
+     PdLayout_e::kBooklet},
 };
 
 constexpr PdSwitchOffRow kOnePageRows[] = {
@@ -23,10 +20,12 @@ constexpr PdSwitchOffRow kOnePageRows[] = {
 };
 
 void ImposQualityRules(PdCoreData& core, PdConstrainedSetExParams& params) {
-    auto const high = [&] { return PdRuleIs<DtImposQuality>(core, params, quality::kHigh); };
+    auto const high = [&] {
+        return PdRuleIs<DtImposQuality>(core, params, PdImposQuality_e::kHigh);
+    };
     PdRunSwitchOffRows(core, params, kBookletRows, high);
-    if (PdRuleIs<DtImposQuality>(core, params, quality::kNormal) &&
-        PdRuleIs<DtLayout>(core, params, layout::k2in1)) {
+    if (PdRuleIs<DtImposQuality>(core, params, PdImposQuality_e::kNormal) &&
+        PdRuleIs<DtLayout>(core, params, PdLayout_e::k2in1)) {
         PdForceSet<DtGutter>(core, params, 0);
     }
     PdRunSwitchOffRows(core, params, kOnePageRows, high);

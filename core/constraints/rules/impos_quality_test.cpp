@@ -6,16 +6,12 @@
 #include "core/constraints/generic_body_hold.h"
 #include "core/constraints/rules/remedy_test_support.h"
 #include "core/constraints/rules/switch_off_test_support.h"
-#include "core/constraints/testing/case_number.h"
 #include "core/constraints/testing/rule_cases.h"
+#include "core/model/testing/case_value.h"
 
 namespace {
 
 using ImposQualityHold = PdHoldOtherRuleBodies<DtImposQuality>;
-
-namespace quality = pd_enum_ImposQuality;
-namespace layout = pd_enum_Layout;
-namespace nup = pd_enum_NUpCount;
 
 constexpr long long sc_nGutter = 50000;
 
@@ -26,50 +22,55 @@ PdCoreData ImposQualityWithLayout(PdCaseNumber value) {
 }
 
 PD_RULE_TEST(ImposQualityRule, HighQualityMakesABookletOfOnePagePerSide, ImposQualityHold) {
-    std::vector<PdCaseNumber> const madeBooklet = {layout::kNone,         layout::k4in1Horizontal,
-                                                   layout::k4in1Vertical, layout::k2Repeat,
-                                                   layout::k4Repeat,      layout::k8Repeat};
-    std::vector<PdCaseNumber> const kept = {layout::kAdhBinding,
-                                            layout::kBooklet,
-                                            layout::k2in1,
-                                            layout::k2RepeatReverseLeft,
-                                            layout::k2RepeatReverseRight,
-                                            layout::k2RepeatReverseTop,
-                                            layout::k2RepeatReverseBottom};
+    std::vector<PdCaseValue> const madeBooklet =
+        PdVs<DtLayout>({PdLayout_e::kNone, PdLayout_e::k4in1Horizontal, PdLayout_e::k4in1Vertical,
+                        PdLayout_e::k2Repeat, PdLayout_e::k4Repeat, PdLayout_e::k8Repeat});
+    std::vector<PdCaseValue> const kept =
+        PdVs<DtLayout>({PdLayout_e::kAdhBinding, PdLayout_e::kBooklet, PdLayout_e::k2in1,
+                        PdLayout_e::k2RepeatReverseLeft, PdLayout_e::k2RepeatReverseRight,
+                        PdLayout_e::k2RepeatReverseTop, PdLayout_e::k2RepeatReverseBottom});
     std::vector<PdSwitchOffCase> cases;
-    PdAddSwitchOffs(cases, "a booklet", quality::kHigh, "Layout", madeBooklet, layout::kBooklet);
-    for (PdCaseNumber const from : kept) {
-        cases.push_back({"stays", quality::kHigh, "Layout", from, from});
+    PdAddSwitchOffs(cases, "a booklet", PdImposQuality_e::kHigh, madeBooklet,
+                    PdV<DtLayout>(PdLayout_e::kBooklet));
+    for (PdCaseValue const& from : kept) {
+        cases.push_back({"stays", PdImposQuality_e::kHigh, from, from});
     }
-    for (PdCaseNumber const other : PdOffAndBeyond(quality::kNormal, quality::kHigh)) {
-        for (PdCaseNumber const from : madeBooklet) {
-            cases.push_back({"normal or beyond keeps the layout", other, "Layout", from, from});
+    for (PdCaseNumber const other :
+         PdOffAndBeyond(PdImposQuality_e::kNormal, PdImposQuality_e::kHigh)) {
+        for (PdCaseValue const& from : madeBooklet) {
+            cases.push_back({"normal or beyond keeps the layout", other, from, from});
         }
     }
     PdCheckSwitchOffs<DtImposQuality>(PdCoreDataBuilder().Build(), cases, unit);
 
     // On adhesive binding, so that the layout stays.
     PdCheckSwitchOffs<DtImposQuality>(
-        ImposQualityWithLayout(layout::kAdhBinding),
-        PdTakeBackCases({{"NUpCount", PdValuesFrom(nup::k2, nup::k16Reverse), nup::k1}},
-                        {quality::kHigh}, PdOffAndBeyond(quality::kNormal, quality::kHigh)),
+        ImposQualityWithLayout(PdLayout_e::kAdhBinding),
+        PdTakeBackCases({{PdValuesFrom<DtNUpCount>(PdNUpCount_e::k2, PdNUpCount_e::k16Reverse),
+                          PdV<DtNUpCount>(PdNUpCount_e::k1)}},
+                        {PdImposQuality_e::kHigh},
+                        PdOffAndBeyond(PdImposQuality_e::kNormal, PdImposQuality_e::kHigh)),
         unit);
 }
 
 PD_RULE_TEST(ImposQualityRule, NormalQualityLeavesNoGutterIn2In1, ImposQualityHold) {
     PdCheckSwitchOffs<DtImposQuality>(
-        ImposQualityWithLayout(layout::k2in1),
-        {{"no gutter, even while it is set", quality::kNormal, "Gutter", sc_nGutter, 0, nullptr,
-          true},
-         {"a negative gutter too", quality::kNormal, "Gutter", -sc_nGutter, 0, nullptr, true},
-         {"no gutter being set is set again", quality::kNormal, "Gutter", 0, 0, nullptr, true},
-         {"high keeps the gutter", quality::kHigh, "Gutter", sc_nGutter, sc_nGutter},
-         {"beyond the options keeps it", quality::kOnePastTheOptions, "Gutter", sc_nGutter,
-          sc_nGutter}},
+        ImposQualityWithLayout(PdLayout_e::k2in1),
+        {{"no gutter, even while it is set", PdImposQuality_e::kNormal, PdV<DtGutter>(sc_nGutter),
+          PdV<DtGutter>(0), nullptr, true},
+         {"a negative gutter too", PdImposQuality_e::kNormal, PdV<DtGutter>(-sc_nGutter),
+          PdV<DtGutter>(0), nullptr, true},
+         {"no gutter being set is set again", PdImposQuality_e::kNormal, PdV<DtGutter>(0),
+          PdV<DtGutter>(0), nullptr, true},
+         {"high keeps the gutter", PdImposQuality_e::kHigh, PdV<DtGutter>(sc_nGutter),
+          PdV<DtGutter>(sc_nGutter)},
+         {"beyond the options keeps it", pd_enum_ImposQuality::kOnePastTheOptions,
+          PdV<DtGutter>(sc_nGutter), PdV<DtGutter>(sc_nGutter)}},
         unit);
     PdCheckSwitchOffs<DtImposQuality>(
-        ImposQualityWithLayout(layout::kAdhBinding),
-        {{"another layout keeps the gutter", quality::kNormal, "Gutter", sc_nGutter, sc_nGutter}},
+        ImposQualityWithLayout(PdLayout_e::kAdhBinding),
+        {{"another layout keeps the gutter", PdImposQuality_e::kNormal, PdV<DtGutter>(sc_nGutter),
+          PdV<DtGutter>(sc_nGutter)}},
         unit);
 }
 
@@ -84,17 +85,17 @@ PD_RULE_TEST(ImposQualityRule, FullBleedEndsWhereItNoLongerFits, ImposQualityHol
         bool bKept;
     };
     Case const cases[] = {
-        {"zoom 100: no room", quality::kNormal, 100, false, false},
-        {"zoom 90: room", quality::kNormal, 90, false, true},
-        {"plug-in mode", quality::kNormal, 100, true, true},
-        {"high quality", quality::kHigh, 100, false, true},
+        {"zoom 100: no room", PdImposQuality_e::kNormal, 100, false, false},
+        {"zoom 90: room", PdImposQuality_e::kNormal, 90, false, true},
+        {"plug-in mode", PdImposQuality_e::kNormal, 100, true, true},
+        {"high quality", PdImposQuality_e::kHigh, 100, false, true},
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(c.what);
         PdPrinterDataBuilder printer;
         printer.SetVaskMode(c.bPlugIn);
         PdCoreData const start = PdA4Job()
-                                     .Set<DtLayout>(layout::kAdhBinding)
+                                     .Set<DtLayout>(PdLayout_e::kAdhBinding)
                                      .Set<DtZoom>(c.zoom)
                                      .Set<DtFullBleed>(PdFullBleed_e::kTrue)
                                      .Build();
@@ -113,6 +114,6 @@ PD_RULE_TEST(ImposQualityRule, FullBleedEndsWhereItNoLongerFits, ImposQualityHol
     }
 }
 
-static_assert(PdFixedRuleValue<DtImposQuality>::sc_value == quality::kNormal);
+static_assert(PdFixedRuleValue<DtImposQuality>::sc_value == PdImposQuality_e::kNormal);
 
 }  // namespace

@@ -8,9 +8,6 @@
 
 namespace {
 
-namespace position = pd_enum_PrintPosition;
-namespace nup = pd_enum_NUpCount;
-
 // Both marks number the edges alike, and the rules compare the two values as they stand.
 template <typename A, typename B>
 constexpr bool Same(A a, B b) {
@@ -41,17 +38,17 @@ void MarkRules(PdCoreData& core, PdConstrainedSetExParams& params) {
             PdChangeRule<Other>(core, params, PdValueOfNumber<Other>(edge), PdEnum_t<Other>::kOff);
         }
     }
-    for (auto const side : {position::kLeft, position::kRight}) {
+    for (auto const side : {PdPrintPosition_e::kLeft, PdPrintPosition_e::kRight}) {
         for (PdEnum_t<Self> const at : kMarkPlaces<Self>) {
             if (PdRuleIs<Self>(core, params, at)) {
-                PdChangeRule<DtPrintPosition>(core, params, side, position::kMiddle);
+                PdChangeRule<DtPrintPosition>(core, params, side, PdPrintPosition_e::kMiddle);
             }
         }
     }
 }
 
 constexpr PdSwitchOffRow kPerPageRows[] = {
-    {PdChangeRuleOf<DtNUpCount>, kUpsInOrder, nup::k1},
+    {PdChangeRuleOf<DtNUpCount>, kUpsInOrder, PdNUpCount_e::k1},
 };
 
 }  // namespace

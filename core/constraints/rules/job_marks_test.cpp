@@ -6,102 +6,113 @@
 
 #include "core/constraints/generic_body_hold.h"
 #include "core/constraints/rules/switch_off_test_support.h"
-#include "core/constraints/testing/case_number.h"
 #include "core/constraints/testing/rule_cases.h"
+#include "core/model/testing/case_value.h"
 
 namespace {
-
-namespace position = pd_enum_PrintPosition;
-namespace mark = pd_enum_JobInfo;  // the colour patch numbers its edges alike
 
 PdCoreData const& JobMarksStart() {
     static PdCoreData const start = PdCoreDataBuilder().Build();
     return start;
 }
 
-constexpr PdCaseNumber sc_edges[] = {mark::kLeft, mark::kTop, mark::kRight, mark::kBottom};
+constexpr PdCaseNumber sc_edges[] = {PdJobInfo_e::kLeft, PdJobInfo_e::kTop, PdJobInfo_e::kRight,
+                                     PdJobInfo_e::kBottom};
 
-// The rule of mark Dt, whose partner at the sheet's edges is `other`.
-template <typename Dt>
-void CheckMarkRule(char const* own, char const* other, bool unit) {
+// The rule of mark Dt, whose partner at the sheet's edges is Other.
+template <typename Dt, typename Other>
+void CheckMarkRule(bool unit) {
     PdCheckChanges<Dt>(
         JobMarksStart(),
         {{"at the top: the other mark at the top ends",
-          {{other, mark::kTop}},
-          mark::kTop,
-          {{other, mark::kOff}}},
+          {PdV<Other>(PdEnum_t<Other>::kTop)},
+          PdJobInfo_e::kTop,
+          {PdV<Other>(PdEnum_t<Other>::kOff)}},
          {"at the top: the other mark at the bottom stays",
-          {{other, mark::kBottom}},
-          mark::kTop,
+          {PdV<Other>(PdEnum_t<Other>::kBottom)},
+          PdJobInfo_e::kTop,
           {}},
          {"controller default beside controller default: both stay, left image to the middle",
-          {{other, mark::kControllerDefault}, {"PrintPosition", position::kLeft}},
-          mark::kControllerDefault,
-          {{"PrintPosition", position::kMiddle}}},
+          {PdV<Other>(PdEnum_t<Other>::kControllerDefault),
+           PdV<DtPrintPosition>(PdPrintPosition_e::kLeft)},
+          PdJobInfo_e::kControllerDefault,
+          {PdV<DtPrintPosition>(PdPrintPosition_e::kMiddle)}},
          {"controller default: right image to the middle",
-          {{"PrintPosition", position::kRight}},
-          mark::kControllerDefault,
-          {{"PrintPosition", position::kMiddle}}},
+          {PdV<DtPrintPosition>(PdPrintPosition_e::kRight)},
+          PdJobInfo_e::kControllerDefault,
+          {PdV<DtPrintPosition>(PdPrintPosition_e::kMiddle)}},
          {"none changes nothing",
-          {{other, mark::kLeft}, {"PrintPosition", position::kLeft}, {own, mark::kLeft}},
-          mark::kOff,
+          {PdV<Other>(PdEnum_t<Other>::kLeft), PdV<DtPrintPosition>(PdPrintPosition_e::kLeft),
+           PdV<Dt>(PdEnum_t<Dt>::kLeft)},
+          PdJobInfo_e::kOff,
           {}}},
         unit);
+    // The other mark at the place of Dt's `at`.
+    auto const otherAt = [](PdCaseNumber at) {
+        return PdV<Other>(PdValueOfNumber<Other>(static_cast<long long>(at)));
+    };
+    PdCaseValue const otherOff = PdV<Other>(PdEnum_t<Other>::kOff);
+    PdCaseValue const otherAtController = PdV<Other>(PdEnum_t<Other>::kControllerDefault);
+    PdCaseValue const otherLeft = PdV<Other>(PdEnum_t<Other>::kLeft);
     std::vector<PdSwitchOffCase> cases;
     for (PdCaseNumber const edge : sc_edges) {
-        cases.push_back({"the same edge: the other ends", edge, other, edge, mark::kOff});
+        cases.push_back({"the same edge: the other ends", edge, otherAt(edge), otherOff});
         for (PdCaseNumber const elsewhere : sc_edges) {
             if (elsewhere == edge) continue;
-            cases.push_back({"another edge: the other stays", edge, other, elsewhere, elsewhere});
-        }
-        cases.push_back({"the controller's place stays", edge, other, mark::kControllerDefault,
-                         mark::kControllerDefault});
-    }
-    for (PdCaseNumber const at : PdValuesFrom(mark::kLeft, mark::kControllerDefault)) {
-        for (PdCaseNumber const side : {position::kLeft, position::kRight}) {
             cases.push_back(
-                {"the image to the middle", at, "PrintPosition", side, position::kMiddle});
+                {"another edge: the other stays", edge, otherAt(elsewhere), otherAt(elsewhere)});
+        }
+        cases.push_back(
+            {"the controller's place stays", edge, otherAtController, otherAtController});
+    }
+    for (PdCaseNumber const at :
+         PdNumbersFrom(PdJobInfo_e::kLeft, PdJobInfo_e::kControllerDefault)) {
+        for (PdPrintPosition_e const side : {PdPrintPosition_e::kLeft, PdPrintPosition_e::kRight}) {
+            cases.push_back({"the image to the middle", at, PdV<DtPrintPosition>(side),
+                             PdV<DtPrintPosition>(PdPrintPosition_e::kMiddle)});
         }
     }
-    for (PdCaseNumber const value : PdOffAndBeyond(mark::kOff, mark::kControllerDefault)) {
-        cases.push_back({"none or unknown: the image stays", value, "PrintPosition",
-                         position::kLeft, position::kLeft});
-        cases.push_back(
-            {"none or unknown: the other stays", value, other, mark::kLeft, mark::kLeft});
+    for (PdCaseNumber const value :
+         PdOffAndBeyond(PdJobInfo_e::kOff, PdJobInfo_e::kControllerDefault)) {
+        cases.push_back({"none or unknown: the image stays", value,
+                         PdV<DtPrintPosition>(PdPrintPosition_e::kLeft),
+                         PdV<DtPrintPosition>(PdPrintPosition_e::kLeft)});
+        cases.push_back({"none or unknown: the other stays", value, otherLeft, otherLeft});
     }
     PdCheckSwitchOffs<Dt>(JobMarksStart(), cases, unit);
 }
 
 PD_RULE_TEST(JobInfoRule, AMarkAtAnEdgeTakesItFromTheColourPatch,
              PdHoldOtherRuleBodies<DtJobInfo>) {
-    CheckMarkRule<DtJobInfo>("JobInfo", "ColorPatch", unit);
+    CheckMarkRule<DtJobInfo, DtColorPatch>(unit);
 }
 
 PD_RULE_TEST(ColorPatchRule, APatchAtAnEdgeTakesItFromTheJobInformation,
              PdHoldOtherRuleBodies<DtColorPatch>) {
-    CheckMarkRule<DtColorPatch>("ColorPatch", "JobInfo", unit);
+    CheckMarkRule<DtColorPatch, DtJobInfo>(unit);
 }
 
 PD_RULE_TEST(CutMarkScopeRule, MarksPerPageEndNUp, PdHoldOtherRuleBodies<DtCutMarkScope>) {
     std::vector<PdSwitchOffCase> cases = {
-        {"per page ends 2Forward", PdCutMarkScope_e::kPerPage, "NUpCount", PdNUpCount_e::k2,
-         PdNUpCount_e::k1},
-        {"per sheet keeps 2Forward", PdCutMarkScope_e::kPerSheet, "NUpCount", PdNUpCount_e::k2,
-         PdNUpCount_e::k2},
-        {"unknown keeps 2Forward", pd_enum_CutMarkScope::kOnePastTheOptions, "NUpCount",
-         PdNUpCount_e::k2, PdNUpCount_e::k2},
+        {"per page ends 2Forward", PdCutMarkScope_e::kPerPage, PdV<DtNUpCount>(PdNUpCount_e::k2),
+         PdV<DtNUpCount>(PdNUpCount_e::k1)},
+        {"per sheet keeps 2Forward", PdCutMarkScope_e::kPerSheet, PdV<DtNUpCount>(PdNUpCount_e::k2),
+         PdV<DtNUpCount>(PdNUpCount_e::k2)},
+        {"unknown keeps 2Forward", pd_enum_CutMarkScope::kOnePastTheOptions,
+         PdV<DtNUpCount>(PdNUpCount_e::k2), PdV<DtNUpCount>(PdNUpCount_e::k2)},
     };
-    PdAddSwitchOffs(cases, "per page ends N-up", PdCutMarkScope_e::kPerPage, "NUpCount",
-                    PdValuesFrom(PdNUpCount_e::k2, PdNUpCount_e::k16Reverse), PdNUpCount_e::k1);
+    PdAddSwitchOffs(cases, "per page ends N-up", PdCutMarkScope_e::kPerPage,
+                    PdValuesFrom<DtNUpCount>(PdNUpCount_e::k2, PdNUpCount_e::k16Reverse),
+                    PdV<DtNUpCount>(PdNUpCount_e::k1));
     PdCheckSwitchOffs<DtCutMarkScope>(
         PdCoreDataBuilder().Set<DtCutMarkScope>(PdCutMarkScope_e::kPerSheet).Build(), cases, unit);
 }
 
 // Other rules reach these settings with one value only.
-static_assert(PdFixedRuleValue<DtJobInfo>::sc_value == mark::kOff);
+static_assert(PdFixedRuleValue<DtJobInfo>::sc_value == PdJobInfo_e::kOff);
 static_assert(PdFixedRuleValue<DtColorPatch>::sc_value == PdColorPatch_e::kOff);
 static_assert(PdFixedRuleValue<DtCutMarkScope>::sc_value == PdCutMarkScope_e::kPerSheet);
-static_assert(PdFixedRuleValue<DtPrintPosition>::sc_value == position::kMiddle);
+static_assert(PdFixedRuleValue<DtPrintPosition>::sc_value == PdPrintPosition_e::kMiddle);
 static_assert(PdFixedRuleValue<DtImageShiftType>::sc_value == PdImageShiftType_e::kAllEqual);
 
 }  // namespace

@@ -86,16 +86,16 @@ void SwitchOffCovers(PdCoreData& core, PdConstrainedSetExParams& params) {
 }
 
 void SwitchOffBindingFinishing(PdCoreData& core, PdConstrainedSetExParams& params) {
-    using Staple = PdStaple_e;
-    using Punch = PdPunch_e;
     PdChangeRules<DtStaple>(
         core, params,
-        {Staple::k1StapleLeft, Staple::k1StapleRight, Staple::k1Staple, Staple::k2Staples,
-         Staple::k2StaplesNarrow, Staple::k2StaplesNormal, Staple::k2StaplesWide},
-        Staple::kNone);
-    PdChangeRules<DtPunch>(core, params,
-                           {Punch::k2Holes, Punch::k3Holes, Punch::k4Holes, Punch::kGBCStreampunch},
-                           Punch::kNone);
+        {PdStaple_e::k1StapleLeft, PdStaple_e::k1StapleRight, PdStaple_e::k1Staple,
+         PdStaple_e::k2Staples, PdStaple_e::k2StaplesNarrow, PdStaple_e::k2StaplesNormal,
+         PdStaple_e::k2StaplesWide},
+        PdStaple_e::kNone);
+    PdChangeRules<DtPunch>(
+        core, params,
+        {PdPunch_e::k2Holes, PdPunch_e::k3Holes, PdPunch_e::k4Holes, PdPunch_e::kGBCStreampunch},
+        PdPunch_e::kNone);
     PdChangeRule<DtRingBinding>(core, params, PdRingBinding_e::kTrue, PdRingBinding_e::kFalse);
 }
 
@@ -106,13 +106,12 @@ void ForFaceUpOutputInOrder(PdCoreData& core, PdConstrainedSetExParams& params) 
 }
 
 void Booklet(PdCoreData& core, PdConstrainedSetExParams& params) {
-    using Fold = PdFold_e;
     PdChangeRule<DtDuplex>(core, params, PdDuplex_e::kFalse, PdDuplex_e::kTrue);
     PdChangeRules<DtFold>(core, params,
-                          {Fold::kDoubleParallel, Fold::kGateFold, Fold::kLetterFold, Fold::kZigZag,
-                           Fold::kZFold, Fold::kMultiLetterFold},
-                          Fold::kNone);
-    if (PdHolds<DtFold>(core, Fold::kMultiCenterFold)) {
+                          {PdFold_e::kDoubleParallel, PdFold_e::kGateFold, PdFold_e::kLetterFold,
+                           PdFold_e::kZigZag, PdFold_e::kZFold, PdFold_e::kMultiLetterFold},
+                          PdFold_e::kNone);
+    if (PdHolds<DtFold>(core, PdFold_e::kMultiCenterFold)) {
         PdChangeRule<DtFoldDirection>(core, params, PdFoldDirection_e::kInside,
                                       PdFoldDirection_e::kOutside);
     }
@@ -146,14 +145,14 @@ void Booklet(PdCoreData& core, PdConstrainedSetExParams& params) {
 }
 
 void AdhesiveBinding(PdCoreData& core, PdConstrainedSetExParams& params) {
-    using Fold = PdFold_e;
     PdChangeRule<DtDuplex>(core, params, PdDuplex_e::kFalse, PdDuplex_e::kTrue);
     SwitchOffCovers(core, params);
-    PdChangeRules<DtFold>(core, params,
-                          {Fold::kDoubleParallel, Fold::kGateFold, Fold::kLetterFold, Fold::kZigZag,
-                           Fold::kMultiLetterFold, Fold::kZFold, Fold::kMultiCenterFold},
-                          Fold::kNone);
-    if (PdHolds<DtFold>(core, Fold::kCenterFold)) {
+    PdChangeRules<DtFold>(
+        core, params,
+        {PdFold_e::kDoubleParallel, PdFold_e::kGateFold, PdFold_e::kLetterFold, PdFold_e::kZigZag,
+         PdFold_e::kMultiLetterFold, PdFold_e::kZFold, PdFold_e::kMultiCenterFold},
+        PdFold_e::kNone);
+    if (PdHolds<DtFold>(core, PdFold_e::kCenterFold)) {
         PdChangeRule<DtFoldDirection>(core, params, PdFoldDirection_e::kInside,
                                       PdFoldDirection_e::kOutside);
     }

@@ -8,8 +8,6 @@
 
 namespace {
 
-using Target = PdTargetPaperSize_e;
-
 // The paper-profile index that chooses no profile.
 constexpr unsigned int kNoProfile = 0;
 
@@ -21,17 +19,19 @@ void MainPaperProfileRules(PdCoreData& core, PdConstrainedSetExParams& params) {
     bool const profile = !PdRuleIs<DtMainPaperProfileIndex>(
         core, params, PdValueOfNumber<DtMainPaperProfileIndex>(kNoProfile));
     if (!profile) {
-        PdChangeRule<DtTargetPaperSize>(core, params, Target::kPaperProfile, Target::kAuto);
+        PdChangeRule<DtTargetPaperSize>(core, params, PdTargetPaperSize_e::kPaperProfile,
+                                        PdTargetPaperSize_e::kAuto);
         return;
     }
     if (!params.IsTouchable<DtTargetPaperSize>(core)) return;
-    bool const byProfile = PdRuleIs<DtTargetPaperSize>(core, params, Target::kPaperProfile);
+    bool const byProfile =
+        PdRuleIs<DtTargetPaperSize>(core, params, PdTargetPaperSize_e::kPaperProfile);
     if (!MainProfileWithoutPageSize(core) && !byProfile) {
-        PdRuleSet<DtTargetPaperSize>(core, params, Target::kPaperProfile);
+        PdRuleSet<DtTargetPaperSize>(core, params, PdTargetPaperSize_e::kPaperProfile);
     }
     if (MainProfileWithoutPageSize(core) &&
-        PdRuleIs<DtTargetPaperSize>(core, params, Target::kPaperProfile)) {
-        PdRuleSet<DtTargetPaperSize>(core, params, Target::kAuto);
+        PdRuleIs<DtTargetPaperSize>(core, params, PdTargetPaperSize_e::kPaperProfile)) {
+        PdRuleSet<DtTargetPaperSize>(core, params, PdTargetPaperSize_e::kAuto);
     }
 }
 

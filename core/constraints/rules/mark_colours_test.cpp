@@ -7,15 +7,10 @@
 
 #include "core/constraints/generic_body_hold.h"
 #include "core/constraints/rules/switch_off_test_support.h"
-#include "core/constraints/testing/case_number.h"
 #include "core/constraints/testing/rule_cases.h"
+#include "core/model/testing/case_value.h"
 
 namespace {
-
-namespace layout = pd_enum_Layout;
-namespace MarkColoursMode = pd_enum_ColorMode;
-namespace colour = pd_enum_DateColor;
-namespace trim = pd_enum_TrimLineColor;
 
 using MarkColoursHold =
     PdHoldOtherRuleBodies<DtSetNumberingColor, DtPageNumberingColor, DtDateColor, DtTrimLineColor>;
@@ -23,33 +18,34 @@ using MarkColoursHold =
 // A colour job with no layout.
 PdCoreData ColourJob() {
     return PdCoreDataBuilder()
-        .Set<DtColorMode>(MarkColoursMode::kColor)
-        .Set<DtLayout>(layout::kNone)
+        .Set<DtColorMode>(PdColorMode_e::kColor)
+        .Set<DtLayout>(PdLayout_e::kNone)
         .Build();
 }
 
 // Black, and the first value beyond the options: neither matches a row.
-std::vector<PdCaseNumber> const kStampColoursThatKeep = {colour::kBlack,
-                                                         colour::kOnePastTheOptions};
-std::vector<PdCaseNumber> const kColouredStamps = PdValuesFrom(colour::kRed, colour::kYellow);
+std::vector<PdCaseNumber> const kStampColoursThatKeep = {PdDateColor_e::kBlack,
+                                                         pd_enum_DateColor::kOnePastTheOptions};
+std::vector<PdCaseNumber> const kColouredStamps =
+    PdNumbersFrom(PdDateColor_e::kRed, PdDateColor_e::kYellow);
 
 // A coloured stamp takes back the 4-in-1 and 4- and 8-repeat layouts and lifts a grayscale job to
 // "Auto"; black and values beyond the options do neither, and other layouts and colour modes stay.
 template <typename Colour>
 void CheckStampColourRows(bool unit) {
     std::vector<PdSwitchOffCase> cases = PdTakeBackCases(
-        {{"Layout",
-          {layout::k4in1Horizontal, layout::k4in1Vertical, layout::k4Repeat, layout::k8Repeat},
-          layout::kNone},
-         {"ColorMode", {MarkColoursMode::kGrayScale}, MarkColoursMode::kAuto}},
+        {{PdVs<DtLayout>({PdLayout_e::k4in1Horizontal, PdLayout_e::k4in1Vertical,
+                          PdLayout_e::k4Repeat, PdLayout_e::k8Repeat}),
+          PdV<DtLayout>(PdLayout_e::kNone)},
+         {PdVs<DtColorMode>({PdColorMode_e::kGrayScale}), PdV<DtColorMode>(PdColorMode_e::kAuto)}},
         kColouredStamps, kStampColoursThatKeep);
     for (PdCaseNumber const c : kColouredStamps) {
-        for (PdCaseNumber const l : {layout::kAdhBinding, layout::kBooklet, layout::k2in1,
-                                     layout::k2Repeat, layout::k2RepeatReverseTop}) {
-            cases.push_back({"room for the stamp", c, "Layout", l, l});
+        for (PdLayout_e const l : {PdLayout_e::kAdhBinding, PdLayout_e::kBooklet, PdLayout_e::k2in1,
+                                   PdLayout_e::k2Repeat, PdLayout_e::k2RepeatReverseTop}) {
+            cases.push_back({"room for the stamp", c, PdV<DtLayout>(l), PdV<DtLayout>(l)});
         }
-        for (PdCaseNumber const m : {MarkColoursMode::kAuto, MarkColoursMode::kColor}) {
-            cases.push_back({"colour mode stays", c, "ColorMode", m, m});
+        for (PdColorMode_e const m : {PdColorMode_e::kAuto, PdColorMode_e::kColor}) {
+            cases.push_back({"colour mode stays", c, PdV<DtColorMode>(m), PdV<DtColorMode>(m)});
         }
     }
     PdCheckSwitchOffs<Colour>(ColourJob(), cases, unit);
@@ -70,14 +66,15 @@ PD_RULE_TEST(MarkColourRule, DateColorRows, MarkColoursHold) {
 // A cyan, magenta or yellow trim line lifts a grayscale job to "Auto"; black and values beyond
 // the options do not. The trim line's colour leaves every layout as it is.
 PD_RULE_TEST(MarkColourRule, TrimLineColorRows, MarkColoursHold) {
-    std::vector<PdCaseNumber> const coloured = {trim::kCyan, trim::kMagenta, trim::kYellow};
-    std::vector<PdSwitchOffCase> cases =
-        PdTakeBackCases({{"ColorMode", {MarkColoursMode::kGrayScale}, MarkColoursMode::kAuto}},
-                        coloured, {trim::kBlack, PdNumberOf(trim::kBlack) + 1});
+    std::vector<PdCaseNumber> const coloured = {
+        PdTrimLineColor_e::kCyan, PdTrimLineColor_e::kMagenta, PdTrimLineColor_e::kYellow};
+    std::vector<PdSwitchOffCase> cases = PdTakeBackCases(
+        {{PdVs<DtColorMode>({PdColorMode_e::kGrayScale}), PdV<DtColorMode>(PdColorMode_e::kAuto)}},
+        coloured, {PdTrimLineColor_e::kBlack, pd_enum_TrimLineColor::kOnePastTheOptions});
     for (PdCaseNumber const c : coloured) {
-        for (PdCaseNumber const l :
-             {layout::k4in1Horizontal, layout::k4in1Vertical, layout::k4Repeat, layout::k8Repeat}) {
-            cases.push_back({"any layout", c, "Layout", l, l});
+        for (PdLayout_e const l : {PdLayout_e::k4in1Horizontal, PdLayout_e::k4in1Vertical,
+                                   PdLayout_e::k4Repeat, PdLayout_e::k8Repeat}) {
+            cases.push_back({"any layout", c, PdV<DtLayout>(l), PdV<DtLayout>(l)});
         }
     }
     PdCheckSwitchOffs<DtTrimLineColor>(ColourJob(), cases, unit);
@@ -88,9 +85,9 @@ PD_RULE_TEST(MarkColourRule, ARedDateStampOnAGrayscaleFourRepeatJob, MarkColours
     PdCheckChanges<DtDateColor>(
         ColourJob(),
         {{"layout and colour mode",
-          {{"Layout", layout::k4Repeat}, {"ColorMode", MarkColoursMode::kGrayScale}},
-          colour::kRed,
-          {{"Layout", layout::kNone}, {"ColorMode", MarkColoursMode::kAuto}}}},
+          {PdV<DtLayout>(PdLayout_e::k4Repeat), PdV<DtColorMode>(PdColorMode_e::kGrayScale)},
+          PdDateColor_e::kRed,
+          {PdV<DtLayout>(PdLayout_e::kNone), PdV<DtColorMode>(PdColorMode_e::kAuto)}}},
         unit);
 }
 

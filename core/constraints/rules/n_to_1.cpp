@@ -6,60 +6,59 @@
 
 namespace {
 
-namespace dir = pd_enum_FoldDirection;
-namespace fold = pd_enum_Fold;
-namespace layout = pd_enum_Layout;
-namespace nTo1 = pd_enum_NTo1;
-namespace staple = pd_enum_Staple;
-namespace punch = pd_enum_Punch;
-
 // With the third stapler model a letter fold, and always the multiple folds, turn their printed
 // side inwards exactly when the order is reversed.
 void MatchFoldDirection(PdCoreData& core, PdConstrainedSetExParams& params, PdFold_e f) {
     if (PdHolds<DtFold>(core, f) && PdHolds<DtNTo1>(core, PdNTo1_e::kFalse)) {
-        PdChangeRule<DtFoldDirection>(core, params, dir::kInside, dir::kOutside);
+        PdChangeRule<DtFoldDirection>(core, params, PdFoldDirection_e::kInside,
+                                      PdFoldDirection_e::kOutside);
     }
     if (PdHolds<DtFold>(core, f) && PdHolds<DtNTo1>(core, PdNTo1_e::kTrue)) {
-        PdChangeRule<DtFoldDirection>(core, params, dir::kOutside, dir::kInside);
+        PdChangeRule<DtFoldDirection>(core, params, PdFoldDirection_e::kOutside,
+                                      PdFoldDirection_e::kInside);
     }
 }
 
-bool Reversed(PdCoreData const& core) { return PdHolds<DtNTo1>(core, nTo1::kTrue); }
+bool Reversed(PdCoreData const& core) { return PdHolds<DtNTo1>(core, PdNTo1_e::kTrue); }
 
 void NTo1Rules(PdCoreData& core, PdConstrainedSetExParams& params) {
     CheckCreaseNTo1FoldFaceUpConstraints(core, params);
-    if (PdHolds<DtNTo1>(core, nTo1::kFalse) && PdHolds<DtFaceUp>(core, PdFaceUp_e::kTrue)) {
-        PdChangeRules<DtLayout>(core, params, {layout::kBooklet, layout::kAdhBinding},
-                                layout::kNone);
+    if (PdHolds<DtNTo1>(core, PdNTo1_e::kFalse) && PdHolds<DtFaceUp>(core, PdFaceUp_e::kTrue)) {
+        PdChangeRules<DtLayout>(core, params, {PdLayout_e::kBooklet, PdLayout_e::kAdhBinding},
+                                PdLayout_e::kNone);
     }
     if (Reversed(core)) {
         PdChangeRules<DtStaple>(
             core, params,
-            {staple::k1Staple, staple::k1StapleRight, staple::k1StapleLeft, staple::k2Staples,
-             staple::k2StaplesNarrow, staple::k2StaplesNormal, staple::k2StaplesWide},
-            staple::kNone);
+            {PdStaple_e::k1Staple, PdStaple_e::k1StapleRight, PdStaple_e::k1StapleLeft,
+             PdStaple_e::k2Staples, PdStaple_e::k2StaplesNarrow, PdStaple_e::k2StaplesNormal,
+             PdStaple_e::k2StaplesWide},
+            PdStaple_e::kNone);
     }
     if (Reversed(core)) {
-        PdChangeRules<DtPunch>(
-            core, params, {punch::k2Holes, punch::k3Holes, punch::k4Holes, punch::kGBCStreampunch},
-            punch::kNone);
+        PdChangeRules<DtPunch>(core, params,
+                               {PdPunch_e::k2Holes, PdPunch_e::k3Holes, PdPunch_e::k4Holes,
+                                PdPunch_e::kGBCStreampunch},
+                               PdPunch_e::kNone);
     }
     if (Reversed(core)) {
-        PdChangeRules<DtFold>(core, params, {fold::kCenterFold, fold::kZFold}, fold::kNone);
+        PdChangeRules<DtFold>(core, params, {PdFold_e::kCenterFold, PdFold_e::kZFold},
+                              PdFold_e::kNone);
     }
     if (PdRuleIs<DtStapler>(core, params, PdStapler_e::kCV_FS30)) {
-        MatchFoldDirection(core, params, fold::kLetterFold);
+        MatchFoldDirection(core, params, PdFold_e::kLetterFold);
     }
     if (Reversed(core) && (PdRuleIs<DtMultiFolder>(core, params, PdMultiFolder_e::kCV_MF10) ||
                            PdRuleIs<DtMultiFolder>(core, params, PdMultiFolder_e::kCV_MF20))) {
-        PdChangeRule<DtFold>(core, params, fold::kLetterFold, fold::kNone);
+        PdChangeRule<DtFold>(core, params, PdFold_e::kLetterFold, PdFold_e::kNone);
     }
     if (Reversed(core)) {
-        PdChangeRules<DtFold>(core, params, {fold::kZigZag, fold::kDoubleParallel, fold::kGateFold},
-                              fold::kNone);
+        PdChangeRules<DtFold>(core, params,
+                              {PdFold_e::kZigZag, PdFold_e::kDoubleParallel, PdFold_e::kGateFold},
+                              PdFold_e::kNone);
     }
-    MatchFoldDirection(core, params, fold::kMultiLetterFold);
-    MatchFoldDirection(core, params, fold::kMultiCenterFold);
+    MatchFoldDirection(core, params, PdFold_e::kMultiLetterFold);
+    MatchFoldDirection(core, params, PdFold_e::kMultiCenterFold);
     if (Reversed(core)) {
         PdChangeRule<DtRingBinding>(core, params, PdRingBinding_e::kTrue, PdRingBinding_e::kFalse);
     }

@@ -5,91 +5,96 @@
 
 #include "core/constraints/generic_body_hold.h"
 #include "core/constraints/rules/fold_test_support.h"
-#include "core/constraints/testing/case_number.h"
+#include "core/model/testing/case_value.h"
 
 namespace {
 
 using namespace pd_fold_test;
 
-namespace layout = pd_enum_Layout;
-
 TEST(NTo1Rule, ReversedOrderExcludesFinishingAndTurnsTheFoldsInside) {
     PdHoldOtherRuleBodies<DtNTo1> const hold;
     PdFoldCase const cases[] = {
         {"face-up in normal order: no booklet",
-         {V<DtNTo1>(PdNTo1_e::kTrue), V<DtFaceUp>(PdFaceUp_e::kTrue),
-          V<DtLayout>(layout::kBooklet)},
-         0,
+         {PdV<DtNTo1>(PdNTo1_e::kTrue), PdV<DtFaceUp>(PdFaceUp_e::kTrue),
+          PdV<DtLayout>(PdLayout_e::kBooklet)},
+         PdNTo1_e::kFalse,
          Options::kUnknown,
-         {V<DtLayout>(layout::kNone)}},
+         {PdV<DtLayout>(PdLayout_e::kNone)}},
         {"face-down in normal order keeps the booklet",
-         {V<DtNTo1>(PdNTo1_e::kTrue), V<DtLayout>(layout::kBooklet)},
+         {PdV<DtNTo1>(PdNTo1_e::kTrue), PdV<DtLayout>(PdLayout_e::kBooklet)},
          0,
          Options::kUnknown,
-         {V<DtLayout>(layout::kBooklet)}},
+         {PdV<DtLayout>(PdLayout_e::kBooklet)}},
         {"staples, punch and centre fold off",
-         {V<DtStaple>(PdStaple_e::k2StaplesWide), V<DtPunch>(PdPunch_e::kGBCStreampunch),
-          V<DtFold>(fold::kCenterFold)},
+         {PdV<DtStaple>(PdStaple_e::k2StaplesWide), PdV<DtPunch>(PdPunch_e::kGBCStreampunch),
+          PdV<DtFold>(PdFold_e::kCenterFold)},
          1,
          Options::kUnknown,
-         {V<DtStaple>(PdStaple_e::kNone), V<DtPunch>(PdPunch_e::kNone), V<DtFold>(fold::kNone)}},
-        {"Z-fold off", {V<DtFold>(fold::kZFold)}, 1, Options::kUnknown, {V<DtFold>(fold::kNone)}},
+         {PdV<DtStaple>(PdStaple_e::kNone), PdV<DtPunch>(PdPunch_e::kNone),
+          PdV<DtFold>(PdFold_e::kNone)}},
+        {"Z-fold off",
+         {PdV<DtFold>(PdFold_e::kZFold)},
+         1,
+         Options::kUnknown,
+         {PdV<DtFold>(PdFold_e::kNone)}},
         {"letter fold with stapler model 3 folds inside",
-         {V<DtFold>(fold::kLetterFold), V<DtFoldDirection>(dir::kOutside)},
+         {PdV<DtFold>(PdFold_e::kLetterFold), PdV<DtFoldDirection>(PdFoldDirection_e::kOutside)},
          1,
          Options::kStapler3,
-         {V<DtFold>(fold::kLetterFold), V<DtFoldDirection>(dir::kInside)}},
+         {PdV<DtFold>(PdFold_e::kLetterFold), PdV<DtFoldDirection>(PdFoldDirection_e::kInside)}},
         {"letter fold with stapler model 3 in normal order folds outside",
-         {V<DtNTo1>(PdNTo1_e::kTrue), V<DtFold>(fold::kLetterFold),
-          V<DtFoldDirection>(dir::kInside)},
+         {PdV<DtNTo1>(PdNTo1_e::kTrue), PdV<DtFold>(PdFold_e::kLetterFold),
+          PdV<DtFoldDirection>(PdFoldDirection_e::kInside)},
          0,
          Options::kStapler3,
-         {V<DtFoldDirection>(dir::kOutside)}},
+         {PdV<DtFoldDirection>(PdFoldDirection_e::kOutside)}},
         {"letter fold without options known stays as it is",
-         {V<DtFold>(fold::kLetterFold), V<DtFoldDirection>(dir::kOutside)},
+         {PdV<DtFold>(PdFold_e::kLetterFold), PdV<DtFoldDirection>(PdFoldDirection_e::kOutside)},
          1,
          Options::kUnknown,
-         {V<DtFold>(fold::kLetterFold), V<DtFoldDirection>(dir::kOutside)}},
+         {PdV<DtFold>(PdFold_e::kLetterFold), PdV<DtFoldDirection>(PdFoldDirection_e::kOutside)}},
         {"letter fold off with multi-folder model 1",
-         {V<DtFold>(fold::kLetterFold)},
+         {PdV<DtFold>(PdFold_e::kLetterFold)},
          1,
          Options::kMultiFolder1,
-         {V<DtFold>(fold::kNone)}},
+         {PdV<DtFold>(PdFold_e::kNone)}},
         {"letter fold off with multi-folder model 2",
-         {V<DtFold>(fold::kLetterFold)},
+         {PdV<DtFold>(PdFold_e::kLetterFold)},
          1,
          Options::kMultiFolder2,
-         {V<DtFold>(fold::kNone)}},
+         {PdV<DtFold>(PdFold_e::kNone)}},
         {"gate fold off",
-         {V<DtFold>(fold::kGateFold)},
+         {PdV<DtFold>(PdFold_e::kGateFold)},
          1,
          Options::kUnknown,
-         {V<DtFold>(PdFold_e::kNone)}},
+         {PdV<DtFold>(PdFold_e::kNone)}},
         {"multi letter fold folds inside",
-         {V<DtFold>(fold::kMultiLetterFold), V<DtFoldDirection>(dir::kOutside)},
+         {PdV<DtFold>(PdFold_e::kMultiLetterFold),
+          PdV<DtFoldDirection>(PdFoldDirection_e::kOutside)},
          1,
          Options::kUnknown,
-         {V<DtFoldDirection>(dir::kInside)}},
+         {PdV<DtFoldDirection>(PdFoldDirection_e::kInside)}},
         {"multi centre fold in normal order folds outside",
-         {V<DtNTo1>(PdNTo1_e::kTrue), V<DtFold>(fold::kMultiCenterFold),
-          V<DtFoldDirection>(dir::kInside)},
+         {PdV<DtNTo1>(PdNTo1_e::kTrue), PdV<DtFold>(PdFold_e::kMultiCenterFold),
+          PdV<DtFoldDirection>(PdFoldDirection_e::kInside)},
          0,
          Options::kUnknown,
-         {V<DtFoldDirection>(dir::kOutside)}},
+         {PdV<DtFoldDirection>(PdFoldDirection_e::kOutside)}},
         {"ring binding and chapter mode off",
-         {V<DtRingBinding>(PdRingBinding_e::kTrue), V<DtChapterMode>(PdChapterMode_e::kTrue)},
+         {PdV<DtRingBinding>(PdRingBinding_e::kTrue), PdV<DtChapterMode>(PdChapterMode_e::kTrue)},
          1,
          Options::kUnknown,
-         {V<DtRingBinding>(PdRingBinding_e::kFalse), V<DtChapterMode>(PdChapterMode_e::kFalse)}},
+         {PdV<DtRingBinding>(PdRingBinding_e::kFalse),
+          PdV<DtChapterMode>(PdChapterMode_e::kFalse)}},
         {"normal order keeps finishing",
-         {V<DtNTo1>(PdNTo1_e::kTrue), V<DtStaple>(PdStaple_e::k2Staples),
-          V<DtPunch>(PdPunch_e::k2Holes), V<DtRingBinding>(PdRingBinding_e::kTrue),
-          V<DtChapterMode>(PdChapterMode_e::kTrue), V<DtFold>(fold::kGateFold)},
+         {PdV<DtNTo1>(PdNTo1_e::kTrue), PdV<DtStaple>(PdStaple_e::k2Staples),
+          PdV<DtPunch>(PdPunch_e::k2Holes), PdV<DtRingBinding>(PdRingBinding_e::kTrue),
+          PdV<DtChapterMode>(PdChapterMode_e::kTrue), PdV<DtFold>(PdFold_e::kGateFold)},
          0,
          Options::kMultiFolder1,
-         {V<DtStaple>(PdStaple_e::k2Staples), V<DtPunch>(PdPunch_e::k2Holes),
-          V<DtRingBinding>(PdRingBinding_e::kTrue), V<DtChapterMode>(PdChapterMode_e::kTrue),
-          V<DtFold>(fold::kGateFold)}},
+         {PdV<DtStaple>(PdStaple_e::k2Staples), PdV<DtPunch>(PdPunch_e::k2Holes),
+          PdV<DtRingBinding>(PdRingBinding_e::kTrue), PdV<DtChapterMode>(PdChapterMode_e::kTrue),
+          PdV<DtFold>(PdFold_e::kGateFold)}},
     };
     PdRunFoldCases<DtNTo1>(cases);
 }
@@ -97,10 +102,12 @@ TEST(NTo1Rule, ReversedOrderExcludesFinishingAndTurnsTheFoldsInside) {
 // Values beyond the options come only from a record that was not verified.
 TEST(NTo1Rule, UnknownValuesMatchNoRow) {
     PdHoldOtherRuleBodies<DtNTo1> const hold;
-    PdFoldSettings const start = {
-        V<DtStaple>(PdStaple_e::k2Staples), V<DtFaceUp>(PdFaceUp_e::kTrue),
-        V<DtLayout>(layout::kBooklet),      V<DtFold>(fold::kMultiLetterFold),
-        V<DtFoldDirection>(dir::kInside),   V<DtChapterMode>(PdChapterMode_e::kTrue)};
+    PdFoldSettings const start = {PdV<DtStaple>(PdStaple_e::k2Staples),
+                                  PdV<DtFaceUp>(PdFaceUp_e::kTrue),
+                                  PdV<DtLayout>(PdLayout_e::kBooklet),
+                                  PdV<DtFold>(PdFold_e::kMultiLetterFold),
+                                  PdV<DtFoldDirection>(PdFoldDirection_e::kInside),
+                                  PdV<DtChapterMode>(PdChapterMode_e::kTrue)};
     for (PdCaseNumber const value : {2, 255}) {
         PdCoreData const after = PdFoldChange<DtNTo1>(start, value, Options::kStapler3);
         EXPECT_EQ(PdDescribeDifferences(PdFoldRecord(start), after), "NTo1") << value;
@@ -110,27 +117,27 @@ TEST(NTo1Rule, UnknownValuesMatchNoRow) {
 TEST(ChapterModeRule, ChaptersTakeTwoSidedOutputInOrder) {
     PdHoldOtherRuleBodies<DtChapterMode> const hold;
     PdFoldSettings const busy = {
-        V<DtLayout>(layout::k8Repeat),   V<DtSeparation>(PdSeparation_e::kTrue),
-        V<DtDuplex>(PdDuplex_e::kFalse), V<DtFaceUp>(PdFaceUp_e::kTrue),
-        V<DtNTo1>(PdNTo1_e::kTrue),      V<DtPosterPrint>(PdPosterPrint_e::kCentralDivided)};
+        PdV<DtLayout>(PdLayout_e::k8Repeat), PdV<DtSeparation>(PdSeparation_e::kTrue),
+        PdV<DtDuplex>(PdDuplex_e::kFalse),   PdV<DtFaceUp>(PdFaceUp_e::kTrue),
+        PdV<DtNTo1>(PdNTo1_e::kTrue),        PdV<DtPosterPrint>(PdPosterPrint_e::kCentralDivided)};
     PdFoldCase const cases[] = {
         {"on: layouts, separation, face-up, N-to-1 and poster off, two-sided",
          busy,
          1,
          Options::kUnknown,
-         {V<DtLayout>(layout::kNone), V<DtSeparation>(PdSeparation_e::kFalse),
-          V<DtDuplex>(PdDuplex_e::kTrue), V<DtFaceUp>(PdFaceUp_e::kFalse),
-          V<DtNTo1>(PdNTo1_e::kFalse), V<DtPosterPrint>(PdPosterPrint_e::kOff)}},
+         {PdV<DtLayout>(PdLayout_e::kNone), PdV<DtSeparation>(PdSeparation_e::kFalse),
+          PdV<DtDuplex>(PdDuplex_e::kTrue), PdV<DtFaceUp>(PdFaceUp_e::kFalse),
+          PdV<DtNTo1>(PdNTo1_e::kFalse), PdV<DtPosterPrint>(PdPosterPrint_e::kOff)}},
         {"on keeps a booklet",
-         {V<DtLayout>(layout::kBooklet)},
+         {PdV<DtLayout>(PdLayout_e::kBooklet)},
          1,
          Options::kUnknown,
-         {V<DtLayout>(layout::kBooklet)}},
+         {PdV<DtLayout>(PdLayout_e::kBooklet)}},
         {"on: 2in1 off",
-         {V<DtLayout>(layout::k2in1)},
+         {PdV<DtLayout>(PdLayout_e::k2in1)},
          1,
          Options::kUnknown,
-         {V<DtLayout>(layout::kNone)}},
+         {PdV<DtLayout>(PdLayout_e::kNone)}},
         {"off changes nothing", busy, 0, Options::kUnknown, busy},
     };
     PdRunFoldCases<DtChapterMode>(cases);

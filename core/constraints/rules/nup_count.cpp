@@ -8,20 +8,20 @@
 
 namespace {
 
-using nup = PdNUpCount_e;
-using layout = PdLayout_e;
-
-constexpr PdNUpCount_e kOrderA[] = {nup::k2, nup::k2Reverse, nup::k4,  nup::k4Reverse,
-                                    nup::k6, nup::k6Reverse, nup::k8,  nup::k8Reverse,
-                                    nup::k9, nup::k9Reverse, nup::k16, nup::k16Reverse};
-constexpr PdNUpCount_e kOrderB[] = {nup::k2,        nup::k4,        nup::k6,
-                                    nup::k8,        nup::k9,        nup::k16,
-                                    nup::k2Reverse, nup::k4Reverse, nup::k6Reverse,
-                                    nup::k8Reverse, nup::k9Reverse, nup::k16Reverse};
+constexpr PdNUpCount_e kOrderA[] = {
+    PdNUpCount_e::k2, PdNUpCount_e::k2Reverse, PdNUpCount_e::k4,  PdNUpCount_e::k4Reverse,
+    PdNUpCount_e::k6, PdNUpCount_e::k6Reverse, PdNUpCount_e::k8,  PdNUpCount_e::k8Reverse,
+    PdNUpCount_e::k9, PdNUpCount_e::k9Reverse, PdNUpCount_e::k16, PdNUpCount_e::k16Reverse};
+constexpr PdNUpCount_e kOrderB[] = {
+    PdNUpCount_e::k2,        PdNUpCount_e::k4,        PdNUpCount_e::k6,
+    PdNUpCount_e::k8,        PdNUpCount_e::k9,        PdNUpCount_e::k16,
+    PdNUpCount_e::k2Reverse, PdNUpCount_e::k4Reverse, PdNUpCount_e::k6Reverse,
+    PdNUpCount_e::k8Reverse, PdNUpCount_e::k9Reverse, PdNUpCount_e::k16Reverse};
 // Each N-up count with its reverse order.
-constexpr PdNUpCount_e sc_pairs[][2] = {{nup::k2, nup::k2Reverse}, {nup::k4, nup::k4Reverse},
-                                        {nup::k6, nup::k6Reverse}, {nup::k8, nup::k8Reverse},
-                                        {nup::k9, nup::k9Reverse}, {nup::k16, nup::k16Reverse}};
+constexpr PdNUpCount_e sc_pairs[][2] = {
+    {PdNUpCount_e::k2, PdNUpCount_e::k2Reverse}, {PdNUpCount_e::k4, PdNUpCount_e::k4Reverse},
+    {PdNUpCount_e::k6, PdNUpCount_e::k6Reverse}, {PdNUpCount_e::k8, PdNUpCount_e::k8Reverse},
+    {PdNUpCount_e::k9, PdNUpCount_e::k9Reverse}, {PdNUpCount_e::k16, PdNUpCount_e::k16Reverse}};
 
 // For a in `order`: when N-up is a and `condition` holds, `effect`.
 template <typename Condition, typename Effect>
@@ -41,18 +41,20 @@ void SwitchOffLayout(PdCoreData& core, PdConstrainedSetExParams& params, PdNUpCo
 }
 
 void SwitchOffLayouts(PdCoreData& core, PdConstrainedSetExParams& params) {
-    for (PdLayout_e const b : {layout::kAdhBinding, layout::k2in1, layout::k4in1Horizontal,
-                               layout::k4in1Vertical, layout::k2Repeat}) {
+    for (PdLayout_e const b :
+         {PdLayout_e::kAdhBinding, PdLayout_e::k2in1, PdLayout_e::k4in1Horizontal,
+          PdLayout_e::k4in1Vertical, PdLayout_e::k2Repeat}) {
         for (PdNUpCount_e const a : kOrderA) SwitchOffLayout(core, params, a, b);
     }
     for (auto const& pair : sc_pairs) {
-        for (PdLayout_e const b : {layout::k2RepeatReverseLeft, layout::k2RepeatReverseRight,
-                                   layout::k2RepeatReverseTop, layout::k2RepeatReverseBottom}) {
+        for (PdLayout_e const b :
+             {PdLayout_e::k2RepeatReverseLeft, PdLayout_e::k2RepeatReverseRight,
+              PdLayout_e::k2RepeatReverseTop, PdLayout_e::k2RepeatReverseBottom}) {
             SwitchOffLayout(core, params, pair[0], b);
             SwitchOffLayout(core, params, pair[1], b);
         }
     }
-    for (PdLayout_e const b : {layout::k4Repeat, layout::k8Repeat}) {
+    for (PdLayout_e const b : {PdLayout_e::k4Repeat, PdLayout_e::k8Repeat}) {
         for (PdNUpCount_e const a : kOrderA) SwitchOffLayout(core, params, a, b);
     }
 }

@@ -10,9 +10,9 @@
 #include "core/constraints/generic_body_hold.h"
 #include "core/constraints/rules/finishing_test_support.h"
 #include "core/constraints/rules/remedy_test_support.h"
-#include "core/constraints/testing/case_number.h"
 #include "core/constraints/testing/record_builder.h"
 #include "core/constraints/testing/rule_cases.h"
+#include "core/model/testing/case_value.h"
 
 namespace {
 
@@ -39,11 +39,11 @@ PdCoreData OffsetStart(PdRowCase const& c) {
             .Set<DtOffsetCopiesCount>(1)
             .Set<DtOffsetPagesCount>(1)
             .Build(),
-        {{c.target, c.from}});
+        {c.from});
 }
 
 // Both offsets off, counts of 1, then the case's own values.
-PdCoreData OffsetsOffWith(std::vector<std::pair<char const*, PdCaseNumber>> const& values) {
+PdCoreData OffsetsOffWith(std::vector<PdCaseValue> const& values) {
     return PdWithValues(PdCoreDataBuilder()
                             .Set<DtOffsetCopies>(PdOffsetCopies_e::kFalse)
                             .Set<DtOffsetPages>(PdOffsetPages_e::kFalse)
@@ -73,47 +73,57 @@ TEST(OffsetCopiesRule, RowsTakeBackWhatOffsetsExclude) {
     PdAllowEverySizeAndMedium const allowed;
     PdRowCase const cases[] = {
         // The Part's edge cases first.
-        {"off: offsets by sheets off", sc_nOff, "OffsetPages", kOffset_output_nOn, sc_nOff},
-        {"stapler 2 keeps the Z-fold", kOffset_output_nOn, "Fold", PdFold_e::kZFold,
-         PdFold_e::kZFold, &sc_stapler2},
-        {"stapler 2 keeps the staples", kOffset_output_nOn, "Staple", PdStaple_e::k2Staples,
-         PdStaple_e::k2Staples, &sc_stapler2},
-        {"stapler 1 takes the corner staple back", kOffset_output_nOn, "Staple",
-         PdStaple_e::k1Staple, PdStaple_e::kNone, &kStapler1},
-        {"stapler 3 takes two staples back", kOffset_output_nOn, "Staple",
-         PdStaple_e::k2StaplesWide, PdStaple_e::kNone, &sc_stapler3},
-        {"without options the Z-fold stays", kOffset_output_nOn, "Fold", PdFold_e::kZFold,
-         PdFold_e::kZFold},
-        {"without options the staples stay", kOffset_output_nOn, "Staple", PdStaple_e::k1StapleLeft,
-         PdStaple_e::k1StapleLeft},
-        {"inline finisher off", kOffset_output_nOn, "ThirdPartyFinisherMode", 1, 0},
+        {"off: offsets by sheets off", sc_nOff, PdV<DtOffsetPages>(PdOffsetPages_e::kTrue),
+         PdV<DtOffsetPages>(PdOffsetPages_e::kFalse)},
+        {"stapler 2 keeps the Z-fold", kOffset_output_nOn, PdV<DtFold>(PdFold_e::kZFold),
+         PdV<DtFold>(PdFold_e::kZFold), &sc_stapler2},
+        {"stapler 2 keeps the staples", kOffset_output_nOn, PdV<DtStaple>(PdStaple_e::k2Staples),
+         PdV<DtStaple>(PdStaple_e::k2Staples), &sc_stapler2},
+        {"stapler 1 takes the corner staple back", kOffset_output_nOn,
+         PdV<DtStaple>(PdStaple_e::k1Staple), PdV<DtStaple>(PdStaple_e::kNone), &kStapler1},
+        {"stapler 3 takes two staples back", kOffset_output_nOn,
+         PdV<DtStaple>(PdStaple_e::k2StaplesWide), PdV<DtStaple>(PdStaple_e::kNone), &sc_stapler3},
+        {"without options the Z-fold stays", kOffset_output_nOn, PdV<DtFold>(PdFold_e::kZFold),
+         PdV<DtFold>(PdFold_e::kZFold)},
+        {"without options the staples stay", kOffset_output_nOn,
+         PdV<DtStaple>(PdStaple_e::k1StapleLeft), PdV<DtStaple>(PdStaple_e::k1StapleLeft)},
+        {"inline finisher off", kOffset_output_nOn,
+         PdV<DtThirdPartyFinisherMode>(PdThirdPartyFinisherMode_e::kTrue),
+         PdV<DtThirdPartyFinisherMode>(PdThirdPartyFinisherMode_e::kFalse)},
         // Every further row.
-        {"stapler 1 takes the Z-fold back", kOffset_output_nOn, "Fold", PdFold_e::kZFold,
-         PdFold_e::kNone, &kStapler1},
-        {"stapler 3, narrow staples", kOffset_output_nOn, "Staple", PdStaple_e::k2StaplesNarrow,
-         PdStaple_e::kNone, &sc_stapler3},
-        {"stapler 1, right staple", kOffset_output_nOn, "Staple", PdStaple_e::k1StapleRight,
-         PdStaple_e::kNone, &kStapler1},
-        {"letter fold off", kOffset_output_nOn, "Fold", PdFold_e::kLetterFold, PdFold_e::kNone},
-        {"multi centre fold off", kOffset_output_nOn, "Fold", PdFold_e::kMultiCenterFold,
-         PdFold_e::kNone},
-        {"centre fold stays", kOffset_output_nOn, "Fold", PdFold_e::kCenterFold,
-         PdFold_e::kCenterFold},
-        {"perfect binding off", kOffset_output_nOn, "PerfectBindMode", PdPerfectBindMode_e::k2In1,
-         PdPerfectBindMode_e::kNone},
-        {"stacker sub tray to auto", kOffset_output_nOn, "OutputBin", PdOutputBin_e::kStacker2Sub,
-         PdOutputBin_e::kAuto},
-        {"binder tray to auto", kOffset_output_nOn, "OutputBin", PdOutputBin_e::kBinderSub,
-         PdOutputBin_e::kAuto},
-        {"stacker main tray stays", kOffset_output_nOn, "OutputBin", PdOutputBin_e::kStacker1Main,
-         PdOutputBin_e::kStacker1Main},
-        {"ring binding off", kOffset_output_nOn, "RingBinding", 1, 0},
-        {"off keeps the fold", sc_nOff, "Fold", PdFold_e::kLetterFold, PdFold_e::kLetterFold},
-        {"value 2 matches no row", 2, "RingBinding", 1, 1},
+        {"stapler 1 takes the Z-fold back", kOffset_output_nOn, PdV<DtFold>(PdFold_e::kZFold),
+         PdV<DtFold>(PdFold_e::kNone), &kStapler1},
+        {"stapler 3, narrow staples", kOffset_output_nOn,
+         PdV<DtStaple>(PdStaple_e::k2StaplesNarrow), PdV<DtStaple>(PdStaple_e::kNone),
+         &sc_stapler3},
+        {"stapler 1, right staple", kOffset_output_nOn, PdV<DtStaple>(PdStaple_e::k1StapleRight),
+         PdV<DtStaple>(PdStaple_e::kNone), &kStapler1},
+        {"letter fold off", kOffset_output_nOn, PdV<DtFold>(PdFold_e::kLetterFold),
+         PdV<DtFold>(PdFold_e::kNone)},
+        {"multi centre fold off", kOffset_output_nOn, PdV<DtFold>(PdFold_e::kMultiCenterFold),
+         PdV<DtFold>(PdFold_e::kNone)},
+        {"centre fold stays", kOffset_output_nOn, PdV<DtFold>(PdFold_e::kCenterFold),
+         PdV<DtFold>(PdFold_e::kCenterFold)},
+        {"perfect binding off", kOffset_output_nOn,
+         PdV<DtPerfectBindMode>(PdPerfectBindMode_e::k2In1),
+         PdV<DtPerfectBindMode>(PdPerfectBindMode_e::kNone)},
+        {"stacker sub tray to auto", kOffset_output_nOn,
+         PdV<DtOutputBin>(PdOutputBin_e::kStacker2Sub), PdV<DtOutputBin>(PdOutputBin_e::kAuto)},
+        {"binder tray to auto", kOffset_output_nOn, PdV<DtOutputBin>(PdOutputBin_e::kBinderSub),
+         PdV<DtOutputBin>(PdOutputBin_e::kAuto)},
+        {"stacker main tray stays", kOffset_output_nOn,
+         PdV<DtOutputBin>(PdOutputBin_e::kStacker1Main),
+         PdV<DtOutputBin>(PdOutputBin_e::kStacker1Main)},
+        {"ring binding off", kOffset_output_nOn, PdV<DtRingBinding>(PdRingBinding_e::kTrue),
+         PdV<DtRingBinding>(PdRingBinding_e::kFalse)},
+        {"off keeps the fold", sc_nOff, PdV<DtFold>(PdFold_e::kLetterFold),
+         PdV<DtFold>(PdFold_e::kLetterFold)},
+        {"value 2 matches no row", 2, PdV<DtRingBinding>(PdRingBinding_e::kTrue),
+         PdV<DtRingBinding>(PdRingBinding_e::kTrue)},
     };
     for (PdRowCase const& c : cases) {
         SCOPED_TRACE(c.what);
-        PdCheckRowCase<DtOffsetCopies>(OffsetStart(c), c.value, c.target, c.from, c.to, c.options);
+        PdCheckRowCase<DtOffsetCopies>(OffsetStart(c), c.value, c.from, c.to, c.options);
     }
 }
 
@@ -121,29 +131,35 @@ TEST(OffsetPagesRule, RowsTakeBackWhatOffsetsExclude) {
     PdHoldOtherRuleBodies<DtOffsetPages> const hold;
     PdAllowEverySizeAndMedium const allowed;
     PdRowCase const cases[] = {
-        {"on: offsets by copies on", kOffset_output_nOn, "OffsetCopies", sc_nOff,
-         kOffset_output_nOn},
-        {"no staple rule", kOffset_output_nOn, "Staple", PdStaple_e::k2Staples,
-         PdStaple_e::k2Staples, &kStapler1},
-        {"no Z-fold rule", kOffset_output_nOn, "Fold", PdFold_e::kZFold, PdFold_e::kZFold,
-         &kStapler1},
-        {"gate fold off", kOffset_output_nOn, "Fold", PdFold_e::kGateFold, PdFold_e::kNone},
-        {"perfect binding off", kOffset_output_nOn, "PerfectBindMode", PdPerfectBindMode_e::kBlank,
-         PdPerfectBindMode_e::kNone},
-        {"saddle sub tray to auto", kOffset_output_nOn, "OutputBin", PdOutputBin_e::kSaddleSub,
-         PdOutputBin_e::kAuto},
-        {"ring binding off", kOffset_output_nOn, "RingBinding", 1, 0},
-        {"inline finisher off", kOffset_output_nOn, "ThirdPartyFinisherMode", 1, 0},
-        {"off keeps the ring binding", sc_nOff, "RingBinding", 1, 1},
+        {"on: offsets by copies on", kOffset_output_nOn,
+         PdV<DtOffsetCopies>(PdOffsetCopies_e::kFalse),
+         PdV<DtOffsetCopies>(PdOffsetCopies_e::kTrue)},
+        {"no staple rule", kOffset_output_nOn, PdV<DtStaple>(PdStaple_e::k2Staples),
+         PdV<DtStaple>(PdStaple_e::k2Staples), &kStapler1},
+        {"no Z-fold rule", kOffset_output_nOn, PdV<DtFold>(PdFold_e::kZFold),
+         PdV<DtFold>(PdFold_e::kZFold), &kStapler1},
+        {"gate fold off", kOffset_output_nOn, PdV<DtFold>(PdFold_e::kGateFold),
+         PdV<DtFold>(PdFold_e::kNone)},
+        {"perfect binding off", kOffset_output_nOn,
+         PdV<DtPerfectBindMode>(PdPerfectBindMode_e::kBlank),
+         PdV<DtPerfectBindMode>(PdPerfectBindMode_e::kNone)},
+        {"saddle sub tray to auto", kOffset_output_nOn, PdV<DtOutputBin>(PdOutputBin_e::kSaddleSub),
+         PdV<DtOutputBin>(PdOutputBin_e::kAuto)},
+        {"ring binding off", kOffset_output_nOn, PdV<DtRingBinding>(PdRingBinding_e::kTrue),
+         PdV<DtRingBinding>(PdRingBinding_e::kFalse)},
+        {"inline finisher off", kOffset_output_nOn,
+         PdV<DtThirdPartyFinisherMode>(PdThirdPartyFinisherMode_e::kTrue),
+         PdV<DtThirdPartyFinisherMode>(PdThirdPartyFinisherMode_e::kFalse)},
+        {"off keeps the ring binding", sc_nOff, PdV<DtRingBinding>(PdRingBinding_e::kTrue),
+         PdV<DtRingBinding>(PdRingBinding_e::kTrue)},
     };
     for (PdRowCase const& c : cases) {
         SCOPED_TRACE(c.what);
         PdCoreData start = OffsetStart(c);
-        if (std::string(c.target) != "OffsetCopies")
-            start.Member<DtOffsetCopies>().Set(kOffset_output_nOn);
+        if (!c.from.Is<DtOffsetCopies>()) start.Member<DtOffsetCopies>().Set(kOffset_output_nOn);
         start.Member<DtOffsetPages>().Set(PdEnumOfNumber<PdOffsetPages_e>(
             c.value == kOffset_output_nOn ? sc_nOff : kOffset_output_nOn));
-        PdCheckRowCase<DtOffsetPages>(start, c.value, c.target, c.from, c.to, c.options);
+        PdCheckRowCase<DtOffsetPages>(start, c.value, c.from, c.to, c.options);
     }
 }
 
@@ -153,75 +169,83 @@ PD_RULE_TEST(OffsetRules, ForcedCountsAndOffsets, OffsetOutputOffsetHold) {
     struct Case {
         char const* what;
         PdRuleCaseSetter set;
-        std::vector<std::pair<char const*, PdCaseNumber>> start;
+        std::vector<PdCaseValue> start;
         std::vector<char const*> onStack;
         char const* changed;
-        std::vector<std::pair<char const*, PdCaseNumber>> values;
+        std::vector<PdCaseValue> values;
     };
     Case const cases[] = {
         {"copies off: count back to 1",
          PdSetBy<DtOffsetCopies>(sc_nOff),
-         {{"OffsetCopies", 1}, {"OffsetCopiesCount", 5}},
+         {PdV<DtOffsetCopies>(PdOffsetCopies_e::kTrue), PdV<DtOffsetCopiesCount>(5)},
          {},
          "OffsetCopies OffsetCopiesCount",
-         {{"OffsetCopiesCount", 1}}},
+         {PdV<DtOffsetCopiesCount>(1)}},
         {"copies off, count being set: back to 1 all the same",
          PdSetBy<DtOffsetCopies>(sc_nOff),
-         {{"OffsetCopies", 1}, {"OffsetCopiesCount", 5}},
+         {PdV<DtOffsetCopies>(PdOffsetCopies_e::kTrue), PdV<DtOffsetCopiesCount>(5)},
          {"OffsetCopiesCount"},
          "OffsetCopies OffsetCopiesCount",
-         {{"OffsetCopiesCount", 1}}},
+         {PdV<DtOffsetCopiesCount>(1)}},
         {"copies on keeps the count",
          PdSetBy<DtOffsetCopies>(kOffset_output_nOn),
-         {{"OffsetCopiesCount", 5}},
+         {PdV<DtOffsetCopiesCount>(5)},
          {},
          "OffsetCopies",
          {}},
         {"sheets on: copies count to 1",
          PdSetBy<DtOffsetPages>(kOffset_output_nOn),
-         {{"OffsetCopies", 1}, {"OffsetCopiesCount", 5}},
+         {PdV<DtOffsetCopies>(PdOffsetCopies_e::kTrue), PdV<DtOffsetCopiesCount>(5)},
          {},
          "OffsetCopiesCount OffsetPages",
-         {{"OffsetCopiesCount", 1}}},
+         {PdV<DtOffsetCopiesCount>(1)}},
         {"sheets on, copies count being set: to 1",
          PdSetBy<DtOffsetPages>(kOffset_output_nOn),
-         {{"OffsetCopies", 1}, {"OffsetCopiesCount", 5}},
+         {PdV<DtOffsetCopies>(PdOffsetCopies_e::kTrue), PdV<DtOffsetCopiesCount>(5)},
          {"OffsetCopiesCount"},
          "OffsetCopiesCount OffsetPages",
-         {{"OffsetCopiesCount", 1}}},
+         {PdV<DtOffsetCopiesCount>(1)}},
         {"sheets off: sheets count to 1",
          PdSetBy<DtOffsetPages>(sc_nOff),
-         {{"OffsetPages", 1}, {"OffsetPagesCount", 7}},
+         {PdV<DtOffsetPages>(PdOffsetPages_e::kTrue), PdV<DtOffsetPagesCount>(7)},
          {"OffsetPagesCount"},
          "OffsetPages OffsetPagesCount",
-         {{"OffsetPagesCount", 1}}},
+         {PdV<DtOffsetPagesCount>(1)}},
         {"count 5: copies on, sheets off",
          PdSetBy<DtOffsetCopiesCount>(5),
-         {{"OffsetCopies", 0}, {"OffsetPages", 1}},
+         {PdV<DtOffsetCopies>(PdOffsetCopies_e::kFalse),
+          PdV<DtOffsetPages>(PdOffsetPages_e::kTrue)},
          {},
          "OffsetCopies OffsetCopiesCount OffsetPages",
-         {{"OffsetCopies", 1}, {"OffsetPages", 0}}},
+         {PdV<DtOffsetCopies>(PdOffsetCopies_e::kTrue),
+          PdV<DtOffsetPages>(PdOffsetPages_e::kFalse)}},
         {"count 0 is not 1",
          PdSetBy<DtOffsetCopiesCount>(0),
-         {{"OffsetCopies", 0}, {"OffsetPages", 1}},
+         {PdV<DtOffsetCopies>(PdOffsetCopies_e::kFalse),
+          PdV<DtOffsetPages>(PdOffsetPages_e::kTrue)},
          {},
          "OffsetCopies OffsetCopiesCount OffsetPages",
-         {{"OffsetCopies", 1}, {"OffsetPages", 0}}},
+         {PdV<DtOffsetCopies>(PdOffsetCopies_e::kTrue),
+          PdV<DtOffsetPages>(PdOffsetPages_e::kFalse)}},
         {"count 65535 is not 1",
          PdSetBy<DtOffsetCopiesCount>(65535),
-         {{"OffsetCopies", 0}, {"OffsetPages", 1}},
+         {PdV<DtOffsetCopies>(PdOffsetCopies_e::kFalse),
+          PdV<DtOffsetPages>(PdOffsetPages_e::kTrue)},
          {},
          "OffsetCopies OffsetCopiesCount OffsetPages",
-         {{"OffsetCopiesCount", 65535}, {"OffsetCopies", 1}}},
+         {PdV<DtOffsetCopiesCount>(65535), PdV<DtOffsetCopies>(PdOffsetCopies_e::kTrue)}},
         {"count 5, both offsets being set: forced all the same",
          PdSetBy<DtOffsetCopiesCount>(5),
-         {{"OffsetCopies", 0}, {"OffsetPages", 1}},
+         {PdV<DtOffsetCopies>(PdOffsetCopies_e::kFalse),
+          PdV<DtOffsetPages>(PdOffsetPages_e::kTrue)},
          {"OffsetCopies", "OffsetPages"},
          "OffsetCopies OffsetCopiesCount OffsetPages",
-         {{"OffsetCopies", 1}, {"OffsetPages", 0}}},
+         {PdV<DtOffsetCopies>(PdOffsetCopies_e::kTrue),
+          PdV<DtOffsetPages>(PdOffsetPages_e::kFalse)}},
         {"count 1 changes nothing else",
          PdSetBy<DtOffsetCopiesCount>(1),
-         {{"OffsetCopies", 0}, {"OffsetPages", 1}, {"OffsetCopiesCount", 4}},
+         {PdV<DtOffsetCopies>(PdOffsetCopies_e::kFalse), PdV<DtOffsetPages>(PdOffsetPages_e::kTrue),
+          PdV<DtOffsetCopiesCount>(4)},
          {},
          "OffsetCopiesCount",
          {}},
@@ -233,8 +257,8 @@ PD_RULE_TEST(OffsetRules, ForcedCountsAndOffsets, OffsetOutputOffsetHold) {
         PdCoreData const core = RunChange(start, c.set, c.onStack);
         if (!unit) continue;
         EXPECT_EQ(PdDescribeDifferences(start, core), c.changed);
-        for (auto const& [name, value] : c.values) {
-            EXPECT_EQ(PdGetMemberNumber(core, *PdFindCoreDataMember(name)), value) << name;
+        for (PdCaseValue const& v : c.values) {
+            EXPECT_EQ(PdGetMemberNumber(core, v.Member()), v.Number()) << v.Name();
         }
     }
 }
@@ -248,41 +272,42 @@ TEST(OffsetRulesChain, MutualForcedSetsEnd) {
     struct Case {
         char const* what;
         PdRuleCaseSetter set;
-        std::vector<std::pair<char const*, PdCaseNumber>> start;
+        std::vector<PdCaseValue> start;
         std::vector<char const*> onStack;
-        std::vector<std::pair<char const*, PdCaseNumber>> values;
+        std::vector<PdCaseValue> values;
     };
     Case const cases[] = {
         {"count 5 from sheets",
          PdSetBy<DtOffsetCopiesCount>(5),
-         {{"OffsetPages", 1}, {"OffsetPagesCount", 3}},
+         {PdV<DtOffsetPages>(PdOffsetPages_e::kTrue), PdV<DtOffsetPagesCount>(3)},
          {},
-         {{"OffsetCopies", 1},
-          {"OffsetPages", 0},
-          {"OffsetCopiesCount", 5},
-          {"OffsetPagesCount", 1}}},
+         {PdV<DtOffsetCopies>(PdOffsetCopies_e::kTrue), PdV<DtOffsetPages>(PdOffsetPages_e::kFalse),
+          PdV<DtOffsetCopiesCount>(5), PdV<DtOffsetPagesCount>(1)}},
         {"sheets on from a count of 5",
          PdSetBy<DtOffsetPages>(kOffset_output_nOn),
-         {{"OffsetCopiesCount", 5}},
+         {PdV<DtOffsetCopiesCount>(5)},
          {},
-         {{"OffsetCopies", 1}, {"OffsetPages", 1}, {"OffsetCopiesCount", 1}}},
+         {PdV<DtOffsetCopies>(PdOffsetCopies_e::kTrue), PdV<DtOffsetPages>(PdOffsetPages_e::kTrue),
+          PdV<DtOffsetCopiesCount>(1)}},
         {"copies off from sheets and a count of 5",
          PdSetBy<DtOffsetCopies>(sc_nOff),
-         {{"OffsetCopies", 1}, {"OffsetPages", 1}, {"OffsetCopiesCount", 5}},
+         {PdV<DtOffsetCopies>(PdOffsetCopies_e::kTrue), PdV<DtOffsetPages>(PdOffsetPages_e::kTrue),
+          PdV<DtOffsetCopiesCount>(5)},
          {},
-         {{"OffsetPages", 0}, {"OffsetCopiesCount", 1}}},
+         {PdV<DtOffsetPages>(PdOffsetPages_e::kFalse), PdV<DtOffsetCopiesCount>(1)}},
         {"count 5 on media offsets refuse, tray being chosen",
          PdSetBy<DtOffsetCopiesCount>(5),
-         {{"InputSlot", 2}, {"MediaTypeTray2", kOffset_output_nFine}},
+         {PdV<DtInputSlot>(PdInputSlot_e::kTray2),
+          PdV<DtMediaTypeTray2>(PdMediaTypeTray2_e::kFine)},
          {"InputSlot"},
-         {{"OffsetCopies", 0}, {"OffsetCopiesCount", 1}}},
+         {PdV<DtOffsetCopies>(PdOffsetCopies_e::kFalse), PdV<DtOffsetCopiesCount>(1)}},
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(c.what);
         PdCoreData const start = OffsetsOffWith(c.start);
         PdCoreData const core = RunChange(start, c.set, c.onStack);
-        for (auto const& [name, value] : c.values) {
-            EXPECT_EQ(PdGetMemberNumber(core, *PdFindCoreDataMember(name)), value) << name;
+        for (PdCaseValue const& v : c.values) {
+            EXPECT_EQ(PdGetMemberNumber(core, v.Member()), v.Number()) << v.Name();
         }
     }
 }

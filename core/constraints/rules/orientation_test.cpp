@@ -5,13 +5,9 @@
 
 namespace {
 
-using Orientation = PdOrientation_e;
-using Layout = PdLayout_e;
-using Binding = PdBinding_e;
-
 struct OrientationCase {
     char const* name;
-    Orientation value;
+    PdOrientation_e value;
     PdValues start, expected;
 };
 
@@ -32,24 +28,26 @@ void RunCases(std::initializer_list<OrientationCase> cases) {
 TEST(OrientationRule, MirroredRepeatLayoutsTurnWithIt) {
     RunCases({
         {"landscape: reverse left to top",
-         Orientation::kLand,
-         {PdV<DtLayout>(Layout::k2RepeatReverseLeft)},
-         {PdV<DtLayout>(Layout::k2RepeatReverseTop)}},
+         PdOrientation_e::kLand,
+         {PdV<DtLayout>(PdLayout_e::k2RepeatReverseLeft)},
+         {PdV<DtLayout>(PdLayout_e::k2RepeatReverseTop)}},
         {"landscape: reverse right to bottom",
-         Orientation::kLand,
-         {PdV<DtLayout>(Layout::k2RepeatReverseRight)},
-         {PdV<DtLayout>(Layout::k2RepeatReverseBottom)}},
+         PdOrientation_e::kLand,
+         {PdV<DtLayout>(PdLayout_e::k2RepeatReverseRight)},
+         {PdV<DtLayout>(PdLayout_e::k2RepeatReverseBottom)}},
         {"portrait: reverse top to left",
-         Orientation::kPort,
-         {PdV<DtOrientation>(Orientation::kLand), PdV<DtLayout>(Layout::k2RepeatReverseTop)},
-         {PdV<DtLayout>(Layout::k2RepeatReverseLeft)}},
+         PdOrientation_e::kPort,
+         {PdV<DtOrientation>(PdOrientation_e::kLand),
+          PdV<DtLayout>(PdLayout_e::k2RepeatReverseTop)},
+         {PdV<DtLayout>(PdLayout_e::k2RepeatReverseLeft)}},
         {"portrait: reverse bottom to right",
-         Orientation::kPort,
-         {PdV<DtOrientation>(Orientation::kLand), PdV<DtLayout>(Layout::k2RepeatReverseBottom)},
-         {PdV<DtLayout>(Layout::k2RepeatReverseRight)}},
+         PdOrientation_e::kPort,
+         {PdV<DtOrientation>(PdOrientation_e::kLand),
+          PdV<DtLayout>(PdLayout_e::k2RepeatReverseBottom)},
+         {PdV<DtLayout>(PdLayout_e::k2RepeatReverseRight)}},
         {"portrait keeps reverse left",
-         Orientation::kPort,
-         {PdV<DtLayout>(Layout::k2RepeatReverseLeft)},
+         PdOrientation_e::kPort,
+         {PdV<DtLayout>(PdLayout_e::k2RepeatReverseLeft)},
          {}},
     });
 }
@@ -57,24 +55,24 @@ TEST(OrientationRule, MirroredRepeatLayoutsTurnWithIt) {
 TEST(OrientationRule, BoundLayoutsMoveTheBindingEdge) {
     RunCases({
         {"landscape adhesive binding: left to top",
-         Orientation::kLand,
-         {PdV<DtLayout>(Layout::kAdhBinding), PdV<DtBinding>(Binding::kLeft)},
-         {PdV<DtBinding>(Binding::kTop)}},
+         PdOrientation_e::kLand,
+         {PdV<DtLayout>(PdLayout_e::kAdhBinding), PdV<DtBinding>(PdBinding_e::kLeft)},
+         {PdV<DtBinding>(PdBinding_e::kTop)}},
         {"portrait 2-up booklet: left to top",
-         Orientation::kPort,
-         {PdV<DtLayout>(Layout::kBooklet), PdV<DtNUpCount>(PdNUpCount_e::k2),
-          PdV<DtBinding>(Binding::kLeft)},
-         {PdV<DtBinding>(Binding::kTop)}},
+         PdOrientation_e::kPort,
+         {PdV<DtLayout>(PdLayout_e::kBooklet), PdV<DtNUpCount>(PdNUpCount_e::k2),
+          PdV<DtBinding>(PdBinding_e::kLeft)},
+         {PdV<DtBinding>(PdBinding_e::kTop)}},
         {"portrait 1-up booklet: top to left",
-         Orientation::kPort,
-         {PdV<DtLayout>(Layout::kBooklet), PdV<DtBinding>(Binding::kTop)},
-         {PdV<DtBinding>(Binding::kLeft)}},
+         PdOrientation_e::kPort,
+         {PdV<DtLayout>(PdLayout_e::kBooklet), PdV<DtBinding>(PdBinding_e::kTop)},
+         {PdV<DtBinding>(PdBinding_e::kLeft)}},
         {"landscape 4-up booklet keeps the top",
-         Orientation::kLand,
-         {PdV<DtLayout>(Layout::kBooklet), PdV<DtNUpCount>(PdNUpCount_e::k4),
-          PdV<DtBinding>(Binding::kTop)},
+         PdOrientation_e::kLand,
+         {PdV<DtLayout>(PdLayout_e::kBooklet), PdV<DtNUpCount>(PdNUpCount_e::k4),
+          PdV<DtBinding>(PdBinding_e::kTop)},
          {}},
-        {"no bound layout", Orientation::kLand, {PdV<DtBinding>(Binding::kLeft)}, {}},
+        {"no bound layout", PdOrientation_e::kLand, {PdV<DtBinding>(PdBinding_e::kLeft)}, {}},
     });
 }
 
@@ -83,34 +81,34 @@ TEST(OrientationRule, BoundLayoutsMoveTheBindingEdge) {
 TEST(OrientationRule, TheFeedOrTheBindingFollowsTheBindingEdge) {
     RunCases({
         {"portrait, top, long edge: automatic feed",
-         Orientation::kPort,
-         {PdV<DtStaple>(PdStaple_e::k2Staples), PdV<DtBinding>(Binding::kTop),
+         PdOrientation_e::kPort,
+         {PdV<DtStaple>(PdStaple_e::k2Staples), PdV<DtBinding>(PdBinding_e::kTop),
           PdV<DtFeedDir>(PdFeedDir_e::kLongEdge)},
          {PdV<DtFeedDir>(PdFeedDir_e::kAuto)}},
         {"landscape, left, long edge: automatic feed",
-         Orientation::kLand,
+         PdOrientation_e::kLand,
          {PdV<DtStaple>(PdStaple_e::k2Staples), PdV<DtFeedDir>(PdFeedDir_e::kLongEdge)},
          {PdV<DtFeedDir>(PdFeedDir_e::kAuto)}},
         {"portrait, left, long edge suits",
-         Orientation::kPort,
+         PdOrientation_e::kPort,
          {PdV<DtStaple>(PdStaple_e::k2Staples), PdV<DtFeedDir>(PdFeedDir_e::kLongEdge)},
          {}},
         {"no staple: nothing to follow",
-         Orientation::kPort,
-         {PdV<DtBinding>(Binding::kTop), PdV<DtFeedDir>(PdFeedDir_e::kLongEdge)},
+         PdOrientation_e::kPort,
+         {PdV<DtBinding>(PdBinding_e::kTop), PdV<DtFeedDir>(PdFeedDir_e::kLongEdge)},
          {}},
         {"paper profile, portrait, long edge: top binding to the side",
-         Orientation::kPort,
+         PdOrientation_e::kPort,
          {PdV<DtMainPaperProfileIndex>(PdValueOfNumber<DtMainPaperProfileIndex>(1)),
-          PdV<DtStaple>(PdStaple_e::k2Staples), PdV<DtBinding>(Binding::kTop),
+          PdV<DtStaple>(PdStaple_e::k2Staples), PdV<DtBinding>(PdBinding_e::kTop),
           PdV<DtFeedDir>(PdFeedDir_e::kLongEdge)},
-         {PdV<DtBinding>(Binding::kLeft)}},
+         {PdV<DtBinding>(PdBinding_e::kLeft)}},
         {"paper profile, portrait, short edge: side binding to the top",
-         Orientation::kPort,
+         PdOrientation_e::kPort,
          {PdV<DtMainPaperProfileIndex>(PdValueOfNumber<DtMainPaperProfileIndex>(1)),
-          PdV<DtStaple>(PdStaple_e::k2Staples), PdV<DtBinding>(Binding::kRight),
+          PdV<DtStaple>(PdStaple_e::k2Staples), PdV<DtBinding>(PdBinding_e::kRight),
           PdV<DtFeedDir>(PdFeedDir_e::kShortEdge)},
-         {PdV<DtBinding>(Binding::kTop)}},
+         {PdV<DtBinding>(PdBinding_e::kTop)}},
     });
 }
 

@@ -13,18 +13,19 @@
 
 namespace {
 
-using Bin = PdOutputBin_e;
-
 // The trays that take no staples.
-constexpr PdValueList kNoStapleBins = {Bin::kStackerAuto,  Bin::kStacker1Main, Bin::kStacker1Sub,
-                                       Bin::kStacker2Main, Bin::kStacker2Sub,  Bin::kMultiFoldSub,
-                                       Bin::kSaddleSub,    Bin::kStaplerSub,   Bin::kBinderSub};
+constexpr PdValueList kNoStapleBins = {
+    PdOutputBin_e::kStackerAuto,  PdOutputBin_e::kStacker1Main, PdOutputBin_e::kStacker1Sub,
+    PdOutputBin_e::kStacker2Main, PdOutputBin_e::kStacker2Sub,  PdOutputBin_e::kMultiFoldSub,
+    PdOutputBin_e::kSaddleSub,    PdOutputBin_e::kStaplerSub,   PdOutputBin_e::kBinderSub};
 // The stacker trays, which take no slits and no creases.
-constexpr PdValueList kStackerBins = {Bin::kStackerAuto, Bin::kStacker1Main, Bin::kStacker2Main,
-                                      Bin::kStacker1Sub, Bin::kStacker2Sub};
+constexpr PdValueList kStackerBins = {PdOutputBin_e::kStackerAuto, PdOutputBin_e::kStacker1Main,
+                                      PdOutputBin_e::kStacker2Main, PdOutputBin_e::kStacker1Sub,
+                                      PdOutputBin_e::kStacker2Sub};
 // The sub trays, which cannot offset.
-constexpr PdValueList kSubBins = {Bin::kStacker1Sub, Bin::kStacker2Sub, Bin::kMultiFoldSub,
-                                  Bin::kSaddleSub,   Bin::kStaplerSub,  Bin::kBinderSub};
+constexpr PdValueList kSubBins = {PdOutputBin_e::kStacker1Sub,  PdOutputBin_e::kStacker2Sub,
+                                  PdOutputBin_e::kMultiFoldSub, PdOutputBin_e::kSaddleSub,
+                                  PdOutputBin_e::kStaplerSub,   PdOutputBin_e::kBinderSub};
 
 bool RingBinderBehindMultiFolder(PdCoreData const& core, PdConstrainedSetExParams const& params) {
     return PdRuleIs<DtRingBinder>(core, params, PdRingBinder_e::kCV_MF10_RB10);
@@ -52,13 +53,16 @@ constexpr PdKeyedRow<DtOutputBin> kFinishingRows[] = {
     {kNoStapleBins, PdChangeRuleOf<DtStaple>, {PdStaple_e::k1StapleLeft}, PdStaple_e::kNone},
     {kNoStapleBins, PdChangeRuleOf<DtStaple>, {PdStaple_e::k1StapleRight}, PdStaple_e::kNone},
     {kNoStapleBins, PdChangeRuleOf<DtStaple>, kTwoPoints, PdStaple_e::kNone},
-    {{Bin::kMultiFoldSub}, PdChangeRuleOf<DtPunch>, {PdPunch_e::kGBCStreampunch}, PdPunch_e::kNone},
-    {{Bin::kStaplerMain},
+    {{PdOutputBin_e::kMultiFoldSub},
+     PdChangeRuleOf<DtPunch>,
+     {PdPunch_e::kGBCStreampunch},
+     PdPunch_e::kNone},
+    {{PdOutputBin_e::kStaplerMain},
      PdChangeRuleOf<DtFold>,
      {PdFold_e::kCenterFold, PdFold_e::kZFold},
      PdFold_e::kNone,
      RingBinderBehindMultiFolder},
-    {{Bin::kStaplerSub},
+    {{PdOutputBin_e::kStaplerSub},
      PdChangeRuleOf<DtFold>,
      {PdFold_e::kCenterFold, PdFold_e::kZFold},
      PdFold_e::kNone,
@@ -74,46 +78,49 @@ constexpr PdKeyedRow<DtOutputBin> kFinishingRows[] = {
 constexpr PdValueList kHoles = {PdPunch_e::k2Holes, PdPunch_e::k3Holes, PdPunch_e::k4Holes};
 
 constexpr PdKeyedRow<DtOutputBin> kPunchRows[] = {
-    {{Bin::kStackerAuto, Bin::kStacker1Main, Bin::kStacker1Sub, Bin::kStacker2Main,
-      Bin::kStacker2Sub, Bin::kSaddleSub, Bin::kBinderSub},
+    {{PdOutputBin_e::kStackerAuto, PdOutputBin_e::kStacker1Main, PdOutputBin_e::kStacker1Sub,
+      PdOutputBin_e::kStacker2Main, PdOutputBin_e::kStacker2Sub, PdOutputBin_e::kSaddleSub,
+      PdOutputBin_e::kBinderSub},
      PdChangeRuleOf<DtPunch>,
      kHoles,
      PdPunch_e::kNone},
 };
 
 constexpr PdKeyedRow<DtOutputBin> kStaplerSubPunchRows[] = {
-    {{Bin::kStaplerSub}, PdChangeRuleOf<DtPunch>, kHoles, PdPunch_e::kNone},
+    {{PdOutputBin_e::kStaplerSub}, PdChangeRuleOf<DtPunch>, kHoles, PdPunch_e::kNone},
 };
 
 constexpr PdValueList kMultiFolds = {PdFold_e::kMultiLetterFold, PdFold_e::kMultiCenterFold};
 
 constexpr PdKeyedRow<DtOutputBin> kFurtherFinishingRows[] = {
-    {{Bin::kStacker1Main, Bin::kStacker2Main, Bin::kStacker1Sub, Bin::kStacker2Sub,
-      Bin::kMultiFoldSub, Bin::kSaddleSub, Bin::kStaplerMain, Bin::kStaplerSub, Bin::kBinderSub},
+    {{PdOutputBin_e::kStacker1Main, PdOutputBin_e::kStacker2Main, PdOutputBin_e::kStacker1Sub,
+      PdOutputBin_e::kStacker2Sub, PdOutputBin_e::kMultiFoldSub, PdOutputBin_e::kSaddleSub,
+      PdOutputBin_e::kStaplerMain, PdOutputBin_e::kStaplerSub, PdOutputBin_e::kBinderSub},
      PdChangeRuleOf<DtRingBinding>,
      {PdRingBinding_e::kTrue},
      PdRingBinding_e::kFalse},
-    {{Bin::kStacker1Main},
+    {{PdOutputBin_e::kStacker1Main},
      PdChangeRuleOf<DtFold>,
      {PdFold_e::kCenterFold, PdFold_e::kZFold},
      PdFold_e::kNone},
-    {{Bin::kStacker2Main},
+    {{PdOutputBin_e::kStacker2Main},
      PdChangeRuleOf<DtFold>,
      {PdFold_e::kCenterFold, PdFold_e::kZFold},
      PdFold_e::kNone},
-    {{Bin::kStackerAuto, Bin::kStacker1Main, Bin::kStacker1Sub, Bin::kStacker2Main,
-      Bin::kStacker2Sub, Bin::kSaddleSub, Bin::kStaplerMain, Bin::kStaplerSub},
+    {{PdOutputBin_e::kStackerAuto, PdOutputBin_e::kStacker1Main, PdOutputBin_e::kStacker1Sub,
+      PdOutputBin_e::kStacker2Main, PdOutputBin_e::kStacker2Sub, PdOutputBin_e::kSaddleSub,
+      PdOutputBin_e::kStaplerMain, PdOutputBin_e::kStaplerSub},
      PdChangeRuleOf<DtFold>,
      {PdFold_e::kLetterFold, PdFold_e::kZigZag, PdFold_e::kDoubleParallel, PdFold_e::kGateFold,
       PdFold_e::kMultiLetterFold, PdFold_e::kMultiCenterFold},
      PdFold_e::kNone},
-    {{Bin::kMultiFoldMain}, PdChangeRuleOf<DtFold>, kMultiFolds, PdFold_e::kNone},
-    {{Bin::kMultiFoldSub},
+    {{PdOutputBin_e::kMultiFoldMain}, PdChangeRuleOf<DtFold>, kMultiFolds, PdFold_e::kNone},
+    {{PdOutputBin_e::kMultiFoldSub},
      PdChangeRuleOf<DtFold>,
      {PdFold_e::kNone, PdFold_e::kCenterFold, PdFold_e::kZFold, PdFold_e::kMultiLetterFold,
       PdFold_e::kMultiCenterFold},
      PdFold_e::kLetterFold},
-    {{Bin::kBinderSub}, PdChangeRuleOf<DtFold>, kMultiFolds, PdFold_e::kNone},
+    {{PdOutputBin_e::kBinderSub}, PdChangeRuleOf<DtFold>, kMultiFolds, PdFold_e::kNone},
 };
 
 // The perfect binder's tray cannot fold behind a stacker or a saddle stitcher.
@@ -121,13 +128,17 @@ void BinderTrayFoldRules(PdCoreData& core, PdConstrainedSetExParams& params) {
     for (auto const fold : {PdFold_e::kCenterFold, PdFold_e::kLetterFold, PdFold_e::kZigZag,
                             PdFold_e::kDoubleParallel, PdFold_e::kGateFold}) {
         PdKeyedRow<DtOutputBin> const rows[] = {
-            {{Bin::kBinderSub}, PdChangeRuleOf<DtFold>, {fold}, PdFold_e::kNone, StackerNotMissing},
-            {{Bin::kBinderSub},
+            {{PdOutputBin_e::kBinderSub},
+             PdChangeRuleOf<DtFold>,
+             {fold},
+             PdFold_e::kNone,
+             StackerNotMissing},
+            {{PdOutputBin_e::kBinderSub},
              PdChangeRuleOf<DtFold>,
              {fold},
              PdFold_e::kNone,
              FirstSaddleStitcher},
-            {{Bin::kBinderSub},
+            {{PdOutputBin_e::kBinderSub},
              PdChangeRuleOf<DtFold>,
              {fold},
              PdFold_e::kNone,
@@ -138,14 +149,16 @@ void BinderTrayFoldRules(PdCoreData& core, PdConstrainedSetExParams& params) {
 }
 
 constexpr PdKeyedRow<DtOutputBin> kStackingRows[] = {
-    {{Bin::kStacker1Sub, Bin::kStacker2Sub, Bin::kMultiFoldSub, Bin::kSaddleSub, Bin::kStaplerMain,
-      Bin::kStaplerSub, Bin::kBinderSub},
+    {{PdOutputBin_e::kStacker1Sub, PdOutputBin_e::kStacker2Sub, PdOutputBin_e::kMultiFoldSub,
+      PdOutputBin_e::kSaddleSub, PdOutputBin_e::kStaplerMain, PdOutputBin_e::kStaplerSub,
+      PdOutputBin_e::kBinderSub},
      PdChangeRuleOf<DtPile>,
      {PdPile_e::kTrue},
      PdPile_e::kFalse},
-    {{Bin::kStackerAuto, Bin::kStacker1Main, Bin::kStacker1Sub, Bin::kStacker2Main,
-      Bin::kStacker2Sub, Bin::kMultiFoldSub, Bin::kSaddleSub, Bin::kStaplerMain, Bin::kStaplerSub,
-      Bin::kBinderSub},
+    {{PdOutputBin_e::kStackerAuto, PdOutputBin_e::kStacker1Main, PdOutputBin_e::kStacker1Sub,
+      PdOutputBin_e::kStacker2Main, PdOutputBin_e::kStacker2Sub, PdOutputBin_e::kMultiFoldSub,
+      PdOutputBin_e::kSaddleSub, PdOutputBin_e::kStaplerMain, PdOutputBin_e::kStaplerSub,
+      PdOutputBin_e::kBinderSub},
      PdChangeRuleOf<DtPerfectBindMode>,
      kPerfectBindModes,
      PdPerfectBindMode_e::kNone},
@@ -159,10 +172,10 @@ struct PaperSizeRepair {
 };
 
 constexpr PaperSizeRepair kPaperSizeRepairs[] = {
-    {Bin::kStacker1Main, PdPaperSizeConstraintOutputBinStacker},
-    {Bin::kStacker2Main, PdPaperSizeConstraintOutputBinStacker},
-    {Bin::kMultiFoldSub, PdPaperSizeConstraintOutputBinMultiFoldSub},
-    {Bin::kStaplerMain, PdPaperSizeConstraintOutputBinStapler},
+    {PdOutputBin_e::kStacker1Main, PdPaperSizeConstraintOutputBinStacker},
+    {PdOutputBin_e::kStacker2Main, PdPaperSizeConstraintOutputBinStacker},
+    {PdOutputBin_e::kMultiFoldSub, PdPaperSizeConstraintOutputBinMultiFoldSub},
+    {PdOutputBin_e::kStaplerMain, PdPaperSizeConstraintOutputBinStapler},
 };
 
 struct MediaRepair {
@@ -171,10 +184,10 @@ struct MediaRepair {
 };
 
 constexpr MediaRepair kMediaRepairs[] = {
-    {Bin::kStacker1Main, PdMediaDataConstraintOutputBinStacker},
-    {Bin::kStacker2Main, PdMediaDataConstraintOutputBinStacker},
-    {Bin::kMultiFoldMain, PdMediaDataConstraintOutputBinMultiFoldMain},
-    {Bin::kMultiFoldSub, PdMediaDataConstraintOutputBinMultiFoldSub},
+    {PdOutputBin_e::kStacker1Main, PdMediaDataConstraintOutputBinStacker},
+    {PdOutputBin_e::kStacker2Main, PdMediaDataConstraintOutputBinStacker},
+    {PdOutputBin_e::kMultiFoldMain, PdMediaDataConstraintOutputBinMultiFoldMain},
+    {PdOutputBin_e::kMultiFoldSub, PdMediaDataConstraintOutputBinMultiFoldSub},
 };
 
 // Fits the page size, then the media, to the trays that limit them; a media repair that gives
@@ -187,31 +200,33 @@ void PaperSizeAndMediaRepairs(PdCoreData& core, PdConstrainedSetExParams& params
         ResolvePaperSizeConstraint(core, params, inBin, repair.kind, PdBestSizeLarge);
     }
     for (MediaRepair const& repair : kMediaRepairs) {
-        ResolveMediaDataConstraint<DtOutputBin>(core, params,
-                                                PdRuleIs<DtOutputBin>(core, params, repair.bin),
-                                                repair.kind, PdRuleValue<DtOutputBin>(Bin::kAuto));
+        ResolveMediaDataConstraint<DtOutputBin>(
+            core, params, PdRuleIs<DtOutputBin>(core, params, repair.bin), repair.kind,
+            PdRuleValue<DtOutputBin>(PdOutputBin_e::kAuto));
     }
 }
 
 constexpr PdKeyedRow<DtOutputBin> sc_coverRows[] = {
-    {{Bin::kSaddleSub, Bin::kBinderSub, Bin::kMultiFoldMain, Bin::kMultiFoldSub, Bin::kStackerAuto,
-      Bin::kStacker1Main, Bin::kStacker2Main},
+    {{PdOutputBin_e::kSaddleSub, PdOutputBin_e::kBinderSub, PdOutputBin_e::kMultiFoldMain,
+      PdOutputBin_e::kMultiFoldSub, PdOutputBin_e::kStackerAuto, PdOutputBin_e::kStacker1Main,
+      PdOutputBin_e::kStacker2Main},
      PdChangeRuleOf<DtPIFrontCoverTray>,
      kFrontCoverTrays,
      PdPIFrontCoverTray_e::kNone,
      PostInserterInstalled},
-    {{Bin::kSaddleSub, Bin::kBinderSub, Bin::kMultiFoldMain, Bin::kMultiFoldSub, Bin::kStackerAuto,
-      Bin::kStacker1Main, Bin::kStacker2Main},
+    {{PdOutputBin_e::kSaddleSub, PdOutputBin_e::kBinderSub, PdOutputBin_e::kMultiFoldMain,
+      PdOutputBin_e::kMultiFoldSub, PdOutputBin_e::kStackerAuto, PdOutputBin_e::kStacker1Main,
+      PdOutputBin_e::kStacker2Main},
      PdChangeRuleOf<DtPIBackCoverTray>,
      kBackCoverTrays,
      PdPIBackCoverTray_e::kNone,
      PostInserterInstalled},
-    {{Bin::kStacker1Sub, Bin::kStacker2Sub},
+    {{PdOutputBin_e::kStacker1Sub, PdOutputBin_e::kStacker2Sub},
      PdChangeRuleOf<DtPIFrontCoverTray>,
      kFrontCoverTrays,
      PdPIFrontCoverTray_e::kNone,
      PostInserterInstalled},
-    {{Bin::kStacker1Sub, Bin::kStacker2Sub},
+    {{PdOutputBin_e::kStacker1Sub, PdOutputBin_e::kStacker2Sub},
      PdChangeRuleOf<DtPIBackCoverTray>,
      kBackCoverTrays,
      PdPIBackCoverTray_e::kNone,
@@ -219,8 +234,11 @@ constexpr PdKeyedRow<DtOutputBin> sc_coverRows[] = {
 };
 
 constexpr PdKeyedRow<DtOutputBin> kExternalFinisherRows[] = {
-    {{Bin::kThirdPartyFinisher}, PdChangeRuleOf<DtPile>, {PdPile_e::kTrue}, PdPile_e::kFalse},
-    {{Bin::kThirdPartyFinisher},
+    {{PdOutputBin_e::kThirdPartyFinisher},
+     PdChangeRuleOf<DtPile>,
+     {PdPile_e::kTrue},
+     PdPile_e::kFalse},
+    {{PdOutputBin_e::kThirdPartyFinisher},
      PdChangeRuleOf<DtThirdPartyFinisherMode>,
      {PdThirdPartyFinisherMode_e::kFalse},
      PdThirdPartyFinisherMode_e::kTrue},

@@ -15,7 +15,6 @@
 namespace {
 
 using OutputBinHold = PdHoldOtherRuleBodies<DtOutputBin>;
-using Bin = PdOutputBin_e;
 
 // Every option the bin rules look at: a punch kit of the first four, the ring binder behind the
 // multi folder, a stacker, a saddle stitcher and the post inserter.
@@ -31,7 +30,7 @@ PdInstallableOptions const sc_nothing = PdInstallableOptionsBuilder().Build();
 // Every kind of finishing a tray may refuse, on at once; the rules of the others are held.
 PdCoreData AllFinishingOn() {
     return PdCoreDataBuilder()
-        .Set<DtOutputBin>(Bin::kAuto)
+        .Set<DtOutputBin>(PdOutputBin_e::kAuto)
         .Set<DtStaple>(PdStaple_e::k2Staples)
         .Set<DtSlit>(PdSlit_e::kAll)
         .Set<DtCrease>(PdCrease_e::k2Pieces)
@@ -51,7 +50,7 @@ PdCoreData AllFinishingOn() {
 // What the trays force, in short: which settings a tray gives up (1) or keeps (0); the punch and
 // the covers only with options installed; the centre fold without and with options.
 struct TrayCase {
-    Bin bin;
+    PdOutputBin_e bin;
     bool staple, slitAndCrease, ring, perfectBind, offsets, pile, inlineOn, punch, covers;
     PdFold_e foldWithout, foldWith;
 };
@@ -63,19 +62,19 @@ constexpr PdFold_e L = PdFold_e::kLetterFold;
 // clang-format off
 constexpr TrayCase sc_trays[] = {
     //  bin                   stpl slit ring pbm  offs pile inl  pnch cov  fold w/o, with
-    {Bin::kAuto,               0,   0,   0,   0,   0,   0,   0,   0,   0,   C, C},
-    {Bin::kStackerAuto,        1,   1,   0,   1,   0,   0,   0,   1,   1,   C, C},
-    {Bin::kStacker1Main,       1,   1,   1,   1,   0,   0,   0,   1,   1,   N, N},
-    {Bin::kStacker1Sub,        1,   1,   1,   1,   1,   1,   0,   1,   1,   C, C},
-    {Bin::kStacker2Main,       1,   1,   1,   1,   0,   0,   0,   1,   1,   N, N},
-    {Bin::kStacker2Sub,        1,   1,   1,   1,   1,   1,   0,   1,   1,   C, C},
-    {Bin::kMultiFoldMain,      0,   0,   0,   0,   0,   0,   0,   0,   1,   C, C},
-    {Bin::kMultiFoldSub,       1,   0,   1,   1,   1,   1,   0,   0,   1,   L, L},
-    {Bin::kSaddleSub,          1,   0,   1,   1,   1,   1,   0,   1,   1,   C, C},
-    {Bin::kStaplerMain,        0,   0,   1,   1,   0,   1,   0,   0,   0,   C, N},
-    {Bin::kStaplerSub,         1,   0,   1,   1,   1,   1,   0,   1,   0,   C, N},
-    {Bin::kBinderSub,          1,   0,   1,   1,   1,   1,   0,   1,   1,   N, N},
-    {Bin::kThirdPartyFinisher, 0,   0,   0,   0,   0,   1,   1,   0,   0,   C, C},
+    {PdOutputBin_e::kAuto,               0,   0,   0,   0,   0,   0,   0,   0,   0,   C, C},
+    {PdOutputBin_e::kStackerAuto,        1,   1,   0,   1,   0,   0,   0,   1,   1,   C, C},
+    {PdOutputBin_e::kStacker1Main,       1,   1,   1,   1,   0,   0,   0,   1,   1,   N, N},
+    {PdOutputBin_e::kStacker1Sub,        1,   1,   1,   1,   1,   1,   0,   1,   1,   C, C},
+    {PdOutputBin_e::kStacker2Main,       1,   1,   1,   1,   0,   0,   0,   1,   1,   N, N},
+    {PdOutputBin_e::kStacker2Sub,        1,   1,   1,   1,   1,   1,   0,   1,   1,   C, C},
+    {PdOutputBin_e::kMultiFoldMain,      0,   0,   0,   0,   0,   0,   0,   0,   1,   C, C},
+    {PdOutputBin_e::kMultiFoldSub,       1,   0,   1,   1,   1,   1,   0,   0,   1,   L, L},
+    {PdOutputBin_e::kSaddleSub,          1,   0,   1,   1,   1,   1,   0,   1,   1,   C, C},
+    {PdOutputBin_e::kStaplerMain,        0,   0,   1,   1,   0,   1,   0,   0,   0,   C, N},
+    {PdOutputBin_e::kStaplerSub,         1,   0,   1,   1,   1,   1,   0,   1,   0,   C, N},
+    {PdOutputBin_e::kBinderSub,          1,   0,   1,   1,   1,   1,   0,   1,   1,   N, N},
+    {PdOutputBin_e::kThirdPartyFinisher, 0,   0,   0,   0,   0,   1,   1,   0,   0,   C, C},
 };
 // clang-format on
 
@@ -131,18 +130,19 @@ PD_RULE_TEST(OutputBinRule, UnknownBinsMatchNoRow, OutputBinHold) {
 // Another bin before the change; a fold that no tray touches and the external finisher's
 // inline mode, unless the case is about them.
 PdCoreData OutputBinStartOf(PdRowCase const& c) {
-    bool const bFoldCase = std::string(c.target) == "Fold";
+    bool const bFoldCase = c.from.Is<DtFold>();
     bool const bInline =
-        c.value == Bin::kThirdPartyFinisher && std::string(c.target) != "ThirdPartyFinisherMode";
+        c.value == PdOutputBin_e::kThirdPartyFinisher && !c.from.Is<DtThirdPartyFinisherMode>();
     return PdWithValues(
         PdCoreDataBuilder()
-            .Set<DtOutputBin>(c.value == Bin::kAuto ? Bin::kStackerAuto : Bin::kAuto)
-            .Set<DtFold>(c.value == Bin::kMultiFoldSub && !bFoldCase ? PdFold_e::kZigZag
-                                                                     : PdFold_e::kNone)
+            .Set<DtOutputBin>(c.value == PdOutputBin_e::kAuto ? PdOutputBin_e::kStackerAuto
+                                                              : PdOutputBin_e::kAuto)
+            .Set<DtFold>(c.value == PdOutputBin_e::kMultiFoldSub && !bFoldCase ? PdFold_e::kZigZag
+                                                                               : PdFold_e::kNone)
             .Set<DtThirdPartyFinisherMode>(bInline ? PdThirdPartyFinisherMode_e::kTrue
                                                    : PdThirdPartyFinisherMode_e::kFalse)
             .Build(),
-        {{c.target, c.from}});
+        {c.from});
 }
 
 PdInstallableOptions const kPunchKit5 =
@@ -159,59 +159,96 @@ TEST(OutputBinRule, RowsTakeBackTheValuesTheyName) {
     PdAllowEverySizeAndMedium const allowed;
     PdRowCase const cases[] = {
         // The Part's edge cases first.
-        {"multi folder sub tray: no fold becomes a letter fold", Bin::kMultiFoldSub, "Fold", 0, 3},
-        {"multi folder sub tray keeps the zigzag", Bin::kMultiFoldSub, "Fold", 4, 4},
-        {"binder tray without options: centre fold off", Bin::kBinderSub, "Fold", 1, 0},
-        {"stapler sub tray, punch kit 4: holes off", Bin::kStaplerSub, "Punch", 2, 0, &kPunchKit4},
-        {"stapler sub tray, punch kit 5: holes stay", Bin::kStaplerSub, "Punch", 2, 2, &kPunchKit5},
-        {"stacker main, punch kit 5: holes off", Bin::kStacker1Main, "Punch", 2, 0, &kPunchKit5},
-        {"stacker main without options: holes stay", Bin::kStacker1Main, "Punch", 2, 2},
-        {"stapler main, ring binder alone: centre fold stays", Bin::kStaplerMain, "Fold", 1, 1,
-         &kRingBinderAlone},
-        {"stacker 2 main: Z-fold off", Bin::kStacker2Main, "Fold", 2, 0},
-        {"external finisher: pile off", Bin::kThirdPartyFinisher, "Pile", 1, 0},
-        {"external finisher: inline mode on", Bin::kThirdPartyFinisher, "ThirdPartyFinisherMode", 0,
-         1},
+        {"multi folder sub tray: no fold becomes a letter fold", PdOutputBin_e::kMultiFoldSub,
+         PdV<DtFold>(PdFold_e::kNone), PdV<DtFold>(PdFold_e::kLetterFold)},
+        {"multi folder sub tray keeps the zigzag", PdOutputBin_e::kMultiFoldSub,
+         PdV<DtFold>(PdFold_e::kZigZag), PdV<DtFold>(PdFold_e::kZigZag)},
+        {"binder tray without options: centre fold off", PdOutputBin_e::kBinderSub,
+         PdV<DtFold>(PdFold_e::kCenterFold), PdV<DtFold>(PdFold_e::kNone)},
+        {"stapler sub tray, punch kit 4: holes off", PdOutputBin_e::kStaplerSub,
+         PdV<DtPunch>(PdPunch_e::k3Holes), PdV<DtPunch>(PdPunch_e::kNone), &kPunchKit4},
+        {"stapler sub tray, punch kit 5: holes stay", PdOutputBin_e::kStaplerSub,
+         PdV<DtPunch>(PdPunch_e::k3Holes), PdV<DtPunch>(PdPunch_e::k3Holes), &kPunchKit5},
+        {"stacker main, punch kit 5: holes off", PdOutputBin_e::kStacker1Main,
+         PdV<DtPunch>(PdPunch_e::k3Holes), PdV<DtPunch>(PdPunch_e::kNone), &kPunchKit5},
+        {"stacker main without options: holes stay", PdOutputBin_e::kStacker1Main,
+         PdV<DtPunch>(PdPunch_e::k3Holes), PdV<DtPunch>(PdPunch_e::k3Holes)},
+        {"stapler main, ring binder alone: centre fold stays", PdOutputBin_e::kStaplerMain,
+         PdV<DtFold>(PdFold_e::kCenterFold), PdV<DtFold>(PdFold_e::kCenterFold), &kRingBinderAlone},
+        {"stacker 2 main: Z-fold off", PdOutputBin_e::kStacker2Main, PdV<DtFold>(PdFold_e::kZFold),
+         PdV<DtFold>(PdFold_e::kNone)},
+        {"external finisher: pile off", PdOutputBin_e::kThirdPartyFinisher,
+         PdV<DtPile>(PdPile_e::kTrue), PdV<DtPile>(PdPile_e::kFalse)},
+        {"external finisher: inline mode on", PdOutputBin_e::kThirdPartyFinisher,
+         PdV<DtThirdPartyFinisherMode>(PdThirdPartyFinisherMode_e::kFalse),
+         PdV<DtThirdPartyFinisherMode>(PdThirdPartyFinisherMode_e::kTrue)},
         // Every further row.
-        {"corner staple off", Bin::kStackerAuto, "Staple", 3, 0},
-        {"left staple off", Bin::kSaddleSub, "Staple", 1, 0},
-        {"right staple off", Bin::kBinderSub, "Staple", 2, 0},
-        {"narrow staples off", Bin::kStaplerSub, "Staple", 7, 0},
-        {"normal staples off", Bin::kMultiFoldSub, "Staple", 6, 0},
-        {"wide staples off", Bin::kStacker2Sub, "Staple", 5, 0},
-        {"stapler main keeps staples", Bin::kStaplerMain, "Staple", 4, 4},
-        {"streampunch off on the multi folder sub tray", Bin::kMultiFoldSub, "Punch", 4, 0},
-        {"streampunch stays on the stacker", Bin::kStacker1Main, "Punch", 4, 4, &kPunchKit5},
-        {"stapler sub tray, ring binder behind the folder: Z-fold off", Bin::kStaplerSub, "Fold", 2,
-         0, &kEverything},
-        {"cover slit off", Bin::kStacker2Sub, "Slit", 2, 0},
-        {"one crease off", Bin::kStackerAuto, "Crease", 1, 0},
-        {"three creases off", Bin::kStacker1Sub, "Crease", 3, 0},
-        {"four creases off", Bin::kStacker2Main, "Crease", 4, 0},
-        {"saddle tray keeps the slit", Bin::kSaddleSub, "Slit", 1, 1},
-        {"letter fold off on the stacker", Bin::kStackerAuto, "Fold", 3, 0},
-        {"gate fold off on the stapler", Bin::kStaplerMain, "Fold", 6, 0},
-        {"multi letter fold off on the folder's main tray", Bin::kMultiFoldMain, "Fold", 7, 0},
-        {"folder's main tray keeps the letter fold", Bin::kMultiFoldMain, "Fold", 3, 3},
-        {"multi centre fold to a letter fold on the sub tray", Bin::kMultiFoldSub, "Fold", 8, 3},
-        {"multi centre fold off on the binder tray", Bin::kBinderSub, "Fold", 8, 0},
-        {"binder tray, nothing installed: gate fold stays", Bin::kBinderSub, "Fold", 6, 6,
-         &sc_nothing},
-        {"binder tray, second saddle stitcher: zigzag off", Bin::kBinderSub, "Fold", 4, 0,
-         &kSecondSaddleStitcher},
-        {"binder tray keeps the Z-fold", Bin::kBinderSub, "Fold", 2, 2},
-        {"3-in-1 perfect binding off", Bin::kStaplerSub, "PerfectBindMode", 5, 0},
-        {"the stacker auto tray keeps ring binding", Bin::kStackerAuto, "RingBinding", 1, 1},
-        {"back cover off on a stacker sub tray", Bin::kStacker2Sub, "PIBackCoverTray", 1, 0,
-         &kEverything},
-        {"front cover stays without the post inserter", Bin::kSaddleSub, "PIFrontCoverTray", 2, 2,
-         &sc_nothing},
-        {"auto changes nothing", Bin::kAuto, "Fold", 0, 0},
+        {"corner staple off", PdOutputBin_e::kStackerAuto, PdV<DtStaple>(PdStaple_e::k1Staple),
+         PdV<DtStaple>(PdStaple_e::kNone)},
+        {"left staple off", PdOutputBin_e::kSaddleSub, PdV<DtStaple>(PdStaple_e::k1StapleLeft),
+         PdV<DtStaple>(PdStaple_e::kNone)},
+        {"right staple off", PdOutputBin_e::kBinderSub, PdV<DtStaple>(PdStaple_e::k1StapleRight),
+         PdV<DtStaple>(PdStaple_e::kNone)},
+        {"narrow staples off", PdOutputBin_e::kStaplerSub,
+         PdV<DtStaple>(PdStaple_e::k2StaplesNarrow), PdV<DtStaple>(PdStaple_e::kNone)},
+        {"normal staples off", PdOutputBin_e::kMultiFoldSub,
+         PdV<DtStaple>(PdStaple_e::k2StaplesNormal), PdV<DtStaple>(PdStaple_e::kNone)},
+        {"wide staples off", PdOutputBin_e::kStacker2Sub, PdV<DtStaple>(PdStaple_e::k2StaplesWide),
+         PdV<DtStaple>(PdStaple_e::kNone)},
+        {"stapler main keeps staples", PdOutputBin_e::kStaplerMain,
+         PdV<DtStaple>(PdStaple_e::k2Staples), PdV<DtStaple>(PdStaple_e::k2Staples)},
+        {"streampunch off on the multi folder sub tray", PdOutputBin_e::kMultiFoldSub,
+         PdV<DtPunch>(PdPunch_e::kGBCStreampunch), PdV<DtPunch>(PdPunch_e::kNone)},
+        {"streampunch stays on the stacker", PdOutputBin_e::kStacker1Main,
+         PdV<DtPunch>(PdPunch_e::kGBCStreampunch), PdV<DtPunch>(PdPunch_e::kGBCStreampunch),
+         &kPunchKit5},
+        {"stapler sub tray, ring binder behind the folder: Z-fold off", PdOutputBin_e::kStaplerSub,
+         PdV<DtFold>(PdFold_e::kZFold), PdV<DtFold>(PdFold_e::kNone), &kEverything},
+        {"cover slit off", PdOutputBin_e::kStacker2Sub, PdV<DtSlit>(PdSlit_e::kFirstOnly),
+         PdV<DtSlit>(PdSlit_e::kOff)},
+        {"one crease off", PdOutputBin_e::kStackerAuto, PdV<DtCrease>(PdCrease_e::k1Piece),
+         PdV<DtCrease>(PdCrease_e::kOff)},
+        {"three creases off", PdOutputBin_e::kStacker1Sub, PdV<DtCrease>(PdCrease_e::k3Pieces),
+         PdV<DtCrease>(PdCrease_e::kOff)},
+        {"four creases off", PdOutputBin_e::kStacker2Main, PdV<DtCrease>(PdCrease_e::k4Pieces),
+         PdV<DtCrease>(PdCrease_e::kOff)},
+        {"saddle tray keeps the slit", PdOutputBin_e::kSaddleSub, PdV<DtSlit>(PdSlit_e::kAll),
+         PdV<DtSlit>(PdSlit_e::kAll)},
+        {"letter fold off on the stacker", PdOutputBin_e::kStackerAuto,
+         PdV<DtFold>(PdFold_e::kLetterFold), PdV<DtFold>(PdFold_e::kNone)},
+        {"gate fold off on the stapler", PdOutputBin_e::kStaplerMain,
+         PdV<DtFold>(PdFold_e::kGateFold), PdV<DtFold>(PdFold_e::kNone)},
+        {"multi letter fold off on the folder's main tray", PdOutputBin_e::kMultiFoldMain,
+         PdV<DtFold>(PdFold_e::kMultiLetterFold), PdV<DtFold>(PdFold_e::kNone)},
+        {"folder's main tray keeps the letter fold", PdOutputBin_e::kMultiFoldMain,
+         PdV<DtFold>(PdFold_e::kLetterFold), PdV<DtFold>(PdFold_e::kLetterFold)},
+        {"multi centre fold to a letter fold on the sub tray", PdOutputBin_e::kMultiFoldSub,
+         PdV<DtFold>(PdFold_e::kMultiCenterFold), PdV<DtFold>(PdFold_e::kLetterFold)},
+        {"multi centre fold off on the binder tray", PdOutputBin_e::kBinderSub,
+         PdV<DtFold>(PdFold_e::kMultiCenterFold), PdV<DtFold>(PdFold_e::kNone)},
+        {"binder tray, nothing installed: gate fold stays", PdOutputBin_e::kBinderSub,
+         PdV<DtFold>(PdFold_e::kGateFold), PdV<DtFold>(PdFold_e::kGateFold), &sc_nothing},
+        {"binder tray, second saddle stitcher: zigzag off", PdOutputBin_e::kBinderSub,
+         PdV<DtFold>(PdFold_e::kZigZag), PdV<DtFold>(PdFold_e::kNone), &kSecondSaddleStitcher},
+        {"binder tray keeps the Z-fold", PdOutputBin_e::kBinderSub, PdV<DtFold>(PdFold_e::kZFold),
+         PdV<DtFold>(PdFold_e::kZFold)},
+        {"3-in-1 perfect binding off", PdOutputBin_e::kStaplerSub,
+         PdV<DtPerfectBindMode>(PdPerfectBindMode_e::k3In1),
+         PdV<DtPerfectBindMode>(PdPerfectBindMode_e::kNone)},
+        {"the stacker auto tray keeps ring binding", PdOutputBin_e::kStackerAuto,
+         PdV<DtRingBinding>(PdRingBinding_e::kTrue), PdV<DtRingBinding>(PdRingBinding_e::kTrue)},
+        {"back cover off on a stacker sub tray", PdOutputBin_e::kStacker2Sub,
+         PdV<DtPIBackCoverTray>(PdPIBackCoverTray_e::kPITray1),
+         PdV<DtPIBackCoverTray>(PdPIBackCoverTray_e::kNone), &kEverything},
+        {"front cover stays without the post inserter", PdOutputBin_e::kSaddleSub,
+         PdV<DtPIFrontCoverTray>(PdPIFrontCoverTray_e::kPITray2),
+         PdV<DtPIFrontCoverTray>(PdPIFrontCoverTray_e::kPITray2), &sc_nothing},
+        {"auto changes nothing", PdOutputBin_e::kAuto, PdV<DtFold>(PdFold_e::kNone),
+         PdV<DtFold>(PdFold_e::kNone)},
     };
     for (PdRowCase const& c : cases) {
         SCOPED_TRACE(c.what);
-        PdCheckRowCase<DtOutputBin>(OutputBinStartOf(c), c.value, c.target, c.from, c.to,
-                                    c.options);
+        PdCheckRowCase<DtOutputBin>(OutputBinStartOf(c), c.value, c.from, c.to, c.options);
     }
 }
 
@@ -219,20 +256,24 @@ TEST(OutputBinRule, RowsTakeBackTheValuesTheyName) {
 PD_RULE_TEST(OutputBinRule, PageSizeRepairsOfTheLimitingTrays, OutputBinHold) {
     struct Case {
         char const* what;
-        Bin bin;
+        PdOutputBin_e bin;
         PdPaperSizeConstraint_e forbidding;
         bool bRepaired;
     };
     Case const cases[] = {
-        {"stacker 1 main", Bin::kStacker1Main, PdPaperSizeConstraintOutputBinStacker, true},
-        {"stacker 2 main", Bin::kStacker2Main, PdPaperSizeConstraintOutputBinStacker, true},
-        {"multi folder sub", Bin::kMultiFoldSub, PdPaperSizeConstraintOutputBinMultiFoldSub, true},
-        {"stapler main", Bin::kStaplerMain, PdPaperSizeConstraintOutputBinStapler, true},
-        {"stacker auto has no limit", Bin::kStackerAuto, PdPaperSizeConstraintOutputBinStacker,
+        {"stacker 1 main", PdOutputBin_e::kStacker1Main, PdPaperSizeConstraintOutputBinStacker,
+         true},
+        {"stacker 2 main", PdOutputBin_e::kStacker2Main, PdPaperSizeConstraintOutputBinStacker,
+         true},
+        {"multi folder sub", PdOutputBin_e::kMultiFoldSub,
+         PdPaperSizeConstraintOutputBinMultiFoldSub, true},
+        {"stapler main", PdOutputBin_e::kStaplerMain, PdPaperSizeConstraintOutputBinStapler, true},
+        {"stacker auto has no limit", PdOutputBin_e::kStackerAuto,
+         PdPaperSizeConstraintOutputBinStacker, false},
+        {"stacker sub has no limit", PdOutputBin_e::kStacker1Sub,
+         PdPaperSizeConstraintOutputBinStacker, false},
+        {"another tray's kind", PdOutputBin_e::kStacker1Main, PdPaperSizeConstraintOutputBinStapler,
          false},
-        {"stacker sub has no limit", Bin::kStacker1Sub, PdPaperSizeConstraintOutputBinStacker,
-         false},
-        {"another tray's kind", Bin::kStacker1Main, PdPaperSizeConstraintOutputBinStapler, false},
     };
     PdAllowEverySizeAndMedium const allowed;
     for (Case const& c : cases) {
@@ -254,44 +295,44 @@ PD_RULE_TEST(OutputBinRule, MediaRepairsMoveTheTrayOrGiveUpTheBin, OutputBinHold
     constexpr unsigned int kOutput_bin_nFine = PdNumberOf(PdMediaTypeAuto_e::kFine);
     struct Case {
         char const* what;
-        Bin bin;
+        PdOutputBin_e bin;
         PdMediaDataConstraint_e forbidding;
         std::vector<char const*> onStack;
         char const* changed;
     };
     Case const cases[] = {
         {"stacker 1 main: automatic tray",
-         Bin::kStacker1Main,
+         PdOutputBin_e::kStacker1Main,
          PdMediaDataConstraintOutputBinStacker,
          {},
          "InputSlot OutputBin MediaTypeAuto PIFrontCoverTray"},
         {"stacker 1 main, tray being chosen: bin gives way",
-         Bin::kStacker1Main,
+         PdOutputBin_e::kStacker1Main,
          PdMediaDataConstraintOutputBinStacker,
          {"InputSlot"},
          ""},
         {"stacker 2 main, tray media being set: bin gives way",
-         Bin::kStacker2Main,
+         PdOutputBin_e::kStacker2Main,
          PdMediaDataConstraintOutputBinStacker,
          {"MediaTypeTray2"},
          ""},
         {"multi folder main: automatic tray",
-         Bin::kMultiFoldMain,
+         PdOutputBin_e::kMultiFoldMain,
          PdMediaDataConstraintOutputBinMultiFoldMain,
          {},
          "InputSlot OutputBin MediaTypeAuto PIFrontCoverTray"},
         {"multi folder sub, tray being chosen: bin gives way",
-         Bin::kMultiFoldSub,
+         PdOutputBin_e::kMultiFoldSub,
          PdMediaDataConstraintOutputBinMultiFoldSub,
          {"InputSlot"},
          "Fold"},
         {"stacker auto has no media limit",
-         Bin::kStackerAuto,
+         PdOutputBin_e::kStackerAuto,
          PdMediaDataConstraintOutputBinStacker,
          {},
          "OutputBin PIFrontCoverTray"},
         {"multi folder main ignores the stacker's kind",
-         Bin::kMultiFoldMain,
+         PdOutputBin_e::kMultiFoldMain,
          PdMediaDataConstraintOutputBinStacker,
          {},
          "OutputBin PIFrontCoverTray"},
@@ -302,7 +343,7 @@ PD_RULE_TEST(OutputBinRule, MediaRepairsMoveTheTrayOrGiveUpTheBin, OutputBinHold
         PdMediaCatalogueOverride const noFine(c.forbidding, {{kOutput_bin_nFine, 11, 14, 2}});
         PdCoreData const start =
             PdCoreDataBuilder()
-                .Set<DtOutputBin>(Bin::kAuto)
+                .Set<DtOutputBin>(PdOutputBin_e::kAuto)
                 .Set<DtInputSlot>(PdInputSlot_e::kTray2)
                 .Set<DtMediaTypeTray2>(PdValueOfNumber<DtMediaTypeTray2>(kOutput_bin_nFine))
                 .Set<DtMediaTypeAuto>(PdValueOfNumber<DtMediaTypeAuto>(kOutput_bin_nFine))
@@ -321,7 +362,7 @@ PD_RULE_TEST(OutputBinRule, MediaRepairsMoveTheTrayOrGiveUpTheBin, OutputBinHold
 TEST(OutputBinRuleChain, ExternalFinisherTakesBackOffsetsHolesFoldsAndRotation) {
     PdAllowEverySizeAndMedium const allowed;
     PdCoreData const start = PdCoreDataBuilder()
-                                 .Set<DtOutputBin>(Bin::kAuto)
+                                 .Set<DtOutputBin>(PdOutputBin_e::kAuto)
                                  .Set<DtThirdPartyFinisherMode>(PdThirdPartyFinisherMode_e::kFalse)
                                  .Set<DtOffsetCopies>(PdOffsetCopies_e::kTrue)
                                  .Set<DtPunch>(PdPunch_e::k2Holes)
@@ -329,9 +370,9 @@ TEST(OutputBinRuleChain, ExternalFinisherTakesBackOffsetsHolesFoldsAndRotation) 
                                  .Set<DtRotate180>(PdRotate180_e::kTrue)
                                  .Set<DtPile>(PdPile_e::kTrue)
                                  .Build();
-    PdCoreData const after =
-        PdRunFinishingChange<DtOutputBin>(start, Bin::kThirdPartyFinisher, {&kEverything});
-    EXPECT_EQ(after.Member<DtOutputBin>().Enum(), Bin::kThirdPartyFinisher);
+    PdCoreData const after = PdRunFinishingChange<DtOutputBin>(
+        start, PdOutputBin_e::kThirdPartyFinisher, {&kEverything});
+    EXPECT_EQ(after.Member<DtOutputBin>().Enum(), PdOutputBin_e::kThirdPartyFinisher);
     EXPECT_EQ(after.Member<DtThirdPartyFinisherMode>().Enum(), PdThirdPartyFinisherMode_e::kTrue);
     EXPECT_EQ(after.Member<DtOffsetCopies>().Enum(), PdOffsetCopies_e::kFalse);
     EXPECT_EQ(after.Member<DtPunch>().Enum(), PdPunch_e::kNone);

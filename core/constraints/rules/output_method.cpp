@@ -7,12 +7,10 @@
 
 namespace {
 
-namespace method = pd_enum_OutputMethod;
-namespace mode = pd_enum_PrintMode;
-
 // A job that is not printed at once is never proofed, waited for or spooled.
-constexpr PdValueList kModesOfPrintedJobs = {mode::kProofMode, mode::kProofMode1st, mode::kWait,
-                                             mode::kSpool};
+constexpr PdValueList kModesOfPrintedJobs = {PdPrintMode_e::kProofMode,
+                                             PdPrintMode_e::kProofMode1st, PdPrintMode_e::kWait,
+                                             PdPrintMode_e::kSpool};
 
 // The print modes each output method excludes, in ascending order; both rules test the pairs in
 // this order.
@@ -21,9 +19,12 @@ struct Exclusion {
     PdValuesOf<DtPrintMode> modes;
 };
 constexpr Exclusion kExclusions[] = {
-    {method::kHoldPrint, {mode::kSpool}},    {method::kHold, kModesOfPrintedJobs},
-    {method::kSaveInUBAndP, {mode::kSpool}}, {method::kSaveInUB, kModesOfPrintedJobs},
-    {method::kSecure, kModesOfPrintedJobs},  {method::kForm, kModesOfPrintedJobs},
+    {PdOutputMethod_e::kHoldPrint, {PdPrintMode_e::kSpool}},
+    {PdOutputMethod_e::kHold, kModesOfPrintedJobs},
+    {PdOutputMethod_e::kSaveInUBAndP, {PdPrintMode_e::kSpool}},
+    {PdOutputMethod_e::kSaveInUB, kModesOfPrintedJobs},
+    {PdOutputMethod_e::kSecure, kModesOfPrintedJobs},
+    {PdOutputMethod_e::kForm, kModesOfPrintedJobs},
 };
 
 // Target := "Print" for every excluded pair that the record holds, where Target may change.
@@ -53,9 +54,10 @@ void DropEveryForm(PdCoreData& core, PdConstrainedSetExParams& params) {
 }
 
 void OutputMethodRules(PdCoreData& core, PdConstrainedSetExParams& params) {
-    if (PdRuleIs<DtOutputMethod>(core, params, method::kForm)) DropEveryForm(core, params);
+    if (PdRuleIs<DtOutputMethod>(core, params, PdOutputMethod_e::kForm))
+        DropEveryForm(core, params);
     TakeBackExcludedPairs<DtPrintMode>(core, params);
-    if (PdRuleIs<DtOutputMethod>(core, params, method::kSaveInUBAndP)) {
+    if (PdRuleIs<DtOutputMethod>(core, params, PdOutputMethod_e::kSaveInUBAndP)) {
         PdChangeRule<DtBookletSplitting>(core, params, PdBookletSplitting_e::kTrue,
                                          PdBookletSplitting_e::kFalse);
     }

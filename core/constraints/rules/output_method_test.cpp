@@ -9,53 +9,50 @@
 #include "core/constraints/generic_body_hold.h"
 #include "core/constraints/rules/forms_test_support.h"
 #include "core/constraints/rules/switch_off_test_support.h"
-#include "core/constraints/testing/case_number.h"
 #include "core/constraints/testing/rule_cases.h"
+#include "core/model/testing/case_value.h"
 
 namespace {
 
-namespace method = pd_enum_OutputMethod;
-namespace OutputMethodMode = pd_enum_PrintMode;
-
 // The print modes each output method excludes; the last method and mode are beyond the options.
 struct Exclusion {
-    PdCaseNumber method;
-    std::vector<PdCaseNumber> modes;
+    PdOutputMethod_e method;
+    std::vector<PdPrintMode_e> modes;
 };
-std::vector<PdCaseNumber> const kModesOfPrintedJobs = {
-    OutputMethodMode::kProofMode, OutputMethodMode::kProofMode1st, OutputMethodMode::kWait,
-    OutputMethodMode::kSpool};
+std::vector<PdPrintMode_e> const kModesOfPrintedJobs = {
+    PdPrintMode_e::kProofMode, PdPrintMode_e::kProofMode1st, PdPrintMode_e::kWait,
+    PdPrintMode_e::kSpool};
 Exclusion const kExclusions[] = {
-    {method::kPrint, {}},
-    {method::kHoldPrint, {OutputMethodMode::kSpool}},
-    {method::kHold, kModesOfPrintedJobs},
-    {method::kSaveInUBAndP, {OutputMethodMode::kSpool}},
-    {method::kSaveInUB, kModesOfPrintedJobs},
-    {method::kSecure, kModesOfPrintedJobs},
-    {method::kForm, kModesOfPrintedJobs},
-    {method::kOnePastTheOptions, {}},
+    {PdOutputMethod_e::kPrint, {}},
+    {PdOutputMethod_e::kHoldPrint, {PdPrintMode_e::kSpool}},
+    {PdOutputMethod_e::kHold, kModesOfPrintedJobs},
+    {PdOutputMethod_e::kSaveInUBAndP, {PdPrintMode_e::kSpool}},
+    {PdOutputMethod_e::kSaveInUB, kModesOfPrintedJobs},
+    {PdOutputMethod_e::kSecure, kModesOfPrintedJobs},
+    {PdOutputMethod_e::kForm, kModesOfPrintedJobs},
+    {pd_enum_OutputMethod::kOnePastTheOptions, {}},
 };
-std::vector<PdCaseNumber> const kEveryMode =
-    PdValuesFrom(OutputMethodMode::kPrint, OutputMethodMode::kOnePastTheOptions);
+constexpr PdEnumRange kEveryMode(PdPrintMode_e::kPrint, pd_enum_PrintMode::kOnePastTheOptions);
 
-bool IsExcluded(Exclusion const& exclusion, long long printMode) {
+bool IsExcluded(Exclusion const& exclusion, PdPrintMode_e printMode) {
     return std::find(exclusion.modes.begin(), exclusion.modes.end(), printMode) !=
            exclusion.modes.end();
 }
 
 // Either side of an excluded pair goes back to "Print".
-constexpr PdCaseNumber kPrintMethod = method::kPrint;
-constexpr PdCaseNumber kPrintMode = OutputMethodMode::kPrint;
+PdCaseValue const kPrintMethod = PdV<DtOutputMethod>(PdOutputMethod_e::kPrint);
+PdCaseValue const kPrintMode = PdV<DtPrintMode>(PdPrintMode_e::kPrint);
 
 // The same table read from either side: the setting changed takes the other back to "Print".
 PD_RULE_TEST(OutputMethodRule, TakesBackTheExcludedPrintModes,
              PdHoldOtherRuleBodies<DtOutputMethod>) {
     std::vector<PdSwitchOffCase> cases;
     for (Exclusion const& exclusion : kExclusions) {
-        for (PdCaseNumber const printMode : kEveryMode) {
+        for (PdPrintMode_e const printMode : kEveryMode) {
+            PdCaseValue const mode = PdV<DtPrintMode>(printMode);
             cases.push_back({IsExcluded(exclusion, printMode) ? "excluded" : "allowed",
-                             exclusion.method, "PrintMode", printMode,
-                             IsExcluded(exclusion, printMode) ? kPrintMode : printMode});
+                             exclusion.method, mode,
+                             IsExcluded(exclusion, printMode) ? kPrintMode : mode});
         }
     }
     PdCheckSwitchOffs<DtOutputMethod>(PdCoreDataBuilder().Build(), cases, unit);
@@ -64,10 +61,10 @@ PD_RULE_TEST(OutputMethodRule, TakesBackTheExcludedPrintModes,
 PD_RULE_TEST(PrintModeRule, TakesBackTheExcludedOutputMethods, PdHoldOtherRuleBodies<DtPrintMode>) {
     std::vector<PdSwitchOffCase> cases;
     for (Exclusion const& exclusion : kExclusions) {
-        for (PdCaseNumber const printMode : kEveryMode) {
+        for (PdPrintMode_e const printMode : kEveryMode) {
+            PdCaseValue const method = PdV<DtOutputMethod>(exclusion.method);
             cases.push_back({IsExcluded(exclusion, printMode) ? "excluded" : "allowed", printMode,
-                             "OutputMethod", exclusion.method,
-                             IsExcluded(exclusion, printMode) ? kPrintMethod : exclusion.method});
+                             method, IsExcluded(exclusion, printMode) ? kPrintMethod : method});
         }
     }
     PdCheckSwitchOffs<DtPrintMode>(PdCoreDataBuilder().Build(), cases, unit);
@@ -75,13 +72,14 @@ PD_RULE_TEST(PrintModeRule, TakesBackTheExcludedOutputMethods, PdHoldOtherRuleBo
 
 PD_RULE_TEST(OutputMethodRule, SavingWhilePrintingSplitsNoBooklet,
              PdHoldOtherRuleBodies<DtOutputMethod>) {
-    std::vector<PdSwitchOffCase> cases = {{"saved and printed", method::kSaveInUBAndP,
-                                           "BookletSplitting", PdBookletSplitting_e::kTrue,
-                                           PdBookletSplitting_e::kFalse}};
+    std::vector<PdSwitchOffCase> cases = {{"saved and printed", PdOutputMethod_e::kSaveInUBAndP,
+                                           PdV<DtBookletSplitting>(PdBookletSplitting_e::kTrue),
+                                           PdV<DtBookletSplitting>(PdBookletSplitting_e::kFalse)}};
     for (Exclusion const& exclusion : kExclusions) {
-        if (exclusion.method == method::kSaveInUBAndP) continue;
-        cases.push_back({"any other method", exclusion.method, "BookletSplitting",
-                         PdBookletSplitting_e::kTrue, PdBookletSplitting_e::kTrue});
+        if (exclusion.method == PdOutputMethod_e::kSaveInUBAndP) continue;
+        cases.push_back({"any other method", exclusion.method,
+                         PdV<DtBookletSplitting>(PdBookletSplitting_e::kTrue),
+                         PdV<DtBookletSplitting>(PdBookletSplitting_e::kTrue)});
     }
     PdCheckSwitchOffs<DtOutputMethod>(PdCoreDataBuilder().Build(), cases, unit);
 }
@@ -153,27 +151,27 @@ PD_RULE_TEST(OutputMethodRule, AFormDropsEveryChosenForm, PdHoldOtherRuleBodies<
                                   .Build();
         if (c.bCleared) expected.Member<DtPageSpecificForms>().Set(cleared.data());
         PdCheckRuleCase<DtOutputMethod>(
-            start, method::kForm, expected,
+            start, PdOutputMethod_e::kForm, expected,
             PdMembers<DtJobForm, DtPrepend, DtAppend, DtPageSpecificForms>(), unit);
         if (!unit) continue;
         PdCoreData const after =
-            PdRunOnPath<DtOutputMethod>(PdRulePath::Wrapper, start, method::kForm);
+            PdRunOnPath<DtOutputMethod>(PdRulePath::Wrapper, start, PdOutputMethod_e::kForm);
         auto const* bytes = after.Member<DtPageSpecificForms>().Val();
         EXPECT_EQ(std::memcmp(bytes, (c.bCleared ? cleared : c.pageForms).data(), cleared.size()),
                   0);
-        EXPECT_EQ(PdChangeOrderAfter<DtOutputMethod>(start, method::kForm),
+        EXPECT_EQ(PdChangeOrderAfter<DtOutputMethod>(start, PdOutputMethod_e::kForm),
                   c.bCleared ? "OutputMethod JobForm Prepend Append PageSpecificForms"
                              : "OutputMethod JobForm Prepend Append");
     }
     PdCoreData const start = WithEveryForm(PdPageRangeFormsBlock(kPageForm));
     for (Exclusion const& other : kExclusions) {
-        if (other.method == method::kForm) continue;
-        SCOPED_TRACE(other.method);
+        if (other.method == PdOutputMethod_e::kForm) continue;
+        SCOPED_TRACE(PdNumberOf(other.method));
         PdCheckRuleCase<DtOutputMethod>(start, other.method, start, {}, unit);
     }
 }
 
-static_assert(PdFixedRuleValue<DtOutputMethod>::sc_value == method::kPrint);
-static_assert(PdFixedRuleValue<DtPrintMode>::sc_value == OutputMethodMode::kPrint);
+static_assert(PdFixedRuleValue<DtOutputMethod>::sc_value == PdOutputMethod_e::kPrint);
+static_assert(PdFixedRuleValue<DtPrintMode>::sc_value == PdPrintMode_e::kPrint);
 
 }  // namespace

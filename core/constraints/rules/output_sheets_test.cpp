@@ -9,12 +9,12 @@
 #include "core/constraints/generic_body_hold.h"
 #include "core/constraints/rules/perfect_bind_test_support.h"
 #include "core/constraints/rules/remedy_test_support.h"
-#include "core/constraints/testing/case_number.h"
 #include "core/constraints/testing/rule_cases.h"
+#include "core/model/testing/case_value.h"
 
 namespace {
 
-using OutputSheetsExpected = std::vector<std::pair<char const*, PdCaseNumber>>;
+using OutputSheetsExpected = std::vector<PdCaseValue>;
 
 using PileHold = PdHoldOtherRuleBodies<DtPile>;
 
@@ -28,9 +28,11 @@ PD_RULE_TEST(PileRules, PilingGivesUpTheTraysThatCannotPile, PileHold) {
                           {11, true}, {12, true}, {0, false}};
     for (Case const& c : cases) {
         SCOPED_TRACE("bin " + std::to_string(c.bin));
-        PdCoreData const start = PdWithValues(PdUnboundRecord(), {{"OutputBin", c.bin}});
+        PdCoreData const start = PdWithValues(
+            PdUnboundRecord(), {PdV<DtOutputBin>(PdValueOfNumber<DtOutputBin>(c.bin))});
         OutputSheetsExpected const expected =
-            c.givenUp ? OutputSheetsExpected{{"OutputBin", 0}} : OutputSheetsExpected{};
+            c.givenUp ? OutputSheetsExpected{PdV<DtOutputBin>(PdOutputBin_e::kAuto)}
+                      : OutputSheetsExpected{};
         PdExpectChange<DtPile>(unit, start, PdPile_e::kTrue, expected);
         PdExpectChange<DtPile>(unit, start, PdPile_e::kTrue, {}, {nullptr, {"OutputBin"}});
         PdExpectChange<DtPile>(unit, start, PdPile_e::kFalse, {});
@@ -43,8 +45,10 @@ using OutputSheetsOffsetHold = PdHoldOtherRuleBodies<DtOffsetPagesCount>;
 // those stand on the stack.
 PD_RULE_TEST(OffsetPagesCountRules, SheetsPerStackSwitchOffsettingOn, OutputSheetsOffsetHold) {
     PdCoreData const start =
-        PdWithValues(PdUnboundRecord(), {{"OffsetPages", 0}, {"OffsetCopiesCount", 4}});
-    OutputSheetsExpected const on = {{"OffsetPages", 1}, {"OffsetCopiesCount", 1}};
+        PdWithValues(PdUnboundRecord(),
+                     {PdV<DtOffsetPages>(PdOffsetPages_e::kFalse), PdV<DtOffsetCopiesCount>(4)});
+    OutputSheetsExpected const on = {PdV<DtOffsetPages>(PdOffsetPages_e::kTrue),
+                                     PdV<DtOffsetCopiesCount>(1)};
     PdExpectChange<DtOffsetPagesCount>(unit, start, 5, on);
     PdExpectChange<DtOffsetPagesCount>(unit, start, 5, on,
                                        {nullptr, {"OffsetPages", "OffsetCopiesCount"}});
@@ -60,13 +64,20 @@ PD_RULE_TEST(TrimRules, TrimmingFoldsInTheMiddleWithoutPostInserterCovers, TrimH
     PdAllowEverySizeAndMedium const allowed;
     for (unsigned int fold = 0; fold <= 8; ++fold) {
         SCOPED_TRACE("fold " + std::to_string(fold));
-        PdCoreData const start = PdWithValues(PdUnboundRecord(), {{"Fold", fold}});
-        PdExpectChange<DtTrim>(
-            unit, start, 1, fold == 8 ? OutputSheetsExpected{} : OutputSheetsExpected{{"Fold", 8}});
+        PdCoreData const start =
+            PdWithValues(PdUnboundRecord(), {PdV<DtFold>(PdValueOfNumber<DtFold>(fold))});
+        PdExpectChange<DtTrim>(unit, start, 1,
+                               fold == 8
+                                   ? OutputSheetsExpected{}
+                                   : OutputSheetsExpected{PdV<DtFold>(PdFold_e::kMultiCenterFold)});
     }
-    PdCoreData const covers = PdWithValues(
-        PdUnboundRecord(), {{"Fold", 8}, {"PIFrontCoverTray", 2}, {"PIBackCoverTray", 1}});
-    PdExpectChange<DtTrim>(unit, covers, 1, {{"PIFrontCoverTray", 0}, {"PIBackCoverTray", 0}},
+    PdCoreData const covers =
+        PdWithValues(PdUnboundRecord(), {PdV<DtFold>(PdFold_e::kMultiCenterFold),
+                                         PdV<DtPIFrontCoverTray>(PdPIFrontCoverTray_e::kPITray2),
+                                         PdV<DtPIBackCoverTray>(PdPIBackCoverTray_e::kPITray1)});
+    PdExpectChange<DtTrim>(unit, covers, 1,
+                           {PdV<DtPIFrontCoverTray>(PdPIFrontCoverTray_e::kNone),
+                            PdV<DtPIBackCoverTray>(PdPIBackCoverTray_e::kNone)},
                            {&sc_postInserter});
     PdExpectChange<DtTrim>(unit, covers, 1, {});
     PdExpectChange<DtTrim>(unit, covers, 0, {}, {&sc_postInserter});
@@ -75,32 +86,35 @@ PD_RULE_TEST(TrimRules, TrimmingFoldsInTheMiddleWithoutPostInserterCovers, TrimH
 // The trimmer's page sizes (kind 24) and media (kind 21).
 PD_RULE_TEST(TrimRules, TrimmerSizesAndMedia, TrimHold) {
     PdAllowEverySizeAndMedium const allowed;
-    PdCoreData const start = PdWithValues(PdUnboundRecord(), {{"Fold", 8}});
+    PdCoreData const start =
+        PdWithValues(PdUnboundRecord(), {PdV<DtFold>(PdFold_e::kMultiCenterFold)});
     {
         PdPaperSizeCatalogueOverride const noA4(PdPaperSizeConstraintTrim,
                                                 {PdForbiddenSize(kTargetA4)});
-        PdExpectChange<DtTrim>(unit, start, 1, {{"TargetPaperSize", kTargetA3}});
+        PdExpectChange<DtTrim>(unit, start, 1, {PdV<DtTargetPaperSize>(kTargetA3)});
     }
     PdMediaCatalogueOverride const noFine(PdMediaDataConstraintTrim,
                                           {PdForbiddenMedium(PdMediaTypeAuto_e::kFine)});
-    PdCoreData const fine = PdWithValues(start, {{"InputSlot", 1}, {"MediaTypeTray1", 3}});
-    PdExpectChange<DtTrim>(unit, fine, 1, {{"InputSlot", 0}});
-    PdExpectChange<DtTrim>(unit, fine, 1, {{"Trim", 0}}, {nullptr, {"InputSlot"}});
+    PdCoreData const fine = PdWithValues(start, {PdV<DtInputSlot>(PdInputSlot_e::kTray1),
+                                                 PdV<DtMediaTypeTray1>(PdMediaTypeTray1_e::kFine)});
+    PdExpectChange<DtTrim>(unit, fine, 1, {PdV<DtInputSlot>(PdInputSlot_e::kAuto)});
+    PdExpectChange<DtTrim>(unit, fine, 1, {PdV<DtTrim>(PdTrim_e::kFalse)},
+                           {nullptr, {"InputSlot"}});
 }
 
 using ProfileHold = PdHoldOtherRuleBodies<DtMainPaperProfileIndex>;
 
 // The target size follows a profile with a page size and gives it back without one.
 PD_RULE_TEST(MainPaperProfileRules, TheTargetSizeFollowsTheProfile, ProfileHold) {
-    using Target = PdTargetPaperSize_e;
-    PdCoreData const sized = PdWithValues(PdUnboundRecord(), {{"MainPaperProfileSize", 1},
-                                                              {"MainPaperProfileWidth", 210000},
-                                                              {"MainPaperProfileHeight", 297000}});
-    PdCoreData const unsized =
-        PdWithValues(PdUnboundRecord(), {{"MainPaperProfileSize", 26},
-                                         {"MainPaperProfileWidth", 0},
-                                         {"MainPaperProfileHeight", 0},
-                                         {"TargetPaperSize", Target::kPaperProfile}});
+    PdCoreData const sized =
+        PdWithValues(PdUnboundRecord(),
+                     {PdV<DtMainPaperProfileSize>(PdValueOfNumber<DtMainPaperProfileSize>(1)),
+                      PdV<DtMainPaperProfileWidth>(210000), PdV<DtMainPaperProfileHeight>(297000)});
+    PdCoreData const unsized = PdWithValues(
+        PdUnboundRecord(), {PdV<DtMainPaperProfileSize>(PdValueOfNumber<DtMainPaperProfileSize>(
+                                PdValueOfNumber<DtMainPaperProfileSize>(26))),
+                            PdV<DtMainPaperProfileWidth>(0), PdV<DtMainPaperProfileHeight>(0),
+                            PdV<DtTargetPaperSize>(PdTargetPaperSize_e::kPaperProfile)});
     struct Case {
         char const* what;
         PdCoreData start;
@@ -108,15 +122,22 @@ PD_RULE_TEST(MainPaperProfileRules, TheTargetSizeFollowsTheProfile, ProfileHold)
         OutputSheetsExpected expected;
     };
     Case const cases[] = {
-        {"a profile with a page size", sized, 3, {{"TargetPaperSize", Target::kPaperProfile}}},
-        {"a profile without a page size", unsized, 3, {{"TargetPaperSize", Target::kAuto}}},
+        {"a profile with a page size",
+         sized,
+         3,
+         {PdV<DtTargetPaperSize>(PdTargetPaperSize_e::kPaperProfile)}},
+        {"a profile without a page size",
+         unsized,
+         3,
+         {PdV<DtTargetPaperSize>(PdTargetPaperSize_e::kAuto)}},
         {"no profile",
          PdWithValues(sized,
-                      {{"MainPaperProfileIndex", 3}, {"TargetPaperSize", Target::kPaperProfile}}),
+                      {PdV<DtMainPaperProfileIndex>(PdValueOfNumber<DtMainPaperProfileIndex>(3)),
+                       PdV<DtTargetPaperSize>(PdTargetPaperSize_e::kPaperProfile)}),
          0,
-         {{"TargetPaperSize", Target::kAuto}}},
+         {PdV<DtTargetPaperSize>(PdTargetPaperSize_e::kAuto)}},
         {"no profile, another size kept",
-         PdWithValues(sized, {{"TargetPaperSize", Target::kA3}}),
+         PdWithValues(sized, {PdV<DtTargetPaperSize>(PdTargetPaperSize_e::kA3)}),
          0,
          {}},
     };

@@ -6,8 +6,6 @@
 
 namespace {
 
-namespace trimLine = pd_enum_TrimLine;
-
 constexpr PdSwitchOffRow kFullBleedOffRows[] = {
     {PdChangeRuleOf<DtFullBleed>, {PdFullBleed_e::kTrue}, PdFullBleed_e::kFalse},
 };
@@ -21,7 +19,9 @@ constexpr PdSwitchOffRow kBookletRows[] = {
 };
 
 constexpr PdSwitchOffRow kTrimLineRows[] = {
-    {PdChangeRuleOf<DtTrimLine>, {trimLine::kSolidLine, trimLine::kBrokenLine}, trimLine::kOff},
+    {PdChangeRuleOf<DtTrimLine>,
+     {PdTrimLine_e::kSolidLine, PdTrimLine_e::kBrokenLine},
+     PdTrimLine_e::kOff},
 };
 
 // The rows of a scaling setting that is on (`scaled`): first those that exclude each other, then

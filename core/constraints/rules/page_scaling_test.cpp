@@ -5,18 +5,10 @@
 
 #include "core/constraints/generic_body_hold.h"
 #include "core/constraints/rules/switch_off_test_support.h"
-#include "core/constraints/testing/case_number.h"
 #include "core/constraints/testing/rule_cases.h"
+#include "core/model/testing/case_value.h"
 
 namespace {
-
-namespace layout = pd_enum_Layout;
-namespace nup = pd_enum_NUpCount;
-namespace trimLine = pd_enum_TrimLine;
-
-constexpr long long kPage_scaling_nOn = 1;
-static_assert(kPage_scaling_nOn == PdNumberOf(PdScaleToFit_e::kTrue) &&
-              kPage_scaling_nOn == PdNumberOf(PdFullBleed_e::kTrue));
 
 PdCoreData PageScalingWithLayout(PdCaseNumber value) {
     return PdCoreDataBuilder()
@@ -27,15 +19,18 @@ PdCoreData PageScalingWithLayout(PdCaseNumber value) {
 // What either way of scaling does to N-up: out of a booklet, kept with any other layout.
 template <typename Dt>
 void CheckNUpCases(bool unit) {
-    std::vector<PdCaseNumber> const nUps = PdValuesFrom(nup::k2, nup::k16Reverse);
-    PdCheckSwitchOffs<Dt>(PageScalingWithLayout(layout::kBooklet),
-                          PdTakeBackCases({{"NUpCount", nUps, nup::k1}}, {kPage_scaling_nOn},
-                                          PdOffAndBeyond(0, kPage_scaling_nOn)),
-                          unit);
-    for (PdCaseNumber const other : {layout::kNone, layout::k2in1, layout::k8Repeat}) {
+    std::vector<PdCaseValue> const nUps =
+        PdValuesFrom<DtNUpCount>(PdNUpCount_e::k2, PdNUpCount_e::k16Reverse);
+    PdCheckSwitchOffs<Dt>(
+        PageScalingWithLayout(PdLayout_e::kBooklet),
+        PdTakeBackCases({{nUps, PdV<DtNUpCount>(PdNUpCount_e::k1)}}, {PdEnum_t<Dt>::kTrue},
+                        PdOffAndBeyond(PdEnum_t<Dt>::kFalse, PdEnum_t<Dt>::kTrue)),
+        unit);
+    for (PdCaseNumber const other : {PdLayout_e::kNone, PdLayout_e::k2in1, PdLayout_e::k8Repeat}) {
         PdCheckSwitchOffs<Dt>(
             PageScalingWithLayout(other),
-            PdTakeBackCases({{"NUpCount", nUps, nup::k2}}, {}, {kPage_scaling_nOn}), unit);
+            PdTakeBackCases({{nUps, PdV<DtNUpCount>(PdNUpCount_e::k2)}}, {}, {PdEnum_t<Dt>::kTrue}),
+            unit);
     }
 }
 
@@ -44,9 +39,10 @@ PD_RULE_TEST(ScaleToFitRule, FitToPaperTakesBackFullBleedBookletNUpAndTrimLines,
     PdCheckSwitchOffs<DtScaleToFit>(
         PdCoreDataBuilder().Build(),
         PdTakeBackCases(
-            {{"FullBleed", {PdFullBleed_e::kTrue}, PdFullBleed_e::kFalse},
-             {"TrimLine", {trimLine::kSolidLine, trimLine::kBrokenLine}, trimLine::kOff}},
-            {kPage_scaling_nOn}, PdOffAndBeyond(0, kPage_scaling_nOn)),
+            {{PdVs<DtFullBleed>({PdFullBleed_e::kTrue}), PdV<DtFullBleed>(PdFullBleed_e::kFalse)},
+             {PdVs<DtTrimLine>({PdTrimLine_e::kSolidLine, PdTrimLine_e::kBrokenLine}),
+              PdV<DtTrimLine>(PdTrimLine_e::kOff)}},
+            {PdScaleToFit_e::kTrue}, PdOffAndBeyond(PdScaleToFit_e::kFalse, PdScaleToFit_e::kTrue)),
         unit);
     CheckNUpCases<DtScaleToFit>(unit);
 }
@@ -55,13 +51,16 @@ PD_RULE_TEST(FullBleedRule, FullBleedTakesBackFitToPaperAndBookletNUp,
              PdHoldOtherRuleBodies<DtFullBleed>) {
     PdCheckSwitchOffs<DtFullBleed>(
         PdCoreDataBuilder().Build(),
-        PdTakeBackCases({{"ScaleToFit", {PdScaleToFit_e::kTrue}, PdScaleToFit_e::kFalse}},
-                        {kPage_scaling_nOn}, PdOffAndBeyond(0, kPage_scaling_nOn)),
+        PdTakeBackCases({{PdVs<DtScaleToFit>({PdScaleToFit_e::kTrue}),
+                          PdV<DtScaleToFit>(PdScaleToFit_e::kFalse)}},
+                        {PdFullBleed_e::kTrue},
+                        PdOffAndBeyond(PdFullBleed_e::kFalse, PdFullBleed_e::kTrue)),
         unit);
-    PdCheckSwitchOffs<DtFullBleed>(PdCoreDataBuilder().Build(),
-                                   {{"a trim line stays", kPage_scaling_nOn, "TrimLine",
-                                     trimLine::kSolidLine, trimLine::kSolidLine}},
-                                   unit);
+    PdCheckSwitchOffs<DtFullBleed>(
+        PdCoreDataBuilder().Build(),
+        {{"a trim line stays", PdFullBleed_e::kTrue, PdV<DtTrimLine>(PdTrimLine_e::kSolidLine),
+          PdV<DtTrimLine>(PdTrimLine_e::kSolidLine)}},
+        unit);
     CheckNUpCases<DtFullBleed>(unit);
 }
 

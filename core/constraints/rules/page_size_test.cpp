@@ -5,8 +5,6 @@
 
 namespace {
 
-using Weight = PdMediaWeightAuto_e;
-
 class PageSizeRule : public ::testing::Test {
 protected:
     PdHoldOtherRuleBodies<DtPageSize> const m_hold;
@@ -21,15 +19,15 @@ protected:
 TEST_F(PageSizeRule, TheAutomaticTraysWeightChoosesTheKind) {
     struct Case {
         char const* name;
-        Weight weight;
+        PdMediaWeightAuto_e weight;
         PdPaperSizeConstraint_e kind;
     };
     Case const cases[] = {
-        {"Thick9", Weight::kThick9, PdPaperSizeConstraintAutoTrayThick9},
-        {"Thick8", Weight::kThick8, PdPaperSizeConstraintAutoTrayThick8},
-        {"Thick7", Weight::kThick7, PdPaperSizeConstraintAutoTrayThick7},
-        {"Thick6", Weight::kThick6, PdPaperSizeConstraintAutoTray},
-        {"no weight", Weight::kNoSet, PdPaperSizeConstraintAutoTray},
+        {"Thick9", PdMediaWeightAuto_e::kThick9, PdPaperSizeConstraintAutoTrayThick9},
+        {"Thick8", PdMediaWeightAuto_e::kThick8, PdPaperSizeConstraintAutoTrayThick8},
+        {"Thick7", PdMediaWeightAuto_e::kThick7, PdPaperSizeConstraintAutoTrayThick7},
+        {"Thick6", PdMediaWeightAuto_e::kThick6, PdPaperSizeConstraintAutoTray},
+        {"no weight", PdMediaWeightAuto_e::kNoSet, PdPaperSizeConstraintAutoTray},
     };
     for (Case const& c : cases) {
         PdCheckRemedyGroup<DtPageSize>(
@@ -42,16 +40,16 @@ TEST_F(PageSizeRule, AnotherWeightsKindOrAnotherTrayChangesNothing) {
     struct Case {
         char const* name;
         PdInputSlot_e slot;
-        Weight weight;
+        PdMediaWeightAuto_e weight;
         PdPaperSizeConstraint_e kind;
     };
     Case const cases[] = {
-        {"Thick8 does not test the lighter kind", PdInputSlot_e::kAuto, Weight::kThick8,
-         PdPaperSizeConstraintAutoTray},
-        {"Thick6 does not test the Thick7 kind", PdInputSlot_e::kAuto, Weight::kThick6,
+        {"Thick8 does not test the lighter kind", PdInputSlot_e::kAuto,
+         PdMediaWeightAuto_e::kThick8, PdPaperSizeConstraintAutoTray},
+        {"Thick6 does not test the Thick7 kind", PdInputSlot_e::kAuto, PdMediaWeightAuto_e::kThick6,
          PdPaperSizeConstraintAutoTrayThick7},
-        {"tray 2: the automatic tray's kind is not tested", PdInputSlot_e::kTray2, Weight::kNoSet,
-         PdPaperSizeConstraintAutoTray},
+        {"tray 2: the automatic tray's kind is not tested", PdInputSlot_e::kTray2,
+         PdMediaWeightAuto_e::kNoSet, PdPaperSizeConstraintAutoTray},
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(c.name);

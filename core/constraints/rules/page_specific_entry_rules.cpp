@@ -81,7 +81,6 @@ constexpr PdValueList kPrintedCoverModes = {PdPerfectBindMode_e::k1In1Port,
                                             PdPerfectBindMode_e::k2In1, PdPerfectBindMode_e::k3In1};
 
 void PerfectBindingRules(Entry& e) {
-    using Mode = PdPerfectBindMode_e;
     if (e.Is<DtBinder>(PdBinder_e::kCV_PB10) &&
         PdConvertTray(e.Tray().m_nTray) ==
             PdConvertTray(e.core.Member<DtPerfectBindTray>().Enum())) {
@@ -90,8 +89,8 @@ void PerfectBindingRules(Entry& e) {
                                                 ? PdPerfectBindTray_e::kTray2
                                                 : PdPerfectBindTray_e::kTray1);
     }
-    if (e.Punches()) GiveWay<DtPerfectBindMode>(e, Mode::kNone);
-    if (e.Staples()) GiveWay<DtPerfectBindMode>(e, Mode::kNone);
+    if (e.Punches()) GiveWay<DtPerfectBindMode>(e, PdPerfectBindMode_e::kNone);
+    if (e.Staples()) GiveWay<DtPerfectBindMode>(e, PdPerfectBindMode_e::kNone);
     if (e.Punches()) GiveWay<DtCrease>(e, PdCrease_e::kOff);
     if (e.Staples()) GiveWay<DtCrease>(e, PdCrease_e::kOff);
     if (e.Punches()) GiveWay<DtSlit>(e, PdSlit_e::kOff);
@@ -104,8 +103,8 @@ void PerfectBindingRules(Entry& e) {
         ChangeEach<DtFold>(e, {PdFold_e::kMultiLetterFold, PdFold_e::kMultiCenterFold},
                            PdFold_e::kNone);
     }
-    if (e.IsTab()) GiveWay<DtPerfectBindMode>(e, Mode::kNone);
-    if (e.WithPostInserter()) GiveWay<DtPerfectBindMode>(e, Mode::kNone);
+    if (e.IsTab()) GiveWay<DtPerfectBindMode>(e, PdPerfectBindMode_e::kNone);
+    if (e.WithPostInserter()) GiveWay<DtPerfectBindMode>(e, PdPerfectBindMode_e::kNone);
     if (!e.Installed<DtBinder>(PdBinder_e::kNone)) return;
     // Punching, stapling and tab sheets each take back the binder's trim, printed back cover and
     // spine width.

@@ -11,15 +11,15 @@
 #include "core/constraints/generic_body_hold.h"
 #include "core/constraints/per_page_check_test_support.h"
 #include "core/constraints/rules/perfect_bind_test_support.h"
-#include "core/constraints/testing/case_number.h"
 #include "core/constraints/testing/rule_cases.h"
 #include "core/constraints/testing/rule_paths.h"
+#include "core/model/testing/case_value.h"
 #include "core/model/tray_lists.h"
 
 namespace {
 
 using PageSpecificTraysHold = PdHoldOtherRuleBodies<DtPageSpecificTrays>;
-using Expected = std::vector<std::pair<char const*, PdCaseNumber>>;
+using Expected = std::vector<PdCaseValue>;
 using Entries = std::vector<PdRangeOf<PdTrayData>>;
 
 // The encoded list of `entries`.
@@ -96,127 +96,132 @@ PD_RULE_TEST(PageSpecificTraysRules, EachEntryKindTakesBackWhatItContradicts,
         Expected expected;
     };
     Case const cases[] = {
-        {"any entry sorts", trayOnly, {{"Collate", 1}}, nullptr, {{"Collate", 0}}},
-        {"a tab while creasing is skipped", tab, {{"Crease", 2}, {"Collate", 1}}, nullptr, {}},
-        {"a tab while binding is skipped", tab, {{"PerfectBindMode", 2}}, nullptr, {}},
-        {"a tab keeps the Z-fold", tab, {{"Fold", 2}}, nullptr, {}},
+        {"any entry sorts",
+         trayOnly,
+         {PdV<DtCollate>(PdCollate_e::kGroup)},
+         nullptr,
+         {PdV<DtCollate>(PdCollate_e::kSort)}},
+        {"a tab while creasing is skipped",
+         tab,
+         {PdV<DtCrease>(PdCrease_e::k2Pieces), PdV<DtCollate>(PdCollate_e::kGroup)},
+         nullptr,
+         {}},
+        {"a tab while binding is skipped",
+         tab,
+         {PdV<DtPerfectBindMode>(PdPerfectBindMode_e::k1In1Port)},
+         nullptr,
+         {}},
+        {"a tab keeps the Z-fold", tab, {PdV<DtFold>(PdFold_e::kZFold)}, nullptr, {}},
         {"a tab with a binder: no trim, printed back or spine width",
          tab,
-         {{"PerfectBindTrim", 1}, {"PerfectBindDuplex", 1}, {"PerfectBindTrimSpine", 50000}},
+         {PdV<DtPerfectBindTrim>(PdPerfectBindTrim_e::kTrue),
+          PdV<DtPerfectBindDuplex>(PdPerfectBindDuplex_e::kTrue),
+          PdV<DtPerfectBindTrimSpine>(50000)},
          &sc_binder,
-         {{"PerfectBindTrim", 0}, {"PerfectBindDuplex", 0}, {"PerfectBindTrimSpine", 100000}}},
+         {PdV<DtPerfectBindTrim>(PdPerfectBindTrim_e::kFalse),
+          PdV<DtPerfectBindDuplex>(PdPerfectBindDuplex_e::kFalse),
+          PdV<DtPerfectBindTrimSpine>(100000)}},
         {"a tab without a binder keeps them",
          tab,
-         {{"PerfectBindTrim", 1}, {"PerfectBindTrimSpine", 50000}},
+         {PdV<DtPerfectBindTrim>(PdPerfectBindTrim_e::kTrue), PdV<DtPerfectBindTrimSpine>(50000)},
          &sc_none,
          {}},
         {"a blank sheet: covers and poster off, a printed cover blank",
          blank,
-         {{"FrontCoverTray", 2}, {"PerfectBindMode", 4}, {"PosterPrint", 1}},
+         {PdV<DtFrontCoverTray>(PdFrontCoverTray_e::kTray2),
+          PdV<DtPerfectBindMode>(PdPerfectBindMode_e::k2In1),
+          PdV<DtPosterPrint>(PdPosterPrint_e::kCentral)},
          nullptr,
-         {{"FrontCoverTray", 0}, {"PerfectBindMode", 1}, {"PosterPrint", 0}}},
+         {PdV<DtFrontCoverTray>(PdFrontCoverTray_e::kNone),
+          PdV<DtPerfectBindMode>(PdPerfectBindMode_e::kBlank),
+          PdV<DtPosterPrint>(PdPosterPrint_e::kOff)}},
         {"a blank sheet with a binder: the binder's cover tray",
          blank,
-         {{"PerfectBindTray", 3}},
+         {PdV<DtPerfectBindTray>(PdPerfectBindTray_e::kTray4)},
          &sc_binder,
-         {{"PerfectBindTray", 8}}},
+         {PdV<DtPerfectBindTray>(PdPerfectBindTray_e::kPBTray)}},
         {"a post-inserter sheet with a post inserter",
          postInserter,
-         {{"Crease", 1},
-          {"Slit", 2},
-          {"OutputBin", 2},
-          {"Fold", 7},
-          {"PerfectBindMode", 1},
-          {"RingBinding", 1}},
+         {PdV<DtCrease>(PdCrease_e::k1Piece), PdV<DtSlit>(PdSlit_e::kFirstOnly),
+          PdV<DtOutputBin>(PdOutputBin_e::kStacker1Main), PdV<DtFold>(PdFold_e::kMultiLetterFold),
+          PdV<DtPerfectBindMode>(PdPerfectBindMode_e::kBlank),
+          PdV<DtRingBinding>(PdRingBinding_e::kTrue)},
          &kPostInserterSaddle,
-         {{"Crease", 0},
-          {"Slit", 0},
-          {"OutputBin", 0},
-          {"Fold", 0},
-          {"PerfectBindMode", 0},
-          {"RingBinding", 0}}},
+         {PdV<DtCrease>(PdCrease_e::kOff), PdV<DtSlit>(PdSlit_e::kOff),
+          PdV<DtOutputBin>(PdOutputBin_e::kAuto), PdV<DtFold>(PdFold_e::kNone),
+          PdV<DtPerfectBindMode>(PdPerfectBindMode_e::kNone),
+          PdV<DtRingBinding>(PdRingBinding_e::kFalse)}},
         {"a post-inserter sheet without known options",
          postInserter,
-         {{"Crease", 1}, {"OutputBin", 2}, {"PerfectBindMode", 1}},
+         {PdV<DtCrease>(PdCrease_e::k1Piece), PdV<DtOutputBin>(PdOutputBin_e::kStacker1Main),
+          PdV<DtPerfectBindMode>(PdPerfectBindMode_e::kBlank)},
          nullptr,
          {}},
         {"three holes: the body's holes follow, no binding, crease, slit, fold or ring",
          holes,
-         {{"Punch", 1},
-          {"PerfectBindMode", 3},
-          {"Crease", 3},
-          {"Slit", 1},
-          {"Fold", 3},
-          {"RingBinding", 1},
-          {"OutputBin", 2}},
+         {PdV<DtPunch>(PdPunch_e::k2Holes), PdV<DtPerfectBindMode>(PdPerfectBindMode_e::k1In1Land),
+          PdV<DtCrease>(PdCrease_e::k3Pieces), PdV<DtSlit>(PdSlit_e::kAll),
+          PdV<DtFold>(PdFold_e::kLetterFold), PdV<DtRingBinding>(PdRingBinding_e::kTrue),
+          PdV<DtOutputBin>(PdOutputBin_e::kStacker1Main)},
          &sc_punchUnit,
-         {{"Punch", 2},
-          {"PerfectBindMode", 0},
-          {"Crease", 0},
-          {"Slit", 0},
-          {"Fold", 0},
-          {"RingBinding", 0},
-          {"OutputBin", 0}}},
+         {PdV<DtPunch>(PdPunch_e::k3Holes), PdV<DtPerfectBindMode>(PdPerfectBindMode_e::kNone),
+          PdV<DtCrease>(PdCrease_e::kOff), PdV<DtSlit>(PdSlit_e::kOff),
+          PdV<DtFold>(PdFold_e::kNone), PdV<DtRingBinding>(PdRingBinding_e::kFalse),
+          PdV<DtOutputBin>(PdOutputBin_e::kAuto)}},
         {"three holes: a body without holes stays so", holes, {}, nullptr, {}},
         {"the streampunch: no fold, staple, multi-fold sub tray or post-inserter covers",
          streampunch,
-         {{"Fold", 2},
-          {"Staple", 1},
-          {"OutputBin", 7},
-          {"PIFrontCoverTray", 1},
-          {"PIBackCoverTray", 2}},
+         {PdV<DtFold>(PdFold_e::kZFold), PdV<DtStaple>(PdStaple_e::k1StapleLeft),
+          PdV<DtOutputBin>(PdOutputBin_e::kMultiFoldSub),
+          PdV<DtPIFrontCoverTray>(PdPIFrontCoverTray_e::kPITray1),
+          PdV<DtPIBackCoverTray>(PdPIBackCoverTray_e::kPITray2)},
          nullptr,
-         {{"Fold", 0},
-          {"Staple", 0},
-          {"OutputBin", 0},
-          {"PIFrontCoverTray", 0},
-          {"PIBackCoverTray", 0}}},
+         {PdV<DtFold>(PdFold_e::kNone), PdV<DtStaple>(PdStaple_e::kNone),
+          PdV<DtOutputBin>(PdOutputBin_e::kAuto),
+          PdV<DtPIFrontCoverTray>(PdPIFrontCoverTray_e::kNone),
+          PdV<DtPIBackCoverTray>(PdPIBackCoverTray_e::kNone)}},
         {"staples: no binding, crease, slit, fold, ring or stacker",
          staples,
-         {{"PerfectBindMode", 5},
-          {"Crease", 4},
-          {"Slit", 2},
-          {"Fold", 8},
-          {"RingBinding", 1},
-          {"OutputBin", 1}},
+         {PdV<DtPerfectBindMode>(PdPerfectBindMode_e::k3In1), PdV<DtCrease>(PdCrease_e::k4Pieces),
+          PdV<DtSlit>(PdSlit_e::kFirstOnly), PdV<DtFold>(PdFold_e::kMultiCenterFold),
+          PdV<DtRingBinding>(PdRingBinding_e::kTrue),
+          PdV<DtOutputBin>(PdOutputBin_e::kStackerAuto)},
          nullptr,
-         {{"PerfectBindMode", 0},
-          {"Crease", 0},
-          {"Slit", 0},
-          {"Fold", 0},
-          {"RingBinding", 0},
-          {"OutputBin", 0}}},
+         {PdV<DtPerfectBindMode>(PdPerfectBindMode_e::kNone), PdV<DtCrease>(PdCrease_e::kOff),
+          PdV<DtSlit>(PdSlit_e::kOff), PdV<DtFold>(PdFold_e::kNone),
+          PdV<DtRingBinding>(PdRingBinding_e::kFalse), PdV<DtOutputBin>(PdOutputBin_e::kAuto)}},
         {"finish stapling staples the body twice",
          finishStapling,
-         {{"Fold", 1}, {"OutputBin", 10}},
+         {PdV<DtFold>(PdFold_e::kCenterFold), PdV<DtOutputBin>(PdOutputBin_e::kStaplerSub)},
          &sc_stapler,
-         {{"Staple", 4}, {"Fold", 0}, {"OutputBin", 0}}},
+         {PdV<DtStaple>(PdStaple_e::k2Staples), PdV<DtFold>(PdFold_e::kNone),
+          PdV<DtOutputBin>(PdOutputBin_e::kAuto)}},
         {"finish stapling without known options", finishStapling, {}, nullptr, {}},
         {"one-sided pages: normal imposition",
          oneSided,
-         {{"ImposQuality", 1}},
+         {PdV<DtImposQuality>(PdImposQuality_e::kHigh)},
          nullptr,
-         {{"ImposQuality", 0}}},
+         {PdV<DtImposQuality>(PdImposQuality_e::kNormal)}},
         {"two-sided pages: no separation",
          twoSided,
-         {{"Separation", 1}},
+         {PdV<DtSeparation>(PdSeparation_e::kTrue)},
          nullptr,
-         {{"Separation", 0}}},
+         {PdV<DtSeparation>(PdSeparation_e::kFalse)}},
         {"a short-edge range: no ring binding",
          shortEdge,
-         {{"RingBinding", 1}},
+         {PdV<DtRingBinding>(PdRingBinding_e::kTrue)},
          nullptr,
-         {{"RingBinding", 0}}},
+         {PdV<DtRingBinding>(PdRingBinding_e::kFalse)}},
         {"the binder's cover tray moves to tray 1",
          trayOnly,
-         {{"PerfectBindTray", 1}},
+         {PdV<DtPerfectBindTray>(PdPerfectBindTray_e::kTray2)},
          &sc_binder,
-         {{"PerfectBindTray", 0}}},
+         {PdV<DtPerfectBindTray>(PdPerfectBindTray_e::kTray1)}},
         {"a range on tray 1 moves it to tray 2",
          coverTray,
-         {{"PerfectBindTray", 0}},
+         {PdV<DtPerfectBindTray>(PdPerfectBindTray_e::kTray1)},
          &sc_binder,
-         {{"PerfectBindTray", 1}}},
+         {PdV<DtPerfectBindTray>(PdPerfectBindTray_e::kTray2)}},
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(c.what);
@@ -235,13 +240,17 @@ PD_RULE_TEST(PageSpecificTraysRules, ColourAndRepeat, PageSpecificTraysHold) {
         t.m_insertedSheets.push_back(sheet);
     });
     auto const tab = EntryWith([](PdTrayData& t) { t.m_nPrintType = PdPPSPrintType_e::kTab; });
-    PdCoreData const grey = PdWithValues(PdUnboundRecord(), {{"ColorMode", 2}});
-    ExpectListChange(unit, grey, {colouredSheet}, {{"ColorMode", 0}});
+    PdCoreData const grey =
+        PdWithValues(PdUnboundRecord(), {PdV<DtColorMode>(PdColorMode_e::kGrayScale)});
+    ExpectListChange(unit, grey, {colouredSheet}, {PdV<DtColorMode>(PdColorMode_e::kAuto)});
     ExpectListChange(unit, grey, {tab}, {});
-    PdCoreData const repeating = PdWithValues(PdUnboundRecord(), {{"PageSpecificRepeatMode", 1}});
-    ExpectListChange(unit, repeating, {tab}, {{"PageSpecificRepeatMode", 0}});
+    PdCoreData const repeating = PdWithValues(
+        PdUnboundRecord(), {PdV<DtPageSpecificRepeatMode>(PdPageSpecificRepeatMode_e::kOn)});
+    ExpectListChange(unit, repeating, {tab},
+                     {PdV<DtPageSpecificRepeatMode>(PdPageSpecificRepeatMode_e::kOff)});
     ExpectListChange(unit, repeating, {colouredSheet}, {});
-    ExpectListChange(unit, repeating, {}, {{"PageSpecificRepeatMode", 0}});
+    ExpectListChange(unit, repeating, {},
+                     {PdV<DtPageSpecificRepeatMode>(PdPageSpecificRepeatMode_e::kOff)});
     ExpectListChange(unit, repeating, {}, {}, {nullptr, {"PageSpecificRepeatMode"}});
 }
 
@@ -253,19 +262,23 @@ PD_RULE_TEST(PageSpecificTraysRules, EntriesThatDoNotCount, PageSpecificTraysHol
     auto const trayOnly = EntryWith([](PdTrayData& t) { t.m_nTray = PdPPSInputSlot_e::kTray2; });
     auto const blankFirst = EntryWith(
         [](PdTrayData& t) { t.m_nPrintType = PdPPSPrintType_e::kInsertBlankBeforeFstPage; });
-    PdCoreData const twoUp =
-        PdWithValues(PdUnboundRecord(), {{"Collate", 1}, {"NUpCount", 1}, {"Crease", 1}});
+    PdCoreData const twoUp = PdWithValues(
+        PdUnboundRecord(), {PdV<DtCollate>(PdCollate_e::kGroup), PdV<DtNUpCount>(PdNUpCount_e::k2),
+                            PdV<DtCrease>(PdCrease_e::k1Piece)});
     ExpectListChange(unit, twoUp, {tab}, {});
-    ExpectListChange(unit, twoUp, {trayOnly}, {{"Collate", 0}});
-    PdCoreData const booklet = PdWithValues(PdUnboundRecord(), {{"Collate", 1}, {"Layout", 2}});
+    ExpectListChange(unit, twoUp, {trayOnly}, {PdV<DtCollate>(PdCollate_e::kSort)});
+    PdCoreData const booklet =
+        PdWithValues(PdUnboundRecord(),
+                     {PdV<DtCollate>(PdCollate_e::kGroup), PdV<DtLayout>(PdLayout_e::kBooklet)});
     ExpectListChange(unit, booklet, {trayOnly}, {});
-    ExpectListChange(unit, booklet, {blankFirst}, {{"Collate", 0}});
+    ExpectListChange(unit, booklet, {blankFirst}, {PdV<DtCollate>(PdCollate_e::kSort)});
 
     std::vector<unsigned char> unreadable = Encoded({trayOnly});
     unreadable[0] = 0xFF;
     unreadable[1] = 0xFF;
-    PdCoreData const repeating =
-        PdWithValues(PdUnboundRecord(), {{"PageSpecificRepeatMode", 1}, {"Collate", 1}});
+    PdCoreData const repeating = PdWithValues(
+        PdUnboundRecord(), {PdV<DtPageSpecificRepeatMode>(PdPageSpecificRepeatMode_e::kOn),
+                            PdV<DtCollate>(PdCollate_e::kGroup)});
     PdExpectChange<DtPageSpecificTrays>(unit, repeating, unreadable.data(), {});
 }
 
@@ -278,10 +291,10 @@ PD_RULE_TEST(PageSpecificTraysRules, FaceUpAndDuplexForTheRangesPaper, PageSpeci
     auto const twoSided =
         EntryWith([](PdTrayData& t) { t.m_nPrintType = PdPPSPrintType_e::kPrintDoubleSided; });
     PdCoreData const faceDown = PdUnboundRecord();
-    PdCoreData const faceUp = PdWithValues(faceDown, {{"FaceUp", 1}});
+    PdCoreData const faceUp = PdWithValues(faceDown, {PdV<DtFaceUp>(PdFaceUp_e::kTrue)});
     {
         PdPaperSizeCatalogueOverride const simplex(PdPaperSizeConstraintSimplexFaceDown, noA4);
-        ExpectListChange(unit, faceDown, {oneSided}, {{"FaceUp", 1}});
+        ExpectListChange(unit, faceDown, {oneSided}, {PdV<DtFaceUp>(PdFaceUp_e::kTrue)});
         ExpectListChange(unit, faceDown, {twoSided}, {});
         ExpectListChange(unit, faceDown, {oneSided}, {}, {nullptr, {"FaceUp"}});
     }
@@ -292,21 +305,24 @@ PD_RULE_TEST(PageSpecificTraysRules, FaceUpAndDuplexForTheRangesPaper, PageSpeci
             t.m_nPrintType = PdPPSPrintType_e::kPrintSingleSided;
             t.m_nTray = PdPPSInputSlot_e::kTray2;
         });
-        ExpectListChange(unit, PdWithValues(faceDown, {{"MediaTypeTray2", 3}}), {fine},
-                         {{"FaceUp", 1}});
+        ExpectListChange(unit,
+                         PdWithValues(faceDown, {PdV<DtMediaTypeTray2>(PdMediaTypeTray2_e::kFine)}),
+                         {fine}, {PdV<DtFaceUp>(PdFaceUp_e::kTrue)});
     }
     {
         PdPaperSizeCatalogueOverride const duplex(PdPaperSizeConstraintDuplexFaceDown, noA4);
-        ExpectListChange(unit, faceDown, {twoSided}, {{"FaceUp", 1}});
-        ExpectListChange(unit, faceDown, {twoSided}, {{"Duplex", 0}}, {nullptr, {"FaceUp"}});
+        ExpectListChange(unit, faceDown, {twoSided}, {PdV<DtFaceUp>(PdFaceUp_e::kTrue)});
+        ExpectListChange(unit, faceDown, {twoSided}, {PdV<DtDuplex>(PdDuplex_e::kFalse)},
+                         {nullptr, {"FaceUp"}});
         PdPaperSizeCatalogueOverride const duplexUp(PdPaperSizeConstraintDuplexFaceUp, noA4);
         // Face up is tried and taken back: two-sided face-up output cannot take the size either.
         ExpectListChange(unit, faceDown, {twoSided}, {});
     }
     {
         PdPaperSizeCatalogueOverride const duplexUp(PdPaperSizeConstraintDuplexFaceUp, noA4);
-        ExpectListChange(unit, faceUp, {twoSided}, {{"FaceUp", 0}});
-        ExpectListChange(unit, faceUp, {twoSided}, {{"Duplex", 0}}, {nullptr, {"FaceUp"}});
+        ExpectListChange(unit, faceUp, {twoSided}, {PdV<DtFaceUp>(PdFaceUp_e::kFalse)});
+        ExpectListChange(unit, faceUp, {twoSided}, {PdV<DtDuplex>(PdDuplex_e::kFalse)},
+                         {nullptr, {"FaceUp"}});
     }
 }
 
@@ -324,11 +340,11 @@ TEST(PageSpecificTraysChains, ARewrittenListEndsItsChain) {
         t.m_nPrintType = PdPPSPrintType_e::kInsertBlankBeforeFstPage;
     });
     std::vector<unsigned char> const bytes = Encoded({holesAndTab, postInserter});
-    PdCoreData start = PdWithValues(PdUnboundRecord(), {{"Punch", 1},
-                                                        {"PerfectBindMode", 1},
-                                                        {"OutputBin", 2},
-                                                        {"Crease", 1},
-                                                        {"PIFrontCoverTray", 1}});
+    PdCoreData start = PdWithValues(
+        PdUnboundRecord(),
+        {PdV<DtPunch>(PdPunch_e::k2Holes), PdV<DtPerfectBindMode>(PdPerfectBindMode_e::kBlank),
+         PdV<DtOutputBin>(PdOutputBin_e::kStacker1Main), PdV<DtCrease>(PdCrease_e::k1Piece),
+         PdV<DtPIFrontCoverTray>(PdPIFrontCoverTray_e::kPITray1)});
     start.Member<DtPageSpecificTrays>().Set(bytes.data());
     PdInstallableOptions const options = PdInstallableOptionsBuilder()
                                              .Set<DtPostInserter>(PdPostInserter_e::kCV_PI10)

@@ -6,39 +6,41 @@
 
 namespace {
 
-using Rip = PdPdfRip_e;
-using Vt2 = PdUsePdfVt2FilePath_e;
-using Cie = PdUseCieColor_e;
-using Overprint = PdCompositeOverprint_e;
-
 PD_RULE_TEST(PdfRipRules, Interpreter, PdHoldOtherRuleBodies<DtPdfRip>) {
     struct Case {
         char const* name;
-        Rip value;
+        PdPdfRip_e value;
         PdValues before, after;
     };
     Case const cases[] = {
         {"Cpsi reads no VT2 file path",
-         Rip::kCpsi,
-         {PdV<DtUsePdfVt2FilePath>(Vt2::kTrue)},
-         {PdV<DtUsePdfVt2FilePath>(Vt2::kFalse)}},
+         PdPdfRip_e::kCpsi,
+         {PdV<DtUsePdfVt2FilePath>(PdUsePdfVt2FilePath_e::kTrue)},
+         {PdV<DtUsePdfVt2FilePath>(PdUsePdfVt2FilePath_e::kFalse)}},
         {"Cpsi keeps CIE colour with overprint",
-         Rip::kCpsi,
-         {PdV<DtCompositeOverprint>(Overprint::kQuality), PdV<DtUseCieColor>(Cie::kTrue)},
+         PdPdfRip_e::kCpsi,
+         {PdV<DtCompositeOverprint>(PdCompositeOverprint_e::kQuality),
+          PdV<DtUseCieColor>(PdUseCieColor_e::kTrue)},
          {}},
         {"Appe with quality overprint drops CIE colour",
-         Rip::kAppe,
-         {PdV<DtCompositeOverprint>(Overprint::kQuality), PdV<DtUseCieColor>(Cie::kTrue)},
-         {PdV<DtUseCieColor>(Cie::kFalse)}},
+         PdPdfRip_e::kAppe,
+         {PdV<DtCompositeOverprint>(PdCompositeOverprint_e::kQuality),
+          PdV<DtUseCieColor>(PdUseCieColor_e::kTrue)},
+         {PdV<DtUseCieColor>(PdUseCieColor_e::kFalse)}},
         {"Appe with speed overprint drops CIE colour",
-         Rip::kAppe,
-         {PdV<DtCompositeOverprint>(Overprint::kSpeed), PdV<DtUseCieColor>(Cie::kTrue)},
-         {PdV<DtUseCieColor>(Cie::kFalse)}},
+         PdPdfRip_e::kAppe,
+         {PdV<DtCompositeOverprint>(PdCompositeOverprint_e::kSpeed),
+          PdV<DtUseCieColor>(PdUseCieColor_e::kTrue)},
+         {PdV<DtUseCieColor>(PdUseCieColor_e::kFalse)}},
         {"Appe without overprint keeps CIE colour",
-         Rip::kAppe,
-         {PdV<DtCompositeOverprint>(Overprint::kOff), PdV<DtUseCieColor>(Cie::kTrue)},
+         PdPdfRip_e::kAppe,
+         {PdV<DtCompositeOverprint>(PdCompositeOverprint_e::kOff),
+          PdV<DtUseCieColor>(PdUseCieColor_e::kTrue)},
          {}},
-        {"Appe keeps the VT2 file path", Rip::kAppe, {PdV<DtUsePdfVt2FilePath>(Vt2::kTrue)}, {}},
+        {"Appe keeps the VT2 file path",
+         PdPdfRip_e::kAppe,
+         {PdV<DtUsePdfVt2FilePath>(PdUsePdfVt2FilePath_e::kTrue)},
+         {}},
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(c.name);
@@ -51,13 +53,14 @@ PD_RULE_TEST(PdfRipRules, Interpreter, PdHoldOtherRuleBodies<DtPdfRip>) {
 PD_RULE_TEST(PdfRipRules, Vt2FilePath, PdHoldOtherRuleBodies<DtUsePdfVt2FilePath>) {
     struct Case {
         char const* name;
-        Vt2 value;
-        Rip rip, ripAfter;
+        PdUsePdfVt2FilePath_e value;
+        PdPdfRip_e rip, ripAfter;
     };
     Case const cases[] = {
-        {"on switches Cpsi to Appe", Vt2::kTrue, Rip::kCpsi, Rip::kAppe},
-        {"on keeps Appe", Vt2::kTrue, Rip::kAppe, Rip::kAppe},
-        {"off keeps Cpsi", Vt2::kFalse, Rip::kCpsi, Rip::kCpsi},
+        {"on switches Cpsi to Appe", PdUsePdfVt2FilePath_e::kTrue, PdPdfRip_e::kCpsi,
+         PdPdfRip_e::kAppe},
+        {"on keeps Appe", PdUsePdfVt2FilePath_e::kTrue, PdPdfRip_e::kAppe, PdPdfRip_e::kAppe},
+        {"off keeps Cpsi", PdUsePdfVt2FilePath_e::kFalse, PdPdfRip_e::kCpsi, PdPdfRip_e::kCpsi},
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(c.name);

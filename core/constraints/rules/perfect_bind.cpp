@@ -39,9 +39,9 @@ template <>
 void ConstrainedSetEx<DtPerfectBindPaperSize>(PdCoreData& core,
                                               DtPerfectBindPaperSize::ConstMember_t value,
                                               PdConstrainedSetExParams& params) {
-    using Size = PdPerfectBindPaperSize_e;
     PdRuleFrame<DtPerfectBindPaperSize>(core, value, params, [&] {
-        if (!PdRuleIs<DtPerfectBindPaperSize>(core, params, Size::kPaperProfile) &&
+        if (!PdRuleIs<DtPerfectBindPaperSize>(core, params,
+                                              PdPerfectBindPaperSize_e::kPaperProfile) &&
             params.IsTouchable<DtPerfectBindPaperProfileIndex>(core) &&
             !PdRuleIs<DtPerfectBindPaperProfileIndex>(core, params,
                                                       PdPerfectBindPaperProfileIndex_e::kNone)) {
@@ -55,18 +55,20 @@ template <>
 void ConstrainedSetEx<DtPerfectBindPaperProfileIndex>(
     PdCoreData& core, DtPerfectBindPaperProfileIndex::ConstMember_t value,
     PdConstrainedSetExParams& params) {
-    using Size = PdPerfectBindPaperSize_e;
     PdRuleFrame<DtPerfectBindPaperProfileIndex>(core, value, params, [&] {
         if (!PdRuleIs<DtPerfectBindPaperProfileIndex>(core, params,
                                                       PdPerfectBindPaperProfileIndex_e::kNone) &&
             params.IsTouchable<DtPerfectBindPaperSize>(core) &&
-            !PdRuleIs<DtPerfectBindPaperSize>(core, params, Size::kPaperProfile)) {
-            PdRuleSet<DtPerfectBindPaperSize>(core, params, Size::kPaperProfile);
+            !PdRuleIs<DtPerfectBindPaperSize>(core, params,
+                                              PdPerfectBindPaperSize_e::kPaperProfile)) {
+            PdRuleSet<DtPerfectBindPaperSize>(core, params,
+                                              PdPerfectBindPaperSize_e::kPaperProfile);
         }
         if (PdRuleIs<DtPerfectBindPaperProfileIndex>(core, params,
                                                      PdPerfectBindPaperProfileIndex_e::kNone)) {
-            PdChangeRule<DtPerfectBindPaperSize>(core, params, Size::kPaperProfile,
-                                                 Size::kCustomSize);
+            PdChangeRule<DtPerfectBindPaperSize>(core, params,
+                                                 PdPerfectBindPaperSize_e::kPaperProfile,
+                                                 PdPerfectBindPaperSize_e::kCustomSize);
         }
     });
 }

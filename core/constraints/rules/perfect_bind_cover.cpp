@@ -7,11 +7,9 @@
 
 namespace {
 
-using Crease = PdPerfectBindCrease_e;
-using Mode = PdPerfectBindMode_e;
-
-constexpr unsigned int kCreases[] = {PdNumberOf(Crease::kSpine), PdNumberOf(Crease::kGutter),
-                                     PdNumberOf(Crease::kBoth)};
+constexpr unsigned int kCreases[] = {PdNumberOf(PdPerfectBindCrease_e::kSpine),
+                                     PdNumberOf(PdPerfectBindCrease_e::kGutter),
+                                     PdNumberOf(PdPerfectBindCrease_e::kBoth)};
 
 // For each crease in turn, while the cover crease is that one: target := to where it holds from.
 template <typename Dt, typename From, typename To>
@@ -26,11 +24,13 @@ void CreaseRows(PdCoreData& core, PdConstrainedSetExParams& params, From from, T
 
 void PerfectBindCreaseRules(PdCoreData& core, PdConstrainedSetExParams& params) {
     CreaseRows<DtFold>(core, params, PdFold_e::kZFold, PdFold_e::kNone);
-    CreaseRows<DtPerfectBindMode>(core, params, Mode::kNone, Mode::kBlank);
+    CreaseRows<DtPerfectBindMode>(core, params, PdPerfectBindMode_e::kNone,
+                                  PdPerfectBindMode_e::kBlank);
     CreaseRows<DtPerfectBindTray>(core, params, PdPerfectBindTray_e::kPBTray,
                                   PdPerfectBindTray_e::kTray1);
-    for (auto const mode : {Mode::kBlank, Mode::k1In1Port, Mode::k1In1Land}) {
-        if (PdRuleIs<DtPerfectBindCrease>(core, params, Crease::kNone) &&
+    for (auto const mode : {PdPerfectBindMode_e::kBlank, PdPerfectBindMode_e::k1In1Port,
+                            PdPerfectBindMode_e::k1In1Land}) {
+        if (PdRuleIs<DtPerfectBindCrease>(core, params, PdPerfectBindCrease_e::kNone) &&
             PdRuleIs<DtPerfectBindMode>(core, params, mode)) {
             PdForceSet<DtPerfectBindTrimSpine>(core, params,
                                                PdFixedRuleValue<DtPerfectBindTrimSpine>::sc_value);

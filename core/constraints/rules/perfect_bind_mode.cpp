@@ -9,8 +9,6 @@
 
 namespace {
 
-using Mode = PdPerfectBindMode_e;
-
 // How a row with several modes and several old values orders its rules: mode by mode, each
 // through the values; the same but "1in1P" and "1in1L" taking turns for each value; value by
 // value, each through the modes. A forced row sets its target whatever it holds.
@@ -58,12 +56,13 @@ void RunRow(PdCoreData& core, PdConstrainedSetExParams& params, ModeRow const& r
         }
         return;
     }
-    for (Mode const* mode = row.modes.begin(); mode != row.modes.end(); ++mode) {
-        bool const turns = row.order == Order::Alternating && *mode == Mode::k1In1Port &&
-                           mode + 1 != row.modes.end() && mode[1] == Mode::k1In1Land;
+    for (PdPerfectBindMode_e const* mode = row.modes.begin(); mode != row.modes.end(); ++mode) {
+        bool const turns = row.order == Order::Alternating &&
+                           *mode == PdPerfectBindMode_e::k1In1Port && mode + 1 != row.modes.end() &&
+                           mode[1] == PdPerfectBindMode_e::k1In1Land;
         for (unsigned int const from : row.froms) {
             RunRule(core, params, row, *mode, from);
-            if (turns) RunRule(core, params, row, Mode::k1In1Land, from);
+            if (turns) RunRule(core, params, row, PdPerfectBindMode_e::k1In1Land, from);
         }
         if (turns) ++mode;
     }
@@ -85,12 +84,16 @@ bool NoCoverCrease(PdCoreData const& core, PdConstrainedSetExParams const& param
     return PdRuleIs<DtPerfectBindCrease>(core, params, PdPerfectBindCrease_e::kNone);
 }
 
-constexpr PdValueList sc_none = {Mode::kNone};
-constexpr PdValueList sc_blank = {Mode::kBlank};
-constexpr PdValueList kNoneBlank = {Mode::kNone, Mode::kBlank};
-constexpr PdValueList kPrintedModes = {Mode::k1In1Port, Mode::k1In1Land, Mode::k2In1, Mode::k3In1};
-constexpr PdValueList kOneInOneModes = {Mode::k1In1Port, Mode::k1In1Land};
-constexpr PdValueList kBlankOneInOne = {Mode::kBlank, Mode::k1In1Port, Mode::k1In1Land};
+constexpr PdValueList sc_none = {PdPerfectBindMode_e::kNone};
+constexpr PdValueList sc_blank = {PdPerfectBindMode_e::kBlank};
+constexpr PdValueList kNoneBlank = {PdPerfectBindMode_e::kNone, PdPerfectBindMode_e::kBlank};
+constexpr PdValueList kPrintedModes = {PdPerfectBindMode_e::k1In1Port,
+                                       PdPerfectBindMode_e::k1In1Land, PdPerfectBindMode_e::k2In1,
+                                       PdPerfectBindMode_e::k3In1};
+constexpr PdValueList kOneInOneModes = {PdPerfectBindMode_e::k1In1Port,
+                                        PdPerfectBindMode_e::k1In1Land};
+constexpr PdValueList kBlankOneInOne = {PdPerfectBindMode_e::kBlank, PdPerfectBindMode_e::k1In1Port,
+                                        PdPerfectBindMode_e::k1In1Land};
 constexpr PdValueList kCoverTrays = {PdFrontCoverTray_e::kTray1, PdFrontCoverTray_e::kTray2,
                                      PdFrontCoverTray_e::kTray3, PdFrontCoverTray_e::kTray4,
                                      PdFrontCoverTray_e::kTray5};
@@ -155,7 +158,7 @@ constexpr ModeRow kModeRows[] = {
     {sc_blank, Order::ModeByMode, PdChangeRuleOf<DtStaple>, kAllStaples, PdStaple_e::kNone},
     {kOneInOneModes, Order::Alternating, PdChangeRuleOf<DtStaple>, kOneStaples, PdStaple_e::kNone},
     {kOneInOneModes, Order::ModeByMode, PdChangeRuleOf<DtStaple>, kTwoStaples, PdStaple_e::kNone},
-    {{Mode::k2In1, Mode::k3In1},
+    {{PdPerfectBindMode_e::k2In1, PdPerfectBindMode_e::k3In1},
      Order::ModeByMode,
      PdChangeRuleOf<DtStaple>,
      kAllStaples,
@@ -277,8 +280,9 @@ void PerfectBindModeRules(PdCoreData& core, PdConstrainedSetExParams& params) {
                                    PdBestSizeLarge);
     }
     for (PdPerfectBindMode_e const mode : kPerfectBindModes) {
-        ResolveMediaDataConstraint<DtPerfectBindMode>(
-            core, params, ModeIs(mode)(core), PdMediaDataConstraintPerfectBind, Mode::kNone);
+        ResolveMediaDataConstraint<DtPerfectBindMode>(core, params, ModeIs(mode)(core),
+                                                      PdMediaDataConstraintPerfectBind,
+                                                      PdPerfectBindMode_e::kNone);
     }
     ResolvePerfectBindTraysMedia(core, params);
 }
@@ -289,8 +293,10 @@ void PrintedCoverBody(PdCoreData& core, typename Dt::ConstMember_t value,
                       PdConstrainedSetExParams& params) {
     PdRuleFrame<Dt>(core, value, params, [&] {
         if (core.Member<Dt>() == Dt::ConstMember_t::kFalse) return;
-        PdChangeRule<DtPerfectBindMode>(core, params, Mode::kNone, Mode::k1In1Port);
-        PdChangeRule<DtPerfectBindMode>(core, params, Mode::kBlank, Mode::k1In1Port);
+        PdChangeRule<DtPerfectBindMode>(core, params, PdPerfectBindMode_e::kNone,
+                                        PdPerfectBindMode_e::k1In1Port);
+        PdChangeRule<DtPerfectBindMode>(core, params, PdPerfectBindMode_e::kBlank,
+                                        PdPerfectBindMode_e::k1In1Port);
     });
 }
 
@@ -328,10 +334,12 @@ void ConstrainedSetEx<DtPerfectBindTrimSpine>(PdCoreData& core,
             return !PdRuleIs<DtPerfectBindTrimSpine>(
                 core, params, PdFixedRuleValue<DtPerfectBindTrimSpine>::sc_value);
         };
-        if (ownSpine()) PdChangeRule<DtPerfectBindMode>(core, params, Mode::kNone, Mode::k2In1);
+        if (ownSpine())
+            PdChangeRule<DtPerfectBindMode>(core, params, PdPerfectBindMode_e::kNone,
+                                            PdPerfectBindMode_e::k2In1);
         for (PdPerfectBindMode_e const mode : kBlankOneInOne) {
             if (ownSpine() && NoCoverCrease(core, params)) {
-                PdChangeRule<DtPerfectBindMode>(core, params, mode, Mode::k2In1);
+                PdChangeRule<DtPerfectBindMode>(core, params, mode, PdPerfectBindMode_e::k2In1);
             }
         }
     });

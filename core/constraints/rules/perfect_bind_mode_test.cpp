@@ -9,115 +9,173 @@
 #include "core/constraints/generic_body_hold.h"
 #include "core/constraints/rules/perfect_bind_test_support.h"
 #include "core/constraints/rules/remedy_test_support.h"
-#include "core/constraints/testing/case_number.h"
 #include "core/constraints/testing/rule_cases.h"
 #include "core/model/setting_values.h"
+#include "core/model/testing/case_value.h"
 
 namespace {
 
 using PerfectBindModeHold = PdHoldOtherRuleBodies<DtPerfectBindMode>;
-using Mode = PdPerfectBindMode_e;
-using Modes = std::vector<Mode>;
-using Values = std::vector<PdCaseNumber>;
+using Modes = std::vector<PdPerfectBindMode_e>;
 
 PdInstallableOptions const kPerfect_bind_mode_postInserter =
     PdInstallableOptionsBuilder().Set<DtPostInserter>(PdPostInserter_e::kCV_PI10).Build();
 
-Modes const kBound = {Mode::kBlank, Mode::k1In1Port, Mode::k1In1Land, Mode::k2In1, Mode::k3In1};
-Modes const kPrinted = {Mode::k1In1Port, Mode::k1In1Land, Mode::k2In1, Mode::k3In1};
-Values const kStaples = {3, 1, 2, 4, 7, 6, 5};
+Modes const kBound = {PdPerfectBindMode_e::kBlank, PdPerfectBindMode_e::k1In1Port,
+                      PdPerfectBindMode_e::k1In1Land, PdPerfectBindMode_e::k2In1,
+                      PdPerfectBindMode_e::k3In1};
+Modes const kPrinted = {PdPerfectBindMode_e::k1In1Port, PdPerfectBindMode_e::k1In1Land,
+                        PdPerfectBindMode_e::k2In1, PdPerfectBindMode_e::k3In1};
+std::vector<PdCaseValue> const kStaples =
+    PdVs<DtStaple>({PdStaple_e::k1Staple, PdStaple_e::k1StapleLeft, PdStaple_e::k1StapleRight,
+                    PdStaple_e::k2Staples, PdStaple_e::k2StaplesNarrow, PdStaple_e::k2StaplesNormal,
+                    PdStaple_e::k2StaplesWide});
 
-// One row of table A: choosing each of `modes` while the target holds each of `froms` sets it to
-// `to`; with the target on the stack it stays.
+// One row of table A: choosing each of `modes` while the target, their setting, holds each of
+// `froms` sets it to `to`; with the target on the stack it stays.
 struct Row {
     char const* what;
     Modes modes;
-    char const* target;
-    Values froms;
-    PdCaseNumber to;
+    std::vector<PdCaseValue> froms;  // the target's values
+    PdCaseValue to;
     PdInstallableOptions const* options = nullptr;
-    std::vector<std::pair<char const*, PdCaseNumber>> start = {};
+    std::vector<PdCaseValue> start = {};
 };
 
 // Rows 1 to 34 but the forced ones (20, 21, 29, 30), in the table's order.
 std::vector<Row> const sc_rows = {
-    {"1 no cover printed on two sides", {Mode::kNone}, "PerfectBindDuplex", {1}, 0},
-    {"2 blank cover not two-sided", {Mode::kBlank}, "PerfectBindDuplex", {1}, 0},
-    {"3 printed cover off the post inserter and binder trays",
-     kPrinted,
-     "PerfectBindTray",
-     {6, 7, 8},
-     0},
-    {"4 face down", kBound, "FaceUp", {1}, 0},
-    {"5 sorted", kBound, "Collate", {1}, 0},
-    {"6 no offset copies", kBound, "OffsetCopies", {1}, 0},
-    {"7 no offset sheets", kBound, "OffsetPages", {1}, 0},
-    {"8 no separation", kBound, "Separation", {1}, 0},
-    {"9 blank cover: no staple", {Mode::kBlank}, "Staple", kStaples, 0},
-    {"10 one in one: no single staple", {Mode::k1In1Port, Mode::k1In1Land}, "Staple", {3, 1, 2}, 0},
+    {"1 no cover printed on two sides",
+     {PdPerfectBindMode_e::kNone},
+     PdVs<DtPerfectBindDuplex>({PdPerfectBindDuplex_e::kTrue}),
+     PdV<DtPerfectBindDuplex>(PdPerfectBindDuplex_e::kFalse)},
+    {"2 blank cover not two-sided",
+     {PdPerfectBindMode_e::kBlank},
+     PdVs<DtPerfectBindDuplex>({PdPerfectBindDuplex_e::kTrue}),
+     PdV<DtPerfectBindDuplex>(PdPerfectBindDuplex_e::kFalse)},
+    {"3 printed cover off the post inserter and binder trays", kPrinted,
+     PdVs<DtPerfectBindTray>({PdPerfectBindTray_e::kPITray1, PdPerfectBindTray_e::kPITray2,
+                              PdPerfectBindTray_e::kPBTray}),
+     PdV<DtPerfectBindTray>(PdPerfectBindTray_e::kTray1)},
+    {"4 face down", kBound, PdVs<DtFaceUp>({PdFaceUp_e::kTrue}), PdV<DtFaceUp>(PdFaceUp_e::kFalse)},
+    {"5 sorted", kBound, PdVs<DtCollate>({PdCollate_e::kGroup}),
+     PdV<DtCollate>(PdCollate_e::kSort)},
+    {"6 no offset copies", kBound, PdVs<DtOffsetCopies>({PdOffsetCopies_e::kTrue}),
+     PdV<DtOffsetCopies>(PdOffsetCopies_e::kFalse)},
+    {"7 no offset sheets", kBound, PdVs<DtOffsetPages>({PdOffsetPages_e::kTrue}),
+     PdV<DtOffsetPages>(PdOffsetPages_e::kFalse)},
+    {"8 no separation", kBound, PdVs<DtSeparation>({PdSeparation_e::kTrue}),
+     PdV<DtSeparation>(PdSeparation_e::kFalse)},
+    {"9 blank cover: no staple",
+     {PdPerfectBindMode_e::kBlank},
+     kStaples,
+     PdV<DtStaple>(PdStaple_e::kNone)},
+    {"10 one in one: no single staple",
+     {PdPerfectBindMode_e::k1In1Port, PdPerfectBindMode_e::k1In1Land},
+     PdVs<DtStaple>({PdStaple_e::k1Staple, PdStaple_e::k1StapleLeft, PdStaple_e::k1StapleRight}),
+     PdV<DtStaple>(PdStaple_e::kNone)},
     {"11 one in one: no two staples",
-     {Mode::k1In1Port, Mode::k1In1Land},
-     "Staple",
-     {4, 7, 6, 5},
-     0},
-    {"12 two and three in one: no staple", {Mode::k2In1, Mode::k3In1}, "Staple", kStaples, 0},
-    {"13 no holes", kBound, "Punch", {1, 2, 3, 4}, 0},
-    {"14 no fold but the Z-fold", kBound, "Fold", {1, 3, 4, 5, 6, 7, 8}, 0},
-    {"15 printed cover: no front cover from a tray",
-     kPrinted,
-     "FrontCoverTray",
-     {1, 2, 3, 4, 5},
-     0},
-    {"16 printed cover: no back cover from a tray", kPrinted, "BackCoverTray", {1, 2, 3, 4, 5}, 0},
-    {"17 no ring binding", kBound, "RingBinding", {1}, 0},
-    {"18 printed cover: no front cover from the bypass tray", kPrinted, "FrontCoverTray", {6}, 0},
-    {"19 printed cover: no back cover from the bypass tray", kPrinted, "BackCoverTray", {6}, 0},
-    {"22 printed cover: no post-inserter front cover", kPrinted, "PIFrontCoverTray", {1, 2}, 0},
-    {"23 printed cover: no post-inserter back cover", kPrinted, "PIBackCoverTray", {1, 2}, 0},
-    {"24 only bins that take a bound book",
-     kBound,
-     "OutputBin",
-     {1, 2, 3, 4, 5, 7, 8, 9, 10, 11},
-     0},
+     {PdPerfectBindMode_e::k1In1Port, PdPerfectBindMode_e::k1In1Land},
+     PdVs<DtStaple>({PdStaple_e::k2Staples, PdStaple_e::k2StaplesNarrow,
+                     PdStaple_e::k2StaplesNormal, PdStaple_e::k2StaplesWide}),
+     PdV<DtStaple>(PdStaple_e::kNone)},
+    {"12 two and three in one: no staple",
+     {PdPerfectBindMode_e::k2In1, PdPerfectBindMode_e::k3In1},
+     kStaples,
+     PdV<DtStaple>(PdStaple_e::kNone)},
+    {"13 no holes", kBound,
+     PdVs<DtPunch>(
+         {PdPunch_e::k2Holes, PdPunch_e::k3Holes, PdPunch_e::k4Holes, PdPunch_e::kGBCStreampunch}),
+     PdV<DtPunch>(PdPunch_e::kNone)},
+    {"14 no fold but the Z-fold", kBound,
+     PdVs<DtFold>({PdFold_e::kCenterFold, PdFold_e::kLetterFold, PdFold_e::kZigZag,
+                   PdFold_e::kDoubleParallel, PdFold_e::kGateFold, PdFold_e::kMultiLetterFold,
+                   PdFold_e::kMultiCenterFold}),
+     PdV<DtFold>(PdFold_e::kNone)},
+    {"15 printed cover: no front cover from a tray", kPrinted,
+     PdVs<DtFrontCoverTray>({PdFrontCoverTray_e::kTray1, PdFrontCoverTray_e::kTray2,
+                             PdFrontCoverTray_e::kTray3, PdFrontCoverTray_e::kTray4,
+                             PdFrontCoverTray_e::kTray5}),
+     PdV<DtFrontCoverTray>(PdFrontCoverTray_e::kNone)},
+    {"16 printed cover: no back cover from a tray", kPrinted,
+     PdVs<DtBackCoverTray>({PdBackCoverTray_e::kTray1, PdBackCoverTray_e::kTray2,
+                            PdBackCoverTray_e::kTray3, PdBackCoverTray_e::kTray4,
+                            PdBackCoverTray_e::kTray5}),
+     PdV<DtBackCoverTray>(PdBackCoverTray_e::kNone)},
+    {"17 no ring binding", kBound, PdVs<DtRingBinding>({PdRingBinding_e::kTrue}),
+     PdV<DtRingBinding>(PdRingBinding_e::kFalse)},
+    {"18 printed cover: no front cover from the bypass tray", kPrinted,
+     PdVs<DtFrontCoverTray>({PdFrontCoverTray_e::kMBT}),
+     PdV<DtFrontCoverTray>(PdFrontCoverTray_e::kNone)},
+    {"19 printed cover: no back cover from the bypass tray", kPrinted,
+     PdVs<DtBackCoverTray>({PdBackCoverTray_e::kMBT}),
+     PdV<DtBackCoverTray>(PdBackCoverTray_e::kNone)},
+    {"22 printed cover: no post-inserter front cover", kPrinted,
+     PdVs<DtPIFrontCoverTray>({PdPIFrontCoverTray_e::kPITray1, PdPIFrontCoverTray_e::kPITray2}),
+     PdV<DtPIFrontCoverTray>(PdPIFrontCoverTray_e::kNone)},
+    {"23 printed cover: no post-inserter back cover", kPrinted,
+     PdVs<DtPIBackCoverTray>({PdPIBackCoverTray_e::kPITray1, PdPIBackCoverTray_e::kPITray2}),
+     PdV<DtPIBackCoverTray>(PdPIBackCoverTray_e::kNone)},
+    {"24 only bins that take a bound book", kBound,
+     PdVs<DtOutputBin>({PdOutputBin_e::kStackerAuto, PdOutputBin_e::kStacker1Main,
+                        PdOutputBin_e::kStacker1Sub, PdOutputBin_e::kStacker2Main,
+                        PdOutputBin_e::kStacker2Sub, PdOutputBin_e::kMultiFoldSub,
+                        PdOutputBin_e::kSaddleSub, PdOutputBin_e::kStaplerMain,
+                        PdOutputBin_e::kStaplerSub, PdOutputBin_e::kBinderSub}),
+     PdV<DtOutputBin>(PdOutputBin_e::kAuto)},
     {"25 no glossy cover without printing",
-     {Mode::kNone, Mode::kBlank},
-     "PerfectBindGlossy",
-     {1},
-     0},
-    {"26 no page layout", kBound, "Layout", {2, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, 0},
+     {PdPerfectBindMode_e::kNone, PdPerfectBindMode_e::kBlank},
+     PdVs<DtPerfectBindGlossy>({PdPerfectBindGlossy_e::kTrue}),
+     PdV<DtPerfectBindGlossy>(PdPerfectBindGlossy_e::kFalse)},
+    {"26 no page layout", kBound,
+     PdVs<DtLayout>({PdLayout_e::kBooklet, PdLayout_e::kAdhBinding, PdLayout_e::k2in1,
+                     PdLayout_e::k4in1Horizontal, PdLayout_e::k4in1Vertical, PdLayout_e::k2Repeat,
+                     PdLayout_e::k2RepeatReverseLeft, PdLayout_e::k2RepeatReverseRight,
+                     PdLayout_e::k2RepeatReverseTop, PdLayout_e::k2RepeatReverseBottom,
+                     PdLayout_e::k4Repeat, PdLayout_e::k8Repeat}),
+     PdV<DtLayout>(PdLayout_e::kNone)},
     {"27 blank cover: post-inserter front cover goes with a post inserter",
-     {Mode::kBlank},
-     "PIFrontCoverTray",
-     {1, 2},
-     0,
+     {PdPerfectBindMode_e::kBlank},
+     PdVs<DtPIFrontCoverTray>({PdPIFrontCoverTray_e::kPITray1, PdPIFrontCoverTray_e::kPITray2}),
+     PdV<DtPIFrontCoverTray>(PdPIFrontCoverTray_e::kNone),
      &kPerfect_bind_mode_postInserter,
-     {{"PerfectBindTray", PdPerfectBindTray_e::kPBTray}}},
+     {PdV<DtPerfectBindTray>(PdPerfectBindTray_e::kPBTray)}},
     {"28 blank cover: post-inserter back cover goes with a post inserter",
-     {Mode::kBlank},
-     "PIBackCoverTray",
-     {1, 2},
-     0,
+     {PdPerfectBindMode_e::kBlank},
+     PdVs<DtPIBackCoverTray>({PdPIBackCoverTray_e::kPITray1, PdPIBackCoverTray_e::kPITray2}),
+     PdV<DtPIBackCoverTray>(PdPIBackCoverTray_e::kNone),
      &kPerfect_bind_mode_postInserter,
-     {{"PerfectBindTray", PdPerfectBindTray_e::kPBTray}}},
-    {"31 no cover crease without binding", {Mode::kNone}, "PerfectBindCrease", {1, 2, 3}, 0},
-    {"32 no creasing", kBound, "Crease", {1, 2, 3, 4}, 0},
-    {"33 no slitting", kBound, "Slit", {2, 1}, 0},
-    {"34 no poster printing", kBound, "PosterPrint", {1, 2, 3, 4}, 0},
+     {PdV<DtPerfectBindTray>(PdPerfectBindTray_e::kPBTray)}},
+    {"31 no cover crease without binding",
+     {PdPerfectBindMode_e::kNone},
+     PdVs<DtPerfectBindCrease>({PdPerfectBindCrease_e::kSpine, PdPerfectBindCrease_e::kGutter,
+                                PdPerfectBindCrease_e::kBoth}),
+     PdV<DtPerfectBindCrease>(PdPerfectBindCrease_e::kNone)},
+    {"32 no creasing", kBound,
+     PdVs<DtCrease>(
+         {PdCrease_e::k1Piece, PdCrease_e::k2Pieces, PdCrease_e::k3Pieces, PdCrease_e::k4Pieces}),
+     PdV<DtCrease>(PdCrease_e::kOff)},
+    {"33 no slitting", kBound, PdVs<DtSlit>({PdSlit_e::kFirstOnly, PdSlit_e::kAll}),
+     PdV<DtSlit>(PdSlit_e::kOff)},
+    {"34 no poster printing", kBound,
+     PdVs<DtPosterPrint>({PdPosterPrint_e::kCentral, PdPosterPrint_e::kPartial,
+                          PdPosterPrint_e::kDivided, PdPosterPrint_e::kCentralDivided}),
+     PdV<DtPosterPrint>(PdPosterPrint_e::kOff)},
 };
 
 PD_RULE_TEST(PerfectBindModeRules, TableATakesBackWhatABoundBookCannotHave, PerfectBindModeHold) {
     PdAllowEverySizeAndMedium const allowed;
     for (Row const& row : sc_rows) {
-        for (Mode const mode : row.modes) {
-            for (PdCaseNumber const from : row.froms) {
+        for (PdPerfectBindMode_e const mode : row.modes) {
+            for (PdCaseValue const& from : row.froms) {
                 SCOPED_TRACE(std::string(row.what) + ", mode " + std::to_string(PdNumberOf(mode)) +
-                             ", from " + std::to_string(from));
+                             ", from " + std::to_string(from.Number()));
+                EXPECT_EQ(&from.Member(), &row.to.Member())
+                    << from.Name() << " to " << row.to.Name();
                 PdCoreData start = PdWithValues(PdUnboundRecord(), row.start);
-                start = PdWithValues(start, {{row.target, from}});
-                PdExpectChange<DtPerfectBindMode>(unit, start, mode, {{row.target, row.to}},
-                                                  {row.options});
+                start = PdWithValues(start, {from});
+                PdExpectChange<DtPerfectBindMode>(unit, start, mode, {row.to}, {row.options});
                 PdExpectChange<DtPerfectBindMode>(unit, start, mode, {},
-                                                  {row.options, {row.target}});
+                                                  {row.options, {from.Name()}});
             }
         }
     }
@@ -128,106 +186,110 @@ PD_RULE_TEST(PerfectBindModeRules, ForcedRowsSetAlsoOnTheStack, PerfectBindModeH
     PdAllowEverySizeAndMedium const allowed;
     struct Case {
         char const* what;
-        Mode mode;
-        std::vector<std::pair<char const*, PdCaseNumber>> start;
-        char const* target;
-        PdCaseNumber to;  // -1: the target keeps its value
-        std::vector<std::pair<char const*, PdCaseNumber>> others = {};
+        PdPerfectBindMode_e mode;
+        std::vector<PdCaseValue> start;
+        PdCaseValue
+            to;  // the target at what it ends with, its start value where the row does not apply
+        std::vector<PdCaseValue> others = {};
     };
     Case const cases[] = {
         {"20 post-inserter front cover: the binder's cover tray",
-         Mode::kBlank,
-         {{"PIFrontCoverTray", 1}, {"PerfectBindTray", 2}},
-         "PerfectBindTray",
-         8},
+         PdPerfectBindMode_e::kBlank,
+         {PdV<DtPIFrontCoverTray>(PdPIFrontCoverTray_e::kPITray1),
+          PdV<DtPerfectBindTray>(PdPerfectBindTray_e::kTray3)},
+         PdV<DtPerfectBindTray>(PdPerfectBindTray_e::kPBTray)},
         {"21 post-inserter back cover: the binder's cover tray",
-         Mode::kBlank,
-         {{"PIBackCoverTray", 2}, {"PerfectBindTray", 5}},
-         "PerfectBindTray",
-         8},
+         PdPerfectBindMode_e::kBlank,
+         {PdV<DtPIBackCoverTray>(PdPIBackCoverTray_e::kPITray2),
+          PdV<DtPerfectBindTray>(PdPerfectBindTray_e::kMBT)},
+         PdV<DtPerfectBindTray>(PdPerfectBindTray_e::kPBTray)},
         {"20 only for a blank cover (a printed one takes the post-inserter cover back)",
-         Mode::k2In1,
-         {{"PIFrontCoverTray", 1}, {"PerfectBindTray", 2}},
-         "PerfectBindTray",
-         -1,
-         {{"PIFrontCoverTray", 0}}},
+         PdPerfectBindMode_e::k2In1,
+         {PdV<DtPIFrontCoverTray>(PdPIFrontCoverTray_e::kPITray1),
+          PdV<DtPerfectBindTray>(PdPerfectBindTray_e::kTray3)},
+         PdV<DtPerfectBindTray>(PdPerfectBindTray_e::kTray3),
+         {PdV<DtPIFrontCoverTray>(PdPIFrontCoverTray_e::kNone)}},
         {"29 no binding: the full spine",
-         Mode::kNone,
-         {{"PerfectBindTrimSpine", 50000}},
-         "PerfectBindTrimSpine",
-         100000},
+         PdPerfectBindMode_e::kNone,
+         {PdV<DtPerfectBindTrimSpine>(50000)},
+         PdV<DtPerfectBindTrimSpine>(100000)},
         {"30 one in one without a crease: the full spine",
-         Mode::k1In1Land,
-         {{"PerfectBindTrimSpine", 50000}},
-         "PerfectBindTrimSpine",
-         100000},
+         PdPerfectBindMode_e::k1In1Land,
+         {PdV<DtPerfectBindTrimSpine>(50000)},
+         PdV<DtPerfectBindTrimSpine>(100000)},
         {"30 blank cover without a crease: the full spine",
-         Mode::kBlank,
-         {{"PerfectBindTrimSpine", 20000}},
-         "PerfectBindTrimSpine",
-         100000},
+         PdPerfectBindMode_e::kBlank,
+         {PdV<DtPerfectBindTrimSpine>(20000)},
+         PdV<DtPerfectBindTrimSpine>(100000)},
         {"30 not with a cover crease",
-         Mode::kBlank,
-         {{"PerfectBindTrimSpine", 20000}, {"PerfectBindCrease", 1}},
-         "PerfectBindTrimSpine",
-         -1},
+         PdPerfectBindMode_e::kBlank,
+         {PdV<DtPerfectBindTrimSpine>(20000),
+          PdV<DtPerfectBindCrease>(PdPerfectBindCrease_e::kSpine)},
+         PdV<DtPerfectBindTrimSpine>(20000)},
         {"30 not for two in one",
-         Mode::k2In1,
-         {{"PerfectBindTrimSpine", 20000}},
-         "PerfectBindTrimSpine",
-         -1},
+         PdPerfectBindMode_e::k2In1,
+         {PdV<DtPerfectBindTrimSpine>(20000)},
+         PdV<DtPerfectBindTrimSpine>(20000)},
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(c.what);
         PdCoreData const start = PdWithValues(PdUnboundRecord(), c.start);
-        std::vector<std::pair<char const*, PdCaseNumber>> expected = c.others;
-        if (c.to >= 0) expected.push_back({c.target, c.to});
+        std::vector<PdCaseValue> expected = c.others;
+        expected.push_back(c.to);
         PdExpectChange<DtPerfectBindMode>(unit, start, c.mode, expected);
-        PdExpectChange<DtPerfectBindMode>(unit, start, c.mode, expected, {nullptr, {c.target}});
+        PdExpectChange<DtPerfectBindMode>(unit, start, c.mode, expected, {nullptr, {c.to.Name()}});
     }
 }
 
 // The Part's own examples: what stays and what goes.
 PD_RULE_TEST(PerfectBindModeRules, WhatABoundBookKeeps, PerfectBindModeHold) {
     PdAllowEverySizeAndMedium const allowed;
-    PdCoreData const finished =
-        PdWithValues(PdUnboundRecord(),
-                     {{"Staple", 4}, {"Punch", 2}, {"FrontCoverTray", 3}, {"PerfectBindTray", 7}});
+    PdCoreData const finished = PdWithValues(
+        PdUnboundRecord(), {PdV<DtStaple>(PdStaple_e::k2Staples), PdV<DtPunch>(PdPunch_e::k3Holes),
+                            PdV<DtFrontCoverTray>(PdFrontCoverTray_e::kTray3),
+                            PdV<DtPerfectBindTray>(PdPerfectBindTray_e::kPITray2)});
     PdExpectChange<DtPerfectBindMode>(
-        unit, finished, Mode::k1In1Port,
-        {{"Staple", 0}, {"Punch", 0}, {"FrontCoverTray", 0}, {"PerfectBindTray", 0}});
-    PdCoreData const blankCover = PdWithValues(
-        PdUnboundRecord(),
-        {{"FrontCoverTray", 3}, {"PIFrontCoverTray", 1}, {"PerfectBindTray", 1}, {"Staple", 1}});
+        unit, finished, PdPerfectBindMode_e::k1In1Port,
+        {PdV<DtStaple>(PdStaple_e::kNone), PdV<DtPunch>(PdPunch_e::kNone),
+         PdV<DtFrontCoverTray>(PdFrontCoverTray_e::kNone),
+         PdV<DtPerfectBindTray>(PdPerfectBindTray_e::kTray1)});
+    PdCoreData const blankCover =
+        PdWithValues(PdUnboundRecord(), {PdV<DtFrontCoverTray>(PdFrontCoverTray_e::kTray3),
+                                         PdV<DtPIFrontCoverTray>(PdPIFrontCoverTray_e::kPITray1),
+                                         PdV<DtPerfectBindTray>(PdPerfectBindTray_e::kTray2),
+                                         PdV<DtStaple>(PdStaple_e::k1StapleLeft)});
     PdExpectChange<DtPerfectBindMode>(
-        unit, blankCover, Mode::kBlank,
-        {{"PerfectBindTray", 8}, {"PIFrontCoverTray", 0}, {"Staple", 0}},
+        unit, blankCover, PdPerfectBindMode_e::kBlank,
+        {PdV<DtPerfectBindTray>(PdPerfectBindTray_e::kPBTray),
+         PdV<DtPIFrontCoverTray>(PdPIFrontCoverTray_e::kNone), PdV<DtStaple>(PdStaple_e::kNone)},
         {&kPerfect_bind_mode_postInserter});
-    for (auto const& kept : std::vector<std::pair<char const*, long long>>{
-             {"Fold", 2}, {"OutputBin", 6}, {"OutputBin", 12}, {"PerfectBindGlossy", 1}}) {
-        SCOPED_TRACE(kept.first);
+    for (auto const& kept : std::vector<PdCaseValue>{
+             PdV<DtFold>(PdFold_e::kZFold), PdV<DtOutputBin>(PdOutputBin_e::kMultiFoldMain),
+             PdV<DtOutputBin>(PdOutputBin_e::kThirdPartyFinisher),
+             PdV<DtPerfectBindGlossy>(PdPerfectBindGlossy_e::kTrue)}) {
+        SCOPED_TRACE(kept.Name());
         PdExpectChange<DtPerfectBindMode>(unit, PdWithValues(PdUnboundRecord(), {kept}),
-                                          Mode::k2In1, {});
+                                          PdPerfectBindMode_e::k2In1, {});
     }
 }
 
 // B1: the page size under kind 38: automatic feed where that helps, else a larger target size.
 PD_RULE_TEST(PerfectBindModeRules, PageSizeRepairedForEveryBoundMode, PerfectBindModeHold) {
     PdAllowEverySizeAndMedium const allowed;
-    for (Mode const mode : kBound) {
+    for (PdPerfectBindMode_e const mode : kBound) {
         SCOPED_TRACE("mode " + std::to_string(PdNumberOf(mode)));
         {
             PdPaperSizeCatalogueOverride const noLongEdge(
                 PdPaperSizeConstraintPerfectBind,
                 {PdForbiddenSize(kTargetA4, PdFeedDir_e::kLongEdge)});
             PdExpectChange<DtPerfectBindMode>(
-                unit, PdWithValues(PdUnboundRecord(), {{"FeedDir", PdFeedDir_e::kLongEdge}}), mode,
-                {{"FeedDir", PdFeedDir_e::kAuto}});
+                unit, PdWithValues(PdUnboundRecord(), {PdV<DtFeedDir>(PdFeedDir_e::kLongEdge)}),
+                mode, {PdV<DtFeedDir>(PdFeedDir_e::kAuto)});
         }
         PdPaperSizeCatalogueOverride const noA4(PdPaperSizeConstraintPerfectBind,
                                                 {PdForbiddenSize(kTargetA4)});
         PdExpectChange<DtPerfectBindMode>(unit, PdUnboundRecord(), mode,
-                                          {{"TargetPaperSize", kTargetA3}});
+                                          {PdV<DtTargetPaperSize>(kTargetA3)});
         PdExpectChange<DtPerfectBindMode>(unit, PdUnboundRecord(), mode, {},
                                           {nullptr, {"TargetPaperSize"}});
     }
@@ -240,11 +302,15 @@ PD_RULE_TEST(PerfectBindModeRules, BodyMediaMoveTheTrayOrGiveUpBinding, PerfectB
     PdMediaCatalogueOverride const noFine(PdMediaDataConstraintPerfectBind,
                                           {PdForbiddenMedium(PdMediaTypeAuto_e::kFine)});
     PdCoreData const start =
-        PdWithValues(PdUnboundRecord(), {{"InputSlot", 2}, {"MediaTypeTray2", 3}});
-    PdExpectChange<DtPerfectBindMode>(unit, start, Mode::k1In1Land, {{"InputSlot", 0}});
-    PdExpectChange<DtPerfectBindMode>(unit, start, Mode::k1In1Land, {{"PerfectBindMode", 0}},
+        PdWithValues(PdUnboundRecord(), {PdV<DtInputSlot>(PdInputSlot_e::kTray2),
+                                         PdV<DtMediaTypeTray2>(PdMediaTypeTray2_e::kFine)});
+    PdExpectChange<DtPerfectBindMode>(unit, start, PdPerfectBindMode_e::k1In1Land,
+                                      {PdV<DtInputSlot>(PdInputSlot_e::kAuto)});
+    PdExpectChange<DtPerfectBindMode>(unit, start, PdPerfectBindMode_e::k1In1Land,
+                                      {PdV<DtPerfectBindMode>(PdPerfectBindMode_e::kNone)},
                                       {nullptr, {"InputSlot"}});
-    PdExpectChange<DtPerfectBindMode>(unit, start, Mode::k3In1, {{"PerfectBindMode", 0}},
+    PdExpectChange<DtPerfectBindMode>(unit, start, PdPerfectBindMode_e::k3In1,
+                                      {PdV<DtPerfectBindMode>(PdPerfectBindMode_e::kNone)},
                                       {nullptr, {"MediaTypeTray2"}});
 }
 
@@ -254,10 +320,13 @@ PD_RULE_TEST(PerfectBindModeRules, CoverTrayMediaTakeTheCreaseBack, PerfectBindM
     PdMediaCatalogueOverride const noFine(PdMediaDataConstraintPerfectBindTrayCrease,
                                           {PdForbiddenMedium(PdMediaTypeAuto_e::kFine)});
     PdCoreData const start =
-        PdWithValues(PdUnboundRecord(),
-                     {{"PerfectBindCrease", 1}, {"MediaTypeTray1", 3}, {"PerfectBindTray", 0}});
-    PdExpectChange<DtPerfectBindMode>(unit, start, Mode::k2In1, {{"PerfectBindCrease", 0}});
-    PdExpectChange<DtPerfectBindMode>(unit, start, Mode::k2In1, {{"PerfectBindTray", 1}},
+        PdWithValues(PdUnboundRecord(), {PdV<DtPerfectBindCrease>(PdPerfectBindCrease_e::kSpine),
+                                         PdV<DtMediaTypeTray1>(PdMediaTypeTray1_e::kFine),
+                                         PdV<DtPerfectBindTray>(PdPerfectBindTray_e::kTray1)});
+    PdExpectChange<DtPerfectBindMode>(unit, start, PdPerfectBindMode_e::k2In1,
+                                      {PdV<DtPerfectBindCrease>(PdPerfectBindCrease_e::kNone)});
+    PdExpectChange<DtPerfectBindMode>(unit, start, PdPerfectBindMode_e::k2In1,
+                                      {PdV<DtPerfectBindTray>(PdPerfectBindTray_e::kTray2)},
                                       {nullptr, {"PerfectBindCrease"}});
 }
 
@@ -269,37 +338,41 @@ PD_RULE_TEST(PerfectBindCompanionRules, CoverChoicesPullTheModeAlong, CompanionH
     struct Case {
         char const* what;
         PdRuleCaseSetter set;
-        Mode modeBefore;
+        PdPerfectBindMode_e modeBefore;
         unsigned int crease;
         PdCaseNumber modeAfter;
     };
     Case const cases[] = {
-        {"glossy: none to one in one", PdSetBy<DtPerfectBindGlossy>(1), Mode::kNone, 0,
-         Mode::k1In1Port},
-        {"glossy: blank to one in one", PdSetBy<DtPerfectBindGlossy>(1), Mode::kBlank, 0,
-         Mode::k1In1Port},
-        {"glossy: two in one stays", PdSetBy<DtPerfectBindGlossy>(1), Mode::k2In1, 0, Mode::k2In1},
-        {"glossy off: nothing", PdSetBy<DtPerfectBindGlossy>(0), Mode::kBlank, 0, Mode::kBlank},
-        {"two-sided: none to one in one", PdSetBy<DtPerfectBindDuplex>(1), Mode::kNone, 0,
-         Mode::k1In1Port},
-        {"two-sided: blank to one in one", PdSetBy<DtPerfectBindDuplex>(1), Mode::kBlank, 0,
-         Mode::k1In1Port},
-        {"spine: none to two in one", PdSetBy<DtPerfectBindTrimSpine>(50000), Mode::kNone, 1,
-         Mode::k2In1},
-        {"spine: blank to two in one", PdSetBy<DtPerfectBindTrimSpine>(50000), Mode::kBlank, 0,
-         Mode::k2In1},
+        {"glossy: none to one in one", PdSetBy<DtPerfectBindGlossy>(1), PdPerfectBindMode_e::kNone,
+         0, PdPerfectBindMode_e::k1In1Port},
+        {"glossy: blank to one in one", PdSetBy<DtPerfectBindGlossy>(1),
+         PdPerfectBindMode_e::kBlank, 0, PdPerfectBindMode_e::k1In1Port},
+        {"glossy: two in one stays", PdSetBy<DtPerfectBindGlossy>(1), PdPerfectBindMode_e::k2In1, 0,
+         PdPerfectBindMode_e::k2In1},
+        {"glossy off: nothing", PdSetBy<DtPerfectBindGlossy>(0), PdPerfectBindMode_e::kBlank, 0,
+         PdPerfectBindMode_e::kBlank},
+        {"two-sided: none to one in one", PdSetBy<DtPerfectBindDuplex>(1),
+         PdPerfectBindMode_e::kNone, 0, PdPerfectBindMode_e::k1In1Port},
+        {"two-sided: blank to one in one", PdSetBy<DtPerfectBindDuplex>(1),
+         PdPerfectBindMode_e::kBlank, 0, PdPerfectBindMode_e::k1In1Port},
+        {"spine: none to two in one", PdSetBy<DtPerfectBindTrimSpine>(50000),
+         PdPerfectBindMode_e::kNone, 1, PdPerfectBindMode_e::k2In1},
+        {"spine: blank to two in one", PdSetBy<DtPerfectBindTrimSpine>(50000),
+         PdPerfectBindMode_e::kBlank, 0, PdPerfectBindMode_e::k2In1},
         {"spine: one in one landscape to two in one", PdSetBy<DtPerfectBindTrimSpine>(50000),
-         Mode::k1In1Land, 0, Mode::k2In1},
-        {"spine with a crease: blank stays", PdSetBy<DtPerfectBindTrimSpine>(50000), Mode::kBlank,
-         1, Mode::kBlank},
+         PdPerfectBindMode_e::k1In1Land, 0, PdPerfectBindMode_e::k2In1},
+        {"spine with a crease: blank stays", PdSetBy<DtPerfectBindTrimSpine>(50000),
+         PdPerfectBindMode_e::kBlank, 1, PdPerfectBindMode_e::kBlank},
         {"spine with a crease: one in one stays", PdSetBy<DtPerfectBindTrimSpine>(50000),
-         Mode::k1In1Port, 2, Mode::k1In1Port},
-        {"full spine: nothing", PdSetBy<DtPerfectBindTrimSpine>(100000), Mode::kNone, 0,
-         Mode::kNone},
+         PdPerfectBindMode_e::k1In1Port, 2, PdPerfectBindMode_e::k1In1Port},
+        {"full spine: nothing", PdSetBy<DtPerfectBindTrimSpine>(100000), PdPerfectBindMode_e::kNone,
+         0, PdPerfectBindMode_e::kNone},
     };
     for (Case const& c : cases) {
-        PdCoreData core = PdWithValues(PdUnboundRecord(), {{"PerfectBindMode", c.modeBefore},
-                                                           {"PerfectBindCrease", c.crease}});
+        PdCoreData core = PdWithValues(
+            PdUnboundRecord(),
+            {PdV<DtPerfectBindMode>(c.modeBefore),
+             PdV<DtPerfectBindCrease>(PdValueOfNumber<DtPerfectBindCrease>(c.crease))});
         PdCoreData const before = core;
         std::list<PdDataTraitReference> changed;
         PdConstrainedSetExParams params(changed, nullptr, core);
@@ -317,12 +390,13 @@ TEST(PerfectBindChains, GlossyCoverAndBackToBlank) {
     PdAllowEverySizeAndMedium const allowed;
     PdCoreData const start = PdUnboundRecord();
     PdCoreData const glossy = PdRunFinishingChange<DtPerfectBindGlossy>(start, 1);
-    EXPECT_EQ(glossy.Member<DtPerfectBindMode>().Enum(), Mode::k1In1Port);
+    EXPECT_EQ(glossy.Member<DtPerfectBindMode>().Enum(), PdPerfectBindMode_e::k1In1Port);
     EXPECT_EQ(glossy.Member<DtPerfectBindGlossy>().Val(), 1U);
-    PdCoreData const blank = PdRunFinishingChange<DtPerfectBindMode>(glossy, Mode::kBlank);
+    PdCoreData const blank =
+        PdRunFinishingChange<DtPerfectBindMode>(glossy, PdPerfectBindMode_e::kBlank);
     EXPECT_EQ(blank.Member<DtPerfectBindGlossy>().Val(), 0U);
     PdCoreData const spine = PdRunFinishingChange<DtPerfectBindMode>(
-        PdWithValues(start, {{"PerfectBindTrimSpine", 50000}}), Mode::kNone);
+        PdWithValues(start, {PdV<DtPerfectBindTrimSpine>(50000)}), PdPerfectBindMode_e::kNone);
     EXPECT_EQ(spine.Member<DtPerfectBindTrimSpine>().Val(), 100000U);
 }
 

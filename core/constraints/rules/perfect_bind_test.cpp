@@ -11,17 +11,17 @@ TEST(PerfectBindSlitRules, TheOtherSlitFollowsWithinItsRange) {
          PdCoreDataBuilder().Build(),
          PdSetBy<DtPerfectBindSlitPositionTop>(120000),
          "PerfectBindSlitPositionTop PerfectBindSlitPositionBottom",
-         {{"PerfectBindSlitPositionBottom", 120000}}},
+         {PdV<DtPerfectBindSlitPositionBottom>(120000)}},
         {"perfect binding: followed within its range",
          PdCoreDataBuilder().Build(),
          PdSetBy<DtPerfectBindSlitPositionTop>(300000),
          "PerfectBindSlitPositionTop PerfectBindSlitPositionBottom",
-         {{"PerfectBindSlitPositionTop", 300000}, {"PerfectBindSlitPositionBottom", 260000}}},
+         {PdV<DtPerfectBindSlitPositionTop>(300000), PdV<DtPerfectBindSlitPositionBottom>(260000)}},
         {"perfect binding: the top follows the bottom",
          PdCoreDataBuilder().Build(),
          PdSetBy<DtPerfectBindSlitPositionBottom>(90000),
          "PerfectBindSlitPositionTop PerfectBindSlitPositionBottom",
-         {{"PerfectBindSlitPositionTop", 90000}}},
+         {PdV<DtPerfectBindSlitPositionTop>(90000)}},
     };
     for (PdRuleCase const& c : cases) PdRunRuleCase(c);
 }
@@ -35,7 +35,7 @@ TEST(PerfectBindPaperRules, PaperFromAProfileExactlyWhenOneIsChosen) {
              .Build(),
          PdSetBy<DtPerfectBindPaperProfileIndex>(3),
          "PerfectBindPaperSize PerfectBindPaperProfileIndex",
-         {{"PerfectBindPaperSize", 1}}},
+         {PdV<DtPerfectBindPaperSize>(PdPerfectBindPaperSize_e::kPaperProfile)}},
         {"the profile dropped",
          PdCoreDataBuilder()
              .Set<DtPerfectBindPaperSize>(PdPerfectBindPaperSize_e::kPaperProfile)
@@ -44,7 +44,7 @@ TEST(PerfectBindPaperRules, PaperFromAProfileExactlyWhenOneIsChosen) {
              .Build(),
          PdSetBy<DtPerfectBindPaperProfileIndex>(PdPerfectBindPaperProfileIndex_e::kNone),
          "PerfectBindPaperSize PerfectBindPaperProfileIndex",
-         {{"PerfectBindPaperSize", 0}}},
+         {PdV<DtPerfectBindPaperSize>(PdPerfectBindPaperSize_e::kCustomSize)}},
         {"custom size drops the profile",
          PdCoreDataBuilder()
              .Set<DtPerfectBindPaperSize>(PdPerfectBindPaperSize_e::kPaperProfile)
@@ -53,7 +53,7 @@ TEST(PerfectBindPaperRules, PaperFromAProfileExactlyWhenOneIsChosen) {
              .Build(),
          PdSetBy<DtPerfectBindPaperSize>(PdPerfectBindPaperSize_e::kCustomSize),
          "PerfectBindPaperSize PerfectBindPaperProfileIndex",
-         {{"PerfectBindPaperProfileIndex", 0}}},
+         {PdV<DtPerfectBindPaperProfileIndex>(PdPerfectBindPaperProfileIndex_e::kNone)}},
     };
     for (PdRuleCase const& c : cases) PdRunRuleCase(c);
 }

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/constraints/rules/finishing_test_support.h"
-#include "core/constraints/testing/case_number.h"
+#include "core/model/testing/case_value.h"
 
 // Perfect binding off, its companions at their neutral values, none of the finishing, covers or
 // output a bound book takes back, A4 from the automatic tray.
@@ -50,11 +50,11 @@ inline PdCoreData PdUnboundRecord() {
 }
 
 // Dt := value on `start` in `context`; in a unit run the record ends as `start` with Dt := value
-// and then the settings named in `expected` (by name) at their values. Every run is checked as
+// and then the settings of `expected` at their values. Every run is checked as
 // every change must be.
 template <typename Dt, typename V>
 void PdExpectChange(bool unit, PdCoreData const& start, V value,
-                    std::vector<std::pair<char const*, PdCaseNumber>> const& expected,
+                    std::vector<PdCaseValue> const& expected,
                     PdFinishingContext const& context = {}) {
     PdCoreData const after = PdRunFinishingChange<Dt>(start, value, context);
     if (!unit) return;

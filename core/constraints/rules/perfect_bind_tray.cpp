@@ -12,9 +12,6 @@
 
 namespace {
 
-using Tray = PdPerfectBindTray_e;
-using Mode = PdPerfectBindMode_e;
-
 // How often the cover tray's rule body runs on this chain, this run included. The public
 // constrained set's own entry for a setting it stored is not a run of the body.
 std::size_t CoverTrayRuns(PdCoreData const& core, PdConstrainedSetExParams const& params) {
@@ -29,49 +26,57 @@ std::size_t CoverTrayRuns(PdCoreData const& core, PdConstrainedSetExParams const
 }
 
 // The first post-inserter tray the installed options leave; options not known leave both.
-Tray FirstPostInserterTray(PdInstallableOptions const* options) {
-    if (options == nullptr) return Tray::kPITray1;
+PdPerfectBindTray_e FirstPostInserterTray(PdInstallableOptions const* options) {
+    if (options == nullptr) return PdPerfectBindTray_e::kPITray1;
     PdUniversalTray_e const answer = PdGetFirstAvailablePostInserter(*options, nullptr);
-    for (Tray const tray : {Tray::kPITray1, Tray::kPITray2}) {
+    for (PdPerfectBindTray_e const tray :
+         {PdPerfectBindTray_e::kPITray1, PdPerfectBindTray_e::kPITray2}) {
         if (PdConvertTray(tray) == answer) return tray;
     }
-    return Tray::kPBTray;
+    return PdPerfectBindTray_e::kPBTray;
 }
 
-Tray ChooseCoverTray(PdCoreData const& core, Tray requested,
-                     PdConstrainedSetExParams const& params) {
-    bool const normal = requested <= Tray::kTray5;
+PdPerfectBindTray_e ChooseCoverTray(PdCoreData const& core, PdPerfectBindTray_e requested,
+                                    PdConstrainedSetExParams const& params) {
+    bool const normal = requested <= PdPerfectBindTray_e::kTray5;
     bool const crease =
         !PdRuleIs<DtPerfectBindCrease>(core, params, PdPerfectBindCrease_e::kNone) &&
         !params.IsTouchable<DtPerfectBindCrease>(core);
-    Tray tray = requested;
+    PdPerfectBindTray_e tray = requested;
     if (CoverTrayRuns(core, params) <= 1 && normal) {
         tray =
             PdGetBestNormalPerfectBindTray(core, params.m_pInstallableOptions, requested, crease);
     }
-    if (tray == kNoPerfectBindTray) tray = Tray::kPBTray;
-    if (crease && tray == Tray::kPBTray) tray = FirstPostInserterTray(params.m_pInstallableOptions);
+    if (tray == kNoPerfectBindTray) tray = PdPerfectBindTray_e::kPBTray;
+    if (crease && tray == PdPerfectBindTray_e::kPBTray)
+        tray = FirstPostInserterTray(params.m_pInstallableOptions);
     return tray;
 }
 
 // Only a blank cover comes from the post-inserter trays and the binder's cover tray.
 struct BlankCoverRule {
-    Tray tray;
-    Mode mode;
+    PdPerfectBindTray_e tray;
+    PdPerfectBindMode_e mode;
 };
 
 constexpr BlankCoverRule kBlankCoverRules[] = {
-    {Tray::kPITray1, Mode::k1In1Port}, {Tray::kPITray1, Mode::k1In1Land},
-    {Tray::kPITray2, Mode::k1In1Port}, {Tray::kPITray2, Mode::k1In1Land},
-    {Tray::kPBTray, Mode::k1In1Port},  {Tray::kPBTray, Mode::k1In1Land},
-    {Tray::kPITray1, Mode::k2In1},     {Tray::kPITray2, Mode::k2In1},
-    {Tray::kPBTray, Mode::k2In1},      {Tray::kPITray1, Mode::k3In1},
-    {Tray::kPITray2, Mode::k3In1},     {Tray::kPBTray, Mode::k3In1},
+    {PdPerfectBindTray_e::kPITray1, PdPerfectBindMode_e::k1In1Port},
+    {PdPerfectBindTray_e::kPITray1, PdPerfectBindMode_e::k1In1Land},
+    {PdPerfectBindTray_e::kPITray2, PdPerfectBindMode_e::k1In1Port},
+    {PdPerfectBindTray_e::kPITray2, PdPerfectBindMode_e::k1In1Land},
+    {PdPerfectBindTray_e::kPBTray, PdPerfectBindMode_e::k1In1Port},
+    {PdPerfectBindTray_e::kPBTray, PdPerfectBindMode_e::k1In1Land},
+    {PdPerfectBindTray_e::kPITray1, PdPerfectBindMode_e::k2In1},
+    {PdPerfectBindTray_e::kPITray2, PdPerfectBindMode_e::k2In1},
+    {PdPerfectBindTray_e::kPBTray, PdPerfectBindMode_e::k2In1},
+    {PdPerfectBindTray_e::kPITray1, PdPerfectBindMode_e::k3In1},
+    {PdPerfectBindTray_e::kPITray2, PdPerfectBindMode_e::k3In1},
+    {PdPerfectBindTray_e::kPBTray, PdPerfectBindMode_e::k3In1},
 };
 
 bool BlankCoverFromAnotherTray(PdCoreData const& core, PdConstrainedSetExParams const& params) {
-    return !PdRuleIs<DtPerfectBindTray>(core, params, Tray::kPBTray) &&
-           PdRuleIs<DtPerfectBindMode>(core, params, Mode::kBlank);
+    return !PdRuleIs<DtPerfectBindTray>(core, params, PdPerfectBindTray_e::kPBTray) &&
+           PdRuleIs<DtPerfectBindMode>(core, params, PdPerfectBindMode_e::kBlank);
 }
 
 template <typename Dt, typename V>
@@ -82,7 +87,7 @@ void OtherCoverOff(PdCoreData& core, PdConstrainedSetExParams& params, V none) {
 void CoverTrayRules(PdCoreData& core, PdConstrainedSetExParams& params) {
     for (BlankCoverRule const& rule : kBlankCoverRules) {
         if (PdRuleIs<DtPerfectBindTray>(core, params, rule.tray)) {
-            PdChangeRule<DtPerfectBindMode>(core, params, rule.mode, Mode::kBlank);
+            PdChangeRule<DtPerfectBindMode>(core, params, rule.mode, PdPerfectBindMode_e::kBlank);
         }
     }
     ResolvePerfectBindTraysMedia(core, params);
@@ -92,11 +97,11 @@ void CoverTrayRules(PdCoreData& core, PdConstrainedSetExParams& params) {
     OtherCoverOff<DtPIBackCoverTray>(core, params, PdPIBackCoverTray_e::kNone);
     for (auto const crease : {PdPerfectBindCrease_e::kSpine, PdPerfectBindCrease_e::kGutter,
                               PdPerfectBindCrease_e::kBoth}) {
-        if (PdRuleIs<DtPerfectBindTray>(core, params, Tray::kPBTray)) {
+        if (PdRuleIs<DtPerfectBindTray>(core, params, PdPerfectBindTray_e::kPBTray)) {
             PdChangeRule<DtPerfectBindCrease>(core, params, crease, PdPerfectBindCrease_e::kNone);
         }
     }
-    if (PdRuleIs<DtPerfectBindTray>(core, params, Tray::kPBTray)) {
+    if (PdRuleIs<DtPerfectBindTray>(core, params, PdPerfectBindTray_e::kPBTray)) {
         PdChangeRule<DtPerfectBindSlit>(core, params, PdPerfectBindSlit_e::kTrue,
                                         PdPerfectBindSlit_e::kFalse);
     }

@@ -7,15 +7,13 @@
 
 #include "core/constraints/generic_body_hold.h"
 #include "core/constraints/rules/perfect_bind_test_support.h"
-#include "core/constraints/testing/case_number.h"
 #include "core/constraints/testing/rule_cases.h"
 #include "core/constraints/testing/rule_paths.h"
+#include "core/model/testing/case_value.h"
 
 namespace {
 
 using PerfectBindTrayHold = PdHoldOtherRuleBodies<DtPerfectBindTray>;
-using PerfectBindTrayTray = PdPerfectBindTray_e;
-using Mode = PdPerfectBindMode_e;
 
 constexpr unsigned int kPerfect_bind_tray_nFine = PdNumberOf(PdMediaTypeAuto_e::kFine);
 
@@ -44,21 +42,23 @@ private:
 
 // Every paper tray and the bypass tray hold "Fine" paper.
 PdCoreData AllTraysFine(PdCoreData const& start) {
-    return PdWithValues(start, {{"MediaTypeTray1", kPerfect_bind_tray_nFine},
-                                {"MediaTypeTray2", kPerfect_bind_tray_nFine},
-                                {"MediaTypeTray3", kPerfect_bind_tray_nFine},
-                                {"MediaTypeTray4", kPerfect_bind_tray_nFine},
-                                {"MediaTypeTray5", kPerfect_bind_tray_nFine},
-                                {"MediaTypeMBT", kPerfect_bind_tray_nFine}});
+    return PdWithValues(start, {PdV<DtMediaTypeTray1>(PdMediaTypeTray1_e::kFine),
+                                PdV<DtMediaTypeTray2>(PdMediaTypeTray2_e::kFine),
+                                PdV<DtMediaTypeTray3>(PdMediaTypeTray3_e::kFine),
+                                PdV<DtMediaTypeTray4>(PdMediaTypeTray4_e::kFine),
+                                PdV<DtMediaTypeTray5>(PdMediaTypeTray5_e::kFine),
+                                PdV<DtMediaTypeMBT>(PdMediaTypeMBT_e::kFine)});
 }
 
 // The tray stored for a request, by the choice of a suitable tray and the binder's tray.
 PD_RULE_TEST(PerfectBindTrayRules, TheRequestBecomesASuitableTray, PerfectBindTrayHold) {
     FineRefused const refused(false);
-    PdCoreData const tray3Fine = PdWithValues(
-        PdUnboundRecord(), {{"MediaTypeTray3", kPerfect_bind_tray_nFine}, {"PerfectBindTray", 4}});
+    PdCoreData const tray3Fine =
+        PdWithValues(PdUnboundRecord(), {PdV<DtMediaTypeTray3>(PdMediaTypeTray3_e::kFine),
+                                         PdV<DtPerfectBindTray>(PdPerfectBindTray_e::kTray5)});
     PdCoreData const noneSuits = AllTraysFine(tray3Fine);
-    PdCoreData const creased = PdWithValues(noneSuits, {{"PerfectBindCrease", 1}});
+    PdCoreData const creased =
+        PdWithValues(noneSuits, {PdV<DtPerfectBindCrease>(PdPerfectBindCrease_e::kSpine)});
     struct Case {
         char const* what;
         PdCoreData start;
@@ -69,54 +69,54 @@ PD_RULE_TEST(PerfectBindTrayRules, TheRequestBecomesASuitableTray, PerfectBindTr
     Case const cases[] = {
         {"a suitable tray is stored as asked",
          tray3Fine,
-         PerfectBindTrayTray::kTray2,
+         PdPerfectBindTray_e::kTray2,
          {},
-         PerfectBindTrayTray::kTray2},
+         PdPerfectBindTray_e::kTray2},
         {"an unsuitable tray gives the first suitable one",
          tray3Fine,
-         PerfectBindTrayTray::kTray3,
+         PdPerfectBindTray_e::kTray3,
          {},
-         PerfectBindTrayTray::kTray1},
+         PdPerfectBindTray_e::kTray1},
         {"no suitable tray: the binder's tray",
          noneSuits,
-         PerfectBindTrayTray::kTray3,
+         PdPerfectBindTray_e::kTray3,
          {},
-         PerfectBindTrayTray::kPBTray},
+         PdPerfectBindTray_e::kPBTray},
         {"the bypass tray is stored as asked",
          noneSuits,
-         PerfectBindTrayTray::kMBT,
+         PdPerfectBindTray_e::kMBT,
          {},
-         PerfectBindTrayTray::kMBT},
+         PdPerfectBindTray_e::kMBT},
         {"a post-inserter tray is stored as asked",
          noneSuits,
-         PerfectBindTrayTray::kPITray2,
+         PdPerfectBindTray_e::kPITray2,
          {},
-         PerfectBindTrayTray::kPITray2},
+         PdPerfectBindTray_e::kPITray2},
         {"a crease being set: the first post-inserter tray",
          creased,
-         PerfectBindTrayTray::kTray3,
+         PdPerfectBindTray_e::kTray3,
          {nullptr, {"PerfectBindCrease"}},
-         PerfectBindTrayTray::kPITray1},
+         PdPerfectBindTray_e::kPITray1},
         {"a crease being set, post inserter installed",
          creased,
-         PerfectBindTrayTray::kPBTray,
+         PdPerfectBindTray_e::kPBTray,
          {&kPerfect_bind_tray_postInserter, {"PerfectBindCrease"}},
-         PerfectBindTrayTray::kPITray1},
+         PdPerfectBindTray_e::kPITray1},
         {"a crease being set, no post-inserter tray usable: the binder's tray",
          creased,
-         PerfectBindTrayTray::kPBTray,
+         PdPerfectBindTray_e::kPBTray,
          {&kBinderOnly, {"PerfectBindCrease"}},
-         PerfectBindTrayTray::kPBTray},
+         PdPerfectBindTray_e::kPBTray},
         {"a crease not being set keeps the binder's tray",
          creased,
-         PerfectBindTrayTray::kPBTray,
+         PdPerfectBindTray_e::kPBTray,
          {},
-         PerfectBindTrayTray::kPBTray},
+         PdPerfectBindTray_e::kPBTray},
         {"a nested entry stores what it is given",
          tray3Fine,
-         PerfectBindTrayTray::kTray3,
+         PdPerfectBindTray_e::kTray3,
          {nullptr, {"PerfectBindTray"}},
-         PerfectBindTrayTray::kTray3},
+         PdPerfectBindTray_e::kTray3},
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(c.what);
@@ -132,13 +132,14 @@ PD_RULE_TEST(PerfectBindTrayRules, TheRequestBecomesASuitableTray, PerfectBindTr
 // a nested entry, so the panels' request is chosen too.
 PD_RULE_TEST(PerfectBindTrayRules, ThePanelsRequestIsChosenToo, PerfectBindTrayHold) {
     FineRefused const refused(false);
-    PdCoreData const tray3Fine = PdWithValues(
-        PdUnboundRecord(), {{"MediaTypeTray3", kPerfect_bind_tray_nFine}, {"PerfectBindTray", 4}});
+    PdCoreData const tray3Fine =
+        PdWithValues(PdUnboundRecord(), {PdV<DtMediaTypeTray3>(PdMediaTypeTray3_e::kFine),
+                                         PdV<DtPerfectBindTray>(PdPerfectBindTray_e::kTray5)});
     for (PdRulePath const path : kRulePaths) {
         PdCoreData const after =
-            PdRunOnPath<DtPerfectBindTray>(path, tray3Fine, PerfectBindTrayTray::kTray3);
+            PdRunOnPath<DtPerfectBindTray>(path, tray3Fine, PdPerfectBindTray_e::kTray3);
         if (unit) {
-            EXPECT_EQ(after.Member<DtPerfectBindTray>().Enum(), PerfectBindTrayTray::kTray1);
+            EXPECT_EQ(after.Member<DtPerfectBindTray>().Enum(), PdPerfectBindTray_e::kTray1);
         }
     }
 }
@@ -147,16 +148,20 @@ PD_RULE_TEST(PerfectBindTrayRules, ThePanelsRequestIsChosenToo, PerfectBindTrayH
 PD_RULE_TEST(PerfectBindTrayRules, PrintedCoversOnlyFromTheirTrays, PerfectBindTrayHold) {
     PdAllowEverySizeAndMedium const allowed;
     for (PdPerfectBindTray_e const tray :
-         {PerfectBindTrayTray::kPITray1, PerfectBindTrayTray::kPITray2,
-          PerfectBindTrayTray::kPBTray, PerfectBindTrayTray::kMBT}) {
-        for (Mode const mode :
-             {Mode::kBlank, Mode::k1In1Port, Mode::k1In1Land, Mode::k2In1, Mode::k3In1}) {
+         {PdPerfectBindTray_e::kPITray1, PdPerfectBindTray_e::kPITray2,
+          PdPerfectBindTray_e::kPBTray, PdPerfectBindTray_e::kMBT}) {
+        for (PdPerfectBindMode_e const mode :
+             {PdPerfectBindMode_e::kBlank, PdPerfectBindMode_e::k1In1Port,
+              PdPerfectBindMode_e::k1In1Land, PdPerfectBindMode_e::k2In1,
+              PdPerfectBindMode_e::k3In1}) {
             SCOPED_TRACE("tray " + std::to_string(PdNumberOf(tray)) + ", mode " +
                          std::to_string(PdNumberOf(mode)));
-            PdCoreData const start = PdWithValues(PdUnboundRecord(), {{"PerfectBindMode", mode}});
-            bool const blank = tray != PerfectBindTrayTray::kMBT && mode != Mode::kBlank;
-            std::vector<std::pair<char const*, PdCaseNumber>> expected;
-            if (blank) expected.push_back({"PerfectBindMode", Mode::kBlank});
+            PdCoreData const start =
+                PdWithValues(PdUnboundRecord(), {PdV<DtPerfectBindMode>(mode)});
+            bool const blank =
+                tray != PdPerfectBindTray_e::kMBT && mode != PdPerfectBindMode_e::kBlank;
+            std::vector<PdCaseValue> expected;
+            if (blank) expected.push_back(PdV<DtPerfectBindMode>(PdPerfectBindMode_e::kBlank));
             PdExpectChange<DtPerfectBindTray>(unit, start, tray, expected);
             PdExpectChange<DtPerfectBindTray>(unit, start, tray, {},
                                               {nullptr, {"PerfectBindMode"}});
@@ -168,14 +173,15 @@ PD_RULE_TEST(PerfectBindTrayRules, PrintedCoversOnlyFromTheirTrays, PerfectBindT
 PD_RULE_TEST(PerfectBindTrayRules, CoverMediaTakeTheCreaseOrTheTrayMediaBack, PerfectBindTrayHold) {
     FineRefused const refused(true);
     PdCoreData const start =
-        PdWithValues(PdUnboundRecord(), {{"PerfectBindMode", Mode::k2In1},
-                                         {"PerfectBindCrease", 1},
-                                         {"MediaTypeTray3", kPerfect_bind_tray_nFine},
-                                         {"MediaWeightTray3", 3}});
-    PdExpectChange<DtPerfectBindTray>(unit, start, PerfectBindTrayTray::kTray3,
-                                      {{"PerfectBindCrease", 0}});
-    PdExpectChange<DtPerfectBindTray>(unit, start, PerfectBindTrayTray::kTray3,
-                                      {{"MediaTypeTray3", 0}, {"MediaWeightTray3", 0}},
+        PdWithValues(PdUnboundRecord(), {PdV<DtPerfectBindMode>(PdPerfectBindMode_e::k2In1),
+                                         PdV<DtPerfectBindCrease>(PdPerfectBindCrease_e::kSpine),
+                                         PdV<DtMediaTypeTray3>(PdMediaTypeTray3_e::kFine),
+                                         PdV<DtMediaWeightTray3>(PdMediaWeightTray3_e::kThick2)});
+    PdExpectChange<DtPerfectBindTray>(unit, start, PdPerfectBindTray_e::kTray3,
+                                      {PdV<DtPerfectBindCrease>(PdPerfectBindCrease_e::kNone)});
+    PdExpectChange<DtPerfectBindTray>(unit, start, PdPerfectBindTray_e::kTray3,
+                                      {PdV<DtMediaTypeTray3>(PdMediaTypeTray3_e::kNoSet),
+                                       PdV<DtMediaWeightTray3>(PdMediaWeightTray3_e::kNoSet)},
                                       {nullptr, {"PerfectBindTray", "PerfectBindCrease"}});
 }
 
@@ -183,27 +189,31 @@ PD_RULE_TEST(PerfectBindTrayRules, CoverMediaTakeTheCreaseOrTheTrayMediaBack, Pe
 // one on the stack; step 7: the binder's tray neither creases nor slits.
 PD_RULE_TEST(PerfectBindTrayRules, OtherCoversAndTheBindersTray, PerfectBindTrayHold) {
     PdAllowEverySizeAndMedium const allowed;
-    PdCoreData const covers = PdWithValues(PdUnboundRecord(), {{"PerfectBindMode", Mode::kBlank},
-                                                               {"FrontCoverTray", 2},
-                                                               {"BackCoverTray", 6},
-                                                               {"PIFrontCoverTray", 1},
-                                                               {"PIBackCoverTray", 2}});
-    std::vector<std::pair<char const*, PdCaseNumber>> const allOff = {{"FrontCoverTray", 0},
-                                                                      {"BackCoverTray", 0},
-                                                                      {"PIFrontCoverTray", 0},
-                                                                      {"PIBackCoverTray", 0}};
-    PdExpectChange<DtPerfectBindTray>(unit, covers, PerfectBindTrayTray::kTray2, allOff);
-    PdExpectChange<DtPerfectBindTray>(unit, covers, PerfectBindTrayTray::kTray2, allOff,
+    PdCoreData const covers =
+        PdWithValues(PdUnboundRecord(), {PdV<DtPerfectBindMode>(PdPerfectBindMode_e::kBlank),
+                                         PdV<DtFrontCoverTray>(PdFrontCoverTray_e::kTray2),
+                                         PdV<DtBackCoverTray>(PdBackCoverTray_e::kMBT),
+                                         PdV<DtPIFrontCoverTray>(PdPIFrontCoverTray_e::kPITray1),
+                                         PdV<DtPIBackCoverTray>(PdPIBackCoverTray_e::kPITray2)});
+    std::vector<PdCaseValue> const allOff = {PdV<DtFrontCoverTray>(PdFrontCoverTray_e::kNone),
+                                             PdV<DtBackCoverTray>(PdBackCoverTray_e::kNone),
+                                             PdV<DtPIFrontCoverTray>(PdPIFrontCoverTray_e::kNone),
+                                             PdV<DtPIBackCoverTray>(PdPIBackCoverTray_e::kNone)};
+    PdExpectChange<DtPerfectBindTray>(unit, covers, PdPerfectBindTray_e::kTray2, allOff);
+    PdExpectChange<DtPerfectBindTray>(unit, covers, PdPerfectBindTray_e::kTray2, allOff,
                                       {nullptr, {"FrontCoverTray"}});
-    PdExpectChange<DtPerfectBindTray>(unit, covers, PerfectBindTrayTray::kPBTray, {});
-    PdCoreData const printed = PdWithValues(covers, {{"PerfectBindMode", Mode::k2In1}});
-    PdExpectChange<DtPerfectBindTray>(unit, printed, PerfectBindTrayTray::kTray2, {});
+    PdExpectChange<DtPerfectBindTray>(unit, covers, PdPerfectBindTray_e::kPBTray, {});
+    PdCoreData const printed =
+        PdWithValues(covers, {PdV<DtPerfectBindMode>(PdPerfectBindMode_e::k2In1)});
+    PdExpectChange<DtPerfectBindTray>(unit, printed, PdPerfectBindTray_e::kTray2, {});
 
     PdCoreData const finished =
-        PdWithValues(PdUnboundRecord(), {{"PerfectBindCrease", 3}, {"PerfectBindSlit", 1}});
-    PdExpectChange<DtPerfectBindTray>(unit, finished, PerfectBindTrayTray::kPBTray,
-                                      {{"PerfectBindCrease", 0}, {"PerfectBindSlit", 0}});
-    PdExpectChange<DtPerfectBindTray>(unit, finished, PerfectBindTrayTray::kMBT, {});
+        PdWithValues(PdUnboundRecord(), {PdV<DtPerfectBindCrease>(PdPerfectBindCrease_e::kBoth),
+                                         PdV<DtPerfectBindSlit>(PdPerfectBindSlit_e::kTrue)});
+    PdExpectChange<DtPerfectBindTray>(unit, finished, PdPerfectBindTray_e::kPBTray,
+                                      {PdV<DtPerfectBindCrease>(PdPerfectBindCrease_e::kNone),
+                                       PdV<DtPerfectBindSlit>(PdPerfectBindSlit_e::kFalse)});
+    PdExpectChange<DtPerfectBindTray>(unit, finished, PdPerfectBindTray_e::kMBT, {});
 }
 
 }  // namespace

@@ -10,54 +10,50 @@
 
 namespace {
 
-namespace poster = pd_enum_PosterPrint;
-namespace layout = pd_enum_Layout;
-namespace fold = pd_enum_Fold;
-namespace tray = pd_enum_FrontCoverTray;
-namespace backTray = pd_enum_BackCoverTray;
-namespace piTray = pd_enum_PIFrontCoverTray;
-namespace piBackTray = pd_enum_PIBackCoverTray;
-namespace cutMarks = pd_enum_CutMarks;
-namespace target = pd_enum_TargetPaperSize;
-
-constexpr PdValuesOf<DtPosterPrint> kPosterModes = {poster::kCentral, poster::kPartial,
-                                                    poster::kDivided, poster::kCentralDivided};
+constexpr PdValuesOf<DtPosterPrint> kPosterModes = {
+    PdPosterPrint_e::kCentral, PdPosterPrint_e::kPartial, PdPosterPrint_e::kDivided,
+    PdPosterPrint_e::kCentralDivided};
 
 // The paper region of the inch sizes.
 constexpr int kInchRegion = 1;
 
 constexpr PdSwitchOffRow kSwitchOffs[] = {
-    {PdChangeRuleOf<DtLayout>, kEveryLayout, layout::kNone},
+    {PdChangeRuleOf<DtLayout>, kEveryLayout, PdLayout_e::kNone},
     {PdChangeRuleOf<DtDuplex>, {PdDuplex_e::kTrue}, PdDuplex_e::kFalse},
     {PdChangeRuleOf<DtDivideOutput>, {PdDivideOutput_e::kTrue}, PdDivideOutput_e::kFalse},
     {PdChangeRuleOf<DtFold>,
-     {fold::kCenterFold, fold::kZFold, fold::kLetterFold, fold::kZigZag, fold::kDoubleParallel,
-      fold::kGateFold, fold::kMultiLetterFold, fold::kMultiCenterFold},
-     fold::kNone},
+     {PdFold_e::kCenterFold, PdFold_e::kZFold, PdFold_e::kLetterFold, PdFold_e::kZigZag,
+      PdFold_e::kDoubleParallel, PdFold_e::kGateFold, PdFold_e::kMultiLetterFold,
+      PdFold_e::kMultiCenterFold},
+     PdFold_e::kNone},
     {PdChangeRuleOf<DtSquareFold>, {PdSquareFold_e::kTrue}, PdSquareFold_e::kFalse},
     {PdChangeRuleOf<DtCollate>, {PdCollate_e::kGroup}, PdCollate_e::kSort},
-    {PdChangeRuleOf<DtPIFrontCoverTray>, {piTray::kPITray1, piTray::kPITray2}, piTray::kNone},
+    {PdChangeRuleOf<DtPIFrontCoverTray>,
+     {PdPIFrontCoverTray_e::kPITray1, PdPIFrontCoverTray_e::kPITray2},
+     PdPIFrontCoverTray_e::kNone},
     {PdChangeRuleOf<DtFrontCoverTray>,
-     {tray::kTray1, tray::kTray2, tray::kTray3, tray::kTray4, tray::kTray5, tray::kMBT},
-     tray::kNone},
+     {PdFrontCoverTray_e::kTray1, PdFrontCoverTray_e::kTray2, PdFrontCoverTray_e::kTray3,
+      PdFrontCoverTray_e::kTray4, PdFrontCoverTray_e::kTray5, PdFrontCoverTray_e::kMBT},
+     PdFrontCoverTray_e::kNone},
     {PdChangeRuleOf<DtBackCoverTray>,
-     {backTray::kTray1, backTray::kTray2, backTray::kTray3, backTray::kTray4, backTray::kTray5,
-      backTray::kMBT},
-     backTray::kNone},
+     {PdBackCoverTray_e::kTray1, PdBackCoverTray_e::kTray2, PdBackCoverTray_e::kTray3,
+      PdBackCoverTray_e::kTray4, PdBackCoverTray_e::kTray5, PdBackCoverTray_e::kMBT},
+     PdBackCoverTray_e::kNone},
     {PdChangeRuleOf<DtPIBackCoverTray>,
-     {piBackTray::kPITray1, piBackTray::kPITray2},
-     piBackTray::kNone},
+     {PdPIBackCoverTray_e::kPITray1, PdPIBackCoverTray_e::kPITray2},
+     PdPIBackCoverTray_e::kNone},
     {PdChangeRuleOf<DtPerfectBindMode>, kPerfectBindModes, PdPerfectBindMode_e::kNone},
     {PdChangeRuleOf<DtChapterMode>, {PdChapterMode_e::kTrue}, PdChapterMode_e::kFalse},
     {PdChangeRuleOf<DtCutMarks>,
-     {cutMarks::kCorner, cutMarks::kCenter, cutMarks::kCornerCenter},
-     cutMarks::kOff},
+     {PdCutMarks_e::kCorner, PdCutMarks_e::kCenter, PdCutMarks_e::kCornerCenter},
+     PdCutMarks_e::kOff},
 };
 
 // The size a poster is split onto when none is chosen: Letter where the system's default page
 // is an inch size, else A4.
 PdTargetPaperSize_e PosterTargetSize() {
-    return PdGetPaperRegion(PdGetDefaultPageSize()) == kInchRegion ? target::kLetter : target::kA4;
+    return PdGetPaperRegion(PdGetDefaultPageSize()) == kInchRegion ? PdTargetPaperSize_e::kLetter
+                                                                   : PdTargetPaperSize_e::kA4;
 }
 
 void PosterRules(PdCoreData& core, PdConstrainedSetExParams& params) {
@@ -68,7 +64,7 @@ void PosterRules(PdCoreData& core, PdConstrainedSetExParams& params) {
     PdTargetPaperSize_e const size = PosterTargetSize();
     for (PdPosterPrint_e const mode : kPosterModes) {
         if (PdRuleIs<DtPosterPrint>(core, params, mode)) {
-            PdChangeRule<DtTargetPaperSize>(core, params, target::kAuto, size);
+            PdChangeRule<DtTargetPaperSize>(core, params, PdTargetPaperSize_e::kAuto, size);
         }
     }
 }

@@ -9,28 +9,25 @@
 
 #include "core/constraints/generic_body_hold.h"
 #include "core/constraints/rules/switch_off_test_support.h"
-#include "core/constraints/testing/case_number.h"
 #include "core/constraints/testing/rule_cases.h"
 #include "core/model/child_process_test_util.h"
 #include "core/model/custom_target_paper_size.h"
 #include "core/model/paper_conversions.h"
 #include "core/model/system_lookups.h"
+#include "core/model/testing/case_value.h"
 
 namespace {
 
 using PosterPrintHold = PdHoldOtherRuleBodies<DtPosterPrint>;
 
-namespace poster = pd_enum_PosterPrint;
-namespace target = pd_enum_TargetPaperSize;
-
-constexpr PdCaseNumber sc_modes[] = {poster::kCentral, poster::kPartial, poster::kDivided,
-                                     poster::kCentralDivided};
+constexpr PdCaseNumber sc_modes[] = {PdPosterPrint_e::kCentral, PdPosterPrint_e::kPartial,
+                                     PdPosterPrint_e::kDivided, PdPosterPrint_e::kCentralDivided};
 
 // A one-sided job with its target size chosen, so that only the row under test acts.
 PdCoreData SizedJob() {
     return PdCoreDataBuilder()
         .Set<DtDuplex>(PdDuplex_e::kFalse)
-        .Set<DtTargetPaperSize>(target::kA3)
+        .Set<DtTargetPaperSize>(PdTargetPaperSize_e::kA3)
         .Build();
 }
 
@@ -39,19 +36,18 @@ PD_RULE_TEST(PosterRule, EdgeCases, PosterPrintHold) {
         SizedJob(),
         {
             {"divided: Z-fold and bypass front cover off, each through its rule",
-             {{"Fold", PdFold_e::kZFold}, {"FrontCoverTray", PdFrontCoverTray_e::kMBT}},
-             poster::kDivided,
-             {{"Fold", PdFold_e::kNone}, {"FrontCoverTray", PdFrontCoverTray_e::kNone}}},
+             {PdV<DtFold>(PdFold_e::kZFold), PdV<DtFrontCoverTray>(PdFrontCoverTray_e::kMBT)},
+             PdPosterPrint_e::kDivided,
+             {PdV<DtFold>(PdFold_e::kNone), PdV<DtFrontCoverTray>(PdFrontCoverTray_e::kNone)}},
             {"off changes nothing but itself",
-             {{"PosterPrint", poster::kCentral},
-              {"Fold", PdFold_e::kZFold},
-              {"Layout", PdLayout_e::kBooklet},
-              {"TargetPaperSize", target::kAuto}},
-             poster::kOff,
+             {PdV<DtPosterPrint>(PdPosterPrint_e::kCentral), PdV<DtFold>(PdFold_e::kZFold),
+              PdV<DtLayout>(PdLayout_e::kBooklet),
+              PdV<DtTargetPaperSize>(PdTargetPaperSize_e::kAuto)},
+             PdPosterPrint_e::kOff,
              {}},
             {"a mode beyond the options matches no row",
-             {{"Duplex", PdDuplex_e::kTrue}, {"TargetPaperSize", target::kAuto}},
-             poster::kOnePastTheOptions,
+             {PdV<DtDuplex>(PdDuplex_e::kTrue), PdV<DtTargetPaperSize>(PdTargetPaperSize_e::kAuto)},
+             pd_enum_PosterPrint::kOnePastTheOptions,
              {}},
         },
         unit);
@@ -60,13 +56,14 @@ PD_RULE_TEST(PosterRule, EdgeCases, PosterPrintHold) {
 // The thirteen rows of every mode, each value of each target.
 PD_RULE_TEST(PosterRule, EveryModeSwitchesOffWhatItExcludes, PosterPrintHold) {
     std::vector<PdTakeBack> rows = PdOneSheetPerPageTakeBacks();
-    rows.push_back({"SquareFold", {PdSquareFold_e::kTrue}, PdSquareFold_e::kFalse});
-    rows.push_back({"CutMarks", PdValuesFrom(PdCutMarks_e::kCorner, PdCutMarks_e::kCornerCenter),
-                    PdCutMarks_e::kOff});
+    rows.push_back(
+        {PdVs<DtSquareFold>({PdSquareFold_e::kTrue}), PdV<DtSquareFold>(PdSquareFold_e::kFalse)});
+    rows.push_back({PdValuesFrom<DtCutMarks>(PdCutMarks_e::kCorner, PdCutMarks_e::kCornerCenter),
+                    PdV<DtCutMarks>(PdCutMarks_e::kOff)});
     PdCheckSwitchOffs<DtPosterPrint>(
         SizedJob(),
         PdTakeBackCases(rows, {std::begin(sc_modes), std::end(sc_modes)},
-                        PdOffAndBeyond(poster::kOff, poster::kCentralDivided)),
+                        PdOffAndBeyond(PdPosterPrint_e::kOff, PdPosterPrint_e::kCentralDivided)),
         unit);
 }
 
@@ -74,28 +71,35 @@ PD_RULE_TEST(PosterRule, EveryModeSwitchesOffWhatItExcludes, PosterPrintHold) {
 // so the regions themselves are shown in children below.
 PdTargetPaperSize_e PosterSizeHere() {
     constexpr int inchRegion = 1;
-    return PdGetPaperRegion(PdGetDefaultPageSize()) == inchRegion ? target::kLetter : target::kA4;
+    return PdGetPaperRegion(PdGetDefaultPageSize()) == inchRegion ? PdTargetPaperSize_e::kLetter
+                                                                  : PdTargetPaperSize_e::kA4;
 }
 
 // Sizes already chosen, the custom size last.
-constexpr PdTargetPaperSize_e kChosenSizes[] = {target::kA3, target::kLetter, target::kA4,
-                                                kCustomTargetPaperSize};
+constexpr PdTargetPaperSize_e kChosenSizes[] = {PdTargetPaperSize_e::kA3,
+                                                PdTargetPaperSize_e::kLetter,
+                                                PdTargetPaperSize_e::kA4, kCustomTargetPaperSize};
 
 PD_RULE_TEST(PosterRule, ChoosesATargetSizeOnlyWhereNoneIsChosen, PosterPrintHold) {
     std::vector<PdSwitchOffCase> cases;
     for (PdCaseNumber const mode : sc_modes) {
-        cases.push_back(
-            {"no size: the region's", mode, "TargetPaperSize", target::kAuto, PosterSizeHere()});
-        for (PdCaseNumber const size : kChosenSizes) {
-            cases.push_back({"a chosen size stays", mode, "TargetPaperSize", size, size});
+        cases.push_back({"no size: the region's", mode,
+                         PdV<DtTargetPaperSize>(PdTargetPaperSize_e::kAuto),
+                         PdV<DtTargetPaperSize>(PosterSizeHere())});
+        for (PdTargetPaperSize_e const size : kChosenSizes) {
+            cases.push_back({"a chosen size stays", mode, PdV<DtTargetPaperSize>(size),
+                             PdV<DtTargetPaperSize>(size)});
         }
     }
-    cases.push_back(
-        {"off chooses none", poster::kOff, "TargetPaperSize", target::kAuto, target::kAuto});
-    cases.push_back({"unknown mode chooses none", poster::kOnePastTheOptions, "TargetPaperSize",
-                     target::kAuto, target::kAuto});
+    cases.push_back({"off chooses none", PdPosterPrint_e::kOff,
+                     PdV<DtTargetPaperSize>(PdTargetPaperSize_e::kAuto),
+                     PdV<DtTargetPaperSize>(PdTargetPaperSize_e::kAuto)});
+    cases.push_back({"unknown mode chooses none", pd_enum_PosterPrint::kOnePastTheOptions,
+                     PdV<DtTargetPaperSize>(PdTargetPaperSize_e::kAuto),
+                     PdV<DtTargetPaperSize>(PdTargetPaperSize_e::kAuto)});
     PdCheckSwitchOffs<DtPosterPrint>(
-        PdCoreDataBuilder(SizedJob()).Set<DtTargetPaperSize>(target::kAuto).Build(), cases, unit);
+        PdCoreDataBuilder(SizedJob()).Set<DtTargetPaperSize>(PdTargetPaperSize_e::kAuto).Build(),
+        cases, unit);
 }
 
 // In a child process: the size for the measurement system the parent chose.
@@ -103,8 +107,10 @@ void ExpectTargetSizeFollowsTheLocale() {
     PosterPrintHold const hold;
     bool const metric = std::string(std::getenv("CHILD_UNIT")) == "metric";
     PdCoreData const after = PdRunFinishingChange<DtPosterPrint>(
-        PdCoreDataBuilder().Set<DtTargetPaperSize>(target::kAuto).Build(), poster::kCentral);
-    EXPECT_EQ(after.Member<DtTargetPaperSize>().Enum(), metric ? target::kA4 : target::kLetter);
+        PdCoreDataBuilder().Set<DtTargetPaperSize>(PdTargetPaperSize_e::kAuto).Build(),
+        PdPosterPrint_e::kCentral);
+    EXPECT_EQ(after.Member<DtTargetPaperSize>().Enum(),
+              metric ? PdTargetPaperSize_e::kA4 : PdTargetPaperSize_e::kLetter);
 }
 
 TEST(PosterRule, TargetSizeFollowsTheLocaleOfEachProcess) {
@@ -121,6 +127,6 @@ TEST(PosterRule, TargetSizeFollowsTheLocaleOfEachProcess) {
 }
 
 // Other rules reach poster printing with one value only.
-static_assert(PdFixedRuleValue<DtPosterPrint>::sc_value == poster::kOff);
+static_assert(PdFixedRuleValue<DtPosterPrint>::sc_value == PdPosterPrint_e::kOff);
 
 }  // namespace

@@ -6,10 +6,6 @@
 
 namespace {
 
-namespace position = pd_enum_PrintPosition;
-namespace layout = pd_enum_Layout;
-namespace shift = pd_enum_ImageShiftType;
-
 // The marks at an edge, in the order the rules test them.
 constexpr PdValueList kJobInfoMarks = {PdJobInfo_e::kLeft, PdJobInfo_e::kRight, PdJobInfo_e::kTop,
                                        PdJobInfo_e::kBottom, PdJobInfo_e::kControllerDefault};
@@ -18,14 +14,14 @@ constexpr PdValueList kColorPatchMarks = {PdColorPatch_e::kLeft, PdColorPatch_e:
                                           PdColorPatch_e::kControllerDefault};
 
 constexpr PdSwitchOffRow kEdgeRows[] = {
-    {PdChangeRuleOf<DtLayout>, kEveryLayout, layout::kNone},
+    {PdChangeRuleOf<DtLayout>, kEveryLayout, PdLayout_e::kNone},
     {PdChangeRuleOf<DtJobInfo>, kJobInfoMarks, PdJobInfo_e::kOff},
     {PdChangeRuleOf<DtColorPatch>, kColorPatchMarks, PdColorPatch_e::kOff},
 };
 
 void PrintPositionRules(PdCoreData& core, PdConstrainedSetExParams& params) {
     for (PdSwitchOffRow const& row : kEdgeRows) {
-        for (auto const edge : {position::kLeft, position::kRight}) {
+        for (auto const edge : {PdPrintPosition_e::kLeft, PdPrintPosition_e::kRight}) {
             PdRunSwitchOffRows(core, params, {&row, 1},
                                [&] { return PdRuleIs<DtPrintPosition>(core, params, edge); });
         }
@@ -33,10 +29,12 @@ void PrintPositionRules(PdCoreData& core, PdConstrainedSetExParams& params) {
 }
 
 void ImageShiftTypeRules(PdCoreData& core, PdConstrainedSetExParams& params) {
-    if (PdRuleIs<DtImageShiftType>(core, params, shift::kSeparateFrontBack)) {
+    if (PdRuleIs<DtImageShiftType>(core, params, PdImageShiftType_e::kSeparateFrontBack)) {
         PdChangeRule<DtDuplex>(core, params, PdDuplex_e::kFalse, PdDuplex_e::kTrue);
     }
-    auto const off = [&] { return PdRuleIs<DtImageShiftType>(core, params, shift::kOff); };
+    auto const off = [&] {
+        return PdRuleIs<DtImageShiftType>(core, params, PdImageShiftType_e::kOff);
+    };
     if (off()) PdForceSet<DtHorizontalShiftBack>(core, params, 0);
     if (off()) PdForceSet<DtVerticalShiftBack>(core, params, 0);
     if (off()) PdForceSet<DtHorizontalShift>(core, params, 0);

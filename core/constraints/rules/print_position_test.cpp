@@ -5,15 +5,10 @@
 
 #include "core/constraints/generic_body_hold.h"
 #include "core/constraints/rules/switch_off_test_support.h"
-#include "core/constraints/testing/case_number.h"
 #include "core/constraints/testing/rule_cases.h"
+#include "core/model/testing/case_value.h"
 
 namespace {
-
-namespace position = pd_enum_PrintPosition;
-namespace layout = pd_enum_Layout;
-namespace mark = pd_enum_JobInfo;
-namespace shift = pd_enum_ImageShiftType;
 
 PdCoreData const& PrintPositionStart() {
     static PdCoreData const start = PdCoreDataBuilder().Build();
@@ -25,70 +20,86 @@ PD_RULE_TEST(PrintPositionRule, AnImageAtAnEdgeTakesBackLayoutAndMarks,
     PdCheckChanges<DtPrintPosition>(
         PrintPositionStart(),
         {{"left ends the booklet",
-          {{"Layout", layout::kBooklet}},
-          position::kLeft,
-          {{"Layout", layout::kNone}}},
+          {PdV<DtLayout>(PdLayout_e::kBooklet)},
+          PdPrintPosition_e::kLeft,
+          {PdV<DtLayout>(PdLayout_e::kNone)}},
          {"right ends both marks and stays right",
-          {{"JobInfo", mark::kLeft}, {"ColorPatch", PdColorPatch_e::kControllerDefault}},
-          position::kRight,
-          {{"JobInfo", mark::kOff}, {"ColorPatch", PdColorPatch_e::kOff}}},
+          {PdV<DtJobInfo>(PdJobInfo_e::kLeft),
+           PdV<DtColorPatch>(PdColorPatch_e::kControllerDefault)},
+          PdPrintPosition_e::kRight,
+          {PdV<DtJobInfo>(PdJobInfo_e::kOff), PdV<DtColorPatch>(PdColorPatch_e::kOff)}},
          {"middle changes nothing",
-          {{"Layout", layout::kBooklet}, {"JobInfo", mark::kLeft}, {"ColorPatch", mark::kTop}},
-          position::kMiddle,
+          {PdV<DtLayout>(PdLayout_e::kBooklet), PdV<DtJobInfo>(PdJobInfo_e::kLeft),
+           PdV<DtColorPatch>(PdColorPatch_e::kTop)},
+          PdPrintPosition_e::kMiddle,
           {}}},
         unit);
     std::vector<PdSwitchOffCase> cases;
-    for (PdCaseNumber const edge : {position::kLeft, position::kRight}) {
-        PdAddSwitchOffs(cases, "layout off", edge, "Layout",
-                        PdValuesFrom(layout::kAdhBinding, layout::k8Repeat), layout::kNone);
-        PdAddSwitchOffs(cases, "job information off", edge, "JobInfo",
-                        PdValuesFrom(mark::kLeft, mark::kControllerDefault), mark::kOff);
-        PdAddSwitchOffs(cases, "colour patch off", edge, "ColorPatch",
-                        PdValuesFrom(mark::kLeft, mark::kControllerDefault), mark::kOff);
+    for (PdCaseNumber const edge : {PdPrintPosition_e::kLeft, PdPrintPosition_e::kRight}) {
+        PdAddSwitchOffs(cases, "layout off", edge,
+                        PdValuesFrom<DtLayout>(PdLayout_e::kAdhBinding, PdLayout_e::k8Repeat),
+                        PdV<DtLayout>(PdLayout_e::kNone));
+        PdAddSwitchOffs(
+            cases, "job information off", edge,
+            PdValuesFrom<DtJobInfo>(PdJobInfo_e::kLeft, PdJobInfo_e::kControllerDefault),
+            PdV<DtJobInfo>(PdJobInfo_e::kOff));
+        PdAddSwitchOffs(
+            cases, "colour patch off", edge,
+            PdValuesFrom<DtColorPatch>(PdColorPatch_e::kLeft, PdColorPatch_e::kControllerDefault),
+            PdV<DtColorPatch>(PdColorPatch_e::kOff));
     }
-    for (PdCaseNumber const value : PdOffAndBeyond(position::kMiddle, position::kRight)) {
-        cases.push_back(
-            {"middle or unknown keeps the layout", value, "Layout", layout::k2in1, layout::k2in1});
-        cases.push_back(
-            {"middle or unknown keeps the mark", value, "JobInfo", mark::kLeft, mark::kLeft});
-        cases.push_back(
-            {"middle or unknown keeps the patch", value, "ColorPatch", mark::kRight, mark::kRight});
+    for (PdCaseNumber const value :
+         PdOffAndBeyond(PdPrintPosition_e::kMiddle, PdPrintPosition_e::kRight)) {
+        cases.push_back({"middle or unknown keeps the layout", value,
+                         PdV<DtLayout>(PdLayout_e::k2in1), PdV<DtLayout>(PdLayout_e::k2in1)});
+        cases.push_back({"middle or unknown keeps the mark", value,
+                         PdV<DtJobInfo>(PdJobInfo_e::kLeft), PdV<DtJobInfo>(PdJobInfo_e::kLeft)});
+        cases.push_back({"middle or unknown keeps the patch", value,
+                         PdV<DtColorPatch>(PdColorPatch_e::kRight),
+                         PdV<DtColorPatch>(PdColorPatch_e::kRight)});
     }
     PdCheckSwitchOffs<DtPrintPosition>(PrintPositionStart(), cases, unit);
 }
 
+// No shift takes shift distance Distance back to 0, also while it is being set; a shift keeps it.
+template <typename Distance>
+void AddDistanceCases(std::vector<PdSwitchOffCase>& cases) {
+    for (long long const from : {5LL, -5LL, 2147483647LL}) {
+        PdCaseValue const at = PdV<Distance>(from);
+        cases.push_back({"no shift: back to 0, also while being set", PdImageShiftType_e::kOff, at,
+                         PdV<Distance>(0), nullptr, true});
+        cases.push_back({"a shift keeps it", PdImageShiftType_e::kAllEqual, at, at});
+        cases.push_back({"front and back keep it", PdImageShiftType_e::kSeparateFrontBack, at, at});
+    }
+}
+
 PD_RULE_TEST(ImageShiftTypeRule, FrontAndBackNeedDuplexAndNoShiftClearsTheDistances,
              PdHoldOtherRuleBodies<DtImageShiftType>) {
-    PdCheckChanges<DtImageShiftType>(
-        PrintPositionStart(),
-        {{"only the horizontal shift is set",
-          {{"HorizontalShift", 5}},
-          shift::kOff,
-          {{"HorizontalShift", 0}}},
-         {"one shift for all changes nothing",
-          {{"HorizontalShift", 5}, {"VerticalShiftBack", -5}, {"Duplex", PdDuplex_e::kFalse}},
-          shift::kAllEqual,
-          {}}},
-        unit);
+    PdCheckChanges<DtImageShiftType>(PrintPositionStart(),
+                                     {{"only the horizontal shift is set",
+                                       {PdV<DtHorizontalShift>(5)},
+                                       PdImageShiftType_e::kOff,
+                                       {PdV<DtHorizontalShift>(0)}},
+                                      {"one shift for all changes nothing",
+                                       {PdV<DtHorizontalShift>(5), PdV<DtVerticalShiftBack>(-5),
+                                        PdV<DtDuplex>(PdDuplex_e::kFalse)},
+                                       PdImageShiftType_e::kAllEqual,
+                                       {}}},
+                                     unit);
     std::vector<PdSwitchOffCase> cases = {
-        {"front and back: duplex", shift::kSeparateFrontBack, "Duplex", PdDuplex_e::kFalse,
-         PdDuplex_e::kTrue},
-        {"all equal keeps simplex", shift::kAllEqual, "Duplex", PdDuplex_e::kFalse,
-         PdDuplex_e::kFalse},
-        {"unknown keeps simplex", shift::kOnePastTheOptions, "Duplex", PdDuplex_e::kFalse,
-         PdDuplex_e::kFalse},
-        {"no shift keeps simplex", shift::kOff, "Duplex", PdDuplex_e::kFalse, PdDuplex_e::kFalse},
+        {"front and back: duplex", PdImageShiftType_e::kSeparateFrontBack,
+         PdV<DtDuplex>(PdDuplex_e::kFalse), PdV<DtDuplex>(PdDuplex_e::kTrue)},
+        {"all equal keeps simplex", PdImageShiftType_e::kAllEqual,
+         PdV<DtDuplex>(PdDuplex_e::kFalse), PdV<DtDuplex>(PdDuplex_e::kFalse)},
+        {"unknown keeps simplex", pd_enum_ImageShiftType::kOnePastTheOptions,
+         PdV<DtDuplex>(PdDuplex_e::kFalse), PdV<DtDuplex>(PdDuplex_e::kFalse)},
+        {"no shift keeps simplex", PdImageShiftType_e::kOff, PdV<DtDuplex>(PdDuplex_e::kFalse),
+         PdV<DtDuplex>(PdDuplex_e::kFalse)},
     };
-    for (char const* distance :
-         {"HorizontalShiftBack", "VerticalShiftBack", "HorizontalShift", "VerticalShift"}) {
-        for (PdCaseNumber const from : {5LL, -5LL, 2147483647LL}) {
-            cases.push_back({"no shift: back to 0, also while being set", shift::kOff, distance,
-                             from, 0, nullptr, true});
-            cases.push_back({"a shift keeps it", shift::kAllEqual, distance, from, from});
-            cases.push_back(
-                {"front and back keep it", shift::kSeparateFrontBack, distance, from, from});
-        }
-    }
+    AddDistanceCases<DtHorizontalShiftBack>(cases);
+    AddDistanceCases<DtVerticalShiftBack>(cases);
+    AddDistanceCases<DtHorizontalShift>(cases);
+    AddDistanceCases<DtVerticalShift>(cases);
     PdCheckSwitchOffs<DtImageShiftType>(PrintPositionStart(), cases, unit);
 }
 

@@ -9,18 +9,14 @@ namespace {
 using EmbeddedHeld = PdHoldOtherRuleBodies<DtUseEmbeddedProfileRgb, DtUseEmbeddedProfileCmyk>;
 using AllHeld =
     PdHoldOtherRuleBodies<DtUseEmbeddedProfileRgb, DtUseEmbeddedProfileCmyk, DtPdfxOutputIntent>;
-using Intent = PdPdfxOutputIntent_e;
-using Management = PdColorManagement_e;
-using Rgb = PdUseEmbeddedProfileRgb_e;
-using Cmyk = PdUseEmbeddedProfileCmyk_e;
 
 template <typename Dt>
 void CheckEmbeddedProfile(bool unit) {
     using E = typename Dt::ConstEnumMember_t;
-    PdValues const intentOn = {PdV<DtPdfxOutputIntent>(Intent::kTrue)};
+    PdValues const intentOn = {PdV<DtPdfxOutputIntent>(PdPdfxOutputIntent_e::kTrue)};
     PdCheckColourOptionCase<Dt>(E::kTrue, true, intentOn, {}, unit);
     PdCheckColourOptionCase<Dt>(E::kFalse, false, intentOn,
-                                {PdV<DtPdfxOutputIntent>(Intent::kFalse)}, unit);
+                                {PdV<DtPdfxOutputIntent>(PdPdfxOutputIntent_e::kFalse)}, unit);
     PdCheckColourOptionCase<Dt>(E::kFalse, false, {}, {}, unit);
 }
 
@@ -36,28 +32,31 @@ PD_RULE_TEST(ProfileUseRules, EmbeddedProfiles, EmbeddedHeld) {
 PD_RULE_TEST(ProfileUseRules, OutputIntent, PdHoldOtherRuleBodies<DtPdfxOutputIntent>) {
     struct Case {
         char const* name;
-        Intent value;
+        PdPdfxOutputIntent_e value;
         bool bResets;
         PdValues before, after;
     };
     Case const cases[] = {
         {"on: manual management and both embedded profiles",
-         Intent::kTrue,
+         PdPdfxOutputIntent_e::kTrue,
          true,
-         {PdV<DtColorManagement>(Management::kByProfile), PdV<DtUseEmbeddedProfileRgb>(Rgb::kFalse),
-          PdV<DtUseEmbeddedProfileCmyk>(Cmyk::kFalse)},
-         {PdV<DtColorManagement>(Management::kManual), PdV<DtUseEmbeddedProfileRgb>(Rgb::kTrue),
-          PdV<DtUseEmbeddedProfileCmyk>(Cmyk::kTrue)}},
+         {PdV<DtColorManagement>(PdColorManagement_e::kByProfile),
+          PdV<DtUseEmbeddedProfileRgb>(PdUseEmbeddedProfileRgb_e::kFalse),
+          PdV<DtUseEmbeddedProfileCmyk>(PdUseEmbeddedProfileCmyk_e::kFalse)},
+         {PdV<DtColorManagement>(PdColorManagement_e::kManual),
+          PdV<DtUseEmbeddedProfileRgb>(PdUseEmbeddedProfileRgb_e::kTrue),
+          PdV<DtUseEmbeddedProfileCmyk>(PdUseEmbeddedProfileCmyk_e::kTrue)}},
         {"on with all of it in place",
-         Intent::kTrue,
+         PdPdfxOutputIntent_e::kTrue,
          true,
-         {PdV<DtUseEmbeddedProfileRgb>(Rgb::kTrue), PdV<DtUseEmbeddedProfileCmyk>(Cmyk::kTrue)},
+         {PdV<DtUseEmbeddedProfileRgb>(PdUseEmbeddedProfileRgb_e::kTrue),
+          PdV<DtUseEmbeddedProfileCmyk>(PdUseEmbeddedProfileCmyk_e::kTrue)},
          {}},
         {"off asks for nothing",
-         Intent::kFalse,
+         PdPdfxOutputIntent_e::kFalse,
          false,
-         {PdV<DtColorManagement>(Management::kByProfile),
-          PdV<DtUseEmbeddedProfileRgb>(Rgb::kFalse)},
+         {PdV<DtColorManagement>(PdColorManagement_e::kByProfile),
+          PdV<DtUseEmbeddedProfileRgb>(PdUseEmbeddedProfileRgb_e::kFalse)},
          {}},
     };
     for (Case const& c : cases) {
@@ -68,17 +67,18 @@ PD_RULE_TEST(ProfileUseRules, OutputIntent, PdHoldOtherRuleBodies<DtPdfxOutputIn
 
 PD_RULE_TEST(ProfileUseRules, ColorConfigurationSettings,
              PdHoldOtherRuleBodies<DtUseColorConfigurationSettings>) {
-    using Use = PdUseColorConfigurationSettings_e;
     struct Case {
         char const* name;
-        Use value;
-        Management management, after;
+        PdUseColorConfigurationSettings_e value;
+        PdColorManagement_e management, after;
     };
     Case const cases[] = {
-        {"on needs management by profile", Use::kTrue, Management::kManual, Management::kByProfile},
-        {"on under management by profile", Use::kTrue, Management::kByProfile,
-         Management::kByProfile},
-        {"off asks for nothing", Use::kFalse, Management::kManual, Management::kManual},
+        {"on needs management by profile", PdUseColorConfigurationSettings_e::kTrue,
+         PdColorManagement_e::kManual, PdColorManagement_e::kByProfile},
+        {"on under management by profile", PdUseColorConfigurationSettings_e::kTrue,
+         PdColorManagement_e::kByProfile, PdColorManagement_e::kByProfile},
+        {"off asks for nothing", PdUseColorConfigurationSettings_e::kFalse,
+         PdColorManagement_e::kManual, PdColorManagement_e::kManual},
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(c.name);
@@ -94,16 +94,18 @@ PD_RULE_TEST(ProfileUseRules, ColorConfigurationSettings,
 // also with every rule in force.
 PD_RULE_TEST(ProfileUseRules, OutputIntentAndEmbeddedProfilesFollowEachOther, AllHeld) {
     PdCoreData const start = PdPlainColourJob()
-                                 .Set<DtUseEmbeddedProfileRgb>(Rgb::kFalse)
-                                 .Set<DtUseEmbeddedProfileCmyk>(Cmyk::kFalse)
+                                 .Set<DtUseEmbeddedProfileRgb>(PdUseEmbeddedProfileRgb_e::kFalse)
+                                 .Set<DtUseEmbeddedProfileCmyk>(PdUseEmbeddedProfileCmyk_e::kFalse)
                                  .Build();
     for (PdRulePath const path : kRulePaths) {
-        PdCoreData const on = PdRunOnPath<DtPdfxOutputIntent>(path, start, Intent::kTrue);
-        EXPECT_TRUE(PdHolds<DtUseEmbeddedProfileRgb>(on, Rgb::kTrue));
-        EXPECT_TRUE(PdHolds<DtUseEmbeddedProfileCmyk>(on, Cmyk::kTrue));
-        PdCoreData const off = PdRunOnPath<DtUseEmbeddedProfileCmyk>(path, on, Cmyk::kFalse);
-        EXPECT_TRUE(PdHolds<DtPdfxOutputIntent>(off, Intent::kFalse));
-        EXPECT_TRUE(PdHolds<DtUseEmbeddedProfileRgb>(off, Rgb::kTrue));
+        PdCoreData const on =
+            PdRunOnPath<DtPdfxOutputIntent>(path, start, PdPdfxOutputIntent_e::kTrue);
+        EXPECT_TRUE(PdHolds<DtUseEmbeddedProfileRgb>(on, PdUseEmbeddedProfileRgb_e::kTrue));
+        EXPECT_TRUE(PdHolds<DtUseEmbeddedProfileCmyk>(on, PdUseEmbeddedProfileCmyk_e::kTrue));
+        PdCoreData const off =
+            PdRunOnPath<DtUseEmbeddedProfileCmyk>(path, on, PdUseEmbeddedProfileCmyk_e::kFalse);
+        EXPECT_TRUE(PdHolds<DtPdfxOutputIntent>(off, PdPdfxOutputIntent_e::kFalse));
+        EXPECT_TRUE(PdHolds<DtUseEmbeddedProfileRgb>(off, PdUseEmbeddedProfileRgb_e::kTrue));
     }
 }
 

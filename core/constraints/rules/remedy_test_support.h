@@ -6,17 +6,18 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/constraints/catalogue_override.h"
 #include "core/constraints/change_rule_list.h"
-#include "core/constraints/testing/case_number.h"
 #include "core/constraints/testing/record_builder.h"
 #include "core/constraints/testing/rule_paths.h"
 #include "core/model/binding_side.h"
 #include "core/model/core_data_members.h"
+#include "core/model/testing/case_value.h"
 
 constexpr PdTargetPaperSize_e kTargetA4 = PdTargetPaperSize_e::kA4;
 constexpr PdTargetPaperSize_e kTargetA3 = PdTargetPaperSize_e::kA3;
@@ -93,16 +94,13 @@ inline PdPageSizeData PdPrinterCustomPaper() {
 }
 
 // Settings with their numbers, to describe a record by what differs from another.
-using PdValues = std::vector<std::pair<PdCoreDataMember const*, PdCaseNumber>>;
-
-template <typename Dt, PdCaseValueOf<Dt> V>
-std::pair<PdCoreDataMember const*, PdCaseNumber> PdV(V value) {
-    return {&PdGetCoreDataMember<Dt>(), value};
-}
+using PdValues = std::vector<PdCaseValue>;
 
 // `start` with `values` stored: the record a change should end with.
 inline PdCoreData PdWith(PdCoreData start, PdValues const& values) {
-    for (auto const& [member, value] : values) PdSetMemberNumber(start, *member, value);
+    for (PdCaseValue const& v : values) {
+        PdSetMemberNumber(start, v.Member(), v.Number());
+    }
     return start;
 }
 
@@ -112,8 +110,7 @@ struct PdRemedyGroup {
     std::string name;
     PdPaperSizeConstraint_e kind;
     PdCoreData start;
-    PdCoreDataMember const* fallback = nullptr;
-    PdCaseNumber fallbackTo = 0;
+    std::optional<PdCaseValue> fallback{};
 };
 
 // Sets Dt := `value` (what the record holds already) with only the group's kind forbidding A4,
@@ -128,7 +125,7 @@ void PdCheckRemedyGroup(PdRemedyGroup const& group, V value) {
     printer.AddPageSize(PdPrinterCustomPaper());
     for (PdRemedyStep const step : {PdRemedyStep::FeedDir, PdRemedyStep::Binding,
                                     PdRemedyStep::Fallback, PdRemedyStep::TargetSize}) {
-        if (step == PdRemedyStep::Fallback && group.fallback == nullptr) continue;
+        if (step == PdRemedyStep::Fallback && !group.fallback) continue;
         SCOPED_TRACE(group.name + ", " + PdRemedyStepName(step));
         PdPaperSizeCatalogueOverride const forbid(group.kind, PdForbiddenFor(step));
         PdCoreDataBuilder start(group.start);
@@ -155,11 +152,11 @@ void PdCheckRemedyGroup(PdRemedyGroup const& group, V value) {
                 expected = {PdV<DtBinding>(PdBinding_e::kTop)};
                 break;
             case PdRemedyStep::Fallback:
-                expected = {{group.fallback, group.fallbackTo}};
+                expected = {*group.fallback};
                 break;
             case PdRemedyStep::TargetSize:
-                if (group.fallback != nullptr) inputs.beingSet = {group.fallback};
-                expected = {PdV<DtTargetPaperSize>(kTargetA3)};
+                if (group.fallback) inputs.beingSet = {&group.fallback->Member()};
+                expected = {PdV<DtTargetPaperSize>(PdTargetPaperSize_e::kA3)};
                 break;
         }
         for (bool const bPrinterData : {false, true}) {

@@ -7,7 +7,6 @@
 namespace {
 
 using ResolutionHold = PdHoldOtherRuleBodies<DtResolution>;
-using Res = PdResolution_e;
 
 constexpr unsigned int kOverlay = 5, kAppended = 6, kPrepended = 7, kPageForm = 8;
 
@@ -15,7 +14,7 @@ constexpr unsigned int kOverlay = 5, kAppended = 6, kPrepended = 7, kPageForm = 
 PdCoreData EveryForm(PdCaseNumber madeAt) {
     long long const made = madeAt;
     return PdCoreDataBuilder()
-        .Set<DtResolution>(Res::k600dpi)
+        .Set<DtResolution>(PdResolution_e::k600dpi)
         .Set<DtJobForm>(PdValueOfNumber<DtJobForm>(kOverlay))
         .Set<DtJobFormResolution>(PdValueOfNumber<DtJobFormResolution>(made))
         .Set<DtAppend>(PdValueOfNumber<DtAppend>(kAppended))
@@ -33,16 +32,17 @@ PdFormsBlock const kNoForms{};
 PD_RULE_TEST(ResolutionRules, FormsMadeAtAnotherResolutionAreDropped, ResolutionHold) {
     struct Case {
         char const* name;
-        PdCaseNumber made;
-        Res resolution;
+        PdResolution_e made;
+        PdResolution_e resolution;
         bool bDropped;
     };
     Case const cases[] = {
-        {"600 dpi forms, 1200 dpi job", Res::k600dpi, Res::k1200dpi, true},
-        {"1200 dpi forms, 1200 dpi job", Res::k1200dpi, Res::k1200dpi, false},
-        {"600 dpi forms, 600 dpi job", Res::k600dpi, Res::k600dpi, false},
-        {"1200 dpi forms, 600 dpi job", Res::k1200dpi, Res::k600dpi, true},
-        {"forms of no known resolution", 2, Res::k600dpi, true},
+        {"600 dpi forms, 1200 dpi job", PdResolution_e::k600dpi, PdResolution_e::k1200dpi, true},
+        {"1200 dpi forms, 1200 dpi job", PdResolution_e::k1200dpi, PdResolution_e::k1200dpi, false},
+        {"600 dpi forms, 600 dpi job", PdResolution_e::k600dpi, PdResolution_e::k600dpi, false},
+        {"1200 dpi forms, 600 dpi job", PdResolution_e::k1200dpi, PdResolution_e::k600dpi, true},
+        {"forms of no known resolution", pd_enum_Resolution::kOnePastTheOptions,
+         PdResolution_e::k600dpi, true},
     };
     std::vector<PdCoreDataMember const*> const targets =
         PdMembers<DtJobForm, DtAppend, DtPrepend, DtPageSpecificForms>();
@@ -62,8 +62,8 @@ PD_RULE_TEST(ResolutionRules, FormsMadeAtAnotherResolutionAreDropped, Resolution
 }
 
 PD_RULE_TEST(ResolutionRules, DropsAppendBeforePrepend, ResolutionHold) {
-    std::string const order =
-        PdChangeOrderAfter<DtResolution>(EveryForm(Res::k600dpi), Res::k1200dpi);
+    std::string const order = PdChangeOrderAfter<DtResolution>(EveryForm(PdResolution_e::k600dpi),
+                                                               PdResolution_e::k1200dpi);
     if (unit) {
         EXPECT_EQ(order, "Resolution JobForm Append Prepend PageSpecificForms");
     }
@@ -74,14 +74,15 @@ PD_RULE_TEST(ResolutionRules, FormsNotChosenStay, ResolutionHold) {
     for (PdFormsBlock const& block : {kNoForms, PdUndecodableFormsBlock()}) {
         PdCoreData const start =
             PdCoreDataBuilder()
-                .Set<DtResolution>(Res::k600dpi)
+                .Set<DtResolution>(PdResolution_e::k600dpi)
                 .Set<DtJobForm>(PdValueOfNumber<DtJobForm>(kNoForm))
-                .Set<DtJobFormResolution>(PdValueOfNumber<DtJobFormResolution>(Res::k600dpi))
+                .Set<DtJobFormResolution>(
+                    PdValueOfNumber<DtJobFormResolution>(PdResolution_e::k600dpi))
                 .Set<DtPageSpecificForms>(block.data())
                 .Set<DtPageSpecificFormsResolution>(
-                    PdValueOfNumber<DtPageSpecificFormsResolution>(Res::k600dpi))
+                    PdValueOfNumber<DtPageSpecificFormsResolution>(PdResolution_e::k600dpi))
                 .Build();
-        PdCheckRuleCase<DtResolution>(start, Res::k1200dpi, start, {}, unit);
+        PdCheckRuleCase<DtResolution>(start, PdResolution_e::k1200dpi, start, {}, unit);
     }
 }
 
@@ -89,16 +90,16 @@ PD_RULE_TEST(ResolutionRules, FormsNotChosenStay, ResolutionHold) {
 PD_RULE_TEST(ResolutionRules, AnyFormNumberButNoneIsChosen, ResolutionHold) {
     for (unsigned int const form : {0u, 1u, 0x7FFFFFFFu, 0x80000000u, 0xFFFFFFFEu}) {
         SCOPED_TRACE(form);
-        PdCoreData const start =
-            PdCoreDataBuilder()
-                .Set<DtResolution>(Res::k600dpi)
-                .Set<DtJobForm>(PdValueOfNumber<DtJobForm>(form))
-                .Set<DtJobFormResolution>(PdValueOfNumber<DtJobFormResolution>(Res::k600dpi))
-                .Build();
-        PdCheckRuleCase<DtResolution>(
-            start, Res::k1200dpi,
-            PdWith(start, {PdV<DtJobForm>(PdValueOfNumber<DtJobForm>(kNoForm))}),
-            PdMembers<DtJobForm>(), unit);
+        PdCoreData const start = PdCoreDataBuilder()
+                                     .Set<DtResolution>(PdResolution_e::k600dpi)
+                                     .Set<DtJobForm>(PdValueOfNumber<DtJobForm>(form))
+                                     .Set<DtJobFormResolution>(PdValueOfNumber<DtJobFormResolution>(
+                                         PdResolution_e::k600dpi))
+                                     .Build();
+        PdCheckRuleCase<DtResolution>(start, PdResolution_e::k1200dpi,
+                                      PdWith(start, {PdV<DtJobForm>(PdValueOfNumber<DtJobForm>(
+                                                        PdValueOfNumber<DtJobForm>(kNoForm)))}),
+                                      PdMembers<DtJobForm>(), unit);
     }
 }
 

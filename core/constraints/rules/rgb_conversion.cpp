@@ -8,9 +8,8 @@
 
 namespace {
 
-using Conversion = PdRGBConversion_e;
-
-bool ConversionIs(PdCoreData const& core, PdConstrainedSetExParams const& params, Conversion mode) {
+bool ConversionIs(PdCoreData const& core, PdConstrainedSetExParams const& params,
+                  PdRGBConversion_e mode) {
     return PdRuleIs<DtRGBConversion>(core, params, mode);
 }
 
@@ -32,20 +31,20 @@ template <typename Intent>
 void MatchIntent(PdCoreData& core, PdConstrainedSetExParams& params) {
     using E = typename Intent::ConstEnumMember_t;
     for (E const from : {E::kPerceptual, E::kSaturation}) {
-        if (PdRuleIsAnyOf<DtRGBConversion>(core, params, Conversion::kOff,
-                                           Conversion::kDeviceLink)) {
+        if (PdRuleIsAnyOf<DtRGBConversion>(core, params, PdRGBConversion_e::kOff,
+                                           PdRGBConversion_e::kDeviceLink)) {
             PdChangeRule<Intent>(core, params, from, E::kNone);
         }
     }
-    if (ConversionIs(core, params, Conversion::kSource)) {
+    if (ConversionIs(core, params, PdRGBConversion_e::kSource)) {
         PdChangeRule<Intent>(core, params, E::kNone, E::kSaturation);
     }
 }
 
 void RgbConversionRules(PdCoreData& core, PdConstrainedSetExParams& params) {
-    bool const bOff = ConversionIs(core, params, Conversion::kOff);
-    bool const bDeviceLink = ConversionIs(core, params, Conversion::kDeviceLink);
-    bool const bSource = ConversionIs(core, params, Conversion::kSource);
+    bool const bOff = ConversionIs(core, params, PdRGBConversion_e::kOff);
+    bool const bDeviceLink = ConversionIs(core, params, PdRGBConversion_e::kDeviceLink);
+    bool const bSource = ConversionIs(core, params, PdRGBConversion_e::kSource);
     if (bDeviceLink || bSource) PdColourWorkResets(core, params);
     if (PdNoConversionSimulates(core, params)) {
         PdChangeRule<DtPaperTypeLink>(core, params, PdPaperTypeLink_e::kTrue,
@@ -79,18 +78,22 @@ template <typename Intent>
 void RenderingIntentRules(PdCoreData& core, PdConstrainedSetExParams& params) {
     using E = typename Intent::ConstEnumMember_t;
     bool const bRendering = PdRuleIsAnyOf<Intent>(core, params, E::kPerceptual, E::kSaturation);
-    for (Conversion const from : {Conversion::kOff, Conversion::kDeviceLink}) {
-        if (bRendering) PdChangeRule<DtRGBConversion>(core, params, from, Conversion::kSource);
+    for (PdRGBConversion_e const from : {PdRGBConversion_e::kOff, PdRGBConversion_e::kDeviceLink}) {
+        if (bRendering)
+            PdChangeRule<DtRGBConversion>(core, params, from, PdRGBConversion_e::kSource);
     }
     if (PdRuleIs<Intent>(core, params, E::kNone)) {
-        PdChangeRule<DtRGBConversion>(core, params, Conversion::kSource, Conversion::kOff);
+        PdChangeRule<DtRGBConversion>(core, params, PdRGBConversion_e::kSource,
+                                      PdRGBConversion_e::kOff);
     }
 }
 
 void RgbSourceProfileRules(PdCoreData& core, PdConstrainedSetExParams& params) {
     bool const bUnset = PdRuleIs<DtRGBSourceProfile>(core, params, PdRGBSourceProfile_e::kNoSet);
-    if (!bUnset) PdSetUnlessHeld<DtRGBConversion>(core, params, Conversion::kSource);
-    if (bUnset) PdChangeRule<DtRGBConversion>(core, params, Conversion::kSource, Conversion::kOff);
+    if (!bUnset) PdSetUnlessHeld<DtRGBConversion>(core, params, PdRGBConversion_e::kSource);
+    if (bUnset)
+        PdChangeRule<DtRGBConversion>(core, params, PdRGBConversion_e::kSource,
+                                      PdRGBConversion_e::kOff);
     if (bUnset && Manual(core, params)) DropRgbSimulation(core, params);
 }
 
@@ -103,9 +106,9 @@ void RgbSimulationRules(PdCoreData& core, PdConstrainedSetExParams& params) {
             PdChangeRule<DtCMYKConversion>(core, params, from, PdCMYKConversion_e::kSimulation);
         }
     }
-    for (Conversion const from : {Conversion::kOff, Conversion::kDeviceLink}) {
+    for (PdRGBConversion_e const from : {PdRGBConversion_e::kOff, PdRGBConversion_e::kDeviceLink}) {
         if (Manual(core, params)) {
-            PdChangeRule<DtRGBConversion>(core, params, from, Conversion::kSource);
+            PdChangeRule<DtRGBConversion>(core, params, from, PdRGBConversion_e::kSource);
         }
     }
     if (Manual(core, params)) PdFillText<DtRGBSourceProfile>(core, params);

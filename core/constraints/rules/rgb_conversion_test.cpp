@@ -10,13 +10,10 @@
 
 namespace {
 
-using Conversion = PdRGBConversion_e;
-using Image = PdRGBRenderingIntentImage_e;
-using Graphics = PdRGBRenderingIntentGraphics_e;
-using Text = PdRGBRenderingIntentText_e;
-
 // The three intents.
-PdCoreDataBuilder Intents(PdCoreDataBuilder job, Image image, Graphics graphics, Text text) {
+PdCoreDataBuilder Intents(PdCoreDataBuilder job, PdRGBRenderingIntentImage_e image,
+                          PdRGBRenderingIntentGraphics_e graphics,
+                          PdRGBRenderingIntentText_e text) {
     job.Set<DtRGBRenderingIntentImage>(image)
         .Set<DtRGBRenderingIntentGraphics>(graphics)
         .Set<DtRGBRenderingIntentText>(text);
@@ -32,13 +29,15 @@ PdCoreDataBuilder RgbConversionLinks(PdCoreDataBuilder job, char const* image, c
 PD_RULE_TEST(RGBConversionRules, EachConversionBringsItsProfilesAndIntents,
              PdHoldOtherRuleBodies<DtRGBConversion>) {
     PdCoreData const fromByProfile =
-        RgbConversionLinks(Intents(PdGrayscaleMapped(PdPrinterPresetJob()), Image::kNone,
-                                   Graphics::kPerceptual, Text::kNone),
-                           "DEVICE", "Link A", "OFF")
+        RgbConversionLinks(
+            Intents(PdGrayscaleMapped(PdPrinterPresetJob()), PdRGBRenderingIntentImage_e::kNone,
+                    PdRGBRenderingIntentGraphics_e::kPerceptual, PdRGBRenderingIntentText_e::kNone),
+            "DEVICE", "Link A", "OFF")
             .Build();
     PdCoreData const simulatingManual =
         RgbConversionLinks(
-            Intents(PdManualColourJob(), Image::kPerceptual, Graphics::kSaturation, Text::kNone),
+            Intents(PdManualColourJob(), PdRGBRenderingIntentImage_e::kPerceptual,
+                    PdRGBRenderingIntentGraphics_e::kSaturation, PdRGBRenderingIntentText_e::kNone),
             "OFF", "Link A", "OFF")
             .Set<DtRGBSimulation>(PdRGBSimulation_e::kTrue)
             .Set<DtRGBSourceProfile>("sRGB")
@@ -46,53 +45,65 @@ PD_RULE_TEST(RGBConversionRules, EachConversionBringsItsProfilesAndIntents,
             .Set<DtPaperTypeLink>(PdPaperTypeLink_e::kTrue)
             .Build();
     PdCoreData const cmykSimulating =
-        Intents(PdManualColourJob(), Image::kSaturation, Graphics::kSaturation, Text::kSaturation)
-            .Set<DtRGBConversion>(Conversion::kSource)
+        Intents(PdManualColourJob(), PdRGBRenderingIntentImage_e::kSaturation,
+                PdRGBRenderingIntentGraphics_e::kSaturation,
+                PdRGBRenderingIntentText_e::kSaturation)
+            .Set<DtRGBConversion>(PdRGBConversion_e::kSource)
             .Set<DtRGBSourceProfile>("sRGB")
             .Set<DtCMYKConversion>(PdCMYKConversion_e::kSimulation)
             .Set<DtPaperTypeLink>(PdPaperTypeLink_e::kTrue)
             .Set<DtDestinationProfile>("Proofer")
             .Build();
-    std::vector<PdColourCase<Conversion>> const cases = {
-        {"source under ByProfile", fromByProfile, Conversion::kSource,
+    std::vector<PdColourCase<PdRGBConversion_e>> const cases = {
+        {"source under ByProfile", fromByProfile, PdRGBConversion_e::kSource,
          RgbConversionLinks(Intents(PdColourUnmapped(PdCoreDataBuilder(fromByProfile)),
-                                    Image::kSaturation, Graphics::kPerceptual, Text::kSaturation),
+                                    PdRGBRenderingIntentImage_e::kSaturation,
+                                    PdRGBRenderingIntentGraphics_e::kPerceptual,
+                                    PdRGBRenderingIntentText_e::kSaturation),
                             "OFF", "OFF", "OFF")
              .Set<DtDestinationProfile>(PdDestinationProfile_e::kPrinterDefault)
              .Set<DtColorConfigurationPresets>(PdColorConfigurationPresets_e::kNoSet)
              .Set<DtRGBSourceProfile>(PdRGBSourceProfile_e::kPrinterDefault)
              .Set<DtColorManagement>(PdColorManagement_e::kManual)
              .Build()},
-        {"device link under Manual with RGB simulation", simulatingManual, Conversion::kDeviceLink,
-         RgbConversionLinks(Intents(PdCoreDataBuilder(simulatingManual), Image::kNone,
-                                    Graphics::kNone, Text::kNone),
-                            "DEVICE", "Link A", "DEVICE")
+        {"device link under Manual with RGB simulation", simulatingManual,
+         PdRGBConversion_e::kDeviceLink,
+         RgbConversionLinks(
+             Intents(PdCoreDataBuilder(simulatingManual), PdRGBRenderingIntentImage_e::kNone,
+                     PdRGBRenderingIntentGraphics_e::kNone, PdRGBRenderingIntentText_e::kNone),
+             "DEVICE", "Link A", "DEVICE")
              .Set<DtPaperTypeLink>(PdPaperTypeLink_e::kFalse)
              .Set<DtDestinationProfile>(PdDestinationProfile_e::kNoSet)
              .Set<DtRGBSourceProfile>(PdRGBSourceProfile_e::kNoSet)
              .Set<DtRGBSimulation>(PdRGBSimulation_e::kFalse)
              .Build()},
         {"off beside a CMYK simulation keeps paper type link and destination profile",
-         cmykSimulating, Conversion::kOff,
-         Intents(PdCoreDataBuilder(cmykSimulating), Image::kNone, Graphics::kNone, Text::kNone)
+         cmykSimulating, PdRGBConversion_e::kOff,
+         Intents(PdCoreDataBuilder(cmykSimulating), PdRGBRenderingIntentImage_e::kNone,
+                 PdRGBRenderingIntentGraphics_e::kNone, PdRGBRenderingIntentText_e::kNone)
              .Set<DtRGBSourceProfile>(PdRGBSourceProfile_e::kNoSet)
              .Build()},
         {"source keeps a named destination profile",
-         PdManualColourJob().Set<DtDestinationProfile>("Proofer").Build(), Conversion::kSource,
-         Intents(PdManualColourJob(), Image::kSaturation, Graphics::kSaturation, Text::kSaturation)
+         PdManualColourJob().Set<DtDestinationProfile>("Proofer").Build(),
+         PdRGBConversion_e::kSource,
+         Intents(PdManualColourJob(), PdRGBRenderingIntentImage_e::kSaturation,
+                 PdRGBRenderingIntentGraphics_e::kSaturation,
+                 PdRGBRenderingIntentText_e::kSaturation)
              .Set<DtDestinationProfile>("Proofer")
              .Set<DtRGBSourceProfile>(PdRGBSourceProfile_e::kPrinterDefault)
              .Build()},
         {"source with paper type link fills no destination profile",
          PdManualColourJob().Set<DtPaperTypeLink>(PdPaperTypeLink_e::kTrue).Build(),
-         Conversion::kSource,
-         Intents(PdManualColourJob(), Image::kSaturation, Graphics::kSaturation, Text::kSaturation)
+         PdRGBConversion_e::kSource,
+         Intents(PdManualColourJob(), PdRGBRenderingIntentImage_e::kSaturation,
+                 PdRGBRenderingIntentGraphics_e::kSaturation,
+                 PdRGBRenderingIntentText_e::kSaturation)
              .Set<DtPaperTypeLink>(PdPaperTypeLink_e::kTrue)
              .Set<DtRGBSourceProfile>(PdRGBSourceProfile_e::kPrinterDefault)
              .Build()},
         {"off under ByProfile keeps the preset",
          RgbConversionLinks(PdPrinterPresetJob(), "DEVICE", "DEVICE", "Link C").Build(),
-         Conversion::kOff, PdPrinterPresetJob().Build()},
+         PdRGBConversion_e::kOff, PdPrinterPresetJob().Build()},
     };
     PdCheckColourCases<DtRGBConversion>(
         cases,
@@ -113,18 +124,23 @@ void CheckIntentRules(bool unit) {
     struct Case {
         char const* name;
         E intent;
-        Conversion from, to;
+        PdRGBConversion_e from, to;
     };
     Case const cases[] = {
-        {"perceptual beside off", E::kPerceptual, Conversion::kOff, Conversion::kSource},
-        {"saturation beside off", E::kSaturation, Conversion::kOff, Conversion::kSource},
-        {"perceptual beside device link", E::kPerceptual, Conversion::kDeviceLink,
-         Conversion::kSource},
-        {"saturation beside device link", E::kSaturation, Conversion::kDeviceLink,
-         Conversion::kSource},
-        {"none ends the source conversion", E::kNone, Conversion::kSource, Conversion::kOff},
-        {"none beside device link", E::kNone, Conversion::kDeviceLink, Conversion::kDeviceLink},
-        {"perceptual beside source", E::kPerceptual, Conversion::kSource, Conversion::kSource},
+        {"perceptual beside off", E::kPerceptual, PdRGBConversion_e::kOff,
+         PdRGBConversion_e::kSource},
+        {"saturation beside off", E::kSaturation, PdRGBConversion_e::kOff,
+         PdRGBConversion_e::kSource},
+        {"perceptual beside device link", E::kPerceptual, PdRGBConversion_e::kDeviceLink,
+         PdRGBConversion_e::kSource},
+        {"saturation beside device link", E::kSaturation, PdRGBConversion_e::kDeviceLink,
+         PdRGBConversion_e::kSource},
+        {"none ends the source conversion", E::kNone, PdRGBConversion_e::kSource,
+         PdRGBConversion_e::kOff},
+        {"none beside device link", E::kNone, PdRGBConversion_e::kDeviceLink,
+         PdRGBConversion_e::kDeviceLink},
+        {"perceptual beside source", E::kPerceptual, PdRGBConversion_e::kSource,
+         PdRGBConversion_e::kSource},
     };
     std::vector<PdColourCase<E>> rows;
     for (Case const& c : cases) {
@@ -146,7 +162,7 @@ PD_RULE_TEST(RGBRenderingIntentRules, EachIntentPullsTheConversion, IntentBodies
 
 PD_RULE_TEST(RGBSourceProfileRules, AProfileAsksForTheSourceConversion,
              PdHoldOtherRuleBodies<DtRGBSourceProfile>) {
-    auto const job = [](Conversion conversion) {
+    auto const job = [](PdRGBConversion_e conversion) {
         return PdManualColourJob()
             .Set<DtRGBConversion>(conversion)
             .Set<DtRGBSourceProfile>("sRGB")
@@ -154,22 +170,29 @@ PD_RULE_TEST(RGBSourceProfileRules, AProfileAsksForTheSourceConversion,
     };
     std::string const longName(300, 'x');
     std::vector<PdColourCase<char const*>> const cases = {
-        {"a name beside off", job(Conversion::kOff).Build(), "Adobe RGB",
-         job(Conversion::kSource).Build()},
-        {"DEVICE beside device link", job(Conversion::kDeviceLink).Build(), "DEVICE",
-         job(Conversion::kSource).Build()},
-        {"a name longer than the setting", job(Conversion::kOff).Build(), longName.c_str(),
-         job(Conversion::kSource).Build()},
-        {"a name beside source", job(Conversion::kSource).Build(), "Adobe RGB",
-         job(Conversion::kSource).Build()},
+        {"a name beside off", job(PdRGBConversion_e::kOff).Build(), "Adobe RGB",
+         job(PdRGBConversion_e::kSource).Build()},
+        {"DEVICE beside device link", job(PdRGBConversion_e::kDeviceLink).Build(), "DEVICE",
+         job(PdRGBConversion_e::kSource).Build()},
+        {"a name longer than the setting", job(PdRGBConversion_e::kOff).Build(), longName.c_str(),
+         job(PdRGBConversion_e::kSource).Build()},
+        {"a name beside source", job(PdRGBConversion_e::kSource).Build(), "Adobe RGB",
+         job(PdRGBConversion_e::kSource).Build()},
         {"none under Manual ends source conversion and RGB simulation",
-         job(Conversion::kSource).Build(), "",
-         job(Conversion::kOff).Set<DtRGBSimulation>(PdRGBSimulation_e::kFalse).Build()},
+         job(PdRGBConversion_e::kSource).Build(), "",
+         job(PdRGBConversion_e::kOff).Set<DtRGBSimulation>(PdRGBSimulation_e::kFalse).Build()},
         {"none under ByProfile keeps RGB simulation",
-         job(Conversion::kSource).Set<DtColorManagement>(PdColorManagement_e::kByProfile).Build(),
-         "", job(Conversion::kOff).Set<DtColorManagement>(PdColorManagement_e::kByProfile).Build()},
-        {"none beside device link", job(Conversion::kDeviceLink).Build(), "",
-         job(Conversion::kDeviceLink).Set<DtRGBSimulation>(PdRGBSimulation_e::kFalse).Build()},
+         job(PdRGBConversion_e::kSource)
+             .Set<DtColorManagement>(PdColorManagement_e::kByProfile)
+             .Build(),
+         "",
+         job(PdRGBConversion_e::kOff)
+             .Set<DtColorManagement>(PdColorManagement_e::kByProfile)
+             .Build()},
+        {"none beside device link", job(PdRGBConversion_e::kDeviceLink).Build(), "",
+         job(PdRGBConversion_e::kDeviceLink)
+             .Set<DtRGBSimulation>(PdRGBSimulation_e::kFalse)
+             .Build()},
     };
     PdCheckColourCases<DtRGBSourceProfile>(cases, PdMembers<DtRGBConversion, DtRGBSimulation>(),
                                            unit);
@@ -177,24 +200,26 @@ PD_RULE_TEST(RGBSourceProfileRules, AProfileAsksForTheSourceConversion,
 
 PD_RULE_TEST(RGBSimulationRules, SimulationUnderManualAsksForBothSimulatingConversions,
              PdHoldOtherRuleBodies<DtRGBSimulation>) {
-    auto const job = [](PdColorManagement_e management, Conversion rgb, PdCMYKConversion_e cmyk) {
+    auto const job = [](PdColorManagement_e management, PdRGBConversion_e rgb,
+                        PdCMYKConversion_e cmyk) {
         return PdGrayscaleMapped(PdManualColourJob())
             .Set<DtColorManagement>(management)
             .Set<DtRGBConversion>(rgb)
             .Set<DtCMYKConversion>(cmyk);
     };
     auto const simulating = [](PdCoreDataBuilder ended) {
-        ended.Set<DtRGBConversion>(Conversion::kSource)
+        ended.Set<DtRGBConversion>(PdRGBConversion_e::kSource)
             .Set<DtCMYKConversion>(PdCMYKConversion_e::kSimulation);
         return ended;
     };
     constexpr auto sc_manual = PdColorManagement_e::kManual;
-    PdCoreDataBuilder const bothOff = job(sc_manual, Conversion::kOff, PdCMYKConversion_e::kOff);
+    PdCoreDataBuilder const bothOff =
+        job(sc_manual, PdRGBConversion_e::kOff, PdCMYKConversion_e::kOff);
     PdCoreDataBuilder const bothLinked =
-        job(sc_manual, Conversion::kDeviceLink, PdCMYKConversion_e::kDeviceLink)
+        job(sc_manual, PdRGBConversion_e::kDeviceLink, PdCMYKConversion_e::kDeviceLink)
             .Set<DtRGBSourceProfile>("sRGB");
     PdCoreDataBuilder const byProfile =
-        job(PdColorManagement_e::kByProfile, Conversion::kOff, PdCMYKConversion_e::kOff);
+        job(PdColorManagement_e::kByProfile, PdRGBConversion_e::kOff, PdCMYKConversion_e::kOff);
     std::vector<PdColourCase<PdRGBSimulation_e>> const cases = {
         {"on under Manual, both conversions off", bothOff.Build(), PdRGBSimulation_e::kTrue,
          simulating(PdColourUnmapped(bothOff))
@@ -216,8 +241,10 @@ PD_RULE_TEST(RGBSimulationRules, SimulationUnderManualAsksForBothSimulatingConve
 // The chains of the RGB rules with colour management, the CMYK conversion and each other.
 PD_RULE_TEST(RGBConversionChains, EachChangeEndsConsistent, PdColourConversionBodies) {
     PdCoreDataBuilder const sourcing =
-        Intents(PdManualColourJob(), Image::kSaturation, Graphics::kPerceptual, Text::kSaturation)
-            .Set<DtRGBConversion>(Conversion::kSource)
+        Intents(PdManualColourJob(), PdRGBRenderingIntentImage_e::kSaturation,
+                PdRGBRenderingIntentGraphics_e::kPerceptual,
+                PdRGBRenderingIntentText_e::kSaturation)
+            .Set<DtRGBConversion>(PdRGBConversion_e::kSource)
             .Set<DtRGBSourceProfile>("sRGB");
     PdCoreDataBuilder const cmykSimulating =
         PdCoreDataBuilder(sourcing.Build())
@@ -225,17 +252,20 @@ PD_RULE_TEST(RGBConversionChains, EachChangeEndsConsistent, PdColourConversionBo
             .Set<DtCMYKSimulationProfile>("Press")
             .Set<DtRGBSimulation>(PdRGBSimulation_e::kTrue);
     auto const ended = [&](PdCoreDataBuilder job) {
-        return Intents(job, Image::kNone, Graphics::kNone, Text::kNone)
-            .Set<DtRGBConversion>(Conversion::kOff)
+        return Intents(job, PdRGBRenderingIntentImage_e::kNone,
+                       PdRGBRenderingIntentGraphics_e::kNone, PdRGBRenderingIntentText_e::kNone)
+            .Set<DtRGBConversion>(PdRGBConversion_e::kOff)
             .Set<DtRGBSourceProfile>(PdRGBSourceProfile_e::kNoSet);
     };
     std::vector<PdColourChain> const chains = {
         // Under "ByProfile" the conversion leaves the preset "OFF", which brings its own values
         // before colour management turns "Manual".
         {"source from the printer's preset", PdPrinterPresetJob().Build(),
-         PdRunOf<DtRGBConversion>(Conversion::kSource),
-         Intents(PdPrinterPresetJob(), Image::kSaturation, Graphics::kSaturation, Text::kSaturation)
-             .Set<DtRGBConversion>(Conversion::kSource)
+         PdRunOf<DtRGBConversion>(PdRGBConversion_e::kSource),
+         Intents(PdPrinterPresetJob(), PdRGBRenderingIntentImage_e::kSaturation,
+                 PdRGBRenderingIntentGraphics_e::kSaturation,
+                 PdRGBRenderingIntentText_e::kSaturation)
+             .Set<DtRGBConversion>(PdRGBConversion_e::kSource)
              .Set<DtColorManagement>(PdColorManagement_e::kManual)
              .Set<DtColorConfigurationPresets>(PdColorConfigurationPresets_e::kNoSet)
              .Set<DtRGBSourceProfile>(PdRGBSourceProfile_e::kPrinterDefault)
@@ -246,15 +276,16 @@ PD_RULE_TEST(RGBConversionChains, EachChangeEndsConsistent, PdColourConversionBo
              .Set<DtUseEmbeddedProfileRgb>(PdUseEmbeddedProfileRgb_e::kTrue)
              .Build()},
         {"device link fills the links, clears the source profile and the intents", sourcing.Build(),
-         PdRunOf<DtRGBConversion>(Conversion::kDeviceLink),
-         RgbConversionLinks(Intents(PdCoreDataBuilder(sourcing.Build()), Image::kNone,
-                                    Graphics::kNone, Text::kNone),
-                            "DEVICE", "DEVICE", "DEVICE")
-             .Set<DtRGBConversion>(Conversion::kDeviceLink)
+         PdRunOf<DtRGBConversion>(PdRGBConversion_e::kDeviceLink),
+         RgbConversionLinks(
+             Intents(PdCoreDataBuilder(sourcing.Build()), PdRGBRenderingIntentImage_e::kNone,
+                     PdRGBRenderingIntentGraphics_e::kNone, PdRGBRenderingIntentText_e::kNone),
+             "DEVICE", "DEVICE", "DEVICE")
+             .Set<DtRGBConversion>(PdRGBConversion_e::kDeviceLink)
              .Set<DtRGBSourceProfile>(PdRGBSourceProfile_e::kNoSet)
              .Build()},
         {"one intent none ends the conversion and the other intents", sourcing.Build(),
-         PdRunOf<DtRGBRenderingIntentGraphics>(Graphics::kNone),
+         PdRunOf<DtRGBRenderingIntentGraphics>(PdRGBRenderingIntentGraphics_e::kNone),
          ended(PdCoreDataBuilder(sourcing.Build())).Build()},
         {"clearing the source profile under Manual ends the conversion and RGB simulation",
          cmykSimulating.Build(), PdRunOf<DtRGBSourceProfile>(""),
@@ -263,9 +294,11 @@ PD_RULE_TEST(RGBConversionChains, EachChangeEndsConsistent, PdColourConversionBo
              .Build()},
         {"RGB simulation under Manual brings both simulating conversions",
          PdManualColourJob().Build(), PdRunOf<DtRGBSimulation>(PdRGBSimulation_e::kTrue),
-         Intents(PdManualColourJob(), Image::kSaturation, Graphics::kSaturation, Text::kSaturation)
+         Intents(PdManualColourJob(), PdRGBRenderingIntentImage_e::kSaturation,
+                 PdRGBRenderingIntentGraphics_e::kSaturation,
+                 PdRGBRenderingIntentText_e::kSaturation)
              .Set<DtRGBSimulation>(PdRGBSimulation_e::kTrue)
-             .Set<DtRGBConversion>(Conversion::kSource)
+             .Set<DtRGBConversion>(PdRGBConversion_e::kSource)
              .Set<DtRGBSourceProfile>(PdRGBSourceProfile_e::kPrinterDefault)
              .Set<DtCMYKConversion>(PdCMYKConversion_e::kSimulation)
              .Set<DtCMYKSimulationProfile>(PdCMYKSimulationProfile_e::kPrinterDefault)

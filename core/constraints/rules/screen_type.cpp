@@ -23,16 +23,14 @@ void ConstrainedSetEx<DtToneCurveTextGraphics>(PdCoreData& core,
 template <>
 void ConstrainedSetEx<DtScreenTypeImage>(PdCoreData& core, DtScreenTypeImage::ConstMember_t value,
                                          PdConstrainedSetExParams& params) {
-    using Image = PdScreenTypeImage_e;
-    using TextGraphics = PdScreenTypeTextGraphics_e;
     PdRuleFrame<DtScreenTypeImage>(core, value, params, [&] {
-        if (!PdRuleIs<DtScreenTypeImage>(core, params, Image::kError)) return;
-        PdChangeRule<DtScreenTypeTextGraphics>(core, params, TextGraphics::kDot1,
-                                               TextGraphics::kSameAsImage);
-        if (!PdRuleIs<DtScreenTypeImage>(core, params, Image::kError)) return;
-        PdChangeRule<DtScreenTypeTextGraphics>(core, params, TextGraphics::kDot2,
-                                               TextGraphics::kSameAsImage);
-        if (PdRuleIs<DtScreenTypeImage>(core, params, Image::kError) &&
+        if (!PdRuleIs<DtScreenTypeImage>(core, params, PdScreenTypeImage_e::kError)) return;
+        PdChangeRule<DtScreenTypeTextGraphics>(core, params, PdScreenTypeTextGraphics_e::kDot1,
+                                               PdScreenTypeTextGraphics_e::kSameAsImage);
+        if (!PdRuleIs<DtScreenTypeImage>(core, params, PdScreenTypeImage_e::kError)) return;
+        PdChangeRule<DtScreenTypeTextGraphics>(core, params, PdScreenTypeTextGraphics_e::kDot2,
+                                               PdScreenTypeTextGraphics_e::kSameAsImage);
+        if (PdRuleIs<DtScreenTypeImage>(core, params, PdScreenTypeImage_e::kError) &&
             !PdRuleIs<DtToneCurveTextGraphics>(core, params,
                                                PdToneCurveTextGraphics_e::kSameAsImage) &&
             params.IsTouchable<DtToneCurveTextGraphics>(core)) {
@@ -46,10 +44,9 @@ template <>
 void ConstrainedSetEx<DtScreenTypeTextGraphics>(PdCoreData& core,
                                                 DtScreenTypeTextGraphics::ConstMember_t value,
                                                 PdConstrainedSetExParams& params) {
-    using TextGraphics = PdScreenTypeTextGraphics_e;
     PdRuleFrame<DtScreenTypeTextGraphics>(core, value, params, [&] {
-        if (PdRuleIs<DtScreenTypeTextGraphics>(core, params, TextGraphics::kDot1) ||
-            PdRuleIs<DtScreenTypeTextGraphics>(core, params, TextGraphics::kDot2)) {
+        if (PdRuleIs<DtScreenTypeTextGraphics>(core, params, PdScreenTypeTextGraphics_e::kDot1) ||
+            PdRuleIs<DtScreenTypeTextGraphics>(core, params, PdScreenTypeTextGraphics_e::kDot2)) {
             PdChangeRule<DtScreenTypeImage>(core, params, PdScreenTypeImage_e::kError,
                                             PdScreenTypeImage_e::kDot1);
         }
@@ -58,12 +55,10 @@ void ConstrainedSetEx<DtScreenTypeTextGraphics>(PdCoreData& core,
 
 namespace {
 
-using Screening = PdScreeningMode_e;
-
 // The image-quality options that "Custom" screening excludes, each tested "True" in turn.
 template <typename Dt>
 void ImageQualityOff(PdCoreData& core, PdConstrainedSetExParams& params) {
-    if (PdRuleIs<DtScreeningMode>(core, params, Screening::kCustom)) {
+    if (PdRuleIs<DtScreeningMode>(core, params, PdScreeningMode_e::kCustom)) {
         PdChangeRule<Dt>(core, params, Dt::ConstEnumMember_t::kTrue, Dt::ConstEnumMember_t::kFalse);
     }
 }
@@ -74,7 +69,7 @@ void ScreeningModeRules(PdCoreData& core, PdConstrainedSetExParams& params) {
     ImageQualityOff<DtEnhancement>(core, params);
     ImageQualityOff<DtAutoTrapping>(core, params);
     ImageQualityOff<DtBlurPrevention>(core, params);
-    if (PdRuleIs<DtScreeningMode>(core, params, Screening::kCustom)) {
+    if (PdRuleIs<DtScreeningMode>(core, params, PdScreeningMode_e::kCustom)) {
         PdChangeRule<DtCompositeOverprint>(core, params, PdCompositeOverprint_e::kQuality,
                                            PdCompositeOverprint_e::kOff);
     }
@@ -85,7 +80,8 @@ void ScreeningModeRules(PdCoreData& core, PdConstrainedSetExParams& params) {
 template <typename Dt>
 void ImageQualityRules(PdCoreData& core, PdConstrainedSetExParams& params) {
     if (PdRuleIs<Dt>(core, params, Dt::ConstEnumMember_t::kTrue)) {
-        PdChangeRule<DtScreeningMode>(core, params, Screening::kCustom, Screening::kFixed);
+        PdChangeRule<DtScreeningMode>(core, params, PdScreeningMode_e::kCustom,
+                                      PdScreeningMode_e::kFixed);
     }
 }
 

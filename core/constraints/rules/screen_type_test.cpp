@@ -17,7 +17,7 @@ TEST(ScreenRules, ErrorDiffusionTakesTextAndGraphicsAlong) {
              .Build(),
          PdSetBy<DtScreenTypeImage>(PdScreenTypeImage_e::kError),
          "ToneCurveTextGraphics ScreenTypeImage ScreenTypeTextGraphics",
-         {{"ScreenTypeTextGraphics", 2}},
+         {PdV<DtScreenTypeTextGraphics>(PdScreenTypeTextGraphics_e::kSameAsImage)},
          "_SAMEASIMAGE"},
         {"text and graphics screen of their own",
          PdCoreDataBuilder()
@@ -26,7 +26,7 @@ TEST(ScreenRules, ErrorDiffusionTakesTextAndGraphicsAlong) {
              .Build(),
          PdSetBy<DtScreenTypeTextGraphics>(PdScreenTypeTextGraphics_e::kDot1),
          "ScreenTypeImage ScreenTypeTextGraphics",
-         {{"ScreenTypeImage", 0}}},
+         {PdV<DtScreenTypeImage>(PdScreenTypeImage_e::kDot1)}},
         {"tone curve of their own",
          PdCoreDataBuilder()
              .Set<DtScreenTypeImage>(PdScreenTypeImage_e::kError)
@@ -35,7 +35,7 @@ TEST(ScreenRules, ErrorDiffusionTakesTextAndGraphicsAlong) {
              .Build(),
          PdSetBy<DtToneCurveTextGraphics>("OFF"),
          "ToneCurveTextGraphics ScreenTypeImage",
-         {{"ScreenTypeImage", 0}},
+         {PdV<DtScreenTypeImage>(PdScreenTypeImage_e::kDot1)},
          "OFF"},
         {"tone curve same as image",
          PdCoreDataBuilder()
@@ -45,7 +45,7 @@ TEST(ScreenRules, ErrorDiffusionTakesTextAndGraphicsAlong) {
              .Build(),
          PdSetBy<DtToneCurveTextGraphics>("_SAMEASIMAGE"),
          "ToneCurveTextGraphics",
-         {{"ScreenTypeImage", 2}},
+         {PdV<DtScreenTypeImage>(PdScreenTypeImage_e::kError)},
          "_SAMEASIMAGE"},
     };
     for (PdRuleCase const& c : cases) PdRunRuleCase(c);
@@ -53,13 +53,10 @@ TEST(ScreenRules, ErrorDiffusionTakesTextAndGraphicsAlong) {
 
 namespace {
 
-using Screening = PdScreeningMode_e;
-using Overprint = PdCompositeOverprint_e;
-
 constexpr unsigned int kOverlay = 5, kAppended = 6, kPrepended = 7, kPageForm = 8;
 
 // Every image-quality option on, with composite overprint `overprint`.
-PdCoreData ImageQualityOn(Screening screening, Overprint overprint) {
+PdCoreData ImageQualityOn(PdScreeningMode_e screening, PdCompositeOverprint_e overprint) {
     return PdCoreDataBuilder()
         .Set<DtScreeningMode>(PdValueOfNumber<DtScreeningMode>(screening))
         .Set<DtThinning>(PdThinning_e::kTrue)
@@ -77,7 +74,7 @@ PdValues const kImageQualityOff = {
     PdV<DtBlurPrevention>(PdBlurPrevention_e::kFalse)};
 
 // Every kind of form chosen, each made with screening `made`; no image-quality option on.
-PdCoreData ScreenTypeEveryForm(Screening job, PdCaseNumber madeWith) {
+PdCoreData ScreenTypeEveryForm(PdScreeningMode_e job, PdCaseNumber madeWith) {
     long long const made = madeWith;
     return PdCoreDataBuilder()
         .Set<DtThinning>(PdThinning_e::kFalse)
@@ -99,23 +96,25 @@ PD_RULE_TEST(ScreeningRules, CustomTakesBackImageQualityAndQualityOverprint,
              PdHoldOtherRuleBodies<DtScreeningMode>) {
     struct Case {
         char const* name;
-        Screening screening;
-        Overprint overprint;
+        PdScreeningMode_e screening;
+        PdCompositeOverprint_e overprint;
         PdValues after;
     };
     PdValues offWithQuality = kImageQualityOff;
-    offWithQuality.push_back(PdV<DtCompositeOverprint>(Overprint::kOff));
+    offWithQuality.push_back(PdV<DtCompositeOverprint>(PdCompositeOverprint_e::kOff));
     Case const cases[] = {
-        {"custom, speed stays", Screening::kCustom, Overprint::kSpeed, kImageQualityOff},
-        {"custom, quality off", Screening::kCustom, Overprint::kQuality, offWithQuality},
-        {"fixed keeps everything", Screening::kFixed, Overprint::kQuality, {}},
+        {"custom, speed stays", PdScreeningMode_e::kCustom, PdCompositeOverprint_e::kSpeed,
+         kImageQualityOff},
+        {"custom, quality off", PdScreeningMode_e::kCustom, PdCompositeOverprint_e::kQuality,
+         offWithQuality},
+        {"fixed keeps everything", PdScreeningMode_e::kFixed, PdCompositeOverprint_e::kQuality, {}},
     };
     std::vector<PdCoreDataMember const*> const targets =
         PdMembers<DtThinning, DtSmoothing, DtEnhancement, DtAutoTrapping, DtBlurPrevention,
                   DtCompositeOverprint>();
     for (Case const& c : cases) {
         SCOPED_TRACE(c.name);
-        PdCoreData const start = ImageQualityOn(Screening::kFixed, c.overprint);
+        PdCoreData const start = ImageQualityOn(PdScreeningMode_e::kFixed, c.overprint);
         PdCheckRuleCase<DtScreeningMode>(start, c.screening, PdWith(start, c.after), targets, unit);
     }
 }
@@ -127,21 +126,24 @@ PD_RULE_TEST(ScreeningRules, FormsMadeWithTheOtherModeAreDropped,
     PdFormsBlock const noForms{};
     struct Case {
         char const* name;
-        Screening job;
-        PdCaseNumber made;
+        PdScreeningMode_e job;
+        PdScreeningMode_e made;
         bool bDropped;
     };
     Case const cases[] = {
-        {"custom job, fixed forms", Screening::kCustom, Screening::kFixed, true},
-        {"fixed job, custom forms", Screening::kFixed, Screening::kCustom, true},
-        {"custom job, custom forms", Screening::kCustom, Screening::kCustom, false},
-        {"forms of no known mode", Screening::kFixed, 2, true},
+        {"custom job, fixed forms", PdScreeningMode_e::kCustom, PdScreeningMode_e::kFixed, true},
+        {"fixed job, custom forms", PdScreeningMode_e::kFixed, PdScreeningMode_e::kCustom, true},
+        {"custom job, custom forms", PdScreeningMode_e::kCustom, PdScreeningMode_e::kCustom, false},
+        {"forms of no known mode", PdScreeningMode_e::kFixed,
+         pd_enum_ScreeningMode::kOnePastTheOptions, true},
     };
     std::vector<PdCoreDataMember const*> const targets =
         PdMembers<DtJobForm, DtAppend, DtPrepend, DtPageSpecificForms>();
     for (Case const& c : cases) {
         SCOPED_TRACE(c.name);
-        Screening const other = c.job == Screening::kFixed ? Screening::kCustom : Screening::kFixed;
+        PdScreeningMode_e const other = c.job == PdScreeningMode_e::kFixed
+                                            ? PdScreeningMode_e::kCustom
+                                            : PdScreeningMode_e::kFixed;
         PdCoreData const start = ScreenTypeEveryForm(other, c.made);
         PdCoreData const expected = c.bDropped
                                         ? PdCoreDataBuilder(start)
@@ -154,7 +156,8 @@ PD_RULE_TEST(ScreeningRules, FormsMadeWithTheOtherModeAreDropped,
         PdCheckRuleCase<DtScreeningMode>(start, c.job, expected, targets, unit);
     }
     std::string const order = PdChangeOrderAfter<DtScreeningMode>(
-        ScreenTypeEveryForm(Screening::kFixed, Screening::kFixed), Screening::kCustom);
+        ScreenTypeEveryForm(PdScreeningMode_e::kFixed, PdScreeningMode_e::kFixed),
+        PdScreeningMode_e::kCustom);
     if (unit) {
         EXPECT_EQ(order, "ScreeningMode JobForm Append Prepend PageSpecificForms");
     }
@@ -168,18 +171,18 @@ void CheckImageQualityOption(bool unit, PdValues const& alsoOnGray) {
     struct Case {
         char const* name;
         E value;
-        Screening screening;
+        PdScreeningMode_e screening;
         PdColorMode_e colorMode;
         bool bToFixed, bOnGray;
     };
     Case const cases[] = {
-        {"on with custom, grayscale", E::kTrue, Screening::kCustom, PdColorMode_e::kGrayScale, true,
-         true},
-        {"on with fixed, grayscale", E::kTrue, Screening::kFixed, PdColorMode_e::kGrayScale, false,
-         true},
-        {"on with custom, colour", E::kTrue, Screening::kCustom, PdColorMode_e::kColor, true,
-         false},
-        {"off", E::kFalse, Screening::kCustom, PdColorMode_e::kGrayScale, false, false},
+        {"on with custom, grayscale", E::kTrue, PdScreeningMode_e::kCustom,
+         PdColorMode_e::kGrayScale, true, true},
+        {"on with fixed, grayscale", E::kTrue, PdScreeningMode_e::kFixed, PdColorMode_e::kGrayScale,
+         false, true},
+        {"on with custom, colour", E::kTrue, PdScreeningMode_e::kCustom, PdColorMode_e::kColor,
+         true, false},
+        {"off", E::kFalse, PdScreeningMode_e::kCustom, PdColorMode_e::kGrayScale, false, false},
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(c.name);
@@ -190,7 +193,7 @@ void CheckImageQualityOption(bool unit, PdValues const& alsoOnGray) {
                 .Build();
         PdValues after;
         if (c.bOnGray) after = alsoOnGray;
-        if (c.bToFixed) after.push_back(PdV<DtScreeningMode>(Screening::kFixed));
+        if (c.bToFixed) after.push_back(PdV<DtScreeningMode>(PdScreeningMode_e::kFixed));
         PdCheckRuleCase<Dt>(start, c.value, PdWith(start, after),
                             PdMembers<DtScreeningMode, DtColorMode>(), unit);
     }

@@ -7,33 +7,35 @@
 
 namespace {
 
-namespace fold = pd_enum_Fold;
-namespace front = pd_enum_FrontCoverTray;
-namespace back = pd_enum_BackCoverTray;
-namespace piFront = pd_enum_PIFrontCoverTray;
-namespace piBack = pd_enum_PIBackCoverTray;
-namespace color = pd_enum_ColorMode;
-
 constexpr PdSwitchOffRow kSeparationRows[] = {
     {PdChangeRuleOf<DtLayout>, kEveryLayout, PdLayout_e::kNone},
     {PdChangeRuleOf<DtDuplex>, {PdDuplex_e::kTrue}, PdDuplex_e::kFalse},
     {PdChangeRuleOf<DtFold>,
-     {fold::kCenterFold, fold::kZFold, fold::kLetterFold, fold::kZigZag, fold::kDoubleParallel,
-      fold::kGateFold, fold::kMultiCenterFold, fold::kMultiLetterFold},
-     fold::kNone},
+     {PdFold_e::kCenterFold, PdFold_e::kZFold, PdFold_e::kLetterFold, PdFold_e::kZigZag,
+      PdFold_e::kDoubleParallel, PdFold_e::kGateFold, PdFold_e::kMultiCenterFold,
+      PdFold_e::kMultiLetterFold},
+     PdFold_e::kNone},
     {PdChangeRuleOf<DtRingBinding>, {PdRingBinding_e::kTrue}, PdRingBinding_e::kFalse},
-    {PdChangeRuleOf<DtPIFrontCoverTray>, {piFront::kPITray1, piFront::kPITray2}, piFront::kNone},
-    {PdChangeRuleOf<DtPIBackCoverTray>, {piBack::kPITray1, piBack::kPITray2}, piBack::kNone},
+    {PdChangeRuleOf<DtPIFrontCoverTray>,
+     {PdPIFrontCoverTray_e::kPITray1, PdPIFrontCoverTray_e::kPITray2},
+     PdPIFrontCoverTray_e::kNone},
+    {PdChangeRuleOf<DtPIBackCoverTray>,
+     {PdPIBackCoverTray_e::kPITray1, PdPIBackCoverTray_e::kPITray2},
+     PdPIBackCoverTray_e::kNone},
     {PdChangeRuleOf<DtFrontCoverTray>,
-     {front::kTray1, front::kTray2, front::kTray3, front::kTray4, front::kTray5, front::kMBT},
-     front::kNone},
+     {PdFrontCoverTray_e::kTray1, PdFrontCoverTray_e::kTray2, PdFrontCoverTray_e::kTray3,
+      PdFrontCoverTray_e::kTray4, PdFrontCoverTray_e::kTray5, PdFrontCoverTray_e::kMBT},
+     PdFrontCoverTray_e::kNone},
     {PdChangeRuleOf<DtBackCoverTray>,
-     {back::kTray1, back::kTray2, back::kTray3, back::kTray4, back::kTray5, back::kMBT},
-     back::kNone},
+     {PdBackCoverTray_e::kTray1, PdBackCoverTray_e::kTray2, PdBackCoverTray_e::kTray3,
+      PdBackCoverTray_e::kTray4, PdBackCoverTray_e::kTray5, PdBackCoverTray_e::kMBT},
+     PdBackCoverTray_e::kNone},
     {PdChangeRuleOf<DtChapterMode>, {PdChapterMode_e::kTrue}, PdChapterMode_e::kFalse},
     {PdChangeRuleOf<DtDivideOutput>, {PdDivideOutput_e::kTrue}, PdDivideOutput_e::kFalse},
     {PdChangeRuleOf<DtPerfectBindMode>, kPerfectBindModes, PdPerfectBindMode_e::kNone},
-    {PdChangeRuleOf<DtColorMode>, {color::kAuto, color::kGrayScale}, color::kColor},
+    {PdChangeRuleOf<DtColorMode>,
+     {PdColorMode_e::kAuto, PdColorMode_e::kGrayScale},
+     PdColorMode_e::kColor},
     {PdChangeRuleOf<DtUseCieColor>, {PdUseCieColor_e::kTrue}, PdUseCieColor_e::kFalse},
     {PdChangeRuleOf<DtCollate>, {PdCollate_e::kGroup}, PdCollate_e::kSort},
 };

@@ -11,50 +11,50 @@ namespace {
 
 using SeparationHold = PdHoldOtherRuleBodies<DtSeparation>;
 
-namespace color = pd_enum_ColorMode;
-
-constexpr PdCaseNumber kSeparation_nOn = PdSeparation_e::kTrue;
+constexpr PdSeparation_e kSeparation_nOn = PdSeparation_e::kTrue;
 constexpr PdCaseNumber kSeparation_nOff = PdSeparation_e::kFalse;
 
 // A one-sided colour job, so that only the row under test acts.
 PdCoreData ColorJob() {
     return PdCoreDataBuilder()
-        .Set<DtColorMode>(color::kColor)
+        .Set<DtColorMode>(PdColorMode_e::kColor)
         .Set<DtDuplex>(PdDuplex_e::kFalse)
         .Build();
 }
 
 PD_RULE_TEST(SeparationRule, EdgeCases, SeparationHold) {
-    PdCheckChanges<DtSeparation>(ColorJob(),
-                                 {{"grey scale becomes colour",
-                                   {{"ColorMode", color::kGrayScale}},
-                                   kSeparation_nOn,
-                                   {{"ColorMode", color::kColor}}},
-                                  {"colour stays", {}, kSeparation_nOn, {}},
-                                  {"Z-fold ends",
-                                   {{"Fold", PdFold_e::kZFold}},
-                                   kSeparation_nOn,
-                                   {{"Fold", PdFold_e::kNone}}},
-                                  {"a colour mode being set stays as it was set",
-                                   {{"ColorMode", color::kGrayScale}},
-                                   kSeparation_nOn,
-                                   {},
-                                   {nullptr, {"ColorMode"}}},
-                                  {"off changes nothing else",
-                                   {{"Separation", kSeparation_nOn},
-                                    {"ColorMode", color::kAuto},
-                                    {"Duplex", PdDuplex_e::kTrue},
-                                    {"Layout", PdLayout_e::kBooklet}},
-                                   kSeparation_nOff,
-                                   {}}},
-                                 unit);
+    PdCheckChanges<DtSeparation>(
+        ColorJob(),
+        {{"grey scale becomes colour",
+          {PdV<DtColorMode>(PdColorMode_e::kGrayScale)},
+          kSeparation_nOn,
+          {PdV<DtColorMode>(PdColorMode_e::kColor)}},
+         {"colour stays", {}, kSeparation_nOn, {}},
+         {"Z-fold ends",
+          {PdV<DtFold>(PdFold_e::kZFold)},
+          kSeparation_nOn,
+          {PdV<DtFold>(PdFold_e::kNone)}},
+         {"a colour mode being set stays as it was set",
+          {PdV<DtColorMode>(PdColorMode_e::kGrayScale)},
+          kSeparation_nOn,
+          {},
+          {nullptr, {"ColorMode"}}},
+         {"off changes nothing else",
+          {PdV<DtSeparation>(kSeparation_nOn), PdV<DtColorMode>(PdColorMode_e::kAuto),
+           PdV<DtDuplex>(PdDuplex_e::kTrue), PdV<DtLayout>(PdLayout_e::kBooklet)},
+          kSeparation_nOff,
+          {}}},
+        unit);
 }
 
 PD_RULE_TEST(SeparationRule, TakesBackWhatSeparatedOutputCannotHave, SeparationHold) {
     std::vector<PdTakeBack> rows = PdOneSheetPerPageTakeBacks();
-    rows.push_back({"RingBinding", {PdRingBinding_e::kTrue}, PdRingBinding_e::kFalse});
-    rows.push_back({"ColorMode", {color::kAuto, color::kGrayScale}, color::kColor});
-    rows.push_back({"UseCieColor", {PdUseCieColor_e::kTrue}, PdUseCieColor_e::kFalse});
+    rows.push_back({PdVs<DtRingBinding>({PdRingBinding_e::kTrue}),
+                    PdV<DtRingBinding>(PdRingBinding_e::kFalse)});
+    rows.push_back({PdVs<DtColorMode>({PdColorMode_e::kAuto, PdColorMode_e::kGrayScale}),
+                    PdV<DtColorMode>(PdColorMode_e::kColor)});
+    rows.push_back({PdVs<DtUseCieColor>({PdUseCieColor_e::kTrue}),
+                    PdV<DtUseCieColor>(PdUseCieColor_e::kFalse)});
     PdCheckSwitchOffs<DtSeparation>(
         ColorJob(),
         PdTakeBackCases(rows, {kSeparation_nOn}, PdOffAndBeyond(kSeparation_nOff, kSeparation_nOn)),

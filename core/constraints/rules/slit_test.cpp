@@ -16,7 +16,7 @@ TEST(SlitRules, TheOtherSlitMovesToTheLargestDistanceWithinItsRange) {
          PdCoreDataBuilder().Set<DtSlitPositionBottom>(80000).Build(),
          PdSetBy<DtSlitPositionTop>(200000),
          "SlitPositionTop SlitPositionBottom",
-         {{"SlitPositionTop", 200000}, {"SlitPositionBottom", 100178}}},
+         {PdV<DtSlitPositionTop>(200000), PdV<DtSlitPositionBottom>(100178)}},
         {"top far below the bottom",
          PdCoreDataBuilder()
              .Set<DtSlitPositionTop>(100000)
@@ -24,22 +24,22 @@ TEST(SlitRules, TheOtherSlitMovesToTheLargestDistanceWithinItsRange) {
              .Build(),
          PdSetBy<DtSlitPositionTop>(80000),
          "SlitPositionTop SlitPositionBottom",
-         {{"SlitPositionBottom", 179822}}},
+         {PdV<DtSlitPositionBottom>(179822)}},
         {"exactly the largest distance",
          PdCoreDataBuilder().Set<DtSlitPositionBottom>(80000).Build(),
          PdSetBy<DtSlitPositionTop>(179822),
          "SlitPositionTop",
-         {{"SlitPositionBottom", 80000}}},
+         {PdV<DtSlitPositionBottom>(80000)}},
         {"bottom moves the top",
          PdCoreDataBuilder().Set<DtSlitPositionTop>(260000).Build(),
          PdSetBy<DtSlitPositionBottom>(90000),
          "SlitPositionTop SlitPositionBottom",
-         {{"SlitPositionTop", 189822}}},
+         {PdV<DtSlitPositionTop>(189822)}},
         {"top beyond its range",
          PdCoreDataBuilder().Set<DtSlitPositionBottom>(80000).Build(),
          PdSetBy<DtSlitPositionTop>(300000),
          "SlitPositionTop SlitPositionBottom",
-         {{"SlitPositionTop", 300000}, {"SlitPositionBottom", 200178}}},
+         {PdV<DtSlitPositionTop>(300000), PdV<DtSlitPositionBottom>(200178)}},
     };
     for (PdRuleCase const& c : cases) PdRunRuleCase(c);
 }

@@ -9,15 +9,9 @@
 
 namespace {
 
-namespace bin = pd_enum_OutputBin;
-namespace fold = pd_enum_Fold;
-namespace slit = pd_enum_Slit;
-namespace staple = pd_enum_Staple;
-namespace stitch = pd_enum_Stitch;
-
 using enum PdKeyedRowOrder;
 
-constexpr PdValueList kBothSlits = {slit::kAll, slit::kFirstOnly};
+constexpr PdValueList kBothSlits = {PdSlit_e::kAll, PdSlit_e::kFirstOnly};
 
 constexpr PdKeyedRow<DtSlit> sc_rows[] = {
     {kBothSlits,
@@ -26,43 +20,43 @@ constexpr PdKeyedRow<DtSlit> sc_rows[] = {
      PdPunch_e::kNone,
      nullptr,
      ByOldValue},
-    {{slit::kAll}, PdChangeRuleOf<DtStaple>, kPdStaplesInOptionOrder, staple::kNone},
-    {{slit::kFirstOnly}, PdChangeRuleOf<DtStaple>, kPdStaplesInOptionOrder, staple::kNone},
-    {{slit::kFirstOnly}, PdChangeRuleOf<DtFold>, {fold::kMultiLetterFold}, fold::kNone},
+    {{PdSlit_e::kAll}, PdChangeRuleOf<DtStaple>, kPdStaplesInOptionOrder, PdStaple_e::kNone},
+    {{PdSlit_e::kFirstOnly}, PdChangeRuleOf<DtStaple>, kPdStaplesInOptionOrder, PdStaple_e::kNone},
+    {{PdSlit_e::kFirstOnly}, PdChangeRuleOf<DtFold>, {PdFold_e::kMultiLetterFold}, PdFold_e::kNone},
     {kBothSlits, PdChangeRuleOf<DtRingBinding>, {PdRingBinding_e::kTrue}, PdRingBinding_e::kFalse},
     {kBothSlits,
      PdChangeRuleOf<DtFold>,
-     {fold::kCenterFold, fold::kZFold, fold::kLetterFold, fold::kZigZag, fold::kDoubleParallel,
-      fold::kGateFold},
-     fold::kNone,
+     {PdFold_e::kCenterFold, PdFold_e::kZFold, PdFold_e::kLetterFold, PdFold_e::kZigZag,
+      PdFold_e::kDoubleParallel, PdFold_e::kGateFold},
+     PdFold_e::kNone,
      nullptr,
      ByOldValue},
-    {{slit::kFirstOnly},
+    {{PdSlit_e::kFirstOnly},
      PdChangeRuleOf<DtPerfectBindMode>,
      kPerfectBindModes,
      PdPerfectBindMode_e::kNone},
-    {{slit::kAll},
+    {{PdSlit_e::kAll},
      PdChangeRuleOf<DtPerfectBindMode>,
      kPerfectBindModes,
      PdPerfectBindMode_e::kNone},
-    {{slit::kAll}, PdChangeRuleOf<DtOutputBin>, kPdStackerBins, bin::kAuto},
-    {{slit::kFirstOnly}, PdChangeRuleOf<DtOutputBin>, kPdStackerBins, bin::kAuto},
-    {{slit::kAll},
+    {{PdSlit_e::kAll}, PdChangeRuleOf<DtOutputBin>, kPdStackerBins, PdOutputBin_e::kAuto},
+    {{PdSlit_e::kFirstOnly}, PdChangeRuleOf<DtOutputBin>, kPdStackerBins, PdOutputBin_e::kAuto},
+    {{PdSlit_e::kAll},
      PdChangeRuleOf<DtPIFrontCoverTray>,
      kPdPostInserterTrays,
      PdPIFrontCoverTray_e::kNone,
      PdPostInserterInstalled},
-    {{slit::kFirstOnly},
+    {{PdSlit_e::kFirstOnly},
      PdChangeRuleOf<DtPIFrontCoverTray>,
      kPdPostInserterTrays,
      PdPIFrontCoverTray_e::kNone,
      PdPostInserterInstalled},
-    {{slit::kAll},
+    {{PdSlit_e::kAll},
      PdChangeRuleOf<DtPIBackCoverTray>,
      kPdPostInserterBackTrays,
      PdPIBackCoverTray_e::kNone,
      PdPostInserterInstalled},
-    {{slit::kFirstOnly},
+    {{PdSlit_e::kFirstOnly},
      PdChangeRuleOf<DtPIBackCoverTray>,
      kPdPostInserterBackTrays,
      PdPIBackCoverTray_e::kNone,
@@ -77,12 +71,12 @@ auto SlitIs(PdSlit_e s) {
 // condition are read afresh before each repair.
 auto FourPositionsSlitIs(PdSlit_e s) {
     return [s](PdCoreData const& core) {
-        return PdHolds<DtSlit>(core, s) && PdHolds<DtStitch>(core, stitch::k4Positions);
+        return PdHolds<DtSlit>(core, s) && PdHolds<DtStitch>(core, PdStitch_e::k4Positions);
     };
 }
 
 void SlitPaperSizes(PdCoreData& core, PdConstrainedSetExParams& params) {
-    for (PdSlit_e const s : {slit::kAll, slit::kFirstOnly}) {
+    for (PdSlit_e const s : {PdSlit_e::kAll, PdSlit_e::kFirstOnly}) {
         ResolvePaperSizeConstraint(core, params, SlitIs(s), PdPaperSizeConstraintSlit,
                                    PdBestSizeLarge);
     }
@@ -91,20 +85,20 @@ void SlitPaperSizes(PdCoreData& core, PdConstrainedSetExParams& params) {
         PdPaperSizeConstraint_e kind;
     };
     for (StitchGroup const group :
-         {StitchGroup{slit::kOff, PdPaperSizeConstraintStitch4Positions},
-          StitchGroup{slit::kAll, PdPaperSizeConstraintStitch4PositionsSlit},
-          StitchGroup{slit::kFirstOnly, PdPaperSizeConstraintStitch4PositionsSlit}}) {
+         {StitchGroup{PdSlit_e::kOff, PdPaperSizeConstraintStitch4Positions},
+          StitchGroup{PdSlit_e::kAll, PdPaperSizeConstraintStitch4PositionsSlit},
+          StitchGroup{PdSlit_e::kFirstOnly, PdPaperSizeConstraintStitch4PositionsSlit}}) {
         ResolvePaperSizeConstraint<DtStitch>(core, params, FourPositionsSlitIs(group.slit),
-                                             group.kind, stitch::kNone, PdBestSizeLarge);
+                                             group.kind, PdStitch_e::kNone, PdBestSizeLarge);
     }
 }
 
 void SlitRules(PdCoreData& core, PdConstrainedSetExParams& params) {
     PdRunKeyedRows<DtSlit>(core, params, sc_rows);
     SlitPaperSizes(core, params);
-    for (PdSlit_e const s : {slit::kAll, slit::kFirstOnly}) {
+    for (PdSlit_e const s : {PdSlit_e::kAll, PdSlit_e::kFirstOnly}) {
         ResolveMediaDataConstraint<DtSlit>(core, params, PdHolds<DtSlit>(core, s),
-                                           PdMediaDataConstraintSlit, slit::kOff);
+                                           PdMediaDataConstraintSlit, PdSlit_e::kOff);
     }
 }
 

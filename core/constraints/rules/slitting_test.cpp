@@ -12,12 +12,6 @@ namespace {
 
 using SlittingHold = PdHoldOtherRuleBodies<DtSlit>;
 
-namespace bin = pd_enum_OutputBin;
-namespace fold = pd_enum_Fold;
-namespace slit = pd_enum_Slit;
-namespace staple = pd_enum_Staple;
-namespace stitch = pd_enum_Stitch;
-
 PdInstallableOptions const kSlitting_postInserter =
     PdInstallableOptionsBuilder().Set<DtPostInserter>(PdPostInserter_e::kCV_PI10).Build();
 PdInstallableOptions const kSlitting_nothingInstalled = PdInstallableOptionsBuilder().Build();
@@ -26,68 +20,85 @@ PD_RULE_TEST(SlitRule, RowsTakeBackWhatSlittingExcludes, SlittingHold) {
     PdAllowEverySizeAndMedium const allowed;
     PdRowCaseOf<PdSlit_e> const cases[] = {
         // The Part's edge cases first.
-        {"all sheets keep the multi letter fold", slit::kAll, "Fold", fold::kMultiLetterFold,
-         fold::kMultiLetterFold},
-        {"cover only takes back the multi letter fold", slit::kFirstOnly, "Fold",
-         fold::kMultiLetterFold, fold::kNone},
-        {"stacker 1 main goes", slit::kAll, "OutputBin", bin::kStacker1Main, bin::kAuto},
-        {"the multi folder's main tray stays", slit::kAll, "OutputBin", bin::kMultiFoldMain,
-         bin::kMultiFoldMain},
-        {"no post inserter: its front cover stays", slit::kAll, "PIFrontCoverTray",
-         PdPIFrontCoverTray_e::kPITray1, PdPIFrontCoverTray_e::kPITray1,
-         &kSlitting_nothingInstalled},
-        {"options unknown: the back cover stays", slit::kFirstOnly, "PIBackCoverTray",
-         PdPIBackCoverTray_e::kPITray2, PdPIBackCoverTray_e::kPITray2},
+        {"all sheets keep the multi letter fold", PdSlit_e::kAll,
+         PdV<DtFold>(PdFold_e::kMultiLetterFold), PdV<DtFold>(PdFold_e::kMultiLetterFold)},
+        {"cover only takes back the multi letter fold", PdSlit_e::kFirstOnly,
+         PdV<DtFold>(PdFold_e::kMultiLetterFold), PdV<DtFold>(PdFold_e::kNone)},
+        {"stacker 1 main goes", PdSlit_e::kAll, PdV<DtOutputBin>(PdOutputBin_e::kStacker1Main),
+         PdV<DtOutputBin>(PdOutputBin_e::kAuto)},
+        {"the multi folder's main tray stays", PdSlit_e::kAll,
+         PdV<DtOutputBin>(PdOutputBin_e::kMultiFoldMain),
+         PdV<DtOutputBin>(PdOutputBin_e::kMultiFoldMain)},
+        {"no post inserter: its front cover stays", PdSlit_e::kAll,
+         PdV<DtPIFrontCoverTray>(PdPIFrontCoverTray_e::kPITray1),
+         PdV<DtPIFrontCoverTray>(PdPIFrontCoverTray_e::kPITray1), &kSlitting_nothingInstalled},
+        {"options unknown: the back cover stays", PdSlit_e::kFirstOnly,
+         PdV<DtPIBackCoverTray>(PdPIBackCoverTray_e::kPITray2),
+         PdV<DtPIBackCoverTray>(PdPIBackCoverTray_e::kPITray2)},
         // Every further row.
-        {"two holes off", slit::kAll, "Punch", PdPunch_e::k2Holes, PdPunch_e::kNone},
-        {"streampunch off for the cover", slit::kFirstOnly, "Punch", PdPunch_e::kGBCStreampunch,
-         PdPunch_e::kNone},
-        {"left staple off", slit::kAll, "Staple", staple::k1StapleLeft, staple::kNone},
-        {"corner staple off", slit::kAll, "Staple", staple::k1Staple, staple::kNone},
-        {"narrow staples off for the cover", slit::kFirstOnly, "Staple", staple::k2StaplesNarrow,
-         staple::kNone},
-        {"ring binding off", slit::kAll, "RingBinding", PdRingBinding_e::kTrue,
-         PdRingBinding_e::kFalse},
-        {"ring binding off for the cover", slit::kFirstOnly, "RingBinding", PdRingBinding_e::kTrue,
-         PdRingBinding_e::kFalse},
-        {"centre fold off", slit::kAll, "Fold", fold::kCenterFold, fold::kNone},
-        {"gate fold off for the cover", slit::kFirstOnly, "Fold", fold::kGateFold, fold::kNone},
-        {"multi centre fold stays", slit::kAll, "Fold", fold::kMultiCenterFold,
-         fold::kMultiCenterFold},
-        {"perfect binding off", slit::kAll, "PerfectBindMode", PdPerfectBindMode_e::kBlank,
-         PdPerfectBindMode_e::kNone},
-        {"perfect binding off for the cover", slit::kFirstOnly, "PerfectBindMode",
-         PdPerfectBindMode_e::k3In1, PdPerfectBindMode_e::kNone},
-        {"stacker 2 sub goes for the cover", slit::kFirstOnly, "OutputBin", bin::kStacker2Sub,
-         bin::kAuto},
-        {"post inserter front cover off", slit::kAll, "PIFrontCoverTray",
-         PdPIFrontCoverTray_e::kPITray2, PdPIFrontCoverTray_e::kNone, &kSlitting_postInserter},
-        {"post inserter front cover off for the cover", slit::kFirstOnly, "PIFrontCoverTray",
-         PdPIFrontCoverTray_e::kPITray1, PdPIFrontCoverTray_e::kNone, &kSlitting_postInserter},
-        {"post inserter back cover off", slit::kAll, "PIBackCoverTray",
-         PdPIBackCoverTray_e::kPITray1, PdPIBackCoverTray_e::kNone, &kSlitting_postInserter},
-        {"post inserter back cover off for the cover", slit::kFirstOnly, "PIBackCoverTray",
-         PdPIBackCoverTray_e::kPITray2, PdPIBackCoverTray_e::kNone, &kSlitting_postInserter},
-        {"off keeps the staple", slit::kOff, "Staple", staple::k2Staples, staple::k2Staples},
+        {"two holes off", PdSlit_e::kAll, PdV<DtPunch>(PdPunch_e::k2Holes),
+         PdV<DtPunch>(PdPunch_e::kNone)},
+        {"streampunch off for the cover", PdSlit_e::kFirstOnly,
+         PdV<DtPunch>(PdPunch_e::kGBCStreampunch), PdV<DtPunch>(PdPunch_e::kNone)},
+        {"left staple off", PdSlit_e::kAll, PdV<DtStaple>(PdStaple_e::k1StapleLeft),
+         PdV<DtStaple>(PdStaple_e::kNone)},
+        {"corner staple off", PdSlit_e::kAll, PdV<DtStaple>(PdStaple_e::k1Staple),
+         PdV<DtStaple>(PdStaple_e::kNone)},
+        {"narrow staples off for the cover", PdSlit_e::kFirstOnly,
+         PdV<DtStaple>(PdStaple_e::k2StaplesNarrow), PdV<DtStaple>(PdStaple_e::kNone)},
+        {"ring binding off", PdSlit_e::kAll, PdV<DtRingBinding>(PdRingBinding_e::kTrue),
+         PdV<DtRingBinding>(PdRingBinding_e::kFalse)},
+        {"ring binding off for the cover", PdSlit_e::kFirstOnly,
+         PdV<DtRingBinding>(PdRingBinding_e::kTrue), PdV<DtRingBinding>(PdRingBinding_e::kFalse)},
+        {"centre fold off", PdSlit_e::kAll, PdV<DtFold>(PdFold_e::kCenterFold),
+         PdV<DtFold>(PdFold_e::kNone)},
+        {"gate fold off for the cover", PdSlit_e::kFirstOnly, PdV<DtFold>(PdFold_e::kGateFold),
+         PdV<DtFold>(PdFold_e::kNone)},
+        {"multi centre fold stays", PdSlit_e::kAll, PdV<DtFold>(PdFold_e::kMultiCenterFold),
+         PdV<DtFold>(PdFold_e::kMultiCenterFold)},
+        {"perfect binding off", PdSlit_e::kAll, PdV<DtPerfectBindMode>(PdPerfectBindMode_e::kBlank),
+         PdV<DtPerfectBindMode>(PdPerfectBindMode_e::kNone)},
+        {"perfect binding off for the cover", PdSlit_e::kFirstOnly,
+         PdV<DtPerfectBindMode>(PdPerfectBindMode_e::k3In1),
+         PdV<DtPerfectBindMode>(PdPerfectBindMode_e::kNone)},
+        {"stacker 2 sub goes for the cover", PdSlit_e::kFirstOnly,
+         PdV<DtOutputBin>(PdOutputBin_e::kStacker2Sub), PdV<DtOutputBin>(PdOutputBin_e::kAuto)},
+        {"post inserter front cover off", PdSlit_e::kAll,
+         PdV<DtPIFrontCoverTray>(PdPIFrontCoverTray_e::kPITray2),
+         PdV<DtPIFrontCoverTray>(PdPIFrontCoverTray_e::kNone), &kSlitting_postInserter},
+        {"post inserter front cover off for the cover", PdSlit_e::kFirstOnly,
+         PdV<DtPIFrontCoverTray>(PdPIFrontCoverTray_e::kPITray1),
+         PdV<DtPIFrontCoverTray>(PdPIFrontCoverTray_e::kNone), &kSlitting_postInserter},
+        {"post inserter back cover off", PdSlit_e::kAll,
+         PdV<DtPIBackCoverTray>(PdPIBackCoverTray_e::kPITray1),
+         PdV<DtPIBackCoverTray>(PdPIBackCoverTray_e::kNone), &kSlitting_postInserter},
+        {"post inserter back cover off for the cover", PdSlit_e::kFirstOnly,
+         PdV<DtPIBackCoverTray>(PdPIBackCoverTray_e::kPITray2),
+         PdV<DtPIBackCoverTray>(PdPIBackCoverTray_e::kNone), &kSlitting_postInserter},
+        {"off keeps the staple", PdSlit_e::kOff, PdV<DtStaple>(PdStaple_e::k2Staples),
+         PdV<DtStaple>(PdStaple_e::k2Staples)},
         // Bad input: slit values beyond the options match no row.
-        {"slit 3 keeps the punch", PdEnumOfNumber<PdSlit_e>(3), "Punch", PdPunch_e::k3Holes,
-         PdPunch_e::k3Holes},
-        {"slit 255 keeps the stacker", PdEnumOfNumber<PdSlit_e>(255), "OutputBin",
-         bin::kStackerAuto, bin::kStackerAuto},
+        {"slit 3 keeps the punch", PdEnumOfNumber<PdSlit_e>(3), PdV<DtPunch>(PdPunch_e::k3Holes),
+         PdV<DtPunch>(PdPunch_e::k3Holes)},
+        {"slit 255 keeps the stacker", PdEnumOfNumber<PdSlit_e>(255),
+         PdV<DtOutputBin>(PdOutputBin_e::kStackerAuto),
+         PdV<DtOutputBin>(PdOutputBin_e::kStackerAuto)},
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(c.what);
         PdCoreData const start = PdWithValues(
-            PdA4Job().Set<DtSlit>(c.value == slit::kOff ? slit::kAll : slit::kOff).Build(),
-            {{c.target, c.from}});
-        PdCheckRowCaseOrChain<DtSlit>(unit, start, c.value, c.target, c.from, c.to, c.options);
+            PdA4Job()
+                .Set<DtSlit>(c.value == PdSlit_e::kOff ? PdSlit_e::kAll : PdSlit_e::kOff)
+                .Build(),
+            {c.from});
+        PdCheckRowCaseOrChain<DtSlit>(unit, start, c.value, c.from, c.to, c.options);
     }
 }
 
 PD_RULE_TEST(SlitRule, PaperSizesSlittingTakes, SlittingHold) {
     PdAllowEverySizeAndMedium const allowed;
     PdCheckSizeRepairs<DtSlit>(unit, PdPaperSizeConstraintSlit, PdA4Job().Build(),
-                               {slit::kAll, slit::kFirstOnly});
+                               {PdSlit_e::kAll, PdSlit_e::kFirstOnly});
 }
 
 // Four-position stitching is held to its list without slitting (also when slitting goes off)
@@ -100,22 +111,23 @@ PD_RULE_TEST(SlitRule, FourPositionStitchingFitsItsList, SlittingHold) {
         PdPaperSizeConstraint_e kind;
     };
     Group const groups[] = {
-        {"off, without slitting", slit::kOff, PdPaperSizeConstraintStitch4Positions},
-        {"all sheets, with slitting", slit::kAll, PdPaperSizeConstraintStitch4PositionsSlit},
-        {"cover only, with slitting", slit::kFirstOnly, PdPaperSizeConstraintStitch4PositionsSlit},
+        {"off, without slitting", PdSlit_e::kOff, PdPaperSizeConstraintStitch4Positions},
+        {"all sheets, with slitting", PdSlit_e::kAll, PdPaperSizeConstraintStitch4PositionsSlit},
+        {"cover only, with slitting", PdSlit_e::kFirstOnly,
+         PdPaperSizeConstraintStitch4PositionsSlit},
     };
     for (Group const& g : groups) {
         SCOPED_TRACE(g.what);
         PdCheckSizeRepairs<DtSlit>(unit, g.kind,
-                                   PdA4Job().Set<DtStitch>(stitch::k4Positions).Build(), {g.slit},
-                                   {&PdGetCoreDataMember<DtStitch>(), stitch::kNone});
+                                   PdA4Job().Set<DtStitch>(PdStitch_e::k4Positions).Build(),
+                                   {g.slit}, PdV<DtStitch>(PdStitch_e::kNone));
     }
     // The other list does not apply.
     PdPaperSizeCatalogueOverride const slitList(PdPaperSizeConstraintStitch4PositionsSlit,
                                                 {PdForbiddenSize(kTargetA4)});
-    PdCoreData const start = PdA4Job().Set<DtStitch>(stitch::k4Positions).Build();
+    PdCoreData const start = PdA4Job().Set<DtStitch>(PdStitch_e::k4Positions).Build();
     for (PdRulePath const path : kRulePaths) {
-        PdCoreData const after = PdRunOnPath<DtSlit>(path, start, slit::kOff);
+        PdCoreData const after = PdRunOnPath<DtSlit>(path, start, PdSlit_e::kOff);
         if (unit) {
             EXPECT_EQ(PdDescribeDifferences(start, after), "");
         }
@@ -133,9 +145,9 @@ PD_RULE_TEST(SlitRule, MediaSlittingCannotTake, SlittingHold) {
     PdCoreData const start = PdA4Job()
                                  .Set<DtInputSlot>(PdInputSlot_e::kTray1)
                                  .Set<DtMediaTypeTray1>(PdValueOfNumber<DtMediaTypeTray1>(gloss))
-                                 .Set<DtStitch>(stitch::k4Positions)
+                                 .Set<DtStitch>(PdStitch_e::k4Positions)
                                  .Build();
-    for (PdSlit_e const value : {slit::kAll, slit::kFirstOnly}) {
+    for (PdSlit_e const value : {PdSlit_e::kAll, PdSlit_e::kFirstOnly}) {
         for (bool const bSlotOnStack : {false, true}) {
             SCOPED_TRACE(std::string(bSlotOnStack ? "tray being set" : "tray free") + ", slit " +
                          std::to_string(PdNumberOf(value)));
@@ -145,11 +157,11 @@ PD_RULE_TEST(SlitRule, MediaSlittingCannotTake, SlittingHold) {
             // stitch off, which keeps the size.
             PdValues const expected =
                 bSlotOnStack
-                    ? PdValues{PdV<DtSlit>(slit::kOff), PdV<DtInputSlot>(PdInputSlot_e::kTray1),
-                               PdV<DtStitch>(stitch::kNone),
+                    ? PdValues{PdV<DtSlit>(PdSlit_e::kOff), PdV<DtInputSlot>(PdInputSlot_e::kTray1),
+                               PdV<DtStitch>(PdStitch_e::kNone),
                                PdV<DtTargetPaperSize>(PdTargetPaperSize_e::kAuto)}
                     : PdValues{PdV<DtSlit>(value), PdV<DtInputSlot>(PdInputSlot_e::kAuto),
-                               PdV<DtStitch>(stitch::k4Positions)};
+                               PdV<DtStitch>(PdStitch_e::k4Positions)};
             for (PdRulePath const path : kRulePaths) {
                 PdCoreData const after = PdRunOnPath<DtSlit>(path, start, value, inputs);
                 if (unit) {

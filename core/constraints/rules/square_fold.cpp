@@ -9,57 +9,60 @@
 
 namespace {
 
-namespace crease = pd_enum_Crease;
-namespace poster = pd_enum_PosterPrint;
-namespace squareFold = pd_enum_SquareFold;
-namespace strength = pd_enum_SquareFoldStrength;
-
-constexpr PdValueList kStrengthsButNormal = {strength::kWeak2, strength::kWeak, strength::kStrong,
-                                             strength::kStrong2};
+constexpr PdValueList kStrengthsButNormal = {
+    PdSquareFoldStrength_e::kWeak2, PdSquareFoldStrength_e::kWeak, PdSquareFoldStrength_e::kStrong,
+    PdSquareFoldStrength_e::kStrong2};
 
 constexpr PdKeyedRow<DtSquareFold> kSquareFoldRows[] = {
-    {{squareFold::kTrue},
+    {{PdSquareFold_e::kTrue},
      PdChangeRuleOf<DtCrease>,
-     {crease::k1Piece, crease::k2Pieces, crease::k3Pieces, crease::k4Pieces},
-     crease::kOff},
-    {{squareFold::kTrue},
+     {PdCrease_e::k1Piece, PdCrease_e::k2Pieces, PdCrease_e::k3Pieces, PdCrease_e::k4Pieces},
+     PdCrease_e::kOff},
+    {{PdSquareFold_e::kTrue},
      PdChangeRuleOf<DtPIFrontCoverTray>,
      kPdPostInserterTrays,
      PdPIFrontCoverTray_e::kNone,
      PdPostInserterInstalled},
-    {{squareFold::kTrue},
+    {{PdSquareFold_e::kTrue},
      PdChangeRuleOf<DtPIBackCoverTray>,
      kPdPostInserterBackTrays,
      PdPIBackCoverTray_e::kNone,
      PdPostInserterInstalled},
-    {{squareFold::kTrue}, PdChangeRuleOf<DtStitch>, {PdStitch_e::kNone}, PdStitch_e::k2Positions},
-    {{squareFold::kTrue},
+    {{PdSquareFold_e::kTrue},
+     PdChangeRuleOf<DtStitch>,
+     {PdStitch_e::kNone},
+     PdStitch_e::k2Positions},
+    {{PdSquareFold_e::kTrue},
      PdChangeRuleOf<DtPosterPrint>,
-     {poster::kCentral, poster::kPartial, poster::kDivided, poster::kCentralDivided},
-     poster::kOff},
+     {PdPosterPrint_e::kCentral, PdPosterPrint_e::kPartial, PdPosterPrint_e::kDivided,
+      PdPosterPrint_e::kCentralDivided},
+     PdPosterPrint_e::kOff},
 };
 
 constexpr PdKeyedRow<DtSquareFold> kStrengthRows[] = {
-    {{squareFold::kFalse},
+    {{PdSquareFold_e::kFalse},
      PdChangeRuleOf<DtSquareFoldStrength>,
      kStrengthsButNormal,
-     strength::kNormal},
+     PdSquareFoldStrength_e::kNormal},
 };
 
 constexpr PdKeyedRow<DtSquareFoldStrength> kSquareFoldNeededRows[] = {
-    {kStrengthsButNormal, PdChangeRuleOf<DtSquareFold>, {squareFold::kFalse}, squareFold::kTrue},
+    {kStrengthsButNormal,
+     PdChangeRuleOf<DtSquareFold>,
+     {PdSquareFold_e::kFalse},
+     PdSquareFold_e::kTrue},
 };
 
 bool SquareFolding(PdCoreData const& core) {
-    return PdHolds<DtSquareFold>(core, squareFold::kTrue);
+    return PdHolds<DtSquareFold>(core, PdSquareFold_e::kTrue);
 }
 
 void SquareFoldRules(PdCoreData& core, PdConstrainedSetExParams& params) {
     PdRunKeyedRows<DtSquareFold>(core, params, kSquareFoldRows);
     ResolvePaperSizeConstraint(core, params, SquareFolding, PdPaperSizeConstraintSquareFold,
                                PdBestSizeLarge);
-    ResolveMediaDataConstraint<DtSquareFold>(core, params, SquareFolding(core),
-                                             PdMediaDataConstraintSquareFold, squareFold::kFalse);
+    ResolveMediaDataConstraint<DtSquareFold>(
+        core, params, SquareFolding(core), PdMediaDataConstraintSquareFold, PdSquareFold_e::kFalse);
     PdRunKeyedRows<DtSquareFold>(core, params, kStrengthRows);
 }
 

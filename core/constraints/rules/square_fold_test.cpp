@@ -12,12 +12,6 @@ namespace {
 
 using SquareFoldHold = PdHoldOtherRuleBodies<DtSquareFold, DtSquareFoldStrength>;
 
-namespace crease = pd_enum_Crease;
-namespace poster = pd_enum_PosterPrint;
-namespace squareFold = pd_enum_SquareFold;
-namespace strength = pd_enum_SquareFoldStrength;
-namespace stitch = pd_enum_Stitch;
-
 PdInstallableOptions const kSquare_fold_postInserter =
     PdInstallableOptionsBuilder().Set<DtPostInserter>(PdPostInserter_e::kCV_PI10).Build();
 
@@ -25,8 +19,8 @@ PdInstallableOptions const kSquare_fold_postInserter =
 PdCoreData SquareFoldJob(PdSquareFold_e squareFoldBefore) {
     return PdA4Job()
         .Set<DtSquareFold>(squareFoldBefore)
-        .Set<DtStitch>(stitch::k2Positions)
-        .Set<DtSquareFoldStrength>(strength::kNormal)
+        .Set<DtStitch>(PdStitch_e::k2Positions)
+        .Set<DtSquareFoldStrength>(PdSquareFoldStrength_e::kNormal)
         .Build();
 }
 
@@ -34,90 +28,105 @@ PD_RULE_TEST(SquareFoldRules, RowsOfTheFoldAndItsStrength, SquareFoldHold) {
     PdAllowEverySizeAndMedium const allowed;
     PdRowCaseOf<PdSquareFold_e> const foldCases[] = {
         // The Part's edge cases first.
-        {"three creases off", squareFold::kTrue, "Crease", crease::k3Pieces, crease::kOff},
-        {"a stitch comes on", squareFold::kTrue, "Stitch", stitch::kNone, stitch::k2Positions},
-        {"poster printing off", squareFold::kTrue, "PosterPrint", poster::kDivided, poster::kOff},
-        {"no post inserter: its covers stay", squareFold::kTrue, "PIFrontCoverTray",
-         PdPIFrontCoverTray_e::kPITray1, PdPIFrontCoverTray_e::kPITray1},
-        {"off: a strong fold back to normal", squareFold::kFalse, "SquareFoldStrength",
-         strength::kStrong, strength::kNormal},
-        {"off: normal stays", squareFold::kFalse, "SquareFoldStrength", strength::kNormal,
-         strength::kNormal},
+        {"three creases off", PdSquareFold_e::kTrue, PdV<DtCrease>(PdCrease_e::k3Pieces),
+         PdV<DtCrease>(PdCrease_e::kOff)},
+        {"a stitch comes on", PdSquareFold_e::kTrue, PdV<DtStitch>(PdStitch_e::kNone),
+         PdV<DtStitch>(PdStitch_e::k2Positions)},
+        {"poster printing off", PdSquareFold_e::kTrue,
+         PdV<DtPosterPrint>(PdPosterPrint_e::kDivided), PdV<DtPosterPrint>(PdPosterPrint_e::kOff)},
+        {"no post inserter: its covers stay", PdSquareFold_e::kTrue,
+         PdV<DtPIFrontCoverTray>(PdPIFrontCoverTray_e::kPITray1),
+         PdV<DtPIFrontCoverTray>(PdPIFrontCoverTray_e::kPITray1)},
+        {"off: a strong fold back to normal", PdSquareFold_e::kFalse,
+         PdV<DtSquareFoldStrength>(PdSquareFoldStrength_e::kStrong),
+         PdV<DtSquareFoldStrength>(PdSquareFoldStrength_e::kNormal)},
+        {"off: normal stays", PdSquareFold_e::kFalse,
+         PdV<DtSquareFoldStrength>(PdSquareFoldStrength_e::kNormal),
+         PdV<DtSquareFoldStrength>(PdSquareFoldStrength_e::kNormal)},
         // Every further row.
-        {"one crease off", squareFold::kTrue, "Crease", crease::k1Piece, crease::kOff},
-        {"four creases off", squareFold::kTrue, "Crease", crease::k4Pieces, crease::kOff},
-        {"post inserter front cover off", squareFold::kTrue, "PIFrontCoverTray",
-         PdPIFrontCoverTray_e::kPITray2, PdPIFrontCoverTray_e::kNone, &kSquare_fold_postInserter},
-        {"post inserter back cover off", squareFold::kTrue, "PIBackCoverTray",
-         PdPIBackCoverTray_e::kPITray1, PdPIBackCoverTray_e::kNone, &kSquare_fold_postInserter},
-        {"a four-position stitch stays", squareFold::kTrue, "Stitch", stitch::k4Positions,
-         stitch::k4Positions},
-        {"central poster off", squareFold::kTrue, "PosterPrint", poster::kCentral, poster::kOff},
-        {"centre divided poster off", squareFold::kTrue, "PosterPrint", poster::kCentralDivided,
-         poster::kOff},
-        {"on: the strength stays", squareFold::kTrue, "SquareFoldStrength", strength::kWeak2,
-         strength::kWeak2},
-        {"off: weakest back to normal", squareFold::kFalse, "SquareFoldStrength", strength::kWeak2,
-         strength::kNormal},
-        {"off: strongest back to normal", squareFold::kFalse, "SquareFoldStrength",
-         strength::kStrong2, strength::kNormal},
-        {"off leaves the creases", squareFold::kFalse, "Crease", crease::k2Pieces,
-         crease::k2Pieces},
+        {"one crease off", PdSquareFold_e::kTrue, PdV<DtCrease>(PdCrease_e::k1Piece),
+         PdV<DtCrease>(PdCrease_e::kOff)},
+        {"four creases off", PdSquareFold_e::kTrue, PdV<DtCrease>(PdCrease_e::k4Pieces),
+         PdV<DtCrease>(PdCrease_e::kOff)},
+        {"post inserter front cover off", PdSquareFold_e::kTrue,
+         PdV<DtPIFrontCoverTray>(PdPIFrontCoverTray_e::kPITray2),
+         PdV<DtPIFrontCoverTray>(PdPIFrontCoverTray_e::kNone), &kSquare_fold_postInserter},
+        {"post inserter back cover off", PdSquareFold_e::kTrue,
+         PdV<DtPIBackCoverTray>(PdPIBackCoverTray_e::kPITray1),
+         PdV<DtPIBackCoverTray>(PdPIBackCoverTray_e::kNone), &kSquare_fold_postInserter},
+        {"a four-position stitch stays", PdSquareFold_e::kTrue,
+         PdV<DtStitch>(PdStitch_e::k4Positions), PdV<DtStitch>(PdStitch_e::k4Positions)},
+        {"central poster off", PdSquareFold_e::kTrue, PdV<DtPosterPrint>(PdPosterPrint_e::kCentral),
+         PdV<DtPosterPrint>(PdPosterPrint_e::kOff)},
+        {"centre divided poster off", PdSquareFold_e::kTrue,
+         PdV<DtPosterPrint>(PdPosterPrint_e::kCentralDivided),
+         PdV<DtPosterPrint>(PdPosterPrint_e::kOff)},
+        {"on: the strength stays", PdSquareFold_e::kTrue,
+         PdV<DtSquareFoldStrength>(PdSquareFoldStrength_e::kWeak2),
+         PdV<DtSquareFoldStrength>(PdSquareFoldStrength_e::kWeak2)},
+        {"off: weakest back to normal", PdSquareFold_e::kFalse,
+         PdV<DtSquareFoldStrength>(PdSquareFoldStrength_e::kWeak2),
+         PdV<DtSquareFoldStrength>(PdSquareFoldStrength_e::kNormal)},
+        {"off: strongest back to normal", PdSquareFold_e::kFalse,
+         PdV<DtSquareFoldStrength>(PdSquareFoldStrength_e::kStrong2),
+         PdV<DtSquareFoldStrength>(PdSquareFoldStrength_e::kNormal)},
+        {"off leaves the creases", PdSquareFold_e::kFalse, PdV<DtCrease>(PdCrease_e::k2Pieces),
+         PdV<DtCrease>(PdCrease_e::k2Pieces)},
         // Bad input: a value beyond the options matches no row.
-        {"square fold 2 leaves the creases", PdEnumOfNumber<PdSquareFold_e>(2), "Crease",
-         crease::k2Pieces, crease::k2Pieces},
+        {"square fold 2 leaves the creases", PdEnumOfNumber<PdSquareFold_e>(2),
+         PdV<DtCrease>(PdCrease_e::k2Pieces), PdV<DtCrease>(PdCrease_e::k2Pieces)},
         {"square fold 2 leaves the strength", PdEnumOfNumber<PdSquareFold_e>(2),
-         "SquareFoldStrength", strength::kWeak, strength::kWeak},
+         PdV<DtSquareFoldStrength>(PdSquareFoldStrength_e::kWeak),
+         PdV<DtSquareFoldStrength>(PdSquareFoldStrength_e::kWeak)},
     };
     for (auto const& c : foldCases) {
         SCOPED_TRACE(c.what);
-        PdCoreData const start = PdWithValues(
-            SquareFoldJob(c.value == squareFold::kTrue ? squareFold::kFalse : squareFold::kTrue),
-            {{c.target, c.from}});
-        PdCheckRowCaseOrChain<DtSquareFold>(unit, start, c.value, c.target, c.from, c.to,
-                                            c.options);
+        PdCoreData const start =
+            PdWithValues(SquareFoldJob(c.value == PdSquareFold_e::kTrue ? PdSquareFold_e::kFalse
+                                                                        : PdSquareFold_e::kTrue),
+                         {c.from});
+        PdCheckRowCaseOrChain<DtSquareFold>(unit, start, c.value, c.from, c.to, c.options);
     }
     PdRowCaseOf<PdSquareFoldStrength_e> const strengthCases[] = {
-        {"weak switches square folding on", strength::kWeak, "SquareFold", squareFold::kFalse,
-         squareFold::kTrue},
-        {"weakest switches it on", strength::kWeak2, "SquareFold", squareFold::kFalse,
-         squareFold::kTrue},
-        {"strong switches it on", strength::kStrong, "SquareFold", squareFold::kFalse,
-         squareFold::kTrue},
-        {"strongest switches it on", strength::kStrong2, "SquareFold", squareFold::kFalse,
-         squareFold::kTrue},
-        {"normal leaves it off", strength::kNormal, "SquareFold", squareFold::kFalse,
-         squareFold::kFalse},
-        {"strength 5 leaves it off", PdEnumOfNumber<PdSquareFoldStrength_e>(5), "SquareFold",
-         squareFold::kFalse, squareFold::kFalse},
-        {"strength 255 leaves it off", PdEnumOfNumber<PdSquareFoldStrength_e>(255), "SquareFold",
-         squareFold::kFalse, squareFold::kFalse},
+        {"weak switches square folding on", PdSquareFoldStrength_e::kWeak,
+         PdV<DtSquareFold>(PdSquareFold_e::kFalse), PdV<DtSquareFold>(PdSquareFold_e::kTrue)},
+        {"weakest switches it on", PdSquareFoldStrength_e::kWeak2,
+         PdV<DtSquareFold>(PdSquareFold_e::kFalse), PdV<DtSquareFold>(PdSquareFold_e::kTrue)},
+        {"strong switches it on", PdSquareFoldStrength_e::kStrong,
+         PdV<DtSquareFold>(PdSquareFold_e::kFalse), PdV<DtSquareFold>(PdSquareFold_e::kTrue)},
+        {"strongest switches it on", PdSquareFoldStrength_e::kStrong2,
+         PdV<DtSquareFold>(PdSquareFold_e::kFalse), PdV<DtSquareFold>(PdSquareFold_e::kTrue)},
+        {"normal leaves it off", PdSquareFoldStrength_e::kNormal,
+         PdV<DtSquareFold>(PdSquareFold_e::kFalse), PdV<DtSquareFold>(PdSquareFold_e::kFalse)},
+        {"strength 5 leaves it off", PdEnumOfNumber<PdSquareFoldStrength_e>(5),
+         PdV<DtSquareFold>(PdSquareFold_e::kFalse), PdV<DtSquareFold>(PdSquareFold_e::kFalse)},
+        {"strength 255 leaves it off", PdEnumOfNumber<PdSquareFoldStrength_e>(255),
+         PdV<DtSquareFold>(PdSquareFold_e::kFalse), PdV<DtSquareFold>(PdSquareFold_e::kFalse)},
     };
     for (auto const& c : strengthCases) {
         SCOPED_TRACE(c.what);
-        PdCoreData const start =
-            PdWithValues(SquareFoldJob(squareFold::kFalse), {{c.target, c.from}});
-        PdCheckRowCaseOrChain<DtSquareFoldStrength>(unit, start, c.value, c.target, c.from, c.to,
-                                                    c.options);
+        PdCoreData const start = PdWithValues(SquareFoldJob(PdSquareFold_e::kFalse), {c.from});
+        PdCheckRowCaseOrChain<DtSquareFoldStrength>(unit, start, c.value, c.from, c.to, c.options);
     }
 }
 
 // Choosing a strength while square folding is off runs the square fold's rules in the chain.
 PD_RULE_TEST(SquareFoldRules, AStrengthBringsTheSquareFoldsRules, SquareFoldHold) {
     PdAllowEverySizeAndMedium const allowed;
-    PdCoreData const start = PdCoreDataBuilder(SquareFoldJob(squareFold::kFalse))
-                                 .Set<DtStitch>(stitch::kNone)
-                                 .Set<DtCrease>(crease::k2Pieces)
+    PdCoreData const start = PdCoreDataBuilder(SquareFoldJob(PdSquareFold_e::kFalse))
+                                 .Set<DtStitch>(PdStitch_e::kNone)
+                                 .Set<DtCrease>(PdCrease_e::k2Pieces)
                                  .Build();
     for (PdRulePath const path : kRulePaths) {
-        PdCoreData const after = PdRunOnPath<DtSquareFoldStrength>(path, start, strength::kWeak);
+        PdCoreData const after =
+            PdRunOnPath<DtSquareFoldStrength>(path, start, PdSquareFoldStrength_e::kWeak);
         if (unit) {
-            EXPECT_EQ(
-                PdDescribeDifferences(PdWith(after, {PdV<DtSquareFold>(squareFold::kTrue),
-                                                     PdV<DtCrease>(crease::kOff),
-                                                     PdV<DtSquareFoldStrength>(strength::kWeak)}),
-                                      after),
-                "");
+            EXPECT_EQ(PdDescribeDifferences(
+                          PdWith(after, {PdV<DtSquareFold>(PdSquareFold_e::kTrue),
+                                         PdV<DtCrease>(PdCrease_e::kOff),
+                                         PdV<DtSquareFoldStrength>(PdSquareFoldStrength_e::kWeak)}),
+                          after),
+                      "");
         }
     }
 }
@@ -125,8 +134,8 @@ PD_RULE_TEST(SquareFoldRules, AStrengthBringsTheSquareFoldsRules, SquareFoldHold
 PD_RULE_TEST(SquareFoldRules, PaperSizesSquareFoldingTakes, SquareFoldHold) {
     PdAllowEverySizeAndMedium const allowed;
     PdCheckSizeRepairs<DtSquareFold>(unit, PdPaperSizeConstraintSquareFold,
-                                     PdA4Job().Set<DtStitch>(stitch::k2Positions).Build(),
-                                     {squareFold::kTrue});
+                                     PdA4Job().Set<DtStitch>(PdStitch_e::k2Positions).Build(),
+                                     {PdSquareFold_e::kTrue});
 }
 
 PD_RULE_TEST(SquareFoldRules, MediaItCannotFoldEndIt, SquareFoldHold) {
@@ -136,24 +145,24 @@ PD_RULE_TEST(SquareFoldRules, MediaItCannotFoldEndIt, SquareFoldHold) {
     PdCoreData const start = PdA4Job()
                                  .Set<DtInputSlot>(PdInputSlot_e::kTray1)
                                  .Set<DtMediaTypeTray1>(PdValueOfNumber<DtMediaTypeTray1>(gloss))
-                                 .Set<DtStitch>(stitch::k2Positions)
-                                 .Set<DtSquareFoldStrength>(strength::kStrong)
+                                 .Set<DtStitch>(PdStitch_e::k2Positions)
+                                 .Set<DtSquareFoldStrength>(PdSquareFoldStrength_e::kStrong)
                                  .Build();
     for (bool const bSlotOnStack : {false, true}) {
         SCOPED_TRACE(bSlotOnStack ? "tray being set" : "tray free");
         PdRuleRunInputs inputs;
         if (bSlotOnStack) inputs.beingSet = {&PdGetCoreDataMember<DtInputSlot>()};
         // Given up, the nested run with "False" brings the strength back to "Normal".
-        PdValues const expected = bSlotOnStack
-                                      ? PdValues{PdV<DtSquareFold>(squareFold::kFalse),
-                                                 PdV<DtSquareFoldStrength>(strength::kNormal),
-                                                 PdV<DtInputSlot>(PdInputSlot_e::kTray1)}
-                                      : PdValues{PdV<DtSquareFold>(squareFold::kTrue),
-                                                 PdV<DtSquareFoldStrength>(strength::kStrong),
-                                                 PdV<DtInputSlot>(PdInputSlot_e::kAuto)};
+        PdValues const expected =
+            bSlotOnStack ? PdValues{PdV<DtSquareFold>(PdSquareFold_e::kFalse),
+                                    PdV<DtSquareFoldStrength>(PdSquareFoldStrength_e::kNormal),
+                                    PdV<DtInputSlot>(PdInputSlot_e::kTray1)}
+                         : PdValues{PdV<DtSquareFold>(PdSquareFold_e::kTrue),
+                                    PdV<DtSquareFoldStrength>(PdSquareFoldStrength_e::kStrong),
+                                    PdV<DtInputSlot>(PdInputSlot_e::kAuto)};
         for (PdRulePath const path : kRulePaths) {
             PdCoreData const after =
-                PdRunOnPath<DtSquareFold>(path, start, squareFold::kTrue, inputs);
+                PdRunOnPath<DtSquareFold>(path, start, PdSquareFold_e::kTrue, inputs);
             if (unit) {
                 EXPECT_EQ(PdDescribeDifferences(PdWith(after, expected), after), "");
             }

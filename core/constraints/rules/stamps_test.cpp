@@ -8,23 +8,18 @@
 
 #include "core/constraints/generic_body_hold.h"
 #include "core/constraints/rules/switch_off_test_support.h"
-#include "core/constraints/testing/case_number.h"
 #include "core/constraints/testing/rule_cases.h"
+#include "core/model/testing/case_value.h"
 
 namespace {
-
-namespace date = pd_enum_DateStamp;
-namespace set = pd_enum_SetNumberingMode;
-namespace page = pd_enum_PageNumberingMode;
-namespace layout = pd_enum_Layout;
 
 // No stamp, no marks, no ring binding, every stamp at the upper left.
 PdCoreData StampsPlain() {
     return PdCoreDataBuilder()
-        .Set<DtLayout>(layout::kNone)
-        .Set<DtDateStamp>(date::kOff)
-        .Set<DtSetNumberingMode>(set::kOff)
-        .Set<DtPageNumberingMode>(page::kOff)
+        .Set<DtLayout>(PdLayout_e::kNone)
+        .Set<DtDateStamp>(PdDateStamp_e::kOff)
+        .Set<DtSetNumberingMode>(PdSetNumberingMode_e::kOff)
+        .Set<DtPageNumberingMode>(PdPageNumberingMode_e::kOff)
         .Set<DtDatePrintOnOutside>(PdDatePrintOnOutside_e::kFalse)
         .Set<DtSetNumberingPrintOnOutside>(PdSetNumberingPrintOnOutside_e::kFalse)
         .Set<DtPageNumberingPrintOnOutside>(PdPageNumberingPrintOnOutside_e::kFalse)
@@ -37,88 +32,103 @@ PdCoreData StampsPlain() {
         .Build();
 }
 
-std::vector<PdCaseNumber> const kEveryLayout = PdValuesFrom(layout::kNone, layout::k8Repeat);
+std::vector<PdCaseValue> const kEveryLayout =
+    PdValuesFrom<DtLayout>(PdLayout_e::kNone, PdLayout_e::k8Repeat);
 
-// What one stamp's rules read and set, by name.
+// One of the three stamps' settings at `number`: the tables below walk the three stamps alike.
+PdCaseValue At(PdCoreDataMember const* member, PdCaseNumber number) {
+    return PdCaseValue::OfWalked(*member, number);
+}
+
+// What one stamp's rules read and set.
 struct StampNames {
-    char const* mode;
-    char const* outside;
-    char const* position;
+    PdCoreDataMember const* mode;
+    PdCoreDataMember const* outside;
+    PdCoreDataMember const* position;
     std::vector<PdCaseNumber> ons;  // the mode's values that switch the stamp on
     PdCaseNumber outsideMode;       // the mode that print on outside switches on
 };
 
-StampNames const kDate = {
-    "DateStamp", "DatePrintOnOutside", "DatePosition", {date::kFrontOnly, date::kAll}, date::kAll};
-StampNames const kSet = {"SetNumberingMode",
-                         "SetNumberingPrintOnOutside",
-                         "SetNumberingPosition",
-                         {set::kStampFor1stPage, set::kStampForAllPages},
-                         set::kStampForAllPages};
-StampNames const kPage = {"PageNumberingMode",
-                          "PageNumberingPrintOnOutside",
-                          "PageNumberingPosition",
-                          {page::kAllPages, page::kNotFrontCover, page::kNotFrontBackCover},
-                          page::kAllPages};
+StampNames const kDate = {&PdGetCoreDataMember<DtDateStamp>(),
+                          &PdGetCoreDataMember<DtDatePrintOnOutside>(),
+                          &PdGetCoreDataMember<DtDatePosition>(),
+                          {PdDateStamp_e::kFrontOnly, PdDateStamp_e::kAll},
+                          PdDateStamp_e::kAll};
+StampNames const kSet = {
+    &PdGetCoreDataMember<DtSetNumberingMode>(),
+    &PdGetCoreDataMember<DtSetNumberingPrintOnOutside>(),
+    &PdGetCoreDataMember<DtSetNumberingPosition>(),
+    {PdSetNumberingMode_e::kStampFor1stPage, PdSetNumberingMode_e::kStampForAllPages},
+    PdSetNumberingMode_e::kStampForAllPages};
+StampNames const kPage = {&PdGetCoreDataMember<DtPageNumberingMode>(),
+                          &PdGetCoreDataMember<DtPageNumberingPrintOnOutside>(),
+                          &PdGetCoreDataMember<DtPageNumberingPosition>(),
+                          {PdPageNumberingMode_e::kAllPages, PdPageNumberingMode_e::kNotFrontCover,
+                           PdPageNumberingMode_e::kNotFrontBackCover},
+                          PdPageNumberingMode_e::kAllPages};
 
 // The mode's rows: the rows that an on value runs, with the layouts an on value leaves as they
 // are; the off value (0) takes print on outside back. Off and the first value beyond the options
 // match none of the on rows, and no on value nor that beyond value takes print on outside back.
 template <typename Mode>
 void CheckModeRows(StampNames const& s, std::vector<PdTakeBack> onRows,
-                   std::vector<PdCaseNumber> const& roomyLayouts, bool unit) {
+                   std::vector<PdCaseValue> const& roomyLayouts, bool unit) {
     long long const beyond = s.ons.back() + 1;
     std::vector<PdSwitchOffCase> cases = PdTakeBackCases(onRows, s.ons, {0, beyond});
     std::vector<PdCaseNumber> keepsOutside = s.ons;
     keepsOutside.push_back(beyond);
     std::vector<PdSwitchOffCase> const outside =
-        PdTakeBackCases({{s.outside, {1}, 0}}, {0}, keepsOutside);
+        PdTakeBackCases({{{At(s.outside, 1)}, At(s.outside, 0)}}, {0}, keepsOutside);
     cases.insert(cases.end(), outside.begin(), outside.end());
     for (PdCaseNumber const on : s.ons) {
-        for (PdCaseNumber const roomy : roomyLayouts) {
-            cases.push_back({"room for the stamp", on, "Layout", roomy, roomy});
+        for (PdCaseValue const& roomy : roomyLayouts) {
+            cases.push_back({"room for the stamp", on, roomy, roomy});
         }
     }
     PdCheckSwitchOffs<Mode>(StampsPlain(), cases, unit);
 }
 
-std::vector<PdCaseNumber> const kRoomyLayouts = {
-    layout::kNone,
-    layout::kAdhBinding,
-    layout::kBooklet,
-    layout::k2in1,
-    layout::k2Repeat,
-    layout::k2RepeatReverseLeft,
-    layout::k2RepeatReverseBottom,
-};
+std::vector<PdCaseValue> const kRoomyLayouts = PdVs<DtLayout>({
+    PdLayout_e::kNone,
+    PdLayout_e::kAdhBinding,
+    PdLayout_e::kBooklet,
+    PdLayout_e::k2in1,
+    PdLayout_e::k2Repeat,
+    PdLayout_e::k2RepeatReverseLeft,
+    PdLayout_e::k2RepeatReverseBottom,
+});
 
 PD_RULE_TEST(StampRule, DateStampRows, PdHoldOtherRuleBodies<DtDateStamp>) {
     CheckModeRows<DtDateStamp>(
         kDate,
-        {{"Layout",
-          {layout::k4in1Horizontal, layout::k4in1Vertical, layout::k4Repeat, layout::k8Repeat},
-          layout::kNone}},
+        {{PdVs<DtLayout>({PdLayout_e::k4in1Horizontal, PdLayout_e::k4in1Vertical,
+                          PdLayout_e::k4Repeat, PdLayout_e::k8Repeat}),
+          PdV<DtLayout>(PdLayout_e::kNone)}},
         kRoomyLayouts, unit);
 }
 
 PD_RULE_TEST(StampRule, SetNumberingModeRows, PdHoldOtherRuleBodies<DtSetNumberingMode>) {
     CheckModeRows<DtSetNumberingMode>(
         kSet,
-        {{"Layout",
-          {layout::k4in1Horizontal, layout::k4in1Vertical, layout::k4Repeat, layout::k8Repeat},
-          layout::kNone},
-         {"CutMarks", PdValuesFrom(PdCutMarks_e::kCorner, PdCutMarks_e::kCornerCenter),
-          PdCutMarks_e::kOff},
-         {"TrimLine", {PdTrimLine_e::kSolidLine, PdTrimLine_e::kBrokenLine}, PdTrimLine_e::kOff}},
+        {{PdVs<DtLayout>({PdLayout_e::k4in1Horizontal, PdLayout_e::k4in1Vertical,
+                          PdLayout_e::k4Repeat, PdLayout_e::k8Repeat}),
+          PdV<DtLayout>(PdLayout_e::kNone)},
+         {PdValuesFrom<DtCutMarks>(PdCutMarks_e::kCorner, PdCutMarks_e::kCornerCenter),
+          PdV<DtCutMarks>(PdCutMarks_e::kOff)},
+         {PdVs<DtTrimLine>({PdTrimLine_e::kSolidLine, PdTrimLine_e::kBrokenLine}),
+          PdV<DtTrimLine>(PdTrimLine_e::kOff)}},
         kRoomyLayouts, unit);
 }
 
 PD_RULE_TEST(StampRule, PageNumberingModeRows, PdHoldOtherRuleBodies<DtPageNumberingMode>) {
-    std::vector<PdCaseNumber> roomy = kRoomyLayouts;
-    roomy.push_back(layout::k4in1Horizontal);
-    roomy.push_back(layout::k4in1Vertical);
+    std::vector<PdCaseValue> roomy = kRoomyLayouts;
+    roomy.push_back(PdV<DtLayout>(PdLayout_e::k4in1Horizontal));
+    roomy.push_back(PdV<DtLayout>(PdLayout_e::k4in1Vertical));
     CheckModeRows<DtPageNumberingMode>(
-        kPage, {{"Layout", {layout::k4Repeat, layout::k8Repeat}, layout::kNone}}, roomy, unit);
+        kPage,
+        {{PdVs<DtLayout>({PdLayout_e::k4Repeat, PdLayout_e::k8Repeat}),
+          PdV<DtLayout>(PdLayout_e::kNone)}},
+        roomy, unit);
 }
 
 PD_RULE_TEST(StampRule, SetNumberingTakesBackCutMarksAndTrimLineTogether,
@@ -126,9 +136,9 @@ PD_RULE_TEST(StampRule, SetNumberingTakesBackCutMarksAndTrimLineTogether,
     PdCheckChanges<DtSetNumberingMode>(
         StampsPlain(),
         {{"centre cut marks and a broken trim line",
-          {{"CutMarks", PdCutMarks_e::kCenter}, {"TrimLine", PdTrimLine_e::kBrokenLine}},
-          set::kStampFor1stPage,
-          {{"CutMarks", PdCutMarks_e::kOff}, {"TrimLine", PdTrimLine_e::kOff}}}},
+          {PdV<DtCutMarks>(PdCutMarks_e::kCenter), PdV<DtTrimLine>(PdTrimLine_e::kBrokenLine)},
+          PdSetNumberingMode_e::kStampFor1stPage,
+          {PdV<DtCutMarks>(PdCutMarks_e::kOff), PdV<DtTrimLine>(PdTrimLine_e::kOff)}}},
         unit);
 }
 
@@ -137,7 +147,7 @@ PD_RULE_TEST(StampRule, SetNumberingTakesBackCutMarksAndTrimLineTogether,
 // beyond its options. The target goes off only when all three stamps are on, the layout is a
 // reverse-repeat one and the options are given without lifting the rule.
 struct StampValues {
-    char const* name;
+    PdCoreDataMember const* member;
     std::vector<PdCaseNumber> values;  // off first
 };
 
@@ -161,23 +171,27 @@ void CheckThreeStampRule(StampValues const& own, StampValues const& second,
                                    {"option 0", &kNotLifted, true},
                                    {"option 1", &kLifted, false},
                                    {"option beyond", &kBeyondLifting, true}};
-    PdCaseNumber const layouts[] = {layout::k2RepeatReverseLeft, layout::k2RepeatReverseRight,
-                                    layout::k2RepeatReverseTop, layout::k2RepeatReverseBottom,
-                                    layout::k2Repeat};
+    PdCaseNumber const layouts[] = {
+        PdLayout_e::k2RepeatReverseLeft, PdLayout_e::k2RepeatReverseRight,
+        PdLayout_e::k2RepeatReverseTop, PdLayout_e::k2RepeatReverseBottom, PdLayout_e::k2Repeat};
     for (Options const& o : optionCases) {
         for (PdCaseNumber const l : layouts) {
             for (PdCaseNumber const secondValue : second.values) {
-                SCOPED_TRACE("layout " + std::to_string(l) + ", " + second.name + " " +
+                SCOPED_TRACE("layout " + std::to_string(l) + ", " + second.member->name + " " +
                              std::to_string(secondValue) + ", " + o.what);
-                bool const reverse = l != layout::k2Repeat;
-                PdCoreData const base =
-                    PdWithValues(StampsPlain(), {{"Layout", l}, {second.name, secondValue}});
+                bool const reverse = l != PdLayout_e::k2Repeat;
+                PdCoreData const base = PdWithValues(
+                    StampsPlain(),
+                    {PdV<DtLayout>(PdValueOfNumber<DtLayout>(static_cast<long long>(l))),
+                     At(second.member, secondValue)});
                 for (PdCaseNumber const value : own.values) {
                     for (long long const targetValue : target.values) {
                         bool const allOn = value != 0 && secondValue != 0 && targetValue != 0;
                         long long const to = o.bApplies && reverse && allOn ? 0 : targetValue;
                         PdCheckSwitchOff<Mode>(
-                            base, {"three stamps", value, target.name, targetValue, to, o.options},
+                            base,
+                            {"three stamps", value, At(target.member, targetValue),
+                             At(target.member, to), o.options},
                             unit);
                     }
                 }
@@ -186,12 +200,16 @@ void CheckThreeStampRule(StampValues const& own, StampValues const& second,
     }
 }
 
-StampValues const kDateValues = {"DateStamp", {date::kOff, date::kFrontOnly, date::kAll}};
-StampValues const kSetValues = {"SetNumberingMode",
-                                {set::kOff, set::kStampFor1stPage, set::kStampForAllPages}};
+StampValues const kDateValues = {
+    &PdGetCoreDataMember<DtDateStamp>(),
+    {PdDateStamp_e::kOff, PdDateStamp_e::kFrontOnly, PdDateStamp_e::kAll}};
+StampValues const kSetValues = {&PdGetCoreDataMember<DtSetNumberingMode>(),
+                                {PdSetNumberingMode_e::kOff, PdSetNumberingMode_e::kStampFor1stPage,
+                                 PdSetNumberingMode_e::kStampForAllPages}};
 StampValues const kPageValues = {
-    "PageNumberingMode",
-    {page::kOff, page::kAllPages, page::kNotFrontCover, page::kNotFrontBackCover}};
+    &PdGetCoreDataMember<DtPageNumberingMode>(),
+    {PdPageNumberingMode_e::kOff, PdPageNumberingMode_e::kAllPages,
+     PdPageNumberingMode_e::kNotFrontCover, PdPageNumberingMode_e::kNotFrontBackCover}};
 
 PD_RULE_TEST(StampRule, DateStampSwitchesOffThePageNumber, PdHoldOtherRuleBodies<DtDateStamp>) {
     CheckThreeStampRule<DtDateStamp>(kDateValues, kSetValues, kPageValues, unit);
@@ -213,27 +231,42 @@ PD_RULE_TEST(StampRule, PageNumberSwitchesOffTheSetNumber,
 template <typename Outside>
 void CheckOutsideRows(StampNames const& s, bool unit) {
     PdCoreData const base =
-        PdWithValues(StampsPlain(), {{"Layout", layout::kBooklet}, {s.mode, s.ons[0]}});
+        PdWithValues(StampsPlain(), {PdV<DtLayout>(PdLayout_e::kBooklet), At(s.mode, s.ons[0])});
     std::vector<PdSwitchOffCase> cases = {
-        {"the stamp goes on", 1, s.mode, 0, s.outsideMode},
-        {"off leaves the stamp off", 0, s.mode, 0, 0},
-        {"beyond leaves the stamp off", 2, s.mode, 0, 0},
-        {"the middle moves up left", 1, s.position, 4, 0},
-        {"off leaves the middle", 0, s.position, 4, 4},
-        {"beyond leaves the middle", 2, s.position, 4, 4},
+        {"the stamp goes on", 1, At(s.mode, 0), At(s.mode, s.outsideMode)},
+        {"off leaves the stamp off", 0, At(s.mode, 0), At(s.mode, 0)},
+        {"beyond leaves the stamp off", 2, At(s.mode, 0), At(s.mode, 0)},
+        {"the middle moves up left", 1, At(s.position, 4), At(s.position, 0)},
+        {"off leaves the middle", 0, At(s.position, 4), At(s.position, 4)},
+        {"beyond leaves the middle", 2, At(s.position, 4), At(s.position, 4)},
     };
-    for (PdCaseNumber const on : s.ons) cases.push_back({"an on stamp stays", 1, s.mode, on, on});
+    for (PdCaseNumber const on : s.ons) {
+        cases.push_back({"an on stamp stays", 1, At(s.mode, on), At(s.mode, on)});
+    }
     for (PdCaseNumber const place : {0, 1, 2, 3, 5, 6, 7, 8, 9}) {
-        cases.push_back({"other places stay", 1, s.position, place, place});
+        cases.push_back({"other places stay", 1, At(s.position, place), At(s.position, place)});
     }
     PdCheckSwitchOffs<Outside>(base, cases, unit);
 
-    for (PdCaseNumber const l : kEveryLayout) {
-        bool const binds = l == layout::kAdhBinding || l == layout::kBooklet;
-        PdCoreData const flat = PdWithValues(base, {{"Layout", l}});
-        PdCheckSwitchOff<Outside>(flat, {"ring binding", 1, "RingBinding", 0, binds ? 0 : 1}, unit);
-        PdCheckSwitchOff<Outside>(flat, {"off: no ring binding", 0, "RingBinding", 0, 0}, unit);
-        PdCheckSwitchOff<Outside>(flat, {"beyond: no ring binding", 2, "RingBinding", 0, 0}, unit);
+    for (PdCaseValue const& l : kEveryLayout) {
+        bool const binds = l.Number() == PdNumberOf(PdLayout_e::kAdhBinding) ||
+                           l.Number() == PdNumberOf(PdLayout_e::kBooklet);
+        PdCoreData const flat = PdWithValues(base, {l});
+        PdCheckSwitchOff<Outside>(
+            flat,
+            {"ring binding", 1, PdV<DtRingBinding>(PdRingBinding_e::kFalse),
+             PdV<DtRingBinding>(binds ? PdRingBinding_e::kFalse : PdRingBinding_e::kTrue)},
+            unit);
+        PdCheckSwitchOff<Outside>(
+            flat,
+            {"off: no ring binding", 0, PdV<DtRingBinding>(PdRingBinding_e::kFalse),
+             PdV<DtRingBinding>(PdRingBinding_e::kFalse)},
+            unit);
+        PdCheckSwitchOff<Outside>(
+            flat,
+            {"beyond: no ring binding", 2, PdV<DtRingBinding>(PdRingBinding_e::kFalse),
+             PdV<DtRingBinding>(PdRingBinding_e::kFalse)},
+            unit);
     }
 }
 
@@ -255,9 +288,9 @@ PD_RULE_TEST(StampRule, PageNumberingPrintOnOutsideRows,
 // beyond the options, does.
 template <typename Position>
 void CheckPositionRow(StampNames const& s, bool unit) {
-    std::vector<PdSwitchOffCase> cases = {{"the middle", 4, s.outside, 1, 0}};
+    std::vector<PdSwitchOffCase> cases = {{"the middle", 4, At(s.outside, 1), At(s.outside, 0)}};
     for (PdCaseNumber const place : {0, 1, 2, 3, 5, 6, 7, 8, 9}) {
-        cases.push_back({"off the middle", place, s.outside, 1, 1});
+        cases.push_back({"off the middle", place, At(s.outside, 1), At(s.outside, 1)});
     }
     PdCheckSwitchOffs<Position>(StampsPlain(), cases, unit);
 }
@@ -283,14 +316,14 @@ using HoldOutsideAndPosition =
 
 template <typename Outside, typename Position>
 void CheckLastChoiceWins(StampNames const& s, bool unit) {
-    PdCoreData const start =
-        PdWithValues(StampsPlain(), {{"Layout", layout::kBooklet}, {s.mode, s.outsideMode}});
+    PdCoreData const start = PdWithValues(
+        StampsPlain(), {PdV<DtLayout>(PdLayout_e::kBooklet), At(s.mode, s.outsideMode)});
     PdCoreData const outside = PdRunFinishingChange<Outside>(start, 1);
     PdCoreData const middle = PdRunFinishingChange<Position>(outside, 4);
     PdCoreData const again = PdRunFinishingChange<Outside>(middle, 1);
     if (!unit) return;
-    PdCoreDataMember const& p = *PdFindCoreDataMember(s.outside);
-    PdCoreDataMember const& q = *PdFindCoreDataMember(s.position);
+    PdCoreDataMember const& p = *s.outside;
+    PdCoreDataMember const& q = *s.position;
     EXPECT_EQ(PdGetMemberNumber(middle, p), 0);
     EXPECT_EQ(PdGetMemberNumber(middle, q), 4);
     EXPECT_EQ(PdGetMemberNumber(again, p), 1);
@@ -310,11 +343,11 @@ using HoldOutsideAndRingBinding =
 PD_RULE_TEST(StampRule, RingBindingRunsItsRules, HoldOutsideAndRingBinding) {
     PdAllowEverySizeAndMedium const allowed;
     PdCheckChanges<DtPageNumberingPrintOnOutside>(
-        PdWithValues(StampsPlain(), {{"PageNumberingMode", page::kAllPages}}),
+        PdWithValues(StampsPlain(), {PdV<DtPageNumberingMode>(PdPageNumberingMode_e::kAllPages)}),
         {{"2-in-1 with a corner staple",
-          {{"Layout", layout::k2in1}, {"Staple", PdStaple_e::k1Staple}},
+          {PdV<DtLayout>(PdLayout_e::k2in1), PdV<DtStaple>(PdStaple_e::k1Staple)},
           1,
-          {{"RingBinding", PdRingBinding_e::kTrue}, {"Staple", PdStaple_e::kNone}}}},
+          {PdV<DtRingBinding>(PdRingBinding_e::kTrue), PdV<DtStaple>(PdStaple_e::kNone)}}},
         unit);
 }
 

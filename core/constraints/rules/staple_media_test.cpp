@@ -9,7 +9,7 @@
 
 #include "core/constraints/generic_body_hold.h"
 #include "core/constraints/rules/finishing_test_support.h"
-#include "core/constraints/testing/case_number.h"
+#include "core/model/testing/case_value.h"
 #include "core/constraints/testing/record_builder.h"
 
 namespace {
@@ -29,7 +29,7 @@ struct MediaCase {
     unsigned int autoType;
     std::vector<char const*> onStack;
     char const* changed;  // against the record with the new staple, in record order
-    std::vector<std::pair<char const*, PdCaseNumber>> values;
+    std::vector<PdCaseValue> values;
 };
 
 TEST(StapleRule, MediaChecksFoldGiveWayOrMoveToTheAutomaticTray) {
@@ -37,23 +37,23 @@ TEST(StapleRule, MediaChecksFoldGiveWayOrMoveToTheAutomaticTray) {
     PdAllowEverySizeAndMedium const allowed;
     MediaCase const cases[] = {
         // The Part's edge cases first.
-        {"Z-fold usable: right corner folds", 2, 0, &kZFoldUsable, PdMediaDataConstraintStaple, kStaple_media_nFine, {}, "Fold", {{"Fold", 2}}},
-        {"Z-fold usable: left corner folds", 1, 0, &kZFoldUsable, PdMediaDataConstraintStaple, kStaple_media_nFine, {}, "Fold", {{"Fold", 2}}},
-        {"fold being set: automatic tray, forbidden wish dropped", 2, 0, &kZFoldUsable, PdMediaDataConstraintStaple, kStaple_media_nFine, {"Fold"}, "InputSlot MediaTypeAuto", {{"InputSlot", 0}, {"MediaTypeAuto", 0}}},
-        {"no Z-fold, tray being chosen: staple off", 2, 0, &kNoZFold, PdMediaDataConstraintStaple, kStaple_media_nFine, {"InputSlot"}, "Staple", {{"Staple", 0}}},
-        {"no Z-fold, staple set: automatic tray", 2, 0, &kNoZFold, PdMediaDataConstraintStaple, kStaple_media_nFine, {}, "InputSlot MediaTypeAuto", {{"InputSlot", 0}, {"MediaTypeAuto", 0}}},
-        {"automatic media allowed: only the tray moves", 2, 0, &kNoZFold, PdMediaDataConstraintStaple, sc_nPlain, {}, "InputSlot", {{"InputSlot", 0}}},
-        {"no wish for a type: nothing to drop", 2, 0, &kNoZFold, PdMediaDataConstraintStaple, 0, {}, "InputSlot", {{"InputSlot", 0}}},
-        {"Z-fold without staple on unsuitable media: fold off", 0, 2, nullptr, PdMediaDataConstraintZFold, kStaple_media_nFine, {}, "Fold", {{"Fold", 0}}},
+        {"Z-fold usable: right corner folds", 2, 0, &kZFoldUsable, PdMediaDataConstraintStaple, kStaple_media_nFine, {}, "Fold", {PdV<DtFold>(PdFold_e::kZFold)}},
+        {"Z-fold usable: left corner folds", 1, 0, &kZFoldUsable, PdMediaDataConstraintStaple, kStaple_media_nFine, {}, "Fold", {PdV<DtFold>(PdFold_e::kZFold)}},
+        {"fold being set: automatic tray, forbidden wish dropped", 2, 0, &kZFoldUsable, PdMediaDataConstraintStaple, kStaple_media_nFine, {"Fold"}, "InputSlot MediaTypeAuto", {PdV<DtInputSlot>(PdInputSlot_e::kAuto), PdV<DtMediaTypeAuto>(PdMediaTypeAuto_e::kNoSet)}},
+        {"no Z-fold, tray being chosen: staple off", 2, 0, &kNoZFold, PdMediaDataConstraintStaple, kStaple_media_nFine, {"InputSlot"}, "Staple", {PdV<DtStaple>(PdStaple_e::kNone)}},
+        {"no Z-fold, staple set: automatic tray", 2, 0, &kNoZFold, PdMediaDataConstraintStaple, kStaple_media_nFine, {}, "InputSlot MediaTypeAuto", {PdV<DtInputSlot>(PdInputSlot_e::kAuto), PdV<DtMediaTypeAuto>(PdMediaTypeAuto_e::kNoSet)}},
+        {"automatic media allowed: only the tray moves", 2, 0, &kNoZFold, PdMediaDataConstraintStaple, sc_nPlain, {}, "InputSlot", {PdV<DtInputSlot>(PdInputSlot_e::kAuto)}},
+        {"no wish for a type: nothing to drop", 2, 0, &kNoZFold, PdMediaDataConstraintStaple, 0, {}, "InputSlot", {PdV<DtInputSlot>(PdInputSlot_e::kAuto)}},
+        {"Z-fold without staple on unsuitable media: fold off", 0, 2, nullptr, PdMediaDataConstraintZFold, kStaple_media_nFine, {}, "Fold", {PdV<DtFold>(PdFold_e::kNone)}},
         // Every further check.
         {"without installed options stapling keeps its media", 2, 0, nullptr, PdMediaDataConstraintStaple, kStaple_media_nFine, {}, "", {}},
-        {"tray media being set: staple off", 4, 0, &kNoZFold, PdMediaDataConstraintStaple, kStaple_media_nFine, {"MediaTypeTray2"}, "Staple", {{"Staple", 0}}},
-        {"Z-fold usable, tray media being set: fold", 4, 0, &kZFoldUsable, PdMediaDataConstraintStaple, kStaple_media_nFine, {"MediaTypeTray2"}, "Fold", {{"Fold", 2}}},
-        {"centre fold being set: automatic tray", 5, 1, &kZFoldUsable, PdMediaDataConstraintStaple, kStaple_media_nFine, {"Fold"}, "InputSlot MediaTypeAuto", {{"Fold", 1}, {"InputSlot", 0}}},
-        {"stapled Z-fold on unsuitable media: fold off", 1, 2, nullptr, PdMediaDataConstraintStapleZFold, kStaple_media_nFine, {}, "Fold", {{"Fold", 0}}},
+        {"tray media being set: staple off", 4, 0, &kNoZFold, PdMediaDataConstraintStaple, kStaple_media_nFine, {"MediaTypeTray2"}, "Staple", {PdV<DtStaple>(PdStaple_e::kNone)}},
+        {"Z-fold usable, tray media being set: fold", 4, 0, &kZFoldUsable, PdMediaDataConstraintStaple, kStaple_media_nFine, {"MediaTypeTray2"}, "Fold", {PdV<DtFold>(PdFold_e::kZFold)}},
+        {"centre fold being set: automatic tray", 5, 1, &kZFoldUsable, PdMediaDataConstraintStaple, kStaple_media_nFine, {"Fold"}, "InputSlot MediaTypeAuto", {PdV<DtFold>(PdFold_e::kCenterFold), PdV<DtInputSlot>(PdInputSlot_e::kAuto)}},
+        {"stapled Z-fold on unsuitable media: fold off", 1, 2, nullptr, PdMediaDataConstraintStapleZFold, kStaple_media_nFine, {}, "Fold", {PdV<DtFold>(PdFold_e::kNone)}},
         {"stapled Z-fold ignores the list without staple", 1, 2, nullptr, PdMediaDataConstraintZFold, kStaple_media_nFine, {}, "", {}},
         {"Z-fold without staple ignores the stapled list", 0, 2, nullptr, PdMediaDataConstraintStapleZFold, kStaple_media_nFine, {}, "", {}},
-        {"stapled Z-fold being set: automatic tray", 7, 2, &kZFoldUsable, PdMediaDataConstraintStapleZFold, kStaple_media_nFine, {"Fold"}, "InputSlot MediaTypeAuto", {{"Fold", 2}}},
+        {"stapled Z-fold being set: automatic tray", 7, 2, &kZFoldUsable, PdMediaDataConstraintStapleZFold, kStaple_media_nFine, {"Fold"}, "InputSlot MediaTypeAuto", {PdV<DtFold>(PdFold_e::kZFold)}},
         {"staple beyond the list: no check", 9, 0, &kNoZFold, PdMediaDataConstraintStaple, kStaple_media_nFine, {}, "", {}},
     };
     for (MediaCase const& c : cases) {
@@ -71,8 +71,8 @@ TEST(StapleRule, MediaChecksFoldGiveWayOrMoveToTheAutomaticTray) {
             PdRunFinishingChange<DtStaple>(start, c.staple, {c.options, c.onStack});
         PdCoreData const stapled = PdCoreDataBuilder(start).Set<DtStaple>(PdValueOfNumber<DtStaple>(c.staple)).Build();
         EXPECT_EQ(PdDescribeDifferences(stapled, after), c.changed);
-        for (auto const& [name, value] : c.values) {
-            EXPECT_EQ(PdGetMemberNumber(after, *PdFindCoreDataMember(name)), value) << name;
+        for (PdCaseValue const& v : c.values) {
+            EXPECT_EQ(PdGetMemberNumber(after, v.Member()), v.Number()) << v.Name();
         }
     }
 }

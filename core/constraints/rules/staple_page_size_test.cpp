@@ -7,8 +7,8 @@
 
 #include "core/constraints/generic_body_hold.h"
 #include "core/constraints/rules/finishing_test_support.h"
-#include "core/constraints/testing/case_number.h"
 #include "core/constraints/testing/record_builder.h"
+#include "core/model/testing/case_value.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ struct RemedyCase {
     unsigned int forbiddenFeed;  // 0 both, 1 long edge, 2 short edge
     std::vector<char const*> onStack;
     char const* changed;  // besides the staple, in record order
-    std::vector<std::pair<char const*, PdCaseNumber>> values;
+    std::vector<PdCaseValue> values;
 };
 
 TEST(StapleRule, PageSizeRemediesTryFeedBindingPartnerAndTarget) {
@@ -40,7 +40,7 @@ TEST(StapleRule, PageSizeRemediesTryFeedBindingPartnerAndTarget) {
          1,
          {},
          "FeedDir",
-         {{"FeedDir", 0}}},
+         {PdV<DtFeedDir>(PdFeedDir_e::kAuto)}},
         {"simplex: duplex switched on",
          4,
          0,
@@ -53,7 +53,7 @@ TEST(StapleRule, PageSizeRemediesTryFeedBindingPartnerAndTarget) {
          0,
          {},
          "Duplex",
-         {{"Duplex", 1}}},
+         {PdV<DtDuplex>(PdDuplex_e::kTrue)}},
         {"three holes with a corner staple: holes off",
          2,
          0,
@@ -66,7 +66,7 @@ TEST(StapleRule, PageSizeRemediesTryFeedBindingPartnerAndTarget) {
          0,
          {},
          "Punch",
-         {{"Punch", 0}}},
+         {PdV<DtPunch>(PdPunch_e::kNone)}},
         {"three holes with two staples: the two-staple list",
          5,
          0,
@@ -79,7 +79,7 @@ TEST(StapleRule, PageSizeRemediesTryFeedBindingPartnerAndTarget) {
          0,
          {},
          "Punch",
-         {{"Punch", 0}}},
+         {PdV<DtPunch>(PdPunch_e::kNone)}},
         {"three holes with a corner staple ignore the two-staple list",
          2,
          0,
@@ -105,7 +105,7 @@ TEST(StapleRule, PageSizeRemediesTryFeedBindingPartnerAndTarget) {
          0,
          {},
          "Punch",
-         {{"Punch", 0}}},
+         {PdV<DtPunch>(PdPunch_e::kNone)}},
         {"two holes with two staples",
          5,
          0,
@@ -118,7 +118,7 @@ TEST(StapleRule, PageSizeRemediesTryFeedBindingPartnerAndTarget) {
          0,
          {},
          "Punch",
-         {{"Punch", 0}}},
+         {PdV<DtPunch>(PdPunch_e::kNone)}},
         {"page size being set: no target size",
          4,
          0,
@@ -158,7 +158,7 @@ TEST(StapleRule, PageSizeRemediesTryFeedBindingPartnerAndTarget) {
          1,
          {},
          "Binding",
-         {{"Binding", 2}}},
+         {PdV<DtBinding>(PdBinding_e::kTop)}},
         {"duplex: duplex switched off",
          4,
          0,
@@ -171,7 +171,7 @@ TEST(StapleRule, PageSizeRemediesTryFeedBindingPartnerAndTarget) {
          0,
          {},
          "Duplex",
-         {{"Duplex", 0}}},
+         {PdV<DtDuplex>(PdDuplex_e::kFalse)}},
         {"Z-fold off",
          3,
          2,
@@ -184,7 +184,7 @@ TEST(StapleRule, PageSizeRemediesTryFeedBindingPartnerAndTarget) {
          0,
          {},
          "Fold",
-         {{"Fold", 0}}},
+         {PdV<DtFold>(PdFold_e::kNone)}},
         {"four holes with a corner staple: holes off",
          3,
          0,
@@ -197,7 +197,7 @@ TEST(StapleRule, PageSizeRemediesTryFeedBindingPartnerAndTarget) {
          0,
          {},
          "Punch",
-         {{"Punch", 0}}},
+         {PdV<DtPunch>(PdPunch_e::kNone)}},
         {"four holes with two staples: holes off",
          7,
          0,
@@ -210,7 +210,7 @@ TEST(StapleRule, PageSizeRemediesTryFeedBindingPartnerAndTarget) {
          0,
          {},
          "Punch",
-         {{"Punch", 0}}},
+         {PdV<DtPunch>(PdPunch_e::kNone)}},
         {"duplex being set: a larger target size",
          4,
          0,
@@ -223,7 +223,7 @@ TEST(StapleRule, PageSizeRemediesTryFeedBindingPartnerAndTarget) {
          0,
          {"Duplex"},
          "TargetPaperSize",
-         {{"TargetPaperSize", 2}}},
+         {PdV<DtTargetPaperSize>(PdTargetPaperSize_e::kA3)}},
         {"holes being set: a larger target size",
          6,
          0,
@@ -236,7 +236,7 @@ TEST(StapleRule, PageSizeRemediesTryFeedBindingPartnerAndTarget) {
          0,
          {"Punch"},
          "TargetPaperSize",
-         {{"TargetPaperSize", 2}}},
+         {PdV<DtTargetPaperSize>(PdTargetPaperSize_e::kA3)}},
         {"target size being set too: nothing",
          6,
          0,
@@ -284,8 +284,8 @@ TEST(StapleRule, PageSizeRemediesTryFeedBindingPartnerAndTarget) {
         PdCoreData const changedOnly =
             PdCoreDataBuilder(start).Set<DtStaple>(PdValueOfNumber<DtStaple>(c.staple)).Build();
         EXPECT_EQ(PdDescribeDifferences(changedOnly, after), c.changed);
-        for (auto const& [name, value] : c.values) {
-            EXPECT_EQ(PdGetMemberNumber(after, *PdFindCoreDataMember(name)), value) << name;
+        for (PdCaseValue const& v : c.values) {
+            EXPECT_EQ(PdGetMemberNumber(after, v.Member()), v.Number()) << v.Name();
         }
     }
 }

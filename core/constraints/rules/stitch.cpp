@@ -8,36 +8,33 @@
 
 namespace {
 
-namespace crease = pd_enum_Crease;
-namespace dir = pd_enum_FoldDirection;
-namespace fold = pd_enum_Fold;
-namespace stitch = pd_enum_Stitch;
-
 constexpr PdFold_e sc_otherFolds[] = {
-    fold::kNone,   fold::kCenterFold,     fold::kZFold,    fold::kLetterFold,
-    fold::kZigZag, fold::kDoubleParallel, fold::kGateFold, fold::kMultiLetterFold};
+    PdFold_e::kNone,   PdFold_e::kCenterFold,     PdFold_e::kZFold,    PdFold_e::kLetterFold,
+    PdFold_e::kZigZag, PdFold_e::kDoubleParallel, PdFold_e::kGateFold, PdFold_e::kMultiLetterFold};
 
 bool Stitching(PdCoreData const& core) {
-    return PdHolds<DtStitch>(core, stitch::k2Positions) ||
-           PdHolds<DtStitch>(core, stitch::k4Positions);
+    return PdHolds<DtStitch>(core, PdStitch_e::k2Positions) ||
+           PdHolds<DtStitch>(core, PdStitch_e::k4Positions);
 }
 
 void TurnToMultiCenterFold(PdCoreData& core, PdConstrainedSetExParams& params) {
     for (PdFold_e const f : sc_otherFolds) {
         if (Stitching(core) && PdHolds<DtFold>(core, f)) {
-            PdChangeRule<DtFoldDirection>(core, params, dir::kInside, dir::kOutside);
+            PdChangeRule<DtFoldDirection>(core, params, PdFoldDirection_e::kInside,
+                                          PdFoldDirection_e::kOutside);
         }
     }
     for (PdFold_e const f : sc_otherFolds) {
-        if (Stitching(core) && PdHolds<DtFoldDirection>(core, dir::kOutside)) {
-            PdChangeRule<DtFold>(core, params, f, fold::kMultiCenterFold);
+        if (Stitching(core) && PdHolds<DtFoldDirection>(core, PdFoldDirection_e::kOutside)) {
+            PdChangeRule<DtFold>(core, params, f, PdFold_e::kMultiCenterFold);
         }
     }
-    if (PdHolds<DtStitch>(core, stitch::kNone)) {
+    if (PdHolds<DtStitch>(core, PdStitch_e::kNone)) {
         PdChangeRule<DtSquareFold>(core, params, PdSquareFold_e::kTrue, PdSquareFold_e::kFalse);
     }
-    if (Stitching(core) && PdHolds<DtFold>(core, fold::kMultiCenterFold)) {
-        PdChangeRule<DtFoldDirection>(core, params, dir::kInside, dir::kOutside);
+    if (Stitching(core) && PdHolds<DtFold>(core, PdFold_e::kMultiCenterFold)) {
+        PdChangeRule<DtFoldDirection>(core, params, PdFoldDirection_e::kInside,
+                                      PdFoldDirection_e::kOutside);
     }
 }
 
@@ -46,27 +43,27 @@ auto StitchIs(PdStitch_e s) {
 }
 
 void ResolveStitchPaperSizes(PdCoreData& core, PdConstrainedSetExParams& params) {
-    ResolvePaperSizeConstraint(core, params, StitchIs(stitch::k2Positions),
+    ResolvePaperSizeConstraint(core, params, StitchIs(PdStitch_e::k2Positions),
                                PdPaperSizeConstraintStitch2Positions, PdBestSizeLarge);
     // Slitting changes what four positions take; the kind holds for the whole resolution.
     PdPaperSizeConstraint_e const fourPositions = PdHolds<DtSlit>(core, PdSlit_e::kOff)
                                                       ? PdPaperSizeConstraintStitch4Positions
                                                       : PdPaperSizeConstraintStitch4PositionsSlit;
-    ResolvePaperSizeConstraint(core, params, StitchIs(stitch::k4Positions), fourPositions,
+    ResolvePaperSizeConstraint(core, params, StitchIs(PdStitch_e::k4Positions), fourPositions,
                                PdBestSizeLarge);
 }
 
 void ResolveStitchMedia(PdCoreData& core, PdConstrainedSetExParams& params) {
-    for (PdStitch_e const s : {stitch::k2Positions, stitch::k4Positions}) {
+    for (PdStitch_e const s : {PdStitch_e::k2Positions, PdStitch_e::k4Positions}) {
         ResolveMediaDataConstraint<DtStitch>(core, params, PdHolds<DtStitch>(core, s),
-                                             PdMediaDataConstraintStitch, stitch::kNone);
+                                             PdMediaDataConstraintStitch, PdStitch_e::kNone);
     }
-    for (PdStitch_e const s : {stitch::k2Positions, stitch::k4Positions}) {
-        for (PdCrease_e const c :
-             {crease::k1Piece, crease::k2Pieces, crease::k3Pieces, crease::k4Pieces}) {
+    for (PdStitch_e const s : {PdStitch_e::k2Positions, PdStitch_e::k4Positions}) {
+        for (PdCrease_e const c : {PdCrease_e::k1Piece, PdCrease_e::k2Pieces, PdCrease_e::k3Pieces,
+                                   PdCrease_e::k4Pieces}) {
             ResolveMediaDataConstraint<DtCrease>(
                 core, params, PdHolds<DtStitch>(core, s) && PdHolds<DtCrease>(core, c),
-                PdMediaDataConstraintStitchCrease, crease::kOff);
+                PdMediaDataConstraintStitchCrease, PdCrease_e::kOff);
         }
     }
 }

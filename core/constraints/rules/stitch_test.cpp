@@ -5,8 +5,8 @@
 
 #include "core/constraints/generic_body_hold.h"
 #include "core/constraints/rules/fold_test_support.h"
-#include "core/constraints/testing/case_number.h"
 #include "core/model/setting_values.h"
+#include "core/model/testing/case_value.h"
 
 namespace {
 
@@ -17,33 +17,36 @@ TEST(StitchRule, AStitchBringsTheOutsideMultiCentreFold) {
     PdFoldCataloguesAllowAll const anything;
     PdFoldCase const cases[] = {
         {"Z-fold inside: outside, then the multi centre fold",
-         {V<DtFold>(fold::kZFold), V<DtFoldDirection>(dir::kInside)},
-         stitch::k2Positions,
+         {PdV<DtFold>(PdFold_e::kZFold), PdV<DtFoldDirection>(PdFoldDirection_e::kInside)},
+         PdStitch_e::k2Positions,
          Options::kUnknown,
-         {V<DtFoldDirection>(dir::kOutside), V<DtFold>(fold::kMultiCenterFold)}},
+         {PdV<DtFoldDirection>(PdFoldDirection_e::kOutside),
+          PdV<DtFold>(PdFold_e::kMultiCenterFold)}},
         {"no fold, outside",
-         {V<DtFoldDirection>(dir::kOutside)},
-         stitch::k4Positions,
+         {PdV<DtFoldDirection>(PdFoldDirection_e::kOutside)},
+         PdStitch_e::k4Positions,
          Options::kUnknown,
-         {V<DtFold>(fold::kMultiCenterFold)}},
+         {PdV<DtFold>(PdFold_e::kMultiCenterFold)}},
         {"multi centre fold inside: only the direction",
-         {V<DtFold>(fold::kMultiCenterFold), V<DtFoldDirection>(dir::kInside)},
-         stitch::k4Positions,
+         {PdV<DtFold>(PdFold_e::kMultiCenterFold),
+          PdV<DtFoldDirection>(PdFoldDirection_e::kInside)},
+         PdStitch_e::k4Positions,
          Options::kUnknown,
-         {V<DtFoldDirection>(dir::kOutside), V<DtFold>(fold::kMultiCenterFold)}},
+         {PdV<DtFoldDirection>(PdFoldDirection_e::kOutside),
+          PdV<DtFold>(PdFold_e::kMultiCenterFold)}},
         {"none ends square folding",
-         {V<DtStitch>(stitch::k2Positions), V<DtSquareFold>(PdSquareFold_e::kTrue),
-          V<DtFold>(fold::kLetterFold)},
-         stitch::kNone,
+         {PdV<DtStitch>(PdStitch_e::k2Positions), PdV<DtSquareFold>(PdSquareFold_e::kTrue),
+          PdV<DtFold>(PdFold_e::kLetterFold)},
+         PdStitch_e::kNone,
          Options::kUnknown,
-         {V<DtSquareFold>(PdSquareFold_e::kFalse), V<DtFold>(fold::kLetterFold),
-          V<DtFoldDirection>(dir::kInside)}},
+         {PdV<DtSquareFold>(PdSquareFold_e::kFalse), PdV<DtFold>(PdFold_e::kLetterFold),
+          PdV<DtFoldDirection>(PdFoldDirection_e::kInside)}},
         {"a stitch keeps square folding",
-         {V<DtSquareFold>(PdSquareFold_e::kTrue), V<DtFold>(fold::kMultiCenterFold),
-          V<DtFoldDirection>(dir::kOutside)},
-         stitch::k2Positions,
+         {PdV<DtSquareFold>(PdSquareFold_e::kTrue), PdV<DtFold>(PdFold_e::kMultiCenterFold),
+          PdV<DtFoldDirection>(PdFoldDirection_e::kOutside)},
+         PdStitch_e::k2Positions,
          Options::kUnknown,
-         {V<DtSquareFold>(PdSquareFold_e::kTrue)}},
+         {PdV<DtSquareFold>(PdSquareFold_e::kTrue)}},
     };
     PdRunFoldCases<DtStitch>(cases);
 }
@@ -52,13 +55,13 @@ TEST(StitchRule, TheDirectionBeingSetOnlyLetsAnOutsideFoldTurn) {
     PdHoldOtherRuleBodies<DtStitch> const hold;
     PdFoldCataloguesAllowAll const anything;
     PdCoreDataMember const* const direction = &PdGetCoreDataMember<DtFoldDirection>();
-    for (PdFoldDirection_e const d : {dir::kInside, dir::kOutside}) {
-        PdFoldSettings const start = {V<DtFold>(fold::kLetterFold), V<DtFoldDirection>(d)};
+    for (PdFoldDirection_e const d : {PdFoldDirection_e::kInside, PdFoldDirection_e::kOutside}) {
+        PdFoldSettings const start = {PdV<DtFold>(PdFold_e::kLetterFold), PdV<DtFoldDirection>(d)};
         PdCoreData const after =
-            PdFoldChange<DtStitch>(start, stitch::k2Positions, Options::kUnknown, direction);
-        PdFoldExpect(after,
-                     {V<DtFoldDirection>(d),
-                      V<DtFold>(d == dir::kOutside ? fold::kMultiCenterFold : fold::kLetterFold)});
+            PdFoldChange<DtStitch>(start, PdStitch_e::k2Positions, Options::kUnknown, direction);
+        PdFoldExpect(after, {PdV<DtFoldDirection>(d), PdV<DtFold>(d == PdFoldDirection_e::kOutside
+                                                                      ? PdFold_e::kMultiCenterFold
+                                                                      : PdFold_e::kLetterFold)});
     }
 }
 
@@ -67,31 +70,33 @@ TEST(StitchRule, EachPatternHoldsTheSizeAgainstItsList) {
     PdFoldCataloguesAllowAll const anything;
     struct Case {
         char const* what;
-        PdCaseNumber stitch, slit;
+        PdStitch_e stitch;
+        PdSlit_e slit;
         PdPaperSizeConstraint_e forbidsA4;
-        PdCaseNumber targetAfter;
+        PdTargetPaperSize_e targetAfter;
     };
     Case const cases[] = {
-        {"two positions", stitch::k2Positions, 0, PdPaperSizeConstraintStitch2Positions,
-         target::kA3},
-        {"four positions' list leaves two positions", stitch::k2Positions, 0,
-         PdPaperSizeConstraintStitch4Positions, target::kAuto},
-        {"four positions", stitch::k4Positions, 0, PdPaperSizeConstraintStitch4Positions,
-         target::kA3},
-        {"four positions slit: its own list", stitch::k4Positions, 1,
-         PdPaperSizeConstraintStitch4PositionsSlit, target::kA3},
-        {"four positions slit: not the unslit list", stitch::k4Positions, 1,
-         PdPaperSizeConstraintStitch4Positions, target::kAuto},
-        {"four positions unslit: not the slit list", stitch::k4Positions, 0,
-         PdPaperSizeConstraintStitch4PositionsSlit, target::kAuto},
+        {"two positions", PdStitch_e::k2Positions, PdSlit_e::kOff,
+         PdPaperSizeConstraintStitch2Positions, PdTargetPaperSize_e::kA3},
+        {"four positions' list leaves two positions", PdStitch_e::k2Positions, PdSlit_e::kOff,
+         PdPaperSizeConstraintStitch4Positions, PdTargetPaperSize_e::kAuto},
+        {"four positions", PdStitch_e::k4Positions, PdSlit_e::kOff,
+         PdPaperSizeConstraintStitch4Positions, PdTargetPaperSize_e::kA3},
+        {"four positions slit: its own list", PdStitch_e::k4Positions, PdSlit_e::kAll,
+         PdPaperSizeConstraintStitch4PositionsSlit, PdTargetPaperSize_e::kA3},
+        {"four positions slit: not the unslit list", PdStitch_e::k4Positions, PdSlit_e::kAll,
+         PdPaperSizeConstraintStitch4Positions, PdTargetPaperSize_e::kAuto},
+        {"four positions unslit: not the slit list", PdStitch_e::k4Positions, PdSlit_e::kOff,
+         PdPaperSizeConstraintStitch4PositionsSlit, PdTargetPaperSize_e::kAuto},
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(c.what);
-        PdPaperSizeCatalogueOverride const noA4(c.forbidsA4, {PdForbiddenSize(target::kA4)});
-        PdFoldSettings const start = {V<DtSlit>(c.slit), V<DtFold>(fold::kMultiCenterFold),
-                                      V<DtFoldDirection>(dir::kOutside)};
+        PdPaperSizeCatalogueOverride const noA4(c.forbidsA4,
+                                                {PdForbiddenSize(PdTargetPaperSize_e::kA4)});
+        PdFoldSettings const start = {PdV<DtSlit>(c.slit), PdV<DtFold>(PdFold_e::kMultiCenterFold),
+                                      PdV<DtFoldDirection>(PdFoldDirection_e::kOutside)};
         PdFoldExpect(PdFoldChange<DtStitch>(start, c.stitch),
-                     {V<DtTargetPaperSize>(c.targetAfter)});
+                     {PdV<DtTargetPaperSize>(c.targetAfter)});
     }
 }
 
@@ -102,16 +107,17 @@ TEST(StitchRule, FourPositionsKeepTheListTheyBeganWith) {
     PdHoldOtherRuleBodies<DtStitch, DtTargetPaperSize> const hold;
     PdFoldCataloguesAllowAll const anything;
     PdPaperSizeCatalogueOverride const slit(PdPaperSizeConstraintSlit,
-                                            {PdForbiddenSize(target::kA3)});
+                                            {PdForbiddenSize(PdTargetPaperSize_e::kA3)});
     PdPaperSizeCatalogueOverride const slitStitch(PdPaperSizeConstraintStitch4PositionsSlit,
-                                                  {PdForbiddenSize(target::kA4)});
+                                                  {PdForbiddenSize(PdTargetPaperSize_e::kA4)});
     PdPaperSizeCatalogueOverride const unslit(
         PdPaperSizeConstraintStitch4Positions,
-        {PdForbiddenSize(target::kA4), PdForbiddenSize(target::kA3)});
-    PdFoldSettings const start = {V<DtSlit>(PdSlit_e::kAll), V<DtFold>(fold::kMultiCenterFold),
-                                  V<DtFoldDirection>(dir::kOutside)};
-    PdFoldExpect(PdFoldChange<DtStitch>(start, stitch::k4Positions),
-                 {V<DtTargetPaperSize>(target::kA3), V<DtSlit>(PdSlit_e::kOff)});
+        {PdForbiddenSize(PdTargetPaperSize_e::kA4), PdForbiddenSize(PdTargetPaperSize_e::kA3)});
+    PdFoldSettings const start = {PdV<DtSlit>(PdSlit_e::kAll),
+                                  PdV<DtFold>(PdFold_e::kMultiCenterFold),
+                                  PdV<DtFoldDirection>(PdFoldDirection_e::kOutside)};
+    PdFoldExpect(PdFoldChange<DtStitch>(start, PdStitch_e::k4Positions),
+                 {PdV<DtTargetPaperSize>(PdTargetPaperSize_e::kA3), PdV<DtSlit>(PdSlit_e::kOff)});
 }
 
 TEST(StitchRule, MediaTheStitcherCannotTakeEndTheStitchThenTheCreases) {
@@ -119,37 +125,40 @@ TEST(StitchRule, MediaTheStitcherCannotTakeEndTheStitchThenTheCreases) {
     PdFoldCataloguesAllowAll const anything;
     constexpr unsigned gloss = PdNumberOf(PdMediaTypeTray1_e::kGlossLaser);
     PdCoreDataMember const* const slot = &PdGetCoreDataMember<DtInputSlot>();
-    PdFoldSettings const start = {V<DtInputSlot>(PdInputSlot_e::kTray1), V<DtMediaTypeTray1>(gloss),
-                                  V<DtCrease>(PdCrease_e::k1Piece),
-                                  V<DtFold>(fold::kMultiCenterFold),
-                                  V<DtFoldDirection>(dir::kOutside)};
+    PdFoldSettings const start = {
+        PdV<DtInputSlot>(PdInputSlot_e::kTray1),
+        PdV<DtMediaTypeTray1>(PdMediaTypeTray1_e::kGlossLaser), PdV<DtCrease>(PdCrease_e::k1Piece),
+        PdV<DtFold>(PdFold_e::kMultiCenterFold), PdV<DtFoldDirection>(PdFoldDirection_e::kOutside)};
     {
         SCOPED_TRACE("tray being set: the stitch ends, running its rule again");
         PdMediaCatalogueOverride const stitcher(PdMediaDataConstraintStitch, {{gloss, 11, 14, 2}});
-        PdFoldExpect(PdFoldChange<DtStitch>(start, stitch::k2Positions, Options::kUnknown, slot),
-                     {V<DtStitch>(stitch::kNone), V<DtCrease>(PdCrease_e::k1Piece)});
+        PdFoldExpect(
+            PdFoldChange<DtStitch>(start, PdStitch_e::k2Positions, Options::kUnknown, slot),
+            {PdV<DtStitch>(PdStitch_e::kNone), PdV<DtCrease>(PdCrease_e::k1Piece)});
     }
     {
         SCOPED_TRACE("the tray may change: automatic tray, stitch kept");
         PdMediaCatalogueOverride const stitcher(PdMediaDataConstraintStitch, {{gloss, 11, 14, 2}});
-        PdFoldExpect(PdFoldChange<DtStitch>(start, stitch::k4Positions),
-                     {V<DtStitch>(stitch::k4Positions), V<DtInputSlot>(PdInputSlot_e::kAuto)});
+        PdFoldExpect(
+            PdFoldChange<DtStitch>(start, PdStitch_e::k4Positions),
+            {PdV<DtStitch>(PdStitch_e::k4Positions), PdV<DtInputSlot>(PdInputSlot_e::kAuto)});
     }
     {
         SCOPED_TRACE("creases the stitcher cannot take are turned off");
         PdMediaCatalogueOverride const creases(PdMediaDataConstraintStitchCrease,
                                                {{gloss, 11, 14, 2}});
-        PdFoldExpect(PdFoldChange<DtStitch>(start, stitch::k4Positions),
-                     {V<DtStitch>(stitch::k4Positions), V<DtCrease>(PdCrease_e::kOff),
-                      V<DtInputSlot>(PdInputSlot_e::kTray1)});
+        PdFoldExpect(PdFoldChange<DtStitch>(start, PdStitch_e::k4Positions),
+                     {PdV<DtStitch>(PdStitch_e::k4Positions), PdV<DtCrease>(PdCrease_e::kOff),
+                      PdV<DtInputSlot>(PdInputSlot_e::kTray1)});
     }
 }
 
 // Values beyond the options come only from a record that was not verified.
 TEST(StitchRule, UnknownStitchesMatchNoRow) {
     PdHoldOtherRuleBodies<DtStitch> const hold;
-    PdFoldSettings const start = {V<DtFold>(fold::kZFold), V<DtFoldDirection>(dir::kInside),
-                                  V<DtSquareFold>(PdSquareFold_e::kTrue)};
+    PdFoldSettings const start = {PdV<DtFold>(PdFold_e::kZFold),
+                                  PdV<DtFoldDirection>(PdFoldDirection_e::kInside),
+                                  PdV<DtSquareFold>(PdSquareFold_e::kTrue)};
     PdCoreData const after = PdFoldChange<DtStitch>(start, 3);
     EXPECT_EQ(PdDescribeDifferences(PdFoldRecord(start), after), "Stitch");
 }

@@ -10,35 +10,37 @@
 #include <vector>
 
 #include "core/constraints/rules/finishing_test_support.h"
-#include "core/constraints/testing/case_number.h"
+#include "core/model/testing/case_value.h"
 
-using PdNamedValues = std::vector<std::pair<char const*, PdCaseNumber>>;
+using PdNamedValues = std::vector<PdCaseValue>;
 
-// One row: the rule's setting takes `value`; `target` goes from `from` to `to` and nothing else
-// changes. A target on the stack keeps `from`, unless the rule sets it `forced` all the same.
+// One row: the rule's setting takes `value`; the target, the setting of `from` and `to`, goes from
+// `from` to `to` and nothing else changes. A target on the stack keeps `from`, unless the rule
+// sets it `forced` all the same.
 struct PdSwitchOffCase {
     char const* what;
     PdCaseNumber value;
-    char const* target;
-    PdCaseNumber from, to;
+    PdCaseValue from, to;
     PdInstallableOptions const* options = nullptr;
     bool forced = false;
 };
 
 template <typename Dt>
 void PdCheckSwitchOff(PdCoreData const& base, PdSwitchOffCase const& c, bool unit) {
-    SCOPED_TRACE(std::string(c.what) + " (" + std::to_string(c.value) + "; " + c.target + " " +
-                 std::to_string(c.from) + ")");
-    PdCoreDataMember const& member = *PdFindCoreDataMember(c.target);
-    PdCoreData const start = PdWithValues(base, {{c.target, c.from}});
+    SCOPED_TRACE(std::string(c.what) + " (" + std::to_string(c.value) + "; " + c.from.Name() + " " +
+                 std::to_string(c.from.Number()) + ")");
+    EXPECT_EQ(&c.from.Member(), &c.to.Member()) << c.from.Name() << " to " << c.to.Name();
+    PdCoreDataMember const& member = c.from.Member();
+    PdCoreData const start = PdWithValues(base, {c.from});
     PdCoreData const free = PdRunFinishingChange<Dt>(start, c.value, {c.options});
-    PdCoreData const held = PdRunFinishingChange<Dt>(start, c.value, {c.options, {c.target}});
+    PdCoreData const held = PdRunFinishingChange<Dt>(start, c.value, {c.options, {c.from.Name()}});
     if (!unit) return;
-    PdCoreData expected = PdWithValues(start, {{c.target, c.to}});
+    PdCoreData expected = PdWithValues(start, {c.to});
     expected.Member<Dt>().Set(PdRuleValue<Dt>(c.value));
     EXPECT_EQ(PdDescribeDifferences(start, free), PdDescribeDifferences(start, expected));
-    EXPECT_EQ(PdGetMemberNumber(free, member), c.to);
-    EXPECT_EQ(PdGetMemberNumber(held, member), c.forced ? c.to : c.from) << "on the stack";
+    EXPECT_EQ(PdGetMemberNumber(free, member), c.to.Number());
+    EXPECT_EQ(PdGetMemberNumber(held, member), (c.forced ? c.to : c.from).Number())
+        << "on the stack";
 }
 
 template <typename Dt>
@@ -66,8 +68,8 @@ PdCoreData PdCheckChange(PdCoreData const& base, PdChangeCase const& c, bool uni
         PdCoreData expected = PdWithValues(start, c.after);
         expected.Member<Dt>().Set(PdRuleValue<Dt>(c.value));
         EXPECT_EQ(PdDescribeDifferences(start, end), PdDescribeDifferences(start, expected));
-        for (auto const& [name, value] : c.after) {
-            EXPECT_EQ(PdGetMemberNumber(end, *PdFindCoreDataMember(name)), value) << name;
+        for (PdCaseValue const& v : c.after) {
+            EXPECT_EQ(PdGetMemberNumber(end, v.Member()), v.Number()) << v.Name();
         }
     }
     return end;
@@ -78,15 +80,32 @@ void PdCheckChanges(PdCoreData const& base, std::vector<PdChangeCase> const& cas
     for (PdChangeCase const& c : cases) PdCheckChange<Dt>(base, c, unit);
 }
 
-// The rows of a switch-off table: for each of `froms`, `value` takes `target` to `to`.
+// The rows of a switch-off table: for each of `froms`, `value` takes their setting to `to`.
 inline void PdAddSwitchOffs(std::vector<PdSwitchOffCase>& cases, char const* what,
-                            PdCaseNumber value, char const* target,
-                            std::vector<PdCaseNumber> const& froms, PdCaseNumber to) {
-    for (PdCaseNumber const from : froms) cases.push_back({what, value, target, from, to});
+                            PdCaseNumber value, std::vector<PdCaseValue> const& froms,
+                            PdCaseValue const& to) {
+    for (PdCaseValue const& from : froms) cases.push_back({what, value, from, to});
 }
 
-// The values from `first` to `last`.
-inline std::vector<PdCaseNumber> PdValuesFrom(PdCaseNumber first, PdCaseNumber last) {
+// Setting Dt's values from `first` to `last`.
+template <typename Dt>
+std::vector<PdCaseValue> PdValuesFrom(PdValue_t<Dt> first, PdValue_t<Dt> last) {
+    std::vector<PdCaseValue> values;
+    for (PdValue_t<Dt> const value : PdEnumRange(first, last)) values.push_back(PdV<Dt>(value));
+    return values;
+}
+
+// `values` without `dropped`.
+inline std::vector<PdCaseValue> PdWithout(std::vector<PdCaseValue> values,
+                                          PdCaseValue const& dropped) {
+    std::erase_if(values, [&](PdCaseValue const& v) {
+        return &v.Member() == &dropped.Member() && v.Number() == dropped.Number();
+    });
+    return values;
+}
+
+// The rule's own values from `first` to `last`.
+inline std::vector<PdCaseNumber> PdNumbersFrom(PdCaseNumber first, PdCaseNumber last) {
     std::vector<PdCaseNumber> values;
     for (long long value = first; value <= last; ++value) values.push_back(value);
     return values;
@@ -98,11 +117,10 @@ inline std::vector<PdCaseNumber> PdOffAndBeyond(PdCaseNumber off, PdCaseNumber l
     return {off, last + 1};
 }
 
-// A target of a switch-off table: each of `froms` is taken back to `to`.
+// A target of a switch-off table: each of `froms` is taken back to `to`, a value of their setting.
 struct PdTakeBack {
-    char const* target;
-    std::vector<PdCaseNumber> froms;
-    PdCaseNumber to;
+    std::vector<PdCaseValue> froms;
+    PdCaseValue to;
 };
 
 // The rows of a table: each of `ons` takes every target's values back; each of `keeps` keeps them.
@@ -112,11 +130,11 @@ inline std::vector<PdSwitchOffCase> PdTakeBackCases(std::vector<PdTakeBack> cons
     std::vector<PdSwitchOffCase> cases;
     for (PdTakeBack const& row : rows) {
         for (PdCaseNumber const on : ons) {
-            PdAddSwitchOffs(cases, "taken back", on, row.target, row.froms, row.to);
+            PdAddSwitchOffs(cases, "taken back", on, row.froms, row.to);
         }
         for (PdCaseNumber const keep : keeps) {
-            for (PdCaseNumber const from : row.froms) {
-                cases.push_back({"kept", keep, row.target, from, from});
+            for (PdCaseValue const& from : row.froms) {
+                cases.push_back({"kept", keep, from, from});
             }
         }
     }
@@ -127,23 +145,27 @@ inline std::vector<PdSwitchOffCase> PdTakeBackCases(std::vector<PdTakeBack> cons
 // divided output, every cover, perfect binding, chapters and grouping.
 inline std::vector<PdTakeBack> PdOneSheetPerPageTakeBacks() {
     return {
-        {"Layout", PdValuesFrom(PdLayout_e::kAdhBinding, PdLayout_e::k8Repeat), PdLayout_e::kNone},
-        {"Duplex", {PdDuplex_e::kTrue}, PdDuplex_e::kFalse},
-        {"DivideOutput", {PdDivideOutput_e::kTrue}, PdDivideOutput_e::kFalse},
-        {"Fold", PdValuesFrom(PdFold_e::kCenterFold, PdFold_e::kMultiCenterFold), PdFold_e::kNone},
-        {"Collate", {PdCollate_e::kGroup}, PdCollate_e::kSort},
-        {"PIFrontCoverTray",
-         PdValuesFrom(PdPIFrontCoverTray_e::kPITray1, PdPIFrontCoverTray_e::kPITray2),
-         PdPIFrontCoverTray_e::kNone},
-        {"FrontCoverTray", PdValuesFrom(PdFrontCoverTray_e::kTray1, PdFrontCoverTray_e::kMBT),
-         PdFrontCoverTray_e::kNone},
-        {"BackCoverTray", PdValuesFrom(PdBackCoverTray_e::kTray1, PdBackCoverTray_e::kMBT),
-         PdBackCoverTray_e::kNone},
-        {"PIBackCoverTray",
-         PdValuesFrom(PdPIBackCoverTray_e::kPITray1, PdPIBackCoverTray_e::kPITray2),
-         PdPIBackCoverTray_e::kNone},
-        {"PerfectBindMode", PdValuesFrom(PdPerfectBindMode_e::kBlank, PdPerfectBindMode_e::k3In1),
-         PdPerfectBindMode_e::kNone},
-        {"ChapterMode", {PdChapterMode_e::kTrue}, PdChapterMode_e::kFalse},
+        {PdValuesFrom<DtLayout>(PdLayout_e::kAdhBinding, PdLayout_e::k8Repeat),
+         PdV<DtLayout>(PdLayout_e::kNone)},
+        {PdVs<DtDuplex>({PdDuplex_e::kTrue}), PdV<DtDuplex>(PdDuplex_e::kFalse)},
+        {PdVs<DtDivideOutput>({PdDivideOutput_e::kTrue}),
+         PdV<DtDivideOutput>(PdDivideOutput_e::kFalse)},
+        {PdValuesFrom<DtFold>(PdFold_e::kCenterFold, PdFold_e::kMultiCenterFold),
+         PdV<DtFold>(PdFold_e::kNone)},
+        {PdVs<DtCollate>({PdCollate_e::kGroup}), PdV<DtCollate>(PdCollate_e::kSort)},
+        {PdValuesFrom<DtPIFrontCoverTray>(PdPIFrontCoverTray_e::kPITray1,
+                                          PdPIFrontCoverTray_e::kPITray2),
+         PdV<DtPIFrontCoverTray>(PdPIFrontCoverTray_e::kNone)},
+        {PdValuesFrom<DtFrontCoverTray>(PdFrontCoverTray_e::kTray1, PdFrontCoverTray_e::kMBT),
+         PdV<DtFrontCoverTray>(PdFrontCoverTray_e::kNone)},
+        {PdValuesFrom<DtBackCoverTray>(PdBackCoverTray_e::kTray1, PdBackCoverTray_e::kMBT),
+         PdV<DtBackCoverTray>(PdBackCoverTray_e::kNone)},
+        {PdValuesFrom<DtPIBackCoverTray>(PdPIBackCoverTray_e::kPITray1,
+                                         PdPIBackCoverTray_e::kPITray2),
+         PdV<DtPIBackCoverTray>(PdPIBackCoverTray_e::kNone)},
+        {PdValuesFrom<DtPerfectBindMode>(PdPerfectBindMode_e::kBlank, PdPerfectBindMode_e::k3In1),
+         PdV<DtPerfectBindMode>(PdPerfectBindMode_e::kNone)},
+        {PdVs<DtChapterMode>({PdChapterMode_e::kTrue}),
+         PdV<DtChapterMode>(PdChapterMode_e::kFalse)},
     };
 }

@@ -16,7 +16,7 @@ TEST(TabFontRule, VerticalTextNeedsAJapaneseFont) {
              .Build(),
          PdSetBy<DtTab1Orientation>(PdTab1Orientation_e::kVertical),
          "Tab1FontName Tab1Orientation",
-         {{"Tab1Orientation", 3}}},
+         {PdV<DtTab1Orientation>(PdTab1Orientation_e::kVertical)}},
         {"Latin font chosen: the orientation gives way",
          PdCoreDataBuilder()
              .Set<DtTab2FontName>("Ryumin-Light")
@@ -24,7 +24,7 @@ TEST(TabFontRule, VerticalTextNeedsAJapaneseFont) {
              .Build(),
          PdSetBy<DtTab2FontName>("Helvetica"),
          "Tab2FontName Tab2Orientation",
-         {{"Tab2Orientation", 0}}},
+         {PdV<DtTab2Orientation>(PdTab2Orientation_e::kNormal)}},
         {"horizontal with a Latin font",
          PdCoreDataBuilder()
              .Set<DtTab1FontName>("ArialMT")
@@ -49,7 +49,7 @@ TEST(TabFontRule, VerticalTextNeedsAJapaneseFont) {
              .Build(),
          PdSetBy<DtTab1Orientation>(PdTab1Orientation_e::kFlipped),
          "Tab1Orientation Tab2Orientation",
-         {{"Tab2Orientation", 0}}},
+         {PdV<DtTab2Orientation>(PdTab2Orientation_e::kNormal)}},
     };
     for (PdRuleCase const& c : cases) PdRunRuleCase(c);
 

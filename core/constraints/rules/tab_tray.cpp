@@ -4,12 +4,11 @@
 
 namespace {
 
-using Type = PdMediaTypeTray3_e;
-
 template <typename DtTab>
 void TabTrayRules(PdCoreData& core, PdConstrainedSetExParams& params) {
     if (PdRuleIs<DtTab>(core, params, PdEnum_t<DtTab>::kTray3)) {
-        PdChangeRule<DtMediaTypeTray3>(core, params, Type::kEnvelope, Type::kNoSet);
+        PdChangeRule<DtMediaTypeTray3>(core, params, PdMediaTypeTray3_e::kEnvelope,
+                                       PdMediaTypeTray3_e::kNoSet);
     }
     if (PdRuleIs<DtTab>(core, params, PdEnum_t<DtTab>::kTray4)) {
         PdChangeRule<DtMediaTypeTray4>(core, params, PdMediaTypeTray4_e::kEnvelope,

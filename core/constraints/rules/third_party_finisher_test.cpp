@@ -17,35 +17,51 @@ TEST(ThirdPartyFinisherModeRule, RowsTakeBackWhatInlineFinishingExcludes) {
     PdHoldOtherRuleBodies<DtThirdPartyFinisherMode> const hold;
     PdRowCase const cases[] = {
         // The Part's edge cases first.
-        {"inline keeps the streampunch", kInline, "Punch", PdPunch_e::kGBCStreampunch,
-         PdPunch_e::kGBCStreampunch},
-        {"inline keeps the multi letter fold", kInline, "Fold", PdFold_e::kMultiLetterFold,
-         PdFold_e::kMultiLetterFold},
-        {"inline keeps the multi centre fold", kInline, "Fold", PdFold_e::kMultiCenterFold,
-         PdFold_e::kMultiCenterFold},
-        {"off gives up the external finisher's tray", kThird_party_finisher_nOff, "OutputBin",
-         PdOutputBin_e::kThirdPartyFinisher, PdOutputBin_e::kAuto},
-        {"inline keeps the external finisher's tray", kInline, "OutputBin",
-         PdOutputBin_e::kThirdPartyFinisher, PdOutputBin_e::kThirdPartyFinisher},
+        {"inline keeps the streampunch", kInline, PdV<DtPunch>(PdPunch_e::kGBCStreampunch),
+         PdV<DtPunch>(PdPunch_e::kGBCStreampunch)},
+        {"inline keeps the multi letter fold", kInline, PdV<DtFold>(PdFold_e::kMultiLetterFold),
+         PdV<DtFold>(PdFold_e::kMultiLetterFold)},
+        {"inline keeps the multi centre fold", kInline, PdV<DtFold>(PdFold_e::kMultiCenterFold),
+         PdV<DtFold>(PdFold_e::kMultiCenterFold)},
+        {"off gives up the external finisher's tray", kThird_party_finisher_nOff,
+         PdV<DtOutputBin>(PdOutputBin_e::kThirdPartyFinisher),
+         PdV<DtOutputBin>(PdOutputBin_e::kAuto)},
+        {"inline keeps the external finisher's tray", kInline,
+         PdV<DtOutputBin>(PdOutputBin_e::kThirdPartyFinisher),
+         PdV<DtOutputBin>(PdOutputBin_e::kThirdPartyFinisher)},
         // Every further row.
-        {"offset by copies off", kInline, "OffsetCopies", 1, 0},
-        {"offset by sheets off", kInline, "OffsetPages", 1, 0},
-        {"two holes off", kInline, "Punch", PdPunch_e::k2Holes, PdPunch_e::kNone},
-        {"three holes off", kInline, "Punch", PdPunch_e::k3Holes, PdPunch_e::kNone},
-        {"four holes off", kInline, "Punch", PdPunch_e::k4Holes, PdPunch_e::kNone},
-        {"centre fold off", kInline, "Fold", PdFold_e::kCenterFold, PdFold_e::kNone},
-        {"Z-fold off", kInline, "Fold", PdFold_e::kZFold, PdFold_e::kNone},
-        {"zigzag off", kInline, "Fold", PdFold_e::kZigZag, PdFold_e::kNone},
-        {"letter fold off", kInline, "Fold", PdFold_e::kLetterFold, PdFold_e::kNone},
-        {"double parallel off", kInline, "Fold", PdFold_e::kDoubleParallel, PdFold_e::kNone},
-        {"gate fold off", kInline, "Fold", PdFold_e::kGateFold, PdFold_e::kNone},
-        {"rotation off", kInline, "Rotate180", 1, 0},
-        {"off keeps the offsets", kThird_party_finisher_nOff, "OffsetCopies", 1, 1},
-        {"off keeps the rotation", kThird_party_finisher_nOff, "Rotate180", 1, 1},
+        {"offset by copies off", kInline, PdV<DtOffsetCopies>(PdOffsetCopies_e::kTrue),
+         PdV<DtOffsetCopies>(PdOffsetCopies_e::kFalse)},
+        {"offset by sheets off", kInline, PdV<DtOffsetPages>(PdOffsetPages_e::kTrue),
+         PdV<DtOffsetPages>(PdOffsetPages_e::kFalse)},
+        {"two holes off", kInline, PdV<DtPunch>(PdPunch_e::k2Holes),
+         PdV<DtPunch>(PdPunch_e::kNone)},
+        {"three holes off", kInline, PdV<DtPunch>(PdPunch_e::k3Holes),
+         PdV<DtPunch>(PdPunch_e::kNone)},
+        {"four holes off", kInline, PdV<DtPunch>(PdPunch_e::k4Holes),
+         PdV<DtPunch>(PdPunch_e::kNone)},
+        {"centre fold off", kInline, PdV<DtFold>(PdFold_e::kCenterFold),
+         PdV<DtFold>(PdFold_e::kNone)},
+        {"Z-fold off", kInline, PdV<DtFold>(PdFold_e::kZFold), PdV<DtFold>(PdFold_e::kNone)},
+        {"zigzag off", kInline, PdV<DtFold>(PdFold_e::kZigZag), PdV<DtFold>(PdFold_e::kNone)},
+        {"letter fold off", kInline, PdV<DtFold>(PdFold_e::kLetterFold),
+         PdV<DtFold>(PdFold_e::kNone)},
+        {"double parallel off", kInline, PdV<DtFold>(PdFold_e::kDoubleParallel),
+         PdV<DtFold>(PdFold_e::kNone)},
+        {"gate fold off", kInline, PdV<DtFold>(PdFold_e::kGateFold), PdV<DtFold>(PdFold_e::kNone)},
+        {"rotation off", kInline, PdV<DtRotate180>(PdRotate180_e::kTrue),
+         PdV<DtRotate180>(PdRotate180_e::kFalse)},
+        {"off keeps the offsets", kThird_party_finisher_nOff,
+         PdV<DtOffsetCopies>(PdOffsetCopies_e::kTrue),
+         PdV<DtOffsetCopies>(PdOffsetCopies_e::kTrue)},
+        {"off keeps the rotation", kThird_party_finisher_nOff,
+         PdV<DtRotate180>(PdRotate180_e::kTrue), PdV<DtRotate180>(PdRotate180_e::kTrue)},
         // Modes past "INLINE" match no row.
-        {"mode 2 keeps the holes", 2, "Punch", PdPunch_e::k2Holes, PdPunch_e::k2Holes},
-        {"mode 255 keeps the external finisher's tray", 255, "OutputBin",
-         PdOutputBin_e::kThirdPartyFinisher, PdOutputBin_e::kThirdPartyFinisher},
+        {"mode 2 keeps the holes", 2, PdV<DtPunch>(PdPunch_e::k2Holes),
+         PdV<DtPunch>(PdPunch_e::k2Holes)},
+        {"mode 255 keeps the external finisher's tray", 255,
+         PdV<DtOutputBin>(PdOutputBin_e::kThirdPartyFinisher),
+         PdV<DtOutputBin>(PdOutputBin_e::kThirdPartyFinisher)},
     };
     for (PdRowCase const& c : cases) {
         SCOPED_TRACE(c.what);
@@ -54,26 +70,29 @@ TEST(ThirdPartyFinisherModeRule, RowsTakeBackWhatInlineFinishingExcludes) {
                              .Set<DtThirdPartyFinisherMode>(
                                  c.value == kInline ? kThird_party_finisher_nOff : kInline)
                              .Build(),
-                         {{c.target, c.from}});
-        PdCheckRowCase<DtThirdPartyFinisherMode>(start, c.value, c.target, c.from, c.to, c.options);
+                         {c.from});
+        PdCheckRowCase<DtThirdPartyFinisherMode>(start, c.value, c.from, c.to, c.options);
     }
 }
 
 TEST(Rotate180Rule, RotationTurnsTheInlineModeOff) {
     PdHoldOtherRuleBodies<DtRotate180> const hold;
     PdRowCase const cases[] = {
-        {"rotation on: inline mode off", PdNumberOf(PdRotate180_e::kTrue), "ThirdPartyFinisherMode",
-         kInline, kThird_party_finisher_nOff},
+        {"rotation on: inline mode off", PdNumberOf(PdRotate180_e::kTrue),
+         PdV<DtThirdPartyFinisherMode>(PdThirdPartyFinisherMode_e::kTrue),
+         PdV<DtThirdPartyFinisherMode>(PdThirdPartyFinisherMode_e::kFalse)},
         {"rotation off keeps the inline mode", PdNumberOf(PdRotate180_e::kFalse),
-         "ThirdPartyFinisherMode", kInline, kInline},
-        {"rotation 2 matches no row", 2, "ThirdPartyFinisherMode", kInline, kInline},
+         PdV<DtThirdPartyFinisherMode>(PdThirdPartyFinisherMode_e::kTrue),
+         PdV<DtThirdPartyFinisherMode>(PdThirdPartyFinisherMode_e::kTrue)},
+        {"rotation 2 matches no row", 2,
+         PdV<DtThirdPartyFinisherMode>(PdThirdPartyFinisherMode_e::kTrue),
+         PdV<DtThirdPartyFinisherMode>(PdThirdPartyFinisherMode_e::kTrue)},
     };
     for (PdRowCase const& c : cases) {
         SCOPED_TRACE(c.what);
-        PdCoreData const start =
-            PdWithValues(PdCoreDataBuilder().Set<DtRotate180>(PdRotate180_e::kFalse).Build(),
-                         {{c.target, c.from}});
-        PdCheckRowCase<DtRotate180>(start, c.value, c.target, c.from, c.to, c.options);
+        PdCoreData const start = PdWithValues(
+            PdCoreDataBuilder().Set<DtRotate180>(PdRotate180_e::kFalse).Build(), {c.from});
+        PdCheckRowCase<DtRotate180>(start, c.value, c.from, c.to, c.options);
     }
 }
 

@@ -17,7 +17,6 @@ std::vector<PdCoverCase<typename Cover::Tray>> PdTrayCoverTrayCases() {
     using Glossy = typename Cover::Glossy;
     using Index = typename Cover::ProfileIndex;
     using TrayValue = typename Tray::ConstEnumMember_t;
-    using Bind = PdPerfectBindMode_e;
     std::vector<PdCoverCase<Tray>> cases;
     for (PdLayout_e const layout : kCoverLayouts) {
         cases.push_back({"layout " + std::to_string(PdNumberOf(layout)) + " goes",
@@ -48,7 +47,7 @@ std::vector<PdCoverCase<typename Cover::Tray>> PdTrayCoverTrayCases() {
                  " gets a blank cover from the binder",
              {PdV<DtPerfectBindMode>(mode), PdV<DtPerfectBindTray>(PdPerfectBindTray_e::kTray1)},
              TrayValue::kTray1,
-             {PdV<DtPerfectBindMode>(Bind::kBlank),
+             {PdV<DtPerfectBindMode>(PdPerfectBindMode_e::kBlank),
               PdV<DtPerfectBindTray>(PdPerfectBindTray_e::kPBTray)},
              PdM<DtPerfectBindMode>(),
              PdValues{}});
@@ -56,14 +55,14 @@ std::vector<PdCoverCase<typename Cover::Tray>> PdTrayCoverTrayCases() {
     cases.push_back(
         {"a blank perfect-binding cover comes from the binder, also while its tray "
          "is being set",
-         {PdV<DtPerfectBindMode>(Bind::kBlank),
+         {PdV<DtPerfectBindMode>(PdPerfectBindMode_e::kBlank),
           PdV<DtPerfectBindTray>(PdPerfectBindTray_e::kTray2)},
          TrayValue::kTray5,
          {PdV<DtPerfectBindTray>(PdPerfectBindTray_e::kPBTray)},
          PdM<DtPerfectBindTray>(),
          PdValues{PdV<DtPerfectBindTray>(PdPerfectBindTray_e::kPBTray)}});
     cases.push_back({"the binder's tray already feeds the cover",
-                     {PdV<DtPerfectBindMode>(Bind::kBlank),
+                     {PdV<DtPerfectBindMode>(PdPerfectBindMode_e::kBlank),
                       PdV<DtPerfectBindTray>(PdPerfectBindTray_e::kPBTray)},
                      TrayValue::kTray1,
                      {}});
@@ -100,9 +99,10 @@ std::vector<PdCoverCase<typename Cover::Tray>> PdTrayCoverTrayCases() {
     cases.push_back(
         {"the sheet limit is the bypass tray's", {PdV<Sheets>(65535)}, TrayValue::kTray1, {}});
     PdValues everything = PdJoin(
-        properties, {PdV<DtLayout>(PdLayout_e::k2in1), PdV<DtSeparation>(PdSeparation_e::kTrue),
-                     PdV<DtCollate>(PdCollate_e::kGroup), PdV<DtPerfectBindMode>(Bind::k2In1),
-                     PdV<DtPosterPrint>(PdPosterPrint_e::kDivided)});
+        properties,
+        {PdV<DtLayout>(PdLayout_e::k2in1), PdV<DtSeparation>(PdSeparation_e::kTrue),
+         PdV<DtCollate>(PdCollate_e::kGroup), PdV<DtPerfectBindMode>(PdPerfectBindMode_e::k2In1),
+         PdV<DtPosterPrint>(PdPosterPrint_e::kDivided)});
     for (long long const unknown : {7LL, 255LL}) {
         cases.push_back({"tray " + std::to_string(unknown) + " matches no row",
                          everything,
@@ -210,7 +210,7 @@ void PdRunTrayCoverBodyMediaCases(bool unit) {
     constexpr PdMediaTypeTray2_e gloss = PdMediaTypeTray2_e::kGlossLaser;
     PdMediaCatalogueOverride const noGloss(Cover::kBodyMedia, {{PdNumberOf(gloss), 11, 14, 2}});
     PdValues const glossInTray2 = {PdV<DtInputSlot>(PdInputSlot_e::kTray2),
-                                   PdV<DtMediaTypeTray2>(gloss)};
+                                   PdV<DtMediaTypeTray2>(PdMediaTypeTray2_e::kGlossLaser)};
     PdValues const dropped = {PdV<Tray>(TrayValue::kNone)};
     std::vector<PdCoverCase<Tray>> const cases = {
         {"the job moves to the automatic tray; the cover goes where it may not",

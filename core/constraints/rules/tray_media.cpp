@@ -13,28 +13,32 @@
 
 namespace {
 
-using Type = PdMediaTypeAuto_e;
-using Weight = PdMediaWeightAuto_e;
-
 // The weights and types that may not describe the media of one tray together, in the order
 // both directions of the rule try them.
 struct ForbiddenPair {
-    Weight weight;
-    Type type;
+    PdMediaWeightAuto_e weight;
+    PdMediaTypeAuto_e type;
 };
 
 constexpr ForbiddenPair kForbiddenPairs[] = {
-    {Weight::kNormal, Type::kGlossLaser},  {Weight::kNormal, Type::kMatteLaser},
-    {Weight::kNormal, Type::kGlossOffset}, {Weight::kNormal, Type::kMatteOffset},
-    {Weight::kThick, Type::kGlossLaser},   {Weight::kThick, Type::kMatteLaser},
-    {Weight::kThick, Type::kGlossOffset},  {Weight::kThick, Type::kMatteOffset},
-    {Weight::kThick4, Type::kEnvelope},    {Weight::kThick5, Type::kEnvelope},
-    {Weight::kThick6, Type::kEnvelope},    {Weight::kThick7, Type::kEnvelope},
-    {Weight::kThick8, Type::kEnvelope},    {Weight::kThick9, Type::kEnvelope},
+    {PdMediaWeightAuto_e::kNormal, PdMediaTypeAuto_e::kGlossLaser},
+    {PdMediaWeightAuto_e::kNormal, PdMediaTypeAuto_e::kMatteLaser},
+    {PdMediaWeightAuto_e::kNormal, PdMediaTypeAuto_e::kGlossOffset},
+    {PdMediaWeightAuto_e::kNormal, PdMediaTypeAuto_e::kMatteOffset},
+    {PdMediaWeightAuto_e::kThick, PdMediaTypeAuto_e::kGlossLaser},
+    {PdMediaWeightAuto_e::kThick, PdMediaTypeAuto_e::kMatteLaser},
+    {PdMediaWeightAuto_e::kThick, PdMediaTypeAuto_e::kGlossOffset},
+    {PdMediaWeightAuto_e::kThick, PdMediaTypeAuto_e::kMatteOffset},
+    {PdMediaWeightAuto_e::kThick4, PdMediaTypeAuto_e::kEnvelope},
+    {PdMediaWeightAuto_e::kThick5, PdMediaTypeAuto_e::kEnvelope},
+    {PdMediaWeightAuto_e::kThick6, PdMediaTypeAuto_e::kEnvelope},
+    {PdMediaWeightAuto_e::kThick7, PdMediaTypeAuto_e::kEnvelope},
+    {PdMediaWeightAuto_e::kThick8, PdMediaTypeAuto_e::kEnvelope},
+    {PdMediaWeightAuto_e::kThick9, PdMediaTypeAuto_e::kEnvelope},
 };
 
 // What a setting of a forbidden pair goes back to.
-constexpr ForbiddenPair sc_noSet = {Weight::kNoSet, Type::kNoSet};
+constexpr ForbiddenPair sc_noSet = {PdMediaWeightAuto_e::kNoSet, PdMediaTypeAuto_e::kNoSet};
 
 // For each forbidden pair whose `held` side DtHeld holds: DtOther := "NoSet" where it may change
 // and holds the pair's `other` side.
@@ -50,17 +54,19 @@ void DropForbiddenPartner(PdCoreData& core, PdConstrainedSetExParams& params) {
 
 // A weight whose own page-size list applies while its tray feeds the job.
 struct WeightLimit {
-    Weight weight;
+    PdMediaWeightAuto_e weight;
     PdPaperSizeConstraint_e kind;
 };
 
 constexpr WeightLimit kAutomaticTrayLimits[] = {
-    {Weight::kThick9, PdPaperSizeConstraintAutoTrayThick9},
-    {Weight::kThick8, PdPaperSizeConstraintAutoTrayThick8},
-    {Weight::kThick7, PdPaperSizeConstraintAutoTrayThick7},
+    {PdMediaWeightAuto_e::kThick9, PdPaperSizeConstraintAutoTrayThick9},
+    {PdMediaWeightAuto_e::kThick8, PdPaperSizeConstraintAutoTrayThick8},
+    {PdMediaWeightAuto_e::kThick7, PdPaperSizeConstraintAutoTrayThick7},
 };
-constexpr WeightLimit kTray1Limits[] = {{Weight::kThick7, PdPaperSizeConstraintTray1Thick7}};
-constexpr WeightLimit kTray2Limits[] = {{Weight::kThick7, PdPaperSizeConstraintTray2Thick7}};
+constexpr WeightLimit kTray1Limits[] = {
+    {PdMediaWeightAuto_e::kThick7, PdPaperSizeConstraintTray1Thick7}};
+constexpr WeightLimit kTray2Limits[] = {
+    {PdMediaWeightAuto_e::kThick7, PdPaperSizeConstraintTray2Thick7}};
 
 // The tray as the perfect binder's cover tray, the one the cover moves to when its media do
 // not suit, and whether the type rule checks it before the envelope repairs.
@@ -77,21 +83,37 @@ struct TrayRules {
     std::optional<CoverTray> cover;
 };
 
-using Bind = PdPerfectBindTray_e;
-
 constexpr TrayRules kAutomaticTray = {PdInputSlot_e::kAuto, kAutomaticTrayLimits, {}, {}};
 constexpr TrayRules sc_tray1 = {
-    PdInputSlot_e::kTray1, kTray1Limits, {}, CoverTray{Bind::kTray1, Bind::kTray2}};
+    PdInputSlot_e::kTray1,
+    kTray1Limits,
+    {},
+    CoverTray{PdPerfectBindTray_e::kTray1, PdPerfectBindTray_e::kTray2}};
 constexpr TrayRules sc_tray2 = {
-    PdInputSlot_e::kTray2, kTray2Limits, {}, CoverTray{Bind::kTray2, Bind::kTray1}};
+    PdInputSlot_e::kTray2,
+    kTray2Limits,
+    {},
+    CoverTray{PdPerfectBindTray_e::kTray2, PdPerfectBindTray_e::kTray1}};
 constexpr TrayRules sc_tray3 = {
-    PdInputSlot_e::kTray3, {}, PdTab1Tray_e::kTray3, CoverTray{Bind::kTray3, Bind::kTray1}};
+    PdInputSlot_e::kTray3,
+    {},
+    PdTab1Tray_e::kTray3,
+    CoverTray{PdPerfectBindTray_e::kTray3, PdPerfectBindTray_e::kTray1}};
 constexpr TrayRules sc_tray4 = {
-    PdInputSlot_e::kTray4, {}, PdTab1Tray_e::kTray4, CoverTray{Bind::kTray4, Bind::kTray1}};
+    PdInputSlot_e::kTray4,
+    {},
+    PdTab1Tray_e::kTray4,
+    CoverTray{PdPerfectBindTray_e::kTray4, PdPerfectBindTray_e::kTray1}};
 constexpr TrayRules sc_tray5 = {
-    PdInputSlot_e::kTray5, {}, PdTab1Tray_e::kTray5, CoverTray{Bind::kTray5, Bind::kTray1}};
+    PdInputSlot_e::kTray5,
+    {},
+    PdTab1Tray_e::kTray5,
+    CoverTray{PdPerfectBindTray_e::kTray5, PdPerfectBindTray_e::kTray1}};
 constexpr TrayRules kBypassTray = {
-    PdInputSlot_e::kMBT, {}, {}, CoverTray{Bind::kMBT, Bind::kTray1, true}};
+    PdInputSlot_e::kMBT,
+    {},
+    {},
+    CoverTray{PdPerfectBindTray_e::kMBT, PdPerfectBindTray_e::kTray1, true}};
 constexpr TrayRules kPostInserterTray = {};
 
 void CheckCoverTray(PdCoreData& core, PdConstrainedSetExParams& params, CoverTray const& cover) {

@@ -7,14 +7,12 @@
 
 #include "core/constraints/rules/remedy_test_support.h"
 #include "core/constraints/rules/tray_media_test_support.h"
-#include "core/constraints/testing/case_number.h"
 #include "core/constraints/testing/rule_cases.h"
 #include "core/model/custom_target_paper_size.h"
+#include "core/model/testing/case_value.h"
 
 namespace {
 
-using Type = PdMediaTypeAuto_e;
-using Weight = PdMediaWeightAuto_e;
 using TrayMediaHold = PdTrayMediaHold;
 
 // Every page-size kind the tray media rules consult.
@@ -44,23 +42,32 @@ struct TrayMediaLists {
 PdCoreData TrayMediaJob(PdValues const& values = {}) { return PdWith(PdA4Job().Build(), values); }
 
 struct Pair {
-    Weight weight;
-    Type type;
+    PdMediaWeightAuto_e weight;
+    PdMediaTypeAuto_e type;
     bool bForbidden;
 };
 
 // The fourteen forbidden pairs and the neighbours that are allowed.
 constexpr Pair sc_pairs[] = {
-    {Weight::kNormal, Type::kGlossLaser, true},  {Weight::kNormal, Type::kMatteLaser, true},
-    {Weight::kNormal, Type::kGlossOffset, true}, {Weight::kNormal, Type::kMatteOffset, true},
-    {Weight::kThick, Type::kGlossLaser, true},   {Weight::kThick, Type::kMatteLaser, true},
-    {Weight::kThick, Type::kGlossOffset, true},  {Weight::kThick, Type::kMatteOffset, true},
-    {Weight::kThick4, Type::kEnvelope, true},    {Weight::kThick5, Type::kEnvelope, true},
-    {Weight::kThick6, Type::kEnvelope, true},    {Weight::kThick7, Type::kEnvelope, true},
-    {Weight::kThick8, Type::kEnvelope, true},    {Weight::kThick9, Type::kEnvelope, true},
-    {Weight::kThick2, Type::kGlossLaser, false}, {Weight::kThick3, Type::kEnvelope, false},
-    {Weight::kThick, Type::kPlain, false},       {Weight::kThick9, Type::kMatteOffset, false},
-    {Weight::kNormal, Type::kEnvelope, false},
+    {PdMediaWeightAuto_e::kNormal, PdMediaTypeAuto_e::kGlossLaser, true},
+    {PdMediaWeightAuto_e::kNormal, PdMediaTypeAuto_e::kMatteLaser, true},
+    {PdMediaWeightAuto_e::kNormal, PdMediaTypeAuto_e::kGlossOffset, true},
+    {PdMediaWeightAuto_e::kNormal, PdMediaTypeAuto_e::kMatteOffset, true},
+    {PdMediaWeightAuto_e::kThick, PdMediaTypeAuto_e::kGlossLaser, true},
+    {PdMediaWeightAuto_e::kThick, PdMediaTypeAuto_e::kMatteLaser, true},
+    {PdMediaWeightAuto_e::kThick, PdMediaTypeAuto_e::kGlossOffset, true},
+    {PdMediaWeightAuto_e::kThick, PdMediaTypeAuto_e::kMatteOffset, true},
+    {PdMediaWeightAuto_e::kThick4, PdMediaTypeAuto_e::kEnvelope, true},
+    {PdMediaWeightAuto_e::kThick5, PdMediaTypeAuto_e::kEnvelope, true},
+    {PdMediaWeightAuto_e::kThick6, PdMediaTypeAuto_e::kEnvelope, true},
+    {PdMediaWeightAuto_e::kThick7, PdMediaTypeAuto_e::kEnvelope, true},
+    {PdMediaWeightAuto_e::kThick8, PdMediaTypeAuto_e::kEnvelope, true},
+    {PdMediaWeightAuto_e::kThick9, PdMediaTypeAuto_e::kEnvelope, true},
+    {PdMediaWeightAuto_e::kThick2, PdMediaTypeAuto_e::kGlossLaser, false},
+    {PdMediaWeightAuto_e::kThick3, PdMediaTypeAuto_e::kEnvelope, false},
+    {PdMediaWeightAuto_e::kThick, PdMediaTypeAuto_e::kPlain, false},
+    {PdMediaWeightAuto_e::kThick9, PdMediaTypeAuto_e::kMatteOffset, false},
+    {PdMediaWeightAuto_e::kNormal, PdMediaTypeAuto_e::kEnvelope, false},
 };
 
 // Either setting of a pair given while the tray holds the other: the other goes back to
@@ -82,14 +89,15 @@ PD_RULE_TEST(TrayMediaRules, ForbiddenPairsInBothDirections, TrayMediaHold) {
                     SCOPED_TRACE(std::string(set.name) + " := " + std::to_string(setTo) + " with " +
                                  other.name + " " + std::to_string(otherHolds) +
                                  (bOtherBeingSet ? ", being set" : ""));
-                    PdCoreData const start = TrayMediaJob({{&other, otherHolds}});
+                    PdCoreData const start =
+                        TrayMediaJob({PdCaseValue::OfWalked(other, otherHolds)});
                     PdRuleRunInputs inputs;
                     if (bOtherBeingSet) inputs.beingSet = {&other};
                     PdCoreData const after = PdRunChange(start, set, setTo, inputs);
                     if (!unit) continue;
                     bool const bReset = pair.bForbidden && !bOtherBeingSet;
-                    PdValues expected = {{&set, setTo}};
-                    if (bReset) expected.push_back({&other, 0});
+                    PdValues expected = {PdCaseValue::OfWalked(set, setTo)};
+                    if (bReset) expected.push_back(PdCaseValue::OfWalked(other, 0));
                     EXPECT_EQ(PdDescribeDifferences(PdWith(start, expected), after), "");
                 }
             }
@@ -110,21 +118,24 @@ PD_RULE_TEST(TrayMediaRules, TabPaperLeavesATrayOfEnvelopes, TrayMediaHold) {
         PdCoreDataMember const& type = PdTrayMember("MediaType", tray);
         for (PdTab1Tray_e const tab : kTrayTabs) {
             bool const bOwn = tray.tab && *tray.tab == tab;
-            for (Type const value : {Type::kEnvelope, Type::kPlain}) {
+            for (PdMediaTypeAuto_e const value :
+                 {PdMediaTypeAuto_e::kEnvelope, PdMediaTypeAuto_e::kPlain}) {
                 for (bool const bTab2BeingSet : {false, true}) {
                     SCOPED_TRACE(std::string(tray.suffix) + ", tab trays " +
                                  std::to_string(PdNumberOf(tab)) + ", type " +
                                  std::to_string(PdNumberOf(value)) +
                                  (bTab2BeingSet ? ", tab 2 being set" : ""));
-                    PdCoreData const start = TrayMediaJob({{&tab1, tab}, {&tab2, tab}});
+                    PdCoreData const start = TrayMediaJob(
+                        {PdCaseValue::OfWalked(tab1, tab), PdCaseValue::OfWalked(tab2, tab)});
                     PdRuleRunInputs inputs;
                     if (bTab2BeingSet) inputs.beingSet = {&tab2};
                     PdCoreData const after = PdRunChange(start, type, value, inputs);
                     if (!unit) continue;
-                    PdValues expected = {{&type, value}};
-                    if (bOwn && value == Type::kEnvelope) {
-                        expected.push_back({&tab1, PdTab1Tray_e::kTray1});
-                        if (!bTab2BeingSet) expected.push_back({&tab2, PdTab1Tray_e::kTray1});
+                    PdValues expected = {PdCaseValue::OfWalked(type, value)};
+                    if (bOwn && value == PdMediaTypeAuto_e::kEnvelope) {
+                        expected.push_back(PdCaseValue::OfWalked(tab1, PdTab1Tray_e::kTray1));
+                        if (!bTab2BeingSet)
+                            expected.push_back(PdCaseValue::OfWalked(tab2, PdTab1Tray_e::kTray1));
                     }
                     EXPECT_EQ(PdDescribeDifferences(PdWith(start, expected), after), "");
                 }
@@ -143,9 +154,8 @@ protected:
 // alone. The heavy-paper groups look at the tray that feeds the job, here Tray 1, whichever
 // tray's weight is set.
 TEST_F(TrayMediaRule, WeightGroupsRepairThePageSize) {
-    using Tray1Weight = PdMediaWeightTray1_e;
-    PdCoreDataMember const* const duplex = &PdGetCoreDataMember<DtDuplex>();
-    auto const onTray1 = [](Tray1Weight weight, PdFaceUp_e faceUp, PdDuplex_e duplexValue) {
+    auto const onTray1 = [](PdMediaWeightTray1_e weight, PdFaceUp_e faceUp,
+                            PdDuplex_e duplexValue) {
         return TrayMediaJob({PdV<DtInputSlot>(PdInputSlot_e::kTray1),
                              PdV<DtMediaWeightTray1>(weight), PdV<DtFaceUp>(faceUp),
                              PdV<DtDuplex>(duplexValue)});
@@ -153,12 +163,15 @@ TEST_F(TrayMediaRule, WeightGroupsRepairThePageSize) {
     struct WeightLimit {
         char const* name;
         PdPaperSizeConstraint_e kind;
-        Weight weight;
+        PdMediaWeightAuto_e weight;
     };
     WeightLimit const automatic[] = {
-        {"automatic tray Thick9", PdPaperSizeConstraintAutoTrayThick9, Weight::kThick9},
-        {"automatic tray Thick8", PdPaperSizeConstraintAutoTrayThick8, Weight::kThick8},
-        {"automatic tray Thick7", PdPaperSizeConstraintAutoTrayThick7, Weight::kThick7},
+        {"automatic tray Thick9", PdPaperSizeConstraintAutoTrayThick9,
+         PdMediaWeightAuto_e::kThick9},
+        {"automatic tray Thick8", PdPaperSizeConstraintAutoTrayThick8,
+         PdMediaWeightAuto_e::kThick8},
+        {"automatic tray Thick7", PdPaperSizeConstraintAutoTrayThick7,
+         PdMediaWeightAuto_e::kThick7},
     };
     for (WeightLimit const& limit : automatic) {
         PdCheckRemedyGroup<DtMediaWeightAuto>(
@@ -167,8 +180,8 @@ TEST_F(TrayMediaRule, WeightGroupsRepairThePageSize) {
     }
     PdCheckRemedyGroup<DtMediaWeightTray1>(
         {"W1 Tray1", PdPaperSizeConstraintTray1Thick7,
-         onTray1(Tray1Weight::kThick7, PdFaceUp_e::kFalse, PdDuplex_e::kFalse)},
-        Tray1Weight::kThick7);
+         onTray1(PdMediaWeightTray1_e::kThick7, PdFaceUp_e::kFalse, PdDuplex_e::kFalse)},
+        PdMediaWeightTray1_e::kThick7);
     PdCheckRemedyGroup<DtMediaWeightTray2>(
         {"W1 Tray2", PdPaperSizeConstraintTray2Thick7,
          TrayMediaJob({PdV<DtInputSlot>(PdInputSlot_e::kTray2),
@@ -176,29 +189,29 @@ TEST_F(TrayMediaRule, WeightGroupsRepairThePageSize) {
         PdMediaWeightTray2_e::kThick7);
     PdCheckRemedyGroup<DtMediaWeightTray4>(
         {"W2", PdPaperSizeConstraintDuplexFaceDownMidHeavy,
-         onTray1(Tray1Weight::kThick5, PdFaceUp_e::kFalse, PdDuplex_e::kTrue), duplex,
-         PdDuplex_e::kFalse},
+         onTray1(PdMediaWeightTray1_e::kThick5, PdFaceUp_e::kFalse, PdDuplex_e::kTrue),
+         PdV<DtDuplex>(PdDuplex_e::kFalse)},
         PdMediaWeightTray4_e::kNoSet);
     PdCheckRemedyGroup<DtMediaWeightPITray2>(
         {"W2 from a post-inserter tray", PdPaperSizeConstraintDuplexFaceDownMidHeavy,
-         onTray1(Tray1Weight::kThick6, PdFaceUp_e::kFalse, PdDuplex_e::kTrue), duplex,
-         PdDuplex_e::kFalse},
+         onTray1(PdMediaWeightTray1_e::kThick6, PdFaceUp_e::kFalse, PdDuplex_e::kTrue),
+         PdV<DtDuplex>(PdDuplex_e::kFalse)},
         PdMediaWeightPITray2_e::kNoSet);
     PdCheckRemedyGroup<DtMediaWeightMBT>(
         {"W3", PdPaperSizeConstraintDuplexFaceUpThick9,
-         onTray1(Tray1Weight::kThick9, PdFaceUp_e::kTrue, PdDuplex_e::kTrue), duplex,
-         PdDuplex_e::kFalse},
+         onTray1(PdMediaWeightTray1_e::kThick9, PdFaceUp_e::kTrue, PdDuplex_e::kTrue),
+         PdV<DtDuplex>(PdDuplex_e::kFalse)},
         PdMediaWeightMBT_e::kNoSet);
     PdCheckRemedyGroup<DtMediaWeightTray3>(
         {"W4", PdPaperSizeConstraintDuplexFaceDownThick9,
-         onTray1(Tray1Weight::kThick9, PdFaceUp_e::kFalse, PdDuplex_e::kTrue), duplex,
-         PdDuplex_e::kFalse},
+         onTray1(PdMediaWeightTray1_e::kThick9, PdFaceUp_e::kFalse, PdDuplex_e::kTrue),
+         PdV<DtDuplex>(PdDuplex_e::kFalse)},
         PdMediaWeightTray3_e::kNoSet);
     PdCheckRemedyGroup<DtMediaWeightAuto>(
         {"W5", PdPaperSizeConstraintSimplexFaceDownThick9,
-         onTray1(Tray1Weight::kThick9, PdFaceUp_e::kFalse, PdDuplex_e::kFalse), duplex,
-         PdDuplex_e::kTrue},
-        Weight::kNoSet);
+         onTray1(PdMediaWeightTray1_e::kThick9, PdFaceUp_e::kFalse, PdDuplex_e::kFalse),
+         PdV<DtDuplex>(PdDuplex_e::kTrue)},
+        PdMediaWeightAuto_e::kNoSet);
 }
 
 // The limits of a weight apply while its own tray feeds the job, and the heavy-paper groups
@@ -220,21 +233,27 @@ TEST_F(TrayMediaRule, HeavyPaperIsTheFeedingTraysPaper) {
     auto const midHeavy = PdPaperSizeConstraintDuplexFaceDownMidHeavy;
     auto const thick9 = PdPaperSizeConstraintDuplexFaceDownThick9;
     Case const cases[] = {
-        {"Thick4 is not heavy", midHeavy, slot, PdNumberOf(Weight::kThick4), tray4, 0, ""},
-        {"Thick5 is mid-heavy", midHeavy, slot, PdNumberOf(Weight::kThick5), tray4, 0, "Duplex"},
-        {"Thick5 is not Thick9", thick9, slot, PdNumberOf(Weight::kThick5), tray4, 0, ""},
-        {"Thick9 is mid-heavy", midHeavy, slot, PdNumberOf(Weight::kThick9), tray4, 0, "Duplex"},
-        {"Thick9", thick9, slot, PdNumberOf(Weight::kThick9), tray4, 0, "Duplex"},
-        {"the weight set is not the feeding tray's", thick9, slot, PdNumberOf(Weight::kNormal),
-         tray4, PdNumberOf(Weight::kThick9), "MediaWeightTray4"},
-        {"the weight set feeds the job", thick9, PdInputSlot_e::kTray4, PdNumberOf(Weight::kNormal),
-         tray4, PdNumberOf(Weight::kThick9), "Duplex MediaWeightTray4"},
+        {"Thick4 is not heavy", midHeavy, slot, PdNumberOf(PdMediaWeightAuto_e::kThick4), tray4, 0,
+         ""},
+        {"Thick5 is mid-heavy", midHeavy, slot, PdNumberOf(PdMediaWeightAuto_e::kThick5), tray4, 0,
+         "Duplex"},
+        {"Thick5 is not Thick9", thick9, slot, PdNumberOf(PdMediaWeightAuto_e::kThick5), tray4, 0,
+         ""},
+        {"Thick9 is mid-heavy", midHeavy, slot, PdNumberOf(PdMediaWeightAuto_e::kThick9), tray4, 0,
+         "Duplex"},
+        {"Thick9", thick9, slot, PdNumberOf(PdMediaWeightAuto_e::kThick9), tray4, 0, "Duplex"},
+        {"the weight set is not the feeding tray's", thick9, slot,
+         PdNumberOf(PdMediaWeightAuto_e::kNormal), tray4, PdNumberOf(PdMediaWeightAuto_e::kThick9),
+         "MediaWeightTray4"},
+        {"the weight set feeds the job", thick9, PdInputSlot_e::kTray4,
+         PdNumberOf(PdMediaWeightAuto_e::kNormal), tray4, PdNumberOf(PdMediaWeightAuto_e::kThick9),
+         "Duplex MediaWeightTray4"},
         {"weight 11 reads as any weight", midHeavy, slot, 11, tray4, 0, ""},
         {"weight 12 reads as mid-heavy", midHeavy, slot, 12, tray4, 0, "Duplex"},
         {"weight 12 is not Thick9", thick9, slot, 12, tray4, 0, ""},
         {"Tray1's own limit needs Tray1 to feed", PdPaperSizeConstraintTray1Thick7,
-         PdInputSlot_e::kTray2, PdNumberOf(Weight::kThick7), tray1, PdNumberOf(Weight::kThick7),
-         ""},
+         PdInputSlot_e::kTray2, PdNumberOf(PdMediaWeightAuto_e::kThick7), tray1,
+         PdNumberOf(PdMediaWeightAuto_e::kThick7), ""},
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(c.name);
@@ -259,7 +278,7 @@ TEST_F(TrayMediaRule, Thick9DuplexOffThenOnAgain) {
         TrayMediaJob({PdV<DtInputSlot>(PdInputSlot_e::kTray1), PdV<DtDuplex>(PdDuplex_e::kTrue)});
     std::list<PdDataTraitReference> changed;
     PdCoreData const after = PdRunChange(start, PdGetCoreDataMember<DtMediaWeightTray1>(),
-                                         Weight::kThick9, {}, &changed);
+                                         PdMediaWeightAuto_e::kThick9, {}, &changed);
     EXPECT_EQ(after.Member<DtDuplex>().Enum(), PdDuplex_e::kTrue);
     EXPECT_EQ(PdCountInTraits(changed, after.Member<DtDuplex>()), 0);
 }
@@ -323,9 +342,9 @@ PD_RULE_TEST(TrayMediaRules, EnvelopesRepairThePageSizeWithTheCustomSize, TrayMe
             PdRuleRunInputs inputs;
             if (c.printer == Printer::CustomPaper) inputs.printer = customPaper.Get();
             if (c.printer == Printer::ZeroEntry) inputs.printer = zeroEntry.Get();
-            PdCoreData const after = PdRunChange(start, type, Type::kEnvelope, inputs);
+            PdCoreData const after = PdRunChange(start, type, PdMediaTypeAuto_e::kEnvelope, inputs);
             if (!unit) continue;
-            PdValues expected = {{&type, Type::kEnvelope}};
+            PdValues expected = {PdCaseValue::OfWalked(type, PdMediaTypeAuto_e::kEnvelope)};
             if (c.bFeedsTheJob && tray.slot) {
                 expected.insert(expected.end(), c.repaired.begin(), c.repaired.end());
             }
@@ -351,7 +370,8 @@ PdCoreData CoverJob(PdTestTray const& tray, PdValues values = {}) {
     values.push_back(PdV<DtPerfectBindMode>(PdPerfectBindMode_e::kBlank));
     values.push_back(PdV<DtPerfectBindTray>(tray.cover.value_or(PdPerfectBindTray_e::kPBTray)));
     values.push_back(PdV<DtPerfectBindCrease>(PdPerfectBindCrease_e::kSpine));
-    values.push_back({&PdTrayMember("MediaPrepunched", tray), PdMediaPrepunchedAuto_e::kTrue});
+    values.push_back(PdCaseValue::OfWalked(PdTrayMember("MediaPrepunched", tray),
+                                           PdMediaPrepunchedAuto_e::kTrue));
     return TrayMediaJob(values);
 }
 
@@ -378,10 +398,12 @@ TEST_F(CoverTrayMedia, CoverTrayKeepsMediaTheBinderTakes) {
         PdCoreDataMember const& weight = PdTrayMember("MediaWeight", tray);
         PdCoreDataMember const& color = PdTrayMember("MediaColor", tray);
         PdCoreDataMember const& prepunched = PdTrayMember("MediaPrepunched", tray);
-        PdValues const media = {{&type, Type::kPlain}, {&weight, Weight::kThick2}, {&color, 1}};
+        PdValues const media = {PdCaseValue::OfWalked(type, PdMediaTypeAuto_e::kPlain),
+                                PdCaseValue::OfWalked(weight, PdMediaWeightAuto_e::kThick2),
+                                PdCaseValue::OfWalked(color, 1)};
         std::pair<PdCoreDataMember const*, PdCaseNumber> const changes[] = {
-            {&type, Type::kPlain},
-            {&weight, Weight::kThick2},
+            {&type, PdMediaTypeAuto_e::kPlain},
+            {&weight, PdMediaWeightAuto_e::kThick2},
             {&prepunched, PdMediaPrepunchedAuto_e::kTrue}};
         for (auto const& [set, value] : changes) {
             for (std::size_t beingSet = 0; beingSet < 3; ++beingSet) {
@@ -395,14 +417,16 @@ TEST_F(CoverTrayMedia, CoverTrayKeepsMediaTheBinderTakes) {
                 PdValues expected;
                 if (!tray.cover) {
                 } else if (beingSet == 0) {
-                    expected = {{crease, PdPerfectBindCrease_e::kNone}};
+                    expected = {PdV<DtPerfectBindCrease>(PdPerfectBindCrease_e::kNone)};
                 } else if (beingSet == 1) {
-                    expected = {{coverTray, tray.alternative}};
+                    expected = {PdV<DtPerfectBindTray>(tray.alternative)};
                 } else {
-                    for (auto const& [member, held] : media) {
-                        if (member != set) expected.push_back({member, 0});
+                    for (PdCaseValue const& held : media) {
+                        if (&held.Member() != set)
+                            expected.push_back(PdCaseValue::OfWalked(held.Member(), 0));
                     }
-                    if (set != &prepunched) expected.push_back({&prepunched, 0});
+                    if (set != &prepunched)
+                        expected.push_back(PdCaseValue::OfWalked(prepunched, 0));
                 }
                 EXPECT_EQ(PdDescribeDifferences(PdWith(start, expected), after), "");
             }
@@ -423,8 +447,8 @@ TEST_F(CoverTrayMedia, BypassTrayChecksTheCoverBeforeItsEnvelopes) {
         SCOPED_TRACE(tray.suffix);
         PdCoreData const start = CoverJob(tray, {PdV<DtInputSlot>(*tray.slot)});
         std::list<PdDataTraitReference> changed;
-        PdCoreData const after =
-            PdRunChange(start, PdTrayMember("MediaType", tray), Type::kEnvelope, inputs, &changed);
+        PdCoreData const after = PdRunChange(start, PdTrayMember("MediaType", tray),
+                                             PdMediaTypeAuto_e::kEnvelope, inputs, &changed);
         EXPECT_EQ(after.Member<DtPerfectBindCrease>().Enum(), PdPerfectBindCrease_e::kNone);
         EXPECT_EQ(after.Member<DtTargetPaperSize>().Val(), 28);
         std::size_t const creaseAt =
@@ -451,7 +475,7 @@ TEST(TrayMediaChain, ValuesWithoutOptionsRunThroughEveryRule) {
         }
     }
     std::pair<long long, long long> const records[] = {
-        {9, 11}, {200, 12}, {PdNumberOf(Type::kEnvelope), 255}};
+        {9, 11}, {200, 12}, {PdNumberOf(PdMediaTypeAuto_e::kEnvelope), 255}};
     for (auto const& [badType, badWeight] : records) {
         PdValues values = {PdV<DtDuplex>(PdDuplex_e::kTrue),
                            PdV<DtGlossy>(PdGlossy_e::kTrue),
@@ -460,9 +484,9 @@ TEST(TrayMediaChain, ValuesWithoutOptionsRunThroughEveryRule) {
                            PdV<DtPerfectBindCrease>(PdPerfectBindCrease_e::kSpine),
                            PdV<DtTab1Tray>(PdTab1Tray_e::kTray3)};
         for (PdTestTray const& tray : kTestTrays) {
-            values.push_back({&PdTrayMember("MediaType", tray), badType});
-            values.push_back({&PdTrayMember("MediaWeight", tray), badWeight});
-            values.push_back({&PdTrayMember("MediaPrepunched", tray), 2});
+            values.push_back(PdCaseValue::OfWalked(PdTrayMember("MediaType", tray), badType));
+            values.push_back(PdCaseValue::OfWalked(PdTrayMember("MediaWeight", tray), badWeight));
+            values.push_back(PdCaseValue::OfWalked(PdTrayMember("MediaPrepunched", tray), 2));
         }
         for (PdInputSlot_e const slot : {PdInputSlot_e::kAuto, PdInputSlot_e::kMBT}) {
             values.push_back(PdV<DtInputSlot>(slot));

@@ -11,10 +11,10 @@
 #include <string>
 
 #include "core/constraints/generic_body_hold.h"
-#include "core/constraints/testing/case_number.h"
 #include "core/constraints/testing/change_checker.h"
 #include "core/constraints/testing/rule_paths.h"
 #include "core/model/member_by_name.h"
+#include "core/model/testing/case_value.h"
 
 using PdTrayMediaHold = PdHoldOtherRuleBodies<
     DtMediaTypeAuto, DtMediaWeightAuto, DtMediaPrepunchedAuto, DtMediaTypeTray1, DtMediaWeightTray1,

@@ -6,33 +6,29 @@
 
 namespace {
 
-namespace trimLine = pd_enum_TrimLine;
-namespace cutMarks = pd_enum_CutMarks;
-namespace numbering = pd_enum_SetNumberingMode;
-namespace trimBox = pd_enum_TrimUsePdfTrimBox;
-
 // The zoom of a page at its full size.
 constexpr unsigned int kFullZoom = 100;
 
 constexpr PdSwitchOffRow kBeforeZoomRows[] = {
     {PdChangeRuleOf<DtCutMarks>,
-     {cutMarks::kCorner, cutMarks::kCenter, cutMarks::kCornerCenter},
-     cutMarks::kOff},
+     {PdCutMarks_e::kCorner, PdCutMarks_e::kCenter, PdCutMarks_e::kCornerCenter},
+     PdCutMarks_e::kOff},
     {PdChangeRuleOf<DtNUpCount>, kUpsInOrder, PdNUpCount_e::k1},
     {PdChangeRuleOf<DtScaleToFit>, {PdScaleToFit_e::kTrue}, PdScaleToFit_e::kFalse},
 };
 
 constexpr PdSwitchOffRow kAfterZoomRows[] = {
     {PdChangeRuleOf<DtSetNumberingMode>,
-     {numbering::kStampForAllPages, numbering::kStampFor1stPage},
-     numbering::kOff},
+     {PdSetNumberingMode_e::kStampForAllPages, PdSetNumberingMode_e::kStampFor1stPage},
+     PdSetNumberingMode_e::kOff},
 };
 
 void TrimLineRules(PdCoreData& core, PdConstrainedSetExParams& params) {
-    if (PdRuleIs<DtTrimLine>(core, params, trimLine::kOff)) {
-        PdChangeRule<DtTrimUsePdfTrimBox>(core, params, trimBox::kTrue, trimBox::kFalse);
+    if (PdRuleIs<DtTrimLine>(core, params, PdTrimLine_e::kOff)) {
+        PdChangeRule<DtTrimUsePdfTrimBox>(core, params, PdTrimUsePdfTrimBox_e::kTrue,
+                                          PdTrimUsePdfTrimBox_e::kFalse);
     }
-    for (auto const line : {trimLine::kSolidLine, trimLine::kBrokenLine}) {
+    for (auto const line : {PdTrimLine_e::kSolidLine, PdTrimLine_e::kBrokenLine}) {
         auto const drawn = [&] { return PdRuleIs<DtTrimLine>(core, params, line); };
         PdRunSwitchOffRows(core, params, kBeforeZoomRows, drawn);
         if (drawn()) PdForceSet<DtZoom>(core, params, kFullZoom);
@@ -53,8 +49,8 @@ void ConstrainedSetEx<DtTrimUsePdfTrimBox>(PdCoreData& core,
                                            DtTrimUsePdfTrimBox::ConstMember_t value,
                                            PdConstrainedSetExParams& params) {
     PdRuleFrame<DtTrimUsePdfTrimBox>(core, value, params, [&] {
-        if (PdRuleIs<DtTrimUsePdfTrimBox>(core, params, trimBox::kTrue)) {
-            PdChangeRule<DtTrimLine>(core, params, trimLine::kOff, trimLine::kSolidLine);
+        if (PdRuleIs<DtTrimUsePdfTrimBox>(core, params, PdTrimUsePdfTrimBox_e::kTrue)) {
+            PdChangeRule<DtTrimLine>(core, params, PdTrimLine_e::kOff, PdTrimLine_e::kSolidLine);
         }
     });
 }

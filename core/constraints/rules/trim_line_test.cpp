@@ -7,47 +7,47 @@
 
 #include "core/constraints/generic_body_hold.h"
 #include "core/constraints/rules/switch_off_test_support.h"
-#include "core/constraints/testing/case_number.h"
 #include "core/constraints/testing/rule_cases.h"
+#include "core/model/testing/case_value.h"
 
 namespace {
-
-namespace trimLine = pd_enum_TrimLine;
-namespace trimBox = pd_enum_TrimUsePdfTrimBox;
-namespace cutMarks = pd_enum_CutMarks;
-namespace numbering = pd_enum_SetNumberingMode;
-namespace nup = pd_enum_NUpCount;
 
 constexpr long long kFullSize = 100;
 
 PD_RULE_TEST(TrimLineRule, ALineTakesBackMarksNUpFitNumberingAndZoom,
              PdHoldOtherRuleBodies<DtTrimLine>) {
-    std::vector<PdCaseNumber> const lines = {trimLine::kSolidLine, trimLine::kBrokenLine};
+    std::vector<PdCaseNumber> const lines = {PdTrimLine_e::kSolidLine, PdTrimLine_e::kBrokenLine};
     std::vector<PdSwitchOffCase> cases = PdTakeBackCases(
         {
-            {"CutMarks", PdValuesFrom(cutMarks::kCorner, cutMarks::kCornerCenter), cutMarks::kOff},
-            {"NUpCount", PdValuesFrom(nup::k2, nup::k16Reverse), nup::k1},
-            {"ScaleToFit", {PdScaleToFit_e::kTrue}, PdScaleToFit_e::kFalse},
-            {"SetNumberingMode",
-             {numbering::kStampForAllPages, numbering::kStampFor1stPage},
-             numbering::kOff},
+            {PdValuesFrom<DtCutMarks>(PdCutMarks_e::kCorner, PdCutMarks_e::kCornerCenter),
+             PdV<DtCutMarks>(PdCutMarks_e::kOff)},
+            {PdValuesFrom<DtNUpCount>(PdNUpCount_e::k2, PdNUpCount_e::k16Reverse),
+             PdV<DtNUpCount>(PdNUpCount_e::k1)},
+            {PdVs<DtScaleToFit>({PdScaleToFit_e::kTrue}),
+             PdV<DtScaleToFit>(PdScaleToFit_e::kFalse)},
+            {PdVs<DtSetNumberingMode>(
+                 {PdSetNumberingMode_e::kStampForAllPages, PdSetNumberingMode_e::kStampFor1stPage}),
+             PdV<DtSetNumberingMode>(PdSetNumberingMode_e::kOff)},
         },
-        lines, PdOffAndBeyond(trimLine::kOff, trimLine::kBrokenLine));
+        lines, PdOffAndBeyond(PdTrimLine_e::kOff, PdTrimLine_e::kBrokenLine));
     for (PdCaseNumber const line : lines) {
-        for (PdCaseNumber const zoom : {25LL, 99LL, 101LL, 400LL}) {
-            cases.push_back({"any zoom to 100, even while the zoom is set", line, "Zoom", zoom,
-                             kFullSize, nullptr, true});
+        for (long long const zoom : {25LL, 99LL, 101LL, 400LL}) {
+            cases.push_back({"any zoom to 100, even while the zoom is set", line, PdV<DtZoom>(zoom),
+                             PdV<DtZoom>(kFullSize), nullptr, true});
         }
-        cases.push_back({"a line keeps the trim box", line, "TrimUsePdfTrimBox", trimBox::kTrue,
-                         trimBox::kTrue});
+        cases.push_back({"a line keeps the trim box", line,
+                         PdV<DtTrimUsePdfTrimBox>(PdTrimUsePdfTrimBox_e::kTrue),
+                         PdV<DtTrimUsePdfTrimBox>(PdTrimUsePdfTrimBox_e::kTrue)});
     }
-    for (PdCaseNumber const other : PdOffAndBeyond(trimLine::kOff, trimLine::kBrokenLine)) {
-        cases.push_back({"no line keeps the zoom", other, "Zoom", 150, 150});
+    for (PdCaseNumber const other : PdOffAndBeyond(PdTrimLine_e::kOff, PdTrimLine_e::kBrokenLine)) {
+        cases.push_back({"no line keeps the zoom", other, PdV<DtZoom>(150), PdV<DtZoom>(150)});
     }
-    cases.push_back(
-        {"off: no trim box", trimLine::kOff, "TrimUsePdfTrimBox", trimBox::kTrue, trimBox::kFalse});
-    cases.push_back({"beyond the options keeps the trim box", PdNumberOf(trimLine::kBrokenLine) + 1,
-                     "TrimUsePdfTrimBox", trimBox::kTrue, trimBox::kTrue});
+    cases.push_back({"off: no trim box", PdTrimLine_e::kOff,
+                     PdV<DtTrimUsePdfTrimBox>(PdTrimUsePdfTrimBox_e::kTrue),
+                     PdV<DtTrimUsePdfTrimBox>(PdTrimUsePdfTrimBox_e::kFalse)});
+    cases.push_back({"beyond the options keeps the trim box", pd_enum_TrimLine::kOnePastTheOptions,
+                     PdV<DtTrimUsePdfTrimBox>(PdTrimUsePdfTrimBox_e::kTrue),
+                     PdV<DtTrimUsePdfTrimBox>(PdTrimUsePdfTrimBox_e::kTrue)});
     PdCheckSwitchOffs<DtTrimLine>(PdCoreDataBuilder().Build(), cases, unit);
 }
 
@@ -60,7 +60,7 @@ PD_RULE_TEST(TrimLineRule, AZoomOf100BeingSetIsSetAgain, PdHoldOtherRuleBodies<D
         PdFinishingContext context;
         if (onStack) context.onStack = {"Zoom"};
         PdCoreData const after =
-            PdRunFinishingChange<DtTrimLine>(start, trimLine::kSolidLine, context);
+            PdRunFinishingChange<DtTrimLine>(start, PdTrimLine_e::kSolidLine, context);
         if (unit) {
             EXPECT_EQ(PdGetConstrainedSetExCount() - nBefore, nRuns);
         }
@@ -72,12 +72,14 @@ PD_RULE_TEST(TrimUsePdfTrimBoxRule, TheTrimBoxNeedsALine,
              PdHoldOtherRuleBodies<DtTrimUsePdfTrimBox>) {
     PdCheckSwitchOffs<DtTrimUsePdfTrimBox>(
         PdCoreDataBuilder().Build(),
-        {{"a solid line", trimBox::kTrue, "TrimLine", trimLine::kOff, trimLine::kSolidLine},
-         {"a broken line stays", trimBox::kTrue, "TrimLine", trimLine::kBrokenLine,
-          trimLine::kBrokenLine},
-         {"no trim box adds no line", trimBox::kFalse, "TrimLine", trimLine::kOff, trimLine::kOff},
-         {"beyond the options adds no line", trimBox::kOnePastTheOptions, "TrimLine",
-          trimLine::kOff, trimLine::kOff}},
+        {{"a solid line", PdTrimUsePdfTrimBox_e::kTrue, PdV<DtTrimLine>(PdTrimLine_e::kOff),
+          PdV<DtTrimLine>(PdTrimLine_e::kSolidLine)},
+         {"a broken line stays", PdTrimUsePdfTrimBox_e::kTrue,
+          PdV<DtTrimLine>(PdTrimLine_e::kBrokenLine), PdV<DtTrimLine>(PdTrimLine_e::kBrokenLine)},
+         {"no trim box adds no line", PdTrimUsePdfTrimBox_e::kFalse,
+          PdV<DtTrimLine>(PdTrimLine_e::kOff), PdV<DtTrimLine>(PdTrimLine_e::kOff)},
+         {"beyond the options adds no line", pd_enum_TrimUsePdfTrimBox::kOnePastTheOptions,
+          PdV<DtTrimLine>(PdTrimLine_e::kOff), PdV<DtTrimLine>(PdTrimLine_e::kOff)}},
         unit);
 }
 
@@ -87,11 +89,11 @@ TEST(MarksChain, CutMarksAndTrimLineTakeEachOtherBack) {
     PdHoldOtherRuleBodies<DtCutMarks, DtCutMarkDuplex, DtTrimLine, DtTrimUsePdfTrimBox> const hold;
     PdCoreData const lined = PdCoreDataBuilder()
                                  .Set<DtDuplex>(PdDuplex_e::kFalse)
-                                 .Set<DtTrimLine>(trimLine::kBrokenLine)
-                                 .Set<DtTrimUsePdfTrimBox>(trimBox::kTrue)
+                                 .Set<DtTrimLine>(PdTrimLine_e::kBrokenLine)
+                                 .Set<DtTrimUsePdfTrimBox>(PdTrimUsePdfTrimBox_e::kTrue)
                                  .Build();
     PdCoreData const marked =
-        PdCoreDataBuilder().Set<DtCutMarks>(cutMarks::kCornerCenter).Set<DtZoom>(150).Build();
+        PdCoreDataBuilder().Set<DtCutMarks>(PdCutMarks_e::kCornerCenter).Set<DtZoom>(150).Build();
     struct Case {
         char const* what;
         PdCoreData start;
@@ -101,7 +103,7 @@ TEST(MarksChain, CutMarksAndTrimLineTakeEachOtherBack) {
     Case const cases[] = {
         {"centre marks: no line, no trim box", lined,
          [](PdCoreData const& start) {
-             return PdRunFinishingChange<DtCutMarks>(start, cutMarks::kCenter);
+             return PdRunFinishingChange<DtCutMarks>(start, PdCutMarks_e::kCenter);
          },
          "CutMarks TrimLine TrimUsePdfTrimBox"},
         {"front-side marks: two-sided, corner marks, no line, no trim box", lined,
@@ -111,7 +113,7 @@ TEST(MarksChain, CutMarksAndTrimLineTakeEachOtherBack) {
          "Duplex CutMarks CutMarkDuplex TrimLine TrimUsePdfTrimBox"},
         {"the trim box: a solid line, no marks, full size", marked,
          [](PdCoreData const& start) {
-             return PdRunFinishingChange<DtTrimUsePdfTrimBox>(start, trimBox::kTrue);
+             return PdRunFinishingChange<DtTrimUsePdfTrimBox>(start, PdTrimUsePdfTrimBox_e::kTrue);
          },
          "Zoom CutMarks TrimLine TrimUsePdfTrimBox"},
     };

@@ -7,14 +7,13 @@ template <>
 void ConstrainedSetEx<DtUserAuthentication>(PdCoreData& core,
                                             DtUserAuthentication::ConstMember_t value,
                                             PdConstrainedSetExParams& params) {
-    using Authentication = PdUserAuthentication_e;
     PdRuleFrame<DtUserAuthentication>(core, value, params, [&] {
-        if (PdRuleIs<DtUserAuthentication>(core, params, Authentication::kOff)) {
+        if (PdRuleIs<DtUserAuthentication>(core, params, PdUserAuthentication_e::kOff)) {
             PdChangeRule<DtUserAuthenticationPublic>(core, params,
                                                      PdUserAuthenticationPublic_e::kTrue,
                                                      PdUserAuthenticationPublic_e::kFalse);
         }
-        if (PdRuleIs<DtUserAuthentication>(core, params, Authentication::kRelayServer)) {
+        if (PdRuleIs<DtUserAuthentication>(core, params, PdUserAuthentication_e::kRelayServer)) {
             PdChangeRule<DtAccountTrack>(core, params, PdAccountTrack_e::kTrue,
                                          PdAccountTrack_e::kFalse);
         }

@@ -14,7 +14,7 @@ TEST(AuthenticationRules, WhichSettingGivesWayDependsOnWhatChanged) {
              .Build(),
          PdSetBy<DtUserAuthentication>(PdUserAuthentication_e::kOff),
          "UserAuthentication UserAuthenticationPublic",
-         {{"UserAuthenticationPublic", 0}}},
+         {PdV<DtUserAuthenticationPublic>(PdUserAuthenticationPublic_e::kFalse)}},
         {"external server keeps public",
          PdCoreDataBuilder()
              .Set<DtUserAuthentication>(PdUserAuthentication_e::kMainBody)
@@ -22,7 +22,7 @@ TEST(AuthenticationRules, WhichSettingGivesWayDependsOnWhatChanged) {
              .Build(),
          PdSetBy<DtUserAuthentication>(PdUserAuthentication_e::kExternalServer),
          "UserAuthentication",
-         {{"UserAuthenticationPublic", 1}}},
+         {PdV<DtUserAuthenticationPublic>(PdUserAuthenticationPublic_e::kTrue)}},
         {"relay server clears account track",
          PdCoreDataBuilder()
              .Set<DtUserAuthentication>(PdUserAuthentication_e::kOff)
@@ -30,7 +30,7 @@ TEST(AuthenticationRules, WhichSettingGivesWayDependsOnWhatChanged) {
              .Build(),
          PdSetBy<DtUserAuthentication>(PdUserAuthentication_e::kRelayServer),
          "AccountTrack UserAuthentication",
-         {{"AccountTrack", 0}}},
+         {PdV<DtAccountTrack>(PdAccountTrack_e::kFalse)}},
         {"account track leaves the relay server, which clears public",
          PdCoreDataBuilder()
              .Set<DtAccountTrack>(PdAccountTrack_e::kFalse)
@@ -39,7 +39,8 @@ TEST(AuthenticationRules, WhichSettingGivesWayDependsOnWhatChanged) {
              .Build(),
          PdSetBy<DtAccountTrack>(PdAccountTrack_e::kTrue),
          "AccountTrack UserAuthentication UserAuthenticationPublic",
-         {{"UserAuthentication", 0}, {"UserAuthenticationPublic", 0}}},
+         {PdV<DtUserAuthentication>(PdUserAuthentication_e::kOff),
+          PdV<DtUserAuthenticationPublic>(PdUserAuthenticationPublic_e::kFalse)}},
         {"public needs an authentication",
          PdCoreDataBuilder()
              .Set<DtUserAuthentication>(PdUserAuthentication_e::kOff)
@@ -47,7 +48,7 @@ TEST(AuthenticationRules, WhichSettingGivesWayDependsOnWhatChanged) {
              .Build(),
          PdSetBy<DtUserAuthenticationPublic>(PdUserAuthenticationPublic_e::kTrue),
          "UserAuthentication UserAuthenticationPublic",
-         {{"UserAuthentication", 1}}},
+         {PdV<DtUserAuthentication>(PdUserAuthentication_e::kMainBody)}},
     };
     for (PdRuleCase const& c : cases) PdRunRuleCase(c);
 }

@@ -7,8 +7,6 @@
 
 namespace {
 
-using NUp = PdNUpCount_e;
-
 // An A4 page on A4 paper needs a zoom below 100 to leave room for full bleed.
 TEST(ZoomRule, FullBleedBookletNUpAndTrimLinesFollowTheZoom) {
     PdHoldOtherRuleBodies<DtZoom> const hold;
@@ -29,13 +27,17 @@ TEST(ZoomRule, FullBleedBookletNUpAndTrimLinesFollowTheZoom) {
         {"99: booklet 4-up reverse to 1-up",
          99,
          false,
-         {PdV<DtLayout>(PdLayout_e::kBooklet), PdV<DtNUpCount>(NUp::k4Reverse)},
-         {PdV<DtNUpCount>(NUp::k1)}},
-        {"99: N-up without booklet stays", 99, false, {PdV<DtNUpCount>(NUp::k4Reverse)}, {}},
+         {PdV<DtLayout>(PdLayout_e::kBooklet), PdV<DtNUpCount>(PdNUpCount_e::k4Reverse)},
+         {PdV<DtNUpCount>(PdNUpCount_e::k1)}},
+        {"99: N-up without booklet stays",
+         99,
+         false,
+         {PdV<DtNUpCount>(PdNUpCount_e::k4Reverse)},
+         {}},
         {"100: booklet N-up stays",
          100,
          false,
-         {PdV<DtLayout>(PdLayout_e::kBooklet), PdV<DtNUpCount>(NUp::k16)},
+         {PdV<DtLayout>(PdLayout_e::kBooklet), PdV<DtNUpCount>(PdNUpCount_e::k16)},
          {}},
         {"150: solid trim line off",
          150,
@@ -73,7 +75,7 @@ TEST(ZoomRule, SettingsBeingSetStay) {
     PdCoreData const start = PdA4Job()
                                  .Set<DtFullBleed>(PdFullBleed_e::kTrue)
                                  .Set<DtLayout>(PdLayout_e::kBooklet)
-                                 .Set<DtNUpCount>(NUp::k2)
+                                 .Set<DtNUpCount>(PdNUpCount_e::k2)
                                  .Set<DtTrimLine>(PdTrimLine_e::kSolidLine)
                                  .Build();
     for (PdRulePath const path : kRulePaths) {

@@ -5,7 +5,7 @@
 //   const PdRuleCase cases[] = {{"bottom follows", PdCoreDataBuilder().Build(),
 //                                PdSetBy<DtPerfectBindSlitPositionTop>(120000),
 //                                "PerfectBindSlitPositionTop PerfectBindSlitPositionBottom",
-//                                {{"PerfectBindSlitPositionBottom", 120000}}}};
+//                                {PdV<DtPerfectBindSlitPositionBottom>(120000)}}};
 //   for (PdRuleCase const& c : cases) PdRunRuleCase(c);
 
 #include <gtest/gtest.h>
@@ -17,10 +17,10 @@
 
 #include "core/constraints/constrained_set_ex.h"
 #include "core/constraints/rule_frame.h"
-#include "core/constraints/testing/case_number.h"
 #include "core/constraints/testing/change_checker.h"
 #include "core/model/core_data_members.h"
 #include "core/model/member_by_name.h"
+#include "core/model/testing/case_value.h"
 
 using PdRuleCaseSetter = std::function<void(PdCoreData&, PdConstrainedSetExParams&)>;
 
@@ -37,7 +37,7 @@ struct PdRuleCase {
     PdCoreData start;
     PdRuleCaseSetter set;
     char const* changed;  // the settings that end different, in record order
-    std::vector<std::pair<char const*, PdCaseNumber>> values;
+    std::vector<PdCaseValue> values;
     char const* toneCurve = nullptr;  // the text-and-graphics tone curve it ends with, if given
 };
 
@@ -50,10 +50,8 @@ inline void PdRunRuleCase(PdRuleCase const& c) {
     c.set(core, params);
     EXPECT_EQ(PdCheckConstrainedChange(c.start, core, changed, params, 0), "") << c.name;
     EXPECT_EQ(PdDescribeDifferences(c.start, core), c.changed) << c.name;
-    for (auto const& [setting, value] : c.values) {
-        PdCoreDataMember const* member = PdFindCoreDataMember(setting);
-        ASSERT_NE(member, nullptr) << setting;
-        EXPECT_EQ(PdGetMemberNumber(core, *member), value) << c.name << ": " << setting;
+    for (PdCaseValue const& v : c.values) {
+        EXPECT_EQ(PdGetMemberNumber(core, v.Member()), v.Number()) << c.name << ": " << v.Name();
     }
     if (c.toneCurve) {
         EXPECT_STREQ(core.Member<DtToneCurveTextGraphics>().Val(), c.toneCurve) << c.name;

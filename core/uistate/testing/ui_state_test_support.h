@@ -11,9 +11,9 @@
 #include <type_traits>
 #include <vector>
 
-#include "core/constraints/testing/case_number.h"
 #include "core/model/core_data_members.h"
 #include "core/model/feature_of.h"
+#include "core/model/testing/case_value.h"
 #include "core/uistate/ui_rule.h"
 
 // The name of the installed option whose definition is `feature`.

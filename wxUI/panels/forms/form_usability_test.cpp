@@ -5,7 +5,6 @@
 namespace {
 
 TEST(FormUsability, AFormFitsAJobOfItsResolutionScreeningAndColour) {
-    using Job = PdColorMode_e;
     struct Case {
         char const* name;
         int resolution;  // the form's: 1 1200 dpi, 0 600 dpi
@@ -16,16 +15,16 @@ TEST(FormUsability, AFormFitsAJobOfItsResolutionScreeningAndColour) {
     };
     // The job: 1200 dpi, fixed screening.
     Case const kCases[] = {
-        {"all equal, colour", 1, 0, 1, Job::kColor, true},
-        {"all equal, grey", 1, 0, 2, Job::kGrayScale, true},
-        {"a colour form in an Auto job", 1, 0, 1, Job::kAuto, true},
-        {"a grey form in an Auto job", 1, 0, 2, Job::kAuto, false},
-        {"a form stating no colour in an Auto job", 1, 0, 0, Job::kAuto, true},
-        {"a form stating no colour in a colour job", 1, 0, 0, Job::kColor, false},
-        {"a grey form in a colour job", 1, 0, 2, Job::kColor, false},
-        {"600 dpi form", 0, 0, 1, Job::kColor, false},
-        {"custom-screen form", 1, 1, 1, Job::kColor, false},
-        {"a resolution no job has", 7, 0, 1, Job::kColor, false},
+        {"all equal, colour", 1, 0, 1, PdColorMode_e::kColor, true},
+        {"all equal, grey", 1, 0, 2, PdColorMode_e::kGrayScale, true},
+        {"a colour form in an Auto job", 1, 0, 1, PdColorMode_e::kAuto, true},
+        {"a grey form in an Auto job", 1, 0, 2, PdColorMode_e::kAuto, false},
+        {"a form stating no colour in an Auto job", 1, 0, 0, PdColorMode_e::kAuto, true},
+        {"a form stating no colour in a colour job", 1, 0, 0, PdColorMode_e::kColor, false},
+        {"a grey form in a colour job", 1, 0, 2, PdColorMode_e::kColor, false},
+        {"600 dpi form", 0, 0, 1, PdColorMode_e::kColor, false},
+        {"custom-screen form", 1, 1, 1, PdColorMode_e::kColor, false},
+        {"a resolution no job has", 7, 0, 1, PdColorMode_e::kColor, false},
     };
     for (Case const& c : kCases) {
         PdCoreData record;

@@ -242,20 +242,18 @@ void TraysPpsPanel::FillStapleEditor(std::uint64_t row, PdCcChoice* editor) {
     PdRangeOf<PdTrayData> const entry =
         GetRowData(row) != nullptr ? *GetRowData(row) : PdRangeOf<PdTrayData>{};
     if (!MediaForbids(entry, PdMediaDataConstraintStaple)) return;
-    using PerPage = PdPPSStaple_e;
-    using Body = PdStaple_e;
-    constexpr std::pair<PerPage, Body> kPairs[] = {
-        {PerPage::k1Staple, Body::k1Staple},
-        {PerPage::k1StapleLeft, Body::k1StapleLeft},
-        {PerPage::k1StapleRight, Body::k1StapleRight},
-        {PerPage::k2Staples, Body::k2Staples},
-        {PerPage::k2StaplesNarrow, Body::k2StaplesNarrow},
-        {PerPage::k2StaplesNormal, Body::k2StaplesNormal},
-        {PerPage::k2StaplesWide, Body::k2StaplesWide}};
-    Body const body = app->GetCoreData().Member<DtStaple>().Enum();
+    constexpr std::pair<PdPPSStaple_e, PdStaple_e> kPairs[] = {
+        {PdPPSStaple_e::k1Staple, PdStaple_e::k1Staple},
+        {PdPPSStaple_e::k1StapleLeft, PdStaple_e::k1StapleLeft},
+        {PdPPSStaple_e::k1StapleRight, PdStaple_e::k1StapleRight},
+        {PdPPSStaple_e::k2Staples, PdStaple_e::k2Staples},
+        {PdPPSStaple_e::k2StaplesNarrow, PdStaple_e::k2StaplesNarrow},
+        {PdPPSStaple_e::k2StaplesNormal, PdStaple_e::k2StaplesNormal},
+        {PdPPSStaple_e::k2StaplesWide, PdStaple_e::k2StaplesWide}};
+    PdStaple_e const body = app->GetCoreData().Member<DtStaple>().Enum();
     for (auto const& [perPage, staple] : kPairs) {
         DisableOption(editor, perPage);
-        if (body == staple) DisableOption(editor, PerPage::kSameAsBody);
+        if (body == staple) DisableOption(editor, PdPPSStaple_e::kSameAsBody);
     }
 }
 
