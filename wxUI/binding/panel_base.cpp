@@ -43,9 +43,11 @@ bool Base4Panels::IsGenericPanel() const { return false; }
 
 void Base4Panels::GetPanelFeatures(std::list<PanelFeatureEntry>& features,
                                    PdPanelFeatureListFlags request) {
-    for (PdPanelRow const& row : GetPanelRows())
-        if (PdRowAnswers(row.lists, request) && IsRowListed(row))
+    for (PdPanelRow const& row : GetPanelRows()) {
+        if (!IsRowListed(row)) continue;
+        for (std::size_t entry = PdRowEntries(row, request); entry > 0; --entry)
             AppendPanelFeature(features, row.featureId);
+    }
 }
 
 PanelControlData Base4Panels::BindFeature(unsigned long featureId, wxWindow* otherParent,

@@ -202,6 +202,14 @@ bool PdRowAnswers(PdPanelFeatureListFlags lists, PdPanelFeatureListFlags request
            (request.IsSet(kPanelFeaturesBound) && lists.IsSet(kPanelFeaturesBound));
 }
 
+std::size_t PdRowEntries(PdPanelRow const& row, PdPanelFeatureListFlags request) {
+    if (!row.listedPerPlace) return PdRowAnswers(row.lists, request) ? 1 : 0;
+    std::size_t entries = 0;
+    for (PanelFeatureListFlags_e const place : {kPanelFeaturesBound, kPanelFeaturesCustomizable})
+        if (PdRowAnswers(row.lists, request & place)) ++entries;
+    return entries;
+}
+
 PanelControlData PdBindPanelRow(Base4Panels& panel, PdPanelRow const& row, wxWindow* otherParent) {
     PrinterDriverApp* const app = panel.GetApp();
     if (app == nullptr) return {};

@@ -99,6 +99,9 @@ struct PdPanelRow {
     void (*followUp)(Base4Panels& panel, wxEvent& event) = nullptr;
     // Radio buttons on the page, a choice of the same options on another parent.
     bool choiceElsewhere = false;
+    // Each place lists the row as an entry of its own, the page's first: a request of both
+    // lists the feature twice.
+    bool listedPerPlace = false;
     // On another parent the controls of these rows follow the row's control, bare (without
     // label or icon): a check box, or a spin control with its unit text behind it.
     PdPanelRow const* companions = nullptr;
@@ -165,6 +168,7 @@ struct PdPanelRow {
     constexpr PdPanelRow ChoiceElsewhere() const {
         return With<&PdPanelRow::choiceElsewhere>(true);
     }
+    constexpr PdPanelRow ListedPerPlace() const { return With<&PdPanelRow::listedPerPlace>(true); }
     constexpr PdPanelRow IconFunctor(void (*install)(Base4Panels&, PanelControlData const&)) const {
         return With<&PdPanelRow::iconFunctor>(install);
     }
@@ -262,6 +266,9 @@ PdPanelRow const* PdFindPanelRow(std::span<PdPanelRow const> rows, unsigned long
 
 // Whether a row with these lists answers the request.
 bool PdRowAnswers(PdPanelFeatureListFlags lists, PdPanelFeatureListFlags request);
+// How many entries the row gives the request: one if it answers, two for a row listed per place
+// that both of its places answer.
+std::size_t PdRowEntries(PdPanelRow const& row, PdPanelFeatureListFlags request);
 
 // The row's layout name on the panel: "<KEY>_<kind>_<NAME>"; empty for a row without setting.
 wxString PdPanelRowControlName(Base4Panels const& panel, PdPanelRow const& row);

@@ -1,7 +1,7 @@
 // Every panel of the main dialog's table that has a class of its own, made and selected on the
-// shared fixture with every control of its page shown: it lists its table's rows for each request
-// and each control of the page hears its row's setting, so that a row dropped from a table fails
-// the test named after its panel.
+// shared fixture in a state that shows every control of its page: each feature it offers binds on
+// another parent, no named control stays hidden and each hears its row's setting, so that a row
+// dropped from a table fails the test named after its panel.
 
 #include <gtest/gtest.h>
 
@@ -21,13 +21,9 @@
 
 namespace {
 
-// The panels whose listing is not their table, each tested beside its class for what differs.
-wchar_t const* const kListingOtherThanTheTable[] = {
-    PdPanelName::kGeneric,    // the quick settings of the General area
-    PdPanelName::kOptions,    // the installable options, which are no record members
-    PdPanelName::kFinishing,  // without the fold group once that is hidden
-    PdPanelName::kCover,      // without the perfect binding group once that has its panel
-};
+// The General panel lists its quick settings for either kind and is itself the other parent
+// of every other panel's features: tested beside its class.
+wchar_t const* const kListingOfItsOwn[] = {PdPanelName::kGeneric};
 
 // The pages whose controls their panel fills itself: the selected tab entries' editors, and the
 // colour-care unit's page, bound to nothing.
@@ -60,8 +56,7 @@ std::vector<wchar_t const*> PanelsListingTheirTables() {
     std::vector<wchar_t const*> names;
     for (MainDialog::PanelRow const& row : MainDialog::kMainDialogPanels) {
         wxClassInfo const* const info = wxClassInfo::FindClass(row.szClassName);
-        if (info != nullptr && !info->IsKindOf(wxCLASSINFO(PdStandInPanel)) &&
-            !Holds(kListingOtherThanTheTable, row.szClassName))
+        if (info != nullptr && !info->IsKindOf(wxCLASSINFO(PdStandInPanel)))
             names.push_back(row.szClassName);
     }
     return names;
@@ -77,9 +72,9 @@ protected:
     }
 };
 
-TEST_P(EveryPanel, ListsItsTableForEachRequestAndBindsEveryControlButItsOwn) {
+TEST_P(EveryPanel, BindsWhatItOffersAndShowsAndBindsEveryControlButItsOwn) {
     ASSERT_NE(Open(), nullptr);
-    PdExpectListsItsTable(*m_panel);
+    if (!Holds(kListingOfItsOwn, GetParam())) PdExpectListsWhatItBinds(*m_panel);
     if (Holds(kPagesOfTheirOwn, GetParam())) return;
     PdExpectEveryControlBound(app, *m_panel,
                               {std::begin(kPdOwnControls), std::end(kPdOwnControls)});

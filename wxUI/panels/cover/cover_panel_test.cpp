@@ -19,7 +19,7 @@ using CoverPanelTest = CoverPanelsTest;
 
 TEST_F(CoverPanelTest, ListsItsTableAndLeavesPerfectBindingOutOnlyOnceInitialisedWithItHidden) {
     ASSERT_NO_FATAL_FAILURE(Open(PdPanelName::kPerfectBinding));
-    PdExpectListsItsTable(*m_cover);
+    PdExpectListsWhatItBinds(*m_cover);
     std::vector<unsigned long> const bound = PdTableIds(m_cover->GetPanelRows(), kPanelFeaturesAll);
     m_cover->UpdatePerfectBindingVisibility(PdUpdateFlags(kCoreDataShown));
     EXPECT_EQ(PdListedIds(*m_cover, kPanelFeaturesBound), bound)

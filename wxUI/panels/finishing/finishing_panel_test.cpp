@@ -19,7 +19,7 @@ constexpr unsigned long kFoldIds[] = {PdFeatureIdOf<DtFold>(), PdFeatureIdOf<DtF
 
 TEST_F(FinishingPanelTest, ListsItsTableAndDropsTheFoldGroupOnlyOnceInitialisedHidden) {
     ASSERT_NE(Open(false), nullptr);
-    PdExpectListsItsTable(*m_panel);
+    PdExpectListsWhatItBinds(*m_panel);
     std::vector<unsigned long> const bound = PdTableIds(Rows(), kPanelFeaturesBound);
     std::vector<unsigned long> const customizable = PdTableIds(Rows(), kPanelFeaturesCustomizable);
     std::vector<unsigned long> withoutFold;

@@ -18,7 +18,7 @@ TEST_F(FoldPanelTest, ListsItsTableWithTheCreaseSettingsHiddenWithoutACreasingUn
     app.GetInstallableOptions().Member<DtCreasingUnit>().Set(PdCreasingUnit_e::kNone);
     app.DispatchCoreDataUpdate({}, kCoreDataFullRefresh, nullptr);
     ASSERT_NE(Open(), nullptr);
-    PdExpectListsItsTable(*m_panel);
+    PdExpectListsWhatItBinds(*m_panel);
     for (PanelFeatureEntry const& entry : Listed(kPanelFeaturesAll)) {
         SCOPED_TRACE(entry.featureId);
         bool const crease = entry.featureId >= PdFeatureIdOf<DtCrease>() &&

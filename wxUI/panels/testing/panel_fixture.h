@@ -52,9 +52,10 @@ inline std::vector<unsigned long> PdTableIds(std::span<PdPanelRow const> rows,
     return ids;
 }
 
-// Each request lists the table's rows for it, in the table's order, under the panel's class
-// name and after what the list held.
-inline void PdExpectListsItsTable(Base4Panels& panel) {
+// Each request's entries follow what the list held, under the panel's class name; a request of
+// neither kind lists nothing, and each feature offered to the General panel binds a control of
+// its own on another parent beside the panel.
+inline void PdExpectListsWhatItBinds(Base4Panels& panel) {
     wxString const name = panel.GetClassInfo()->GetClassName();
     for (PanelFeatureListFlags_e const request : kPdPanelRequests) {
         SCOPED_TRACE(static_cast<int>(request));
@@ -63,13 +64,18 @@ inline void PdExpectListsItsTable(Base4Panels& panel) {
         ASSERT_FALSE(features.empty());
         EXPECT_EQ(features.front().panelName, "Earlier");
         features.pop_front();
-        std::vector<unsigned long> ids;
-        for (PanelFeatureEntry const& entry : features) {
-            ids.push_back(entry.featureId);
-            EXPECT_EQ(entry.panelName, name);
-        }
-        EXPECT_EQ(ids, PdTableIds(panel.GetPanelRows(), request));
+        for (PanelFeatureEntry const& entry : features) EXPECT_EQ(entry.panelName, name);
+        if (request == kPanelFeaturesNone || request == kPdUnknownRequest)
+            EXPECT_TRUE(features.empty());
     }
+    auto* const otherParent = new wxPanel(panel.GetParent(), wxID_ANY);
+    for (unsigned long const id : PdListedIds(panel, kPanelFeaturesCustomizable)) {
+        PanelControlData const data = PdSizedCopy(panel.BindFeature(id, otherParent, {}));
+        EXPECT_NE(data.control, nullptr) << id << " offered to the General panel binds nothing";
+        if (data.control != nullptr) EXPECT_EQ(data.control->GetParent(), otherParent) << id;
+        for (wxSizerItem* item : data.extraItems) delete item;
+    }
+    delete otherParent;
 }
 
 // The settings the core-data listeners of the window watch.
@@ -81,44 +87,70 @@ inline std::list<PdDataTraitReference> PdWatchedBy(PrinterDriverApp& app, wxWind
     return watched;
 }
 
-// Every control the initialised page shows under a bound control's name ("<KEY>_CH_...") is
-// watched for a setting (a radio button through its panel), and each plain row's control for
-// the row's setting: a row missing from the table leaves its control deaf. `own` names the
-// controls the panel fills itself.
+// Whether the window and its parents up to the panel are shown.
+inline bool PdShowsOnPanel(wxWindow const* window, Base4Panels const& panel) {
+    for (; window != nullptr && window != &panel; window = window->GetParent())
+        if (!window->IsShown()) return false;
+    return window == &panel;
+}
+
+// The windows of the panel named as bound controls ("<KEY>_CH_...", a radio button "<KEY>_RB_"),
+// shown or not, but for `own`, the controls the panel fills itself, and the constraint icons.
+inline std::vector<wxWindow*> PdNamedControls(Base4Panels& panel,
+                                              std::vector<std::string> const& own) {
+    wxString const key = panel.GetPanelKey();
+    std::vector<wxWindow*> named;
+    std::list<wxWindow*> windows(panel.GetChildren().begin(), panel.GetChildren().end());
+    while (!windows.empty()) {
+        wxWindow* const window = windows.front();
+        windows.pop_front();
+        windows.insert(windows.end(), window->GetChildren().begin(), window->GetChildren().end());
+        wxString const name = window->GetName();
+        bool bound = name.StartsWith(key + "_RB_");
+        for (char const* kind : {"CH", "CHK", "SPIN", "TXT", "PWD"})
+            bound = bound || name.StartsWith(key + "_" + kind + "_");
+        if (bound && dynamic_cast<PdCcConstraintIcon*>(window) == nullptr &&
+            std::find(own.begin(), own.end(), name.ToStdString()) == own.end())
+            named.push_back(window);
+    }
+    return named;
+}
+
+// Every control the initialised page shows under a bound control's name is watched for a
+// setting (a radio button through its panel), and each feature the page lists for itself has
+// its plain row's control watched for its setting: a row missing from the table leaves its
+// control deaf. `own` names the controls the panel fills itself.
 inline void PdExpectEveryControlBound(PrinterDriverApp& app, Base4Panels& panel,
                                       std::vector<std::string> const& own = {}) {
-    for (PdPanelRow const& row : panel.GetPanelRows()) {
-        if (row.compose != nullptr || !row.lists.IsSet(kPanelFeaturesBound)) continue;
-        wxString const name = PdPanelRowControlName(panel, row);
+    for (unsigned long const id : PdListedIds(panel, kPanelFeaturesBound)) {
+        PdPanelRow const* const row = PdFindPanelRow(panel.GetPanelRows(), id, kPanelFeaturesBound);
+        ASSERT_NE(row, nullptr) << id << " is listed without a row";
+        if (row->compose != nullptr) continue;
+        wxString const name = PdPanelRowControlName(panel, *row);
         wxWindow* const control = wxWindow::FindWindowByName(name, &panel);
-        PdDataTrait const* const setting = PdFindFeatureTrait(app.GetCoreData(), row.featureId);
+        PdDataTrait const* const setting = PdFindFeatureTrait(app.GetCoreData(), id);
         ASSERT_NE(control, nullptr) << name;
         ASSERT_NE(setting, nullptr) << name;
         EXPECT_TRUE(PdIsTraitInTraits(PdWatchedBy(app, control), *setting))
             << name << " is not bound to its row's setting";
     }
-    wxString const key = panel.GetPanelKey();
-    std::list<wxWindow*> windows(panel.GetChildren().begin(), panel.GetChildren().end());
-    while (!windows.empty()) {
-        wxWindow* const window = windows.front();
-        windows.pop_front();
-        if (!window->IsShown()) continue;
-        windows.insert(windows.end(), window->GetChildren().begin(), window->GetChildren().end());
-        wxString const name = window->GetName();
-        bool named = false;
-        for (char const* kind : {"CH", "CHK", "SPIN", "TXT", "PWD"})
-            named = named || name.StartsWith(key + "_" + kind + "_");
-        bool const radioButton = name.StartsWith(key + "_RB_");
-        if ((!named && !radioButton) ||
-            std::find(own.begin(), own.end(), name.ToStdString()) != own.end())
-            continue;
+    for (wxWindow* const window : PdNamedControls(panel, own)) {
+        if (!PdShowsOnPanel(window, panel)) continue;
         // Only a radio button may be watched through its parent: a control in a group that
         // follows a setting is still deaf without its own binding.
+        bool const radioButton = window->GetName().StartsWith(panel.GetPanelKey() + "_RB_");
         EXPECT_TRUE(!PdWatchedBy(app, window).empty() ||
                     (radioButton && window->GetParent() != &panel &&
                      !PdWatchedBy(app, window->GetParent()).empty()))
-            << name << " is bound to no setting";
+            << window->GetName() << " is bound to no setting";
     }
+}
+
+// Every control of the page named as a bound one shows, but for `own`: the test has put the
+// page in a state that shows them all, so a hidden one is bound to nothing that shows it.
+inline void PdExpectEveryControlShown(Base4Panels& panel, std::vector<std::string> const& own) {
+    for (wxWindow* const window : PdNamedControls(panel, own))
+        EXPECT_TRUE(PdShowsOnPanel(window, panel)) << window->GetName() << " stays hidden";
 }
 
 // Types the number over the spin control's text and confirms it with Return.
