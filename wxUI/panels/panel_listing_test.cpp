@@ -7,10 +7,12 @@
 
 #include <algorithm>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "wxUI/panels/cover/cover_panels_fixture.h"
+#include "wxUI/panels/finishing/finishing_panel_fixture.h"
 #include "wxUI/panels/fold/fold_panel_fixture.h"
 #include "wxUI/panels/main_dialog.h"
 #include "wxUI/panels/marks/marks_panel_fixture.h"
@@ -29,19 +31,54 @@ wchar_t const* const kListingOfItsOwn[] = {PdPanelName::kGeneric};
 // colour-care unit's page, bound to nothing.
 wchar_t const* const kPagesOfTheirOwn[] = {PdPanelName::kTabsPps, PdPanelName::kQvsu};
 
-// What a page needs installed or set before it shows every control.
+// What a page needs installed or set before it shows every control; a page that shows some
+// only in a state that hides others has a second state.
+using Prepare = void (*)(PrinterDriverApp&);
 struct Showing {
     wchar_t const* panel;
-    void (*prepare)(PrinterDriverApp&);
+    Prepare prepare;
+    Prepare otherState = nullptr;
 };
+void CallAlone(PrinterDriverApp& app) { app.SetLaunchFlags(kLaunchNone); }
+// A plug-in call shows the PDF settings; the toner-save unit and the PDF interpreter theirs.
+void CallAsPlugIn(PrinterDriverApp& app) { app.SetLaunchFlags(kLaunchVask); }
+void CallAsPlugInWithTonerSaveAndInterpreter(PrinterDriverApp& app) {
+    CallAsPlugIn(app);
+    app.SetInstallableOption<DtTonerSaveMode>(1, 2);
+    app.SetInstallableOption<DtAppeInterpreterEnabled>(2, 2);
+}
+void InstallFinishingUnits(PrinterDriverApp& app) {
+    PdInstallFinishingUnits(app.GetInstallableOptions());
+}
+// Without the multi folder and the ring binder the Fold page hides and the folding stays on the
+// Finishing page.
+void InstallFinishingUnitsButTheFoldPages(PrinterDriverApp& app) {
+    InstallFinishingUnits(app);
+    app.GetInstallableOptions().Member<DtMultiFolder>().Set(PdMultiFolder_e::kNone);
+    app.GetInstallableOptions().Member<DtRingBinder>().Set(PdRingBinder_e::kNone);
+}
+void InstallCoverUnits(PrinterDriverApp& app) { PdInstallCoverUnits(app.GetInstallableOptions()); }
+// With the binder alone the perfect binding stays on the Cover page.
+void InstallTheBinderAlone(PrinterDriverApp& app) {
+    InstallCoverUnits(app);
+    PdInstallableOptions& options = app.GetInstallableOptions();
+    options.Member<DtTrimUnit>().Set(PdTrimUnit_e::kNone);
+    options.Member<DtCreasingUnit>().Set(PdCreasingUnit_e::kNone);
+    options.Member<DtPostInserter>().Set(PdPostInserter_e::kNone);
+}
 Showing const kShowings[] = {
+    // Poster printing shows outside a plug-in call, the booklet's blank pages and N-up in one.
+    {PdPanelName::kLayout, CallAlone, CallAsPlugIn},
+    {PdPanelName::kFinishing, InstallFinishingUnits, InstallFinishingUnitsButTheFoldPages},
     {PdPanelName::kFold,
      [](PrinterDriverApp& app) { PdInstallFoldUnits(app.GetInstallableOptions()); }},
-    {PdPanelName::kPerfectBinding,
-     [](PrinterDriverApp& app) { PdInstallCoverUnits(app.GetInstallableOptions()); }},
+    {PdPanelName::kCover, InstallCoverUnits, InstallTheBinderAlone},
+    {PdPanelName::kPerfectBinding, InstallCoverUnits},
+    {PdPanelName::kColor, CallAsPlugInWithTonerSaveAndInterpreter},
+    {PdPanelName::kColorManagement, CallAsPlugIn},
+    {PdPanelName::kScreen, CallAsPlugInWithTonerSaveAndInterpreter},
     {PdPanelName::kMarks, PdUseEveryMark},
-    // A plug-in call shows the PDF settings.
-    {PdPanelName::kWorkflow, [](PrinterDriverApp& app) { app.SetLaunchFlags(kLaunchVask); }},
+    {PdPanelName::kWorkflow, CallAsPlugIn},
 };
 
 template <typename Names>
@@ -66,18 +103,36 @@ class EveryPanel : public PdPanelTest<Base4Panels>,
                    public testing::WithParamInterface<wchar_t const*> {
 protected:
     wxString PanelClassName() const override { return GetParam(); }
-    void PrepareRecord(PdCoreData&) override {
+    // The states the page is opened in, the state as it stands where it needs none.
+    std::vector<Prepare> States() const {
         for (Showing const& showing : kShowings)
-            if (PanelClassName() == showing.panel) showing.prepare(app);
+            if (PanelClassName() == showing.panel) {
+                if (showing.otherState == nullptr) return {showing.prepare};
+                return {showing.prepare, showing.otherState};
+            }
+        return {nullptr};
     }
 };
 
 TEST_P(EveryPanel, BindsWhatItOffersAndShowsAndBindsEveryControlButItsOwn) {
-    ASSERT_NE(Open(), nullptr);
-    if (!Holds(kListingOfItsOwn, GetParam())) PdExpectListsWhatItBinds(*m_panel);
-    if (Holds(kPagesOfTheirOwn, GetParam())) return;
-    PdExpectEveryControlBound(app, *m_panel,
-                              {std::begin(kPdOwnControls), std::end(kPdOwnControls)});
+    std::vector<std::string> const own(std::begin(kPdOwnControls), std::end(kPdOwnControls));
+    std::set<std::string> hiddenInEvery;
+    bool first = true;
+    for (Prepare const prepare : States()) {
+        Close();
+        if (prepare != nullptr) prepare(app);
+        app.DispatchCoreDataUpdate({}, kCoreDataFullRefresh, nullptr);
+        ASSERT_NE(Open(), nullptr);
+        if (!Holds(kListingOfItsOwn, GetParam())) PdExpectListsWhatItBinds(*m_panel);
+        if (!Holds(kPagesOfTheirOwn, GetParam())) PdExpectEveryControlBound(app, *m_panel, own);
+        std::set<std::string> const hidden = PdHiddenControls(*m_panel, own);
+        std::set<std::string> still;
+        std::set_intersection(hiddenInEvery.begin(), hiddenInEvery.end(), hidden.begin(),
+                              hidden.end(), std::inserter(still, still.end()));
+        hiddenInEvery = first ? hidden : still;
+        first = false;
+    }
+    for (std::string const& name : hiddenInEvery) ADD_FAILURE() << name << " stays hidden";
 }
 
 INSTANTIATE_TEST_SUITE_P(OfTheMainDialog, EveryPanel, testing::ValuesIn(PanelsListingTheirTables()),

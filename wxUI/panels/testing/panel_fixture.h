@@ -3,15 +3,19 @@
 // main dialog makes and first shows it, among the real rules and tables of the bound controls'
 // tests; and the user's actions the panels' tests share.
 
+#include <wx/bookctrl.h>
+
 #include <algorithm>
 #include <cstring>
 #include <functional>
 #include <list>
 #include <memory>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "core/model/core_data_members.h"
 #include "core/model/feature_id.h"
 #include "wxUI/binding/binding_test_support.h"
 #include "wxUI/binding/bound_setting.h"
@@ -87,10 +91,19 @@ inline std::list<PdDataTraitReference> PdWatchedBy(PrinterDriverApp& app, wxWind
     return watched;
 }
 
-// Whether the window and its parents up to the panel are shown.
+// The setting whose upper-case name (without "Dt") is `name`; null when none.
+inline PdDataTrait const* PdSettingNamed(PdCoreData const& record, wxString const& name) {
+    for (PdCoreDataMember const& member : PdGetCoreDataMembers())
+        if (wxString(member.name).Upper() == name) return &member.trait(record);
+    return nullptr;
+}
+
+// Whether the window and its parents up to the panel are shown; a notebook's page counts as
+// shown, since it shows once the user turns to it.
 inline bool PdShowsOnPanel(wxWindow const* window, Base4Panels const& panel) {
     for (; window != nullptr && window != &panel; window = window->GetParent())
-        if (!window->IsShown()) return false;
+        if (!window->IsShown() && dynamic_cast<wxBookCtrlBase*>(window->GetParent()) == nullptr)
+            return false;
     return window == &panel;
 }
 
@@ -134,23 +147,47 @@ inline void PdExpectEveryControlBound(PrinterDriverApp& app, Base4Panels& panel,
         EXPECT_TRUE(PdIsTraitInTraits(PdWatchedBy(app, control), *setting))
             << name << " is not bound to its row's setting";
     }
+    wxString const key = panel.GetPanelKey();
     for (wxWindow* const window : PdNamedControls(panel, own)) {
         if (!PdShowsOnPanel(window, panel)) continue;
+        wxString const name = window->GetName();
         // Only a radio button may be watched through its parent: a control in a group that
         // follows a setting is still deaf without its own binding.
-        bool const radioButton = window->GetName().StartsWith(panel.GetPanelKey() + "_RB_");
-        EXPECT_TRUE(!PdWatchedBy(app, window).empty() ||
-                    (radioButton && window->GetParent() != &panel &&
-                     !PdWatchedBy(app, window->GetParent()).empty()))
-            << window->GetName() << " is bound to no setting";
+        bool const radioButton = name.StartsWith(key + "_RB_");
+        std::list<PdDataTraitReference> const watched = PdWatchedBy(app, window);
+        EXPECT_TRUE(!watched.empty() || (radioButton && window->GetParent() != &panel &&
+                                         !PdWatchedBy(app, window->GetParent()).empty()))
+            << name << " is bound to no setting";
+        // A control named after a setting hears that one, not only a group's.
+        PdDataTrait const* const named =
+            PdSettingNamed(app.GetCoreData(), name.AfterFirst('_').AfterFirst('_'));
+        if (!radioButton && named != nullptr && !watched.empty())
+            EXPECT_TRUE(PdIsTraitInTraits(watched, *named)) << name << " does not hear its setting";
+    }
+    // A radio panel whose row is gone holds no buttons.
+    std::list<wxWindow*> windows(panel.GetChildren().begin(), panel.GetChildren().end());
+    while (!windows.empty()) {
+        wxWindow* const window = windows.front();
+        windows.pop_front();
+        windows.insert(windows.end(), window->GetChildren().begin(), window->GetChildren().end());
+        if (dynamic_cast<PdCcRadioPanel*>(window) == nullptr || !PdShowsOnPanel(window, panel) ||
+            std::find(own.begin(), own.end(), window->GetName().ToStdString()) != own.end())
+            continue;
+        bool const heard =
+            std::any_of(window->GetChildren().begin(), window->GetChildren().end(),
+                        [&](wxWindow* button) { return !PdWatchedBy(app, button).empty(); });
+        EXPECT_TRUE(heard || !PdWatchedBy(app, window).empty())
+            << window->GetName() << " holds no bound radio button";
     }
 }
 
-// Every control of the page named as a bound one shows, but for `own`: the test has put the
-// page in a state that shows them all, so a hidden one is bound to nothing that shows it.
-inline void PdExpectEveryControlShown(Base4Panels& panel, std::vector<std::string> const& own) {
+// The controls of the page named as bound ones that do not show, but for `own`.
+inline std::set<std::string> PdHiddenControls(Base4Panels& panel,
+                                              std::vector<std::string> const& own) {
+    std::set<std::string> hidden;
     for (wxWindow* const window : PdNamedControls(panel, own))
-        EXPECT_TRUE(PdShowsOnPanel(window, panel)) << window->GetName() << " stays hidden";
+        if (!PdShowsOnPanel(window, panel)) hidden.insert(window->GetName().ToStdString());
+    return hidden;
 }
 
 // Types the number over the spin control's text and confirms it with Return.
