@@ -8,8 +8,8 @@
 #include "core/features/l10n_ids.h"
 #include "wxUI/binding/cover_size_choice.h"
 #include "wxUI/binding/panel_testing/sized_copy.h"
+#include "wxUI/binding/permission_icons.h"
 #include "wxUI/panels/cover/cover_panels_fixture.h"
-#include "wxUI/panels/finishing/permission_icons.h"
 #include "wxUI/panels/panel_names.h"
 #include "wxUI/panels/perfect_binding/perfect_binding_rows.h"
 

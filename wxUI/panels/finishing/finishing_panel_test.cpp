@@ -7,9 +7,9 @@
 #include "core/features/l10n_ids.h"
 #include "core/model/tray_lists.h"
 #include "wxUI/binding/panel_testing/sized_copy.h"
+#include "wxUI/binding/permission_icons.h"
 #include "wxUI/controls/images.h"
 #include "wxUI/panels/finishing/finishing_panel_fixture.h"
-#include "wxUI/panels/finishing/permission_icons.h"
 #include "wxUI/panels/panel_names.h"
 
 namespace {
