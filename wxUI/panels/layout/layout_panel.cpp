@@ -127,7 +127,7 @@ PanelControlData BindCreepElsewhere(Base4Panels& panel, PdPanelRow const& unitRo
 PanelControlData BindCreep(Base4Panels& panel, PdPanelRow const& row, wxWindow* otherParent) {
     if (panel.GetApp() == nullptr) return {};
     PdPanelRow unitRow = row;
-    unitRow.layoutName = nullptr;
+    unitRow.name = nullptr;
     unitRow.compose = nullptr;
     return otherParent == nullptr ? BindCreepOnPage(panel, unitRow)
                                   : BindCreepElsewhere(panel, unitRow, otherParent);
