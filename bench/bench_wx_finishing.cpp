@@ -13,8 +13,8 @@
 #include "wxUI/binding/panel_table.h"
 #include "wxUI/binding/panel_testing/panel_test_app.h"
 #include "wxUI/binding/panel_testing/panel_test_host.h"
+#include "wxUI/binding/permission_icons.h"
 #include "wxUI/panels/finishing/finishing_panel.h"
-#include "wxUI/panels/finishing/permission_icons.h"
 #include "wxUI/panels/panel_names.h"
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "core/model/byte_stream.h"
 #include "core/model/setting_values.h"
@@ -294,4 +295,12 @@ bool PdGetPageSpecificFormsLines(PdCoreData const& record, PdFormRanges_t& forms
     }
     FlushLine(line, lines);
     return lines.size() < 4;
+}
+
+bool PdArePpsEntriesEqual(PdRangeOf<PdTrayData> const& a, PdRangeOf<PdTrayData> const& b) {
+    std::vector<unsigned char> left(DtPageSpecificTrays::kSize);
+    std::vector<unsigned char> right(DtPageSpecificTrays::kSize);
+    bool const fits = PdEncodeFromList({a}, left.data(), left.size(), nullptr) &&
+                      PdEncodeFromList({b}, right.data(), right.size(), nullptr);
+    return fits && left == right;
 }

@@ -50,3 +50,7 @@ bool operator<(PdRangeOf<PdTrayData> const& a, PdRangeOf<PdTrayData> const& b);
 // characters; true when fewer than 4 lines result.
 [[nodiscard]] bool PdGetPageSpecificFormsLines(PdCoreData const& record, PdFormRanges_t& forms,
                                                std::list<std::string>& lines);
+
+// Whether the two entries store the same bytes: every field, the tab data, the inserted sheets
+// and the pages.
+bool PdArePpsEntriesEqual(PdRangeOf<PdTrayData> const& a, PdRangeOf<PdTrayData> const& b);

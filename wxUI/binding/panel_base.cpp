@@ -43,9 +43,11 @@ bool Base4Panels::IsGenericPanel() const { return false; }
 
 void Base4Panels::GetPanelFeatures(std::list<PanelFeatureEntry>& features,
                                    PdPanelFeatureListFlags request) {
-    for (PdPanelRow const& row : GetPanelRows())
-        if (PdRowAnswers(row.lists, request) && IsRowListed(row))
+    for (PdPanelRow const& row : GetPanelRows()) {
+        if (!IsRowListed(row) || row.setting != nullptr) continue;
+        for (std::size_t entry = PdRowEntries(row, request); entry > 0; --entry)
             AppendPanelFeature(features, row.featureId);
+    }
 }
 
 PanelControlData Base4Panels::BindFeature(unsigned long featureId, wxWindow* otherParent,
@@ -61,6 +63,9 @@ void Base4Panels::Initialize() {
     std::list<PanelFeatureEntry> features;
     GetPanelFeatures(features, kPanelFeaturesBound);
     for (PanelFeatureEntry const& entry : features) BindFeature(entry.featureId, nullptr, features);
+    // Settings of other stores are no features: their rows bind here, in the table's order.
+    for (PdPanelRow const& row : GetPanelRows())
+        if (row.setting != nullptr && IsRowListed(row)) PdBindPanelRow(*this, row, nullptr);
 }
 
 void Base4Panels::OnPanelLeave() { EndPendingEdits(); }

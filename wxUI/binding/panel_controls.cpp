@@ -22,7 +22,7 @@ wxSizerFlags GetDefaultLabelSizerFlags() { return wxSizerFlags(1).Border(wxTOP |
 PdCcConstraintIcon* AttachConstraintIcon(PanelBindOptionsBase const& options, wxWindow* control,
                                          PdDataTrait const& setting, wxWindow* otherParent) {
     PrinterDriverApp* const app = options.panel != nullptr ? options.panel->GetApp() : nullptr;
-    if (control == nullptr || app == nullptr) return nullptr;
+    if (control == nullptr || app == nullptr || options.withoutIcon) return nullptr;
     auto* icon = new PdCcConstraintIcon;
     if (!icon->Create(control, otherParent != nullptr ? options.otherParentPlacement
                                                       : options.ownPlacement)) {

@@ -56,6 +56,8 @@ struct PanelBindOptionsBase {
     // speak for it, so it has neither; a spin keeps the units it is made with, as the page it
     // comes from has no unit switch.
     bool bare = false;
+    // A setting of another store: the panel gives it the icon it has, if any.
+    bool withoutIcon = false;
 };
 
 template <typename C>

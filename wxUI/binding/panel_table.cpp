@@ -26,6 +26,7 @@ PanelControlData BindAs(Base4Panels& panel, PdPanelRow const& row, wxString cons
     options.bare = bare;
     options.ownPlacement = row.ownIcon;
     options.otherParentPlacement = row.otherIcon;
+    options.withoutIcon = row.setting != nullptr;
     if constexpr (std::is_same_v<C, PdCcChoice>) {
         options.choiceClass = row.choiceClass;
         options.otherParentWidth = row.otherParentWidth;
@@ -64,9 +65,18 @@ ControlKind const kKinds[] = {
     Kind<PdCcPasswordCtrl>(), Kind<PdCcStaticText>(), Kind<PdCcRadioPanel>(),
 };
 
-wxString RowName(PdPanelRow const& row, PdCoreDataMember const& member) {
-    return row.layoutName != nullptr ? wxString::FromUTF8(row.layoutName)
-                                     : wxString::FromUTF8(member.name).Upper();
+// Empty for a row without setting.
+wxString RowName(PdPanelRow const& row) {
+    if (row.setting == nullptr && PdFindFeatureMember(row.featureId) == nullptr) return {};
+    if (row.name != nullptr) return wxString::FromUTF8(row.name);
+    return wxString::FromUTF8(PdFindFeatureMember(row.featureId)->name).Upper();
+}
+
+// The row's setting in the application; null for none.
+PdDataTrait const* RowTrait(PrinterDriverApp& app, PdPanelRow const& row) {
+    if (row.setting != nullptr) return &row.setting().Trait(app);
+    PdCoreDataMember const* const member = PdFindFeatureMember(row.featureId);
+    return member != nullptr ? &member->trait(app.GetCoreData()) : nullptr;
 }
 
 // Hands the control's events to the row's follow-up handler of the panel.
@@ -134,12 +144,11 @@ void BindRowButton(Base4Panels& panel, PrinterDriverApp& app, PdPanelRow const& 
 PanelControlData PdBindPanelRowControl(Base4Panels& panel, PdPanelRow const& row,
                                        wxWindow* otherParent, bool bare) {
     PrinterDriverApp* const app = panel.GetApp();
-    PdCoreDataMember const* const member = PdFindFeatureMember(row.featureId);
+    PdDataTrait const* const setting = app != nullptr ? RowTrait(*app, row) : nullptr;
     auto const control = static_cast<std::size_t>(
         row.choiceElsewhere && otherParent != nullptr ? PdPanelControl::kChoice : row.control);
-    if (app == nullptr || member == nullptr || control >= std::size(kKinds)) return {};
-    return kKinds[control].bind(panel, row, RowName(row, *member),
-                                member->trait(app->GetCoreData()), otherParent, bare);
+    if (setting == nullptr || control >= std::size(kKinds)) return {};
+    return kKinds[control].bind(panel, row, RowName(row), *setting, otherParent, bare);
 }
 
 wxWindow* PdBringCompanion(Base4Panels& panel, PdPanelRow const& companion, PanelControlData& data,
@@ -153,11 +162,14 @@ wxWindow* PdBringCompanion(Base4Panels& panel, PdPanelRow const& companion, Pane
 }
 
 wxString PdPanelRowControlName(Base4Panels const& panel, PdPanelRow const& row) {
-    PdCoreDataMember const* const member = PdFindFeatureMember(row.featureId);
+    return PdPanelRowControlName(panel.GetPanelKey(), row);
+}
+
+wxString PdPanelRowControlName(wxString const& panelKey, PdPanelRow const& row) {
+    wxString const name = RowName(row);
     auto const control = static_cast<std::size_t>(row.control);
-    if (member == nullptr || control >= std::size(kKinds)) return {};
-    return MakePanelControlName(panel.GetPanelKey(), kKinds[control].prefix(),
-                                RowName(row, *member));
+    if (name.empty() || control >= std::size(kKinds)) return {};
+    return MakePanelControlName(panelKey, kKinds[control].prefix(), name);
 }
 
 wxClassInfo const* PdPanelControlClass(PdPanelControl control) {
@@ -202,6 +214,14 @@ bool PdRowAnswers(PdPanelFeatureListFlags lists, PdPanelFeatureListFlags request
            (request.IsSet(kPanelFeaturesBound) && lists.IsSet(kPanelFeaturesBound));
 }
 
+std::size_t PdRowEntries(PdPanelRow const& row, PdPanelFeatureListFlags request) {
+    if (!row.listedPerPlace) return PdRowAnswers(row.lists, request) ? 1 : 0;
+    std::size_t entries = 0;
+    for (PanelFeatureListFlags_e const place : {kPanelFeaturesBound, kPanelFeaturesCustomizable})
+        if (PdRowAnswers(row.lists, request & place)) ++entries;
+    return entries;
+}
+
 PanelControlData PdBindPanelRow(Base4Panels& panel, PdPanelRow const& row, wxWindow* otherParent) {
     PrinterDriverApp* const app = panel.GetApp();
     if (app == nullptr) return {};
@@ -219,6 +239,8 @@ PanelControlData PdBindPanelRow(Base4Panels& panel, PdPanelRow const& row, wxWin
     if (row.button != nullptr) BindRowButton(panel, *app, row, data, otherParent);
     if (row.fitsWidestItem && otherParent == nullptr)
         if (auto* const choice = dynamic_cast<TvCcChoice*>(data.control)) choice->FitWidestItem();
+    if (row.onBound != nullptr && otherParent == nullptr && data.control != nullptr)
+        row.onBound(panel, row, data);
     if (otherParent == nullptr || data.label == nullptr) return data;
     long const labelId = row.otherParentLabelId == PdPanelRow::kFeatureLabel
                              ? app->GetFeatureLabelId(row.featureId)
@@ -247,8 +269,9 @@ void PdMakePanelRadioButtons(Base4Panels& panel) {
             !PdRowAnswers(row.lists, kPanelFeaturesBound))
             continue;
         PdCoreDataMember const* const member = PdFindFeatureMember(row.featureId);
-        PdEnumFeature const* const feature =
-            member != nullptr ? PdGetFeatureOf(*member).AsEnum() : nullptr;
+        PdEnumFeature const* const feature = row.setting != nullptr ? row.setting().GetEnumFeature()
+                                             : member != nullptr ? PdGetFeatureOf(*member).AsEnum()
+                                                                 : nullptr;
         auto* const radio = static_cast<PdCcRadioPanel*>(
             TvCcFindWindow(PdPanelRowControlName(panel, row), &panel, wxCLASSINFO(PdCcRadioPanel)));
         if (feature != nullptr && radio != nullptr) radio->MakeButtons(*feature);

@@ -10,6 +10,7 @@
 #include <type_traits>
 
 #include "core/model/feature_id.h"
+#include "wxUI/binding/bound_setting.h"
 #include "wxUI/binding/panel_base.h"
 
 struct PdSpinUnits;
@@ -79,7 +80,7 @@ struct PdPanelRow {
 
     unsigned long featureId = 0;
     PdPanelControl control = PdPanelControl::kChoice;
-    char const* layoutName = nullptr;  // upper case; null: the setting's name
+    char const* name = nullptr;  // upper case; null: the setting's name
     PdIconPlacement ownIcon{kConstraintIconAtOffset};
     PdIconPlacement otherIcon{kConstraintIconAtOffset};
     PdSpinUnits const* units = nullptr;  // a spin control's; null: a plain count
@@ -99,6 +100,9 @@ struct PdPanelRow {
     void (*followUp)(Base4Panels& panel, wxEvent& event) = nullptr;
     // Radio buttons on the page, a choice of the same options on another parent.
     bool choiceElsewhere = false;
+    // Each place lists the row as an entry of its own, the page's first: a request of both
+    // lists the feature twice.
+    bool listedPerPlace = false;
     // On another parent the controls of these rows follow the row's control, bare (without
     // label or icon): a check box, or a spin control with its unit text behind it.
     PdPanelRow const* companions = nullptr;
@@ -111,6 +115,12 @@ struct PdPanelRow {
     // icon, the label's. A partner without a row of its own in the table also binds beside the
     // box on the page and brings its own constraint icon on both parents.
     PdPanelRow const* partner = nullptr;
+    // A setting of another store (an installed option, a preference): bound on the page without
+    // the record's constraint icon, listed as no feature; null for the record's featureId.
+    PdBoundSetting (*setting)() = nullptr;
+    // The panel's own step once the row's control is bound on the page.
+    void (*onBound)(Base4Panels& panel, PdPanelRow const& row,
+                    PanelControlData const& data) = nullptr;
 
     // This row with one of its fields set: the builders below.
     template <auto Field, typename V>
@@ -120,8 +130,8 @@ struct PdPanelRow {
         return row;
     }
 
-    constexpr PdPanelRow Named(char const* name) const {
-        return With<&PdPanelRow::layoutName>(name);
+    constexpr PdPanelRow Named(char const* layoutName) const {
+        return With<&PdPanelRow::name>(layoutName);
     }
     // The same placement on the page and on another parent.
     constexpr PdPanelRow Icons(PdIconPlacement placement) const {
@@ -165,11 +175,16 @@ struct PdPanelRow {
     constexpr PdPanelRow ChoiceElsewhere() const {
         return With<&PdPanelRow::choiceElsewhere>(true);
     }
+    constexpr PdPanelRow ListedPerPlace() const { return With<&PdPanelRow::listedPerPlace>(true); }
     constexpr PdPanelRow IconFunctor(void (*install)(Base4Panels&, PanelControlData const&)) const {
         return With<&PdPanelRow::iconFunctor>(install);
     }
     constexpr PdPanelRow LabelsPartner(PdPanelRow const& partnerRow) const {
         return With<&PdPanelRow::partner>(&partnerRow);
+    }
+    constexpr PdPanelRow OnBound(void (*step)(Base4Panels&, PdPanelRow const&,
+                                              PanelControlData const&)) const {
+        return With<&PdPanelRow::onBound>(step);
     }
     constexpr PdPanelRow Shared() const { return With<&PdPanelRow::shared>(true); }
     constexpr PdPanelRow FitWidestItem() const { return With<&PdPanelRow::fitsWidestItem>(true); }
@@ -191,6 +206,35 @@ constexpr PdPanelRow PdRow(PdPanelControl control) {
     row.featureId = PdFeatureIdOf<Dt>();
     row.control = control;
     return row;
+}
+
+template <typename Dt>
+PdBoundSetting PdOptionSetting() {
+    return PdBoundSetting::Of<Dt>();
+}
+template <PdAppConfigKey_e kKey>
+PdBoundSetting PdPreferenceSetting() {
+    return PdBoundSetting::Preference(kKey);
+}
+
+// The row of a setting of another store, its layout name given.
+constexpr PdPanelRow PdStoreRow(PdBoundSetting (*setting)(), char const* name,
+                                PdPanelControl control) {
+    PdPanelRow row;
+    row.setting = setting;
+    row.name = name;
+    row.control = control;
+    row.lists = PdPanelFeatureListFlags(kPanelFeaturesBound);
+    return row;
+}
+// An installed option's row; a preference's row.
+template <typename Dt>
+constexpr PdPanelRow PdOptionRow(char const* name, PdPanelControl control) {
+    return PdStoreRow(&PdOptionSetting<Dt>, name, control);
+}
+template <PdAppConfigKey_e kKey>
+constexpr PdPanelRow PdPreferenceRow(char const* name, PdPanelControl control) {
+    return PdStoreRow(&PdPreferenceSetting<kKey>, name, control);
 }
 
 // Left of the control, centred on it; right of it, centred.
@@ -262,9 +306,13 @@ PdPanelRow const* PdFindPanelRow(std::span<PdPanelRow const> rows, unsigned long
 
 // Whether a row with these lists answers the request.
 bool PdRowAnswers(PdPanelFeatureListFlags lists, PdPanelFeatureListFlags request);
+// How many entries the row gives the request: one if it answers, two for a row listed per place
+// that both of its places answer.
+std::size_t PdRowEntries(PdPanelRow const& row, PdPanelFeatureListFlags request);
 
 // The row's layout name on the panel: "<KEY>_<kind>_<NAME>"; empty for a row without setting.
 wxString PdPanelRowControlName(Base4Panels const& panel, PdPanelRow const& row);
+wxString PdPanelRowControlName(wxString const& panelKey, PdPanelRow const& row);
 // The class of a row's control.
 wxClassInfo const* PdPanelControlClass(PdPanelControl control);
 // Whether the control class can show the feature's definition: a choice, radio buttons or a

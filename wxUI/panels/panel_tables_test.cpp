@@ -91,6 +91,7 @@ TEST_F(PanelTablesTest, EveryRowFitsItsSettingAndItsLayoutAndEveryLayoutControlH
         std::vector<wxString> compositeNames;
         for (PdPanelRow const& row : panel->GetPanelRows()) {
             SCOPED_TRACE(row.featureId);
+            if (row.setting != nullptr) continue;
             PdCoreDataMember const* const member = PdFindFeatureMember(row.featureId);
             if (row.compose != nullptr && member == nullptr) {
                 EXPECT_LT(row.featureId, kPdFirstFeatureId) << "a window of the panel's own";
@@ -101,8 +102,7 @@ TEST_F(PanelTablesTest, EveryRowFitsItsSettingAndItsLayoutAndEveryLayoutControlH
                 PdPanelControlFits(row.control, PdBoundSetting::Record(*member).GetFeature()));
             if (row.compose != nullptr || row.partner != nullptr)
                 compositeNames.push_back(
-                    wxString::FromUTF8(row.layoutName != nullptr ? row.layoutName : member->name)
-                        .Upper());
+                    wxString::FromUTF8(row.name != nullptr ? row.name : member->name).Upper());
             if (!row.lists.IsSet(kPanelFeaturesBound)) continue;
             wxString const name = PdPanelRowControlName(*panel, row);
             rowNames.insert(name);
@@ -113,7 +113,9 @@ TEST_F(PanelTablesTest, EveryRowFitsItsSettingAndItsLayoutAndEveryLayoutControlH
         }
         // A panel whose settings are no record members (the Options panel) checks its layout
         // against its own table.
-        if (panel->GetPanelRows().empty()) continue;
+        if (std::all_of(panel->GetPanelRows().begin(), panel->GetPanelRows().end(),
+                        [](PdPanelRow const& row) { return row.setting != nullptr; }))
+            continue;
         std::set<wxString> layoutNames;
         CollectNamedControls(panel, key, layoutNames);
         for (char const* own : kPdOwnControls) layoutNames.erase(own);
@@ -134,10 +136,11 @@ TEST_F(PanelTablesTest, AFeatureOnTwoPagesIsListedAsSharedNeverByAccident) {
     std::vector<Base4Panels*> const panels = LoadRealPanels();
     for (Base4Panels* panel : panels)
         for (PdPanelRow const& row : panel->GetPanelRows())
-            if (row.lists.IsSet(kPanelFeaturesBound)) ++pages[row.featureId];
+            if (row.lists.IsSet(kPanelFeaturesBound) && row.setting == nullptr)
+                ++pages[row.featureId];
     for (Base4Panels* panel : panels)
         for (PdPanelRow const& row : panel->GetPanelRows()) {
-            if (!row.lists.IsSet(kPanelFeaturesBound)) continue;
+            if (!row.lists.IsSet(kPanelFeaturesBound) || row.setting != nullptr) continue;
             EXPECT_EQ(row.shared, pages[row.featureId] > 1)
                 << panel->GetPanelKey() << " " << row.featureId;
         }

@@ -41,7 +41,7 @@ constexpr PdPanelRow Mapping() {
 // In the order the panel lists them: the printed items by the columns of their grid, the
 // toner-save item behind screening.
 constexpr PdPanelRow kRows[] = {
-    PdRadioRow<DtColorMode>().ChoiceElsewhere(),
+    PdRadioRow<DtColorMode>().ChoiceElsewhere().ListedPerPlace(),
     Mapping<DtCyanMapping, DtCyanMappingColor>(),
     ColorName<DtCyanMappingColor>(),
     Mapping<DtMagentaMapping, DtMagentaMappingColor>(),

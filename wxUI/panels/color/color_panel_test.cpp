@@ -60,6 +60,23 @@ protected:
     }
 };
 
+// The colour mode's radio buttons lead the panel's own list, its choice the General panel's;
+// the mapping colours come only with their switches; both kinds list the colour mode first twice.
+TEST_F(ColorPanelTest, BothKindsListTheColourModeTwiceAtTheFront) {
+    std::vector<unsigned long> const kItems = {279, 280, 281, 282, 283, 284, 285, 286,
+                                               287, 289, 297, 288, 290, 291, 292, 295,
+                                               296, 293, 294, 298, 299, 300, 301, 302};
+    auto const listing = [&](std::vector<unsigned long> ids) {
+        ids.insert(ids.end(), kItems.begin(), kItems.end());
+        return ids;
+    };
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(Listed(kPanelFeaturesBound), listing({270, 271, 275, 272, 276, 273, 277, 274, 278}));
+    EXPECT_EQ(Listed(kPanelFeaturesCustomizable), listing({270, 271, 272, 273, 274}));
+    EXPECT_EQ(Listed(kPanelFeaturesAll),
+              listing({270, 270, 271, 275, 272, 276, 273, 277, 274, 278}));
+}
+
 TEST_F(ColorPanelTest, ItemsTheRulesHideAreListedNotShown) {
     Record().Member<DtJobInfo>().Set(PdJobInfo_e::kOff);
     ASSERT_NE(Open(), nullptr);

@@ -29,45 +29,104 @@ constexpr PdPanelRow Profile() {
     return PdChoiceRow<Dt, PdCcColorProfileChoice>();
 }
 
+// A row of the page with what the panel does beside binding it: how it keeps the user's change,
+// and whether a mismatch indicator ("COLORMANAGEMENT_PNL_MISMATCH_<NAME>") marks the setting
+// where it differs from the printer's configuration.
+struct ColorRow {
+    PdPanelRow row;
+    PdColorKeeping keeping{};
+    bool indicated = false;
+
+    constexpr ColorRow Indicated() const {
+        ColorRow marked = *this;
+        marked.indicated = true;
+        return marked;
+    }
+};
+
+// The row of Dt's setting with its keeping; a row of another setting does not compile.
+template <typename Dt>
+constexpr ColorRow Kept(PdPanelRow row, PdColorKeeping keeping) {
+    if (row.featureId != PdFeatureIdOf<Dt>()) throw "the row is not the setting's";
+    return {row, keeping};
+}
+template <typename Dt>
+constexpr ColorRow Own(PdPanelRow row) {
+    return Kept<Dt>(row, PdKeptInOwnField<Dt>());
+}
+template <typename Dt>
+constexpr ColorRow ByMode(PdPanelRow row) {
+    return Kept<Dt>(row, PdKeptByMode<Dt>());
+}
+template <typename Dt>
+constexpr ColorRow Lead(ColorRow row) {
+    row.keeping = PdLeadKeeping<Dt>(row.keeping);
+    return row;
+}
+
 // The mode and the two conversions are radio buttons here (bound by Initialize) and choices on
 // another parent; black overprint is listed between pure black and grey replacement.
-constexpr PdPanelRow kRows[] = {
-    PdChoiceRow<DtColorManagement>().Lists(kPanelFeaturesCustomizable),
-    Profile<DtColorConfigurationPresets>(),
-    PdChoiceRow<DtRGBConversion>().Lists(kPanelFeaturesCustomizable),
-    Profile<DtRGBDeviceLinkProfileImage>(),
-    Profile<DtRGBDeviceLinkProfileGraphics>(),
-    Profile<DtRGBDeviceLinkProfileText>(),
-    Profile<DtRGBSourceProfile>(),
-    PdChoiceRow<DtRGBRenderingIntentImage>(),
-    PdChoiceRow<DtRGBRenderingIntentGraphics>(),
-    PdChoiceRow<DtRGBRenderingIntentText>(),
-    PdChoiceRow<DtCMYKConversion>().Lists(kPanelFeaturesCustomizable),
-    Profile<DtCMYKDeviceLinkProfileImage>(),
-    Profile<DtCMYKDeviceLinkProfileGraphics>(),
-    Profile<DtCMYKDeviceLinkProfileText>(),
-    Profile<DtCMYKSimulationProfile>(),
-    PdCheckBoxRow<DtPaperSimulation>(),
-    Profile<DtDestinationProfile>(),
-    PdCheckBoxRow<DtPaperTypeLink>(),
-    PdCheckBoxRow<DtUseColorConfigurationSettings>(),
+constexpr ColorRow kColorRows[] = {
+    Lead<DtColorManagement>(Kept<DtColorManagement>(
+        PdChoiceRow<DtColorManagement>().Lists(kPanelFeaturesCustomizable), {})),
+    Lead<DtColorConfigurationPresets>(
+        Own<DtColorConfigurationPresets>(Profile<DtColorConfigurationPresets>())),
+    Lead<DtRGBConversion>(
+        Own<DtRGBConversion>(PdChoiceRow<DtRGBConversion>().Lists(kPanelFeaturesCustomizable))),
+    Own<DtRGBDeviceLinkProfileImage>(Profile<DtRGBDeviceLinkProfileImage>()),
+    Own<DtRGBDeviceLinkProfileGraphics>(Profile<DtRGBDeviceLinkProfileGraphics>()),
+    Own<DtRGBDeviceLinkProfileText>(Profile<DtRGBDeviceLinkProfileText>()),
+    Own<DtRGBSourceProfile>(Profile<DtRGBSourceProfile>()),
+    Own<DtRGBRenderingIntentImage>(PdChoiceRow<DtRGBRenderingIntentImage>()),
+    Own<DtRGBRenderingIntentGraphics>(PdChoiceRow<DtRGBRenderingIntentGraphics>()),
+    Own<DtRGBRenderingIntentText>(PdChoiceRow<DtRGBRenderingIntentText>()),
+    Lead<DtCMYKConversion>(
+        Own<DtCMYKConversion>(PdChoiceRow<DtCMYKConversion>().Lists(kPanelFeaturesCustomizable))),
+    Own<DtCMYKDeviceLinkProfileImage>(Profile<DtCMYKDeviceLinkProfileImage>()),
+    Own<DtCMYKDeviceLinkProfileGraphics>(Profile<DtCMYKDeviceLinkProfileGraphics>()),
+    Own<DtCMYKDeviceLinkProfileText>(Profile<DtCMYKDeviceLinkProfileText>()),
+    Own<DtCMYKSimulationProfile>(Profile<DtCMYKSimulationProfile>()),
+    Own<DtPaperSimulation>(PdCheckBoxRow<DtPaperSimulation>()),
+    Own<DtDestinationProfile>(Profile<DtDestinationProfile>()),
+    Own<DtPaperTypeLink>(PdCheckBoxRow<DtPaperTypeLink>()),
+    Lead<DtUseColorConfigurationSettings>(
+        Kept<DtUseColorConfigurationSettings>(PdCheckBoxRow<DtUseColorConfigurationSettings>(),
+                                              PdKeptInAnyEntry<DtUseColorConfigurationSettings>())),
     // Profile names are the user's own: each tone curve takes its longest, and no more, so that
     // the two columns of the optional settings share the page in every language.
-    Profile<DtToneCurveImage>().FitWidestItem(),
-    Profile<DtToneCurveTextGraphics>().FitWidestItem(),
+    ByMode<DtToneCurveImage>(Profile<DtToneCurveImage>().FitWidestItem()).Indicated(),
+    ByMode<DtToneCurveTextGraphics>(Profile<DtToneCurveTextGraphics>().FitWidestItem()).Indicated(),
     // Some translations of their items are wider than the layout's choices.
-    PdChoiceRow<DtPureBlack>().FitWidestItem(),
-    PdCheckBoxRow<DtBlackOverprint>(),
-    PdChoiceRow<DtGrayReplacementRgb>().FitWidestItem(),
-    PdChoiceRow<DtGrayReplacementCmyk>().FitWidestItem(),
-    PdChoiceRow<DtCompositeOverprint>().FitWidestItem(),
-    PdCheckBoxRow<DtSpotColor>(),
-    PdCheckBoxRow<DtAlternativeColor>(),
-    PdCheckBoxRow<DtUseEmbeddedProfileRgb>(),
-    PdCheckBoxRow<DtUseEmbeddedProfileCmyk>(),
-    PdCheckBoxRow<DtRGBSimulation>(),
-    PdCheckBoxRow<DtPdfxOutputIntent>(),
+    ByMode<DtPureBlack>(PdChoiceRow<DtPureBlack>().FitWidestItem()).Indicated(),
+    ByMode<DtBlackOverprint>(PdCheckBoxRow<DtBlackOverprint>()).Indicated(),
+    ByMode<DtGrayReplacementRgb>(PdChoiceRow<DtGrayReplacementRgb>().FitWidestItem()).Indicated(),
+    ByMode<DtGrayReplacementCmyk>(PdChoiceRow<DtGrayReplacementCmyk>().FitWidestItem()).Indicated(),
+    ByMode<DtCompositeOverprint>(PdChoiceRow<DtCompositeOverprint>().FitWidestItem()).Indicated(),
+    ByMode<DtSpotColor>(PdCheckBoxRow<DtSpotColor>()).Indicated(),
+    ByMode<DtAlternativeColor>(PdCheckBoxRow<DtAlternativeColor>()).Indicated(),
+    ByMode<DtUseEmbeddedProfileRgb>(PdCheckBoxRow<DtUseEmbeddedProfileRgb>()).Indicated(),
+    ByMode<DtUseEmbeddedProfileCmyk>(PdCheckBoxRow<DtUseEmbeddedProfileCmyk>()).Indicated(),
+    ByMode<DtRGBSimulation>(PdCheckBoxRow<DtRGBSimulation>()).Indicated(),
+    ByMode<DtPdfxOutputIntent>(PdCheckBoxRow<DtPdfxOutputIntent>()).Indicated(),
 };
+
+template <std::size_t N>
+constexpr std::array<PdPanelRow, N> RowsOf(ColorRow const (&rows)[N]) {
+    std::array<PdPanelRow, N> plain{};
+    for (std::size_t k = 0; k < N; ++k) plain[k] = rows[k].row;
+    return plain;
+}
+constexpr auto kRows = RowsOf(kColorRows);
+
+ColorRow const* FindColorRow(unsigned long featureId) {
+    for (ColorRow const& row : kColorRows)
+        if (row.row.featureId == featureId) return &row;
+    return nullptr;
+}
+PdColorKeeping KeepingOf(unsigned long featureId) {
+    ColorRow const* const row = FindColorRow(featureId);
+    return row != nullptr ? row->keeping : PdColorKeeping{};
+}
 
 constexpr PdPanelCaption kCaptions[] = {
     {"COLORMANAGEMENT_GRP_COLORMANAGEMENT", L10N_COLORMANAGEMENT_GRP_COLORMANAGEMENT},
@@ -92,14 +151,6 @@ constexpr Page kPages[] = {
      L10N_COLORMANAGEMENT_PNL_DESTINATIONPROFILEPANEL},
     {"COLORMANAGEMENT_PNL_GENERALPANEL", L10N_COLORMANAGEMENT_PNL_GENERALPANEL},
 };
-
-// The thirteen optional settings that carry a mismatch indicator, with their indicators.
-struct Indicator {
-    PdCoreDataMember const& member;
-    char const* window;
-};
-#define PD_INDICATOR(Name) \
-    Indicator { PdGetCoreDataMember<Dt##Name>(), "COLORMANAGEMENT_PNL_MISMATCH_" #Name }
 
 // The windows of the alternative colour table, which no setting backs.
 constexpr char const* kAlternativeColorTable[] = {
@@ -128,11 +179,12 @@ private:
 
 void AttachHandlers(ColorManagementPanel* panel, PdCcBindable* bindable, unsigned long featureId) {
     if (bindable == nullptr) return;
-    if (ColorManagementPanel::KeptOf(featureId) != ColorManagementPanel::Kept::kNone)
+    PdColorKeeping const keeping = KeepingOf(featureId);
+    if (keeping.keep != nullptr)
         PanelBindAllEvents(panel, bindable,
                            TvSharedPointer<PdCcBindable::EventListener>(new PanelHandler(
                                panel, &ColorManagementPanel::OnSettingChanged, featureId)));
-    if (PdReappliesColorRecord(featureId))
+    if (keeping.reapply != nullptr)
         PanelBindAllEvents(panel, bindable,
                            TvSharedPointer<PdCcBindable::EventListener>(new PanelHandler(
                                panel, &ColorManagementPanel::OnSettingReapply, featureId)));
@@ -143,10 +195,6 @@ void AttachHandlers(ColorManagementPanel* panel, PdCcBindable* bindable, unsigne
 ColorManagementPanel::ColorManagementPanel() { m_record.Reset(nullptr); }
 
 std::span<PdPanelRow const> ColorManagementPanel::GetPanelRows() const { return kRows; }
-
-ColorManagementPanel::Kept ColorManagementPanel::KeptOf(unsigned long featureId) {
-    return PdColorChangeKept(featureId);
-}
 
 PanelControlData ColorManagementPanel::BindFeature(unsigned long featureId, wxWindow* otherParent,
                                                    std::list<PanelFeatureEntry> const& features) {
@@ -239,16 +287,19 @@ void ColorManagementPanel::OnSettingChanged(wxEvent& event, unsigned long featur
     event.Skip();
     PrinterDriverApp* const app = GetApp();
     if (m_nUpdating != 0 || app == nullptr || app->GetSetValueContext().first) return;
-    PdKeepColorChange(featureId, *app, m_record);
+    PdColorKeeping const keeping = KeepingOf(featureId);
+    if (keeping.keep != nullptr) keeping.keep(*app, m_record);
     // A lead setting's change re-applies, which shows the result.
-    if (!PdReappliesColorRecord(featureId)) UpdateDefaultsMatch();
+    if (keeping.reapply == nullptr) UpdateDefaultsMatch();
 }
 
 void ColorManagementPanel::OnSettingReapply(wxEvent& event, unsigned long featureId) {
     event.Skip();
     PrinterDriverApp* const app = GetApp();
     if (app == nullptr) return;
-    if (!app->GetSetValueContext().first) PdReapplyColorRecord(featureId, *app, m_record);
+    PdColorKeeping const keeping = KeepingOf(featureId);
+    if (!app->GetSetValueContext().first && keeping.reapply != nullptr)
+        keeping.reapply(*app, m_record);
     UpdateDefaultsMatch();
 }
 
@@ -275,23 +326,15 @@ void ColorManagementPanel::UpdateDefaultsMatch() {
 void ColorManagementPanel::UpdateMismatchIndicators(
     std::list<PdDataTraitReference> const& differing) {
     PrinterDriverApp* const app = GetApp();
-    static Indicator const indicators[] = {
-        PD_INDICATOR(BlackOverprint),         PD_INDICATOR(PureBlack),
-        PD_INDICATOR(CompositeOverprint),     PD_INDICATOR(ToneCurveImage),
-        PD_INDICATOR(ToneCurveTextGraphics),  PD_INDICATOR(GrayReplacementRgb),
-        PD_INDICATOR(GrayReplacementCmyk),    PD_INDICATOR(SpotColor),
-        PD_INDICATOR(AlternativeColor),       PD_INDICATOR(UseEmbeddedProfileRgb),
-        PD_INDICATOR(UseEmbeddedProfileCmyk), PD_INDICATOR(RGBSimulation),
-        PD_INDICATOR(PdfxOutputIntent),
-    };
-#undef PD_INDICATOR
     PdCoreData const& record = app->GetCoreData();
     bool const manual = record.Member<DtColorManagement>().Enum() == PdColorManagement_e::kManual;
-    for (Indicator const& indicator : indicators) {
-        auto* const panel =
-            dynamic_cast<PdCcMismatchPanel*>(FindWindow(wxString(indicator.window).Upper()));
+    for (ColorRow const& row : kColorRows) {
+        PdCoreDataMember const* const member = PdFindFeatureMember(row.row.featureId);
+        if (!row.indicated || member == nullptr) continue;
+        auto* const panel = dynamic_cast<PdCcMismatchPanel*>(
+            FindWindow(wxString("COLORMANAGEMENT_PNL_MISMATCH_").Append(member->name).Upper()));
         if (panel == nullptr) continue;
-        bool const on = !manual && PdIsTraitInTraits(differing, indicator.member.trait(record));
+        bool const on = !manual && PdIsTraitInTraits(differing, member->trait(record));
         panel->SetState(on ? 1 : 0, app, L10N_LBL_COLORCONFIGMISMATCHTOOLTIP);
     }
 }

@@ -19,11 +19,6 @@ class wxStaticText;
 
 class ColorManagementPanel : public Base4Panels {
 public:
-    // How a change of a setting on the panel is kept: not at all, in the record's own field, in
-    // the selected configuration's entry, or by mode (the own field in Manual mode, the entry in
-    // Color Configuration mode).
-    enum class Kept : unsigned char { kNone, kOwnField, kEntry, kByMode };
-
     ColorManagementPanel();
 
     std::span<PdPanelRow const> GetPanelRows() const override;
@@ -39,7 +34,7 @@ public:
     // re-applied; the result line follows in either case.
     void OnCoreDataLoaded(bool discard) override;
 
-    // The user's change of the setting of `featureId` reached the record: kept as the table says.
+    // The user's change of the setting of `featureId` reached the record: kept as its row says.
     void OnSettingChanged(wxEvent& event, unsigned long featureId);
     // The user changed a lead setting: the printer's values are re-applied in the same step.
     void OnSettingReapply(wxEvent& event, unsigned long featureId);
@@ -51,7 +46,6 @@ public:
     void UpdateDefaultsMatch();
 
     PdColorManagementRecord const& GetUserRecord() const { return m_record; }
-    static Kept KeptOf(unsigned long featureId);
 
 private:
     void BindRadioGroup(char const* name, PdDataTrait const& setting, unsigned long options,

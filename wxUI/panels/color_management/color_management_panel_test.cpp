@@ -196,6 +196,194 @@ TEST_F(ColorManagementPanelTest, TheUsersChangesAreKeptInBothRecords) {
     EXPECT_EQ(app.GetUndoSteps().size(), 1u) << "in the check box's step";
 }
 
+// The configuration's value of the setting, other than the record's.
+template <typename Dt>
+void Differ(PdColorProfileSettings& entry, PdCoreData const& record) {
+    if constexpr (requires { Dt::kSize; })
+        PdSetColorTextField(entry.Field<Dt>(), std::string("Other") + record.Member<Dt>().Val());
+    else
+        PdSetColorEnumField(entry.Field<Dt>(),
+                            static_cast<unsigned char>((record.Member<Dt>().Val() + 1) %
+                                                       PdGetFeature<Dt>().optionCount));
+}
+
+// Where the user's change of each setting of the page is kept, and whether it re-applies the
+// printer's record, as the panel's specification gives them.
+enum class KeptIn { kNowhere, kOwnField, kEntry, kByMode };
+struct KeepCase {
+    char const* name;  // the setting's name in its controls' names
+    KeptIn kept;
+    bool leads;
+    char const* radio;  // the option the user picks among radio buttons; null: a choice or box
+    void (*supply)(PdColorManagementRecord& printer, PdCoreData const& record);
+};
+
+template <typename Owner, typename Dt>
+constexpr bool kHoldsField = requires {
+    PdColorFieldOf<Owner, Dt>::kField;
+};
+
+// The printer supplies the record's own value in both places, so that keeping it marks it.
+template <typename Owner, typename Dt>
+void SupplyIn(Owner& owner, PdCoreData const& record) {
+    if constexpr (kHoldsField<Owner, Dt>) {
+        auto& field = owner.template Field<Dt>();
+        if constexpr (requires { Dt::kSize; })
+            PdSetColorTextField(field, record.Member<Dt>().Val());
+        else
+            PdSetColorEnumField(field, static_cast<unsigned char>(record.Member<Dt>().Val()));
+    }
+}
+template <typename Dt>
+void Supply(PdColorManagementRecord& printer, PdCoreData const& record) {
+    SupplyIn<PdColorManagementRecord, Dt>(printer, record);
+    SupplyIn<PdColorProfileSettings, Dt>(printer.ProfileSettings[7], record);
+}
+template <typename Owner, typename Dt>
+bool MarkedIn(Owner const& owner) {
+    if constexpr (kHoldsField<Owner, Dt>)
+        return owner.template Field<Dt>().IsChangedByUser();
+    else
+        return false;
+}
+
+template <typename Dt>
+struct Marks {
+    static bool Own(PdColorManagementRecord const& record) {
+        return MarkedIn<PdColorManagementRecord, Dt>(record);
+    }
+    static bool Entry(PdColorManagementRecord const& record) {
+        auto const entry = record.ProfileSettings.find(7);
+        return entry != record.ProfileSettings.end() &&
+               MarkedIn<PdColorProfileSettings, Dt>(entry->second);
+    }
+};
+
+struct KeepCheck {
+    KeepCase c;
+    bool (*own)(PdColorManagementRecord const&);
+    bool (*entry)(PdColorManagementRecord const&);
+};
+template <typename Dt>
+KeepCheck Keeps(char const* name, KeptIn kept, bool leads = false, char const* radio = nullptr) {
+    return {{name, kept, leads, radio, Supply<Dt>}, Marks<Dt>::Own, Marks<Dt>::Entry};
+}
+
+TEST_F(ColorManagementPanelTest, EachSettingsChangeIsKeptWhereItsSpecificationSaysAndLeadsReapply) {
+    using enum KeptIn;
+    KeepCheck const kCases[] = {
+        Keeps<DtColorManagement>("COLORMANAGEMENT", kNowhere, true, "MANUAL"),
+        Keeps<DtColorConfigurationPresets>("COLORCONFIGURATIONPRESETS", kOwnField, true),
+        Keeps<DtRGBConversion>("RGBCONVERSION", kOwnField, true, "SOURCE"),
+        Keeps<DtRGBDeviceLinkProfileImage>("RGBDEVICELINKPROFILEIMAGE", kOwnField),
+        Keeps<DtRGBDeviceLinkProfileGraphics>("RGBDEVICELINKPROFILEGRAPHICS", kOwnField),
+        Keeps<DtRGBDeviceLinkProfileText>("RGBDEVICELINKPROFILETEXT", kOwnField),
+        Keeps<DtRGBSourceProfile>("RGBSOURCEPROFILE", kOwnField),
+        Keeps<DtRGBRenderingIntentImage>("RGBRENDERINGINTENTIMAGE", kOwnField),
+        Keeps<DtRGBRenderingIntentGraphics>("RGBRENDERINGINTENTGRAPHICS", kOwnField),
+        Keeps<DtRGBRenderingIntentText>("RGBRENDERINGINTENTTEXT", kOwnField),
+        Keeps<DtCMYKConversion>("CMYKCONVERSION", kOwnField, true, "SIMULATION"),
+        Keeps<DtCMYKDeviceLinkProfileImage>("CMYKDEVICELINKPROFILEIMAGE", kOwnField),
+        Keeps<DtCMYKDeviceLinkProfileGraphics>("CMYKDEVICELINKPROFILEGRAPHICS", kOwnField),
+        Keeps<DtCMYKDeviceLinkProfileText>("CMYKDEVICELINKPROFILETEXT", kOwnField),
+        Keeps<DtCMYKSimulationProfile>("CMYKSIMULATIONPROFILE", kOwnField),
+        Keeps<DtPaperSimulation>("PAPERSIMULATION", kOwnField),
+        Keeps<DtDestinationProfile>("DESTINATIONPROFILE", kOwnField),
+        Keeps<DtPaperTypeLink>("PAPERTYPELINK", kOwnField),
+        Keeps<DtUseColorConfigurationSettings>("USECOLORCONFIGURATIONSETTINGS", kEntry, true),
+        Keeps<DtToneCurveImage>("TONECURVEIMAGE", kByMode),
+        Keeps<DtToneCurveTextGraphics>("TONECURVETEXTGRAPHICS", kByMode),
+        Keeps<DtPureBlack>("PUREBLACK", kByMode),
+        Keeps<DtBlackOverprint>("BLACKOVERPRINT", kByMode),
+        Keeps<DtGrayReplacementRgb>("GRAYREPLACEMENTRGB", kByMode),
+        Keeps<DtGrayReplacementCmyk>("GRAYREPLACEMENTCMYK", kByMode),
+        Keeps<DtCompositeOverprint>("COMPOSITEOVERPRINT", kByMode),
+        Keeps<DtSpotColor>("SPOTCOLOR", kByMode),
+        Keeps<DtAlternativeColor>("ALTERNATIVECOLOR", kByMode),
+        Keeps<DtUseEmbeddedProfileRgb>("USEEMBEDDEDPROFILERGB", kByMode),
+        Keeps<DtUseEmbeddedProfileCmyk>("USEEMBEDDEDPROFILECMYK", kByMode),
+        Keeps<DtRGBSimulation>("RGBSIMULATION", kByMode),
+        Keeps<DtPdfxOutputIntent>("PDFXOUTPUTINTENT", kByMode),
+    };
+    // A plug-in call shows the PDF settings.
+    app.SetLaunchFlags(kLaunchVask);
+    OfferOffice();
+    PdCoreData const start = Record();
+    for (KeepCheck const& check : kCases) {
+        KeepCase const& c = check.c;
+        SCOPED_TRACE(c.name);
+        // In Color Configuration mode with configuration 7 selected, the printer supplying the
+        // setting, and a pure black of the printer's own (in its record and the configuration)
+        // that only a re-application brings into the record.
+        Close();
+        Record() = start;
+        Printer().Reset(nullptr);
+        ASSERT_NE(Open(), nullptr);
+        ASSERT_STREQ(Record().Member<DtColorConfigurationPresets>().Val(), "7");
+        c.supply(Printer(), Record());
+        auto const pureBlack = static_cast<unsigned char>(
+            (Record().Member<DtPureBlack>().Val() + 1) % gc_dfPureBlack.optionCount);
+        Printer().SetPureBlack(pureBlack);
+        Printer().ProfileSettings[7].SetPureBlack(pureBlack);
+        if (c.radio != nullptr) {
+            Click((std::string("COLORMANAGEMENT_RB_") + c.name + "_" + c.radio).c_str());
+        } else if (auto* box = Find<wxCheckBox>(std::string("COLORMANAGEMENT_CHK_") + c.name)) {
+            SendCheckEvent(box, !box->GetValue());
+        } else {
+            auto* choice = Find<PdCcChoice>(std::string("COLORMANAGEMENT_CH_") + c.name);
+            ASSERT_NE(choice, nullptr) << "no control on the page";
+            choice->SetSelection(choice->GetSelection(), true);
+        }
+        // By mode: as the mode stands after the change (the output intent turns it to Manual).
+        bool const manual = Record().Member<DtColorManagement>() == PdColorManagement_e::kManual;
+        bool const inOwn = c.kept == kOwnField || (c.kept == kByMode && manual);
+        bool const inEntry = c.kept == kEntry || (c.kept == kByMode && !manual);
+        EXPECT_EQ(check.own(Printer()), inOwn) << "marked in the printer's field";
+        EXPECT_EQ(check.own(m_panel->GetUserRecord()), inOwn) << "marked in the panel's field";
+        EXPECT_EQ(check.entry(Printer()), inEntry) << "marked in the printer's configuration";
+        EXPECT_EQ(check.entry(m_panel->GetUserRecord()), inEntry)
+            << "marked in the panel's configuration";
+        EXPECT_EQ(Record().Member<DtPureBlack>().Val() == pureBlack, c.leads)
+            << "the printer's record re-applied";
+    }
+}
+
+// Each of the thirteen optional settings whose value differs from the selected configuration's
+// lights its own indicator and no other.
+TEST_F(ColorManagementPanelTest, EachDifferingOptionalSettingLightsItsOwnIndicator) {
+    struct Case {
+        char const* name;
+        void (*differ)(PdColorProfileSettings& entry, PdCoreData const& record);
+    };
+    Case const kCases[] = {
+        {"BLACKOVERPRINT", Differ<DtBlackOverprint>},
+        {"PUREBLACK", Differ<DtPureBlack>},
+        {"COMPOSITEOVERPRINT", Differ<DtCompositeOverprint>},
+        {"TONECURVEIMAGE", Differ<DtToneCurveImage>},
+        {"TONECURVETEXTGRAPHICS", Differ<DtToneCurveTextGraphics>},
+        {"GRAYREPLACEMENTRGB", Differ<DtGrayReplacementRgb>},
+        {"GRAYREPLACEMENTCMYK", Differ<DtGrayReplacementCmyk>},
+        {"SPOTCOLOR", Differ<DtSpotColor>},
+        {"ALTERNATIVECOLOR", Differ<DtAlternativeColor>},
+        {"USEEMBEDDEDPROFILERGB", Differ<DtUseEmbeddedProfileRgb>},
+        {"USEEMBEDDEDPROFILECMYK", Differ<DtUseEmbeddedProfileCmyk>},
+        {"RGBSIMULATION", Differ<DtRGBSimulation>},
+        {"PDFXOUTPUTINTENT", Differ<DtPdfxOutputIntent>},
+    };
+    // The output intent counts in a plug-in call only.
+    app.SetLaunchFlags(kLaunchVask);
+    OfferOffice();
+    ASSERT_NE(Open(), nullptr);
+    for (Case const& c : kCases) {
+        SCOPED_TRACE(c.name);
+        Printer().ProfileSettings[7] = PdColorProfileSettings();
+        c.differ(Printer().ProfileSettings[7], Record());
+        m_panel->UpdateDefaultsMatch();
+        for (Case const& other : kCases)
+            EXPECT_EQ(Indicator(other.name), &other == &c ? 1 : 0) << other.name;
+    }
+}
+
 TEST_F(ColorManagementPanelTest, ALeadChangeReappliesThePrintersValuesInTheSameStep) {
     Record().Member<DtColorManagement>().Set(PdColorManagement_e::kManual);
     Record().Member<DtRGBConversion>().Set(PdRGBConversion_e::kOff);

@@ -8,8 +8,8 @@
 #include "core/features/l10n_ids.h"
 #include "wxUI/binding/cover_size_choice.h"
 #include "wxUI/binding/panel_testing/sized_copy.h"
+#include "wxUI/binding/permission_icons.h"
 #include "wxUI/panels/cover/cover_panels_fixture.h"
-#include "wxUI/panels/finishing/permission_icons.h"
 #include "wxUI/panels/panel_names.h"
 #include "wxUI/panels/perfect_binding/perfect_binding_rows.h"
 
@@ -19,7 +19,7 @@ using CoverPanelTest = CoverPanelsTest;
 
 TEST_F(CoverPanelTest, ListsItsTableAndLeavesPerfectBindingOutOnlyOnceInitialisedWithItHidden) {
     ASSERT_NO_FATAL_FAILURE(Open(PdPanelName::kPerfectBinding));
-    PdExpectListsItsTable(*m_cover);
+    PdExpectListsWhatItBinds(*m_cover);
     std::vector<unsigned long> const bound = PdTableIds(m_cover->GetPanelRows(), kPanelFeaturesAll);
     m_cover->UpdatePerfectBindingVisibility(PdUpdateFlags(kCoreDataShown));
     EXPECT_EQ(PdListedIds(*m_cover, kPanelFeaturesBound), bound)

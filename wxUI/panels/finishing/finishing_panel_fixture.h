@@ -14,16 +14,21 @@
 #include "wxUI/panels/testing/command_events.h"
 #include "wxUI/panels/testing/panel_fixture.h"
 
+// Every finishing unit.
+inline void PdInstallFinishingUnits(PdInstallableOptions& options) {
+    options.Member<DtStapler>().Set(PdStapler_e::kCV_FS30);
+    options.Member<DtSaddleStitcher>().Set(PdSaddleStitcher_e::kCV_SD20);
+    options.Member<DtMultiFolder>().Set(PdMultiFolder_e::kCV_MF20);
+    options.Member<DtRingBinder>().Set(PdRingBinder_e::kCV_RB10);
+    options.Member<DtPunchUnit>().Set(PdPunchUnit_e::kCV_PK10_4H);
+    options.Member<DtStacker>().Set(PdStacker_e::kCV_LS20);
+    options.Member<DtThirdPartyFinisher>().Set(PdThirdPartyFinisher_e::kPresent);
+}
+
 class FinishingPanelTest : public PdPanelTest<FinishingPanel> {
 protected:
     void InstallAccessories(PdInstallableOptions& options) override {
-        options.Member<DtStapler>().Set(PdStapler_e::kCV_FS30);
-        options.Member<DtSaddleStitcher>().Set(PdSaddleStitcher_e::kCV_SD20);
-        options.Member<DtMultiFolder>().Set(PdMultiFolder_e::kCV_MF20);
-        options.Member<DtRingBinder>().Set(PdRingBinder_e::kCV_RB10);
-        options.Member<DtPunchUnit>().Set(PdPunchUnit_e::kCV_PK10_4H);
-        options.Member<DtStacker>().Set(PdStacker_e::kCV_LS20);
-        options.Member<DtThirdPartyFinisher>().Set(PdThirdPartyFinisher_e::kPresent);
+        PdInstallFinishingUnits(options);
     }
     // Made, and unless `show` is false shown once.
     FinishingPanel* Open(bool show = true) {

@@ -7,9 +7,9 @@
 #include "core/features/l10n_ids.h"
 #include "core/model/tray_lists.h"
 #include "wxUI/binding/panel_testing/sized_copy.h"
+#include "wxUI/binding/permission_icons.h"
 #include "wxUI/controls/images.h"
 #include "wxUI/panels/finishing/finishing_panel_fixture.h"
-#include "wxUI/panels/finishing/permission_icons.h"
 #include "wxUI/panels/panel_names.h"
 
 namespace {
@@ -19,7 +19,7 @@ constexpr unsigned long kFoldIds[] = {PdFeatureIdOf<DtFold>(), PdFeatureIdOf<DtF
 
 TEST_F(FinishingPanelTest, ListsItsTableAndDropsTheFoldGroupOnlyOnceInitialisedHidden) {
     ASSERT_NE(Open(false), nullptr);
-    PdExpectListsItsTable(*m_panel);
+    PdExpectListsWhatItBinds(*m_panel);
     std::vector<unsigned long> const bound = PdTableIds(Rows(), kPanelFeaturesBound);
     std::vector<unsigned long> const customizable = PdTableIds(Rows(), kPanelFeaturesCustomizable);
     std::vector<unsigned long> withoutFold;

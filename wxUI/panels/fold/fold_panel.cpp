@@ -2,7 +2,7 @@
 
 #include "core/features/l10n_ids.h"
 #include "wxUI/binding/panel_value_controls.h"
-#include "wxUI/panels/finishing/shared_fold_rows.h"
+#include "wxUI/binding/shared_fold_rows.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(FoldPanel, Base4Panels);
 

@@ -6,9 +6,9 @@
 #include "core/features/l10n_ids.h"
 #include "wxUI/binding/mismatch_panel.h"
 #include "wxUI/binding/panel_testing/sized_copy.h"
+#include "wxUI/binding/permission_icons.h"
 #include "wxUI/controls/images.h"
 #include "wxUI/controls/parent_drawn_panel.h"
-#include "wxUI/panels/finishing/permission_icons.h"
 #include "wxUI/panels/fold/fold_panel_fixture.h"
 #include "wxUI/panels/panel_names.h"
 
@@ -18,7 +18,7 @@ TEST_F(FoldPanelTest, ListsItsTableWithTheCreaseSettingsHiddenWithoutACreasingUn
     app.GetInstallableOptions().Member<DtCreasingUnit>().Set(PdCreasingUnit_e::kNone);
     app.DispatchCoreDataUpdate({}, kCoreDataFullRefresh, nullptr);
     ASSERT_NE(Open(), nullptr);
-    PdExpectListsItsTable(*m_panel);
+    PdExpectListsWhatItBinds(*m_panel);
     for (PanelFeatureEntry const& entry : Listed(kPanelFeaturesAll)) {
         SCOPED_TRACE(entry.featureId);
         bool const crease = entry.featureId >= PdFeatureIdOf<DtCrease>() &&

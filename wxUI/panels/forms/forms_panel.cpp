@@ -12,6 +12,7 @@
 #include "wxUI/binding/panel_table.h"
 #include "wxUI/binding/panel_value_controls.h"
 #include "wxUI/binding/panels.h"
+#include "wxUI/binding/repeat_pair.h"
 #include "wxUI/binding/spin_ctrl.h"
 #include "wxUI/binding/text_ctrl.h"
 #include "wxUI/controls/images.h"
@@ -181,7 +182,8 @@ void FormsPanel::Initialize() {
     PdBindIllustrationWindow(*this, "FORMS_IMG_PRINTPATTERNPREVIEW");
     InitializePageForms(*app);
     ShowPreview(nullptr, nullptr);
-    InitializeRepeat(*app);
+    PdBindRepeatPair(*this, *app, PdGetCoreDataMember<DtFormRepeatMode>(),
+                     PdGetCoreDataMember<DtFormRepeatToPage>(), false);
 }
 
 void FormsPanel::InitializePreview(PrinterDriverApp& app) {
@@ -226,19 +228,6 @@ void FormsPanel::InitializePreview(PrinterDriverApp& app) {
                                                        app.GetCoreData().Member<DtAppend>()};
         RefreshWindowOnFeatures(forms, m_pPreviewImage);
     }
-}
-
-void FormsPanel::InitializeRepeat(PrinterDriverApp& app) {
-    PdDataTrait const& mode = app.GetCoreData().Member<DtFormRepeatMode>();
-    for (unsigned long option : {0ul, 1ul})
-        if (PdCcRadioButton* button =
-                GetOrCreatePanelRadioButton(this, "FORMREPEATMODE", mode, option))
-            button->EnableWrapping(false);
-    auto* const spin = Find<PdCcSpinCtrl>(this, "FORMS_SPIN_FORMREPEATTOPAGE");
-    if (spin == nullptr) return;
-    spin->BindToSetting(app.GetCoreData().Member<DtFormRepeatToPage>(), &app, nullptr, nullptr,
-                        static_cast<unsigned long>(-1), 1, 0, 0);
-    PdAttachPageIcon(*this, spin, mode, kIconRightCentred);
 }
 
 void FormsPanel::RefreshPanel(bool firstTime) {

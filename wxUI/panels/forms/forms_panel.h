@@ -95,7 +95,6 @@ public:
 
 private:
     void InitializePreview(PrinterDriverApp& app);
-    void InitializeRepeat(PrinterDriverApp& app);
     void InitializePageForms(PrinterDriverApp& app);
     void LocalizePageForms(PrinterDriverApp* app, unsigned long textId);
     void OnJobSettingsChanged(PdUpdateFlags flags);

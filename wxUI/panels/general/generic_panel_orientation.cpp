@@ -2,8 +2,7 @@
 // the record's paper, orientation and layout call for, within the pick's undo step.
 
 #include "app/printer_driver_app.h"
-#include "core/constraints/binding_default.h"
-#include "core/model/setting_markers.h"
+#include "wxUI/binding/page_rows.h"
 #include "wxUI/panels/general/generic_panel.h"
 
 void GenericPanel::ConnectBindingDefault(PanelControlData const& data) {
@@ -18,10 +17,4 @@ void GenericPanel::OnPageSizeOrOrientationEvent(wxEvent& event) {
     PrinterDriverApp* const app = GetApp();
     if (app == nullptr || event.GetEventObject() == nullptr) return;
     PdApplyBindingDefault(*app);
-}
-
-void PdApplyBindingDefault(PrinterDriverApp& app) {
-    PdBinding_e const binding = PdGetBindingDefault(app.GetCoreData());
-    if (binding == kNoBinding || binding == app.GetCoreData().Member<DtBinding>().Enum()) return;
-    app.SetValueWithUndo<DtBinding>(binding, PdSetMode_e::SameAction);
 }

@@ -4,12 +4,12 @@
 
 #include "app/printer_driver_app.h"
 #include "core/features/l10n_ids.h"
+#include "wxUI/binding/page_rows.h"
 #include "wxUI/binding/panel_option_controls.h"
 #include "wxUI/binding/panel_table.h"
+#include "wxUI/binding/permission_icons.h"
 #include "wxUI/binding/size_choice.h"
 #include "wxUI/controls/min_size_panel.h"
-#include "wxUI/panels/finishing/permission_icons.h"
-#include "wxUI/panels/general/generic_panel.h"
 #include "wxUI/panels/layout/creep_spin.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(LayoutPanel, Base4Panels);
@@ -127,7 +127,7 @@ PanelControlData BindCreepElsewhere(Base4Panels& panel, PdPanelRow const& unitRo
 PanelControlData BindCreep(Base4Panels& panel, PdPanelRow const& row, wxWindow* otherParent) {
     if (panel.GetApp() == nullptr) return {};
     PdPanelRow unitRow = row;
-    unitRow.layoutName = nullptr;
+    unitRow.name = nullptr;
     unitRow.compose = nullptr;
     return otherParent == nullptr ? BindCreepOnPage(panel, unitRow)
                                   : BindCreepElsewhere(panel, unitRow, otherParent);

@@ -36,12 +36,13 @@ constexpr PdRowButton kCustomSizeButton{"TRIMLINECUSTOMSIZE",
                                         PdFixedText<L10N_MARKS_BTN_TRIMLINECUSTOMSIZE>,
                                         PdPanelHandler<&MarksPanel::OnTrimLineCustomSize>, true};
 
-// The cut-mark type: radio buttons on the page, a choice on the General panel.
+// The cut-mark type: radio buttons on the page, a choice on the General panel, each listed as an
+// entry of its own.
 constexpr PdPanelRow kRows[] = {
     PdChoiceRow<DtCutMarks>(),
     PdRadioRow<DtCutMarkScope>(),
     PdCheckBoxRow<DtCutMarkDuplex>(),
-    PdRadioRow<DtCutMarkType>().ChoiceElsewhere(),
+    PdRadioRow<DtCutMarkType>().ChoiceElsewhere().ListedPerPlace(),
     PdSpinRow<DtCutLength>(kCutLength),
     PdSpinRow<DtCutMarkHoriShift>(kHorizontalShift),
     PdSpinRow<DtCutMarkVertShift>(kVerticalShift),

@@ -41,6 +41,19 @@ TEST_F(MarksPanelTest, UsePdfTrimBoxIsShownAndListedShownOnlyInAPlugInCall) {
     }
 }
 
+// Either kind lists the thirteen settings once; both kinds list the cut-mark type twice in a row,
+// its radio buttons' entry and its choice's.
+TEST_F(MarksPanelTest, BothKindsListTheCutMarkTypeTwiceInARow) {
+    std::vector<unsigned long> const kEither = {390, 391, 392, 393, 394, 395, 396,
+                                                397, 398, 399, 404, 405, 406};
+    std::vector<unsigned long> const kBoth = {390, 391, 392, 393, 393, 394, 395,
+                                              396, 397, 398, 399, 404, 405, 406};
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(Listed(kPanelFeaturesCustomizable), kEither);
+    EXPECT_EQ(Listed(kPanelFeaturesBound), kEither);
+    EXPECT_EQ(Listed(kPanelFeaturesAll), kBoth);
+}
+
 TEST_F(MarksPanelTest, OnTheGeneralPanelTheTypeIsAChoiceAndTheSizeCarriesItsButton) {
     struct Case {
         char const* name;

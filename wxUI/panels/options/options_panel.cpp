@@ -5,17 +5,12 @@
 #include <wx/statbox.h>
 #include <wx/utils.h>
 
-#include <string_view>
-#include <utility>
-#include <vector>
-
 #include "app/printer_driver_app.h"
 #include "core/features/l10n_ids.h"
 #include "wxUI/binding/notebook.h"
 #include "wxUI/binding/panel_table.h"
 #include "wxUI/binding/panels.h"
 #include "wxUI/binding/printer_read_result.h"
-#include "wxUI/binding/radio_button.h"
 #include "wxUI/controls/min_size_panel.h"
 #include "wxUI/controls/window_helpers.h"
 #include "wxUI/panels/customize_general_panel_dialog.h"
@@ -23,42 +18,10 @@
 #include "wxUI/panels/main_dialog.h"
 #include "wxUI/panels/options/options_controls.h"
 #include "wxUI/panels/options/options_rows.h"
-#include "wxUI/panels/options/options_rule_marks.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(OptionsPanel, Base4Panels);
 
 namespace {
-
-PdUpdateFlags EnableWord(bool enable) {
-    return PdUpdateFlags(enable ? kCoreDataEnabled : kCoreDataDisabled);
-}
-
-// The manual address is used only with the manual target mode.
-class ManualPrinterFunctor final : public Base4Panels::UiFunctor {
-public:
-    PdUpdateFlags GetUiFlags(PdCoreData const&, PdInstallableOptions const&, PrinterDriverApp* app,
-                             PdUpdateFlags) override {
-        return EnableWord(app->GetDeviceAccessSettings().targetRipMode != kDeviceTargetByPort);
-    }
-};
-
-// SNMPv3's fields count only while version 3 is chosen; each password also only from the
-// security level that uses it on (a stored level past the options counts as none).
-class SnmpV3FieldFunctor final : public Base4Panels::UiFunctor {
-public:
-    explicit SnmpV3FieldFunctor(unsigned char fromLevel) : m_fromLevel(fromLevel) {}
-
-    PdUpdateFlags GetUiFlags(PdCoreData const&, PdInstallableOptions const&, PrinterDriverApp* app,
-                             PdUpdateFlags) override {
-        DeviceAccessSettings const& access = app->GetDeviceAccessSettings();
-        unsigned char const level = access.snmpV3SecurityLevel;
-        return EnableWord(access.snmpVersion == kDeviceSnmpV3 && level <= kDeviceSnmpAuthPriv &&
-                          level >= m_fromLevel);
-    }
-
-private:
-    unsigned char m_fromLevel;
-};
 
 PdPanelCaption const kCaptions[] = {
     {"OPTIONS_GRP_OPTIONS", L10N_OPTIONS_GRP_OPTIONS, wxCLASSINFO(wxStaticBox)},
@@ -82,32 +45,13 @@ T* FindChild(wxWindow* panel, char const* name) {
 
 }  // namespace
 
-void OptionsPanel::MakeRadioButtons() {
-    Base4Panels::MakeRadioButtons();
-    for (PdOptionsRow const& row : PdOptionsRows()) {
-        if (row.control != PdPanelControl::kRadio) continue;
-        PdEnumFeature const* const feature = row.setting().GetEnumFeature();
-        auto* const radio = static_cast<PdCcRadioPanel*>(
-            TvCcFindWindow(PdOptionsRowControlName(row), this, wxCLASSINFO(PdCcRadioPanel)));
-        if (feature != nullptr && radio != nullptr) radio->MakeButtons(*feature);
-    }
-}
+std::span<PdPanelRow const> OptionsPanel::GetPanelRows() const { return PdOptionsRows(); }
 
 void OptionsPanel::Initialize() {
-    Base4Panels::Initialize();
     PrinterDriverApp* const app = GetApp();
     if (app == nullptr) return;
-    wxWindow* manualAddress = nullptr;
-    std::vector<std::pair<wxWindow*, unsigned char>> snmpV3Fields;
-    TvSharedPointer<PdOptionsRuleMarks> const marks(new PdOptionsRuleMarks(*app));
-    for (PdOptionsRow const& row : PdOptionsRows()) {
-        wxWindow* const control = PdBindOptionsRow(*this, row);
-        PdAttachOptionsRuleIcon(*this, row, control, marks);
-        std::string_view const name(row.name);
-        if (name == "MANUALPRINTERIP") manualAddress = control;
-        if (row.snmpV3FromLevel != PdOptionsRow::kNotSnmpV3)
-            snmpV3Fields.emplace_back(control, static_cast<unsigned char>(row.snmpV3FromLevel));
-    }
+    m_ruleMarks = TvSharedPointer<PdOptionsRuleMarks>(new PdOptionsRuleMarks(*app));
+    Base4Panels::Initialize();
     // In the layout, but no setting of this printer.
     for (char const* relay : {"OPTIONS_CH_RELAYUNIT", "OPTIONS_LBL_RELAYUNIT"})
         if (wxWindow* window = TvCcFindWindow(relay, this, nullptr)) TvCcShow(window, false);
@@ -135,12 +79,6 @@ void OptionsPanel::Initialize() {
         m_pCustomizePanelOrderButton->Bind(wxEVT_BUTTON, &OptionsPanel::OnCustomizePanelOrder,
                                            this);
     }
-    AddUiFunctor({app->PreferenceTrait(PdAppConfigKey_TargetRipMode)}, manualAddress,
-                 TvSharedPointer<UiFunctor>(new ManualPrinterFunctor));
-    for (auto const& [control, fromLevel] : snmpV3Fields)
-        AddUiFunctor({app->PreferenceTrait(PdAppConfigKey_SnmpVersion),
-                      app->PreferenceTrait(PdAppConfigKey_SnmpSecurityLevel)},
-                     control, TvSharedPointer<UiFunctor>(new SnmpV3FieldFunctor(fromLevel)));
     PdCaptionPanelBoxes(*this, kCaptions);
     // A row whose controls Initialize hid leaves no gap from the start.
     TvCcUpdateRowPanels(this);
@@ -152,12 +90,6 @@ void OptionsPanel::Initialize() {
     app->AddLocalizationListener(TvSharedPointer<LocalizationListener>(
                                      new Listener(this, &OptionsPanel::OnLocalizationChange)),
                                  true, static_cast<unsigned long>(-1));
-}
-
-void OptionsPanel::AddUiFunctor(std::list<PdDataTraitReference> const& settings, wxWindow* window,
-                                TvSharedPointer<UiFunctor> const& functor) {
-    if (window == nullptr) return;
-    BindWindowToFeatures(settings, window, functor);
 }
 
 void OptionsPanel::RefreshPanel(bool firstTime) {

@@ -2,68 +2,106 @@
 
 #include <cstring>
 
+#include "app/printer_driver_app.h"
 #include "core/features/l10n_ids.h"
-#include "core/model/installable_options.h"
 #include "device/device_access_settings.h"
 #include "util/host_address_text.h"
-#include "wxUI/binding/panel_base.h"
 #include "wxUI/binding/panel_value_controls.h"
-#include "wxUI/binding/radio_button.h"
-#include "wxUI/controls/text_converters.h"
-#include "wxUI/controls/text_validator.h"
+#include "wxUI/panels/options/options_panel.h"
+#include "wxUI/panels/options/options_rule_marks.h"
 
 namespace {
 
+PdUpdateFlags EnableWord(bool enable) {
+    return PdUpdateFlags(enable ? kCoreDataEnabled : kCoreDataDisabled);
+}
+
+// The manual address is used only with the manual target mode.
+class ManualPrinterFunctor final : public Base4Panels::UiFunctor {
+public:
+    PdUpdateFlags GetUiFlags(PdCoreData const&, PdInstallableOptions const&, PrinterDriverApp* app,
+                             PdUpdateFlags) override {
+        return EnableWord(app->GetDeviceAccessSettings().targetRipMode != kDeviceTargetByPort);
+    }
+};
+
+// SNMPv3's fields count only while version 3 is chosen; each password also only from the
+// security level that uses it on (a stored level past the options counts as none).
+class SnmpV3FieldFunctor final : public Base4Panels::UiFunctor {
+public:
+    explicit SnmpV3FieldFunctor(unsigned char fromLevel) : m_fromLevel(fromLevel) {}
+
+    PdUpdateFlags GetUiFlags(PdCoreData const&, PdInstallableOptions const&, PrinterDriverApp* app,
+                             PdUpdateFlags) override {
+        DeviceAccessSettings const& access = app->GetDeviceAccessSettings();
+        unsigned char const level = access.snmpV3SecurityLevel;
+        return EnableWord(access.snmpVersion == kDeviceSnmpV3 && level <= kDeviceSnmpAuthPriv &&
+                          level >= m_fromLevel);
+    }
+
+private:
+    unsigned char m_fromLevel;
+};
+
+void MarkAccessory(Base4Panels& panel, PdPanelRow const& row, PanelControlData const& data) {
+    if (auto* const options = dynamic_cast<OptionsPanel*>(&panel))
+        PdAttachOptionsRuleIcon(panel, row, data.control, options->GetRuleMarks());
+}
+
+void HideAlways(Base4Panels&, PdPanelRow const&, PanelControlData const& data) {
+    PdShowBoundControl(data.control, data.label, false);
+}
+
+bool IsStorableHost(wxString const& text) {
+    return text.empty() || TvIsHostAddressText(text.utf8_string());
+}
+
+// A text stored only as a host (or empty), used only with the manual target mode.
+void TakeHostOnly(Base4Panels& panel, PdPanelRow const&, PanelControlData const& data) {
+    if (auto* const text = dynamic_cast<PdCcTextCtrl*>(data.control))
+        text->SetStoreFilter(IsStorableHost);
+    panel.BindWindowToFeatures({panel.GetApp()->PreferenceTrait(PdAppConfigKey_TargetRipMode)},
+                               data.control,
+                               TvSharedPointer<Base4Panels::UiFunctor>(new ManualPrinterFunctor));
+}
+
+// An SNMPv3 field: enabled under v3 from this security level on.
+template <DeviceSnmpV3SecurityLevel_e kFromLevel>
+void EnableUnderV3(Base4Panels& panel, PdPanelRow const&, PanelControlData const& data) {
+    PrinterDriverApp& app = *panel.GetApp();
+    panel.BindWindowToFeatures({app.PreferenceTrait(PdAppConfigKey_SnmpVersion),
+                                app.PreferenceTrait(PdAppConfigKey_SnmpSecurityLevel)},
+                               data.control,
+                               TvSharedPointer<Base4Panels::UiFunctor>(
+                                   new SnmpV3FieldFunctor(static_cast<unsigned char>(kFromLevel))));
+}
+
 template <typename Dt>
-PdBoundSetting Option() {
-    return PdBoundSetting::Of<Dt>();
+constexpr PdPanelRow OptionRow(char const* name, PdPanelControl control) {
+    return PdOptionRow<Dt>(name, control).OnBound(MarkAccessory);
 }
 
 template <PdAppConfigKey_e Key>
-PdBoundSetting Preference() {
-    return PdBoundSetting::Preference(Key);
-}
-
-template <typename Dt>
-constexpr PdOptionsRow OptionRow(char const* name, PdPanelControl control) {
-    return {name, control, &Option<Dt>};
-}
-
-template <PdAppConfigKey_e Key>
-constexpr PdOptionsRow PreferenceRow(char const* name, PdPanelControl control) {
-    return {name, control, &Preference<Key>};
+constexpr PdPanelRow PreferenceRow(char const* name, PdPanelControl control) {
+    return PdPreferenceRow<Key>(name, control);
 }
 
 // Kind 14: letters, digits and the punctuation a name or password may hold.
-constexpr unsigned kNameConverter = 14;
+constexpr int kNameConverter = 14;
 
 template <PdAppConfigKey_e Key>
-constexpr PdOptionsRow TextRow(char const* name, PdPanelControl control, unsigned long minLength,
-                               unsigned long maxLength, unsigned long reentryTextId) {
-    PdOptionsRow row = PreferenceRow<Key>(name, control);
-    row.minLength = minLength;
-    row.maxLength = maxLength;
-    row.converter = kNameConverter;
-    row.reentryTextId = reentryTextId;
-    return row;
+constexpr PdPanelRow TextRow(char const* name, PdPanelControl control, unsigned long minLength,
+                             unsigned long maxLength, long reentryTextId = -1) {
+    return PreferenceRow<Key>(name, control)
+        .Text({minLength, maxLength, kNameConverter, reentryTextId});
 }
 
-constexpr PdOptionsRow Hidden(PdOptionsRow row) {
-    row.hidden = true;
-    return row;
+template <DeviceSnmpV3SecurityLevel_e kFromLevel>
+constexpr PdPanelRow SnmpV3(PdPanelRow row) {
+    return row.OnBound(EnableUnderV3<kFromLevel>);
 }
 
-constexpr PdOptionsRow HostOnly(PdOptionsRow row) {
-    row.hostOnly = true;
-    return row;
-}
-
-constexpr PdOptionsRow SnmpV3(PdOptionsRow row, DeviceSnmpV3SecurityLevel_e fromLevel) {
-    row.snmpV3FromLevel = fromLevel;
-    return row;
-}
-
-constexpr PdOptionsRow kRows[] = {
+constexpr PdPanelRow kRows[] = {
     OptionRow<DtMultiFolder>("MULTIFOLDER", PdPanelControl::kChoice),
     OptionRow<DtStacker>("STACKER", PdPanelControl::kChoice),
     OptionRow<DtSaddleStitcher>("SADDLESTITCHER", PdPanelControl::kChoice),
@@ -82,7 +120,7 @@ constexpr PdOptionsRow kRows[] = {
     OptionRow<DtEnvelopeFusingUnit>("ENVELOPEFUSINGUNIT", PdPanelControl::kCheckBox),
     PreferenceRow<PdAppConfigKey_KeyChain>("KEYCHAIN", PdPanelControl::kCheckBox),
     PreferenceRow<PdAppConfigKey_Metric>("MEASUREUNIT", PdPanelControl::kRadio),
-    Hidden(PreferenceRow<PdAppConfigKey_Language>("LANGUAGE", PdPanelControl::kChoice)),
+    PreferenceRow<PdAppConfigKey_Language>("LANGUAGE", PdPanelControl::kChoice).OnBound(HideAlways),
     OptionRow<DtSecurePrintMandatory>("SECUREPRINTMANDATORY", PdPanelControl::kCheckBox),
     PreferenceRow<PdAppConfigKey_SecurePrintPasswordDialog>("SECUREPRINTPWDIALOG",
                                                             PdPanelControl::kCheckBox),
@@ -92,92 +130,24 @@ constexpr PdOptionsRow kRows[] = {
                                                           PdPanelControl::kCheckBox),
     PreferenceRow<PdAppConfigKey_GatherOnStartup>("GATHERONSTARTUP", PdPanelControl::kCheckBox),
     PreferenceRow<PdAppConfigKey_TargetRipMode>("TARGETRIPMODE", PdPanelControl::kRadio),
-    HostOnly(
-        PreferenceRow<PdAppConfigKey_ManualPrinterIp>("MANUALPRINTERIP", PdPanelControl::kText)),
-    SnmpV3(TextRow<PdAppConfigKey_SnmpContextName>("SNMPV3CONTEXTNAME", PdPanelControl::kText, 0,
-                                                   63, PdOptionsRow::kNoText),
-           kDeviceSnmpNoAdmission),
-    SnmpV3(TextRow<PdAppConfigKey_SnmpReadUserName>("SNMPV3READUSERNAME", PdPanelControl::kText, 1,
-                                                    32, PdOptionsRow::kNoText),
-           kDeviceSnmpNoAdmission),
+    PreferenceRow<PdAppConfigKey_ManualPrinterIp>("MANUALPRINTERIP", PdPanelControl::kText)
+        .OnBound(TakeHostOnly),
+    SnmpV3<kDeviceSnmpNoAdmission>(
+        TextRow<PdAppConfigKey_SnmpContextName>("SNMPV3CONTEXTNAME", PdPanelControl::kText, 0, 63)),
+    SnmpV3<kDeviceSnmpNoAdmission>(TextRow<PdAppConfigKey_SnmpReadUserName>(
+        "SNMPV3READUSERNAME", PdPanelControl::kText, 1, 32)),
     TextRow<PdAppConfigKey_SnmpCommunity>("SNMPV12READCOMMUNITYNAME", PdPanelControl::kPassword, 1,
                                           15, L10N_LBL_SNMPV12READCOMMUNITYNAMEAGAIN),
-    SnmpV3(TextRow<PdAppConfigKey_SnmpAuthPw>("SNMPV3READUSERAUTHPW", PdPanelControl::kPassword, 8,
-                                              32, L10N_LBL_SNMPV3READUSERAUTHPWAGAIN),
-           kDeviceSnmpAuth),
-    SnmpV3(TextRow<PdAppConfigKey_SnmpPrivPw>("SNMPV3READUSERPRIVPW", PdPanelControl::kPassword, 8,
-                                              32, L10N_LBL_SNMPV3READUSERPRIVPWAGAIN),
-           kDeviceSnmpAuthPriv),
-    SnmpV3(PreferenceRow<PdAppConfigKey_SnmpSecurityLevel>("SNMPV3SECURITYLEVEL",
-                                                           PdPanelControl::kChoice),
-           kDeviceSnmpNoAdmission),
+    SnmpV3<kDeviceSnmpAuth>(TextRow<PdAppConfigKey_SnmpAuthPw>("SNMPV3READUSERAUTHPW",
+                                                               PdPanelControl::kPassword, 8, 32,
+                                                               L10N_LBL_SNMPV3READUSERAUTHPWAGAIN)),
+    SnmpV3<kDeviceSnmpAuthPriv>(
+        TextRow<PdAppConfigKey_SnmpPrivPw>("SNMPV3READUSERPRIVPW", PdPanelControl::kPassword, 8, 32,
+                                           L10N_LBL_SNMPV3READUSERPRIVPWAGAIN)),
+    SnmpV3<kDeviceSnmpNoAdmission>(PreferenceRow<PdAppConfigKey_SnmpSecurityLevel>(
+        "SNMPV3SECURITYLEVEL", PdPanelControl::kChoice)),
     PreferenceRow<PdAppConfigKey_SnmpVersion>("SNMPVERSION", PdPanelControl::kRadio),
 };
-
-wxString KindOf(PdPanelControl control) {
-    using enum PdPanelControl;
-    switch (control) {
-        case kChoice:
-            return "CH";
-        case kCheckBox:
-            return "CHK";
-        case kRadio:
-            return "PNL";
-        case kText:
-            return "TXT";
-        case kPassword:
-            return PdCcPasswordCtrl::GetNamePrefix();
-        default:
-            return {};
-    }
-}
-
-wxValidator* ConverterOf(PdOptionsRow const& row) {
-    return row.converter == PdOptionsRow::kNoConverter ? nullptr
-                                                       : TvCcGetTextConverter(row.converter);
-}
-
-bool IsStorableHost(wxString const& text) {
-    return text.empty() || TvIsHostAddressText(text.utf8_string());
-}
-
-wxWindow* BindControl(Base4Panels& panel, PdOptionsRow const& row, PrinterDriverApp* app) {
-    wxString const name = wxString::FromUTF8(row.name);
-    wxString const controlName = PdOptionsRowControlName(row);
-    wxWindow* const label = GetOrCreatePanelLabel(&panel, name, nullptr);
-    PdBoundSetting const setting = row.setting();
-    wxWindow* const found = TvCcFindWindow(controlName, &panel, PdPanelControlClass(row.control));
-    using enum PdPanelControl;
-    switch (row.control) {
-        case kChoice:
-            if (auto* choice = dynamic_cast<PdCcChoice*>(found))
-                choice->BindToSetting(setting, app, label);
-            break;
-        case kCheckBox:
-            if (auto* box = dynamic_cast<PdCcCheckBox*>(found))
-                box->BindToSetting(setting, app, nullptr);
-            break;
-        case kRadio:
-            if (auto* radio = dynamic_cast<PdCcRadioPanel*>(found))
-                radio->BindToSetting(setting, app, label);
-            break;
-        case kText:
-            if (auto* text = dynamic_cast<PdCcTextCtrl*>(found)) {
-                if (row.hostOnly) text->SetStoreFilter(IsStorableHost);
-                text->BindToSetting(setting, app, label, row.minLength, row.maxLength,
-                                    ConverterOf(row));
-            }
-            break;
-        case kPassword:
-            if (auto* password = dynamic_cast<PdCcPasswordCtrl*>(found))
-                password->BindToSetting(setting, app, label, row.minLength, row.maxLength,
-                                        ConverterOf(row), row.reentryTextId);
-            break;
-        default:
-            return nullptr;
-    }
-    return found;
-}
 
 }  // namespace
 
@@ -190,14 +160,5 @@ PdOptionsRow const* PdFindOptionsRow(char const* name) {
 }
 
 wxString PdOptionsRowControlName(PdOptionsRow const& row) {
-    return MakePanelControlName("OPTIONS", KindOf(row.control), wxString::FromUTF8(row.name));
-}
-
-wxWindow* PdBindOptionsRow(Base4Panels& panel, PdOptionsRow const& row) {
-    PrinterDriverApp* const app = panel.GetApp();
-    if (app == nullptr) return nullptr;
-    wxWindow* const control = BindControl(panel, row, app);
-    if (control != nullptr && row.hidden)
-        PdShowBoundControl(control, GetOrCreatePanelLabel(&panel, row.name, nullptr), false);
-    return control;
+    return PdPanelRowControlName("OPTIONS", row);
 }

@@ -78,7 +78,7 @@ PdOptionsRuleMarks::Mark PdOptionsRuleMarks::MarkOf(PdDataTrait const& setting) 
                                                                         : Mark::kNone;
 }
 
-void PdAttachOptionsRuleIcon(Base4Panels& panel, PdOptionsRow const& row, wxWindow* control,
+void PdAttachOptionsRuleIcon(Base4Panels& panel, PdPanelRow const& row, wxWindow* control,
                              TvSharedPointer<PdOptionsRuleMarks> const& marks) {
     PrinterDriverApp* const app = panel.GetApp();
     PdBoundSetting const setting = row.setting();

@@ -15,7 +15,7 @@
 class Base4Panels;
 class PrinterDriverApp;
 class wxWindow;
-struct PdOptionsRow;
+struct PdPanelRow;
 
 class PdOptionsRuleMarks {
 public:
@@ -42,5 +42,5 @@ private:
 
 // Gives an accessory row's control its constraint icon, driven by the marks; nothing for a row
 // of another store or without control.
-void PdAttachOptionsRuleIcon(Base4Panels& panel, PdOptionsRow const& row, wxWindow* control,
+void PdAttachOptionsRuleIcon(Base4Panels& panel, PdPanelRow const& row, wxWindow* control,
                              TvSharedPointer<PdOptionsRuleMarks> const& marks);

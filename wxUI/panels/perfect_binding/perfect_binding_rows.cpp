@@ -4,7 +4,7 @@
 #include "app/size_texts.h"
 #include "wxUI/binding/cover_size_choice.h"
 #include "wxUI/binding/paper_profile_choice.h"
-#include "wxUI/panels/finishing/permission_icons.h"
+#include "wxUI/binding/permission_icons.h"
 #include "wxUI/panels/paper_extensions/paper_extensions_dialog.h"
 #include "wxUI/preview/illustration_binding.h"
 

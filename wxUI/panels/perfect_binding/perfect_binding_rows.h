@@ -11,7 +11,7 @@
 #include "wxUI/binding/panel_table.h"
 #include "wxUI/binding/panel_value_controls.h"
 #include "wxUI/binding/paper_profile_choice.h"
-#include "wxUI/panels/finishing/permission_icons.h"
+#include "wxUI/binding/permission_icons.h"
 
 class PrinterDriverApp;
 

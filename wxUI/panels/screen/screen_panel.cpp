@@ -16,7 +16,7 @@ wxIMPLEMENT_DYNAMIC_CLASS(ScreenPanel, Base4Panels);
 namespace {
 
 // The screening mode is two buttons of the layout here (bound by Initialize) and a choice on
-// another parent; the outline mode radio buttons here and a choice there.
+// another parent; the outline mode radio buttons here and a choice there, each listed apart.
 constexpr PdPanelRow kRows[] = {
     PdRadioRow<DtResolution>(),
     PdChoiceRow<DtScreeningMode>().Lists(kPanelFeaturesCustomizable),
@@ -40,7 +40,7 @@ constexpr PdPanelRow kRows[] = {
     PdCheckBoxRow<DtBlurPrevention>(),
     PdCheckBoxRow<DtEnhancement>(),
     PdCheckBoxRow<DtAutoTrapping>(),
-    PdRadioRow<DtOutlineMode>().ChoiceElsewhere(),
+    PdRadioRow<DtOutlineMode>().ChoiceElsewhere().ListedPerPlace(),
     PdCheckBoxRow<DtDotLineEmphasis>(),
     PdCheckBoxRow<DtUseCieColor>(),
     PdCheckBoxRow<DtGlossy>(),

@@ -57,6 +57,24 @@ protected:
     }
 };
 
+// Of the 28 candidates the screening mode is offered to the General panel only and the outline
+// mode is one candidate for the page, then one for the General panel.
+TEST_F(ScreenPanelTest, BothKindsListAllCandidatesWithTheOutlineModeTwice) {
+    std::vector<unsigned long> const kCustomizable = {335, 336, 337, 338, 339, 340, 341, 342, 343,
+                                                      344, 345, 346, 347, 348, 349, 350, 352, 353,
+                                                      356, 354, 355, 351, 357, 358, 359, 360, 361};
+    std::vector<unsigned long> const kBound = {335, 337, 338, 339, 340, 341, 342, 343, 344,
+                                               345, 346, 347, 348, 349, 350, 352, 353, 356,
+                                               354, 355, 351, 357, 358, 359, 360, 361};
+    std::vector<unsigned long> const kBoth = {335, 336, 337, 338, 339, 340, 341, 342, 343, 344,
+                                              345, 346, 347, 348, 349, 350, 352, 353, 356, 354,
+                                              355, 351, 351, 357, 358, 359, 360, 361};
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(Listed(kPanelFeaturesCustomizable), kCustomizable);
+    EXPECT_EQ(Listed(kPanelFeaturesBound), kBound);
+    EXPECT_EQ(Listed(kPanelFeaturesAll), kBoth);
+}
+
 TEST_F(ScreenPanelTest, AnEntryIsShownUnlessTheInstalledOptionsHideItsWholeSetting) {
     struct Case {
         char const* name;

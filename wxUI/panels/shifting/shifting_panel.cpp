@@ -20,14 +20,15 @@ constexpr PdSpinUnits kHorizontalBack =
 constexpr PdSpinUnits kVerticalBack =
     PdLengthUnits(L10N_LBL_VERTICALSHIFTBACKUNIT, L10N_LBL_VERTICALSHIFTBACKUNITINCH);
 
-// The shift type and the print position: radio buttons on the page, a choice on another parent.
+// The shift type and the print position: radio buttons on the page, a choice on another parent,
+// each listed as an entry of its own.
 constexpr PdPanelRow kRows[] = {
-    PdRadioRow<DtImageShiftType>().ChoiceElsewhere(),
+    PdRadioRow<DtImageShiftType>().ChoiceElsewhere().ListedPerPlace(),
     PdSpinRow<DtHorizontalShift>(kHorizontal),
     PdSpinRow<DtVerticalShift>(kVertical),
     PdSpinRow<DtHorizontalShiftBack>(kHorizontalBack),
     PdSpinRow<DtVerticalShiftBack>(kVerticalBack),
-    PdRadioRow<DtPrintPosition>().ChoiceElsewhere(),
+    PdRadioRow<DtPrintPosition>().ChoiceElsewhere().ListedPerPlace(),
 };
 
 constexpr PdPanelCaption kCaptions[] = {

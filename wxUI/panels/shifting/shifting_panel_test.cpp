@@ -39,6 +39,18 @@ protected:
     }
 };
 
+// The shift type and the print position are one candidate for the page and one for the General
+// panel each.
+TEST_F(ShiftingPanelTest, BothKindsListTheShiftTypeAndThePrintPositionTwice) {
+    std::vector<unsigned long> const kEither = {384, 385, 386, 387, 388, 389};
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(Listed(kPanelFeaturesCustomizable), kEither);
+    EXPECT_EQ(Listed(kPanelFeaturesBound), kEither);
+    EXPECT_EQ(Listed(kPanelFeaturesAll),
+              (std::vector<unsigned long>{384, 384, 385, 386, 387, 388, 389, 389}));
+    EXPECT_TRUE(Listed(kPanelFeaturesNone).empty());
+}
+
 TEST_F(ShiftingPanelTest, OnTheGeneralPanelTheModesAreChoicesAndTheShiftsCarryTheirUnit) {
     struct Case {
         char const* name;

@@ -8,8 +8,8 @@
 #include "wxUI/binding/bound_setting.h"
 #include "wxUI/binding/choice.h"
 #include "wxUI/binding/panel_controls.h"
+#include "wxUI/binding/tab_set_settings.h"
 #include "wxUI/controls/window_helpers.h"
-#include "wxUI/panels/tab_settings/tab_set_settings.h"
 #include "wxUI/panels/tab_settings/tab_settings_panel.h"
 
 namespace {

@@ -16,9 +16,9 @@
 #include "wxUI/binding/panel_value_controls.h"
 #include "wxUI/binding/panels.h"
 #include "wxUI/binding/spin_ctrl.h"
+#include "wxUI/binding/tab_set_settings.h"
 #include "wxUI/controls/window_helpers.h"
 #include "wxUI/panels/tab_settings/tab_font_choice.h"
-#include "wxUI/panels/tab_settings/tab_set_settings.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(TabSettingsPanel, Base4Panels);
 

@@ -97,7 +97,3 @@ private:
 // Half-point steps below 8 pt, a point up and half a point down at 8 pt, whole points above;
 // with `reset` the value is shown again in the new steps.
 void ApplyFontSizeStepRule(PdCcSpinCtrl* spin, int value, bool reset);
-
-// A colour from six hexadecimal digits (a digit outside 0-9, A-F, a-f counts as 0); black for a
-// text of another length.
-wxColour PdTabColourFromCode(char const* code);

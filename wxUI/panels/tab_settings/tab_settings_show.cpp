@@ -16,7 +16,8 @@
 #include "wxUI/binding/choice.h"
 #include "wxUI/binding/panels.h"
 #include "wxUI/binding/spin_ctrl.h"
-#include "wxUI/panels/tab_settings/tab_set_settings.h"
+#include "wxUI/binding/tab_colour.h"
+#include "wxUI/binding/tab_set_settings.h"
 #include "wxUI/panels/tab_settings/tab_settings_panel.h"
 #include "wxUI/preview/tab_preview.h"
 
@@ -101,22 +102,7 @@ wxString Fraction(unsigned int number, unsigned int total) {
     return wxString::Format(" %u / %u", number, total);
 }
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return 0;
-}
-
 }  // namespace
-
-wxColour PdTabColourFromCode(char const* code) {
-    if (code == nullptr || std::char_traits<char>::length(code) != 6) return *wxBLACK;
-    auto byte = [code](int k) {
-        return static_cast<unsigned char>(HexDigit(code[k]) * 16 + HexDigit(code[k + 1]));
-    };
-    return wxColour(byte(0), byte(2), byte(4));
-}
 
 unsigned int TabSettingsPanel::CountTabSets(unsigned int setIndex,
                                             unsigned int numberOfTabs) const {

@@ -9,6 +9,7 @@
 #include "core/constraints/per_page_availability.h"
 #include "core/features/feature_definitions.h"
 #include "core/features/l10n_ids.h"
+#include "core/model/tray_lists.h"
 #include "wxUI/binding/choice.h"
 #include "wxUI/binding/panel_controls.h"
 #include "wxUI/binding/panel_host.h"
@@ -22,7 +23,6 @@
 #include "wxUI/controls/window_helpers.h"
 #include "wxUI/panels/panel_names.h"
 #include "wxUI/panels/tabs_pps/tabs_pps_values.h"
-#include "wxUI/panels/trays_pps/trays_pps_panel.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(TabsPpsPanel, Base4Panels);
 
@@ -266,13 +266,11 @@ bool TabsPpsPanel::GetSelectedEntries(PdTrayRanges_t& entries) {
 void TabsPpsPanel::AdoptTraysSelection() {
     PdPanelHost* const host = GetMainDialog();
     if (GetApp() == nullptr || host == nullptr || m_pTabList == nullptr) return;
-    PdPanelEntry* const entry = host->FindPanelEntry(PdPanelName::kTraysPps);
-    auto* const trays =
-        entry != nullptr ? dynamic_cast<TraysPpsPanel*>(entry->panel.get()) : nullptr;
+    PdPerPageSelection* const trays = PdFindPerPageSelection(host, PdPanelName::kTraysPps);
     if (trays == nullptr) return;
     PdTrayRanges_t wanted;
     long const rows = static_cast<long>(m_pTabList->GetItemCount());
-    if (trays->GetSelectedRanges(wanted)) {
+    if (trays->GetSelectedEntries(wanted)) {
         for (long row = 0; row < rows; ++row)
             if (GetRowTabData(row) != nullptr) m_pTabList->Select(static_cast<size_t>(row), false);
     }

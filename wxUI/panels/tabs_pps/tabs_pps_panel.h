@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "wxUI/binding/panel_base.h"
+#include "wxUI/binding/per_page_selection.h"
 #include "wxUI/binding/tab_list_parent.h"
 #include "wxUI/panels/tabs_pps/tab_entry_list.h"
 
@@ -45,7 +46,7 @@ private:
     T m_value{};
 };
 
-class TabsPpsPanel : public Base4Panels, public PdCcTabListParent {
+class TabsPpsPanel : public Base4Panels, public PdCcTabListParent, public PdPerPageSelection {
 public:
     TabsPpsPanel() = default;
 
@@ -63,10 +64,9 @@ public:
     int GetTab1Column() const override;
     int GetTab2Column() const override;
 
-    // Copies of the selected rows' entries, an insertion row's as the owning entry holding the
-    // insertion with the print type of its side; whether the user changed the selection since
-    // the last call, which the call clears.
-    bool GetSelectedEntries(PdTrayRanges_t& entries);
+    // An insertion row's entry as the owning entry holding the insertion with the print type of
+    // its side.
+    bool GetSelectedEntries(PdTrayRanges_t& entries) override;
 
     PdTabEntryList& TabEntries() { return m_tabEntries; }
     PdCcTabListBox* GetTabList() const { return m_pTabList; }

@@ -609,7 +609,7 @@ TEST_F(TabsPpsPanelTest, TheSelectionFollowsTheTraysPanelBothWays) {
     ASSERT_TRUE(m_host->SelectPanel(PdPanelName::kTraysPps));
     guitest::WaitForIdle();
     PdTrayRanges_t selected;
-    trays->GetSelectedRanges(selected);
+    trays->GetSelectedEntries(selected);
     ASSERT_EQ(selected.size(), 1u);
     EXPECT_EQ(selected.front().m_value.m_tabData.GetTabText(), "c");
 

@@ -1,5 +1,6 @@
 #include "wxUI/panels/testing/area_test_panel.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "app/printer_driver_app.h"
@@ -85,7 +86,11 @@ void PdHideTablePanels(MainDialog* dialog) {
     for (MainDialog::PanelRow const& row : MainDialog::kMainDialogPanels) {
         PdPanelEntry* const entry = dialog->FindPanelEntry(row.szClassName);
         Base4Panels* const panel = entry != nullptr ? entry->panel.get() : nullptr;
-        if (panel == nullptr || PdIsGenericPanel(panel) || panel->GetPanelRows().empty()) continue;
+        // A panel of other stores' settings only (the Options panel) offers nothing.
+        if (panel == nullptr || PdIsGenericPanel(panel) ||
+            std::all_of(panel->GetPanelRows().begin(), panel->GetPanelRows().end(),
+                        [](PdPanelRow const& row) { return row.setting != nullptr; }))
+            continue;
         dialog->ShowPanel(row.szClassName, false, 1);
     }
 }

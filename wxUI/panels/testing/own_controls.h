@@ -1,6 +1,6 @@
 #pragma once
-// Controls named like bound ones ("<KEY>_CH_...") that their panel fills itself, bound to no
-// setting, for the tests that walk every panel's layout.
+// Controls named like bound ones ("<KEY>_CH_...") that their panel fills itself or keeps hidden,
+// bound to no setting, for the tests that walk every panel's layout.
 
 inline constexpr char const* kPdOwnControls[] = {"TABSETTINGS_CH_TAB1CURRENTSET",
                                                  "TABSETTINGS_CH_TAB1CURRENTTAB",
@@ -8,4 +8,9 @@ inline constexpr char const* kPdOwnControls[] = {"TABSETTINGS_CH_TAB1CURRENTSET"
                                                  "TABSETTINGS_CH_TAB2CURRENTTAB",
                                                  "FORMS_TXT_PASSWORD",
                                                  "TRAYSPPS_TXT_CHAPTERPAGES",
-                                                 "TRAYSPPS_SPIN_PAGESPECIFICREPEATTOPAGE"};
+                                                 "TRAYSPPS_SPIN_PAGESPECIFICREPEATTOPAGE",
+                                                 "COLORMANAGEMENT_CH_ALTERNATIVECOLORTABLE",
+                                                 "WORKFLOW_CH_SENDTOSERVER",
+                                                 "OPTIONS_CH_RELAYUNIT",
+                                                 "OPTIONS_CHK_NORMALIZEPOSTSCRIPT",
+                                                 "OPTIONS_CH_LANGUAGE"};

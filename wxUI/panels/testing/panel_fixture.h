@@ -3,15 +3,19 @@
 // main dialog makes and first shows it, among the real rules and tables of the bound controls'
 // tests; and the user's actions the panels' tests share.
 
+#include <wx/bookctrl.h>
+
 #include <algorithm>
 #include <cstring>
 #include <functional>
 #include <list>
 #include <memory>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "core/model/core_data_members.h"
 #include "core/model/feature_id.h"
 #include "wxUI/binding/binding_test_support.h"
 #include "wxUI/binding/bound_setting.h"
@@ -52,9 +56,10 @@ inline std::vector<unsigned long> PdTableIds(std::span<PdPanelRow const> rows,
     return ids;
 }
 
-// Each request lists the table's rows for it, in the table's order, under the panel's class
-// name and after what the list held.
-inline void PdExpectListsItsTable(Base4Panels& panel) {
+// Each request's entries follow what the list held, under the panel's class name; a request of
+// neither kind lists nothing, and each feature offered to the General panel binds a control of
+// its own on another parent beside the panel.
+inline void PdExpectListsWhatItBinds(Base4Panels& panel) {
     wxString const name = panel.GetClassInfo()->GetClassName();
     for (PanelFeatureListFlags_e const request : kPdPanelRequests) {
         SCOPED_TRACE(static_cast<int>(request));
@@ -63,13 +68,18 @@ inline void PdExpectListsItsTable(Base4Panels& panel) {
         ASSERT_FALSE(features.empty());
         EXPECT_EQ(features.front().panelName, "Earlier");
         features.pop_front();
-        std::vector<unsigned long> ids;
-        for (PanelFeatureEntry const& entry : features) {
-            ids.push_back(entry.featureId);
-            EXPECT_EQ(entry.panelName, name);
-        }
-        EXPECT_EQ(ids, PdTableIds(panel.GetPanelRows(), request));
+        for (PanelFeatureEntry const& entry : features) EXPECT_EQ(entry.panelName, name);
+        if (request == kPanelFeaturesNone || request == kPdUnknownRequest)
+            EXPECT_TRUE(features.empty());
     }
+    auto* const otherParent = new wxPanel(panel.GetParent(), wxID_ANY);
+    for (unsigned long const id : PdListedIds(panel, kPanelFeaturesCustomizable)) {
+        PanelControlData const data = PdSizedCopy(panel.BindFeature(id, otherParent, {}));
+        EXPECT_NE(data.control, nullptr) << id << " offered to the General panel binds nothing";
+        if (data.control != nullptr) EXPECT_EQ(data.control->GetParent(), otherParent) << id;
+        for (wxSizerItem* item : data.extraItems) delete item;
+    }
+    delete otherParent;
 }
 
 // The settings the core-data listeners of the window watch.
@@ -81,44 +91,103 @@ inline std::list<PdDataTraitReference> PdWatchedBy(PrinterDriverApp& app, wxWind
     return watched;
 }
 
-// Every control the initialised page shows under a bound control's name ("<KEY>_CH_...") is
-// watched for a setting (a radio button through its panel), and each plain row's control for
-// the row's setting: a row missing from the table leaves its control deaf. `own` names the
-// controls the panel fills itself.
+// The setting whose upper-case name (without "Dt") is `name`; null when none.
+inline PdDataTrait const* PdSettingNamed(PdCoreData const& record, wxString const& name) {
+    for (PdCoreDataMember const& member : PdGetCoreDataMembers())
+        if (wxString(member.name).Upper() == name) return &member.trait(record);
+    return nullptr;
+}
+
+// Whether the window and its parents up to the panel are shown; a notebook's page counts as
+// shown, since it shows once the user turns to it.
+inline bool PdShowsOnPanel(wxWindow const* window, Base4Panels const& panel) {
+    for (; window != nullptr && window != &panel; window = window->GetParent())
+        if (!window->IsShown() && dynamic_cast<wxBookCtrlBase*>(window->GetParent()) == nullptr)
+            return false;
+    return window == &panel;
+}
+
+// The windows of the panel named as bound controls ("<KEY>_CH_...", a radio button "<KEY>_RB_"),
+// shown or not, but for `own`, the controls the panel fills itself, and the constraint icons.
+inline std::vector<wxWindow*> PdNamedControls(Base4Panels& panel,
+                                              std::vector<std::string> const& own) {
+    wxString const key = panel.GetPanelKey();
+    std::vector<wxWindow*> named;
+    std::list<wxWindow*> windows(panel.GetChildren().begin(), panel.GetChildren().end());
+    while (!windows.empty()) {
+        wxWindow* const window = windows.front();
+        windows.pop_front();
+        windows.insert(windows.end(), window->GetChildren().begin(), window->GetChildren().end());
+        wxString const name = window->GetName();
+        bool bound = name.StartsWith(key + "_RB_");
+        for (char const* kind : {"CH", "CHK", "SPIN", "TXT", "PWD"})
+            bound = bound || name.StartsWith(key + "_" + kind + "_");
+        if (bound && dynamic_cast<PdCcConstraintIcon*>(window) == nullptr &&
+            std::find(own.begin(), own.end(), name.ToStdString()) == own.end())
+            named.push_back(window);
+    }
+    return named;
+}
+
+// Every control the initialised page shows under a bound control's name is watched for a
+// setting (a radio button through its panel), and each feature the page lists for itself has
+// its plain row's control watched for its setting: a row missing from the table leaves its
+// control deaf. `own` names the controls the panel fills itself.
 inline void PdExpectEveryControlBound(PrinterDriverApp& app, Base4Panels& panel,
                                       std::vector<std::string> const& own = {}) {
-    for (PdPanelRow const& row : panel.GetPanelRows()) {
-        if (row.compose != nullptr || !row.lists.IsSet(kPanelFeaturesBound)) continue;
-        wxString const name = PdPanelRowControlName(panel, row);
+    for (unsigned long const id : PdListedIds(panel, kPanelFeaturesBound)) {
+        PdPanelRow const* const row = PdFindPanelRow(panel.GetPanelRows(), id, kPanelFeaturesBound);
+        ASSERT_NE(row, nullptr) << id << " is listed without a row";
+        if (row->compose != nullptr) continue;
+        wxString const name = PdPanelRowControlName(panel, *row);
         wxWindow* const control = wxWindow::FindWindowByName(name, &panel);
-        PdDataTrait const* const setting = PdFindFeatureTrait(app.GetCoreData(), row.featureId);
+        PdDataTrait const* const setting = PdFindFeatureTrait(app.GetCoreData(), id);
         ASSERT_NE(control, nullptr) << name;
         ASSERT_NE(setting, nullptr) << name;
         EXPECT_TRUE(PdIsTraitInTraits(PdWatchedBy(app, control), *setting))
             << name << " is not bound to its row's setting";
     }
     wxString const key = panel.GetPanelKey();
+    for (wxWindow* const window : PdNamedControls(panel, own)) {
+        if (!PdShowsOnPanel(window, panel)) continue;
+        wxString const name = window->GetName();
+        // Only a radio button may be watched through its parent: a control in a group that
+        // follows a setting is still deaf without its own binding.
+        bool const radioButton = name.StartsWith(key + "_RB_");
+        std::list<PdDataTraitReference> const watched = PdWatchedBy(app, window);
+        EXPECT_TRUE(!watched.empty() || (radioButton && window->GetParent() != &panel &&
+                                         !PdWatchedBy(app, window->GetParent()).empty()))
+            << name << " is bound to no setting";
+        // A control named after a setting hears that one, not only a group's.
+        PdDataTrait const* const named =
+            PdSettingNamed(app.GetCoreData(), name.AfterFirst('_').AfterFirst('_'));
+        if (!radioButton && named != nullptr && !watched.empty())
+            EXPECT_TRUE(PdIsTraitInTraits(watched, *named)) << name << " does not hear its setting";
+    }
+    // A radio panel whose row is gone holds no buttons.
     std::list<wxWindow*> windows(panel.GetChildren().begin(), panel.GetChildren().end());
     while (!windows.empty()) {
         wxWindow* const window = windows.front();
         windows.pop_front();
-        if (!window->IsShown()) continue;
         windows.insert(windows.end(), window->GetChildren().begin(), window->GetChildren().end());
-        wxString const name = window->GetName();
-        bool named = false;
-        for (char const* kind : {"CH", "CHK", "SPIN", "TXT", "PWD"})
-            named = named || name.StartsWith(key + "_" + kind + "_");
-        bool const radioButton = name.StartsWith(key + "_RB_");
-        if ((!named && !radioButton) ||
-            std::find(own.begin(), own.end(), name.ToStdString()) != own.end())
+        if (dynamic_cast<PdCcRadioPanel*>(window) == nullptr || !PdShowsOnPanel(window, panel) ||
+            std::find(own.begin(), own.end(), window->GetName().ToStdString()) != own.end())
             continue;
-        // Only a radio button may be watched through its parent: a control in a group that
-        // follows a setting is still deaf without its own binding.
-        EXPECT_TRUE(!PdWatchedBy(app, window).empty() ||
-                    (radioButton && window->GetParent() != &panel &&
-                     !PdWatchedBy(app, window->GetParent()).empty()))
-            << name << " is bound to no setting";
+        bool const heard =
+            std::any_of(window->GetChildren().begin(), window->GetChildren().end(),
+                        [&](wxWindow* button) { return !PdWatchedBy(app, button).empty(); });
+        EXPECT_TRUE(heard || !PdWatchedBy(app, window).empty())
+            << window->GetName() << " holds no bound radio button";
     }
+}
+
+// The controls of the page named as bound ones that do not show, but for `own`.
+inline std::set<std::string> PdHiddenControls(Base4Panels& panel,
+                                              std::vector<std::string> const& own) {
+    std::set<std::string> hidden;
+    for (wxWindow* const window : PdNamedControls(panel, own))
+        if (!PdShowsOnPanel(window, panel)) hidden.insert(window->GetName().ToStdString());
+    return hidden;
 }
 
 // Types the number over the spin control's text and confirms it with Return.

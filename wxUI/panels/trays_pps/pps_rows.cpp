@@ -54,14 +54,6 @@ std::optional<PdPageRanges_t> PdPpsRowConflict(PdRangeOf<PdTrayData> const& edit
     return remaining;
 }
 
-bool PdArePpsEntriesEqual(PdRangeOf<PdTrayData> const& a, PdRangeOf<PdTrayData> const& b) {
-    std::vector<unsigned char> left(DtPageSpecificTrays::kSize);
-    std::vector<unsigned char> right(DtPageSpecificTrays::kSize);
-    bool const fits = PdEncodeFromList({a}, left.data(), left.size(), nullptr) &&
-                      PdEncodeFromList({b}, right.data(), right.size(), nullptr);
-    return fits && left == right;
-}
-
 bool PdPpsTabPrintsOnBody(PdTrayRanges_t const& stored, PdPageRanges_t const& ranges) {
     for (PdRangeOf<PdTrayData> const& entry : stored)
         if (entry.m_value.m_nPrintType == PdPPSPrintType_e::kTab &&

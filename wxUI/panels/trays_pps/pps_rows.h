@@ -28,10 +28,6 @@ std::optional<PdPageRanges_t> PdPpsRowConflict(PdRangeOf<PdTrayData> const& edit
                                                PdRangeOf<PdTrayData> const& other,
                                                bool otherOnBody);
 
-// Whether the two entries store the same bytes: every field, the tab data, the inserted sheets
-// and the pages.
-bool PdArePpsEntriesEqual(PdRangeOf<PdTrayData> const& a, PdRangeOf<PdTrayData> const& b);
-
 // Whether the record's first tab entry with exactly these pages prints on the body.
 bool PdPpsTabPrintsOnBody(PdTrayRanges_t const& stored, PdPageRanges_t const& ranges);
 

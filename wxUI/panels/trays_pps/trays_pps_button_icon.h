@@ -3,7 +3,7 @@
 // on another panel switched existing per-page entries between allowed and not allowed.
 
 #include "wxUI/binding/panel_base.h"
-#include "wxUI/panels/finishing/permission_icons.h"
+#include "wxUI/binding/permission_icons.h"
 
 class TraysPpsButtonIconFunctor : public PdCcConstraintIcon::PreShowFunctor {
 public:

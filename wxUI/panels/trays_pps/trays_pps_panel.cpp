@@ -16,11 +16,11 @@
 #include "wxUI/binding/panel_option_controls.h"
 #include "wxUI/binding/panel_table.h"
 #include "wxUI/binding/panel_value_controls.h"
+#include "wxUI/binding/repeat_pair.h"
 #include "wxUI/binding/text_ctrl.h"
 #include "wxUI/controls/text_converters.h"
 #include "wxUI/controls/text_validator.h"
 #include "wxUI/panels/panel_names.h"
-#include "wxUI/panels/tabs_pps/tabs_pps_panel.h"
 #include "wxUI/panels/trays_pps/trays_pps_button_icon.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(TraysPpsPanel, Base4Panels);
@@ -139,8 +139,6 @@ constexpr PdPanelCaption kCaptions[] = {
     {"TRAYSPPS_GRP_PAGESPECIFICOPTIONS", L10N_TRAYSPPS_GRP_PAGESPECIFICOPTIONS},
 };
 
-wxString const kRepeatMode = "PAGESPECIFICREPEATMODE";
-
 // Every setting of the record but the per-page list, which the panel writes itself.
 PrinterDriverApp::TraitList SettingsButPerPageList(PdCoreData const& record) {
     PrinterDriverApp::TraitList list;
@@ -216,15 +214,8 @@ void TraysPpsPanel::Initialize() {
     if (app == nullptr) return;
     if (wxWindow* label = TvCcFindWindow("TRAYSPPS_LBL_PAGESPECIFICREPEATMODE", this, nullptr))
         app->LocalizeWindow(label, L10N_TRAYSPPS_LBL_PAGESPECIFICREPEATMODE);
-    PdDataTrait const& repeat = app->GetCoreData().Member<DtPageSpecificRepeatMode>();
-    for (unsigned long option : {0ul, 1ul})
-        GetOrCreatePanelRadioButton(this, kRepeatMode, repeat, option);
-    PdDataTrait const& toPage = app->GetCoreData().Member<DtPageSpecificRepeatToPage>();
-    if (auto* spin =
-            GetOrCreatePanelControl<PdCcSpinCtrl>(this, "PAGESPECIFICREPEATTOPAGE", nullptr)) {
-        spin->BindToSetting(toPage, app, nullptr, nullptr, static_cast<unsigned long>(-1), 1, 0, 0);
-        PdAttachPageIcon(*this, spin, repeat, kIconRightCentred);
-    }
+    PdBindRepeatPair(*this, *app, PdGetCoreDataMember<DtPageSpecificRepeatMode>(),
+                     PdGetCoreDataMember<DtPageSpecificRepeatToPage>(), true);
     if (PdCcListCtrl* list = m_pList.get()) {
         list->SetSelectionMode(2);
         list->ShowHeader(true);
@@ -304,7 +295,7 @@ void TraysPpsPanel::RememberSelection() {
     }
 }
 
-bool TraysPpsPanel::GetSelectedRanges(PdTrayRanges_t& entries) {
+bool TraysPpsPanel::GetSelectedEntries(PdTrayRanges_t& entries) {
     PdCcListCtrl* const list = m_pList.get();
     if (list == nullptr) return false;
     std::vector<std::uint64_t> selected;
@@ -325,9 +316,7 @@ void TraysPpsPanel::AdoptTabsSelection() {
     PdCcListCtrl* const list = m_pList.get();
     PdPanelHost* const host = GetMainDialog();
     if (list == nullptr || host == nullptr || m_bSelectionChanged) return;
-    PdPanelEntry* const entry = host->FindPanelEntry(PdPanelName::kTabsPps);
-    auto* const source =
-        entry != nullptr ? dynamic_cast<TabsPpsPanel*>(entry->panel.get()) : nullptr;
+    PdPerPageSelection* const source = PdFindPerPageSelection(host, PdPanelName::kTabsPps);
     if (source == nullptr) return;
     PdTrayRanges_t wanted;
     if (source->GetSelectedEntries(wanted)) {

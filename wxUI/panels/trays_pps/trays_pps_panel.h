@@ -16,6 +16,7 @@
 #include "core/constraints/per_page_check.h"
 #include "wxUI/binding/list_ctrl.h"
 #include "wxUI/binding/panel_base.h"
+#include "wxUI/binding/per_page_selection.h"
 #include "wxUI/panels/trays_pps/pps_rows.h"
 
 class PdCcChoice;
@@ -45,7 +46,7 @@ struct PpsPageRow {
     PdRangeOf<PdTrayData> data;
 };
 
-class TraysPpsPanel : public Base4Panels {
+class TraysPpsPanel : public Base4Panels, public PdPerPageSelection {
 public:
     TraysPpsPanel() { m_columns.fill(-1); }
     ~TraysPpsPanel() override;
@@ -60,9 +61,8 @@ public:
     // The base's, and the per-page list.
     void GetRelatedTraits(std::list<PdDataTraitReference>& settings) override;
 
-    // Copies of the selected rows' entries (a tab row's as a tab entry); returns whether the
-    // user changed the selection since the last call, and clears that.
-    bool GetSelectedRanges(PdTrayRanges_t& entries);
+    // A tab row's entry as a tab entry.
+    bool GetSelectedEntries(PdTrayRanges_t& entries) override;
 
     // The list and its parts, for the panel's own handlers and tests; null or -1 when absent.
     PdCcListCtrl* GetPageList() const { return m_pList.get(); }

@@ -413,15 +413,15 @@ TEST_F(TraysPpsPanelTest, ASelectedTabRowIsHandedOverAsATabEntry) {
     StoreEntries({TabEntry(4, 0, 2, 1), PpsEntry(PdPPSPrintType_e::kPrintSingleSided, {{1, 1}})});
     ASSERT_NE(Open(), nullptr);
     PdTrayRanges_t handed;
-    EXPECT_FALSE(m_panel->GetSelectedRanges(handed));
+    EXPECT_FALSE(m_panel->GetSelectedEntries(handed));
     List()->SelectRow(1, 2, true);
     List()->SelectRow(2, 1, false);
     guitest::WaitForIdle();
-    EXPECT_TRUE(m_panel->GetSelectedRanges(handed)) << "the user changed the selection";
+    EXPECT_TRUE(m_panel->GetSelectedEntries(handed)) << "the user changed the selection";
     EXPECT_EQ(Types(handed), (std::vector<PdPPSPrintType_e>{PdPPSPrintType_e::kTab,
                                                             PdPPSPrintType_e::kPrintSingleSided}));
     handed.clear();
-    EXPECT_FALSE(m_panel->GetSelectedRanges(handed)) << "the flag is cleared";
+    EXPECT_FALSE(m_panel->GetSelectedEntries(handed)) << "the flag is cleared";
 }
 
 TEST_F(TraysPpsPanelTest, GarbageFromALoadedRecordIsShownBoundedAndNeverWrittenBack) {

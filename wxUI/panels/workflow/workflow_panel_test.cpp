@@ -60,7 +60,7 @@ TEST_F(WorkflowPanelTest, ListsItsTableWithThePdfSettingsShownForAPlugInCallOnly
         app.SetLaunchFlags(plugIn ? kLaunchVask : kLaunchNone);
         Close();
         ASSERT_NE(Open(), nullptr);
-        PdExpectListsItsTable(*m_panel);
+        PdExpectListsWhatItBinds(*m_panel);
         PdExpectEveryControlBound(app, *m_panel);
         std::list<PanelFeatureEntry> features;
         m_panel->GetPanelFeatures(features, kPanelFeaturesAll);

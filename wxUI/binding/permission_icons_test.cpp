@@ -1,4 +1,4 @@
-#include "wxUI/panels/finishing/permission_icons.h"
+#include "wxUI/binding/permission_icons.h"
 
 #include <array>
 #include <memory>

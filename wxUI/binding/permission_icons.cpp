@@ -1,4 +1,4 @@
-#include "wxUI/panels/finishing/permission_icons.h"
+#include "wxUI/binding/permission_icons.h"
 
 #include "app/printer_driver_app.h"
 #include "core/constraints/per_page_availability.h"

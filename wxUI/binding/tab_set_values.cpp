@@ -4,7 +4,7 @@
 #include "core/model/feature_of.h"
 #include "core/model/paper_conversions.h"
 #include "util/tv_math.h"
-#include "wxUI/panels/tab_settings/tab_set_settings.h"
+#include "wxUI/binding/tab_set_settings.h"
 
 namespace {
 

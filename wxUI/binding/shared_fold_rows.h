@@ -4,7 +4,7 @@
 // on the other at once.
 
 #include "wxUI/binding/panel_table.h"
-#include "wxUI/panels/finishing/permission_icons.h"
+#include "wxUI/binding/permission_icons.h"
 
 // Fold, folding direction, fold and staple, trim.
 inline constexpr PdPanelRow kPdSharedFoldRows[] = {
