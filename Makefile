@@ -11,8 +11,13 @@ all: build
 deps:
 	@$(TIMED) deps bash scripts/install-deps
 
-build/release/build.ninja: | deps
-	$(TIMED) "configure release" cmake -S . -B build/release $(GEN) -DCMAKE_BUILD_TYPE=Release
+# The release build has the package's hardening flags, so that the tests run what users get and
+# the package's objects come from the compiler cache. A release folder from before them is set up
+# anew.
+RELEASE_IS_HARDENED := $(shell grep -s '^CORVALITH_HARDENING:BOOL=ON' build/release/CMakeCache.txt)
+build/release/build.ninja: $(if $(RELEASE_IS_HARDENED),,FORCE) | deps
+	$(TIMED) "configure release" cmake -S . -B build/release $(GEN) -DCMAKE_BUILD_TYPE=Release \
+	    -DCORVALITH_HARDENING=ON
 
 # One clang build serves the sanitizer tests and the fuzz targets: its libraries carry the
 # sanitizers and the fuzzers' coverage hooks, so that nothing is compiled a third time. A

@@ -26,10 +26,10 @@ if(CORVALITH_SANITIZE)
 endif()
 
 # Debian's hardening flags (dpkg-buildflags, all of them: fortified functions, stack protector,
-# read-only relocations bound at start) for the package's build. Its own optimisation, debug and
-# path flags stay out: the build type says those, and an absolute path would keep the compiler
-# cache from answering another clone.
-option(CORVALITH_HARDENING "Build with Debian's hardening flags (the package's build)" OFF)
+# read-only relocations bound at start) for the package's and the release build. Its own
+# optimisation, debug and path flags stay out: the build type says those, and an absolute path
+# would keep the compiler cache from answering another clone.
+option(CORVALITH_HARDENING "Build with Debian's hardening flags (package and release builds)" OFF)
 if(CORVALITH_HARDENING)
   find_program(CORVALITH_DPKG_BUILDFLAGS dpkg-buildflags REQUIRED)
   foreach(kind CPPFLAGS CXXFLAGS LDFLAGS)
