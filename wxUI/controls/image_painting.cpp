@@ -100,7 +100,11 @@ wxSize TvCcPaintImageWithCaption(wxPaintEvent& event, TvCcImageAreaBuilder build
     const int bottom = std::max(text.y, iconSize.y);
     if (withCaption && (flags & kVerticalAlignment) == wxALIGN_BOTTOM)
         area.y -= bottom + CaptionInset(flags);
-    KeepShownCaption(window, withCaption ? shown : wxString(), caption);
+    if (withCaption) {
+        KeepShownCaption(window, shown, caption);
+    } else {
+        KeepShownCaption(window, wxString(), wxString());
+    }
     const wxImage image = builder(data, &area);
     if (!image.IsOk()) return wxSize(0, 0);
     wxRect painted = DrawCentred(dc, image, area);

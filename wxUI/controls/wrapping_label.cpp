@@ -12,6 +12,7 @@
 
 #include "wxUI/controls/label_wrap.h"
 #include "wxUI/controls/measuring_dc.h"
+#include "wxUI/controls/native_glue.h"
 #include "wxUI/controls/style_key.h"
 #include "wxUI/controls/window_helpers.h"
 
@@ -127,7 +128,9 @@ const typename TvCcWrappingLabel<Base>::Wrap& TvCcWrappingLabel<Base>::WrapTo(in
             TvCcWrapText(&dc, label, static_cast<unsigned>(room), TvCcWrapFlags_e::kWholeWords),
             room);
     };
-    wxString text = wrap();
+    // A label the toolkit lays out within the room stays whole, whatever the context measures.
+    wxString text =
+        TvCcGetTextCellSize(this, label).x + TvCcGetMarkWidth(this) <= width ? label : wrap();
     for (int excess = NativeWidth(text) - width; excess > 0 && room > excess;
          excess = NativeWidth(text) - width) {
         room -= excess;

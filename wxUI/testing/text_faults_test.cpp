@@ -57,6 +57,28 @@ TEST(TextFaultRules, WordBreaksAndLatinWords) {
         EXPECT_EQ(guitest::LatinWords(wxString::FromUTF8(w.text)), w.words) << w.text;
 }
 
+// A shown text reads as its whole or as its start with an ellipsis, broken between words only.
+TEST(TextFaultRules, AShownTextIsTheWholeOrItsStartBrokenBetweenWords) {
+    struct Case {
+        char const* shown;
+        char const* whole;
+        bool fault;
+    } const kCases[] = {
+        {"8.27x11.69 inch", "8.27x11.69 inch", false},
+        {"8.27x11.69\ninch", "8.27x11.69 inch", false},
+        {"Cover Size\n8.50x1...", "Cover Size 8.50x11.00 inch", false},
+        {"\xe5\x8d\xb0\n\xe5\x88\xb7", "\xe5\x8d\xb0\xe5\x88\xb7", false},
+        {"2-Side\nd", "2-Sided", true},
+        {"7x11.69 inch", "8.27x11.69 inch", true},
+        {"8.27x11.69", "8.27x11.69 inch", true},
+    };
+    for (Case const& c : kCases)
+        EXPECT_EQ(guitest::ShownTextFault(wxString::FromUTF8(c.shown), wxString::FromUTF8(c.whole))
+                      .empty(),
+                  !c.fault)
+            << c.shown;
+}
+
 // A label cut short or ellipsized, a control below its best size, and English left in a window
 // of another language are found; the same window at its best sizes is clean.
 TEST_F(TextFaults, FindsCutLabelsShrunkControlsAndEnglishText) {
