@@ -168,6 +168,10 @@ void CheckShownText(wxWindow* window, std::vector<std::string>& findings) {
     if (whole.empty() || shown == whole) return;
     const std::string fault = ShownTextFault(shown, whole);
     if (!fault.empty()) findings.push_back(DescribeWindow(window) + ": " + fault);
+    // The best width is that of the whole text: given it, the control has no reason to cut it.
+    else if (window->GetSize().x >= window->GetBestSize().x && !shown.Contains("\n"))
+        findings.push_back(DescribeWindow(window) + ": shown as \"" + shown.utf8_string() +
+                           "\" at its best width, which holds the whole");
 }
 
 // The entry's text lies within its text area.

@@ -1,5 +1,6 @@
 #include "wxUI/testing/text_faults.h"
 
+#include <gtk/gtk.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -108,6 +109,13 @@ TEST_F(TextFaults, FindsCutLabelsShrunkControlsAndEnglishText) {
     EXPECT_TRUE(AnyNames(sizes, "(SHRUNK)"));
     EXPECT_FALSE(AnyNames(sizes, "(ITEMS)"));
     cut->Destroy();
+    // A check box at its best width shows its whole label, never its start and an ellipsis.
+    auto* const shortened = new wxCheckBox(Panel(), wxID_ANY, "2-Sided", wxPoint(10, 200));
+    shortened->SetName("SHORTENED");
+    gtk_label_set_text(GTK_LABEL(gtk_bin_get_child(GTK_BIN(shortened->GetHandle()))), "2-Si...");
+    ASSERT_TRUE(guitest::WaitForPaint(Frame()));
+    EXPECT_TRUE(AnyNames(guitest::FindCutLabels(Frame()), "(SHORTENED): shown as \"2-Si...\""));
+    shortened->Destroy();
 
     std::set<wxString> const english = {"Postcard", "Check", "Sample", "Holder"};
     guitest::AcceptedWords kept;
