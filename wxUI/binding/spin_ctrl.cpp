@@ -172,7 +172,10 @@ void PdCcSpinCtrl::OnBoundEvent(wxEvent& event, BindablePrivateDataEx* data) {
 
 void PdCcSpinCtrl::ShowBoundValue(PrinterDriverApp& app, PdBoundSetting const& setting) {
     int const shown = ShownValue(StoredNumber(app, setting), RangeOf(setting));
-    if (GetValue() != shown) SetValue(shown);
+    if (GetValue() == shown) return;
+    SetValue(shown);
+    // The range message spoke of the user's entry, which another value has replaced.
+    m_problem.Hide();
 }
 
 PdCcSlider::~PdCcSlider() { SendDestroyEvent(); }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "wxUI/controls/label_wrap.h"
 #include "wxUI/controls/parent_drawn_panel.h"
 
 namespace {
@@ -49,6 +50,11 @@ void KeepDrawnRect(wxWindow* window, const wxRect& drawn) {
     if (auto* panel = dynamic_cast<TvCcParentDrawnPanel*>(window)) panel->SetDrawnRect(drawn);
 }
 
+void KeepShownCaption(wxWindow* window, const wxString& shown, const wxString& whole) {
+    if (auto* panel = dynamic_cast<TvCcParentDrawnPanel*>(window))
+        panel->SetDrawnCaption(shown, whole);
+}
+
 }  // namespace
 
 wxSize TvCcPaintImage(wxPaintEvent& event, TvCcImageBuilder builder, void* data) {
@@ -71,15 +77,33 @@ wxSize TvCcPaintImageWithCaption(wxPaintEvent& event, TvCcImageAreaBuilder build
     wxDC& dc = canvas.DC();
     const wxSize client = window->GetClientSize();
     wxSize area = client;
-    const wxSize text = dc.GetTextExtent(caption);
     const wxSize iconSize = icon.IsOk() ? icon.GetSize() : wxSize(0, 0);
-    const int bottom = std::max(text.y, iconSize.y);
     const bool withCaption = flags != 0 && !caption.empty() && window->GetFont().IsOk();
+    int gap = 0;
+    wxString shown = caption;
     if (withCaption) {
         wxFont font = window->GetFont();
         if (font.GetPointSize() > 1) font.SetPointSize(font.GetPointSize() - 1);
         dc.SetFont(font);
-        if ((flags & kVerticalAlignment) == wxALIGN_BOTTOM) area.y -= bottom + CaptionInset(flags);
+        if (icon.IsOk()) gap = dc.GetTextExtent("W").x;
+        // A caption wider than the window wraps between words, a word still too wide ends with
+        // an ellipsis: a size cut at its start would read as another size.
+        const int room = client.x - 2 * CaptionInset(flags) - gap - iconSize.x;
+        if (dc.GetTextExtent(caption).x > room)
+            shown = TvCcEllipsizeLines(
+                &dc,
+                TvCcWrapText(&dc, caption, static_cast<unsigned>(std::max(room, 1)),
+                             TvCcWrapFlags_e::kWholeWords),
+                room);
+    }
+    const wxSize text = dc.GetMultiLineTextExtent(shown);
+    const int bottom = std::max(text.y, iconSize.y);
+    if (withCaption && (flags & kVerticalAlignment) == wxALIGN_BOTTOM)
+        area.y -= bottom + CaptionInset(flags);
+    if (withCaption) {
+        KeepShownCaption(window, shown, caption);
+    } else {
+        KeepShownCaption(window, wxString(), wxString());
     }
     const wxImage image = builder(data, &area);
     if (!image.IsOk()) return wxSize(0, 0);
@@ -89,7 +113,6 @@ wxSize TvCcPaintImageWithCaption(wxPaintEvent& event, TvCcImageAreaBuilder build
         return area;
     }
 
-    const int gap = icon.IsOk() ? dc.GetTextExtent("W").x : 0;
     std::optional<wxRect> box;
     switch (flags & kHorizontalAlignment) {
         case 0:
@@ -102,8 +125,7 @@ wxSize TvCcPaintImageWithCaption(wxPaintEvent& event, TvCcImageAreaBuilder build
             break;
         case wxALIGN_RIGHT:
             if (icon.IsOk()) {
-                const int drawn = dc.GetTextExtent(caption).x;
-                dc.DrawBitmap(wxBitmap(icon), client.x - gap - drawn - iconSize.x + iconOffset.x,
+                dc.DrawBitmap(wxBitmap(icon), client.x - gap - text.x - iconSize.x + iconOffset.x,
                               client.y - iconSize.y + iconOffset.y, true);
             }
             box =
@@ -116,11 +138,9 @@ wxSize TvCcPaintImageWithCaption(wxPaintEvent& event, TvCcImageAreaBuilder build
             break;
     }
     if (box) {
-        dc.DrawLabel(caption, wxNullBitmap, *box, wxALIGN_RIGHT | wxALIGN_CENTER_VERTICAL);
-        const wxSize shown = dc.GetMultiLineTextExtent(caption);
+        dc.DrawLabel(shown, wxNullBitmap, *box, wxALIGN_RIGHT | wxALIGN_CENTER_VERTICAL);
         const int right = box->GetRight() + 1;
-        painted.Union(
-            wxRect(wxPoint(right - shown.x, box->y + (box->height - shown.y) / 2), shown));
+        painted.Union(wxRect(wxPoint(right - text.x, box->y + (box->height - text.y) / 2), text));
     }
     KeepDrawnRect(window, painted);
     return area;

@@ -37,8 +37,8 @@ wxImage BuildPictureForArea(void* data, wxSize* area) {
 // A parent-drawn panel painted by the paint routines, as the settings panels do.
 class PaintTest : public guitest::FrameTest {
 protected:
-    void Show(bool withCaption) {
-        m_drawn = new TvCcParentDrawnPanel(Panel(), wxID_ANY, wxPoint(20, 20), kPanel);
+    void Show(bool withCaption, wxSize size = kPanel) {
+        m_drawn = new TvCcParentDrawnPanel(Panel(), wxID_ANY, wxPoint(20, 20), size);
         auto preview = m_preview;
         m_drawn->Bind(wxEVT_PAINT, [preview, withCaption](wxPaintEvent& event) {
             ++preview->paints;
@@ -113,6 +113,42 @@ TEST_F(PaintTest, CaptionAtTheBottomRight) {
     EXPECT_TRUE(m_drawn->GetDrawnRect().Contains(wxRect(centred.x + 30, centred.y + 20, 28, 18)));
     EXPECT_TRUE(wxRect(kPanel).Contains(m_drawn->GetDrawnRect()));
     guitest::SaveScreenshot("preview-with-caption", m_drawn);
+}
+
+// A caption wider than a narrow preview column wraps between its words; a word wider than the
+// column ends with an ellipsis. Either way the caption starts where its text starts.
+TEST_F(PaintTest, ACaptionWiderThanTheWindowWrapsAtAWordOrEndsWithAnEllipsis) {
+    struct Case {
+        const char* caption;
+        int width;
+        const char* shown;  // null: cut with an ellipsis
+    };
+    const Case cases[] = {
+        {"8.27x11.69 inch", 80, "8.27x11.69\ninch"},
+        {"Benutzerdefiniertes Umschlagformat", 40, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        m_preview->flags = wxALIGN_RIGHT | wxALIGN_BOTTOM;
+        m_preview->caption = wxString::FromUTF8(c.caption);
+        m_preview->pictureSize = wxSize(20, 20);
+        m_preview->paints = 0;
+        const wxSize size(c.width, 245);
+        Show(true, size);
+        const wxString shown = m_drawn->GetShownCaption();
+        EXPECT_EQ(m_drawn->GetWholeCaption(), m_preview->caption);
+        if (c.shown != nullptr) {
+            EXPECT_EQ(shown, c.shown);
+        } else {
+            wxString start;
+            ASSERT_TRUE(shown.EndsWith("...", &start)) << shown;
+            start.Replace("\n", " ");
+            EXPECT_TRUE(m_preview->caption.StartsWith(start)) << start;
+        }
+        EXPECT_TRUE(wxRect(size).Contains(m_drawn->GetDrawnRect()))
+            << m_drawn->GetDrawnRect().x << "," << m_drawn->GetDrawnRect().width;
+        m_drawn->Destroy();
+    }
 }
 
 TEST_F(PaintTest, IconAtTheBottomLeft) {

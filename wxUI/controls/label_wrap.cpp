@@ -1,6 +1,8 @@
 #include "wxUI/controls/label_wrap.h"
 
+#include <wx/arrstr.h>
 #include <wx/checkbox.h>
+#include <wx/control.h>
 #include <wx/dcclient.h>
 #include <wx/radiobut.h>
 #include <wx/stattext.h>
@@ -369,6 +371,21 @@ int TvCcGetMarkWidth(wxWindow* window) {
 
 wxString TvCcWrapText(wxDC* dc, const wxString& text, unsigned width, TvCcWrapFlags flags) {
     return dc ? WrapInContext(*dc, text, width, flags) : text;
+}
+
+wxString TvCcEllipsizeLines(wxDC* dc, const wxString& text, int width) {
+    if (dc == nullptr) return text;
+    wxString shown;
+    for (const wxString& line : wxSplit(text, '\n', '\0')) {
+        if (!shown.empty()) shown += '\n';
+        if (dc->GetTextExtent(line).x <= width) {
+            shown += line;
+            continue;
+        }
+        // The ellipsis ends the text: what follows it would read as what was left out.
+        return shown + wxControl::Ellipsize(line, *dc, wxELLIPSIZE_END, std::max(width, 0));
+    }
+    return shown;
 }
 
 unsigned TvCcGetWidestWordWidth(wxDC* dc, const wxString& text) {

@@ -42,6 +42,11 @@ int TvCcGetMarkWidth(wxWindow* window);
 // unchanged for a null device context.
 wxString TvCcWrapText(wxDC* dc, const wxString& text, unsigned width, TvCcWrapFlags flags);
 
+// The text's lines (joined by line feeds) up to the first that is wider than the width in the
+// device context's font, which is cut to end with an ellipsis and ends the text; the text
+// unchanged for a null device context.
+wxString TvCcEllipsizeLines(wxDC* dc, const wxString& text, int width);
+
 // The width of the widest piece of the text that whole-word wrapping never breaks, in the device
 // context's font; 0 for a null device context.
 unsigned TvCcGetWidestWordWidth(wxDC* dc, const wxString& text);

@@ -21,9 +21,18 @@ public:
     // smaller than it shows the picture cut.
     const wxRect& GetDrawnRect() const { return m_drawn; }
     void SetDrawnRect(const wxRect& drawn) { m_drawn = drawn; }
+    // The caption the last paint drew, as its lines show it, and the whole of it; empty without.
+    const wxString& GetShownCaption() const { return m_shownCaption; }
+    const wxString& GetWholeCaption() const { return m_wholeCaption; }
+    void SetDrawnCaption(const wxString& shown, const wxString& whole) {
+        m_shownCaption = shown;
+        m_wholeCaption = whole;
+    }
 
 private:
     wxRect m_drawn;
+    wxString m_shownCaption;
+    wxString m_wholeCaption;
 
     wxDECLARE_DYNAMIC_CLASS(TvCcParentDrawnPanel);
 };

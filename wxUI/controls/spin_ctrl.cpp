@@ -192,17 +192,27 @@ void TvCcSpinCtrl::CommitText() {
     if (m_text && m_text->GetValue() == wxString::FromAscii(FormatPosition(old).c_str())) return;
     if (m_keepsTextOutOfRange && !IsTextWithinRange()) return;
     m_button->SetValue(TextToPosition());
-    const int shown = PositionToText(m_button->GetValue(), false);
+    const int shown = ShownPosition(m_button->GetValue());
+    PositionToText(shown, false);
     if (shown == old) return;
     m_button->SetValue(shown);
     SendChanged(m_button->GetValue());
 }
 
+int TvCcSpinCtrl::ShownPosition(int position) {
+    const int shown = PositionToText(position, true);
+    for (const int limit : {m_button->GetMin(), m_button->GetMax()}) {
+        if (shown == PositionToText(limit, true)) return limit;
+    }
+    return shown;
+}
+
 void TvCcSpinCtrl::UpdateFromButton(bool textOnly) {
     if (!m_button) return;
     int position = m_button->GetValue();
-    const int shown = PositionToText(position, false);
+    PositionToText(position, false);
     if (textOnly) return;
+    const int shown = ShownPosition(position);
     if (shown != position) {
         m_button->SetValue(shown);
         position = m_button->GetValue();

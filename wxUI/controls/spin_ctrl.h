@@ -118,6 +118,10 @@ public:
     // Shows the position's value (unless noTextUpdate) and returns the position the shown text
     // stands for.
     int PositionToText(int position, bool noTextUpdate);
+    // The position a value shown as the position's text takes: a limit where the text shows the
+    // limit's number, so that the arrow towards it greys where the number can go no further,
+    // else the text's own.
+    int ShownPosition(int position);
     // Takes the typed text over, unless it still shows the value; TVCC_EVT_SPINCTRL_CHANGED
     // only when the position changed.
     void CommitText();

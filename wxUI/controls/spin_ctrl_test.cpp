@@ -536,4 +536,37 @@ TEST_F(SpinCtrlTest, KeysWheelAndClicksUnderRealInput) {
     EXPECT_EQ(m_events.changed, 0);
 }
 
+// A length stored in 1/10,000 mm and shown in inches with two decimals: the limit 250 mm shows as
+// 9.84, as does the grid step below it. A click of the arrow onto that number reaches the limit,
+// where the toolkit greys the arrow, and a further click changes nothing.
+TEST_F(SpinCtrlTest, AStepOntoTheNumberTheLimitShowsReachesTheLimit) {
+    constexpr int kPerInch = 254000;
+    constexpr int kLimit = 2500000;
+    TvCcSpinCtrl* spin =
+        MakeSpin(-kLimit, kLimit, {kPerInch, 100, 100, 2, 2}, 983 * kPerInch / 100);
+    TvCcSpinCtrlButton* button = spin->GetSpinButton();
+    const wxSize size = button->GetClientSize();
+    struct Case {
+        const char* name;
+        wxPoint at;
+        int limit;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"up to the maximum", wxPoint(size.x * 3 / 4, size.y / 2), kLimit, "9.84"},
+        {"down to the minimum", wxPoint(size.x / 4, size.y / 2), -kLimit, "-9.84"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        spin->SetValue(c.limit > 0 ? 983 * kPerInch / 100 : -983 * kPerInch / 100);
+        guitest::Click(button, c.at);
+        EXPECT_EQ(spin->GetTextCtrl()->GetValue(), c.shown);
+        EXPECT_EQ(spin->GetValue(), c.limit);
+        m_events.Clear();
+        guitest::Click(button, c.at);
+        EXPECT_EQ(spin->GetValue(), c.limit);
+        EXPECT_EQ(m_events.changed, 0);
+    }
+}
+
 }  // namespace

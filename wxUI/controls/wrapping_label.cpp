@@ -12,6 +12,7 @@
 
 #include "wxUI/controls/label_wrap.h"
 #include "wxUI/controls/measuring_dc.h"
+#include "wxUI/controls/native_glue.h"
 #include "wxUI/controls/style_key.h"
 #include "wxUI/controls/window_helpers.h"
 
@@ -95,15 +96,12 @@ wxSize TvCcWrappingLabel<Base>::DoGetBestSize() const {
     const wxString shown = Base::GetLabel();
     const wxString full = FullLabel();
     if (shown == full) return Base::DoGetBestSize();
-    // Each wrap the layout makes asks again; measuring means showing the full label and the
-    // wrapped one again, which the toolkit lays out anew each time.
-    std::string style = TvCcGetStyleKey(this);
-    if (m_fullBest && m_fullBest->label == full && m_fullBest->style == style)
-        return m_fullBest->size;
+    // Measured anew each time (wx keeps the result until the next wrap): a width kept from
+    // before the control took its place is a pixel or two short, and a layout given it wraps
+    // the label inside its last word.
     self->Base::SetLabel(full);
     const wxSize best = Base::DoGetBestSize();
     self->Base::SetLabel(shown);
-    m_fullBest.emplace(FullBest{full, std::move(style), best});
     return best;
 }
 
@@ -121,13 +119,22 @@ const typename TvCcWrappingLabel<Base>::Wrap& TvCcWrappingLabel<Base>::WrapTo(in
     dc.SetFont(font);
     // The toolkit measures the shown lines in its own layout, at times a pixel wider than the
     // context does: the label is wrapped narrower by what the toolkit finds too wide.
+    // Lines break between words only: a word wider than the room ends with an ellipsis instead
+    // of going on, broken, on the next line.
     int room = width - TvCcGetMarkWidth(this);
-    wxString text = TvCcWrapText(&dc, label, static_cast<unsigned>(room), TvCcWrapFlags_e::kNone);
+    const auto wrap = [&] {
+        return TvCcEllipsizeLines(
+            &dc,
+            TvCcWrapText(&dc, label, static_cast<unsigned>(room), TvCcWrapFlags_e::kWholeWords),
+            room);
+    };
+    // A label the toolkit lays out within the room stays whole, whatever the context measures.
+    wxString text =
+        TvCcGetTextCellSize(this, label).x + TvCcGetMarkWidth(this) <= width ? label : wrap();
     for (int excess = NativeWidth(text) - width; excess > 0 && room > excess;
          excess = NativeWidth(text) - width) {
         room -= excess;
-        const wxString narrower =
-            TvCcWrapText(&dc, label, static_cast<unsigned>(room), TvCcWrapFlags_e::kNone);
+        const wxString narrower = wrap();
         if (narrower == text) break;
         text = narrower;
     }

@@ -52,15 +52,7 @@ private:
     // The control's minimum width as the toolkit measures it with the text shown.
     int NativeWidth(const wxString& text);
 
-    // The full label's best size and what it was measured in.
-    struct FullBest {
-        wxString label;
-        std::string style;
-        wxSize size;
-    };
-
     std::optional<Wrap> m_lastWrap;
-    mutable std::optional<FullBest> m_fullBest;
     std::optional<wxFont> m_labelFont;
     // The style's font that m_labelFont was made for.
     PangoFontDescription* m_styledFont = nullptr;

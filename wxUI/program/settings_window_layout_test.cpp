@@ -20,9 +20,12 @@
 
 #include "app/testing/temp_config_home.h"
 #include "core/features/localization.h"
+#include "core/model/feature_id.h"
 #include "wxUI/binding/check_box.h"
+#include "wxUI/binding/list_ctrl.h"
 #include "wxUI/panels/customize_general_panel_dialog.h"
 #include "wxUI/panels/customize_panel_order_dialog.h"
+#include "wxUI/panels/panel_names.h"
 #include "wxUI/panels/paper_extensions/paper_extensions_dialog.h"
 #include "wxUI/panels/secure_print_prompt.h"
 #include "wxUI/panels/testing/password_dialog_typing.h"
@@ -296,8 +299,9 @@ protected:
         return m_window.app.GetLanguage() == GetParam().language ? dialog : nullptr;
     }
 
-    // Opens each page a user can open, checks it and keeps its picture.
-    void WalkPages(MainDialog* dialog, Language const& language, char const* profile) {
+    // Opens each page a user can open (or those named), checks it and keeps its picture.
+    void WalkPages(MainDialog* dialog, Language const& language, char const* profile,
+                   std::set<std::string> const& only = {}) {
         guitest::AcceptedWords const kept = WordsKept(language.code);
         std::set<std::string> const pending = PendingPages(language.code);
         std::vector<MainDialog::PanelEntry>& panels = dialog->GetPanels();
@@ -308,6 +312,7 @@ protected:
             // whose controls the rules hide as well.
             if (entry.Button() == nullptr || !entry.Button()->IsShown()) continue;
             std::string const page = PdPageName(entry);
+            if (!only.empty() && !only.contains(page)) continue;
             SCOPED_TRACE(page + suffix);
             ASSERT_NE(entry.Panel(), nullptr);
             ASSERT_TRUE(dialog->SelectPanel(&entry));
@@ -419,6 +424,48 @@ TEST_P(SettingsWindowLayout, EveryPageShowsItsTextsAndPicturesWholeWithTheAccess
         EXPECT_TRUE(brought->Button() != nullptr && brought->Button()->IsShown()) << c.page;
         WalkPages(dialog, GetParam(), (std::string(c.profile) + "-installed").c_str());
     }
+}
+
+// The states a user sets that bring texts of their own, each met on its page: 2-Sided added to the
+// General page by Configure General Panel (its label beside the other rows), the perfect binder's
+// mode on (the cover size under its picture in the narrow preview column) and the post inserter's
+// covers (a box more than the page holds).
+TEST_P(SettingsWindowLayout, ThePagesKeepTheirTextsWholeInTheStatesAUserSets) {
+    Language const language = GetParam();
+    MainDialog* const dialog = OpenAt1024x768();
+    ASSERT_NE(dialog, nullptr);
+    {
+        guitest::ModalScript const hook([](wxDialog* shown) {
+            auto* const customise = wxDynamicCast(shown, CustomizeGeneralPanelDialog);
+            ASSERT_NE(customise, nullptr);
+            EXPECT_TRUE(guitest::WaitUntil([shown] { return shown->IsShownOnScreen(); }));
+            PdCcListCtrl* const list = customise->GetList();
+            for (std::uint64_t row = 0; row < list->GetRowCount(); ++row) {
+                PanelFeatureRowData const* const data = customise->RowData(row);
+                if (data == nullptr || data->entry.panelName != PdPanelName::kLayout ||
+                    data->entry.featureId != PdFeatureIdOf<DtDuplex>())
+                    continue;
+                list->EnsureVisible(row);
+                EXPECT_TRUE(guitest::WaitForPaint(list));
+                wxRect cell;
+                ASSERT_TRUE(list->GetCellRect(row, customise->GetShowColumn(), cell));
+                guitest::Click(list, wxPoint(cell.x + cell.width / 2, cell.y + cell.height / 2));
+                EXPECT_TRUE(list->GetCellCheck(row, customise->GetShowColumn()));
+            }
+            guitest::Click(customise->GetOkButton());
+        });
+        EXPECT_EQ(ShowCustomizeGeneralPanelDialog(&m_window.app), wxID_OK);
+    }
+    WalkPages(dialog, language, "two-sided", {"general"});
+    auto const profile = [](char const* name) {
+        return *std::find_if(Profiles().begin(), Profiles().end(),
+                             [&](Profile const& p) { return p.name == std::string(name); });
+    };
+    Install(m_window.app, profile("perfect-binder"), 0);
+    m_window.app.SetValueWithUndo<DtPerfectBindMode>(PdPerfectBindMode_e::kBlank);
+    WalkPages(dialog, language, "perfect-binding", {"cover"});
+    Install(m_window.app, profile("post-inserter"), 0);
+    WalkPages(dialog, language, "post-inserter-installed", {"cover"});
 }
 
 // A stapler, a punch unit and the envelope fusing unit set on the Options page and kept before the

@@ -8,10 +8,12 @@
 #include <wx/choice.h>
 #include <wx/radiobut.h>
 #include <wx/scrolwin.h>
+#include <wx/sizer.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/tglbtn.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "wxUI/controls/work_area.h"
@@ -217,8 +219,41 @@ void CheckBoxSides(wxWindow* control, std::vector<std::string>& findings) {
                            " px from the side of " + DescribeWindow(box));
 }
 
+// The lowest edge of the shown controls on the page, in its client coordinates; a page inside it
+// scrolls its own. Boxes are left out: GTK gives a box's screen position below its label, and
+// its frame lies around the controls in it.
+int ContentBottom(wxWindow* page, wxWindow* window, int bottom) {
+    for (wxWindow* child : window->GetChildren()) {
+        if (!child->IsShown() || child->IsTopLevel() || AsScroller(child) != nullptr) continue;
+        if (IsControl(child))
+            bottom =
+                std::max(bottom, page->ScreenToClient(child->GetScreenRect().GetBottomLeft()).y);
+        bottom = ContentBottom(page, child, bottom);
+    }
+    return bottom;
+}
+
+// A page whose content is taller than its view shows a scroll bar that reaches all of it.
+void CheckScrolledContent(wxWindow* window, std::vector<std::string>& findings) {
+    wxScrollHelperBase* const scroller = AsScroller(window);
+    if (scroller == nullptr) return;
+    // What its controls take, and what its layout asks for, which a page held to its view
+    // squeezes.
+    int bottom = scroller->CalcUnscrolledPosition(wxPoint(0, ContentBottom(window, window, 0))).y;
+    if (wxSizer* const sizer = window->GetSizer())
+        bottom = std::max(bottom, sizer->CalcMin().y - 1);
+    int const reach = ScrollsAlong(window, wxVERTICAL)
+                          ? std::max(window->GetVirtualSize().y, window->GetClientSize().y)
+                          : window->GetClientSize().y;
+    if (bottom + 1 - reach > kFrameTolerance)
+        findings.push_back(DescribeWindow(window) + ": content " + std::to_string(bottom + 1) +
+                           " px tall in a view of " + std::to_string(reach) +
+                           " px without a scroll bar that reaches it");
+}
+
 void CheckTree(wxWindow* window, std::vector<std::string>& findings) {
     if (!window->IsShown()) return;
+    CheckScrolledContent(window, findings);
     if (auto* text = wxDynamicCast(window, wxStaticText);
         text != nullptr && text->GetLabel().Strip(wxString::both).empty())
         findings.push_back(DescribeWindow(window) + ": empty");

@@ -83,6 +83,36 @@ TEST_F(LayoutCheck, MeasuresAPageThatScrollsUpAndDownByTheWidthItShows) {
     EXPECT_TRUE(AnyNames(findings, "(WIDE): off")) << Lines(findings);
 }
 
+// A page with a control below its view scrolls to it; one whose scrolled area stops short, or
+// that does not scroll, cuts it.
+TEST_F(LayoutCheck, FindsAPageWhoseContentIsTallerThanWhatItScrolls) {
+    struct Case {
+        char const* name;
+        int rate;      // 0: the page does not scroll
+        bool reaches;  // its scrolled area holds the control
+    };
+    for (Case const& c : {Case{"scrolls to it", 8, true}, Case{"stops short", 8, false},
+                          Case{"does not scroll", 0, false}}) {
+        SCOPED_TRACE(c.name);
+        Panel()->DestroyChildren();
+        auto* const page = new wxScrolledWindow(Panel(), wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                                wxVSCROLL, "PAGE");
+        page->SetScrollRate(0, c.rate);
+        auto* const sizer = new wxBoxSizer(wxVERTICAL);
+        sizer->Add(page, 1, wxEXPAND);
+        Panel()->SetSizer(sizer);
+        Panel()->Layout();
+        ASSERT_TRUE(guitest::WaitForPaint(Frame()));
+        int const view = page->GetClientSize().y;
+        auto* const below = new wxButton(page, wxID_ANY, "Below");
+        below->SetSize(wxRect(wxPoint(0, view - 10), below->GetBestSize()));
+        page->SetVirtualSize(page->GetClientSize().x, c.reaches ? view + 60 : view);
+        ASSERT_TRUE(guitest::WaitForPaint(Frame()));
+        std::vector<std::string> const findings = guitest::FindLayoutFaults(Frame());
+        EXPECT_EQ(AnyNames(findings, "(PAGE): content"), !c.reaches) << Lines(findings);
+    }
+}
+
 // A choice shows whichever item the user picks: one narrower than its widest item's text and
 // GTK's arrow and padding cuts that item, whatever is selected; one as wide as GTK makes it
 // shows every item whole.

@@ -3,9 +3,11 @@
 #include <gtk/gtk.h>
 #include <wx/bmpbuttn.h>
 #include <wx/bookctrl.h>
+#include <wx/checkbox.h>
 #include <wx/ctrlsub.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
+#include <wx/radiobut.h>
 #include <wx/scrolwin.h>
 #include <wx/slider.h>
 #include <wx/statbox.h>
@@ -17,6 +19,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "wxUI/controls/parent_drawn_panel.h"
 #include "wxUI/testing/window_description.h"
 
 namespace guitest {
@@ -145,6 +148,32 @@ void CheckFrameLabels(wxWindow* window, std::vector<std::string>& findings) {
     }
 }
 
+// The texts shown apart from the whole the program gave: a check box's or radio button's
+// wrapped label, a preview's drawn caption.
+void CheckShownText(wxWindow* window, std::vector<std::string>& findings) {
+    wxString shown;
+    wxString whole;
+    if (auto* panel = wxDynamicCast(window, TvCcParentDrawnPanel)) {
+        shown = panel->GetShownCaption();
+        whole = panel->GetWholeCaption();
+    } else if (wxDynamicCast(window, wxCheckBox) != nullptr ||
+               wxDynamicCast(window, wxRadioButton) != nullptr) {
+        auto* const widget = static_cast<GtkWidget*>(window->GetHandle());
+        GtkWidget* const label =
+            widget != nullptr && GTK_IS_BIN(widget) ? gtk_bin_get_child(GTK_BIN(widget)) : nullptr;
+        if (label == nullptr || !GTK_IS_LABEL(label)) return;
+        shown = wxString::FromUTF8(gtk_label_get_text(GTK_LABEL(label)));
+        whole = window->GetLabel();
+    }
+    if (whole.empty() || shown == whole) return;
+    const std::string fault = ShownTextFault(shown, whole);
+    if (!fault.empty()) findings.push_back(DescribeWindow(window) + ": " + fault);
+    // The best width is that of the whole text: given it, the control has no reason to cut it.
+    else if (window->GetSize().x >= window->GetBestSize().x && !shown.Contains("\n"))
+        findings.push_back(DescribeWindow(window) + ": shown as \"" + shown.utf8_string() +
+                           "\" at its best width, which holds the whole");
+}
+
 // The entry's text lies within its text area.
 void CheckEntryText(wxTextCtrl* entry, std::vector<std::string>& findings) {
     auto* const widget = static_cast<GtkWidget*>(entry->GetHandle());
@@ -190,6 +219,29 @@ bool BreaksInsideAWord(wxUniChar before, wxUniChar after) {
            (IsHangul(b) && IsHangul(a));
 }
 
+std::string ShownTextFault(const wxString& shown, const wxString& whole) {
+    std::size_t j = 0;
+    for (std::size_t i = 0; i < shown.length(); ++i) {
+        const wxString rest = shown.Mid(i);
+        if (rest == "..." || rest == wxString(wxUniChar(0x2026))) return {};
+        if (shown[i] == '\n') {
+            if (j < whole.length() && wxIsspace(whole[j])) {
+                ++j;
+            } else if (j > 0 && j < whole.length() && BreaksInsideAWord(whole[j - 1], whole[j])) {
+                return "broken inside a word before \"" + whole.Mid(j).utf8_string() + "\"";
+            }
+            continue;
+        }
+        if (j >= whole.length() || shown[i] != whole[j])
+            return "shown as \"" + shown.utf8_string() + "\", not the start of \"" +
+                   whole.utf8_string() + "\"";
+        ++j;
+    }
+    if (j < whole.length())
+        return "shown as \"" + shown.utf8_string() + "\", cut without an ellipsis";
+    return {};
+}
+
 std::vector<std::string> FindUndersizedControls(wxWindow* top) {
     std::vector<std::string> findings;
     ForShownWindows(top, [&](wxWindow* window) {
@@ -219,6 +271,7 @@ std::vector<std::string> FindCutLabels(wxWindow* top) {
     ForShownWindows(top, [&](wxWindow* window) {
         CheckOwnLabels(window, findings);
         CheckFrameLabels(window, findings);
+        CheckShownText(window, findings);
     });
     return findings;
 }

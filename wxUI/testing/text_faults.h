@@ -27,6 +27,11 @@ std::vector<std::string> FindCutLabels(wxWindow* top);
 // two Latin letters or digits, two katakana or two Hangul syllables.
 bool BreaksInsideAWord(wxUniChar before, wxUniChar after);
 
+// What is wrong with a text shown for a whole one, empty when nothing is: a user reads the
+// whole, or its start ending with an ellipsis, its lines broken where the whole has a space or
+// between characters no word joins; never a text cut at its start or broken inside a word.
+std::string ShownTextFault(const wxString& shown, const wxString& whole);
+
 // The words a language keeps from English, each with its reason.
 struct AcceptedWords {
     std::map<wxString, std::string> words;

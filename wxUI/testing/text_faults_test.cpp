@@ -1,5 +1,6 @@
 #include "wxUI/testing/text_faults.h"
 
+#include <gtk/gtk.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -57,6 +58,28 @@ TEST(TextFaultRules, WordBreaksAndLatinWords) {
         EXPECT_EQ(guitest::LatinWords(wxString::FromUTF8(w.text)), w.words) << w.text;
 }
 
+// A shown text reads as its whole or as its start with an ellipsis, broken between words only.
+TEST(TextFaultRules, AShownTextIsTheWholeOrItsStartBrokenBetweenWords) {
+    struct Case {
+        char const* shown;
+        char const* whole;
+        bool fault;
+    } const kCases[] = {
+        {"8.27x11.69 inch", "8.27x11.69 inch", false},
+        {"8.27x11.69\ninch", "8.27x11.69 inch", false},
+        {"Cover Size\n8.50x1...", "Cover Size 8.50x11.00 inch", false},
+        {"\xe5\x8d\xb0\n\xe5\x88\xb7", "\xe5\x8d\xb0\xe5\x88\xb7", false},
+        {"2-Side\nd", "2-Sided", true},
+        {"7x11.69 inch", "8.27x11.69 inch", true},
+        {"8.27x11.69", "8.27x11.69 inch", true},
+    };
+    for (Case const& c : kCases)
+        EXPECT_EQ(guitest::ShownTextFault(wxString::FromUTF8(c.shown), wxString::FromUTF8(c.whole))
+                      .empty(),
+                  !c.fault)
+            << c.shown;
+}
+
 // A label cut short or ellipsized, a control below its best size, and English left in a window
 // of another language are found; the same window at its best sizes is clean.
 TEST_F(TextFaults, FindsCutLabelsShrunkControlsAndEnglishText) {
@@ -86,6 +109,13 @@ TEST_F(TextFaults, FindsCutLabelsShrunkControlsAndEnglishText) {
     EXPECT_TRUE(AnyNames(sizes, "(SHRUNK)"));
     EXPECT_FALSE(AnyNames(sizes, "(ITEMS)"));
     cut->Destroy();
+    // A check box at its best width shows its whole label, never its start and an ellipsis.
+    auto* const shortened = new wxCheckBox(Panel(), wxID_ANY, "2-Sided", wxPoint(10, 200));
+    shortened->SetName("SHORTENED");
+    gtk_label_set_text(GTK_LABEL(gtk_bin_get_child(GTK_BIN(shortened->GetHandle()))), "2-Si...");
+    ASSERT_TRUE(guitest::WaitForPaint(Frame()));
+    EXPECT_TRUE(AnyNames(guitest::FindCutLabels(Frame()), "(SHORTENED): shown as \"2-Si...\""));
+    shortened->Destroy();
 
     std::set<wxString> const english = {"Postcard", "Check", "Sample", "Holder"};
     guitest::AcceptedWords kept;

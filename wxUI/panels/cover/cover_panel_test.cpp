@@ -4,6 +4,9 @@
 
 #include <wx/button.h>
 #include <wx/statbox.h>
+#include <wx/stattext.h>
+
+#include <vector>
 
 #include "core/features/l10n_ids.h"
 #include "wxUI/binding/cover_size_choice.h"
@@ -137,6 +140,44 @@ TEST_F(CoverPanelTest, TheSheetMaximumFollowsTheCoverTrayAndTheRulesKeepTheCount
     auto* piSheets = Named<PdCcSpinCtrl>(m_cover, "COVER_SPIN_PIFRONTSHEETS");
     Pick(Named<PdCcChoice>(m_cover, "COVER_CH_PIFRONTCOVERTRAY"), 1);
     EXPECT_EQ(piSheets->GetMax(), 500);
+}
+
+// A count typed past the range says the range under the field when the user leaves it; ticking
+// Print, whose rule sets the count to 1, shows the 1 without the message, which no longer holds.
+TEST_F(CoverPanelTest, ARuleThatSetsTheSheetCountTakesTheRangeMessageAway) {
+    ASSERT_NO_FATAL_FAILURE(Open(PdPanelName::kCover));
+    Pick(Named<PdCcChoice>(m_cover, "COVER_CH_FRONTCOVERTRAY"), 1);
+    auto* const sheets = Named<PdCcSpinCtrl>(m_cover, "COVER_SPIN_FRONTSHEETS");
+    auto* const printed = Named<PdCcCheckBox>(m_cover, "COVER_CHK_FRONTCOVERPRINTED");
+    ASSERT_NE(sheets, nullptr);
+    ASSERT_NE(printed, nullptr);
+    // The red message, shown anywhere on the page.
+    auto const message = [this] {
+        std::vector<wxWindow*> windows{m_cover};
+        while (!windows.empty()) {
+            wxWindow* const window = windows.back();
+            windows.pop_back();
+            if (auto* text = wxDynamicCast(window, wxStaticText);
+                text != nullptr && text->IsShownOnScreen() && text->GetLabel().Contains("1 - 500"))
+                return true;
+            windows.insert(windows.end(), window->GetChildren().begin(),
+                           window->GetChildren().end());
+        }
+        return false;
+    };
+    ScrollTo(sheets);
+    guitest::TypeOver(sheets->GetTextCtrl(), "600");
+    guitest::Click(printed, wxPoint(8, printed->GetSize().y / 2));
+    ASSERT_TRUE(guitest::WaitUntil(
+        [this] { return Record().Member<DtFrontCoverPrinted>() == PdFrontCoverPrinted_e::kTrue; }));
+    guitest::WaitForIdle();
+    EXPECT_EQ(Record().Member<DtFrontSheets>().Val(), 1u);
+    EXPECT_EQ(sheets->GetTextCtrl()->GetValue(), "1");
+    EXPECT_FALSE(message()) << "the range message under the 1 the rule set";
+    // Typed past the range again and confirmed, the count held to the range keeps the message.
+    TypeNumber(sheets, "600");
+    EXPECT_EQ(Record().Member<DtFrontSheets>().Val(), 500u);
+    EXPECT_TRUE(message());
 }
 
 TEST_F(CoverPanelTest, AStoredSheetCountOutOfRangeShowsTheDefaultAndStaysStored) {

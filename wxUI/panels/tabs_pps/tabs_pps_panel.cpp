@@ -108,8 +108,9 @@ void TabsPpsPanel::Initialize() {
         m_pSections->SetValidator(*TvCcGetTextConverter(kPageRangeConverter));
         m_pSections->SetMaxLength(kSectionsTextLength);
         RewriteSections();
+        // Greyed with its field, as the layout greys both.
+        m_pSections->SetLabelWindow(label("SECTIONS"), app, L10N_TABSPPS_LBL_SECTIONS);
     }
-    localize(label("SECTIONS"), L10N_TABSPPS_LBL_SECTIONS);
     m_pUpdate = FindNamed<wxButton>(this, "TABSPPS_BTN_UPDATE");
     if (m_pUpdate != nullptr) {
         localize(m_pUpdate, L10N_TABSPPS_BTN_UPDATE);

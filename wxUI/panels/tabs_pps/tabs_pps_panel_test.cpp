@@ -375,7 +375,7 @@ TEST_F(TabsPpsPanelTest, TabsDisabledBySettingsLockEveryEditAndTheDeleteKey) {
     EXPECT_EQ(Stored(), (std::vector<std::string>{"2b+2", "5", "7+1"}));
 }
 
-TEST_F(TabsPpsPanelTest, UnderNUpThePagesFieldIsGreyedAndItsTooltipSaysWhy) {
+TEST_F(TabsPpsPanelTest, UnderNUpThePagesFieldAndItsLabelAreGreyedAndItsTooltipSaysWhy) {
     StoreEntries(ThreePages());
     Record().Member<DtNUpCount>().Set(PdNUpCount_e::k2);
     ASSERT_NE(Open(), nullptr);
@@ -392,6 +392,8 @@ TEST_F(TabsPpsPanelTest, UnderNUpThePagesFieldIsGreyedAndItsTooltipSaysWhy) {
         app.SetValueWithUndo<DtNUpCount>(c.nUp);
         m_panel->RefreshPanel(false);
         EXPECT_EQ(pages->IsEnabled(), !c.refused);
+        EXPECT_EQ(m_panel->FindWindow("TABSPPS_LBL_SECTIONS")->IsEnabled(), !c.refused)
+            << "the field's label greyed with it";
         EXPECT_EQ(Button("UPDATE")->IsEnabled(), !c.refused);
         for (wxWindow* window : {pages, static_cast<wxWindow*>(Button("UPDATE"))})
             EXPECT_EQ(window->GetToolTipText(), c.refused ? reason : wxString());

@@ -547,6 +547,8 @@ void TraysPpsPanel::CommitRow(PdRangeOf<PdTrayData>* entry, PdCheckPpsConstraint
     if (isNew && list->GetRowCount() == 1) list->AutoSizeColumns();
     PdTrayRanges_t entries;
     CollectRows(entries);
+    // A row added from the hint row is one Clear All can clear.
+    UpdateButtons();
     if (!WritePageTrays(entries)) return;
     list->EnsureVisible(isNew ? list->GetRowCount() : row);
     ValidateRows(TvCcListModel::kNone, nullptr);

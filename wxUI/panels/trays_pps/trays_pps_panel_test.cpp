@@ -157,6 +157,7 @@ TEST_F(TraysPpsPanelTest, TheHintRowAddsAnEntryOfTheChosenType) {
               (std::vector<PdPPSPrintType_e>{PdPPSPrintType_e::kPrintSingleSided}));
     ASSERT_EQ(list->GetRowCount(), 1u);
     EXPECT_EQ(States(), (std::vector<int>{kPpsRowNoPages})) << "orange until it has pages";
+    EXPECT_TRUE(Named("TRAYSPPS_BTN_DELETEALLPPS")->IsEnabled()) << "Clear All with the new row";
     ASSERT_TRUE(ChooseInCell(list->GetRowCount(), kPpsColumnType,
                              PdNumberOf(PdPPSPrintType_e::kInsertBlankBeforeFstPage)));
     EXPECT_EQ(States(), (std::vector<int>{kPpsRowNoPages, kPpsRowValid}))
