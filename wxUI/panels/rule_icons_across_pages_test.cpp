@@ -92,8 +92,8 @@ TEST_F(RuleIconsAcrossPages, EachSettingTheRulesMovedIsMarkedAndNoOther) {
           {PdPanelName::kFinishing, "FINISHING_CH_PUNCH",
            static_cast<unsigned long>(PdPunch_e::k2Holes)}},
          {},
-         [](PrinterDriverApp& app) {
-             PdInstallableOptions& options = app.GetInstallableOptions();
+         [](PrinterDriverApp& equipped) {
+             PdInstallableOptions& options = equipped.GetInstallableOptions();
              options.Member<DtStapler>().Set(PdStapler_e::kCV_FS20);
              options.Member<DtPunchUnit>().Set(PdPunchUnit_e::kCV_PK10_2H3H);
              options.Member<DtMultiFolder>().Set(PdMultiFolder_e::kCV_MF10);
@@ -106,9 +106,11 @@ TEST_F(RuleIconsAcrossPages, EachSettingTheRulesMovedIsMarkedAndNoOther) {
         MainDialog* const dialog = Open();
         ASSERT_NE(dialog, nullptr);
         // Every page made, so that each has its icons.
-        for (MainDialog::PanelEntry const& entry : dialog->GetPanels())
-            if (entry.Button() != nullptr && entry.Button()->IsShown())
+        for (MainDialog::PanelEntry const& entry : dialog->GetPanels()) {
+            if (entry.Button() != nullptr && entry.Button()->IsShown()) {
                 ASSERT_TRUE(PdOpenPanelByClick(dialog, entry.className));
+            }
+        }
         PdCoreData before = app.GetCoreData();
         for (RuleIconPick const& pick : c.picks) {
             before = app.GetCoreData();
@@ -124,10 +126,12 @@ TEST_F(RuleIconsAcrossPages, EachSettingTheRulesMovedIsMarkedAndNoOther) {
             ASSERT_NE(icon, nullptr) << name << "; shown:" << shown;
             EXPECT_TRUE(icon->IsShown()) << name << "; shown:" << shown;
         }
-        for (PdCcConstraintIcon const* icon : icons)
-            if (icon->IsShown())
+        for (PdCcConstraintIcon const* icon : icons) {
+            if (icon->IsShown()) {
                 EXPECT_TRUE(NamesAMovedSetting(*icon, before, app.GetCoreData()))
                     << icon->GetName() << " lit on settings that kept their values";
+            }
+        }
         ui.DestroyMainDialog();
         guitest::WaitForIdle();
         app.GetInstallableOptions() = PdInstallableOptions();

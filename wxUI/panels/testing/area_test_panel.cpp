@@ -89,7 +89,7 @@ void PdHideTablePanels(MainDialog* dialog) {
         // A panel of other stores' settings only (the Options panel) offers nothing.
         if (panel == nullptr || PdIsGenericPanel(panel) ||
             std::all_of(panel->GetPanelRows().begin(), panel->GetPanelRows().end(),
-                        [](PdPanelRow const& row) { return row.setting != nullptr; }))
+                        [](PdPanelRow const& tableRow) { return tableRow.setting != nullptr; }))
             continue;
         dialog->ShowPanel(row.szClassName, false, 1);
     }

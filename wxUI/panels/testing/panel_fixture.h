@@ -69,14 +69,17 @@ inline void PdExpectListsWhatItBinds(Base4Panels& panel) {
         EXPECT_EQ(features.front().panelName, "Earlier");
         features.pop_front();
         for (PanelFeatureEntry const& entry : features) EXPECT_EQ(entry.panelName, name);
-        if (request == kPanelFeaturesNone || request == kPdUnknownRequest)
+        if (request == kPanelFeaturesNone || request == kPdUnknownRequest) {
             EXPECT_TRUE(features.empty());
+        }
     }
     auto* const otherParent = new wxPanel(panel.GetParent(), wxID_ANY);
     for (unsigned long const id : PdListedIds(panel, kPanelFeaturesCustomizable)) {
         PanelControlData const data = PdSizedCopy(panel.BindFeature(id, otherParent, {}));
         EXPECT_NE(data.control, nullptr) << id << " offered to the General panel binds nothing";
-        if (data.control != nullptr) EXPECT_EQ(data.control->GetParent(), otherParent) << id;
+        if (data.control != nullptr) {
+            EXPECT_EQ(data.control->GetParent(), otherParent) << id;
+        }
         for (wxSizerItem* item : data.extraItems) delete item;
     }
     delete otherParent;
@@ -161,8 +164,9 @@ inline void PdExpectEveryControlBound(PrinterDriverApp& app, Base4Panels& panel,
         // A control named after a setting hears that one, not only a group's.
         PdDataTrait const* const named =
             PdSettingNamed(app.GetCoreData(), name.AfterFirst('_').AfterFirst('_'));
-        if (!radioButton && named != nullptr && !watched.empty())
+        if (!radioButton && named != nullptr && !watched.empty()) {
             EXPECT_TRUE(PdIsTraitInTraits(watched, *named)) << name << " does not hear its setting";
+        }
     }
     // A radio panel whose row is gone holds no buttons.
     std::list<wxWindow*> windows(panel.GetChildren().begin(), panel.GetChildren().end());
