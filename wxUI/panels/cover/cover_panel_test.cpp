@@ -10,6 +10,7 @@
 
 #include "core/features/l10n_ids.h"
 #include "wxUI/binding/cover_size_choice.h"
+#include "wxUI/binding/field_problem.h"
 #include "wxUI/binding/panel_testing/sized_copy.h"
 #include "wxUI/binding/permission_icons.h"
 #include "wxUI/panels/cover/cover_panels_fixture.h"
@@ -152,13 +153,14 @@ TEST_F(CoverPanelTest, ARuleThatSetsTheSheetCountTakesTheRangeMessageAway) {
     ASSERT_NE(sheets, nullptr);
     ASSERT_NE(printed, nullptr);
     // The red message, shown anywhere on the page.
-    auto const message = [this] {
+    wxString const range = PdCcFieldProblem::RangeText("1", "500");
+    auto const message = [this, &range] {
         std::vector<wxWindow*> windows{m_cover};
         while (!windows.empty()) {
             wxWindow* const window = windows.back();
             windows.pop_back();
             if (auto* text = wxDynamicCast(window, wxStaticText);
-                text != nullptr && text->IsShownOnScreen() && text->GetLabel().Contains("1 - 500"))
+                text != nullptr && text->IsShownOnScreen() && text->GetLabel().Contains(range))
                 return true;
             windows.insert(windows.end(), window->GetChildren().begin(),
                            window->GetChildren().end());
