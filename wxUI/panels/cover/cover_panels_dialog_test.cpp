@@ -1,7 +1,15 @@
 // The Cover and Perfect binding panels in the real main dialog: the Perfect binding button
-// follows the binder and the six watched settings, and both pages as the user meets them.
+// follows the binder and the six watched settings, both pages as the user meets them, and the
+// Cover page with the post inserter's boxes inside its scrollable area.
 
+#include <gtk/gtk.h>
+#include <wx/statbox.h>
+
+#include <vector>
+
+#include "wxUI/controls/window_helpers.h"
 #include "wxUI/panels/cover/cover_panel.h"
+#include "wxUI/panels/cover/cover_panels_fixture.h"
 #include "wxUI/panels/main_dialog_fixture.h"
 #include "wxUI/panels/panel_names.h"
 #include "wxUI/panels/perfect_binding/perfect_binding_panel.h"
@@ -83,6 +91,53 @@ TEST_F(CoverPanelsInMainDialogTest, BothPagesAsTheUserMeetsThemInTwoLanguages) {
     shoot(bindingEntry, "perfect-binding-dialog-de");
     app.ChangeLanguage(PdLanguage_USEnglish);
     shoot(bindingEntry, "perfect-binding-dialog-en");
+}
+
+// The window's rectangle as the toolkit drew it, in `within`'s client coordinates: GTK puts a
+// group box's inner window below its caption, so wx's screen positions of boxes are off.
+wxRect DrawnRect(wxWindow* window, wxWindow* within) {
+    GtkAllocation size;
+    gtk_widget_get_allocation(window->GetHandle(), &size);
+    int x = 0;
+    int y = 0;
+    gtk_widget_translate_coordinates(window->GetHandle(), within->GetHandle(), 0, 0, &x, &y);
+    wxPoint const client = within->ScreenToClient(within->GetScreenPosition());
+    return {wxPoint(x, y) + client, wxSize(size.width, size.height)};
+}
+
+TEST_F(CoverPanelsInMainDialogTest, WithThePostInserterEveryBoxFitsOrThePageScrollsToIt) {
+    PdInstallCoverUnits(app.GetInstallableOptions());
+    MainDialog* const dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(guitest::ShowAt(dialog, wxRect(0, 0, 1024, 768)));
+    ASSERT_TRUE(PdOpenPanelByClick(dialog, PdPanelName::kCover));
+    ASSERT_TRUE(guitest::WaitForLayout(dialog));
+    guitest::SaveScreenshot("cover-dialog-with-inserter-en", dialog);
+    Base4Panels* const cover = dialog->GetCurrentPanel();
+    auto* const page =
+        wxDynamicCast(TvCcFindWindow("COVER_PNL_COVER", cover, nullptr), wxScrolledWindow);
+    ASSERT_NE(page, nullptr);
+    std::vector<wxWindow*> boxes;
+    TvCcCollectWindows(page, wxCLASSINFO(wxStaticBox), boxes);
+    std::erase_if(boxes, [](wxWindow* box) { return !box->IsShownOnScreen(); });
+    ASSERT_FALSE(boxes.empty());
+    wxRect const area(wxPoint(0, 0), page->GetVirtualSize());
+    wxWindow* lowest = nullptr;
+    for (wxWindow* box : boxes) {
+        wxRect rect = DrawnRect(box, page);
+        rect.SetPosition(page->CalcUnscrolledPosition(rect.GetPosition()));
+        EXPECT_TRUE(area.Contains(rect))
+            << box->GetName() << " at " << rect.y << " to " << rect.GetBottom() << " in "
+            << area.height << " rows of the page's area";
+        if (lowest == nullptr || rect.GetBottom() >= DrawnRect(lowest, page).GetBottom())
+            lowest = box;
+    }
+    // Scrolled to its end, the page shows the lowest box whole.
+    page->Scroll(-1, area.height);
+    ASSERT_TRUE(guitest::WaitForLayout(dialog));
+    guitest::SaveScreenshot("cover-dialog-with-inserter-en-scrolled", dialog);
+    EXPECT_LE(DrawnRect(lowest, page).GetBottom(), page->GetClientSize().y - 1)
+        << lowest->GetName() << " is cut at the bottom of the page";
 }
 
 }  // namespace
