@@ -1,6 +1,6 @@
 #include "filter/secrets_verdict.h"
 
-#include "core/model/core_data.h"
+#include "core/model/job_secrets_demand.h"
 #include "util/sealed_box.h"
 
 namespace {
@@ -49,9 +49,7 @@ PdSecretsVerdict PdJudgeJobSecrets(PdJobSecrets_e secrets, bool asksForSecrets,
 }
 
 PdSecretsVerdict PdJudgeSecurePrintPassword(PdCoreData const& record) {
-    if (record.Member<DtOutputMethod>().Enum() != PdOutputMethod_e::kSecure ||
-        record.Member<DtWaitModePassword>().Val()[0] != 0)
-        return {};
+    if (!PdSecurePrintLacksPassword(record)) return {};
     return {true,
             "ERROR: the job was not sent to the printer: it asks for secure print but carries no "
             "secure print password; set one in the driver's settings, then print it again\n"};

@@ -10,3 +10,8 @@ bool PdJobAsksForSecrets(PdCoreData const& record) {
            (!isPublic &&
             record.Member<DtUserAuthentication>().Enum() != PdUserAuthentication_e::kOff);
 }
+
+bool PdSecurePrintLacksPassword(PdCoreData const& record) {
+    return record.Member<DtOutputMethod>().Enum() == PdOutputMethod_e::kSecure &&
+           record.Member<DtWaitModePassword>().Val()[0] == 0;
+}

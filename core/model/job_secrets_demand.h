@@ -7,3 +7,7 @@ class PdCoreData;
 // Whether the record asks for secure print, user authentication by password, a relay-server
 // login or account tracking; a public user sends no password and asks for none.
 bool PdJobAsksForSecrets(PdCoreData const& record);
+
+// Whether the record asks for secure print and holds no password for it: the printer would keep
+// the job under an empty PIN, which no user can type.
+bool PdSecurePrintLacksPassword(PdCoreData const& record);

@@ -7,6 +7,7 @@
 #include "app/plugin_operations.h"
 #include "app/printer_driver_app.h"
 #include "core/model/defaults.h"
+#include "core/model/job_secrets_demand.h"
 #include "wxUI/panels/main_dialog.h"
 #include "wxUI/panels/secure_print_prompt.h"
 
@@ -29,7 +30,7 @@ std::string FirstCharacters(std::string const& text, std::size_t characters) {
 
 bool IsSecurePrintPasswordNeeded(PdCoreData const& record, bool askEveryTime) {
     if (record.Member<DtOutputMethod>() != PdOutputMethod_e::kSecure) return false;
-    return askEveryTime || record.Member<DtWaitModePassword>().Val()[0] == 0;
+    return askEveryTime || PdSecurePrintLacksPassword(record);
 }
 
 void MainDialog::OnOK(wxCommandEvent&) {
