@@ -4,26 +4,27 @@ GEN := -G Ninja
 # Each phase's wall-clock and CPU time go to build/phase-times; `make test` prints them at the end.
 TIMED := bash $(CURDIR)/scripts/timed
 
-.PHONY: all deps phases-start build test test-release test-asan test-steady fuzz fuzz-long format-check bench demo demo-ui screenshots format clean package uninstall
+.PHONY: all deps phases-start build release-programs asan-build test test-release test-asan test-steady fuzz fuzz-long format-check bench demo demo-ui screenshots format clean package uninstall
 
 all: build
 
 deps:
 	@$(TIMED) deps bash scripts/install-deps
 
+# Whether build folder $(1) was configured with cache entry $(2); a folder from before an entry
+# was added is set up anew.
+configured-with = $(shell grep -s '^$(2)' build/$(1)/CMakeCache.txt)
+
 # The release build has the package's hardening flags, so that the tests run what users get and
-# the package's objects come from the compiler cache. A release folder from before them is set up
-# anew.
-RELEASE_IS_HARDENED := $(shell grep -s '^CORVALITH_HARDENING:BOOL=ON' build/release/CMakeCache.txt)
-build/release/build.ninja: $(if $(RELEASE_IS_HARDENED),,FORCE) | deps
+# the package's objects come from the compiler cache.
+build/release/build.ninja: $(if $(call configured-with,release,CORVALITH_HARDENING:BOOL=ON),,FORCE) | deps
 	$(TIMED) "configure release" cmake -S . -B build/release $(GEN) -DCMAKE_BUILD_TYPE=Release \
 	    -DCORVALITH_HARDENING=ON
 
 # One clang build serves the sanitizer tests and the fuzz targets: its libraries carry the
 # sanitizers and the fuzzers' coverage hooks, so that nothing is compiled a third time. A
 # build/asan of GCC from before is set up anew, since CMake keeps a folder's first compiler.
-ASAN_IS_SHARED := $(shell grep -s '^CORVALITH_FUZZ:BOOL=ON' build/asan/CMakeCache.txt)
-build/asan/build.ninja: $(if $(ASAN_IS_SHARED),,FORCE) | deps
+build/asan/build.ninja: $(if $(call configured-with,asan,CORVALITH_FUZZ:BOOL=ON),,FORCE) | deps
 	rm -rf build/asan/CMakeCache.txt build/asan/CMakeFiles
 	CC=clang CXX=clang++ $(TIMED) "configure asan" cmake -S . -B build/asan $(GEN) \
 	    -DCMAKE_BUILD_TYPE=Debug -DCORVALITH_SANITIZE=ON -DCORVALITH_FUZZ=ON -DCORVALITH_BENCH=OFF
@@ -53,16 +54,21 @@ build/cores.json:
 	@printf '{"version": {"major": 1, "minor": 0}, "local": [{"cores": [{"id": "0", "slots": %d}]}]}\n' \
 	    $(JOBS) >$@
 
-# The release build's tests are the end-to-end ones, on the optimised programs; the unit tests run
-# in test-asan, under the sanitizers. `make build` still compiles the unit tests with GCC.
-test-release: build/release/build.ninja build/cores.json
+# What the release tests run: the programs and the package.
+release-programs: build/release/build.ninja build/cores.json
 	$(TIMED) "build release" cmake --build build/release -j $(JOBS) --target corvalith_programs
 	$(MAKE) --no-print-directory package-deb
+
+asan-build: build/asan/build.ninja build/cores.json
+	$(TIMED) "build asan" cmake --build build/asan -j $(JOBS)
+
+# The release build's tests are the end-to-end ones, on the optimised programs; the unit tests run
+# in test-asan, under the sanitizers. `make build` still compiles the unit tests with GCC.
+test-release: release-programs
 	cd build/release && $(call RELEASE_TESTS,$(TIMED) "test release")
 	bash scripts/check-skips build/release/ctest.log
 
-test-asan: build/asan/build.ninja build/cores.json
-	$(TIMED) "build asan" cmake --build build/asan -j $(JOBS)
+test-asan: asan-build
 	cd build/asan && $(call ASAN_TESTS,$(TIMED) "test asan")
 	bash scripts/check-skips build/asan/ctest.log
 
@@ -70,10 +76,7 @@ test-asan: build/asan/build.ninja build/cores.json
 # the cores are kept busy, then the whole suite of both builds STEADY_RUNS times; the first
 # failure stops it.
 STEADY_RUNS ?= 5
-test-steady: build/release/build.ninja build/asan/build.ninja build/cores.json
-	cmake --build build/release -j $(JOBS) --target corvalith_programs
-	$(MAKE) --no-print-directory package-deb
-	cmake --build build/asan -j $(JOBS)
+test-steady: release-programs asan-build
 	cd build/asan && $(call ASAN_TESTS,bash $(CURDIR)/scripts/cpu-burner $$(($$(nproc) / 2))) \
 	    -L gui --repeat until-fail:2
 	for run in $$(seq $(STEADY_RUNS)); do \
@@ -127,10 +130,8 @@ screenshots: build
 	@ls build/screenshots
 
 # The Debian package, from a build for /usr and /etc with Debian's hardening flags, without tests
-# or benchmarks, and its check (in `make test` by the release build's ctest). A package folder
-# from before the hardening flags is set up anew.
-PACKAGE_IS_HARDENED := $(shell grep -s '^CORVALITH_HARDENING:BOOL=ON' build/package/CMakeCache.txt)
-build/package/build.ninja: $(if $(PACKAGE_IS_HARDENED),,FORCE) | deps
+# or benchmarks, and its check (in `make test` by the release build's ctest).
+build/package/build.ninja: $(if $(call configured-with,package,CORVALITH_HARDENING:BOOL=ON),,FORCE) | deps
 	$(TIMED) "configure package" cmake -S . -B build/package $(GEN) -DCMAKE_BUILD_TYPE=Release \
 	    -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_SYSCONFDIR=/etc -DCORVALITH_TESTS=OFF \
 	    -DCORVALITH_BENCH=OFF -DCORVALITH_HARDENING=ON
