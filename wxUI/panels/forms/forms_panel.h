@@ -97,10 +97,15 @@ private:
     void InitializePreview(PrinterDriverApp& app);
     void InitializePageForms(PrinterDriverApp& app);
     void LocalizePageForms(PrinterDriverApp* app, unsigned long textId);
+    void LocalizePreview(PrinterDriverApp* app, unsigned long textId);
     void OnJobSettingsChanged(PdUpdateFlags flags);
     void ApplyPageForms(PrinterDriverApp& app);
     void LoadPreviewPage(int page);
-    void ShowPreviewDetails(PrinterDriverApp* app);
+    void ShowPreviewDetails();
+    // The name and details of the previewed form in the window's language; without a page to
+    // show, why not.
+    void ShowPreviewTexts(PrinterDriverApp& app);
+    wxString PreviewReason(PrinterDriverApp& app) const;
     void UpdateDeleteButton();
     void SetPreviewForm(DeviceForm const* form, wxWindow* source);
 
@@ -136,6 +141,7 @@ private:
     wxStaticText* m_pResolutionLabel = nullptr;
     wxStaticText* m_pColorModeLabel = nullptr;
     wxStaticText* m_pScreenTypeLabel = nullptr;
+    wxStaticText* m_pPreviewReasonLabel = nullptr;
     wxWindow* m_pCopyButton = nullptr;
     wxWindow* m_pDeleteButton = nullptr;
     PdCcTextCtrl* m_pPasswordCtrl = nullptr;
