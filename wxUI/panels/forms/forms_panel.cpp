@@ -238,6 +238,7 @@ void FormsPanel::InitializePreview(PrinterDriverApp& app) {
 
 void FormsPanel::RefreshPanel(bool firstTime) {
     Base4Panels::RefreshPanel(firstTime);
+    SizePageFormColumns();
     // Read-only and plug-in mode disable the list's cells as the rows are made.
     RefreshForms(true);
     if (firstTime) PreviewFirstSelectedForm();

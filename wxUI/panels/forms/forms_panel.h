@@ -96,6 +96,8 @@ public:
 private:
     void InitializePreview(PrinterDriverApp& app);
     void InitializePageForms(PrinterDriverApp& app);
+    // Half the list's width to each column once, kept on later displays.
+    void SizePageFormColumns();
     void LocalizePageForms(PrinterDriverApp* app, unsigned long textId);
     void LocalizePreview(PrinterDriverApp* app, unsigned long textId);
     void OnJobSettingsChanged(PdUpdateFlags flags);
@@ -115,6 +117,7 @@ private:
     void OnPreviewBackground(wxPaintEvent& event);
     void OnPasswordText(wxCommandEvent& event);
     void OnPageFormsMouse(wxMouseEvent& event);
+    void OnPageFormsSize(wxSizeEvent& event);
     void OnPageTextEditor(TvCcListCtrlEvent& event);
     void OnFormChoiceEditor(TvCcListCtrlEvent& event);
     // The other visible rows coloured by what the ranges being typed take of them.
@@ -147,6 +150,8 @@ private:
     PdCcTextCtrl* m_pPasswordCtrl = nullptr;
     wxWindow* m_pPasswordLabel = nullptr;
     PdCcListCtrl* m_pPageFormsList = nullptr;
+    bool bColumnsSized = false;
+    int m_nSplitWidth = 0;  // the list's width the columns were given halves of
     std::size_t m_nFormsColumn = static_cast<std::size_t>(-1);
     std::size_t m_nPagesColumn = static_cast<std::size_t>(-1);
     std::list<DeviceForm> m_deviceForms;
