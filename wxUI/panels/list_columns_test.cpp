@@ -138,6 +138,9 @@ struct ListPanel {
     wchar_t const* className;
     std::function<void(PrinterDriverApp&)> fill;
     bool readsThePrinter = false;
+    // A list whose columns the panel gives fixed widths: half the list each on the Forms page,
+    // as its design has it, so a longer text there ends with an ellipsis; its titles must fit.
+    char const* fixedColumnsList = nullptr;
 };
 
 void PrintTo(ListPanel const& panel, std::ostream* out) { *out << wxString(panel.className); }
@@ -145,7 +148,7 @@ void PrintTo(ListPanel const& panel, std::ostream* out) { *out << wxString(panel
 ListPanel const kListPanels[] = {
     {PdPanelName::kTraysPps, FillPageRows},
     {PdPanelName::kPaper, FillProfiles},
-    {PdPanelName::kForms, FillPageForms, true},
+    {PdPanelName::kForms, FillPageForms, true, "FORMS_LIST_FORMSPERPAGESETTINGS"},
 };
 
 class ListColumns : public guitest::FrameTest, public ::testing::WithParamInterface<ListPanel> {
@@ -183,8 +186,13 @@ TEST_P(ListColumns, HoldTheirTitlesAndTextsInEveryLanguage) {
         ASSERT_TRUE(guitest::WaitForPaint(panel));
         EXPECT_GT(ShownRows(panel), 0u) << "the filled rows show";
         std::string faults;
+        std::string const shortened =
+            GetParam().fixedColumnsList != nullptr
+                ? "(" + std::string(GetParam().fixedColumnsList) + "): cell of column"
+                : std::string();
         for (std::string const& finding : guitest::FindCutListColumns(panel))
-            faults += "\n  " + finding;
+            if (shortened.empty() || finding.find(shortened) == std::string::npos)
+                faults += "\n  " + finding;
         EXPECT_EQ(faults, "");
         guitest::SaveScreenshot(
             "lists-" + wxString(GetParam().className).utf8_string() + "-" + code, host.get());

@@ -199,6 +199,12 @@ void FormsPanel::InitializePreview(PrinterDriverApp& app) {
     m_pResolutionLabel = Find<wxStaticText>(this, "FORMS_LBL_CURRENTRESOLUTIONVALUE");
     m_pColorModeLabel = Find<wxStaticText>(this, "FORMS_LBL_CURRENTCOLORMODEVALUE");
     m_pScreenTypeLabel = Find<wxStaticText>(this, "FORMS_LBL_CURRENTSCREENTYPEVALUE");
+    m_pPreviewReasonLabel = Find<wxStaticText>(this, "FORMS_LBL_PREVIEWREASON");
+    using Listener = LocalizationMemberListener<FormsPanel, void (FormsPanel::*)(PrinterDriverApp*,
+                                                                                 unsigned long)>;
+    app.AddLocalizationListener(
+        TvSharedPointer<LocalizationListener>(new Listener(this, &FormsPanel::LocalizePreview)),
+        false, static_cast<unsigned long>(-1));
     if ((m_pCopyButton =
              FindButton(this, "FORMS_BTN_COPYTOCLIPBOARD", app, L10N_FORMS_BTN_COPYTOCLIPBOARD)))
         m_pCopyButton->Bind(wxEVT_BUTTON, &FormsPanel::OnCopyToClipboard, this);
@@ -232,6 +238,7 @@ void FormsPanel::InitializePreview(PrinterDriverApp& app) {
 
 void FormsPanel::RefreshPanel(bool firstTime) {
     Base4Panels::RefreshPanel(firstTime);
+    SizePageFormColumns();
     // Read-only and plug-in mode disable the list's cells as the rows are made.
     RefreshForms(true);
     if (firstTime) PreviewFirstSelectedForm();

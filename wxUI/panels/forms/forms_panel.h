@@ -96,11 +96,18 @@ public:
 private:
     void InitializePreview(PrinterDriverApp& app);
     void InitializePageForms(PrinterDriverApp& app);
+    // Half the list's width to each column once, kept on later displays.
+    void SizePageFormColumns();
     void LocalizePageForms(PrinterDriverApp* app, unsigned long textId);
+    void LocalizePreview(PrinterDriverApp* app, unsigned long textId);
     void OnJobSettingsChanged(PdUpdateFlags flags);
     void ApplyPageForms(PrinterDriverApp& app);
     void LoadPreviewPage(int page);
-    void ShowPreviewDetails(PrinterDriverApp* app);
+    void ShowPreviewDetails();
+    // The name and details of the previewed form in the window's language; without a page to
+    // show, why not.
+    void ShowPreviewTexts(PrinterDriverApp& app);
+    wxString PreviewReason(PrinterDriverApp& app) const;
     void UpdateDeleteButton();
     void SetPreviewForm(DeviceForm const* form, wxWindow* source);
 
@@ -110,6 +117,7 @@ private:
     void OnPreviewBackground(wxPaintEvent& event);
     void OnPasswordText(wxCommandEvent& event);
     void OnPageFormsMouse(wxMouseEvent& event);
+    void OnPageFormsSize(wxSizeEvent& event);
     void OnPageTextEditor(TvCcListCtrlEvent& event);
     void OnFormChoiceEditor(TvCcListCtrlEvent& event);
     // The other visible rows coloured by what the ranges being typed take of them.
@@ -136,11 +144,14 @@ private:
     wxStaticText* m_pResolutionLabel = nullptr;
     wxStaticText* m_pColorModeLabel = nullptr;
     wxStaticText* m_pScreenTypeLabel = nullptr;
+    wxStaticText* m_pPreviewReasonLabel = nullptr;
     wxWindow* m_pCopyButton = nullptr;
     wxWindow* m_pDeleteButton = nullptr;
     PdCcTextCtrl* m_pPasswordCtrl = nullptr;
     wxWindow* m_pPasswordLabel = nullptr;
     PdCcListCtrl* m_pPageFormsList = nullptr;
+    bool bColumnsSized = false;
+    int m_nSplitWidth = 0;  // the list's width the columns were given halves of
     std::size_t m_nFormsColumn = static_cast<std::size_t>(-1);
     std::size_t m_nPagesColumn = static_cast<std::size_t>(-1);
     std::list<DeviceForm> m_deviceForms;

@@ -58,12 +58,12 @@ void SetText(wxStaticText* label, wxString const& text) {
     if (label != nullptr && label->GetLabel() != text) label->SetLabel(text);
 }
 
-// A value the preview lacks (no form, or one the printer did not state) reads as the dash the
-// table gives an unstated colour, so that no title stands beside an empty field.
-void SetValue(wxStaticText* label, PrinterDriverApp* app, wxString const& value) {
-    SetText(label, value.empty() && app != nullptr
-                       ? app->LocalizeFeature(L10N_FORMS_LBL_COLORMODE_AUTO)
-                       : value);
+// An empty text, which the preview gives what it lacks, takes its label from view rather than
+// stand there empty. Whether the label came or went.
+bool ShowText(wxStaticText* label, wxString const& text) {
+    if (label == nullptr) return false;
+    SetText(label, text);
+    return label->Show(!text.empty());
 }
 
 }  // namespace
@@ -127,27 +127,61 @@ void FormsPanel::ShowPreview(DeviceForm const* form, wxWindow* source) {
     std::unique_ptr<DeviceForm> const copy =
         form != nullptr ? std::make_unique<DeviceForm>(*form) : nullptr;
     SetPreviewForm(copy.get(), source);
-    PrinterDriverApp* const app = GetApp();
-    SetValue(m_pFormNameLabel, app, copy != nullptr ? wxString::FromUTF8(copy->name) : wxString());
     if (m_pCopyButton != nullptr) m_pCopyButton->Enable(m_preview.HasForm());
-    ShowPreviewDetails(app);
+    ShowPreviewDetails();
+    if (PrinterDriverApp* const app = GetApp()) ShowPreviewTexts(*app);
     if (m_pPageSlider != nullptr) m_pPageSlider->SetValue(1, true);
     UpdateDeleteButton();
 }
 
-void FormsPanel::ShowPreviewDetails(PrinterDriverApp* app) {
+void FormsPanel::ShowPreviewDetails() {
+    if (m_pPageSlider == nullptr) return;
+    int const pages = m_preview.HasForm() ? std::max(1, m_preview.pForm->pageCount) : 1;
+    m_pPageSlider->SetRange(1, pages);
+    m_pPageSlider->SetPageSize(pages >= 10 ? pages / 10 : 1);
+    m_pPageSlider->Enable(pages > 1);
+}
+
+void FormsPanel::ShowPreviewTexts(PrinterDriverApp& app) {
+    if (m_pFormNameLabel == nullptr) return;
     DeviceForm const* const form = m_preview.HasForm() ? m_preview.pForm.get() : nullptr;
-    if (m_pPageSlider != nullptr) {
-        int const pages = form != nullptr ? std::max(1, form->pageCount) : 1;
-        m_pPageSlider->SetRange(1, pages);
-        m_pPageSlider->SetPageSize(pages >= 10 ? pages / 10 : 1);
-        m_pPageSlider->Enable(pages > 1);
-    }
-    bool const details = form != nullptr && app != nullptr;
-    SetValue(m_pPageSizeLabel, app, details ? wxString::FromUTF8(form->pageSize) : wxString());
-    SetValue(m_pResolutionLabel, app, details ? PdFormResolutionText(*app, form->resolution) : "");
-    SetValue(m_pColorModeLabel, app, details ? PdFormColorText(*app, form->colorMode) : "");
-    SetValue(m_pScreenTypeLabel, app, details ? PdFormScreenText(*app, form->customScreen) : "");
+    bool moved = ShowText(m_pFormNameLabel, m_preview.pForm != nullptr
+                                                ? wxString::FromUTF8(m_preview.pForm->name)
+                                                : wxString());
+    moved |= ShowText(m_pPageSizeLabel, form != nullptr ? wxString::FromUTF8(form->pageSize) : "");
+    moved |= ShowText(m_pResolutionLabel,
+                      form != nullptr ? PdFormResolutionText(app, form->resolution) : "");
+    moved |=
+        ShowText(m_pColorModeLabel, form != nullptr ? PdFormColorText(app, form->colorMode) : "");
+    moved |= ShowText(m_pScreenTypeLabel,
+                      form != nullptr ? PdFormScreenText(app, form->customScreen) : "");
+    moved |= ShowText(m_pPreviewReasonLabel, PreviewReason(app));
+    if (moved) m_pFormNameLabel->GetParent()->Layout();
+}
+
+void FormsPanel::LocalizePreview(PrinterDriverApp* app, unsigned long) {
+    if (app != nullptr) ShowPreviewTexts(*app);
+}
+
+wxString FormsPanel::PreviewReason(PrinterDriverApp& app) const {
+    if (m_preview.HasForm()) return {};
+    if (m_preview.pForm != nullptr)
+        return app.LocalizeFeature(L10N_FORMS_LBL_PAGECOUNT) + ": " +
+               wxString::Format("%d", m_preview.pForm->pageCount);
+    wxWindow* const source = m_preview.pSource.get();
+    if (source != nullptr && source == m_pPageFormsList)
+        return FindLastPageForm() == nullptr
+                   ? app.LocalizeFeature(L10N_FORMS_HINT_FORMSPERPAGESETTINGS)
+                   : wxString();
+    auto* choice = dynamic_cast<PdCcFormChoice*>(source);
+    if (choice == nullptr) choice = m_pJobFormChoice;
+    // A choice that shows no item, its stored form not fetched yet, says nothing here: the
+    // fetch's result beside its button does.
+    if (choice == nullptr || choice->GetSelection() != 0 || choice->GetSelectedForm() != nullptr)
+        return {};
+    wxWindow const* const title = choice->GetLabelWindow();
+    wxString const off = choice->GetString(0);
+    return title != nullptr ? title->GetLabel() + ": " + off : off;
 }
 
 void FormsPanel::PreviewFirstSelectedForm() {

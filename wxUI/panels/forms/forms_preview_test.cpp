@@ -3,10 +3,12 @@
 #include <wx/scrolwin.h>
 #include <wx/stattext.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "util/qr_encrypt.h"
+#include "wxUI/binding/list_ctrl.h"
 #include "wxUI/binding/spin_ctrl.h"
 #include "wxUI/binding/text_ctrl.h"
 #include "wxUI/controls/bell.h"
@@ -28,15 +30,28 @@ protected:
     }
     PdCcSlider* Slider() const { return Find<PdCcSlider>("FORMS_SLID_CURRENTPAGE"); }
     wxWindow* Picture() const { return wxWindow::FindWindowByName("FORMS_IMG_PREVIEW", m_panel); }
-    // The previewed form's name and details, as the preview shows them.
+    // The previewed form's name and details as the preview shows them: "" for a label it hides,
+    // which must be empty; an empty label left in view reads "<shown empty>".
     std::vector<std::string> Values() const {
         std::vector<std::string> values;
         for (char const* name :
              {"FORMS_LBL_CURRENTFORMNAME", "FORMS_LBL_CURRENTPAGESIZEVALUE",
               "FORMS_LBL_CURRENTRESOLUTIONVALUE", "FORMS_LBL_CURRENTCOLORMODEVALUE",
               "FORMS_LBL_CURRENTSCREENTYPEVALUE"})
-            values.push_back(Label(Find<wxStaticText>(name)));
+            values.push_back(Shown(name));
         return values;
+    }
+    // Why the preview shows no page, "" while it shows one.
+    std::string Reason() const { return Shown("FORMS_LBL_PREVIEWREASON"); }
+    std::string Shown(char const* name) const {
+        auto* const label = Find<wxStaticText>(name);
+        if (label == nullptr) return "<none>";
+        std::string const text = Label(label);
+        if (!label->IsShownOnScreen()) {
+            EXPECT_EQ(text, "") << name << " hidden with a text";
+            return "";
+        }
+        return text.empty() ? "<shown empty>" : text;
     }
     void ServePage(std::string const& bytes, char const* type) {
         HostManager::SetHostState("127.0.0.1", true);
@@ -55,12 +70,14 @@ TEST_F(FormPreviewTest, AFormPagesWithTheSliderAndShowsItsDetails) {
     ASSERT_NE(slider, nullptr);
     EXPECT_FALSE(slider->IsEnabled()) << "nothing previewed";
     EXPECT_FALSE(Find<wxButton>("FORMS_BTN_COPYTOCLIPBOARD")->IsEnabled());
-    std::vector<std::string> const none(5, "-");
+    std::vector<std::string> const none(5, "");
     EXPECT_EQ(Values(), none) << "nothing previewed";
+    EXPECT_EQ(Reason(), "Form: Off");
 
     PickJobForm(3);
-    EXPECT_EQ(Values(), (std::vector<std::string>{"Bare", "-", "1200 dpi", "-", "Fixed Screen"}))
+    EXPECT_EQ(Values(), (std::vector<std::string>{"Bare", "", "1200 dpi", "-", "Fixed Screen"}))
         << "the values the printer did not state";
+    EXPECT_EQ(Reason(), "");
     PickJobForm(2);
     EXPECT_EQ(Values(),
               (std::vector<std::string>{"Brochure", "A4", "1200 dpi", "Color", "Fixed Screen"}));
@@ -96,7 +113,51 @@ TEST_F(FormPreviewTest, AFormPagesWithTheSliderAndShowsItsDetails) {
     EXPECT_EQ(slider->GetPageSize(), 1);
     PickJobForm(0);
     EXPECT_EQ(Values(), none);
+    EXPECT_EQ(Reason(), "Form: Off");
     EXPECT_FALSE(Picture()->IsShown());
+}
+
+TEST_F(FormPreviewTest, WithoutAPageThePreviewSaysWhyInTheWindowsLanguage) {
+    ServeList("4\tSingle\t1\tA5\t1200\t8\tColor\n7\tBlank\t0\tA4\t1200\t8\tColor\n");
+    ServePage(EncodedPage(wxBITMAP_TYPE_PNG, wxSize(30, 20)), "image/png");
+    ASSERT_NE(Open(), nullptr);
+    struct Case {
+        char const* name;
+        std::function<void()> preview;
+        std::string reason;
+        std::string german;
+    };
+    std::vector<std::string> const none(5, "");
+    Case const kCases[] = {
+        {"the prepend choice at its no-form item",
+         [this] { m_panel->ShowPreview(nullptr, Choice("FORMS_CH_PREPEND")); }, "Prepend Form: Off",
+         "Formular voranstellen: Aus"},
+        {"the page list without a form",
+         [this] { m_panel->ShowPreview(nullptr, m_panel->GetPageFormsList()); },
+         "Please double-click here to add a page-specific form",
+         "Hier doppelklicken, um ein seitenspezifisches Formular hinzuzufügen"},
+        {"nothing chosen anywhere", [this] { m_panel->PreviewFirstSelectedForm(); }, "Form: Off",
+         "Formular: Aus"},
+    };
+    for (Case const& c : kCases) {
+        SCOPED_TRACE(c.name);
+        c.preview();
+        ASSERT_TRUE(guitest::WaitForLayout(m_host));
+        EXPECT_EQ(Values(), none);
+        EXPECT_EQ(Reason(), c.reason);
+        app.ChangeLanguage(PdLanguage_German);
+        ASSERT_TRUE(guitest::WaitForLayout(m_host));
+        EXPECT_EQ(Reason(), c.german);
+        if (c.german == "Formular: Aus") guitest::SaveScreenshot("forms-panel-none-de", m_host);
+        app.ChangeLanguage(PdLanguage_USEnglish);
+    }
+
+    PickJobForm(2);
+    EXPECT_EQ(Values()[0], "Blank") << "a stored form without pages keeps its name";
+    EXPECT_EQ(Reason(), "Pages: 0");
+    PickJobForm(1);
+    EXPECT_EQ(Reason(), "");
+    EXPECT_EQ(Values()[0], "Single");
 }
 
 TEST_F(FormPreviewTest, EveryImageTypeIsShownAndBadImagesLeaveThePreviewEmpty) {

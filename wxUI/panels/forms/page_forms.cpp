@@ -73,11 +73,10 @@ void FormsPanel::InitializePageForms(PrinterDriverApp& app) {
         TvCcFindWindow("FORMS_LIST_FORMSPERPAGESETTINGS", this, wxCLASSINFO(PdCcListCtrl)));
     if (m_pPageFormsList == nullptr) return;
     PdCcListCtrl& list = *m_pPageFormsList;
-    // Fitted to the title and the widest name and pages, so that no language or name is cut.
     m_nFormsColumn =
-        list.AppendColumn(app.LocalizeFeature(L10N_FORMS_LIST_PPSFORMS_FORM), wxALIGN_LEFT, -1);
+        list.AppendColumn(app.LocalizeFeature(L10N_FORMS_LIST_PPSFORMS_FORM), wxALIGN_LEFT, -2);
     m_nPagesColumn =
-        list.AppendColumn(app.LocalizeFeature(L10N_FORMS_LIST_PPSFORMS_PAGES), wxALIGN_LEFT, -1);
+        list.AppendColumn(app.LocalizeFeature(L10N_FORMS_LIST_PPSFORMS_PAGES), wxALIGN_LEFT, -2);
     list.SetColumnDefaultKind(m_nFormsColumn, TvCcListModel::kCellChoice);
     list.SetColumnDefaultKind(m_nPagesColumn, TvCcListModel::kCellTextEdit);
     list.SetColumnSortMode(m_nPagesColumn, TvCcListModel::kSortUser);
@@ -85,6 +84,7 @@ void FormsPanel::InitializePageForms(PrinterDriverApp& app) {
     list.SetDropDownArrowMode(kDropDownArrows);
     list.SetSelectionMode(0);
     list.Bind(wxEVT_LEFT_DOWN, &FormsPanel::OnPageFormsMouse, this);
+    list.Bind(wxEVT_SIZE, &FormsPanel::OnPageFormsSize, this);
     list.Bind(TVCC_EVT_LIST_TEXT_EDIT_STARTED, &FormsPanel::OnPageTextEditor, this);
     list.Bind(TVCC_EVT_LIST_TEXT_EDIT_KEY_UP, &FormsPanel::OnPageTextEditor, this);
     list.Bind(TVCC_EVT_LIST_TEXT_EDIT_CANCELLED, &FormsPanel::OnPageTextEditor, this);
@@ -101,6 +101,26 @@ void FormsPanel::InitializePageForms(PrinterDriverApp& app) {
                                                     app.GetCoreData().Member<DtPageSpecificForms>(),
                                                     PdIconPlacement(kConstraintIconAtOffset)))
         icon->Move(m_pPageFormsList->GetPosition() + wxPoint(-7, -7));
+}
+
+void FormsPanel::SizePageFormColumns() {
+    if (m_pPageFormsList == nullptr) return;
+    PdCcListCtrl& list = *m_pPageFormsList;
+    int const width = list.GetClientSize().GetWidth();
+    // Shown before its layout settled, the list shares a width it does not keep: the split
+    // follows the list until the user drags a column, and never overrides what they dragged.
+    bool const split = list.GetColumnWidth(m_nFormsColumn) == m_nSplitWidth / 2 &&
+                       list.GetColumnWidth(m_nPagesColumn) == m_nSplitWidth / 2 - 2;
+    if (width <= 0 || (bColumnsSized && (!split || width == m_nSplitWidth))) return;
+    bColumnsSized = true;
+    m_nSplitWidth = width;
+    list.SetColumnWidth(m_nFormsColumn, width / 2);
+    list.SetColumnWidth(m_nPagesColumn, width / 2 - 2);
+}
+
+void FormsPanel::OnPageFormsSize(wxSizeEvent& event) {
+    event.Skip();
+    SizePageFormColumns();
 }
 
 void FormsPanel::LocalizePageForms(PrinterDriverApp* app, unsigned long) {

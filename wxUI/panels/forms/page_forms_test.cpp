@@ -112,6 +112,25 @@ TEST_F(PageFormsTest, RowsShowTheUsableStoredFormsAndTheUnusableLeaveTheSetting)
     EXPECT_EQ(List()->GetColumnTitle(m_panel->GetPagesColumn()), "Page Number");
 }
 
+TEST_F(PageFormsTest, TheColumnsShareTheListOnceAndANewDisplayKeepsTheirWidths) {
+    ServeList(kForms);
+    Store({{7, "1-3"}});
+    ASSERT_NE(Open(), nullptr);
+    PdCcListCtrl* const list = List();
+    ASSERT_NE(list, nullptr);
+    int const width = list->GetClientSize().GetWidth();
+    ASSERT_GT(width, 100);
+    EXPECT_EQ(list->GetColumnWidth(m_panel->GetFormsColumn()), width / 2);
+    EXPECT_EQ(list->GetColumnWidth(m_panel->GetPagesColumn()), width / 2 - 2);
+
+    list->SetColumnWidth(m_panel->GetFormsColumn(), 90);
+    std::size_t const fetches = RequestsTo(formstest::kListPath);
+    m_panel->RefreshPanel(false);
+    EXPECT_EQ(list->GetColumnWidth(m_panel->GetFormsColumn()), 90) << "as the user dragged it";
+    EXPECT_EQ(list->GetColumnWidth(m_panel->GetPagesColumn()), width / 2 - 2);
+    EXPECT_EQ(RequestsTo(formstest::kListPath), fetches + 1) << "fetched again all the same";
+}
+
 TEST_F(PageFormsTest, TheLastEditedRangeTakesItsPagesAndOffDeletesTheRow) {
     ServeList(kForms);
     Store({{7, "1-10"}});
