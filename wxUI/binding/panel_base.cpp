@@ -63,9 +63,16 @@ void Base4Panels::Initialize() {
     std::list<PanelFeatureEntry> features;
     GetPanelFeatures(features, kPanelFeaturesBound);
     for (PanelFeatureEntry const& entry : features) BindFeature(entry.featureId, nullptr, features);
-    // Settings of other stores are no features: their rows bind here, in the table's order.
-    for (PdPanelRow const& row : GetPanelRows())
-        if (row.setting != nullptr && IsRowListed(row)) PdBindPanelRow(*this, row, nullptr);
+    // Settings of other stores are no features, and a pair listed only for another parent is
+    // none of the page: their rows bind here, in the table's order.
+    for (PdPanelRow const& row : GetPanelRows()) {
+        if (!IsRowListed(row)) continue;
+        if (row.setting != nullptr) {
+            PdBindPanelRow(*this, row, nullptr);
+        } else if (row.pair != nullptr && !PdRowAnswers(row.lists, kPanelFeaturesBound)) {
+            PdBindPanelPair(*this, row);
+        }
+    }
 }
 
 void Base4Panels::OnPanelLeave() { EndPendingEdits(); }

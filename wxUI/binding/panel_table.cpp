@@ -139,6 +139,14 @@ void BindRowButton(Base4Panels& panel, PrinterDriverApp& app, PdPanelRow const& 
     data.extraItems.push_back(new wxSizerItem(button, flags));
 }
 
+PanelControlData BindRowControls(Base4Panels& panel, PdPanelRow const& row, wxWindow* otherParent) {
+    if (otherParent == nullptr && row.pair != nullptr)
+        return PdRowAnswers(row.lists, kPanelFeaturesBound) ? PdBindPanelPair(panel, row)
+                                                            : PanelControlData{};
+    return row.compose != nullptr ? row.compose(panel, row, otherParent)
+                                  : PdBindPanelRowControl(panel, row, otherParent);
+}
+
 }  // namespace
 
 PanelControlData PdBindPanelRowControl(Base4Panels& panel, PdPanelRow const& row,
@@ -225,8 +233,7 @@ std::size_t PdRowEntries(PdPanelRow const& row, PdPanelFeatureListFlags request)
 PanelControlData PdBindPanelRow(Base4Panels& panel, PdPanelRow const& row, wxWindow* otherParent) {
     PrinterDriverApp* const app = panel.GetApp();
     if (app == nullptr) return {};
-    PanelControlData data = row.compose != nullptr ? row.compose(panel, row, otherParent)
-                                                   : PdBindPanelRowControl(panel, row, otherParent);
+    PanelControlData data = BindRowControls(panel, row, otherParent);
     BindPartner(panel, *app, row, data, otherParent);
     if (data.control != nullptr)
         for (PdPanelRow const& companion : std::span(row.companions, row.companionCount))

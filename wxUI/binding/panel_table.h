@@ -69,6 +69,16 @@ void PdPanelHandler(Base4Panels& panel, E& event) {
         (own->*kHandler)(event);
 }
 
+// How a row's paired spin binds on the page beside the row's setting.
+enum class PdPairOnPage : unsigned char {
+    // The row's control, then the spin bound as a row of its own: the creep beside its input
+    // unit's radio buttons.
+    kBesideControl,
+    // The setting's option buttons "<KEY>_RB_<NAME>_<OPTION>", then the spin bound bare under
+    // the row's constraint icon, placed as the spin's row says: the page a repeat runs to.
+    kOptionButtons,
+};
+
 struct PdPanelRow {
     // A composite row (a check box carrying a spin, a choice with its button, a window of the
     // panel's own) binds itself; the table still lists it.
@@ -121,6 +131,14 @@ struct PdPanelRow {
     // The panel's own step once the row's control is bound on the page.
     void (*onBound)(Base4Panels& panel, PdPanelRow const& row,
                     PanelControlData const& data) = nullptr;
+    // A spin that the row's setting governs, bound with the row on the page as `pairOnPage`
+    // says (a row listed only for another parent binds its pair on the page all the same, in
+    // Initialize); the row's composite then serves another parent only. The row's name, where
+    // it has one, is the stem of both controls' names.
+    PdPanelRow const* pair = nullptr;
+    PdPairOnPage pairOnPage = PdPairOnPage::kBesideControl;
+    // The option buttons' texts wrap as the layout gives them room; else each stays one line.
+    bool wrapsOptionTexts = false;
 
     // This row with one of its fields set: the builders below.
     template <auto Field, typename V>
@@ -185,6 +203,17 @@ struct PdPanelRow {
     constexpr PdPanelRow OnBound(void (*step)(Base4Panels&, PdPanelRow const&,
                                               PanelControlData const&)) const {
         return With<&PdPanelRow::onBound>(step);
+    }
+    // The creep beside its input unit: the spin row binds behind the row's control.
+    constexpr PdPanelRow PairedSpin(PdPanelRow const& spinRow) const {
+        return With<&PdPanelRow::pair>(&spinRow);
+    }
+    // A repeat's option buttons with the spin of the page it runs to.
+    constexpr PdPanelRow RepeatRange(PdPanelRow const& toPageRow) const {
+        return PairedSpin(toPageRow).With<&PdPanelRow::pairOnPage>(PdPairOnPage::kOptionButtons);
+    }
+    constexpr PdPanelRow WrapsOptionTexts() const {
+        return With<&PdPanelRow::wrapsOptionTexts>(true);
     }
     constexpr PdPanelRow Shared() const { return With<&PdPanelRow::shared>(true); }
     constexpr PdPanelRow FitWidestItem() const { return With<&PdPanelRow::fitsWidestItem>(true); }
@@ -325,6 +354,11 @@ bool PdPanelControlFits(PdPanelControl control, PdFeatureRef feature);
 // Bare, as a companion behind another control: without label, constraint icon or unit switch.
 PanelControlData PdBindPanelRowControl(Base4Panels& panel, PdPanelRow const& row,
                                        wxWindow* otherParent, bool bare = false);
+
+// Binds the row's pair on the page: the row's control (named after its setting) or its
+// setting's option buttons, then its paired spin; the row's control as PdBindPanelRowControl
+// gives it, empty for option buttons or without application, setting or pair.
+PanelControlData PdBindPanelPair(Base4Panels& panel, PdPanelRow const& row);
 
 // Makes the row's control on the other parent behind another row's, bound bare (without label,
 // constraint icon or unit switch), and appends it with its unit text to that row's `data`; the

@@ -12,7 +12,6 @@
 #include "wxUI/binding/panel_table.h"
 #include "wxUI/binding/panel_value_controls.h"
 #include "wxUI/binding/panels.h"
-#include "wxUI/binding/repeat_pair.h"
 #include "wxUI/binding/spin_ctrl.h"
 #include "wxUI/binding/text_ctrl.h"
 #include "wxUI/controls/images.h"
@@ -83,13 +82,13 @@ PanelControlData BindFormChoice(Base4Panels& panel, PdPanelRow const& row, wxWin
     return data;
 }
 
-// The repeat range, a plain page count.
-constexpr PdPanelRow kRepeatRange = PdSpinRow<DtFormRepeatToPage>();
+// The repeat range, a plain page count: on the page the repeat mode's icon stands at its right,
+// on another parent its own at its left.
+constexpr PdPanelRow kRepeatRange =
+    PdSpinRow<DtFormRepeatToPage>().Icons(kIconRightCentred, kIconLeftCentred);
 
-// The repeat mode on another parent: a choice, then the repeat range with its label. The panel
-// binds its own repeat buttons itself.
+// The repeat mode on another parent: a choice, then the repeat range with its label.
 PanelControlData BindRepeatMode(Base4Panels& panel, PdPanelRow const& row, wxWindow* otherParent) {
-    if (otherParent == nullptr) return {};
     PanelControlData data = PdBindPanelRowControl(panel, row, otherParent);
     if (data.control == nullptr) return data;
     PanelControlData const range = PdBindPanelRow(panel, kRepeatRange, otherParent);
@@ -101,9 +100,6 @@ PanelControlData BindRepeatMode(Base4Panels& panel, PdPanelRow const& row, wxWin
     return data;
 }
 
-// Bound by Initialize with the repeat buttons; listed for no request.
-PanelControlData BindNothing(Base4Panels&, PdPanelRow const&, wxWindow*) { return {}; }
-
 template <typename Dt>
 constexpr PdPanelRow FormChoice() {
     return PdChoiceRow<Dt>().Composite(BindFormChoice);
@@ -112,10 +108,14 @@ constexpr PdPanelRow FormChoice() {
 constexpr PdPanelRow kRows[] = {
     FormChoice<DtJobForm>(),
     PdRadioRow<DtFormPrintPattern>(),
-    PdChoiceRow<DtFormRepeatMode>().Lists(kPanelFeaturesCustomizable).Composite(BindRepeatMode),
+    // "FORMS_RB_FORMREPEATMODE_..." and "FORMS_SPIN_FORMREPEATTOPAGE".
+    PdChoiceRow<DtFormRepeatMode>()
+        .Named("FORMREPEAT")
+        .Lists(kPanelFeaturesCustomizable)
+        .RepeatRange(kRepeatRange)
+        .Composite(BindRepeatMode),
     FormChoice<DtPrepend>(),
     FormChoice<DtAppend>(),
-    kRepeatRange.Lists(kPanelFeaturesNone).Composite(BindNothing),
 };
 
 constexpr PdPanelCaption kCaptions[] = {
@@ -182,8 +182,6 @@ void FormsPanel::Initialize() {
     PdBindIllustrationWindow(*this, "FORMS_IMG_PRINTPATTERNPREVIEW");
     InitializePageForms(*app);
     ShowPreview(nullptr, nullptr);
-    PdBindRepeatPair(*this, *app, PdGetCoreDataMember<DtFormRepeatMode>(),
-                     PdGetCoreDataMember<DtFormRepeatToPage>(), false);
 }
 
 void FormsPanel::InitializePreview(PrinterDriverApp& app) {

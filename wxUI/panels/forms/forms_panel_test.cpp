@@ -346,6 +346,41 @@ TEST_F(FormChoicesTest, TheRepeatModeIsButtonsOnThePanelAndAChoiceWithItsRangeEl
     for (wxSizerItem* item : copy.extraItems) delete item;
 }
 
+// On the page the repeat mode is its two buttons, and the spin of the range carries the mode's
+// constraint icon at its right.
+TEST_F(FormChoicesTest, TheRepeatRangeOnThePanelHearsItsSettingsUnderTheModesIcon) {
+    ServeList(kThreeForms);
+    Record().Member<DtFormRepeatMode>().Set(PdFormRepeatMode_e::kOn);
+    ASSERT_NE(Open(), nullptr);
+    PdDataTrait const& mode = Record().Member<DtFormRepeatMode>();
+    struct Case {
+        char const* control;
+        PdDataTrait const& heard;
+    };
+    Case const kCases[] = {
+        {"FORMS_RB_FORMREPEATMODE_OFF", mode},
+        {"FORMS_RB_FORMREPEATMODE_ON", mode},
+        {"FORMS_SPIN_FORMREPEATTOPAGE", Record().Member<DtFormRepeatToPage>()},
+    };
+    for (Case const& c : kCases) {
+        wxWindow* const control = Find(c.control);
+        ASSERT_NE(control, nullptr) << c.control;
+        EXPECT_TRUE(PdIsTraitInTraits(PdWatchedBy(app, control), c.heard)) << c.control;
+    }
+    auto* const spin = Find<PdCcSpinCtrl>("FORMS_SPIN_FORMREPEATTOPAGE");
+    PdCcConstraintIcon const* const icon = PdConstraintIconOf(m_panel, spin);
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->GetPlacement().Get(), kIconRightCentred.Get());
+    ASSERT_EQ(icon->GetStates().size(), 1u);
+    EXPECT_EQ(&icon->GetStates().begin()->first.Trait(), &mode) << "the mode's icon";
+    ASSERT_TRUE(spin->IsEnabled()) << "the range follows a repeat that is on";
+    app.ClearUndoSteps();
+    TypeNumber(spin, "12");
+    ASSERT_TRUE(
+        guitest::WaitUntil([&] { return Record().Member<DtFormRepeatToPage>().Val() == 12; }));
+    EXPECT_EQ(app.GetUndoSteps().size(), 1u);
+}
+
 TEST_F(FormChoicesTest, TheOffItemFollowsTheLanguage) {
     ServeList(kThreeForms);
     ASSERT_NE(Open(), nullptr);

@@ -66,16 +66,13 @@ PanelControlData BindGutter(Base4Panels& panel, PdPanelRow const& row, wxWindow*
     return data;
 }
 
-// The creep input unit's radio buttons and the creep spin, both on the page.
-PanelControlData BindCreepOnPage(Base4Panels& panel, PdPanelRow const& unitRow) {
-    PanelControlData data = PdBindPanelRowControl(panel, unitRow, nullptr);
-    PrinterDriverApp* const app = panel.GetApp();
-    PanelControlData const creep =
-        PdBindPanelRowControl(panel, PdSpinRow<DtCreep>(kCreepUnits), nullptr);
-    if (dynamic_cast<PdCcCreepSpin*>(creep.control) != nullptr)
-        ApplyCreepUnitRange(creep.control, app);
-    return data;
+// The creep spin's range and units follow the creep input unit.
+void FollowCreepInputUnit(Base4Panels& panel, PdPanelRow const&, PanelControlData const& data) {
+    if (dynamic_cast<PdCcCreepSpin*>(data.control) != nullptr)
+        ApplyCreepUnitRange(data.control, panel.GetApp());
 }
+
+constexpr PdPanelRow kCreep = PdSpinRow<DtCreep>(kCreepUnits).OnBound(FollowCreepInputUnit);
 
 // On another parent one panel of two rows: the creep input unit's buttons, then the creep spin
 // with its unit text. The buttons' label is the row's.
@@ -124,15 +121,6 @@ PanelControlData BindCreepElsewhere(Base4Panels& panel, PdPanelRow const& unitRo
     return data;
 }
 
-PanelControlData BindCreep(Base4Panels& panel, PdPanelRow const& row, wxWindow* otherParent) {
-    if (panel.GetApp() == nullptr) return {};
-    PdPanelRow unitRow = row;
-    unitRow.name = nullptr;
-    unitRow.compose = nullptr;
-    return otherParent == nullptr ? BindCreepOnPage(panel, unitRow)
-                                  : BindCreepElsewhere(panel, unitRow, otherParent);
-}
-
 // Radio buttons in plug-in mode, else the option's text; the page hides the other one.
 PanelControlData BindOrientation(Base4Panels& panel, PdPanelRow const& row, wxWindow* otherParent) {
     PanelControlData data = PdBindOrientation(panel, row, otherParent);
@@ -161,8 +149,8 @@ constexpr PdPanelRow kRows[] = {
     PdChoiceRow<DtBinding>().Shared().FitWidestItem(),
     PdRadioRow<DtImposQuality>().ChoiceElsewhere().Composite(BindImposQuality),
     PdSpinRow<DtGutter>(kGutterUnits).Composite(BindGutter),
-    // Also the creep's spin, "LAYOUT_SPIN_CREEP".
-    PdRadioRow<DtCreepInputUnit>().Named("CREEP").Composite(BindCreep),
+    // "LAYOUT_PNL_CREEPINPUTUNIT" and "LAYOUT_SPIN_CREEP".
+    PdRadioRow<DtCreepInputUnit>().Named("CREEP").PairedSpin(kCreep).Composite(BindCreepElsewhere),
     PdCheckBoxRow<DtBookletBlankInsertion>(),
     PdCheckBoxRow<DtBookletSplitting>().LabelsPartner(kBookletSplittingPages),
     PdCheckBoxRow<DtMixedSize>(),

@@ -207,6 +207,31 @@ TEST_F(LayoutPanelTest, TheCreepSpinFollowsItsInputUnitAndTheRulesKeepTheStoredC
     app.SetMeasureUnit(PdMeasureUnit_e::kMetric);
 }
 
+// On the page the creep pair is the input unit's radio panel and the creep spin, each with the
+// constraint icon of its own setting at its left.
+TEST_F(LayoutPanelTest, TheCreepPairOnThePageCarriesAnIconForEachSetting) {
+    ASSERT_NE(Open(), nullptr);
+    struct Case {
+        char const* control;
+        PdDataTrait const& setting;
+    };
+    Case const kCases[] = {
+        {"LAYOUT_PNL_CREEPINPUTUNIT", Record().Member<DtCreepInputUnit>()},
+        {"LAYOUT_SPIN_CREEP", Record().Member<DtCreep>()},
+    };
+    for (Case const& c : kCases) {
+        SCOPED_TRACE(c.control);
+        wxWindow* const control = Named(c.control);
+        ASSERT_NE(control, nullptr);
+        EXPECT_TRUE(PdIsTraitInTraits(PdWatchedBy(app, control), c.setting));
+        PdCcConstraintIcon const* const icon = PdConstraintIconOf(m_panel, control);
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(icon->GetPlacement().Get(), kIconLeftCentred.Get());
+        ASSERT_EQ(icon->GetStates().size(), 1u);
+        EXPECT_EQ(&icon->GetStates().begin()->first.Trait(), &c.setting);
+    }
+}
+
 TEST_F(LayoutPanelTest, ACreepSpinBindsOnlyTheCreepAndOnlyWithAnApplication) {
     ASSERT_NE(Open(), nullptr);
     auto const listeners = [this] { return app.GetSecondaryListenerEntries().size(); };

@@ -16,7 +16,6 @@
 #include "wxUI/binding/panel_option_controls.h"
 #include "wxUI/binding/panel_table.h"
 #include "wxUI/binding/panel_value_controls.h"
-#include "wxUI/binding/repeat_pair.h"
 #include "wxUI/binding/text_ctrl.h"
 #include "wxUI/controls/text_converters.h"
 #include "wxUI/controls/text_validator.h"
@@ -109,13 +108,12 @@ PanelControlData BindChapter(Base4Panels& panel, PdPanelRow const& row, wxWindow
     return data;
 }
 
-// The last page of the repeat, a plain page count.
-constexpr PdPanelRow kRepeatRange = PdSpinRow<DtPageSpecificRepeatToPage>();
+// The last page of the repeat, a plain page count; on the page the repeat mode's icon stands at
+// its right.
+constexpr PdPanelRow kRepeatRange = PdSpinRow<DtPageSpecificRepeatToPage>(kIconRightCentred);
 
-// The repeat mode is a choice only on another parent, where the last page's spin and its unit
-// label follow it; on the page the radio buttons and the spin are bound by Initialize.
+// The repeat mode on another parent: a choice, the last page's spin and its unit label behind it.
 PanelControlData BindRepeat(Base4Panels& panel, PdPanelRow const& row, wxWindow* otherParent) {
-    if (otherParent == nullptr) return {};
     PanelControlData data = PdBindPanelRowControl(panel, row, otherParent);
     if (data.control == nullptr) return data;
     data.control->SetMinSize(wxSize(200, -1));
@@ -132,11 +130,19 @@ PanelControlData BindRepeat(Base4Panels& panel, PdPanelRow const& row, wxWindow*
 
 constexpr PdPanelRow kRows[] = {
     PdCheckBoxRow<DtChapterMode>().Composite(BindChapter),
-    PdChoiceRow<DtPageSpecificRepeatMode>().Lists(kPanelFeaturesCustomizable).Composite(BindRepeat),
+    // "TRAYSPPS_RB_PAGESPECIFICREPEATMODE_..." and "TRAYSPPS_SPIN_PAGESPECIFICREPEATTOPAGE"; the
+    // buttons' texts wrap.
+    PdChoiceRow<DtPageSpecificRepeatMode>()
+        .Named("PAGESPECIFICREPEAT")
+        .Lists(kPanelFeaturesCustomizable)
+        .RepeatRange(kRepeatRange)
+        .WrapsOptionTexts()
+        .Composite(BindRepeat),
 };
 
 constexpr PdPanelCaption kCaptions[] = {
     {"TRAYSPPS_GRP_PAGESPECIFICOPTIONS", L10N_TRAYSPPS_GRP_PAGESPECIFICOPTIONS},
+    {"TRAYSPPS_LBL_PAGESPECIFICREPEATMODE", L10N_TRAYSPPS_LBL_PAGESPECIFICREPEATMODE},
 };
 
 // Every setting of the record but the per-page list, which the panel writes itself.
@@ -212,10 +218,6 @@ void TraysPpsPanel::Initialize() {
     if (app != nullptr) AttachPageList(*app);
     Base4Panels::Initialize();
     if (app == nullptr) return;
-    if (wxWindow* label = TvCcFindWindow("TRAYSPPS_LBL_PAGESPECIFICREPEATMODE", this, nullptr))
-        app->LocalizeWindow(label, L10N_TRAYSPPS_LBL_PAGESPECIFICREPEATMODE);
-    PdBindRepeatPair(*this, *app, PdGetCoreDataMember<DtPageSpecificRepeatMode>(),
-                     PdGetCoreDataMember<DtPageSpecificRepeatToPage>(), true);
     if (PdCcListCtrl* list = m_pList.get()) {
         list->SetSelectionMode(2);
         list->ShowHeader(true);

@@ -373,6 +373,36 @@ TEST_F(TraysPpsPanelTest, RepeatModeIsRadioButtonsHereAndAChoiceWithItsSpinOnAno
     EXPECT_EQ(listed.size(), 2u);
 }
 
+// The last page's spin hears its own setting and carries the repeat mode's constraint icon at
+// its right; its texts are the options'.
+TEST_F(TraysPpsPanelTest, TheRepeatsLastPageHearsItsSettingUnderTheModesIcon) {
+    ASSERT_NE(Open(), nullptr);
+    struct Case {
+        char const* button;
+        unsigned long textId;
+    };
+    Case const kCases[] = {
+        {"TRAYSPPS_RB_PAGESPECIFICREPEATMODE_OFF", L10N_OPT_PAGESPECIFICREPEATMODE_OFF},
+        {"TRAYSPPS_RB_PAGESPECIFICREPEATMODE_ON", L10N_OPT_PAGESPECIFICREPEATMODE_ON},
+    };
+    for (Case const& c : kCases) {
+        ASSERT_NE(Named(c.button), nullptr) << c.button;
+        EXPECT_EQ(Named(c.button)->GetLabel(), app.LocalizeFeature(c.textId)) << c.button;
+    }
+    auto* const spin = dynamic_cast<PdCcSpinCtrl*>(Named("TRAYSPPS_SPIN_PAGESPECIFICREPEATTOPAGE"));
+    ASSERT_NE(spin, nullptr);
+    EXPECT_TRUE(
+        PdIsTraitInTraits(PdWatchedBy(app, spin), Record().Member<DtPageSpecificRepeatToPage>()));
+    PdCcConstraintIcon const* const icon = PdConstraintIconOf(m_panel, spin);
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->GetPlacement().Get(), kIconRightCentred.Get());
+    ASSERT_EQ(icon->GetStates().size(), 1u);
+    EXPECT_EQ(&icon->GetStates().begin()->first.Trait(),
+              &Record().Member<DtPageSpecificRepeatMode>());
+    EXPECT_EQ(Named("TRAYSPPS_LBL_PAGESPECIFICREPEATMODE")->GetLabel(),
+              app.LocalizeFeature(L10N_TRAYSPPS_LBL_PAGESPECIFICREPEATMODE));
+}
+
 TEST_F(TraysPpsPanelTest, ChangesElsewhereRefreshTheListOnlyWhileItIsCurrent) {
     StoreEntries({PpsEntry(PdPPSPrintType_e::kPrintSingleSided, {{1, 1}})});
     ASSERT_NE(Open(), nullptr);
