@@ -8,7 +8,6 @@ inline constexpr char const* kPdOwnControls[] = {"TABSETTINGS_CH_TAB1CURRENTSET"
                                                  "TABSETTINGS_CH_TAB2CURRENTTAB",
                                                  "FORMS_TXT_PASSWORD",
                                                  "TRAYSPPS_TXT_CHAPTERPAGES",
-                                                 "TRAYSPPS_SPIN_PAGESPECIFICREPEATTOPAGE",
                                                  "COLORMANAGEMENT_CH_ALTERNATIVECOLORTABLE",
                                                  "WORKFLOW_CH_SENDTOSERVER",
                                                  "OPTIONS_CH_RELAYUNIT",
