@@ -20,9 +20,12 @@
 #include "app/testing/app_fixture.h"
 #include "app/testing/every_setting_differs.h"
 #include "core/features/feature_definitions.h"
+#include "core/model/custom_target_paper_size.h"
 #include "core/model/defaults.h"
 #include "core/model/feature_of.h"
 #include "core/model/member_by_name.h"
+#include "core/model/setting_enums.h"
+#include "core/model/testing/case_value.h"
 #include "core/model/tray_lists.h"
 #include "util/hex.h"
 
@@ -38,8 +41,8 @@ PdCoreDataMember const& Member(std::string_view name) {
     return member != nullptr ? *member : PdGetCoreDataMembers().front();
 }
 
-void SetNumber(PdCoreData& record, std::string_view name, long long value) {
-    PdSetMemberNumber(record, Member(name), value);
+void Set(PdCoreData& record, PdCaseValue const& value) {
+    PdSetMemberNumber(record, value.Member(), value.Number());
 }
 
 void SetBytes(PdCoreData& record, std::string_view name, std::string const& bytes) {
@@ -101,20 +104,20 @@ TEST_F(FeatureInfo, EqualRecordGivesTheBareHeader) {
 }
 
 TEST_F(FeatureInfo, DuplexAsCheckMarkOrCross) {
-    SetNumber(baseline, "Duplex", 1);
-    SetNumber(record(), "Duplex", 0);
+    Set(baseline, PdV<DtDuplex>(PdDuplex_e::kTrue));
+    Set(record(), PdV<DtDuplex>(PdDuplex_e::kFalse));
     EXPECT_EQ(String(), "JSIV=10;322D5369646564=E29C98");
-    SetNumber(baseline, "Duplex", 0);
-    SetNumber(record(), "Duplex", 1);
+    Set(baseline, PdV<DtDuplex>(PdDuplex_e::kFalse));
+    Set(record(), PdV<DtDuplex>(PdDuplex_e::kTrue));
     EXPECT_EQ(String(), "JSIV=10;322D5369646564=E29C94");
 }
 
 TEST_F(FeatureInfo, UiStateOfTheWholeSetting) {
     PdCoreDataMember const& duplex = Member("Duplex");
     PdCoreDataMember const& slot = Member("InputSlot");
-    SetNumber(baseline, "Duplex", 1);
-    SetNumber(record(), "Duplex", 0);
-    SetNumber(record(), "InputSlot", 1);
+    Set(baseline, PdV<DtDuplex>(PdDuplex_e::kTrue));
+    Set(record(), PdV<DtDuplex>(PdDuplex_e::kFalse));
+    Set(record(), PdV<DtInputSlot>(PdInputSlot_e::kTray1));
     struct Case {
         char const* name;
         void (*apply)(PdUiState&, PdDataTrait const& duplex, PdDataTrait const& slot);
@@ -178,17 +181,17 @@ TEST_F(FeatureInfo, RealUiStateRules) {
 }
 
 TEST_F(FeatureInfo, ValueBeyondTheOptionsGivesNoEntry) {
-    SetNumber(record(), "InputSlot", 200);
-    SetNumber(record(), "Orientation", 2);
-    SetNumber(record(), "Duplex", 2);
+    Set(record(), PdCaseValue::OfStoredNumber<DtInputSlot>(200));
+    Set(record(), PdCaseValue::OfStoredNumber<DtOrientation>(2));
+    Set(record(), PdCaseValue::OfStoredNumber<DtDuplex>(2));
     EXPECT_TRUE(Entries().empty());
 }
 
 // The steps by setting type give what the builder gives at their place.
 TEST_F(FeatureInfo, StepsBySettingType) {
-    SetNumber(record(), "CreepInputUnit", 1);
-    SetNumber(record(), "Creep", 15000);
-    SetNumber(record(), "InputSlot", 1);
+    Set(record(), PdV<DtCreepInputUnit>(PdCreepInputUnit_e::kAllSheets));
+    Set(record(), PdV<DtCreep>(15000));
+    Set(record(), PdV<DtInputSlot>(PdInputSlot_e::kTray1));
     PdFeatureInfoEntries entries;
     ConvertToFeatureInfoSingle<DtInputSlot>(kEnglish, baseline, record(), app, entries);
     ConvertToFeatureInfoPair<DtCreepInputUnit, DtCreep>(kEnglish, baseline, record(), app, entries);
@@ -196,11 +199,12 @@ TEST_F(FeatureInfo, StepsBySettingType) {
 }
 
 TEST_F(FeatureInfo, CreepPairWithContinuation) {
-    SetNumber(record(), "CreepInputUnit", 1);
-    SetNumber(record(), "Creep", 15000);
+    Set(record(), PdV<DtCreepInputUnit>(PdCreepInputUnit_e::kAllSheets));
+    Set(record(), PdV<DtCreep>(15000));
     for (bool const firstDiffers : {true, false}) {
-        SetNumber(baseline, "CreepInputUnit", firstDiffers ? 0 : 1);
-        SetNumber(baseline, "Creep", firstDiffers ? 15000 : 0);
+        Set(baseline, PdV<DtCreepInputUnit>(firstDiffers ? PdCreepInputUnit_e::kPerSheet
+                                                         : PdCreepInputUnit_e::kAllSheets));
+        Set(baseline, PdV<DtCreep>(firstDiffers ? 15000 : 0));
         PdFeatureInfoEntries const entries = Entries();
         ASSERT_EQ(entries.size(), 2u) << firstDiffers;
         EXPECT_EQ(entries.front(), PdFeatureInfoEntry("Creep Adjustment", "Whole Offset"));
@@ -208,7 +212,7 @@ TEST_F(FeatureInfo, CreepPairWithContinuation) {
         std::string const text = EncodeFeatureInfoString(entries);
         EXPECT_NE(text.find(";=" + TvConvertToHexString("1.5 mm", 6)), std::string::npos);
     }
-    SetNumber(record(), "CreepInputUnit", 0);
+    Set(record(), PdV<DtCreepInputUnit>(PdCreepInputUnit_e::kPerSheet));
     EXPECT_EQ(Entries().back().second, "1.50 mm / Side [0.00…5.00]");
     app.GetPreferences().measureUnit.Set(PdMeasureUnit_e::kImperial);
     EXPECT_EQ(Entries().back().second,
@@ -219,46 +223,46 @@ TEST_F(FeatureInfo, CreepPairWithContinuation) {
 // first value text leaves out the pair.
 TEST_F(FeatureInfo, EveryPair) {
     struct Case {
-        char const* first;
-        char const* second;
-        long long firstValue;
-        long long secondValue;
+        PdCaseValue first;
+        PdCaseValue second;
     };
     Case const kCases[] = {
-        {"CreepInputUnit", "Creep", 1, 20000},
-        {"BookletSplitting", "BookletSplittingPages", 1, 12},
-        {"DivideOutput", "DivideOutputPages", 1, 12},
-        {"OffsetCopies", "OffsetCopiesCount", 1, 3},
-        {"OffsetPages", "OffsetPagesCount", 1, 3},
-        {"PIFrontCoverTray", "PIFrontSheets", 1, 2},
-        {"FrontCoverTray", "FrontSheets", 1, 2},
-        {"BackCoverTray", "BackSheets", 1, 2},
-        {"PIBackCoverTray", "PIBackSheets", 1, 2},
-        {"UsePdfVt2FilePath", "PdfVt2FilePath", 1, 0},
+        {PdV<DtCreepInputUnit>(PdCreepInputUnit_e::kAllSheets), PdV<DtCreep>(20000)},
+        {PdV<DtBookletSplitting>(PdBookletSplitting_e::kTrue), PdV<DtBookletSplittingPages>(12)},
+        {PdV<DtDivideOutput>(PdDivideOutput_e::kTrue), PdV<DtDivideOutputPages>(12)},
+        {PdV<DtOffsetCopies>(PdOffsetCopies_e::kTrue), PdV<DtOffsetCopiesCount>(3)},
+        {PdV<DtOffsetPages>(PdOffsetPages_e::kTrue), PdV<DtOffsetPagesCount>(3)},
+        {PdV<DtPIFrontCoverTray>(PdPIFrontCoverTray_e::kPITray1), PdV<DtPIFrontSheets>(2)},
+        {PdV<DtFrontCoverTray>(PdFrontCoverTray_e::kTray1), PdV<DtFrontSheets>(2)},
+        {PdV<DtBackCoverTray>(PdBackCoverTray_e::kTray1), PdV<DtBackSheets>(2)},
+        {PdV<DtPIBackCoverTray>(PdPIBackCoverTray_e::kPITray1), PdV<DtPIBackSheets>(2)},
+        {PdV<DtUsePdfVt2FilePath>(PdUsePdfVt2FilePath_e::kTrue), PdV<DtPdfVt2FilePath>(0)},
     };
     for (Case const& c : kCases) {
-        SCOPED_TRACE(c.first);
+        SCOPED_TRACE(c.first.Name());
+        PdCoreDataMember const& first = c.first.Member();
         record() = baseline;
-        SetNumber(record(), c.first, c.firstValue);
-        if (std::string(c.second) == "PdfVt2FilePath")
-            SetBytes(record(), c.second, "/srv/vt");
+        Set(record(), c.first);
+        if (c.second.Is<DtPdfVt2FilePath>())
+            SetBytes(record(), c.second.Name(), "/srv/vt");
         else
-            SetNumber(record(), c.second, c.secondValue);
-        SetNumber(baseline, c.first, c.firstValue);  // only the second differs
+            Set(record(), c.second);
+        Set(baseline, c.first);  // only the second differs
         PdFeatureInfoEntries const entries = Entries();
         ASSERT_EQ(entries.size(), 2u);
-        EXPECT_EQ(entries.front().first, Utf8(GetFeatureInfoLabel(Member(c.first), kEnglish)));
-        EXPECT_EQ(entries.front().second,
-                  Utf8(GetFeatureInfoValueText(Member(c.first), kEnglish, PdMeasureUnit_e::kMetric,
-                                               record())));
+        EXPECT_EQ(entries.front().first, Utf8(GetFeatureInfoLabel(first, kEnglish)));
+        EXPECT_EQ(
+            entries.front().second,
+            Utf8(GetFeatureInfoValueText(first, kEnglish, PdMeasureUnit_e::kMetric, record())));
         EXPECT_EQ(entries.back().first, "");
         EXPECT_EQ(entries.back().second,
-                  Utf8(GetFeatureInfoValueText(Member(c.second), kEnglish, PdMeasureUnit_e::kMetric,
-                                               record())));
-        SetNumber(record(), c.first, Member(c.first).storage == PdStorage_e::E8 ? 200 : 0);
-        SetNumber(baseline, c.first, 200);
+                  Utf8(GetFeatureInfoValueText(c.second.Member(), kEnglish,
+                                               PdMeasureUnit_e::kMetric, record())));
+        // Stored numbers that name no option of the first setting.
+        Set(record(), PdCaseValue::OfWalked(first, first.storage == PdStorage_e::E8 ? 200 : 0));
+        Set(baseline, PdCaseValue::OfWalked(first, 200));
         EXPECT_TRUE(Entries().empty()) << "the first's value names no option";
-        SetNumber(baseline, c.first, c.firstValue);
+        Set(baseline, c.first);
     }
 }
 
@@ -297,8 +301,8 @@ TEST_F(FeatureInfo, PaperProfileSteps) {
     for (char const* setting : kSettings) {
         for (Case const& c : kCases) {
             record() = baseline;
-            SetNumber(baseline, setting, c.baseline);
-            SetNumber(record(), setting, c.value);
+            Set(baseline, PdCaseValue::OfWalked(Member(setting), c.baseline));
+            Set(record(), PdCaseValue::OfWalked(Member(setting), c.value));
             std::vector<PdFeatureInfoEntry> expected = c.entries;
             for (PdFeatureInfoEntry& entry : expected)
                 entry.first = Utf8(GetFeatureInfoLabel(Member(setting), kEnglish));
@@ -306,32 +310,32 @@ TEST_F(FeatureInfo, PaperProfileSteps) {
             EXPECT_EQ(std::vector<PdFeatureInfoEntry>(entries.begin(), entries.end()), expected)
                 << setting << ": " << c.name;
         }
-        SetNumber(baseline, setting, 0);
+        Set(baseline, PdCaseValue::OfWalked(Member(setting), 0));
     }
 }
 
 TEST_F(FeatureInfo, CustomTargetPaperSize) {
-    SetNumber(record(), "TargetPaperSize", 28);
-    SetNumber(record(), "TargetPaperSizeType", 1);
-    SetNumber(record(), "CustomTargetPaperSizeWidth", 1500000);
-    SetNumber(record(), "CustomTargetPaperSizeHeight", 2500000);
+    Set(record(), PdV<DtTargetPaperSize>(kCustomTargetPaperSize));
+    Set(record(), PdV<DtTargetPaperSizeType>(PdTargetPaperSizeType_e::kFromEngine));
+    Set(record(), PdV<DtCustomTargetPaperSizeWidth>(1500000));
+    Set(record(), PdV<DtCustomTargetPaperSizeHeight>(2500000));
     std::string const expected =
         Utf8(app.GetPageSizeText(&record(), 1) + " (" + app.GetPageSizeText(&record(), 2) + ")");
     PdFeatureInfoEntries const entries = Entries();
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries.front(), PdFeatureInfoEntry("Paper Size", expected));
     EXPECT_NE(expected.find("150.0x250.0 mm"), std::string::npos) << expected;
-    SetNumber(record(), "TargetPaperSize", 2);
+    Set(record(), PdV<DtTargetPaperSize>(PdTargetPaperSize_e::kA3));
     EXPECT_EQ(Entries().front().second,
               Utf8(LocalizeFeature(kEnglish, gc_dfTargetPaperSize.options[2].labelId)));
-    SetNumber(record(), "TargetPaperSize", 29);
+    Set(record(), PdCaseValue::OfStoredNumber<DtTargetPaperSize>(29));
     EXPECT_TRUE(Entries().empty()) << "past the custom size";
 }
 
 TEST_F(FeatureInfo, CoverSize) {
-    SetNumber(record(), "PerfectBindMode", 2);
-    SetNumber(record(), "PerfectBindCustomPageSizeWidth", 2200000);
-    SetNumber(record(), "PerfectBindCustomPageSizeHeight", 3100000);
+    Set(record(), PdV<DtPerfectBindMode>(PdPerfectBindMode_e::k1In1Port));
+    Set(record(), PdV<DtPerfectBindCustomPageSizeWidth>(2200000));
+    Set(record(), PdV<DtPerfectBindCustomPageSizeHeight>(3100000));
     PdFeatureInfoEntries entries = Entries();
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries.front().first, "Cover Print Mode");
@@ -341,40 +345,40 @@ TEST_F(FeatureInfo, CoverSize) {
     EXPECT_EQ(entries.back().second, name + " (" + size + ")");
 
     record() = baseline;
-    SetNumber(baseline, "PerfectBindMode", 2);
+    Set(baseline, PdV<DtPerfectBindMode>(PdPerfectBindMode_e::k1In1Port));
     entries = Entries();
     ASSERT_EQ(entries.size(), 1u) << "binding off: the mode alone";
     EXPECT_EQ(entries.front().first, "Cover Print Mode");
 
     record() = baseline;
-    SetNumber(record(), "PerfectBindCustomPageSizeWidth", 2000000);
+    Set(record(), PdV<DtPerfectBindCustomPageSizeWidth>(2000000));
     EXPECT_TRUE(Entries().empty()) << "the cover changed, the mode not";
 
-    SetNumber(baseline, "PerfectBindMode", 0);
+    Set(baseline, PdV<DtPerfectBindMode>(PdPerfectBindMode_e::kNone));
     record() = baseline;
-    SetNumber(record(), "PerfectBindMode", 2);
-    SetNumber(record(), "PerfectBindCustomPageSizeWidth", 2200000);
-    SetNumber(record(), "PerfectBindCustomPageSizeHeight", 3100000);
+    Set(record(), PdV<DtPerfectBindMode>(PdPerfectBindMode_e::k1In1Port));
+    Set(record(), PdV<DtPerfectBindCustomPageSizeWidth>(2200000));
+    Set(record(), PdV<DtPerfectBindCustomPageSizeHeight>(3100000));
     entries = Entries();
     ASSERT_FALSE(entries.empty());
     EXPECT_EQ(entries.back().second, "Cover Size (220.0x310.0 mm)");
 }
 
 TEST_F(FeatureInfo, TrimLineSize) {
-    SetNumber(record(), "TrimLineSize", 27);
-    SetNumber(record(), "TrimLineCustomPageSizeWidth", 1000000);
-    SetNumber(record(), "TrimLineCustomPageSizeHeight", 1500000);
+    Set(record(), PdV<DtTrimLineSize>(kNoTrimLineSize));
+    Set(record(), PdV<DtTrimLineCustomPageSizeWidth>(1000000));
+    Set(record(), PdV<DtTrimLineCustomPageSizeHeight>(1500000));
     PdFeatureInfoEntries const entries = Entries();
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries.front().first, Utf8(GetFeatureInfoLabel(Member("TrimLineSize"), kEnglish)));
     EXPECT_EQ(entries.front().second,
               Utf8(GetTrimLineSizeText(&app, 1) + " (" + GetTrimLineSizeText(&app, 2) + ")"));
     record() = baseline;
-    SetNumber(record(), "TrimLineCustomPageSizeWidth", 1000000);
+    Set(record(), PdV<DtTrimLineCustomPageSizeWidth>(1000000));
     EXPECT_TRUE(Entries().empty()) << "only the size itself is tested";
 
-    SetNumber(record(), "TrimLineSize", 27);
-    SetNumber(record(), "TrimLineCustomPageSizeHeight", 1500000);
+    Set(record(), PdV<DtTrimLineSize>(kNoTrimLineSize));
+    Set(record(), PdV<DtTrimLineCustomPageSizeHeight>(1500000));
     PdFeatureInfoEntries const custom = Entries();
     ASSERT_FALSE(custom.empty());
     EXPECT_EQ(custom.front().second, "Custom (100.0x150.0 mm)");
@@ -468,7 +472,7 @@ TEST_F(FeatureInfo, TextSettings) {
     EXPECT_TRUE(Entries().empty()) << "the chapter pages differ only behind the text";
     ApplyUiStateRules();
     app.GetUiState().Clear();
-    SetNumber(record(), "ChapterMode", 1);
+    Set(record(), PdV<DtChapterMode>(PdChapterMode_e::kTrue));
     baseline = record();
     SetBytes(record(), "PIComment", "Proof");
     EXPECT_EQ(Entries().front().second, "Proof");
@@ -490,7 +494,7 @@ TEST_F(FeatureInfo, ByteArraysCompareWholeFields) {
     }
     record() = baseline;
     EXPECT_FALSE(IsFeatureInfoChanged(record().Member<DtDuplex>(), baseline, app.GetUiState()));
-    SetNumber(record(), "Duplex", 0);
+    Set(record(), PdV<DtDuplex>(PdDuplex_e::kFalse));
     EXPECT_TRUE(IsFeatureInfoChanged(record().Member<DtDuplex>(), baseline, app.GetUiState()));
 }
 
@@ -525,13 +529,13 @@ TEST_F(FeatureInfo, ColorConfigurationPresets) {
 }
 
 TEST_F(FeatureInfo, PageRepetition) {
-    SetNumber(record(), "PageSpecificRepeatMode", 1);
-    SetNumber(record(), "PageSpecificRepeatToPage", 7);
+    Set(record(), PdV<DtPageSpecificRepeatMode>(PdPageSpecificRepeatMode_e::kOn));
+    Set(record(), PdV<DtPageSpecificRepeatToPage>(7));
     EXPECT_EQ(Entries(), PdFeatureInfoEntries({{"Repeat Pages", "1 to 7"}}));
     baseline = record();
-    SetNumber(record(), "PageSpecificRepeatToPage", 9);
+    Set(record(), PdV<DtPageSpecificRepeatToPage>(9));
     EXPECT_TRUE(Entries().empty()) << "the last page alone has no label";
-    SetNumber(record(), "PageSpecificRepeatMode", 0);
+    Set(record(), PdV<DtPageSpecificRepeatMode>(PdPageSpecificRepeatMode_e::kOff));
     EXPECT_EQ(Entries().size(), 1u);
     EXPECT_EQ(Entries().front().second,
               Utf8(LocalizeFeature(kEnglish, gc_dfPageSpecificRepeatMode.options[0].labelId)));
@@ -562,11 +566,11 @@ TEST_F(FeatureInfo, SettingsNeverListed) {
 }
 
 TEST_F(FeatureInfo, SameLabelTwiceAndRecordOrder) {
-    SetNumber(record(), "Zoom", 150);
-    SetNumber(record(), "WeightUnitPITray2", 1);
-    SetNumber(record(), "WeightUnitPITray1", 1);
-    SetNumber(record(), "InputSlot", 2);
-    SetNumber(record(), "WeightUnitTray1", 1);
+    Set(record(), PdV<DtZoom>(150));
+    Set(record(), PdV<DtWeightUnitPITray2>(PdWeightUnitPITray2_e::kKg1));
+    Set(record(), PdV<DtWeightUnitPITray1>(PdWeightUnitPITray1_e::kKg1));
+    Set(record(), PdV<DtInputSlot>(PdInputSlot_e::kTray2));
+    Set(record(), PdV<DtWeightUnitTray1>(PdWeightUnitTray1_e::kKg1));
     SetBytes(record(), "UserAuthenticationPassword", "a");
     SetBytes(record(), "AccountTrackPassword", "b");
     std::vector<std::string> labels;
@@ -576,9 +580,9 @@ TEST_F(FeatureInfo, SameLabelTwiceAndRecordOrder) {
 }
 
 TEST_F(FeatureInfo, MeasurementUnits) {
-    SetNumber(record(), "CreasePosition1Value", 80000);
-    SetNumber(record(), "Zoom", 100);
-    SetNumber(baseline, "Zoom", 90);
+    Set(record(), PdV<DtCreasePosition1Value>(80000));
+    Set(record(), PdV<DtZoom>(100));
+    Set(baseline, PdV<DtZoom>(90));
     SetBytes(record(), "PIComment", "Note");
     PdFeatureInfoEntries const metric = Entries();
     app.GetPreferences().measureUnit.Set(PdMeasureUnit_e::kImperial);

@@ -9,8 +9,10 @@
 
 #include "app/feature_info_texts.h"
 #include "core/features/feature_definitions.h"
+#include "core/model/custom_target_paper_size.h"
 #include "core/model/defaults.h"
 #include "core/model/member_by_name.h"
+#include "core/model/testing/case_value.h"
 
 namespace {
 
@@ -35,8 +37,8 @@ std::string Value(PdCoreData const& record, char const* name,
 }
 
 // The record with one numeric or enumerated setting set.
-PdCoreData With(char const* name, long long value, PdCoreData record = PdGetCoreDefaults()) {
-    PdSetMemberNumber(record, SettingNamed(name), value);
+PdCoreData With(PdCaseValue const& value, PdCoreData record = PdGetCoreDefaults()) {
+    PdSetMemberNumber(record, value.Member(), value.Number());
     return record;
 }
 
@@ -156,26 +158,29 @@ TEST(FeatureInfoTexts, LabelsInAllLanguagesOrNone) {
 TEST(FeatureInfoTexts, EnumeratedValues) {
     struct Case {
         char const* name;
-        char const* setting;
-        long long value;
+        PdCaseValue value;
         char const* text;
     };
     Case const kCases[] = {
-        {"an option's label", "InputSlot", 1, "Tray 1"},
-        {"two options without labels: 1 checked", "Duplex", 1, kCheckMark},
-        {"two options without labels: 0 crossed", "Duplex", 0, kCrossMark},
-        {"a two-option setting holding 2", "Duplex", 2, ""},
-        {"at the option count", "Orientation", 2, ""},
-        {"an option without a label among six", "DateStyle", 5, ""},
-        {"far beyond the options", "InputSlot", 255, ""},
-        {"the paper-profile index names only 0", "MainPaperProfileIndex", 0, "No Setting"},
-        {"a profile's index has no option text", "MainPaperProfileIndex", 7, ""},
-        {"the creep's input unit", "CreepInputUnit", 1, "Whole Offset"},
-        {"repetition to a page", "PageSpecificRepeatMode", 1, "1 to"},
-        {"the target size's custom value has no option", "TargetPaperSize", 28, ""},
+        {"an option's label", PdV<DtInputSlot>(PdInputSlot_e::kTray1), "Tray 1"},
+        {"two options without labels: 1 checked", PdV<DtDuplex>(PdDuplex_e::kTrue), kCheckMark},
+        {"two options without labels: 0 crossed", PdV<DtDuplex>(PdDuplex_e::kFalse), kCrossMark},
+        {"a two-option setting holding 2", PdCaseValue::OfStoredNumber<DtDuplex>(2), ""},
+        {"at the option count", PdCaseValue::OfStoredNumber<DtOrientation>(2), ""},
+        {"an option without a label among six", PdV<DtDateStyle>(PdDateStyle_e::kNone), ""},
+        {"far beyond the options", PdCaseValue::OfStoredNumber<DtInputSlot>(255), ""},
+        {"the paper-profile index names only 0",
+         PdV<DtMainPaperProfileIndex>(PdMainPaperProfileIndex_e::kNone), "No Setting"},
+        {"a profile's index has no option text",
+         PdCaseValue::OfStoredNumber<DtMainPaperProfileIndex>(7), ""},
+        {"the creep's input unit", PdV<DtCreepInputUnit>(PdCreepInputUnit_e::kAllSheets),
+         "Whole Offset"},
+        {"repetition to a page", PdV<DtPageSpecificRepeatMode>(PdPageSpecificRepeatMode_e::kOn),
+         "1 to"},
+        {"the target size's custom value has no option",
+         PdV<DtTargetPaperSize>(kCustomTargetPaperSize), ""},
     };
-    for (Case const& c : kCases)
-        EXPECT_EQ(Value(With(c.setting, c.value), c.setting), c.text) << c.name;
+    for (Case const& c : kCases) EXPECT_EQ(Value(With(c.value), c.value.Name()), c.text) << c.name;
 }
 
 // The settings whose definitions have a label and two options without option labels.
@@ -260,75 +265,80 @@ TEST(FeatureInfoTexts, CheckMarkSettings) {
     for (char const* setting : kSettings) {
         SCOPED_TRACE(setting);
         EXPECT_FALSE(Label(setting).empty());
-        EXPECT_EQ(Value(With(setting, 1), setting), kCheckMark);
-        EXPECT_EQ(Value(With(setting, 0), setting), kCrossMark);
-        EXPECT_EQ(Value(With(setting, 2), setting), "");
+        PdCoreDataMember const& member = SettingNamed(setting);
+        EXPECT_EQ(Value(With(PdCaseValue::OfWalked(member, 1)), setting), kCheckMark);
+        EXPECT_EQ(Value(With(PdCaseValue::OfWalked(member, 0)), setting), kCrossMark);
+        EXPECT_EQ(Value(With(PdCaseValue::OfWalked(member, 2)), setting), "");
     }
 }
 
 TEST(FeatureInfoTexts, NumericValues) {
     struct Case {
         char const* name;
-        char const* setting;
-        long long value;
+        PdCaseValue value;
         PdMeasureUnit_e unit;
         char const* text;
     };
     Case const kCases[] = {
-        {"metric length", "CreasePosition1Value", 70000, PdMeasureUnit_e::kMetric,
+        {"metric length", PdV<DtCreasePosition1Value>(70000), PdMeasureUnit_e::kMetric,
          "7.0 mm [7.0…290.0]"},
-        {"inch length, rounded", "CreasePosition1Value", 70000, PdMeasureUnit_e::kImperial,
+        {"inch length, rounded", PdV<DtCreasePosition1Value>(70000), PdMeasureUnit_e::kImperial,
          "0.28 inch [0.28…11.41]"},
-        {"negative length", "HorizontalShift", -125000, PdMeasureUnit_e::kMetric,
+        {"negative length", PdV<DtHorizontalShift>(-125000), PdMeasureUnit_e::kMetric,
          "-12.5 mm [-250…250]"},
-        {"count, metric", "Zoom", 100, PdMeasureUnit_e::kMetric, "100 % [1…1000]"},
-        {"count, never in inches", "Zoom", 100, PdMeasureUnit_e::kImperial, "100 % [1…1000]"},
-        {"count with a decimal", "TrimLineWidth", 3, PdMeasureUnit_e::kMetric, "0.3 pt [0.1…0.5]"},
-        {"count without unit text", "PageNumberingStartPage", 12, PdMeasureUnit_e::kMetric, "12"},
-        {"count without unit text, inches", "PageNumberingStartPage", 12,
+        {"count, metric", PdV<DtZoom>(100), PdMeasureUnit_e::kMetric, "100 % [1…1000]"},
+        {"count, never in inches", PdV<DtZoom>(100), PdMeasureUnit_e::kImperial, "100 % [1…1000]"},
+        {"count with a decimal", PdV<DtTrimLineWidth>(3), PdMeasureUnit_e::kMetric,
+         "0.3 pt [0.1…0.5]"},
+        {"count without unit text", PdV<DtPageNumberingStartPage>(12), PdMeasureUnit_e::kMetric,
+         "12"},
+        {"count without unit text, inches", PdV<DtPageNumberingStartPage>(12),
          PdMeasureUnit_e::kImperial, "12"},
-        {"repeat-to page", "PageSpecificRepeatToPage", 7, PdMeasureUnit_e::kMetric, "7"},
-        {"no control", "CustomPageSizeWidth", 2100000, PdMeasureUnit_e::kMetric, ""},
+        {"repeat-to page", PdV<DtPageSpecificRepeatToPage>(7), PdMeasureUnit_e::kMetric, "7"},
+        {"no control", PdV<DtCustomPageSizeWidth>(2100000), PdMeasureUnit_e::kMetric, ""},
     };
     for (Case const& c : kCases)
-        EXPECT_EQ(Value(With(c.setting, c.value), c.setting, c.unit), c.text) << c.name;
+        EXPECT_EQ(Value(With(c.value), c.value.Name(), c.unit), c.text) << c.name;
 }
 
 // Decimals and unit texts of the page interval and the creep follow other settings.
 TEST(FeatureInfoTexts, GutterAndCreep) {
     struct Case {
         char const* name;
-        char const* setting;
-        long long value;
-        char const* other;
-        long long otherValue;
+        PdCaseValue value;
+        PdCaseValue other;
         PdMeasureUnit_e unit;
         char const* text;
     };
     Case const kCases[] = {
-        {"gutter, normal quality", "Gutter", 15000, "ImposQuality", 0, PdMeasureUnit_e::kMetric,
+        {"gutter, normal quality", PdV<DtGutter>(15000),
+         PdV<DtImposQuality>(PdImposQuality_e::kNormal), PdMeasureUnit_e::kMetric,
          "1.5 mm / Sheet [-250.0…250.0]"},
-        {"gutter, high precision", "Gutter", 15000, "ImposQuality", 1, PdMeasureUnit_e::kMetric,
-         "1.50 "},
-        {"gutter, negative, inches", "Gutter", -254000, "ImposQuality", 0,
-         PdMeasureUnit_e::kImperial, "-1.00 "},
-        {"gutter, high precision inches", "Gutter", 254000, "ImposQuality", 1,
-         PdMeasureUnit_e::kImperial, "1.000 "},
-        {"creep over all sheets", "Creep", 15000, "CreepInputUnit", 1, PdMeasureUnit_e::kMetric,
+        {"gutter, high precision", PdV<DtGutter>(15000),
+         PdV<DtImposQuality>(PdImposQuality_e::kHigh), PdMeasureUnit_e::kMetric, "1.50 "},
+        {"gutter, negative, inches", PdV<DtGutter>(-254000),
+         PdV<DtImposQuality>(PdImposQuality_e::kNormal), PdMeasureUnit_e::kImperial, "-1.00 "},
+        {"gutter, high precision inches", PdV<DtGutter>(254000),
+         PdV<DtImposQuality>(PdImposQuality_e::kHigh), PdMeasureUnit_e::kImperial, "1.000 "},
+        {"creep over all sheets", PdV<DtCreep>(15000),
+         PdV<DtCreepInputUnit>(PdCreepInputUnit_e::kAllSheets), PdMeasureUnit_e::kMetric,
          "1.5 mm / Side [0.0…50.0]"},
-        {"creep per sheet", "Creep", 15000, "CreepInputUnit", 0, PdMeasureUnit_e::kMetric,
+        {"creep per sheet", PdV<DtCreep>(15000),
+         PdV<DtCreepInputUnit>(PdCreepInputUnit_e::kPerSheet), PdMeasureUnit_e::kMetric,
          "1.50 mm / Side [0.00…5.00]"},
-        {"creep over all sheets, inches", "Creep", 15000, "CreepInputUnit", 1,
-         PdMeasureUnit_e::kImperial, "0.06 "},
-        {"creep per sheet, inches", "Creep", 15000, "CreepInputUnit", 0, PdMeasureUnit_e::kImperial,
+        {"creep over all sheets, inches", PdV<DtCreep>(15000),
+         PdV<DtCreepInputUnit>(PdCreepInputUnit_e::kAllSheets), PdMeasureUnit_e::kImperial,
+         "0.06 "},
+        {"creep per sheet, inches", PdV<DtCreep>(15000),
+         PdV<DtCreepInputUnit>(PdCreepInputUnit_e::kPerSheet), PdMeasureUnit_e::kImperial,
          "0.059 "},
     };
     for (Case const& c : kCases) {
-        std::string const text =
-            Value(With(c.other, c.otherValue, With(c.setting, c.value)), c.setting, c.unit);
+        std::string const text = Value(With(c.other, With(c.value)), c.value.Name(), c.unit);
         EXPECT_EQ(text.substr(0, std::strlen(c.text)), c.text) << c.name << ": " << text;
     }
-    PdCoreData const perSheet = With("CreepInputUnit", 0, With("Creep", 254000));
+    PdCoreData const perSheet =
+        With(PdV<DtCreepInputUnit>(PdCreepInputUnit_e::kPerSheet), With(PdV<DtCreep>(254000)));
     std::string const inches = Value(perSheet, "Creep", PdMeasureUnit_e::kImperial);
     std::string const unit =
         wxString(LocalizeFeature(kTextsLanguage, 1015)).utf8_string();  // L10N_LBL_CREEPUNITINCHHP
@@ -413,7 +423,7 @@ TEST(FeatureInfoTexts, TextFillingItsField) {
 }
 
 TEST(FeatureInfoTexts, ValueTextsInOtherLanguages) {
-    PdCoreData const record = With("InputSlot", 1);
+    PdCoreData const record = With(PdV<DtInputSlot>(PdInputSlot_e::kTray1));
     std::string const english = Value(record, "InputSlot");
     for (int language = 1; language <= PdLanguage_Japanese; ++language) {
         std::string const text = Value(record, "InputSlot", PdMeasureUnit_e::kMetric,
@@ -421,7 +431,8 @@ TEST(FeatureInfoTexts, ValueTextsInOtherLanguages) {
         EXPECT_FALSE(text.empty()) << language;
     }
     EXPECT_NE(Value(record, "InputSlot", PdMeasureUnit_e::kMetric, PdLanguage_Japanese), english);
-    EXPECT_EQ(Value(With("Duplex", 1), "Duplex", PdMeasureUnit_e::kMetric, PdLanguage_Korean),
+    EXPECT_EQ(Value(With(PdV<DtDuplex>(PdDuplex_e::kTrue)), "Duplex", PdMeasureUnit_e::kMetric,
+                    PdLanguage_Korean),
               kCheckMark);
 }
 

@@ -11,7 +11,6 @@
 #include "core/constraints/testing/punch_kit_names.h"
 #include "core/features/feature_definitions.h"
 #include "core/model/defaults.h"
-#include "core/model/member_by_name.h"
 #include "core/model/testing/case_value.h"
 
 namespace {
@@ -43,14 +42,8 @@ PdInstallableOptions Options(std::initializer_list<std::pair<Opt, unsigned char>
     return options;
 }
 
-PdCoreDataMember const& Member(char const* name) {
-    PdCoreDataMember const* member = PdFindCoreDataMember(name);
-    EXPECT_NE(member, nullptr) << name;
-    return *member;
-}
-
-bool Forbidden(char const* setting, PdCaseNumber value, PdInstallableOptions const& options) {
-    return PdIsConstrainedToInstallableOptions(Member(setting), {value, nullptr}, options);
+bool Forbidden(PdCaseValue const& value, PdInstallableOptions const& options) {
+    return PdIsConstrainedToInstallableOptions(value.Member(), {value.Number(), nullptr}, options);
 }
 
 const std::set<std::string> kLimited(PdLimitedSettingsInRecordOrder().begin(),
@@ -85,153 +78,179 @@ TEST(InstallableOptionLimits, DefaultIsNeverForbidden) {
 TEST(InstallableOptionLimits, NothingInstalled) {
     const PdInstallableOptions none;
     struct Case {
-        char const* setting;
-        std::set<long long> allowed;  // of the values 0 to 13
+        PdCoreDataMember const& setting;
+        std::set<long long> allowed;  // of the stored numbers 0 to 13
     };
     const Case cases[] = {
-        {"OutputBin", {0}},
-        {"Staple", {0}},
-        {"Punch", {0}},
-        {"Fold", {0}},
-        {"PerfectBindTray", {0}},
-        {"PIFrontCoverTray", {0}},
-        {"PIBackCoverTray", {0}},
-        {"InputSlot", {0, 1, 2, 7, 8, 9, 10, 11, 12, 13}},
-        {"HeaderPage", {0, 1, 2, 3, 8, 9, 10, 11, 12, 13}},
-        {"Tab1Tray", {0, 1, 6, 7, 8, 9, 10, 11, 12, 13}},
-        {"MediaWeightAuto", {0, 1, 2, 3, 4, 5, 6, 7, 8, 11, 12, 13}},
-        {"MediaWeightTray3", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}},
-        {"PrintedSideFirst", {1}},
-        {"SquareFoldStrength", {2}},
-        {"CreaseSide", {1}},
-        {"PerfectBindTrim", {1}},
-        {"DivideOutputPages", {1}},
-        {"SlitMargin", {0}},
+        {PdGetCoreDataMember<DtOutputBin>(), {0}},
+        {PdGetCoreDataMember<DtStaple>(), {0}},
+        {PdGetCoreDataMember<DtPunch>(), {0}},
+        {PdGetCoreDataMember<DtFold>(), {0}},
+        {PdGetCoreDataMember<DtPerfectBindTray>(), {0}},
+        {PdGetCoreDataMember<DtPIFrontCoverTray>(), {0}},
+        {PdGetCoreDataMember<DtPIBackCoverTray>(), {0}},
+        {PdGetCoreDataMember<DtInputSlot>(), {0, 1, 2, 7, 8, 9, 10, 11, 12, 13}},
+        {PdGetCoreDataMember<DtHeaderPage>(), {0, 1, 2, 3, 8, 9, 10, 11, 12, 13}},
+        {PdGetCoreDataMember<DtTab1Tray>(), {0, 1, 6, 7, 8, 9, 10, 11, 12, 13}},
+        {PdGetCoreDataMember<DtMediaWeightAuto>(), {0, 1, 2, 3, 4, 5, 6, 7, 8, 11, 12, 13}},
+        {PdGetCoreDataMember<DtMediaWeightTray3>(), {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}},
+        {PdGetCoreDataMember<DtPrintedSideFirst>(), {1}},
+        {PdGetCoreDataMember<DtSquareFoldStrength>(), {2}},
+        {PdGetCoreDataMember<DtCreaseSide>(), {1}},
+        {PdGetCoreDataMember<DtPerfectBindTrim>(), {1}},
+        {PdGetCoreDataMember<DtDivideOutputPages>(), {1}},
+        {PdGetCoreDataMember<DtSlitMargin>(), {0}},
     };
     for (auto const& c : cases) {
         for (long long v = 0; v <= 13; ++v) {
-            EXPECT_EQ(Forbidden(c.setting, v, none), c.allowed.count(v) == 0)
-                << c.setting << " " << v;
+            EXPECT_EQ(Forbidden(PdCaseValue::OfWalked(c.setting, v), none), c.allowed.count(v) == 0)
+                << c.setting.name << " " << v;
         }
     }
 }
 
 TEST(InstallableOptionLimits, ValuesUnderOptions) {
     struct Case {
-        char const* setting;
-        PdCaseNumber value;
+        PdCaseValue value;
         PdInstallableOptions options;
         bool forbidden;
     };
     const Case cases[] = {
         // Stapler 2 gives the three widths, 1 and 3 plain two-point stapling.
-        {"Staple", 4, Options({{InstallableOptionLimitsST, 2}}), true},
-        {"Staple", 5, Options({{InstallableOptionLimitsST, 2}}), false},
-        {"Staple", 7, Options({{InstallableOptionLimitsST, 2}}), false},
-        {"Staple", 4, Options({{InstallableOptionLimitsST, 1}}), false},
-        {"Staple", 6, Options({{InstallableOptionLimitsST, 3}}), true},
-        {"Staple", 1, Options({{InstallableOptionLimitsST, 3}}), false},
-        // Punch unit 4 or 8 alone: 4 holes only.
-        {"Punch", 3, Options({{InstallableOptionLimitsPU, 4}}), false},
-        {"Punch", 1, Options({{InstallableOptionLimitsPU, 8}}), true},
-        {"Punch", 2, Options({{InstallableOptionLimitsPU, 4}}), true},
-        // Multi folder 1: 2 and 3 holes; model 2: 2 and 4 holes.
-        {"Punch", 1, Options({{InstallableOptionLimitsMF, 1}}), false},
-        {"Punch", 2, Options({{InstallableOptionLimitsMF, 1}}), false},
-        {"Punch", 3, Options({{InstallableOptionLimitsMF, 1}}), true},
-        {"Punch", 3, Options({{InstallableOptionLimitsMF, 2}}), false},
-        {"Punch", 2, Options({{InstallableOptionLimitsMF, 2}, {InstallableOptionLimitsPU, 2}}),
-         true},
-        {"Punch", 4, Options({{InstallableOptionLimitsMF, 2}}), true},
-        {"Punch", 4, Options({{MHP, 1}}), false},
-        // Folds.
-        {"Fold", 3, Options({{InstallableOptionLimitsST, 3}}), false},
-        {"Fold", 1, Options({{InstallableOptionLimitsST, 3}}), true},
-        {"Fold", 7, Options({{InstallableOptionLimitsSU, 1}}), false},
-        {"Fold", 8, Options({{InstallableOptionLimitsSS, 1}}), false},
-        {"Fold", 8, Options({{InstallableOptionLimitsMF, 1}}), true},
-        {"Fold", 6, Options({{InstallableOptionLimitsMF, 1}}), false},
-        {"FoldDirection", 1, Options({{InstallableOptionLimitsST, 3}}), false},
-        {"FoldDirection", 1, Options({{InstallableOptionLimitsST, 2}}), true},
-        // Stitch: 4 positions need saddle stitcher 2 without stapler 3 or saddle unit.
-        {"Stitch", 2, Options({{InstallableOptionLimitsSS, 1}}), true},
-        {"Stitch", 2, Options({{InstallableOptionLimitsSS, 2}, {InstallableOptionLimitsST, 1}}),
+        {PdV<DtStaple>(PdStaple_e::k2Staples), Options({{InstallableOptionLimitsST, 2}}), true},
+        {PdV<DtStaple>(PdStaple_e::k2StaplesWide), Options({{InstallableOptionLimitsST, 2}}),
          false},
-        {"Stitch", 2, Options({{InstallableOptionLimitsSS, 2}, {InstallableOptionLimitsSU, 1}}),
+        {PdV<DtStaple>(PdStaple_e::k2StaplesNarrow), Options({{InstallableOptionLimitsST, 2}}),
+         false},
+        {PdV<DtStaple>(PdStaple_e::k2Staples), Options({{InstallableOptionLimitsST, 1}}), false},
+        {PdV<DtStaple>(PdStaple_e::k2StaplesNormal), Options({{InstallableOptionLimitsST, 3}}),
          true},
-        {"Stitch", 1, Options({{InstallableOptionLimitsST, 3}}), false},
+        {PdV<DtStaple>(PdStaple_e::k1StapleLeft), Options({{InstallableOptionLimitsST, 3}}), false},
+        // Punch unit 4 or 8 alone: 4 holes only.
+        {PdV<DtPunch>(PdPunch_e::k4Holes), Options({{InstallableOptionLimitsPU, 4}}), false},
+        {PdV<DtPunch>(PdPunch_e::k2Holes), Options({{InstallableOptionLimitsPU, 8}}), true},
+        {PdV<DtPunch>(PdPunch_e::k3Holes), Options({{InstallableOptionLimitsPU, 4}}), true},
+        // Multi folder 1: 2 and 3 holes; model 2: 2 and 4 holes.
+        {PdV<DtPunch>(PdPunch_e::k2Holes), Options({{InstallableOptionLimitsMF, 1}}), false},
+        {PdV<DtPunch>(PdPunch_e::k3Holes), Options({{InstallableOptionLimitsMF, 1}}), false},
+        {PdV<DtPunch>(PdPunch_e::k4Holes), Options({{InstallableOptionLimitsMF, 1}}), true},
+        {PdV<DtPunch>(PdPunch_e::k4Holes), Options({{InstallableOptionLimitsMF, 2}}), false},
+        {PdV<DtPunch>(PdPunch_e::k3Holes),
+         Options({{InstallableOptionLimitsMF, 2}, {InstallableOptionLimitsPU, 2}}), true},
+        {PdV<DtPunch>(PdPunch_e::kGBCStreampunch), Options({{InstallableOptionLimitsMF, 2}}), true},
+        {PdV<DtPunch>(PdPunch_e::kGBCStreampunch), Options({{MHP, 1}}), false},
+        // Folds.
+        {PdV<DtFold>(PdFold_e::kLetterFold), Options({{InstallableOptionLimitsST, 3}}), false},
+        {PdV<DtFold>(PdFold_e::kCenterFold), Options({{InstallableOptionLimitsST, 3}}), true},
+        {PdV<DtFold>(PdFold_e::kMultiLetterFold), Options({{InstallableOptionLimitsSU, 1}}), false},
+        {PdV<DtFold>(PdFold_e::kMultiCenterFold), Options({{InstallableOptionLimitsSS, 1}}), false},
+        {PdV<DtFold>(PdFold_e::kMultiCenterFold), Options({{InstallableOptionLimitsMF, 1}}), true},
+        {PdV<DtFold>(PdFold_e::kGateFold), Options({{InstallableOptionLimitsMF, 1}}), false},
+        {PdV<DtFoldDirection>(PdFoldDirection_e::kOutside),
+         Options({{InstallableOptionLimitsST, 3}}), false},
+        {PdV<DtFoldDirection>(PdFoldDirection_e::kOutside),
+         Options({{InstallableOptionLimitsST, 2}}), true},
+        // Stitch: 4 positions need saddle stitcher 2 without stapler 3 or saddle unit.
+        {PdV<DtStitch>(PdStitch_e::k4Positions), Options({{InstallableOptionLimitsSS, 1}}), true},
+        {PdV<DtStitch>(PdStitch_e::k4Positions),
+         Options({{InstallableOptionLimitsSS, 2}, {InstallableOptionLimitsST, 1}}), false},
+        {PdV<DtStitch>(PdStitch_e::k4Positions),
+         Options({{InstallableOptionLimitsSS, 2}, {InstallableOptionLimitsSU, 1}}), true},
+        {PdV<DtStitch>(PdStitch_e::k2Positions), Options({{InstallableOptionLimitsST, 3}}), false},
         // Output bins.
-        {"OutputBin", 1,
+        {PdV<DtOutputBin>(PdOutputBin_e::kStackerAuto),
          Options({{InstallableOptionLimitsSK, 3},
                   {InstallableOptionLimitsMF, 1},
                   {InstallableOptionLimitsST, 1}}),
          true},
-        {"OutputBin", 1, Options({{InstallableOptionLimitsSK, 2}}), false},
-        {"OutputBin", 2, Options({{InstallableOptionLimitsSK, 1}}), false},
-        {"OutputBin", 4, Options({{InstallableOptionLimitsSK, 1}}), true},
-        {"OutputBin", 6, Options({{InstallableOptionLimitsMF, 1}}), false},
-        {"OutputBin", 6, Options({{InstallableOptionLimitsMF, 1}, {InstallableOptionLimitsST, 2}}),
+        {PdV<DtOutputBin>(PdOutputBin_e::kStackerAuto), Options({{InstallableOptionLimitsSK, 2}}),
+         false},
+        {PdV<DtOutputBin>(PdOutputBin_e::kStacker1Main), Options({{InstallableOptionLimitsSK, 1}}),
+         false},
+        {PdV<DtOutputBin>(PdOutputBin_e::kStacker2Main), Options({{InstallableOptionLimitsSK, 1}}),
          true},
-        {"OutputBin", 7, Options({{InstallableOptionLimitsMF, 1}, {BI, 1}}), true},
-        {"OutputBin", 7,
+        {PdV<DtOutputBin>(PdOutputBin_e::kMultiFoldMain), Options({{InstallableOptionLimitsMF, 1}}),
+         false},
+        {PdV<DtOutputBin>(PdOutputBin_e::kMultiFoldMain),
+         Options({{InstallableOptionLimitsMF, 1}, {InstallableOptionLimitsST, 2}}), true},
+        {PdV<DtOutputBin>(PdOutputBin_e::kMultiFoldSub),
+         Options({{InstallableOptionLimitsMF, 1}, {BI, 1}}), true},
+        {PdV<DtOutputBin>(PdOutputBin_e::kMultiFoldSub),
          Options({{InstallableOptionLimitsMF, 1}, {BI, 1}, {InstallableOptionLimitsSS, 1}}), false},
-        {"OutputBin", 12, Options({{InstallableOptionLimitsST, 1}, {TPF, 1}}), false},
-        {"OutputBin", 12, Options({{InstallableOptionLimitsST, 1}}), true},
+        {PdV<DtOutputBin>(PdOutputBin_e::kThirdPartyFinisher),
+         Options({{InstallableOptionLimitsST, 1}, {TPF, 1}}), false},
+        {PdV<DtOutputBin>(PdOutputBin_e::kThirdPartyFinisher),
+         Options({{InstallableOptionLimitsST, 1}}), true},
         // Perfect binding trays.
-        {"PerfectBindTray", 1, Options({{BI, 1}}), false},
-        {"PerfectBindTray", 2, Options({{BI, 1}, {InstallableOptionLimitsPS, 5}}), true},
-        {"PerfectBindTray", 5, Options({{BI, 1}, {InstallableOptionLimitsPS, 5}}), false},
-        {"PerfectBindTray", 6, Options({{BI, 1}}), true},
-        {"PerfectBindTray", 7, Options({{BI, 1}, {InstallableOptionLimitsMF, 2}}), false},
-        {"PerfectBindTray", 8, Options({{BI, 1}}), false},
+        {PdV<DtPerfectBindTray>(PdPerfectBindTray_e::kTray2), Options({{BI, 1}}), false},
+        {PdV<DtPerfectBindTray>(PdPerfectBindTray_e::kTray3),
+         Options({{BI, 1}, {InstallableOptionLimitsPS, 5}}), true},
+        {PdV<DtPerfectBindTray>(PdPerfectBindTray_e::kMBT),
+         Options({{BI, 1}, {InstallableOptionLimitsPS, 5}}), false},
+        {PdV<DtPerfectBindTray>(PdPerfectBindTray_e::kPITray1), Options({{BI, 1}}), true},
+        {PdV<DtPerfectBindTray>(PdPerfectBindTray_e::kPITray2),
+         Options({{BI, 1}, {InstallableOptionLimitsMF, 2}}), false},
+        {PdV<DtPerfectBindTray>(PdPerfectBindTray_e::kPBTray), Options({{BI, 1}}), false},
         // Trays of the paper sources.
-        {"InputSlot", 3, Options({{InstallableOptionLimitsPS, 1}}), false},
-        {"InputSlot", 5, Options({{InstallableOptionLimitsPS, 1}}), true},
-        {"InputSlot", 5, Options({{InstallableOptionLimitsPS, 2}}), false},
-        {"InputSlot", 6, Options({{InstallableOptionLimitsPS, 6}}), false},
-        {"FrontCoverTray", 4, Options({{InstallableOptionLimitsPS, 3}}), true},
-        {"HeaderPage", 7, Options({{InstallableOptionLimitsPS, 7}}), false},
-        {"Tab2Tray", 2, Options({{InstallableOptionLimitsPS, 4}}), false},
+        {PdV<DtInputSlot>(PdInputSlot_e::kTray3), Options({{InstallableOptionLimitsPS, 1}}), false},
+        {PdV<DtInputSlot>(PdInputSlot_e::kTray5), Options({{InstallableOptionLimitsPS, 1}}), true},
+        {PdV<DtInputSlot>(PdInputSlot_e::kTray5), Options({{InstallableOptionLimitsPS, 2}}), false},
+        {PdV<DtInputSlot>(PdInputSlot_e::kMBT), Options({{InstallableOptionLimitsPS, 6}}), false},
+        {PdV<DtFrontCoverTray>(PdFrontCoverTray_e::kTray4),
+         Options({{InstallableOptionLimitsPS, 3}}), true},
+        {PdV<DtHeaderPage>(PdHeaderPage_e::kMBT), Options({{InstallableOptionLimitsPS, 7}}), false},
+        {PdV<DtTab2Tray>(PdTab2Tray_e::kTray3), Options({{InstallableOptionLimitsPS, 4}}), false},
         // Weights.
-        {"MediaWeightTray1", 9,
+        {PdV<DtMediaWeightTray1>(PdMediaWeightTray1_e::kThick8),
          Options({{InstallableOptionLimitsPS, 2}, {InstallableOptionLimitsST, 2}}), true},
-        {"MediaWeightTray3", 10, Options({{InstallableOptionLimitsPS, 1}}), true},
-        {"MediaWeightTray3", 9, Options({{InstallableOptionLimitsPS, 1}}), true},
-        {"MediaWeightTray4", 10, Options({{InstallableOptionLimitsPS, 2}}), false},
-        {"MediaWeightMBT", 10, Options({{InstallableOptionLimitsPS, 6}}), true},
-        {"MediaWeightAuto", 10, Options({{InstallableOptionLimitsPS, 2}}), false},
-        {"MediaWeightPITray1", 8, Options({{InstallableOptionLimitsST, 3}}), true},
-        {"MediaWeightPITray2", 8, Options({{InstallableOptionLimitsST, 2}}), false},
-        {"MediaWeightPITray2", 10,
+        {PdV<DtMediaWeightTray3>(PdMediaWeightTray3_e::kThick9),
+         Options({{InstallableOptionLimitsPS, 1}}), true},
+        {PdV<DtMediaWeightTray3>(PdMediaWeightTray3_e::kThick8),
+         Options({{InstallableOptionLimitsPS, 1}}), true},
+        {PdV<DtMediaWeightTray4>(PdMediaWeightTray4_e::kThick9),
+         Options({{InstallableOptionLimitsPS, 2}}), false},
+        {PdV<DtMediaWeightMBT>(PdMediaWeightMBT_e::kThick9),
+         Options({{InstallableOptionLimitsPS, 6}}), true},
+        {PdV<DtMediaWeightAuto>(PdMediaWeightAuto_e::kThick9),
+         Options({{InstallableOptionLimitsPS, 2}}), false},
+        {PdV<DtMediaWeightPITray1>(PdMediaWeightPITray1_e::kThick7),
+         Options({{InstallableOptionLimitsST, 3}}), true},
+        {PdV<DtMediaWeightPITray2>(PdMediaWeightPITray2_e::kThick7),
+         Options({{InstallableOptionLimitsST, 2}}), false},
+        {PdV<DtMediaWeightPITray2>(PdMediaWeightPITray2_e::kThick9),
          Options({{InstallableOptionLimitsST, 2}, {InstallableOptionLimitsMF, 1}}), true},
         // Guards of single accessories.
-        {"PdfRip", 1, Options({{APPE, 1}}), true},
-        {"PdfRip", 1, Options({{APPE, 2}}), false},
-        {"PITonerSave", 1, Options({{TSM, 1}}), false},
-        {"PerfectBindSlit", 1, Options({{BI, 1}}), true},
-        {"PerfectBindSlit", 1, Options({{BI, 1}, {TU, 1}}), false},
-        {"PerfectBindCrease", 1, Options({{BI, 1}, {CU, 1}}), false},
-        {"SquareFold", 1, Options({{SFU, 1}}), false},
-        {"OffsetCopies", 1, Options({{InstallableOptionLimitsST, 1}}), false},
-        {"Pile", 1, Options({{InstallableOptionLimitsST, 1}}), true},
-        {"PIFrontSheets", 3, Options({{InstallableOptionLimitsPI, 1}}), false},
-        {"RingBinding", 1, Options({{RB, 1}}), false},
+        {PdV<DtPdfRip>(PdPdfRip_e::kCpsi), Options({{APPE, 1}}), true},
+        {PdV<DtPdfRip>(PdPdfRip_e::kCpsi), Options({{APPE, 2}}), false},
+        {PdV<DtPITonerSave>(PdPITonerSave_e::kTrue), Options({{TSM, 1}}), false},
+        {PdV<DtPerfectBindSlit>(PdPerfectBindSlit_e::kTrue), Options({{BI, 1}}), true},
+        {PdV<DtPerfectBindSlit>(PdPerfectBindSlit_e::kTrue), Options({{BI, 1}, {TU, 1}}), false},
+        {PdV<DtPerfectBindCrease>(PdPerfectBindCrease_e::kSpine), Options({{BI, 1}, {CU, 1}}),
+         false},
+        {PdV<DtSquareFold>(PdSquareFold_e::kTrue), Options({{SFU, 1}}), false},
+        {PdV<DtOffsetCopies>(PdOffsetCopies_e::kTrue), Options({{InstallableOptionLimitsST, 1}}),
+         false},
+        {PdV<DtPile>(PdPile_e::kTrue), Options({{InstallableOptionLimitsST, 1}}), true},
+        {PdV<DtPIFrontSheets>(3), Options({{InstallableOptionLimitsPI, 1}}), false},
+        {PdV<DtRingBinding>(PdRingBinding_e::kTrue), Options({{RB, 1}}), false},
         // A value beyond the options: the guard forbids it, a by-value row allows it.
-        {"Staple", 40, Options({{InstallableOptionLimitsST, 0}}), true},
-        {"Staple", 40, Options({{InstallableOptionLimitsST, 1}}), false},
-        {"InputSlot", 40, Options({}), false},
+        {PdCaseValue::OfStoredNumber<DtStaple>(40), Options({{InstallableOptionLimitsST, 0}}),
+         true},
+        {PdCaseValue::OfStoredNumber<DtStaple>(40), Options({{InstallableOptionLimitsST, 1}}),
+         false},
+        {PdCaseValue::OfStoredNumber<DtInputSlot>(40), Options({}), false},
         // Cut to the width of the setting: 256 is 0 for a one-byte setting.
-        {"Staple", 256, Options({}), false},
+        {PdCaseValue::OfStoredNumber<DtStaple>(256), Options({}), false},
     };
     for (auto const& c : cases) {
-        EXPECT_EQ(Forbidden(c.setting, c.value, c.options), c.forbidden)
-            << c.setting << " " << c.value;
+        EXPECT_EQ(Forbidden(c.value, c.options), c.forbidden)
+            << c.value.Name() << " " << c.value.Number();
     }
 }
 
 TEST(InstallableOptionLimits, TextSettingComparesWithDefaultText) {
     const PdInstallableOptions interpreter = Options({{APPE, 1}});
-    PdCoreDataMember const& path = Member("PdfVt2FilePath");
+    PdCoreDataMember const& path = PdGetCoreDataMember<DtPdfVt2FilePath>();
     EXPECT_FALSE(PdIsConstrainedToInstallableOptions(path, {0, ""}, interpreter));
     EXPECT_TRUE(PdIsConstrainedToInstallableOptions(path, {0, "/x.pdf"}, interpreter));
     EXPECT_FALSE(PdIsConstrainedToInstallableOptions(path, {0, "/x.pdf"}, Options({})));
@@ -245,7 +264,7 @@ TEST(InstallableOptionLimits, PunchKitNamesTellItsHoles) {
         std::string const named = PdHolesNamedByPunchKit(name);
         std::string allowed;
         for (unsigned holes = 2; holes <= 4; ++holes) {
-            if (!Forbidden("Punch", holes - 1,
+            if (!Forbidden(PdV<DtPunch>(PdEnumOfNumber<PdPunch_e>(holes - 1)),
                            Options({{InstallableOptionLimitsPU, static_cast<unsigned char>(kit)}})))
                 allowed += static_cast<char>('0' + holes);
         }

@@ -30,8 +30,8 @@ long long Get(PdCoreData const& core, std::string const& name) {
     return PdGetMemberNumber(core, Named(name));
 }
 
-void InstallableOptionsFitSet(PdCoreData& core, std::string const& name, PdCaseNumber value) {
-    PdSetMemberNumber(core, Named(name), value);
+void InstallableOptionsFitSet(PdCoreData& core, PdCaseValue const& value) {
+    PdSetMemberNumber(core, value.Member(), value.Number());
 }
 
 // The names of the listed settings of `core`, in list order.
@@ -84,14 +84,14 @@ TEST(InstallableOptionsFit, ResetsForbiddenValuesInRecordOrder) {
     const PdInstallableOptions nothing;
     PdCoreData core = PdGetCoreDefaults();
     PdResetConstrainedToInstallableOptions(nothing, core, nullptr);
-    InstallableOptionsFitSet(core, "InputSlot", 4);
-    InstallableOptionsFitSet(core, "OutputBin", 9);
-    InstallableOptionsFitSet(core, "Fold", 1);
+    InstallableOptionsFitSet(core, PdV<DtInputSlot>(PdInputSlot_e::kTray4));
+    InstallableOptionsFitSet(core, PdV<DtOutputBin>(PdOutputBin_e::kStaplerMain));
+    InstallableOptionsFitSet(core, PdV<DtFold>(PdFold_e::kCenterFold));
     std::list<PdDataTraitReference> changed;
     PdResetConstrainedToInstallableOptions(nothing, core, &changed);
-    EXPECT_EQ(Get(core, "InputSlot"), 0);
-    EXPECT_EQ(Get(core, "OutputBin"), 0);
-    EXPECT_EQ(Get(core, "Fold"), 0);
+    EXPECT_EQ(core.Member<DtInputSlot>().Enum(), PdInputSlot_e::kAuto);
+    EXPECT_EQ(core.Member<DtOutputBin>().Enum(), PdOutputBin_e::kAuto);
+    EXPECT_EQ(core.Member<DtFold>().Enum(), PdFold_e::kNone);
     const auto names = Names(changed, core);
     EXPECT_LT(FirstPosition(names, "InputSlot"), FirstPosition(names, "OutputBin"));
     EXPECT_LT(FirstPosition(names, "OutputBin"), FirstPosition(names, "Fold"));
@@ -103,16 +103,16 @@ TEST(InstallableOptionsFit, ARecordThatFitsStaysAsItWas) {
     options.Member<DtStapler>().SetVal(2);
     options.Member<DtSecurePrintMandatory>().Set(PdSecurePrintMandatory_e::kSetByUser);
     PdCoreData core = PdGetCoreDefaults();
-    InstallableOptionsFitSet(core, "Staple", 5);
-    InstallableOptionsFitSet(core, "InputSlot", 5);
+    InstallableOptionsFitSet(core, PdV<DtStaple>(PdStaple_e::k2StaplesWide));
+    InstallableOptionsFitSet(core, PdV<DtInputSlot>(PdInputSlot_e::kTray5));
     PdResetConstrainedToInstallableOptions(options, core, nullptr);
     const PdCoreData fitted = core;
     std::list<PdDataTraitReference> changed;
     PdResetConstrainedToInstallableOptions(options, core, &changed);
     EXPECT_TRUE(SameBytes(core, fitted));
     EXPECT_TRUE(changed.empty()) << changed.size();
-    EXPECT_EQ(Get(core, "Staple"), 5);
-    EXPECT_EQ(Get(core, "InputSlot"), 5);
+    EXPECT_EQ(core.Member<DtStaple>().Enum(), PdStaple_e::k2StaplesWide);
+    EXPECT_EQ(core.Member<DtInputSlot>().Enum(), PdInputSlot_e::kTray5);
 }
 
 TEST(InstallableOptionsFit, MarksTheMediaOfMissingTrays) {
@@ -131,7 +131,8 @@ TEST(InstallableOptionsFit, MarksTheMediaOfMissingTrays) {
     for (const auto& c : kCases) {
         PdCoreData core = PdGetCoreDefaults();
         for (const auto& tray : kTrays)
-            for (const auto& media : kMedia) InstallableOptionsFitSet(core, media + tray, 1);
+            for (const auto& media : kMedia)
+                InstallableOptionsFitSet(core, PdCaseValue::OfWalked(Named(media + tray), 1));
         PdResetConstrainedToInstallableOptions(WithPaperSources(c.sources), core, nullptr);
         for (int t = 0; t < 6; ++t) {
             const bool present = t < 2 || c.present[t - 2];
@@ -144,11 +145,11 @@ TEST(InstallableOptionsFit, MarksTheMediaOfMissingTrays) {
 
 TEST(InstallableOptionsFit, ATrayThatAppearsLosesItsMarker) {
     PdCoreData core = PdGetCoreDefaults();
-    InstallableOptionsFitSet(core, "MediaTypeTray1", 3);
-    InstallableOptionsFitSet(core, "MediaColorTray2", 5);
+    InstallableOptionsFitSet(core, PdV<DtMediaTypeTray1>(PdMediaTypeTray1_e::kFine));
+    InstallableOptionsFitSet(core, PdV<DtMediaColorTray2>(PdMediaColorTray2_e::kGreen));
     PdResetConstrainedToInstallableOptions(WithPaperSources(0), core, nullptr);
-    EXPECT_EQ(Get(core, "MediaTypeTray1"), 3);
-    EXPECT_EQ(Get(core, "MediaColorTray2"), 5);
+    EXPECT_EQ(core.Member<DtMediaTypeTray1>().Enum(), PdMediaTypeTray1_e::kFine);
+    EXPECT_EQ(core.Member<DtMediaColorTray2>().Enum(), PdMediaColorTray2_e::kGreen);
 
     std::list<PdDataTraitReference> changed;
     PdResetConstrainedToInstallableOptions(WithPaperSources(2), core, &changed);
@@ -165,36 +166,45 @@ TEST(InstallableOptionsFit, ATrayThatAppearsLosesItsMarker) {
 TEST(InstallableOptionsFit, TheWeightOfTrayFiveFollowsOnlyTheTray) {
     struct Case {
         int sources;
-        PdCaseNumber weight;
-        PdCaseNumber expected;
+        PdMediaWeightTray5_e weight;
+        PdMediaWeightTray5_e expected;
     };
-    const Case kCases[] = {{2, 10, 10}, {2, 9, 9}, {2, 11, 0}, {1, 10, 11}, {0, 0, 11}};
+    using enum PdMediaWeightTray5_e;
+    constexpr auto kAbsentWeight = pd_enum_MediaWeightTray5::kOnePastTheOptions;
+    const Case kCases[] = {{2, kThick9, kThick9},
+                           {2, kThick8, kThick8},
+                           {2, kAbsentWeight, kNoSet},
+                           {1, kThick9, kAbsentWeight},
+                           {0, kNoSet, kAbsentWeight}};
     for (const auto& c : kCases) {
         PdCoreData core = PdGetCoreDefaults();
-        InstallableOptionsFitSet(core, "MediaWeightTray5", c.weight);
+        InstallableOptionsFitSet(core, PdV<DtMediaWeightTray5>(c.weight));
         PdResetConstrainedToInstallableOptions(WithPaperSources(c.sources), core, nullptr);
-        EXPECT_EQ(Get(core, "MediaWeightTray5"), c.expected) << c.sources << " " << c.weight;
+        EXPECT_EQ(core.Member<DtMediaWeightTray5>().Enum(), c.expected)
+            << c.sources << " " << PdNumberOf(c.weight);
     }
 }
 
 TEST(InstallableOptionsFit, APrinterThatDemandsSecurePrintGetsIt) {
     struct Case {
         int mandatory;
-        PdCaseNumber printMode;
-        PdCaseNumber outputMethod;
+        PdPrintMode_e printMode;
+        PdOutputMethod_e outputMethod;
     };
-    const Case kCases[] = {{0, 3, 0}, {1, 0, 5}, {2, 0, 5}};
+    const Case kCases[] = {{0, PdPrintMode_e::kWait, PdOutputMethod_e::kPrint},
+                           {1, PdPrintMode_e::kPrint, PdOutputMethod_e::kSecure},
+                           {2, PdPrintMode_e::kPrint, PdOutputMethod_e::kSecure}};
     for (const auto& c : kCases) {
         PdInstallableOptions options = WithPaperSources(0);
         options.Member<DtSecurePrintMandatory>().SetVal(static_cast<unsigned char>(c.mandatory));
         PdCoreData core = PdGetCoreDefaults();
         PdResetConstrainedToInstallableOptions(options, core, nullptr);
-        InstallableOptionsFitSet(core, "PrintMode", 3);
-        InstallableOptionsFitSet(core, "OutputMethod", 0);
+        InstallableOptionsFitSet(core, PdV<DtPrintMode>(PdPrintMode_e::kWait));
+        InstallableOptionsFitSet(core, PdV<DtOutputMethod>(PdOutputMethod_e::kPrint));
         std::list<PdDataTraitReference> changed;
         PdResetConstrainedToInstallableOptions(options, core, &changed);
-        EXPECT_EQ(Get(core, "PrintMode"), c.printMode) << c.mandatory;
-        EXPECT_EQ(Get(core, "OutputMethod"), c.outputMethod) << c.mandatory;
+        EXPECT_EQ(core.Member<DtPrintMode>().Enum(), c.printMode) << c.mandatory;
+        EXPECT_EQ(core.Member<DtOutputMethod>().Enum(), c.outputMethod) << c.mandatory;
         const auto names = Names(changed, core);
         if (c.mandatory != 0) {
             EXPECT_EQ(names.front(), "PrintMode");
@@ -208,10 +218,10 @@ TEST(InstallableOptionsFit, APrinterThatDemandsSecurePrintGetsIt) {
 
 TEST(InstallableOptionsFit, ANullListGivesTheSameRecord) {
     PdCoreData core = PdGetCoreDefaults();
-    InstallableOptionsFitSet(core, "InputSlot", 6);
-    InstallableOptionsFitSet(core, "Staple", 2);
-    InstallableOptionsFitSet(core, "PerfectBindMode", 1);
-    InstallableOptionsFitSet(core, "PrintMode", 3);
+    InstallableOptionsFitSet(core, PdV<DtInputSlot>(PdInputSlot_e::kMBT));
+    InstallableOptionsFitSet(core, PdV<DtStaple>(PdStaple_e::k1StapleRight));
+    InstallableOptionsFitSet(core, PdV<DtPerfectBindMode>(PdPerfectBindMode_e::kBlank));
+    InstallableOptionsFitSet(core, PdV<DtPrintMode>(PdPrintMode_e::kWait));
     PdInstallableOptions options = WithPaperSources(3);
     options.Member<DtSecurePrintMandatory>().Set(PdSecurePrintMandatory_e::kInstalled);
     PdCoreData withList = core;
@@ -236,9 +246,10 @@ TEST(InstallableOptionsFit, RandomOptionsLeaveAValidRecord) {
         PdCoreData core = PdGetCoreDefaults();
         for (const char* name : kSettings)
             InstallableOptionsFitSet(
-                core, name,
-                static_cast<long long>(random() %
-                                       PdGetFeatureOf(Named(name)).AsEnum()->optionCount));
+                core, PdCaseValue::OfWalked(
+                          Named(name),
+                          static_cast<long long>(
+                              random() % PdGetFeatureOf(Named(name)).AsEnum()->optionCount)));
         ASSERT_TRUE(PdVerifyCoreData(core)) << round;
         PdResetConstrainedToInstallableOptions(options, core, nullptr);
         PdCoreData verified = core;
@@ -252,12 +263,12 @@ TEST(InstallableOptionsFit, DerivationListsOptionsBeforeSettings) {
     PdInstallableOptions options;
     PdCoreData core = PdGetCoreDefaults();
     PdResetConstrainedToInstallableOptions(options, core, nullptr);
-    InstallableOptionsFitSet(core, "Staple", 1);
+    InstallableOptionsFitSet(core, PdV<DtStaple>(PdStaple_e::k1StapleLeft));
     options.Member<DtThirdPartyFinisher>().Set(PdThirdPartyFinisher_e::kPresent);
     std::list<PdDataTraitReference> changed;
     PdDeriveInstallableOptions(core, options, &options.Member<DtThirdPartyFinisher>(), &changed);
     EXPECT_EQ(options.Member<DtStacker>().Enum(), PdStacker_e::kCV_LS10);
-    EXPECT_EQ(Get(core, "Staple"), 0);
+    EXPECT_EQ(core.Member<DtStaple>().Enum(), PdStaple_e::kNone);
     ASSERT_FALSE(changed.empty());
     EXPECT_TRUE(changed.front() == PdDataTraitReference(options.Member<DtStacker>()));
     changed.pop_front();

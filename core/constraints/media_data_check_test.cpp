@@ -12,16 +12,6 @@
 
 namespace {
 
-struct Setting {
-    PdCoreDataMember const& member;
-    PdCaseNumber value;
-};
-
-template <typename Dt>
-Setting S(PdEnum_t<Dt> value) {
-    return {PdGetCoreDataMember<Dt>(), PdNumberOf(value)};
-}
-
 constexpr MediaDataConstraint sc_type3{3, 11, 14, 2};
 constexpr MediaDataConstraint sc_type1{1, 11, 14, 2};
 
@@ -38,136 +28,136 @@ TEST(CheckMediaDataConstraints, AutomaticTrayOrSwitchedOff) {
         char const* name;
         unsigned autoType;
         bool bSlotOnStack;
-        std::vector<Setting> settings;
+        std::vector<PdCaseValue> settings;
         std::vector<Forbidden> forbidden;
-        std::vector<Setting> expected;
+        std::vector<PdCaseValue> expected;
     };
     const Case cases[] = {
         {"medium allowed",
          0,
          false,
-         {S<DtDuplex>(PdDuplex_e::kTrue)},
+         {PdV<DtDuplex>(PdDuplex_e::kTrue)},
          {{PdMediaDataConstraintDuplex, {sc_type1}}},
-         {S<DtDuplex>(PdDuplex_e::kTrue), S<DtInputSlot>(PdInputSlot_e::kTray2)}},
+         {PdV<DtDuplex>(PdDuplex_e::kTrue), PdV<DtInputSlot>(PdInputSlot_e::kTray2)}},
         {"automatic tray takes over",
          1,
          false,
-         {S<DtDuplex>(PdDuplex_e::kTrue)},
+         {PdV<DtDuplex>(PdDuplex_e::kTrue)},
          {{PdMediaDataConstraintDuplex, {sc_type3}}},
-         {S<DtDuplex>(PdDuplex_e::kTrue), S<DtInputSlot>(PdInputSlot_e::kAuto)}},
+         {PdV<DtDuplex>(PdDuplex_e::kTrue), PdV<DtInputSlot>(PdInputSlot_e::kAuto)}},
         {"automatic tray forbidden too",
          3,
          false,
-         {S<DtDuplex>(PdDuplex_e::kTrue)},
+         {PdV<DtDuplex>(PdDuplex_e::kTrue)},
          {{PdMediaDataConstraintDuplex, {sc_type3}}},
-         {S<DtDuplex>(PdDuplex_e::kFalse), S<DtInputSlot>(PdInputSlot_e::kTray2)}},
+         {PdV<DtDuplex>(PdDuplex_e::kFalse), PdV<DtInputSlot>(PdInputSlot_e::kTray2)}},
         {"input slot being set",
          1,
          true,
-         {S<DtDuplex>(PdDuplex_e::kTrue)},
+         {PdV<DtDuplex>(PdDuplex_e::kTrue)},
          {{PdMediaDataConstraintDuplex, {sc_type3}}},
-         {S<DtDuplex>(PdDuplex_e::kFalse), S<DtInputSlot>(PdInputSlot_e::kTray2)}},
+         {PdV<DtDuplex>(PdDuplex_e::kFalse), PdV<DtInputSlot>(PdInputSlot_e::kTray2)}},
         {"face down to face up",
          1,
          true,
-         {S<DtFaceUp>(PdFaceUp_e::kFalse)},
+         {PdV<DtFaceUp>(PdFaceUp_e::kFalse)},
          {{PdMediaDataConstraintFaceDown, {sc_type3}}},
-         {S<DtFaceUp>(PdFaceUp_e::kTrue)}},
+         {PdV<DtFaceUp>(PdFaceUp_e::kTrue)}},
         {"header page",
          1,
          true,
-         {S<DtHeaderPage>(PdHeaderPage_e::kTray2)},
+         {PdV<DtHeaderPage>(PdHeaderPage_e::kTray2)},
          {{PdMediaDataConstraintHeaderPage, {sc_type3}}},
-         {S<DtHeaderPage>(PdHeaderPage_e::kOff)}},
+         {PdV<DtHeaderPage>(PdHeaderPage_e::kOff)}},
         {"back cover on the bypass tray",
          1,
          true,
-         {S<DtBackCoverTray>(PdBackCoverTray_e::kMBT)},
+         {PdV<DtBackCoverTray>(PdBackCoverTray_e::kMBT)},
          {{PdMediaDataConstraintBackCover, {sc_type3}}},
-         {S<DtBackCoverTray>(PdBackCoverTray_e::kNone)}},
+         {PdV<DtBackCoverTray>(PdBackCoverTray_e::kNone)}},
         {"crease without fold",
          1,
          true,
-         {S<DtCrease>(PdCrease_e::k2Pieces)},
+         {PdV<DtCrease>(PdCrease_e::k2Pieces)},
          {{PdMediaDataConstraintCreaseWithoutFold, {sc_type3}}},
-         {S<DtCrease>(PdCrease_e::kOff)}},
+         {PdV<DtCrease>(PdCrease_e::kOff)}},
         {"crease with multi letter fold",
          1,
          true,
-         {S<DtFold>(PdFold_e::kMultiLetterFold), S<DtCrease>(PdCrease_e::k4Pieces)},
+         {PdV<DtFold>(PdFold_e::kMultiLetterFold), PdV<DtCrease>(PdCrease_e::k4Pieces)},
          {{PdMediaDataConstraintMultiLetterFoldCrease, {sc_type3}}},
-         {S<DtFold>(PdFold_e::kMultiLetterFold), S<DtCrease>(PdCrease_e::kOff)}},
+         {PdV<DtFold>(PdFold_e::kMultiLetterFold), PdV<DtCrease>(PdCrease_e::kOff)}},
         {"stitch with crease",
          1,
          true,
-         {S<DtStitch>(PdStitch_e::k4Positions), S<DtCrease>(PdCrease_e::k1Piece)},
+         {PdV<DtStitch>(PdStitch_e::k4Positions), PdV<DtCrease>(PdCrease_e::k1Piece)},
          {{PdMediaDataConstraintStitchCrease, {sc_type3}}},
-         {S<DtStitch>(PdStitch_e::k4Positions), S<DtCrease>(PdCrease_e::kOff)}},
+         {PdV<DtStitch>(PdStitch_e::k4Positions), PdV<DtCrease>(PdCrease_e::kOff)}},
         {"four holes",
          1,
          true,
-         {S<DtPunch>(PdPunch_e::k4Holes)},
+         {PdV<DtPunch>(PdPunch_e::k4Holes)},
          {{PdMediaDataConstraintPunch4Holes, {sc_type3}}},
-         {S<DtPunch>(PdPunch_e::kNone)}},
+         {PdV<DtPunch>(PdPunch_e::kNone)}},
         {"other hole pattern's list",
          1,
          true,
-         {S<DtPunch>(PdPunch_e::k3Holes)},
+         {PdV<DtPunch>(PdPunch_e::k3Holes)},
          {{PdMediaDataConstraintPunch4Holes, {sc_type3}}},
-         {S<DtPunch>(PdPunch_e::k3Holes)}},
+         {PdV<DtPunch>(PdPunch_e::k3Holes)}},
         {"perfect binding",
          1,
          true,
-         {S<DtPerfectBindMode>(PdPerfectBindMode_e::k2In1)},
+         {PdV<DtPerfectBindMode>(PdPerfectBindMode_e::k2In1)},
          {{PdMediaDataConstraintPerfectBind, {sc_type3}}},
-         {S<DtPerfectBindMode>(PdPerfectBindMode_e::kNone)}},
+         {PdV<DtPerfectBindMode>(PdPerfectBindMode_e::kNone)}},
         {"second stacker's main tray",
          1,
          true,
-         {S<DtOutputBin>(PdOutputBin_e::kStacker2Main)},
+         {PdV<DtOutputBin>(PdOutputBin_e::kStacker2Main)},
          {{PdMediaDataConstraintOutputBinStacker, {sc_type3}}},
-         {S<DtOutputBin>(PdOutputBin_e::kAuto)}},
+         {PdV<DtOutputBin>(PdOutputBin_e::kAuto)}},
         {"glossy",
          1,
          true,
-         {S<DtGlossy>(PdGlossy_e::kTrue)},
+         {PdV<DtGlossy>(PdGlossy_e::kTrue)},
          {{PdMediaDataConstraintGlossy, {sc_type3}}},
-         {S<DtGlossy>(PdGlossy_e::kFalse)}},
+         {PdV<DtGlossy>(PdGlossy_e::kFalse)}},
         // The Z-fold goes first; the staple check then sees no Z-fold and drops the staple.
         {"z-fold and staple both forbidden",
          1,
          true,
-         {S<DtFold>(PdFold_e::kZFold), S<DtStaple>(PdStaple_e::k2Staples)},
+         {PdV<DtFold>(PdFold_e::kZFold), PdV<DtStaple>(PdStaple_e::k2Staples)},
          {{PdMediaDataConstraintStapleZFold, {sc_type3}},
           {PdMediaDataConstraintStaple, {sc_type3}}},
-         {S<DtFold>(PdFold_e::kNone), S<DtStaple>(PdStaple_e::kNone)}},
+         {PdV<DtFold>(PdFold_e::kNone), PdV<DtStaple>(PdStaple_e::kNone)}},
         {"z-fold keeps its staple",
          1,
          true,
-         {S<DtFold>(PdFold_e::kZFold), S<DtStaple>(PdStaple_e::k2Staples)},
+         {PdV<DtFold>(PdFold_e::kZFold), PdV<DtStaple>(PdStaple_e::k2Staples)},
          {{PdMediaDataConstraintStaple, {sc_type3}}},
-         {S<DtFold>(PdFold_e::kZFold), S<DtStaple>(PdStaple_e::k2Staples)}},
+         {PdV<DtFold>(PdFold_e::kZFold), PdV<DtStaple>(PdStaple_e::k2Staples)}},
         {"z-fold alone",
          1,
          true,
-         {S<DtFold>(PdFold_e::kZFold)},
+         {PdV<DtFold>(PdFold_e::kZFold)},
          {{PdMediaDataConstraintZFold, {sc_type3}}},
-         {S<DtFold>(PdFold_e::kNone)}},
+         {PdV<DtFold>(PdFold_e::kNone)}},
         {"z-fold with a staple skips the z-fold list",
          1,
          true,
-         {S<DtFold>(PdFold_e::kZFold), S<DtStaple>(PdStaple_e::k1StapleLeft)},
+         {PdV<DtFold>(PdFold_e::kZFold), PdV<DtStaple>(PdStaple_e::k1StapleLeft)},
          {{PdMediaDataConstraintZFold, {sc_type3}}},
-         {S<DtFold>(PdFold_e::kZFold), S<DtStaple>(PdStaple_e::k1StapleLeft)}},
+         {PdV<DtFold>(PdFold_e::kZFold), PdV<DtStaple>(PdStaple_e::k1StapleLeft)}},
         // After duplex moved the job, the punch check tests the automatic tray's media.
         {"later checks see the automatic tray",
          1,
          false,
-         {S<DtDuplex>(PdDuplex_e::kTrue), S<DtPunch>(PdPunch_e::k2Holes)},
+         {PdV<DtDuplex>(PdDuplex_e::kTrue), PdV<DtPunch>(PdPunch_e::k2Holes)},
          {{PdMediaDataConstraintDuplex, {sc_type3}},
           {PdMediaDataConstraintPunch2Holes, {sc_type1}}},
-         {S<DtDuplex>(PdDuplex_e::kTrue), S<DtInputSlot>(PdInputSlot_e::kAuto),
-          S<DtPunch>(PdPunch_e::kNone)}},
+         {PdV<DtDuplex>(PdDuplex_e::kTrue), PdV<DtInputSlot>(PdInputSlot_e::kAuto),
+          PdV<DtPunch>(PdPunch_e::kNone)}},
     };
     for (auto const& c : cases) {
         PdCoreData core = PdCoreDataBuilder()
@@ -175,7 +165,7 @@ TEST(CheckMediaDataConstraints, AutomaticTrayOrSwitchedOff) {
                               .Set<DtMediaTypeTray2>(PdMediaTypeTray2_e::kFine)
                               .Set<DtMediaTypeAuto>(PdValueOfNumber<DtMediaTypeAuto>(c.autoType))
                               .Build();
-        for (auto const& s : c.settings) PdSetMemberNumber(core, s.member, s.value);
+        for (auto const& s : c.settings) PdSetMemberNumber(core, s.Member(), s.Number());
         std::list<PdMediaCatalogueOverride> overrides;
         for (auto const& f : c.forbidden) overrides.emplace_back(f.kind, f.rows);
         const PdCoreData before = core;
@@ -187,7 +177,7 @@ TEST(CheckMediaDataConstraints, AutomaticTrayOrSwitchedOff) {
         CheckMediaDataConstraints(core, params);
 
         for (auto const& e : c.expected) {
-            EXPECT_EQ(PdGetMemberNumber(core, e.member), e.value) << c.name << " " << e.member.name;
+            EXPECT_EQ(PdGetMemberNumber(core, e.Member()), e.Number()) << c.name << " " << e.Name();
         }
         EXPECT_EQ(PdCheckConstrainedChange(before, core, changed, params, nStack), "") << c.name;
     }

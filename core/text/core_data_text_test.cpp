@@ -13,6 +13,7 @@
 #include "core/model/feature_of.h"
 #include "core/model/member_by_name.h"
 #include "core/model/relay_login_test_util.h"
+#include "core/model/testing/case_value.h"
 #include "core/model/tray_lists.h"
 #include "util/hex.h"
 
@@ -30,8 +31,8 @@ PdCoreDataMember const& MemberNamed(std::string const& name) {
     return *member;
 }
 
-void SetNumber(PdCoreData& record, std::string const& name, long long value) {
-    PdSetMemberNumber(record, MemberNamed(name), value);
+void Set(PdCoreData& record, PdCaseValue const& value) {
+    PdSetMemberNumber(record, value.Member(), value.Number());
 }
 
 void SetBytes(PdCoreData& record, std::string const& name, std::vector<unsigned char> bytes) {
@@ -109,48 +110,52 @@ TEST(ImportCoreDataFromText, EdgeCases) {
     const ImportCase cases[] = {
         {"empty text", "", nothing, true},
         {"option name", DefaultsWith("PageSize=A4\n"),
-         [](PdCoreData& r) { SetNumber(r, "PageSize", 1); }, false},
+         [](PdCoreData& r) { Set(r, PdV<DtPageSize>(PdPageSize_e::kA4)); }, false},
         {"last line without line feed", DefaultsWith("Orientation=Land"), nothing, true},
         {"extra blank last line", DefaultsWith("Orientation=Land\n\n"),
-         [](PdCoreData& r) { SetNumber(r, "Orientation", 1); }, true},
+         [](PdCoreData& r) { Set(r, PdV<DtOrientation>(PdOrientation_e::kLand)); }, true},
         {"line without = joins the next name", DefaultsWith("junk\nOrientation=Land\n"), nothing,
          false},
         {"carriage return spoils an option name", DefaultsWith("Orientation=Land\r\n"), nothing,
          false},
         {"carriage return leaves a number", DefaultsWith("NumCopies=7\r\n"),
-         [](PdCoreData& r) { SetNumber(r, "NumCopies", 7); }, false},
+         [](PdCoreData& r) { Set(r, PdV<DtNumCopies>(7)); }, false},
         {"blank before =", DefaultsWith("Orientation =Land\n"), nothing, false},
         {"lower-case name", DefaultsWith("orientation=Land\n"), nothing, false},
         {"unknown name", DefaultsWith("NoSuchSetting=1\n"), nothing, false},
         {"index form", DefaultsWith("Orientation=" + kPrefix + "1\n"),
-         [](PdCoreData& r) { SetNumber(r, "Orientation", 1); }, false},
+         [](PdCoreData& r) { Set(r, PdV<DtOrientation>(PdOrientation_e::kLand)); }, false},
         {"prefix alone gives the default",
          DefaultsWith("Orientation=Land\nOrientation=" + kPrefix + "\n"), nothing, false},
         {"index cut to the width", DefaultsWith("PageSize=" + kPrefix + "300\n"),
-         [](PdCoreData& r) { SetNumber(r, "PageSize", 44); }, false},
+         [](PdCoreData& r) { Set(r, PdCaseValue::OfStoredNumber<DtPageSize>(44)); }, false},
         {"unchecked index kept", DefaultsWith("MainPaperProfileIndex=" + kPrefix + "70000\n"),
-         [](PdCoreData& r) { SetNumber(r, "MainPaperProfileIndex", 70000 & 0xFFFF); }, false},
+         [](PdCoreData& r) {
+             Set(r, PdCaseValue::OfStoredNumber<DtMainPaperProfileIndex>(70000 & 0xFFFF));
+         },
+         false},
         {"32-bit index", DefaultsWith("JobForm=" + kPrefix + "99999999999\n"),
-         [](PdCoreData& r) { SetNumber(r, "JobForm", 4294967295LL); }, false},
+         [](PdCoreData& r) { Set(r, PdCaseValue::OfStoredNumber<DtJobForm>(4294967295LL)); },
+         false},
         {"last duplicate wins", DefaultsWith("Orientation=Land\nOrientation=Sideways\n"), nothing,
          false},
         {"legacy Stitch True", DefaultsWith("Stitch=True\n"),
-         [](PdCoreData& r) { SetNumber(r, "Stitch", 1); }, false},
+         [](PdCoreData& r) { Set(r, PdV<DtStitch>(PdStitch_e::k2Positions)); }, false},
         {"legacy Stitch false in any case", DefaultsWith("Stitch=2Positions\nStitch=fALSE\n"),
-         [](PdCoreData& r) { SetNumber(r, "Stitch", 0); }, false},
+         [](PdCoreData& r) { Set(r, PdV<DtStitch>(PdStitch_e::kNone)); }, false},
         {"legacy name in capitals is ignored", DefaultsWith("STITCH=True\n"), nothing, false},
         {"empty number stores 0", DefaultsWith("NumCopies=\n"),
-         [](PdCoreData& r) { SetNumber(r, "NumCopies", 0); }, false},
+         [](PdCoreData& r) { Set(r, PdV<DtNumCopies>(0)); }, false},
         {"digits then letters", DefaultsWith("NumCopies= 12abc\n"),
-         [](PdCoreData& r) { SetNumber(r, "NumCopies", 12); }, false},
+         [](PdCoreData& r) { Set(r, PdV<DtNumCopies>(12)); }, false},
         {"16-bit saturates", DefaultsWith("NumCopies=99999\n"),
-         [](PdCoreData& r) { SetNumber(r, "NumCopies", 65535); }, false},
+         [](PdCoreData& r) { Set(r, PdV<DtNumCopies>(65535)); }, false},
         {"32-bit saturates", DefaultsWith("CustomPageSizeWidth=99999999999\n"),
-         [](PdCoreData& r) { SetNumber(r, "CustomPageSizeWidth", 4294967295LL); }, false},
+         [](PdCoreData& r) { Set(r, PdV<DtCustomPageSizeWidth>(4294967295LL)); }, false},
         {"signed negative", DefaultsWith("Gutter=-5\n"),
-         [](PdCoreData& r) { SetNumber(r, "Gutter", -5); }, false},
+         [](PdCoreData& r) { Set(r, PdV<DtGutter>(-5)); }, false},
         {"signed saturates low", DefaultsWith("Gutter=-99999999999\n"),
-         [](PdCoreData& r) { SetNumber(r, "Gutter", -2147483648LL); }, false},
+         [](PdCoreData& r) { Set(r, PdV<DtGutter>(-2147483648LL)); }, false},
         {"hex skips other characters", DefaultsWith("PageSizeName=41 42\n"),
          [](PdCoreData& r) {
              SetBytes(r, "PageSizeName", {'A', 'B'});
@@ -185,7 +190,7 @@ TEST(ImportCoreDataFromText, EdgeCases) {
         c.expect(expected);
         const bool repaired = !VerifyCoreDataEx(expected, nullptr);
         PdCoreData record;
-        SetNumber(record, "Orientation", 1);
+        Set(record, PdV<DtOrientation>(PdOrientation_e::kLand));
         EXPECT_EQ(ImportCoreDataFromText(c.text, record), c.brokeOff || repaired) << c.what;
         EXPECT_TRUE(SameBytes(record, expected)) << c.what;
     }

@@ -12,6 +12,7 @@
 #include "core/model/core_data_members.h"
 #include "core/model/defaults.h"
 #include "core/model/member_by_name.h"
+#include "core/model/testing/case_value.h"
 #include "wxUI/preview/illustration_traits.h"
 #include "wxUI/preview/illustrations.h"
 #include "wxUI/preview/test_images.h"
@@ -20,11 +21,10 @@ namespace {
 
 using Compose = wxImage (*)(const PdCoreData&, const wxSize&);
 
-// A setting whose values from `firstOther` on draw as `same` does.
+// A setting whose stored numbers from `firstOther` on draw as its value `same` does.
 struct OtherValues {
-    const char* setting;
-    int firstOther;
-    int same;
+    PdCaseValue firstOther;
+    PdCaseValue same;
 };
 
 struct Sweep {
@@ -38,10 +38,8 @@ struct Sweep {
     std::vector<OtherValues> others;
 };
 
-void Set(PdCoreData& record, const char* setting, long long value) {
-    const PdCoreDataMember* member = PdFindCoreDataMember(setting);
-    ASSERT_NE(member, nullptr) << setting;
-    PdSetMemberNumber(record, *member, value);
+void Set(PdCoreData& record, const PdCaseValue& value) {
+    PdSetMemberNumber(record, value.Member(), value.Number());
 }
 
 const Sweep kSweeps[] = {
@@ -51,96 +49,116 @@ const Sweep kSweeps[] = {
      0,
 
      nullptr,
-     {{"PosterPrint", 5, 0}}},
+     {{PdCaseValue::OfStoredNumber<DtPosterPrint>(5), PdV<DtPosterPrint>(PdPosterPrint_e::kOff)}}},
     {"perfect binding",
      AddPerfectBindingTraits,
      [](const PdCoreData& r, const wxSize&) { return CreatePerfectBindingImage(r); },
      0,
 
-     [](PdCoreData& r) { Set(r, "PerfectBindMode", 4); },
-     {{"PerfectBindMode", 6, 0}, {"PerfectBindDuplex", 2, 0}}},
+     [](PdCoreData& r) { Set(r, PdV<DtPerfectBindMode>(PdPerfectBindMode_e::k2In1)); },
+     {{PdCaseValue::OfStoredNumber<DtPerfectBindMode>(6),
+       PdV<DtPerfectBindMode>(PdPerfectBindMode_e::kNone)},
+      {PdCaseValue::OfStoredNumber<DtPerfectBindDuplex>(2),
+       PdV<DtPerfectBindDuplex>(PdPerfectBindDuplex_e::kFalse)}}},
     {"cover",
      AddCoverTraits,
      [](const PdCoreData& r, const wxSize&) { return CreateCoverImage(r); },
      0,
 
      [](PdCoreData& r) {
-         Set(r, "FrontCoverTray", 1);
-         Set(r, "BackCoverTray", 2);
+         Set(r, PdV<DtFrontCoverTray>(PdFrontCoverTray_e::kTray1));
+         Set(r, PdV<DtBackCoverTray>(PdBackCoverTray_e::kTray2));
      },
-     {{"FrontCoverTray", 7, 1},
-      {"BackCoverTray", 7, 1},
-      {"FrontCoverPrinted", 2, 0},
-      {"BackCoverPrinted", 2, 0},
-      {"PIFrontCoverTray", 3, 1},
-      {"PIBackCoverTray", 3, 1},
-      {"Duplex", 2, 0}}},
+     {{PdCaseValue::OfStoredNumber<DtFrontCoverTray>(7),
+       PdV<DtFrontCoverTray>(PdFrontCoverTray_e::kTray1)},
+      {PdCaseValue::OfStoredNumber<DtBackCoverTray>(7),
+       PdV<DtBackCoverTray>(PdBackCoverTray_e::kTray1)},
+      {PdCaseValue::OfStoredNumber<DtFrontCoverPrinted>(2),
+       PdV<DtFrontCoverPrinted>(PdFrontCoverPrinted_e::kFalse)},
+      {PdCaseValue::OfStoredNumber<DtBackCoverPrinted>(2),
+       PdV<DtBackCoverPrinted>(PdBackCoverPrinted_e::kFalse)},
+      {PdCaseValue::OfStoredNumber<DtPIFrontCoverTray>(3),
+       PdV<DtPIFrontCoverTray>(PdPIFrontCoverTray_e::kPITray1)},
+      {PdCaseValue::OfStoredNumber<DtPIBackCoverTray>(3),
+       PdV<DtPIBackCoverTray>(PdPIBackCoverTray_e::kPITray1)},
+      {PdCaseValue::OfStoredNumber<DtDuplex>(2), PdV<DtDuplex>(PdDuplex_e::kFalse)}}},
     {"forms",
      AddFormsTraits,
      [](const PdCoreData& r, const wxSize&) { return CreateFormsImage(r); },
      0,
 
      [](PdCoreData& r) {
-         Set(r, "JobForm", 3);
-         Set(r, "JobFormPageCount", 2);
+         Set(r, PdV<DtJobForm>(PdValueOfNumber<DtJobForm>(3)));
+         Set(r, PdV<DtJobFormPageCount>(2));
      },
-     {{"FormPrintPattern", 2, 1}}},
+     {{PdCaseValue::OfStoredNumber<DtFormPrintPattern>(2),
+       PdV<DtFormPrintPattern>(PdFormPrintPattern_e::kOnce)}}},
     {"cut marks",
      AddCutMarksTraits,
      CreateCutMarksImage,
      120,
 
      [](PdCoreData& r) {
-         Set(r, "CutMarks", 3);
-         Set(r, "CutLength", 10);
-         Set(r, "CutMarkHoriShift", 3);
-         Set(r, "TrimLine", 2);
-         Set(r, "TrimLineMargin", 5);
-         Set(r, "NUpCount", 3);
+         Set(r, PdV<DtCutMarks>(PdCutMarks_e::kCornerCenter));
+         Set(r, PdV<DtCutLength>(10));
+         Set(r, PdV<DtCutMarkHoriShift>(3));
+         Set(r, PdV<DtTrimLine>(PdTrimLine_e::kBrokenLine));
+         Set(r, PdV<DtTrimLineMargin>(5));
+         Set(r, PdV<DtNUpCount>(PdNUpCount_e::k4));
      },
-     {{"CutMarks", 4, 0},
-      {"CutMarkScope", 2, 1},
-      {"CutMarkType", 3, 0},
-      {"TrimLine", 3, 2},
-      {"TrimLineColor", 4, 0}}},
+     {{PdCaseValue::OfStoredNumber<DtCutMarks>(4), PdV<DtCutMarks>(PdCutMarks_e::kOff)},
+      {PdCaseValue::OfStoredNumber<DtCutMarkScope>(2),
+       PdV<DtCutMarkScope>(PdCutMarkScope_e::kPerSheet)},
+      {PdCaseValue::OfStoredNumber<DtCutMarkType>(3), PdV<DtCutMarkType>(PdCutMarkType_e::kType1)},
+      {PdCaseValue::OfStoredNumber<DtTrimLine>(3), PdV<DtTrimLine>(PdTrimLine_e::kBrokenLine)},
+      {PdCaseValue::OfStoredNumber<DtTrimLineColor>(4),
+       PdV<DtTrimLineColor>(PdTrimLineColor_e::kCyan)}}},
     {"print position",
      AddPrintPositionTraits,
      CreatePrintPositionImage,
      40,
 
      nullptr,
-     {{"PrintPosition", 3, 1}}},
+     {{PdCaseValue::OfStoredNumber<DtPrintPosition>(3),
+       PdV<DtPrintPosition>(PdPrintPosition_e::kMiddle)}}},
     {"image shift",
      AddShiftingTraits,
      CreateShiftingImage,
      140,
 
      [](PdCoreData& r) {
-         Set(r, "ImageShiftType", 2);
-         Set(r, "Duplex", 1);
-         Set(r, "HorizontalShift", -4);
-         Set(r, "VerticalShift", 4);
-         Set(r, "HorizontalShiftBack", 4);
-         Set(r, "VerticalShiftBack", -4);
+         Set(r, PdV<DtImageShiftType>(PdImageShiftType_e::kSeparateFrontBack));
+         Set(r, PdV<DtDuplex>(PdDuplex_e::kTrue));
+         Set(r, PdV<DtHorizontalShift>(-4));
+         Set(r, PdV<DtVerticalShift>(4));
+         Set(r, PdV<DtHorizontalShiftBack>(4));
+         Set(r, PdV<DtVerticalShiftBack>(-4));
      },
-     {{"ImageShiftType", 3, 1}, {"Duplex", 2, 1}, {"Binding", 3, 0}}},
+     {{PdCaseValue::OfStoredNumber<DtImageShiftType>(3),
+       PdV<DtImageShiftType>(PdImageShiftType_e::kAllEqual)},
+      {PdCaseValue::OfStoredNumber<DtDuplex>(2), PdV<DtDuplex>(PdDuplex_e::kTrue)},
+      {PdCaseValue::OfStoredNumber<DtBinding>(3), PdV<DtBinding>(PdBinding_e::kLeft)}}},
     {"collate",
      AddCollateTraits,
      [](const PdCoreData& r, const wxSize&) { return CreateCollateImage(r); },
      0,
 
      nullptr,
-     {{"Collate", 2, 0}}},
+     {{PdCaseValue::OfStoredNumber<DtCollate>(2), PdV<DtCollate>(PdCollate_e::kSort)}}},
     {"fold",
      AddFoldTraits,
      [](const PdCoreData& r, const wxSize&) { return CreateFoldImage(r); },
      0,
 
      [](PdCoreData& r) {
-         Set(r, "Fold", 1);
-         Set(r, "Stitch", 1);
+         Set(r, PdV<DtFold>(PdFold_e::kCenterFold));
+         Set(r, PdV<DtStitch>(PdStitch_e::k2Positions));
      },
-     {{"Fold", 9, 0}, {"FoldDirection", 2, 1}, {"Stitch", 3, 1}, {"Trim", 2, 0}}},
+     {{PdCaseValue::OfStoredNumber<DtFold>(9), PdV<DtFold>(PdFold_e::kNone)},
+      {PdCaseValue::OfStoredNumber<DtFoldDirection>(2),
+       PdV<DtFoldDirection>(PdFoldDirection_e::kOutside)},
+      {PdCaseValue::OfStoredNumber<DtStitch>(3), PdV<DtStitch>(PdStitch_e::k2Positions)},
+      {PdCaseValue::OfStoredNumber<DtTrim>(2), PdV<DtTrim>(PdTrim_e::kFalse)}}},
 };
 
 // One case per illustration, so that they run side by side.
@@ -177,15 +195,15 @@ TEST_P(IllustrationSweep, ValuesPastTheRowsDrawTheOtherValuesRow) {
         if (sweep.prepare) sweep.prepare(base);
         for (const OtherValues& other : sweep.others) {
             PdCoreData same = base;
-            Set(same, other.setting, other.same);
+            Set(same, other.same);
             const wxImage expected = sweep.compose(same, wxSize(sweep.box, sweep.box)).Copy();
-            for (int value = other.firstOther; value < 256; ++value) {
+            for (long long value = other.firstOther.Number(); value < 256; ++value) {
                 PdCoreData record = base;
-                Set(record, other.setting, value);
+                Set(record, PdCaseValue::OfWalked(other.firstOther.Member(), value));
                 EXPECT_TRUE(
                     SamePixels(sweep.compose(record, wxSize(sweep.box, sweep.box)), expected))
-                    << sweep.what << ": " << other.setting << " " << value << " draws as "
-                    << other.same;
+                    << sweep.what << ": " << other.firstOther.Name() << " " << value << " draws as "
+                    << other.same.Number();
             }
         }
     }

@@ -14,6 +14,7 @@
 #include "core/model/feature_of.h"
 #include "core/model/member_by_name.h"
 #include "core/model/setting_values.h"
+#include "core/model/testing/case_value.h"
 #include "wxUI/preview/illustration_pattern.h"
 #include "wxUI/preview/illustration_traits.h"
 #include "wxUI/preview/image_composition.h"
@@ -425,27 +426,28 @@ TEST(PrintPreviewImage, GreyscaleTurnsEveryPixelGrey) {
 // Records from outside reach the preview: every value of every one-byte setting composes, and a
 // value past a setting's options draws what its fallback draws.
 struct Fallback {
-    const char* setting;
-    int firstOther;  // 0: every value has a picture of its own
-    int same;        // the value drawn in their place
+    std::optional<PdCaseValue> firstOther;  // none: every value has a picture of its own
+    PdCaseValue same;                       // the value drawn in their place
 };
 
 const Fallback kFallbacks[] = {
-    {"Layout", 13, 0},
-    {"NUpCount", 13, 0},
-    {"Binding", 3, 0},
-    {"Orientation", 2, 1},
-    {"Duplex", 2, 0},
-    {"Punch", 5, 0},
-    {"Staple", 8, 3},
-    {"Stitch", 3, 1},
-    {"RingBinding", 2, 0},
-    {"PrintedSideFirst", 2, 1},
-    {"PrintedSideLast", 2, 0},
-    {"ColorMode", 3, 0},
-    {"NTo1", 0, 0},
-    {"TargetPaperSize", 0, 0},
-    {"PageSize", 0, 0},
+    {PdCaseValue::OfStoredNumber<DtLayout>(13), PdV<DtLayout>(PdLayout_e::kNone)},
+    {PdCaseValue::OfStoredNumber<DtNUpCount>(13), PdV<DtNUpCount>(PdNUpCount_e::k1)},
+    {PdCaseValue::OfStoredNumber<DtBinding>(3), PdV<DtBinding>(PdBinding_e::kLeft)},
+    {PdCaseValue::OfStoredNumber<DtOrientation>(2), PdV<DtOrientation>(PdOrientation_e::kLand)},
+    {PdCaseValue::OfStoredNumber<DtDuplex>(2), PdV<DtDuplex>(PdDuplex_e::kFalse)},
+    {PdCaseValue::OfStoredNumber<DtPunch>(5), PdV<DtPunch>(PdPunch_e::kNone)},
+    {PdCaseValue::OfStoredNumber<DtStaple>(8), PdV<DtStaple>(PdStaple_e::k1Staple)},
+    {PdCaseValue::OfStoredNumber<DtStitch>(3), PdV<DtStitch>(PdStitch_e::k2Positions)},
+    {PdCaseValue::OfStoredNumber<DtRingBinding>(2), PdV<DtRingBinding>(PdRingBinding_e::kFalse)},
+    {PdCaseValue::OfStoredNumber<DtPrintedSideFirst>(2),
+     PdV<DtPrintedSideFirst>(PdPrintedSideFirst_e::kOutside)},
+    {PdCaseValue::OfStoredNumber<DtPrintedSideLast>(2),
+     PdV<DtPrintedSideLast>(PdPrintedSideLast_e::kInside)},
+    {PdCaseValue::OfStoredNumber<DtColorMode>(3), PdV<DtColorMode>(PdColorMode_e::kAuto)},
+    {std::nullopt, PdV<DtNTo1>(PdNTo1_e::kFalse)},
+    {std::nullopt, PdV<DtTargetPaperSize>(PdTargetPaperSize_e::kAuto)},
+    {std::nullopt, PdV<DtPageSize>(PdPageSize_e::kA3)},
 };
 
 class PrintPreviewValues : public ::testing::TestWithParam<std::size_t> {};
@@ -455,18 +457,17 @@ TEST_P(PrintPreviewValues, EveryValueComposesAndValuesPastTheOptionsDrawAsTheirF
     PdCoreData base = PdGetCoreDefaults();
     base.Member<DtRingBinding>().Set(PdRingBinding_e::kTrue);
     base.Member<DtNUpCount>().Set(PdNUpCount_e::k2);
-    const PdCoreDataMember* member = PdFindCoreDataMember(f.setting);
-    ASSERT_NE(member, nullptr) << f.setting;
+    const PdCoreDataMember* member = &f.same.Member();
     PdCoreData same = base;
-    PdSetMemberNumber(same, *member, f.same);
+    PdSetMemberNumber(same, *member, f.same.Number());
     const wxImage expected = ComposePrintPreview(PrintPreviewImageKey(same), same);
     for (int value = 0; value < 256; ++value) {
         PdCoreData record = base;
         PdGetMemberBytes(record, *member)[0] = static_cast<unsigned char>(value);
         const wxImage picture = ComposePrintPreview(PrintPreviewImageKey(record), record);
         ASSERT_TRUE(picture.IsOk()) << value;
-        if (f.firstOther > 0 && value >= f.firstOther) {
-            EXPECT_TRUE(SamePixels(picture, expected)) << value << " draws as " << f.same;
+        if (f.firstOther && value >= f.firstOther->Number()) {
+            EXPECT_TRUE(SamePixels(picture, expected)) << value << " draws as " << f.same.Number();
         }
     }
 }
@@ -474,7 +475,7 @@ TEST_P(PrintPreviewValues, EveryValueComposesAndValuesPastTheOptionsDrawAsTheirF
 INSTANTIATE_TEST_SUITE_P(EachSetting, PrintPreviewValues,
                          ::testing::Range<std::size_t>(0, std::size(kFallbacks)),
                          [](const ::testing::TestParamInfo<std::size_t>& param) {
-                             return std::string(kFallbacks[param.param].setting);
+                             return std::string(kFallbacks[param.param].same.Name());
                          });
 
 }  // namespace

@@ -108,9 +108,9 @@ PD_RULE_TEST(BookletOptionRules, EdgeCases, BookletOptionsHold) {
 // The rows of option Dt's rule: the layouts it turns into a booklet, the N-up values and the
 // other two options it ends; with the option off or beyond its values, none of them.
 template <typename Dt>
-std::vector<PdSwitchOffCase> OptionRows(std::vector<PdCaseValue> const& layouts,
-                                        std::vector<PdTakeBack> const& others) {
-    std::vector<PdSwitchOffCase> cases;
+std::vector<PdSwitchOffCase<Dt>> OptionRows(std::vector<PdCaseValue> const& layouts,
+                                            std::vector<PdTakeBack> const& others) {
+    std::vector<PdSwitchOffCase<Dt>> cases;
     PdAddSwitchOffs(cases, "a booklet", PdEnum_t<Dt>::kTrue, layouts,
                     PdV<DtLayout>(PdLayout_e::kBooklet));
     PdAddSwitchOffs(cases, "one page per side", PdEnum_t<Dt>::kTrue,
@@ -119,7 +119,7 @@ std::vector<PdSwitchOffCase> OptionRows(std::vector<PdCaseValue> const& layouts,
     for (PdTakeBack const& other : others) {
         PdAddSwitchOffs(cases, "the others end", PdEnum_t<Dt>::kTrue, other.froms, other.to);
     }
-    for (PdCaseNumber const value : PdOffAndBeyond(PdEnum_t<Dt>::kFalse, PdEnum_t<Dt>::kTrue)) {
+    for (PdCaseOf<Dt> const value : PdOffAndBeyond<Dt>(PdEnum_t<Dt>::kFalse, PdEnum_t<Dt>::kTrue)) {
         for (PdCaseValue const& from : layouts) {
             cases.push_back({"off or unknown: layout kept", value, from, from});
         }
@@ -155,7 +155,7 @@ PD_RULE_TEST(BookletOptionRules, EachMakesABookletOfOnePagePerSide, BookletOptio
         BookletOptionsStart(),
         OptionRows<DtBookletSplitting>(butBooklet, {kMixedSizeEnds, kBlankInsertionEnds}), unit);
 
-    std::vector<PdSwitchOffCase> mixed =
+    std::vector<PdSwitchOffCase<DtMixedSize>> mixed =
         OptionRows<DtMixedSize>(PdWithout(butBooklet, PdV<DtLayout>(PdLayout_e::kAdhBinding)),
                                 {kBlankInsertionEnds, kSplittingEnds});
     mixed.push_back({"adhesive binding kept", PdMixedSize_e::kTrue,

@@ -24,7 +24,7 @@ PdInstallableOptions const sc_stapler3 =
     PdInstallableOptionsBuilder().Set<DtStapler>(PdStapler_e::kCV_FS30).Build();
 
 PD_RULE_TEST(CollateRule, GroupingTakesBackWhatNeedsSets, CollateHold) {
-    std::vector<PdSwitchOffCase> cases = {
+    std::vector<PdSwitchOffCase<DtCollate>> cases = {
         // The edge cases first.
         {"group keeps the booklet", sc_nGroup, PdV<DtLayout>(PdLayout_e::kBooklet),
          PdV<DtLayout>(PdLayout_e::kBooklet)},
@@ -82,7 +82,7 @@ PD_RULE_TEST(CollateRule, GroupingTakesBackWhatNeedsSets, CollateHold) {
         cases, "poster off", sc_nGroup,
         PdValuesFrom<DtPosterPrint>(PdPosterPrint_e::kCentral, PdPosterPrint_e::kCentralDivided),
         PdV<DtPosterPrint>(PdPosterPrint_e::kOff));
-    for (PdCaseNumber const value : PdOffAndBeyond(sc_nSort, sc_nGroup)) {
+    for (PdCaseOf<DtCollate> const value : PdOffAndBeyond<DtCollate>(sc_nSort, sc_nGroup)) {
         cases.push_back({"sort or unknown keeps 2in1", value, PdV<DtLayout>(PdLayout_e::k2in1),
                          PdV<DtLayout>(PdLayout_e::k2in1)});
         cases.push_back({"sort or unknown keeps N-up", value, PdV<DtNUpCount>(PdNUpCount_e::k2),

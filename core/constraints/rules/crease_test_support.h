@@ -61,15 +61,15 @@ inline std::string PdCreasePositionsMovedOutOfRange(PdCoreData const& before,
 // every rule in force only what every change must leave behind is checked, with the target free
 // and on the stack.
 template <typename Dt>
-void PdCheckRowCaseOrChain(bool unit, PdCoreData const& start, PdEnum_t<Dt> value,
+void PdCheckRowCaseOrChain(bool unit, PdCoreData const& start, PdCaseOf<Dt> value,
                            PdCaseValue const& from, PdCaseValue const& to,
                            PdInstallableOptions const* options) {
     if (unit) {
         PdCheckRowCase<Dt>(start, value, from, to, options);
         return;
     }
-    PdRunFinishingChange<Dt>(start, value, {options});
-    PdRunFinishingChange<Dt>(start, value, {options, {from.Name()}});
+    PdRunFinishingChange<Dt>(start, value.Number(), {options});
+    PdRunFinishingChange<Dt>(start, value.Number(), {options, {from.Name()}});
 }
 
 // The page-size repairs of `kind` for Dt := each of `values` on `start` (an A4 job that holds

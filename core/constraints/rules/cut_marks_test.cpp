@@ -19,7 +19,7 @@ static_assert(PdNumberOf(PdCutMarks_e::kOff) == 0 && PdNumberOf(PdCutMarks_e::kC
 
 PD_RULE_TEST(CutMarksRule, MarksTakeBackNumberingTrimLineAndPosters,
              PdHoldOtherRuleBodies<DtCutMarks>) {
-    std::vector<PdSwitchOffCase> cases = PdTakeBackCases(
+    std::vector<PdSwitchOffCase<DtCutMarks>> cases = PdTakeBackCases<DtCutMarks>(
         {
             {PdVs<DtSetNumberingMode>(
                  {PdSetNumberingMode_e::kStampForAllPages, PdSetNumberingMode_e::kStampFor1stPage}),
@@ -30,13 +30,13 @@ PD_RULE_TEST(CutMarksRule, MarksTakeBackNumberingTrimLineAndPosters,
                                          PdPosterPrint_e::kCentralDivided),
              PdV<DtPosterPrint>(PdPosterPrint_e::kOff)},
         },
-        PdNumbersFrom(PdCutMarks_e::kCorner, PdCutMarks_e::kCornerCenter),
-        PdOffAndBeyond(PdCutMarks_e::kOff, PdCutMarks_e::kCornerCenter));
+        PdCasesFrom<DtCutMarks>(PdCutMarks_e::kCorner, PdCutMarks_e::kCornerCenter),
+        PdOffAndBeyond<DtCutMarks>(PdCutMarks_e::kOff, PdCutMarks_e::kCornerCenter));
     cases.push_back({"off: cut marks on both sides", PdCutMarks_e::kOff,
                      PdV<DtCutMarkDuplex>(PdCutMarkDuplex_e::kOnlyFront),
                      PdV<DtCutMarkDuplex>(PdCutMarkDuplex_e::kBothSides)});
-    for (PdCaseNumber const marks :
-         PdNumbersFrom(PdCutMarks_e::kCorner, pd_enum_CutMarks::kOnePastTheOptions)) {
+    for (PdCutMarks_e const marks :
+         PdEnumRange(PdCutMarks_e::kCorner, pd_enum_CutMarks::kOnePastTheOptions)) {
         cases.push_back({"marks, or beyond the options, keep the front side only", marks,
                          PdV<DtCutMarkDuplex>(PdCutMarkDuplex_e::kOnlyFront),
                          PdV<DtCutMarkDuplex>(PdCutMarkDuplex_e::kOnlyFront)});

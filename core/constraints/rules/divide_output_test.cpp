@@ -24,7 +24,7 @@ PdInstallableOptions const sc_stapler3 = Stapler(PdStapler_e::kCV_FS30);
 PD_RULE_TEST(DivideOutputRule, GroupsTakeBackSeparationGroupingAndPosters, DivideOutputHold) {
     PdCheckSwitchOffs<DtDivideOutput>(
         PdCoreDataBuilder().Build(),
-        PdTakeBackCases(
+        PdTakeBackCases<DtDivideOutput>(
             {{PdVs<DtSeparation>({PdSeparation_e::kTrue}),
               PdV<DtSeparation>(PdSeparation_e::kFalse)},
              {PdVs<DtCollate>({PdCollate_e::kGroup}), PdV<DtCollate>(PdCollate_e::kSort)},
@@ -32,7 +32,7 @@ PD_RULE_TEST(DivideOutputRule, GroupsTakeBackSeparationGroupingAndPosters, Divid
                                           PdPosterPrint_e::kCentralDivided),
               PdV<DtPosterPrint>(PdPosterPrint_e::kOff)}},
             {PdDivideOutput_e::kTrue},
-            PdOffAndBeyond(PdDivideOutput_e::kFalse, PdDivideOutput_e::kTrue)),
+            PdOffAndBeyond<DtDivideOutput>(PdDivideOutput_e::kFalse, PdDivideOutput_e::kTrue)),
         unit);
 }
 

@@ -69,25 +69,20 @@ inline PdCoreData PdWithValues(PdCoreData start, std::vector<PdCaseValue> const&
     return start;
 }
 
-// `start` with the setting a table names at run time set to `value`, stored without rules.
-inline PdCoreData PdWithNamedValue(PdCoreData start, char const* name, PdCaseNumber value) {
-    PdSetMemberNumber(start, *PdFindCoreDataMember(name), value);
-    return start;
-}
-
 // One row of a rule table: Dt := value on `start` sets the target of `from` from `from` to `to`
 // and changes nothing else; with the target on the stack it keeps `from`.
 template <typename Dt>
-void PdCheckRowCase(PdCoreData const& start, PdCaseNumber value, PdCaseValue const& from,
+void PdCheckRowCase(PdCoreData const& start, PdCaseOf<Dt> value, PdCaseValue const& from,
                     PdCaseValue const& to, PdInstallableOptions const* options) {
     EXPECT_EQ(&from.Member(), &to.Member()) << from.Name() << " to " << to.Name();
-    PdCoreData const after = PdRunFinishingChange<Dt>(start, value, {options});
+    PdCoreData const after = PdRunFinishingChange<Dt>(start, value.Number(), {options});
     EXPECT_EQ(PdGetMemberNumber(after, to.Member()), to.Number());
     PdCoreData expected = PdWithValues(start, {to});
-    expected.Member<Dt>().Set(PdRuleValue<Dt>(value));
+    expected.Member<Dt>().Set(PdRuleValue<Dt>(value.Number()));
     EXPECT_EQ(PdDescribeDifferences(start, after), PdDescribeDifferences(start, expected));
 
-    PdCoreData const held = PdRunFinishingChange<Dt>(start, value, {options, {from.Name()}});
+    PdCoreData const held =
+        PdRunFinishingChange<Dt>(start, value.Number(), {options, {from.Name()}});
     EXPECT_EQ(PdGetMemberNumber(held, from.Member()), from.Number()) << "on the stack";
 }
 
@@ -99,16 +94,14 @@ inline PdInstallableOptions PdPunchUnitAndStapler(unsigned int punchUnit, unsign
         .Build();
 }
 
-// A row of a rule table: the rule's setting takes `value`, the target goes from `from` to `to`.
-// A table of one setting's rows names its enumeration; PdRowCase takes a number too.
-template <typename V>
-struct PdRowCaseOf {
+// A row of the rule table of setting Dt: Dt takes `value`, the target goes from `from` to `to`.
+template <typename Dt>
+struct PdRowCase {
     char const* what;
-    V value;
+    PdCaseOf<Dt> value;
     PdCaseValue from, to;
     PdInstallableOptions const* options = nullptr;
 };
-using PdRowCase = PdRowCaseOf<PdCaseNumber>;
 
 // `start` printing on a main paper profile of A4 size that feeds `feedDir` (1 long edge, 2 short
 // edge first) in `orientation`.

@@ -93,13 +93,13 @@ TEST(FoldChains, ChapterModeTurnsOneSidedOutputTwoSided) {
 TEST(FoldChains, EveryFoldAndOptionCombinationKeepsTheInvariants) {
     struct Body {
         char const* name;
-        PdCoreData (*change)(PdFoldSettings const&, PdCaseNumber, Options);
+        PdCoreData (*change)(PdFoldSettings const&, long long, Options);
         long long values;
     };
     auto const body = [](auto dt) {
         using Dt = decltype(dt);
-        return +[](PdFoldSettings const& start, PdCaseNumber value, Options options) {
-            return PdFoldChange<Dt>(start, value, options);
+        return +[](PdFoldSettings const& start, long long value, Options options) {
+            return PdFoldChange<Dt>(start, PdCaseOf<Dt>::OfStoredNumber(value), options);
         };
     };
     Body const bodies[] = {{"Fold", body(DtFold{}), 10},

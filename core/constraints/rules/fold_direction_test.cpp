@@ -12,7 +12,7 @@ using namespace pd_fold_test;
 
 TEST(FoldDirectionRule, TheDirectionDecidesOutputOrderStitchAndCreaseSide) {
     PdHoldOtherRuleBodies<DtFoldDirection> const hold;
-    PdFoldCase const cases[] = {
+    PdFoldCase<DtFoldDirection> const cases[] = {
         {"inside ends a multi centre fold booklet",
          {PdV<DtFold>(PdFold_e::kMultiCenterFold), PdV<DtLayout>(PdLayout_e::kBooklet)},
          PdFoldDirection_e::kInside,
@@ -136,7 +136,8 @@ TEST(FoldDirectionRule, UnknownDirectionsMatchNoRow) {
         PdFoldSettings const start = {PdV<DtFold>(f), PdV<DtStitch>(PdStitch_e::k2Positions),
                                       PdV<DtFaceUp>(PdFaceUp_e::kTrue),
                                       PdV<DtCreaseSide>(PdCreaseSide_e::kFront)};
-        PdCoreData const after = PdFoldChange<DtFoldDirection>(start, 2, Options::kStapler3);
+        PdCoreData const after = PdFoldChange<DtFoldDirection>(
+            start, pd_enum_FoldDirection::kOnePastTheOptions, Options::kStapler3);
         EXPECT_EQ(PdDescribeDifferences(PdFoldRecord(start), after), "FoldDirection")
             << PdNumberOf(f);
     }

@@ -139,7 +139,7 @@ inline PdFoldCataloguesAllowAll::PdFoldCataloguesAllowAll() {
 // Sets Dt := value on a record of `start` with `options`, `onStack` (if any) being set further
 // up the chain; checks what every change must leave behind and returns the record.
 template <typename Dt>
-PdCoreData PdFoldChange(PdFoldSettings const& start, PdCaseNumber value,
+PdCoreData PdFoldChange(PdFoldSettings const& start, PdCaseOf<Dt> value,
                         PdFoldOptions options = PdFoldOptions::kUnknown,
                         PdCoreDataMember const* onStack = nullptr) {
     PdCoreData core = PdFoldRecord(start);
@@ -147,23 +147,24 @@ PdCoreData PdFoldChange(PdFoldSettings const& start, PdCaseNumber value,
     PdFoldTraits changed;
     PdConstrainedSetExParams params(changed, PdFoldOptionsOf(options), core);
     if (onStack != nullptr) params.m_stack.push_back(PdDataTraitReference(onStack->trait(core)));
-    PdConstrainedSetWrapper<Dt>(core, PdRuleValue<Dt>(value), params);
+    PdConstrainedSetWrapper<Dt>(core, PdRuleValue<Dt>(value.Number()), params);
     EXPECT_EQ(PdCheckConstrainedChange(before, core, changed, params, params.m_stack.size()), "");
     return core;
 }
 
-// A change of one setting and what it leaves.
+// A change of setting Dt and what it leaves.
+template <typename Dt>
 struct PdFoldCase {
     char const* what;
     PdFoldSettings start;
-    PdCaseNumber value;
+    PdCaseOf<Dt> value;
     PdFoldOptions options;
     PdFoldSettings expected;
 };
 
 template <typename Dt, std::size_t N>
-void PdRunFoldCases(PdFoldCase const (&cases)[N]) {
-    for (PdFoldCase const& c : cases) {
+void PdRunFoldCases(PdFoldCase<Dt> const (&cases)[N]) {
+    for (PdFoldCase<Dt> const& c : cases) {
         SCOPED_TRACE(c.what);
         PdFoldExpect(PdFoldChange<Dt>(c.start, c.value, c.options), c.expected);
     }

@@ -8,6 +8,10 @@ namespace {
 
 constexpr unsigned int sc_nForm = 12;
 constexpr unsigned int sc_nOutside = 7;  // a companion value outside both options
+PdCaseOf<DtResolution> const kOutsideResolution =
+    PdCaseOf<DtResolution>::OfStoredNumber(sc_nOutside);
+PdCaseOf<DtScreeningMode> const kOutsideScreening =
+    PdCaseOf<DtScreeningMode>::OfStoredNumber(sc_nOutside);
 
 // The job as it stands before the form is chosen.
 struct Job {
@@ -16,9 +20,11 @@ struct Job {
     PdColorMode_e colorMode;
 };
 
-// A chosen form's companions.
+// A chosen form's companions: the job's resolution and screening, and the form's colour mode.
 struct Made {
-    PdCaseNumber resolution, screening, colorMode;
+    PdCaseOf<DtResolution> resolution;
+    PdCaseOf<DtScreeningMode> screening;
+    unsigned int colorMode;
 };
 
 PdCoreData JobRecord(Job const& job) {
@@ -35,11 +41,11 @@ PdCoreData WithForm(PdCoreData const& core, Made const& made, bool bChosen) {
     PdCoreDataBuilder builder(core);
     builder
         .template Set<typename Kind::Resolution>(
-            PdValueOfNumber<typename Kind::Resolution>(static_cast<long long>(made.resolution)))
+            PdValueOfNumber<typename Kind::Resolution>(made.resolution.Number()))
         .template Set<typename Kind::ScreeningMode>(
-            PdValueOfNumber<typename Kind::ScreeningMode>(static_cast<long long>(made.screening)))
+            PdValueOfNumber<typename Kind::ScreeningMode>(made.screening.Number()))
         .template Set<typename Kind::ColorMode>(
-            PdValueOfNumber<typename Kind::ColorMode>(static_cast<long long>(made.colorMode)));
+            PdValueOfNumber<typename Kind::ColorMode>(made.colorMode));
     if constexpr (std::is_same_v<Kind, PdPageRangeForms>) {
         PdFormsBlock const block = bChosen ? PdPageRangeFormsBlock(sc_nForm) : PdFormsBlock{};
         builder.template Set<DtPageSpecificForms>(block.data());
@@ -90,11 +96,11 @@ FollowCase const kFollowCases[] = {
      {PdResolution_e::k600dpi, PdScreeningMode_e::kFixed, PdColorMode_e::kAuto}},
     {"outside values switch 600 dpi and fixed once",
      {PdResolution_e::k600dpi, PdScreeningMode_e::kFixed, PdColorMode_e::kColor},
-     {sc_nOutside, sc_nOutside, kColorForm},
+     {kOutsideResolution, kOutsideScreening, kColorForm},
      {PdResolution_e::k1200dpi, PdScreeningMode_e::kCustom, PdColorMode_e::kColor}},
     {"outside values switch 1200 dpi and custom once",
      {PdResolution_e::k1200dpi, PdScreeningMode_e::kCustom, PdColorMode_e::kColor},
-     {sc_nOutside, sc_nOutside, kColorForm},
+     {kOutsideResolution, kOutsideScreening, kColorForm},
      {PdResolution_e::k600dpi, PdScreeningMode_e::kFixed, PdColorMode_e::kColor}},
 };
 

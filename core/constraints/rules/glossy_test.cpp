@@ -83,8 +83,7 @@ PD_RULE_TEST(GlossyRules, MediaGlossyModeCannotTakeMoveTheJobOrSwitchItOff, Glos
         PdCoreData const start = PdWith(PdA4Job().Build(), c.start);
         PdRuleRunInputs inputs;
         if (c.beingSet != nullptr) inputs.beingSet = {c.beingSet};
-        PdCoreData const after =
-            PdRunChange(start, PdGetCoreDataMember<DtGlossy>(), c.value, inputs);
+        PdCoreData const after = PdRunChange(start, PdV<DtGlossy>(c.value), inputs);
         if (!unit) continue;
         PdValues expected = {PdV<DtGlossy>(c.value)};
         expected.insert(expected.end(), c.expected.begin(), c.expected.end());

@@ -27,13 +27,13 @@ PdCoreData const& GutterCreepStart() {
 }
 
 PD_RULE_TEST(GutterRule, AnyGutterButZeroEndsNUp, PdHoldOtherRuleBodies<DtGutter>) {
-    std::vector<PdSwitchOffCase> cases = {
+    std::vector<PdSwitchOffCase<DtGutter>> cases = {
         {"no gutter keeps 2Forward", 0, PdV<DtNUpCount>(PdNUpCount_e::k2),
          PdV<DtNUpCount>(PdNUpCount_e::k2)},
     };
-    PdCaseNumber const gutters[] = {kFactor,        -kFactor,          250 * kFactor,
-                                    -250 * kFactor, 250 * kFactor + 1, -250 * kFactor - 1};
-    for (PdCaseNumber const gutter : gutters) {
+    long long const gutters[] = {kFactor,        -kFactor,          250 * kFactor,
+                                 -250 * kFactor, 250 * kFactor + 1, -250 * kFactor - 1};
+    for (long long const gutter : gutters) {
         for (PdCaseValue const& n :
              PdValuesFrom<DtNUpCount>(PdNUpCount_e::k2, PdNUpCount_e::k16Reverse)) {
             cases.push_back({"a gutter, negative or beyond the range too", gutter, n,
@@ -44,7 +44,7 @@ PD_RULE_TEST(GutterRule, AnyGutterButZeroEndsNUp, PdHoldOtherRuleBodies<DtGutter
 }
 
 PD_RULE_TEST(CreepRule, CreepEndsNUpAndTakesTheUnitItNeeds, PdHoldOtherRuleBodies<DtCreep>) {
-    std::vector<PdSwitchOffCase> cases = {
+    std::vector<PdSwitchOffCase<DtCreep>> cases = {
         {"5 mm per sheet keeps the unit", kMaxPerSheet,
          PdV<DtCreepInputUnit>(PdCreepInputUnit_e::kPerSheet),
          PdV<DtCreepInputUnit>(PdCreepInputUnit_e::kPerSheet)},
@@ -67,7 +67,7 @@ PD_RULE_TEST(CreepRule, CreepEndsNUpAndTakesTheUnitItNeeds, PdHoldOtherRuleBodie
          PdV<DtCreepInputUnit>(PdCreepInputUnit_e::kAllSheets),
          PdV<DtCreepInputUnit>(PdCreepInputUnit_e::kAllSheets)},
     };
-    for (PdCaseNumber const creep : {1LL, kMaxPerSheet, -kFactor}) {
+    for (long long const creep : {1LL, kMaxPerSheet, -kFactor}) {
         for (PdCaseValue const& n :
              PdValuesFrom<DtNUpCount>(PdNUpCount_e::k2, PdNUpCount_e::k16Reverse)) {
             cases.push_back({"any creep ends N-up", creep, n, PdV<DtNUpCount>(PdNUpCount_e::k1),
@@ -113,7 +113,7 @@ PD_RULE_TEST(CreepInputUnitRule, TheWholeBookletsUnitMakesABookletAndCutsTheCree
           PdCreepInputUnit_e::kPerSheet,
           {}}},
         unit);
-    std::vector<PdSwitchOffCase> cases;
+    std::vector<PdSwitchOffCase<DtCreepInputUnit>> cases;
     std::vector<PdCaseValue> const layouts =
         PdWithout(PdValuesFrom<DtLayout>(PdLayout_e::kNone, PdLayout_e::k8Repeat),
                   PdV<DtLayout>(PdLayout_e::kBooklet));
@@ -122,8 +122,8 @@ PD_RULE_TEST(CreepInputUnitRule, TheWholeBookletsUnitMakesABookletAndCutsTheCree
     PdAddSwitchOffs(cases, "one page per side", PdCreepInputUnit_e::kAllSheets,
                     PdValuesFrom<DtNUpCount>(PdNUpCount_e::k2, PdNUpCount_e::k16Reverse),
                     PdV<DtNUpCount>(PdNUpCount_e::k1));
-    for (PdCaseNumber const value :
-         PdOffAndBeyond(PdCreepInputUnit_e::kPerSheet, PdCreepInputUnit_e::kAllSheets)) {
+    for (PdCaseOf<DtCreepInputUnit> const value : PdOffAndBeyond<DtCreepInputUnit>(
+             PdCreepInputUnit_e::kPerSheet, PdCreepInputUnit_e::kAllSheets)) {
         for (PdCaseValue const& from : layouts) {
             cases.push_back({"per sheet or unknown keeps the layout", value, from, from});
         }

@@ -15,10 +15,8 @@ using ImposQualityHold = PdHoldOtherRuleBodies<DtImposQuality>;
 
 constexpr long long sc_nGutter = 50000;
 
-PdCoreData ImposQualityWithLayout(PdCaseNumber value) {
-    return PdCoreDataBuilder()
-        .Set<DtLayout>(PdValueOfNumber<DtLayout>(static_cast<unsigned int>(value)))
-        .Build();
+PdCoreData ImposQualityWithLayout(PdLayout_e value) {
+    return PdCoreDataBuilder().Set<DtLayout>(value).Build();
 }
 
 PD_RULE_TEST(ImposQualityRule, HighQualityMakesABookletOfOnePagePerSide, ImposQualityHold) {
@@ -29,14 +27,14 @@ PD_RULE_TEST(ImposQualityRule, HighQualityMakesABookletOfOnePagePerSide, ImposQu
         PdVs<DtLayout>({PdLayout_e::kAdhBinding, PdLayout_e::kBooklet, PdLayout_e::k2in1,
                         PdLayout_e::k2RepeatReverseLeft, PdLayout_e::k2RepeatReverseRight,
                         PdLayout_e::k2RepeatReverseTop, PdLayout_e::k2RepeatReverseBottom});
-    std::vector<PdSwitchOffCase> cases;
+    std::vector<PdSwitchOffCase<DtImposQuality>> cases;
     PdAddSwitchOffs(cases, "a booklet", PdImposQuality_e::kHigh, madeBooklet,
                     PdV<DtLayout>(PdLayout_e::kBooklet));
     for (PdCaseValue const& from : kept) {
         cases.push_back({"stays", PdImposQuality_e::kHigh, from, from});
     }
-    for (PdCaseNumber const other :
-         PdOffAndBeyond(PdImposQuality_e::kNormal, PdImposQuality_e::kHigh)) {
+    for (PdCaseOf<DtImposQuality> const other :
+         PdOffAndBeyond<DtImposQuality>(PdImposQuality_e::kNormal, PdImposQuality_e::kHigh)) {
         for (PdCaseValue const& from : madeBooklet) {
             cases.push_back({"normal or beyond keeps the layout", other, from, from});
         }
@@ -46,10 +44,11 @@ PD_RULE_TEST(ImposQualityRule, HighQualityMakesABookletOfOnePagePerSide, ImposQu
     // On adhesive binding, so that the layout stays.
     PdCheckSwitchOffs<DtImposQuality>(
         ImposQualityWithLayout(PdLayout_e::kAdhBinding),
-        PdTakeBackCases({{PdValuesFrom<DtNUpCount>(PdNUpCount_e::k2, PdNUpCount_e::k16Reverse),
-                          PdV<DtNUpCount>(PdNUpCount_e::k1)}},
-                        {PdImposQuality_e::kHigh},
-                        PdOffAndBeyond(PdImposQuality_e::kNormal, PdImposQuality_e::kHigh)),
+        PdTakeBackCases<DtImposQuality>(
+            {{PdValuesFrom<DtNUpCount>(PdNUpCount_e::k2, PdNUpCount_e::k16Reverse),
+              PdV<DtNUpCount>(PdNUpCount_e::k1)}},
+            {PdImposQuality_e::kHigh},
+            PdOffAndBeyond<DtImposQuality>(PdImposQuality_e::kNormal, PdImposQuality_e::kHigh)),
         unit);
 }
 

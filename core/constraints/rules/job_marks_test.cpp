@@ -16,48 +16,44 @@ PdCoreData const& JobMarksStart() {
     return start;
 }
 
-constexpr PdCaseNumber sc_edges[] = {PdJobInfo_e::kLeft, PdJobInfo_e::kTop, PdJobInfo_e::kRight,
-                                     PdJobInfo_e::kBottom};
-
 // The rule of mark Dt, whose partner at the sheet's edges is Other.
 template <typename Dt, typename Other>
 void CheckMarkRule(bool unit) {
+    using Mark = PdEnum_t<Dt>;
     PdCheckChanges<Dt>(
         JobMarksStart(),
         {{"at the top: the other mark at the top ends",
           {PdV<Other>(PdEnum_t<Other>::kTop)},
-          PdJobInfo_e::kTop,
+          Mark::kTop,
           {PdV<Other>(PdEnum_t<Other>::kOff)}},
          {"at the top: the other mark at the bottom stays",
           {PdV<Other>(PdEnum_t<Other>::kBottom)},
-          PdJobInfo_e::kTop,
+          Mark::kTop,
           {}},
          {"controller default beside controller default: both stay, left image to the middle",
           {PdV<Other>(PdEnum_t<Other>::kControllerDefault),
            PdV<DtPrintPosition>(PdPrintPosition_e::kLeft)},
-          PdJobInfo_e::kControllerDefault,
+          Mark::kControllerDefault,
           {PdV<DtPrintPosition>(PdPrintPosition_e::kMiddle)}},
          {"controller default: right image to the middle",
           {PdV<DtPrintPosition>(PdPrintPosition_e::kRight)},
-          PdJobInfo_e::kControllerDefault,
+          Mark::kControllerDefault,
           {PdV<DtPrintPosition>(PdPrintPosition_e::kMiddle)}},
          {"none changes nothing",
           {PdV<Other>(PdEnum_t<Other>::kLeft), PdV<DtPrintPosition>(PdPrintPosition_e::kLeft),
            PdV<Dt>(PdEnum_t<Dt>::kLeft)},
-          PdJobInfo_e::kOff,
+          Mark::kOff,
           {}}},
         unit);
     // The other mark at the place of Dt's `at`.
-    auto const otherAt = [](PdCaseNumber at) {
-        return PdV<Other>(PdValueOfNumber<Other>(static_cast<long long>(at)));
-    };
+    auto const otherAt = [](Mark at) { return PdV<Other>(PdEnumOfNumber<PdEnum_t<Other>>(at)); };
     PdCaseValue const otherOff = PdV<Other>(PdEnum_t<Other>::kOff);
     PdCaseValue const otherAtController = PdV<Other>(PdEnum_t<Other>::kControllerDefault);
     PdCaseValue const otherLeft = PdV<Other>(PdEnum_t<Other>::kLeft);
-    std::vector<PdSwitchOffCase> cases;
-    for (PdCaseNumber const edge : sc_edges) {
+    std::vector<PdSwitchOffCase<Dt>> cases;
+    for (Mark const edge : {Mark::kLeft, Mark::kTop, Mark::kRight, Mark::kBottom}) {
         cases.push_back({"the same edge: the other ends", edge, otherAt(edge), otherOff});
-        for (PdCaseNumber const elsewhere : sc_edges) {
+        for (Mark const elsewhere : {Mark::kLeft, Mark::kTop, Mark::kRight, Mark::kBottom}) {
             if (elsewhere == edge) continue;
             cases.push_back(
                 {"another edge: the other stays", edge, otherAt(elsewhere), otherAt(elsewhere)});
@@ -65,15 +61,13 @@ void CheckMarkRule(bool unit) {
         cases.push_back(
             {"the controller's place stays", edge, otherAtController, otherAtController});
     }
-    for (PdCaseNumber const at :
-         PdNumbersFrom(PdJobInfo_e::kLeft, PdJobInfo_e::kControllerDefault)) {
+    for (Mark const at : PdEnumRange(Mark::kLeft, Mark::kControllerDefault)) {
         for (PdPrintPosition_e const side : {PdPrintPosition_e::kLeft, PdPrintPosition_e::kRight}) {
             cases.push_back({"the image to the middle", at, PdV<DtPrintPosition>(side),
                              PdV<DtPrintPosition>(PdPrintPosition_e::kMiddle)});
         }
     }
-    for (PdCaseNumber const value :
-         PdOffAndBeyond(PdJobInfo_e::kOff, PdJobInfo_e::kControllerDefault)) {
+    for (PdCaseOf<Dt> const value : PdOffAndBeyond<Dt>(Mark::kOff, Mark::kControllerDefault)) {
         cases.push_back({"none or unknown: the image stays", value,
                          PdV<DtPrintPosition>(PdPrintPosition_e::kLeft),
                          PdV<DtPrintPosition>(PdPrintPosition_e::kLeft)});
@@ -93,7 +87,7 @@ PD_RULE_TEST(ColorPatchRule, APatchAtAnEdgeTakesItFromTheJobInformation,
 }
 
 PD_RULE_TEST(CutMarkScopeRule, MarksPerPageEndNUp, PdHoldOtherRuleBodies<DtCutMarkScope>) {
-    std::vector<PdSwitchOffCase> cases = {
+    std::vector<PdSwitchOffCase<DtCutMarkScope>> cases = {
         {"per page ends 2Forward", PdCutMarkScope_e::kPerPage, PdV<DtNUpCount>(PdNUpCount_e::k2),
          PdV<DtNUpCount>(PdNUpCount_e::k1)},
         {"per sheet keeps 2Forward", PdCutMarkScope_e::kPerSheet, PdV<DtNUpCount>(PdNUpCount_e::k2),

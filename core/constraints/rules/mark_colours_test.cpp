@@ -23,23 +23,21 @@ PdCoreData ColourJob() {
         .Build();
 }
 
-// Black, and the first value beyond the options: neither matches a row.
-std::vector<PdCaseNumber> const kStampColoursThatKeep = {PdDateColor_e::kBlack,
-                                                         pd_enum_DateColor::kOnePastTheOptions};
-std::vector<PdCaseNumber> const kColouredStamps =
-    PdNumbersFrom(PdDateColor_e::kRed, PdDateColor_e::kYellow);
-
 // A coloured stamp takes back the 4-in-1 and 4- and 8-repeat layouts and lifts a grayscale job to
 // "Auto"; black and values beyond the options do neither, and other layouts and colour modes stay.
 template <typename Colour>
 void CheckStampColourRows(bool unit) {
-    std::vector<PdSwitchOffCase> cases = PdTakeBackCases(
+    using C = PdEnum_t<Colour>;
+    std::vector<PdCaseOf<Colour>> const coloured = PdCasesFrom<Colour>(C::kRed, C::kYellow);
+    // Black, and the first value beyond the options: neither matches a row.
+    std::vector<PdCaseOf<Colour>> const keep = PdOffAndBeyond<Colour>(C::kBlack, C::kYellow);
+    std::vector<PdSwitchOffCase<Colour>> cases = PdTakeBackCases<Colour>(
         {{PdVs<DtLayout>({PdLayout_e::k4in1Horizontal, PdLayout_e::k4in1Vertical,
                           PdLayout_e::k4Repeat, PdLayout_e::k8Repeat}),
           PdV<DtLayout>(PdLayout_e::kNone)},
          {PdVs<DtColorMode>({PdColorMode_e::kGrayScale}), PdV<DtColorMode>(PdColorMode_e::kAuto)}},
-        kColouredStamps, kStampColoursThatKeep);
-    for (PdCaseNumber const c : kColouredStamps) {
+        coloured, keep);
+    for (PdCaseOf<Colour> const c : coloured) {
         for (PdLayout_e const l : {PdLayout_e::kAdhBinding, PdLayout_e::kBooklet, PdLayout_e::k2in1,
                                    PdLayout_e::k2Repeat, PdLayout_e::k2RepeatReverseTop}) {
             cases.push_back({"room for the stamp", c, PdV<DtLayout>(l), PdV<DtLayout>(l)});
@@ -66,12 +64,12 @@ PD_RULE_TEST(MarkColourRule, DateColorRows, MarkColoursHold) {
 // A cyan, magenta or yellow trim line lifts a grayscale job to "Auto"; black and values beyond
 // the options do not. The trim line's colour leaves every layout as it is.
 PD_RULE_TEST(MarkColourRule, TrimLineColorRows, MarkColoursHold) {
-    std::vector<PdCaseNumber> const coloured = {
+    std::vector<PdCaseOf<DtTrimLineColor>> const coloured = {
         PdTrimLineColor_e::kCyan, PdTrimLineColor_e::kMagenta, PdTrimLineColor_e::kYellow};
-    std::vector<PdSwitchOffCase> cases = PdTakeBackCases(
+    std::vector<PdSwitchOffCase<DtTrimLineColor>> cases = PdTakeBackCases<DtTrimLineColor>(
         {{PdVs<DtColorMode>({PdColorMode_e::kGrayScale}), PdV<DtColorMode>(PdColorMode_e::kAuto)}},
         coloured, {PdTrimLineColor_e::kBlack, pd_enum_TrimLineColor::kOnePastTheOptions});
-    for (PdCaseNumber const c : coloured) {
+    for (PdCaseOf<DtTrimLineColor> const c : coloured) {
         for (PdLayout_e const l : {PdLayout_e::k4in1Horizontal, PdLayout_e::k4in1Vertical,
                                    PdLayout_e::k4Repeat, PdLayout_e::k8Repeat}) {
             cases.push_back({"any layout", c, PdV<DtLayout>(l), PdV<DtLayout>(l)});

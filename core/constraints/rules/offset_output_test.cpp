@@ -31,15 +31,16 @@ PdInstallableOptions const sc_stapler2 = OffsetOutputStapler(PdStapler_e::kCV_FS
 PdInstallableOptions const sc_stapler3 = OffsetOutputStapler(PdStapler_e::kCV_FS30);
 
 // Offsets the other way round, counts of 1, the target at `from`.
-PdCoreData OffsetStart(PdRowCase const& c) {
-    return PdWithValues(
-        PdCoreDataBuilder()
-            .Set<DtOffsetCopies>(c.value == kOffset_output_nOn ? sc_nOff : kOffset_output_nOn)
-            .Set<DtOffsetPages>(PdValueOfNumber<DtOffsetPages>(sc_nOff))
-            .Set<DtOffsetCopiesCount>(1)
-            .Set<DtOffsetPagesCount>(1)
-            .Build(),
-        {c.from});
+template <typename Dt>
+PdCoreData OffsetStart(PdRowCase<Dt> const& c) {
+    bool const bOn = c.value == PdEnum_t<Dt>::kTrue;
+    return PdWithValues(PdCoreDataBuilder()
+                            .Set<DtOffsetCopies>(bOn ? sc_nOff : kOffset_output_nOn)
+                            .Set<DtOffsetPages>(PdValueOfNumber<DtOffsetPages>(sc_nOff))
+                            .Set<DtOffsetCopiesCount>(1)
+                            .Set<DtOffsetPagesCount>(1)
+                            .Build(),
+                        {c.from});
 }
 
 // Both offsets off, counts of 1, then the case's own values.
@@ -71,7 +72,7 @@ PdCoreData RunChange(PdCoreData const& start, PdRuleCaseSetter const& set,
 TEST(OffsetCopiesRule, RowsTakeBackWhatOffsetsExclude) {
     PdHoldOtherRuleBodies<DtOffsetCopies> const hold;
     PdAllowEverySizeAndMedium const allowed;
-    PdRowCase const cases[] = {
+    PdRowCase<DtOffsetCopies> const cases[] = {
         // The Part's edge cases first.
         {"off: offsets by sheets off", sc_nOff, PdV<DtOffsetPages>(PdOffsetPages_e::kTrue),
          PdV<DtOffsetPages>(PdOffsetPages_e::kFalse)},
@@ -118,10 +119,10 @@ TEST(OffsetCopiesRule, RowsTakeBackWhatOffsetsExclude) {
          PdV<DtRingBinding>(PdRingBinding_e::kFalse)},
         {"off keeps the fold", sc_nOff, PdV<DtFold>(PdFold_e::kLetterFold),
          PdV<DtFold>(PdFold_e::kLetterFold)},
-        {"value 2 matches no row", 2, PdV<DtRingBinding>(PdRingBinding_e::kTrue),
-         PdV<DtRingBinding>(PdRingBinding_e::kTrue)},
+        {"value 2 matches no row", pd_enum_OffsetCopies::kOnePastTheOptions,
+         PdV<DtRingBinding>(PdRingBinding_e::kTrue), PdV<DtRingBinding>(PdRingBinding_e::kTrue)},
     };
-    for (PdRowCase const& c : cases) {
+    for (PdRowCase<DtOffsetCopies> const& c : cases) {
         SCOPED_TRACE(c.what);
         PdCheckRowCase<DtOffsetCopies>(OffsetStart(c), c.value, c.from, c.to, c.options);
     }
@@ -130,35 +131,35 @@ TEST(OffsetCopiesRule, RowsTakeBackWhatOffsetsExclude) {
 TEST(OffsetPagesRule, RowsTakeBackWhatOffsetsExclude) {
     PdHoldOtherRuleBodies<DtOffsetPages> const hold;
     PdAllowEverySizeAndMedium const allowed;
-    PdRowCase const cases[] = {
-        {"on: offsets by copies on", kOffset_output_nOn,
+    PdRowCase<DtOffsetPages> const cases[] = {
+        {"on: offsets by copies on", PdOffsetPages_e::kTrue,
          PdV<DtOffsetCopies>(PdOffsetCopies_e::kFalse),
          PdV<DtOffsetCopies>(PdOffsetCopies_e::kTrue)},
-        {"no staple rule", kOffset_output_nOn, PdV<DtStaple>(PdStaple_e::k2Staples),
+        {"no staple rule", PdOffsetPages_e::kTrue, PdV<DtStaple>(PdStaple_e::k2Staples),
          PdV<DtStaple>(PdStaple_e::k2Staples), &kStapler1},
-        {"no Z-fold rule", kOffset_output_nOn, PdV<DtFold>(PdFold_e::kZFold),
+        {"no Z-fold rule", PdOffsetPages_e::kTrue, PdV<DtFold>(PdFold_e::kZFold),
          PdV<DtFold>(PdFold_e::kZFold), &kStapler1},
-        {"gate fold off", kOffset_output_nOn, PdV<DtFold>(PdFold_e::kGateFold),
+        {"gate fold off", PdOffsetPages_e::kTrue, PdV<DtFold>(PdFold_e::kGateFold),
          PdV<DtFold>(PdFold_e::kNone)},
-        {"perfect binding off", kOffset_output_nOn,
+        {"perfect binding off", PdOffsetPages_e::kTrue,
          PdV<DtPerfectBindMode>(PdPerfectBindMode_e::kBlank),
          PdV<DtPerfectBindMode>(PdPerfectBindMode_e::kNone)},
-        {"saddle sub tray to auto", kOffset_output_nOn, PdV<DtOutputBin>(PdOutputBin_e::kSaddleSub),
-         PdV<DtOutputBin>(PdOutputBin_e::kAuto)},
-        {"ring binding off", kOffset_output_nOn, PdV<DtRingBinding>(PdRingBinding_e::kTrue),
+        {"saddle sub tray to auto", PdOffsetPages_e::kTrue,
+         PdV<DtOutputBin>(PdOutputBin_e::kSaddleSub), PdV<DtOutputBin>(PdOutputBin_e::kAuto)},
+        {"ring binding off", PdOffsetPages_e::kTrue, PdV<DtRingBinding>(PdRingBinding_e::kTrue),
          PdV<DtRingBinding>(PdRingBinding_e::kFalse)},
-        {"inline finisher off", kOffset_output_nOn,
+        {"inline finisher off", PdOffsetPages_e::kTrue,
          PdV<DtThirdPartyFinisherMode>(PdThirdPartyFinisherMode_e::kTrue),
          PdV<DtThirdPartyFinisherMode>(PdThirdPartyFinisherMode_e::kFalse)},
-        {"off keeps the ring binding", sc_nOff, PdV<DtRingBinding>(PdRingBinding_e::kTrue),
-         PdV<DtRingBinding>(PdRingBinding_e::kTrue)},
+        {"off keeps the ring binding", PdOffsetPages_e::kFalse,
+         PdV<DtRingBinding>(PdRingBinding_e::kTrue), PdV<DtRingBinding>(PdRingBinding_e::kTrue)},
     };
-    for (PdRowCase const& c : cases) {
+    for (PdRowCase<DtOffsetPages> const& c : cases) {
         SCOPED_TRACE(c.what);
         PdCoreData start = OffsetStart(c);
         if (!c.from.Is<DtOffsetCopies>()) start.Member<DtOffsetCopies>().Set(kOffset_output_nOn);
-        start.Member<DtOffsetPages>().Set(PdEnumOfNumber<PdOffsetPages_e>(
-            c.value == kOffset_output_nOn ? sc_nOff : kOffset_output_nOn));
+        start.Member<DtOffsetPages>().Set(
+            c.value == PdOffsetPages_e::kTrue ? PdOffsetPages_e::kFalse : PdOffsetPages_e::kTrue);
         PdCheckRowCase<DtOffsetPages>(start, c.value, c.from, c.to, c.options);
     }
 }
@@ -194,13 +195,13 @@ PD_RULE_TEST(OffsetRules, ForcedCountsAndOffsets, OffsetOutputOffsetHold) {
          "OffsetCopies",
          {}},
         {"sheets on: copies count to 1",
-         PdSetBy<DtOffsetPages>(kOffset_output_nOn),
+         PdSetBy<DtOffsetPages>(PdOffsetPages_e::kTrue),
          {PdV<DtOffsetCopies>(PdOffsetCopies_e::kTrue), PdV<DtOffsetCopiesCount>(5)},
          {},
          "OffsetCopiesCount OffsetPages",
          {PdV<DtOffsetCopiesCount>(1)}},
         {"sheets on, copies count being set: to 1",
-         PdSetBy<DtOffsetPages>(kOffset_output_nOn),
+         PdSetBy<DtOffsetPages>(PdOffsetPages_e::kTrue),
          {PdV<DtOffsetCopies>(PdOffsetCopies_e::kTrue), PdV<DtOffsetCopiesCount>(5)},
          {"OffsetCopiesCount"},
          "OffsetCopiesCount OffsetPages",
@@ -284,7 +285,7 @@ TEST(OffsetRulesChain, MutualForcedSetsEnd) {
          {PdV<DtOffsetCopies>(PdOffsetCopies_e::kTrue), PdV<DtOffsetPages>(PdOffsetPages_e::kFalse),
           PdV<DtOffsetCopiesCount>(5), PdV<DtOffsetPagesCount>(1)}},
         {"sheets on from a count of 5",
-         PdSetBy<DtOffsetPages>(kOffset_output_nOn),
+         PdSetBy<DtOffsetPages>(PdOffsetPages_e::kTrue),
          {PdV<DtOffsetCopiesCount>(5)},
          {},
          {PdV<DtOffsetCopies>(PdOffsetCopies_e::kTrue), PdV<DtOffsetPages>(PdOffsetPages_e::kTrue),
@@ -330,7 +331,7 @@ PD_RULE_TEST(OffsetRules, PageSizeAndMediaOfTheOffsets, OffsetOutputOffsetHold) 
          {},
          "TargetPaperSize OffsetCopies"},
         {"sheets on, A4 refused: target size",
-         PdSetBy<DtOffsetPages>(kOffset_output_nOn),
+         PdSetBy<DtOffsetPages>(PdOffsetPages_e::kTrue),
          true,
          false,
          {},
@@ -348,7 +349,7 @@ PD_RULE_TEST(OffsetRules, PageSizeAndMediaOfTheOffsets, OffsetOutputOffsetHold) 
          {"InputSlot"},
          ""},
         {"sheets on, Fine refused, tray media being set: both offsets off",
-         PdSetBy<DtOffsetPages>(kOffset_output_nOn),
+         PdSetBy<DtOffsetPages>(PdOffsetPages_e::kTrue),
          false,
          true,
          {"MediaTypeTray2"},

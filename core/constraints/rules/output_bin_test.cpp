@@ -129,7 +129,7 @@ PD_RULE_TEST(OutputBinRule, UnknownBinsMatchNoRow, OutputBinHold) {
 
 // Another bin before the change; a fold that no tray touches and the external finisher's
 // inline mode, unless the case is about them.
-PdCoreData OutputBinStartOf(PdRowCase const& c) {
+PdCoreData OutputBinStartOf(PdRowCase<DtOutputBin> const& c) {
     bool const bFoldCase = c.from.Is<DtFold>();
     bool const bInline =
         c.value == PdOutputBin_e::kThirdPartyFinisher && !c.from.Is<DtThirdPartyFinisherMode>();
@@ -157,7 +157,7 @@ PdInstallableOptions const kRingBinderAlone =
 TEST(OutputBinRule, RowsTakeBackTheValuesTheyName) {
     OutputBinHold const hold;
     PdAllowEverySizeAndMedium const allowed;
-    PdRowCase const cases[] = {
+    PdRowCase<DtOutputBin> const cases[] = {
         // The Part's edge cases first.
         {"multi folder sub tray: no fold becomes a letter fold", PdOutputBin_e::kMultiFoldSub,
          PdV<DtFold>(PdFold_e::kNone), PdV<DtFold>(PdFold_e::kLetterFold)},
@@ -246,7 +246,7 @@ TEST(OutputBinRule, RowsTakeBackTheValuesTheyName) {
         {"auto changes nothing", PdOutputBin_e::kAuto, PdV<DtFold>(PdFold_e::kNone),
          PdV<DtFold>(PdFold_e::kNone)},
     };
-    for (PdRowCase const& c : cases) {
+    for (PdRowCase<DtOutputBin> const& c : cases) {
         SCOPED_TRACE(c.what);
         PdCheckRowCase<DtOutputBin>(OutputBinStartOf(c), c.value, c.from, c.to, c.options);
     }

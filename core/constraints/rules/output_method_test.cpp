@@ -46,7 +46,7 @@ PdCaseValue const kPrintMode = PdV<DtPrintMode>(PdPrintMode_e::kPrint);
 // The same table read from either side: the setting changed takes the other back to "Print".
 PD_RULE_TEST(OutputMethodRule, TakesBackTheExcludedPrintModes,
              PdHoldOtherRuleBodies<DtOutputMethod>) {
-    std::vector<PdSwitchOffCase> cases;
+    std::vector<PdSwitchOffCase<DtOutputMethod>> cases;
     for (Exclusion const& exclusion : kExclusions) {
         for (PdPrintMode_e const printMode : kEveryMode) {
             PdCaseValue const mode = PdV<DtPrintMode>(printMode);
@@ -59,7 +59,7 @@ PD_RULE_TEST(OutputMethodRule, TakesBackTheExcludedPrintModes,
 }
 
 PD_RULE_TEST(PrintModeRule, TakesBackTheExcludedOutputMethods, PdHoldOtherRuleBodies<DtPrintMode>) {
-    std::vector<PdSwitchOffCase> cases;
+    std::vector<PdSwitchOffCase<DtPrintMode>> cases;
     for (Exclusion const& exclusion : kExclusions) {
         for (PdPrintMode_e const printMode : kEveryMode) {
             PdCaseValue const method = PdV<DtOutputMethod>(exclusion.method);
@@ -72,9 +72,10 @@ PD_RULE_TEST(PrintModeRule, TakesBackTheExcludedOutputMethods, PdHoldOtherRuleBo
 
 PD_RULE_TEST(OutputMethodRule, SavingWhilePrintingSplitsNoBooklet,
              PdHoldOtherRuleBodies<DtOutputMethod>) {
-    std::vector<PdSwitchOffCase> cases = {{"saved and printed", PdOutputMethod_e::kSaveInUBAndP,
-                                           PdV<DtBookletSplitting>(PdBookletSplitting_e::kTrue),
-                                           PdV<DtBookletSplitting>(PdBookletSplitting_e::kFalse)}};
+    std::vector<PdSwitchOffCase<DtOutputMethod>> cases = {
+        {"saved and printed", PdOutputMethod_e::kSaveInUBAndP,
+         PdV<DtBookletSplitting>(PdBookletSplitting_e::kTrue),
+         PdV<DtBookletSplitting>(PdBookletSplitting_e::kFalse)}};
     for (Exclusion const& exclusion : kExclusions) {
         if (exclusion.method == PdOutputMethod_e::kSaveInUBAndP) continue;
         cases.push_back({"any other method", exclusion.method,

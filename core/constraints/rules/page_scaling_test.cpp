@@ -10,10 +10,8 @@
 
 namespace {
 
-PdCoreData PageScalingWithLayout(PdCaseNumber value) {
-    return PdCoreDataBuilder()
-        .Set<DtLayout>(PdValueOfNumber<DtLayout>(static_cast<unsigned int>(value)))
-        .Build();
+PdCoreData PageScalingWithLayout(PdLayout_e value) {
+    return PdCoreDataBuilder().Set<DtLayout>(value).Build();
 }
 
 // What either way of scaling does to N-up: out of a booklet, kept with any other layout.
@@ -23,14 +21,14 @@ void CheckNUpCases(bool unit) {
         PdValuesFrom<DtNUpCount>(PdNUpCount_e::k2, PdNUpCount_e::k16Reverse);
     PdCheckSwitchOffs<Dt>(
         PageScalingWithLayout(PdLayout_e::kBooklet),
-        PdTakeBackCases({{nUps, PdV<DtNUpCount>(PdNUpCount_e::k1)}}, {PdEnum_t<Dt>::kTrue},
-                        PdOffAndBeyond(PdEnum_t<Dt>::kFalse, PdEnum_t<Dt>::kTrue)),
+        PdTakeBackCases<Dt>({{nUps, PdV<DtNUpCount>(PdNUpCount_e::k1)}}, {PdEnum_t<Dt>::kTrue},
+                            PdOffAndBeyond<Dt>(PdEnum_t<Dt>::kFalse, PdEnum_t<Dt>::kTrue)),
         unit);
-    for (PdCaseNumber const other : {PdLayout_e::kNone, PdLayout_e::k2in1, PdLayout_e::k8Repeat}) {
-        PdCheckSwitchOffs<Dt>(
-            PageScalingWithLayout(other),
-            PdTakeBackCases({{nUps, PdV<DtNUpCount>(PdNUpCount_e::k2)}}, {}, {PdEnum_t<Dt>::kTrue}),
-            unit);
+    for (PdLayout_e const other : {PdLayout_e::kNone, PdLayout_e::k2in1, PdLayout_e::k8Repeat}) {
+        PdCheckSwitchOffs<Dt>(PageScalingWithLayout(other),
+                              PdTakeBackCases<Dt>({{nUps, PdV<DtNUpCount>(PdNUpCount_e::k2)}}, {},
+                                                  {PdEnum_t<Dt>::kTrue}),
+                              unit);
     }
 }
 
@@ -38,11 +36,12 @@ PD_RULE_TEST(ScaleToFitRule, FitToPaperTakesBackFullBleedBookletNUpAndTrimLines,
              PdHoldOtherRuleBodies<DtScaleToFit>) {
     PdCheckSwitchOffs<DtScaleToFit>(
         PdCoreDataBuilder().Build(),
-        PdTakeBackCases(
+        PdTakeBackCases<DtScaleToFit>(
             {{PdVs<DtFullBleed>({PdFullBleed_e::kTrue}), PdV<DtFullBleed>(PdFullBleed_e::kFalse)},
              {PdVs<DtTrimLine>({PdTrimLine_e::kSolidLine, PdTrimLine_e::kBrokenLine}),
               PdV<DtTrimLine>(PdTrimLine_e::kOff)}},
-            {PdScaleToFit_e::kTrue}, PdOffAndBeyond(PdScaleToFit_e::kFalse, PdScaleToFit_e::kTrue)),
+            {PdScaleToFit_e::kTrue},
+            PdOffAndBeyond<DtScaleToFit>(PdScaleToFit_e::kFalse, PdScaleToFit_e::kTrue)),
         unit);
     CheckNUpCases<DtScaleToFit>(unit);
 }
@@ -51,10 +50,11 @@ PD_RULE_TEST(FullBleedRule, FullBleedTakesBackFitToPaperAndBookletNUp,
              PdHoldOtherRuleBodies<DtFullBleed>) {
     PdCheckSwitchOffs<DtFullBleed>(
         PdCoreDataBuilder().Build(),
-        PdTakeBackCases({{PdVs<DtScaleToFit>({PdScaleToFit_e::kTrue}),
-                          PdV<DtScaleToFit>(PdScaleToFit_e::kFalse)}},
-                        {PdFullBleed_e::kTrue},
-                        PdOffAndBeyond(PdFullBleed_e::kFalse, PdFullBleed_e::kTrue)),
+        PdTakeBackCases<DtFullBleed>(
+            {{PdVs<DtScaleToFit>({PdScaleToFit_e::kTrue}),
+              PdV<DtScaleToFit>(PdScaleToFit_e::kFalse)}},
+            {PdFullBleed_e::kTrue},
+            PdOffAndBeyond<DtFullBleed>(PdFullBleed_e::kFalse, PdFullBleed_e::kTrue)),
         unit);
     PdCheckSwitchOffs<DtFullBleed>(
         PdCoreDataBuilder().Build(),

@@ -340,7 +340,7 @@ PD_RULE_TEST(PerfectBindCompanionRules, CoverChoicesPullTheModeAlong, CompanionH
         PdRuleCaseSetter set;
         PdPerfectBindMode_e modeBefore;
         unsigned int crease;
-        PdCaseNumber modeAfter;
+        PdPerfectBindMode_e modeAfter;
     };
     Case const cases[] = {
         {"glossy: none to one in one", PdSetBy<DtPerfectBindGlossy>(1), PdPerfectBindMode_e::kNone,
@@ -379,7 +379,7 @@ PD_RULE_TEST(PerfectBindCompanionRules, CoverChoicesPullTheModeAlong, CompanionH
         c.set(core, params);
         EXPECT_EQ(PdCheckConstrainedChange(before, core, changed, params, 0), "") << c.what;
         if (unit) {
-            EXPECT_EQ(core.Member<DtPerfectBindMode>().Val(), c.modeAfter) << c.what;
+            EXPECT_EQ(core.Member<DtPerfectBindMode>().Enum(), c.modeAfter) << c.what;
         }
     }
 }

@@ -64,7 +64,7 @@ PD_RULE_TEST(PerfectBindTrayRules, TheRequestBecomesASuitableTray, PerfectBindTr
         PdCoreData start;
         PdPerfectBindTray_e request;
         PdFinishingContext context;
-        PdCaseNumber stored;
+        PdPerfectBindTray_e stored;
     };
     Case const cases[] = {
         {"a suitable tray is stored as asked",
@@ -123,7 +123,7 @@ PD_RULE_TEST(PerfectBindTrayRules, TheRequestBecomesASuitableTray, PerfectBindTr
         PdCoreData const after =
             PdRunFinishingChange<DtPerfectBindTray>(c.start, c.request, c.context);
         if (unit) {
-            EXPECT_EQ(after.Member<DtPerfectBindTray>().Val(), c.stored);
+            EXPECT_EQ(after.Member<DtPerfectBindTray>().Enum(), c.stored);
         }
     }
 }

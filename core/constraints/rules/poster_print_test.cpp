@@ -20,8 +20,9 @@ namespace {
 
 using PosterPrintHold = PdHoldOtherRuleBodies<DtPosterPrint>;
 
-constexpr PdCaseNumber sc_modes[] = {PdPosterPrint_e::kCentral, PdPosterPrint_e::kPartial,
-                                     PdPosterPrint_e::kDivided, PdPosterPrint_e::kCentralDivided};
+std::vector<PdCaseOf<DtPosterPrint>> const kModes = {
+    PdPosterPrint_e::kCentral, PdPosterPrint_e::kPartial, PdPosterPrint_e::kDivided,
+    PdPosterPrint_e::kCentralDivided};
 
 // A one-sided job with its target size chosen, so that only the row under test acts.
 PdCoreData SizedJob() {
@@ -62,8 +63,9 @@ PD_RULE_TEST(PosterRule, EveryModeSwitchesOffWhatItExcludes, PosterPrintHold) {
                     PdV<DtCutMarks>(PdCutMarks_e::kOff)});
     PdCheckSwitchOffs<DtPosterPrint>(
         SizedJob(),
-        PdTakeBackCases(rows, {std::begin(sc_modes), std::end(sc_modes)},
-                        PdOffAndBeyond(PdPosterPrint_e::kOff, PdPosterPrint_e::kCentralDivided)),
+        PdTakeBackCases<DtPosterPrint>(
+            rows, kModes,
+            PdOffAndBeyond<DtPosterPrint>(PdPosterPrint_e::kOff, PdPosterPrint_e::kCentralDivided)),
         unit);
 }
 
@@ -81,8 +83,8 @@ constexpr PdTargetPaperSize_e kChosenSizes[] = {PdTargetPaperSize_e::kA3,
                                                 PdTargetPaperSize_e::kA4, kCustomTargetPaperSize};
 
 PD_RULE_TEST(PosterRule, ChoosesATargetSizeOnlyWhereNoneIsChosen, PosterPrintHold) {
-    std::vector<PdSwitchOffCase> cases;
-    for (PdCaseNumber const mode : sc_modes) {
+    std::vector<PdSwitchOffCase<DtPosterPrint>> cases;
+    for (PdCaseOf<DtPosterPrint> const mode : kModes) {
         cases.push_back({"no size: the region's", mode,
                          PdV<DtTargetPaperSize>(PdTargetPaperSize_e::kAuto),
                          PdV<DtTargetPaperSize>(PosterSizeHere())});

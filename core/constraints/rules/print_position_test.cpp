@@ -34,8 +34,8 @@ PD_RULE_TEST(PrintPositionRule, AnImageAtAnEdgeTakesBackLayoutAndMarks,
           PdPrintPosition_e::kMiddle,
           {}}},
         unit);
-    std::vector<PdSwitchOffCase> cases;
-    for (PdCaseNumber const edge : {PdPrintPosition_e::kLeft, PdPrintPosition_e::kRight}) {
+    std::vector<PdSwitchOffCase<DtPrintPosition>> cases;
+    for (PdPrintPosition_e const edge : {PdPrintPosition_e::kLeft, PdPrintPosition_e::kRight}) {
         PdAddSwitchOffs(cases, "layout off", edge,
                         PdValuesFrom<DtLayout>(PdLayout_e::kAdhBinding, PdLayout_e::k8Repeat),
                         PdV<DtLayout>(PdLayout_e::kNone));
@@ -48,8 +48,8 @@ PD_RULE_TEST(PrintPositionRule, AnImageAtAnEdgeTakesBackLayoutAndMarks,
             PdValuesFrom<DtColorPatch>(PdColorPatch_e::kLeft, PdColorPatch_e::kControllerDefault),
             PdV<DtColorPatch>(PdColorPatch_e::kOff));
     }
-    for (PdCaseNumber const value :
-         PdOffAndBeyond(PdPrintPosition_e::kMiddle, PdPrintPosition_e::kRight)) {
+    for (PdCaseOf<DtPrintPosition> const value :
+         PdOffAndBeyond<DtPrintPosition>(PdPrintPosition_e::kMiddle, PdPrintPosition_e::kRight)) {
         cases.push_back({"middle or unknown keeps the layout", value,
                          PdV<DtLayout>(PdLayout_e::k2in1), PdV<DtLayout>(PdLayout_e::k2in1)});
         cases.push_back({"middle or unknown keeps the mark", value,
@@ -63,7 +63,7 @@ PD_RULE_TEST(PrintPositionRule, AnImageAtAnEdgeTakesBackLayoutAndMarks,
 
 // No shift takes shift distance Distance back to 0, also while it is being set; a shift keeps it.
 template <typename Distance>
-void AddDistanceCases(std::vector<PdSwitchOffCase>& cases) {
+void AddDistanceCases(std::vector<PdSwitchOffCase<DtImageShiftType>>& cases) {
     for (long long const from : {5LL, -5LL, 2147483647LL}) {
         PdCaseValue const at = PdV<Distance>(from);
         cases.push_back({"no shift: back to 0, also while being set", PdImageShiftType_e::kOff, at,
@@ -86,7 +86,7 @@ PD_RULE_TEST(ImageShiftTypeRule, FrontAndBackNeedDuplexAndNoShiftClearsTheDistan
                                        PdImageShiftType_e::kAllEqual,
                                        {}}},
                                      unit);
-    std::vector<PdSwitchOffCase> cases = {
+    std::vector<PdSwitchOffCase<DtImageShiftType>> cases = {
         {"front and back: duplex", PdImageShiftType_e::kSeparateFrontBack,
          PdV<DtDuplex>(PdDuplex_e::kFalse), PdV<DtDuplex>(PdDuplex_e::kTrue)},
         {"all equal keeps simplex", PdImageShiftType_e::kAllEqual,

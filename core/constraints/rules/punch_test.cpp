@@ -21,18 +21,19 @@ PdInstallableOptions const kPunch5 = PdPunchUnitAndStapler(5, 0);
 PdInstallableOptions const kUnknownModels = PdPunchUnitAndStapler(200, 201);
 
 // Punched otherwise (or not) before the change, the target at `from`.
-PdCoreData PunchStartOf(PdRowCase const& c) {
-    return PdWithValues(PdCoreDataBuilder()
-                            .Set<DtPunch>(PdValueOfNumber<DtPunch>(c.value == 0 ? 1 : 0))
-                            .Set<DtBinding>(PdBinding_e::kLeft)
-                            .Build(),
-                        {c.from});
+PdCoreData PunchStartOf(PdRowCase<DtPunch> const& c) {
+    return PdWithValues(
+        PdCoreDataBuilder()
+            .Set<DtPunch>(c.value == PdPunch_e::kNone ? PdPunch_e::k2Holes : PdPunch_e::kNone)
+            .Set<DtBinding>(PdBinding_e::kLeft)
+            .Build(),
+        {c.from});
 }
 
 TEST(PunchRule, RowsTakeBackWhatPunchingExcludes) {
     PdHoldOtherRuleBodies<DtPunch> const hold;
     PdAllowEverySizeAndMedium const allowed;
-    PdRowCase const cases[] = {
+    PdRowCase<DtPunch> const cases[] = {
         // The Part's edge cases first.
         {"no holes keep the booklet", PdPunch_e::kNone, PdV<DtLayout>(PdLayout_e::kBooklet),
          PdV<DtLayout>(PdLayout_e::kBooklet)},
@@ -179,7 +180,7 @@ TEST(PunchRule, RowsTakeBackWhatPunchingExcludes) {
          PdV<DtOutputBin>(PdOutputBin_e::kStaplerSub), PdV<DtOutputBin>(PdOutputBin_e::kStaplerSub),
          &kUnknownModels},
     };
-    for (PdRowCase const& c : cases) {
+    for (PdRowCase<DtPunch> const& c : cases) {
         SCOPED_TRACE(c.what);
         PdCheckRowCase<DtPunch>(PunchStartOf(c), c.value, c.from, c.to, c.options);
     }

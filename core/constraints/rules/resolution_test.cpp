@@ -11,8 +11,8 @@ using ResolutionHold = PdHoldOtherRuleBodies<DtResolution>;
 constexpr unsigned int kOverlay = 5, kAppended = 6, kPrepended = 7, kPageForm = 8;
 
 // A 600 dpi job with every kind of form chosen, each made at `made`.
-PdCoreData EveryForm(PdCaseNumber madeAt) {
-    long long const made = madeAt;
+PdCoreData EveryForm(PdResolution_e madeAt) {
+    auto const made = PdNumberOf(madeAt);
     return PdCoreDataBuilder()
         .Set<DtResolution>(PdResolution_e::k600dpi)
         .Set<DtJobForm>(PdValueOfNumber<DtJobForm>(kOverlay))

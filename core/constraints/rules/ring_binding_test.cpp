@@ -31,7 +31,7 @@ PdInstallableOptions const sc_ringBinder3 = RingBinder(PdRingBinder_e::kCV_MF10_
 TEST(RingBindingRule, RowsTakeBackWhatRingBindingExcludes) {
     RingBindingHold const hold;
     PdAllowEverySizeAndMedium const allowed;
-    PdRowCase const cases[] = {
+    PdRowCase<DtRingBinding> const cases[] = {
         // The Part's edge cases first.
         {"model 3 keeps the front cover", kRing_binding_nOn,
          PdV<DtPIFrontCoverTray>(PdPIFrontCoverTray_e::kPITray1),
@@ -113,7 +113,7 @@ TEST(RingBindingRule, RowsTakeBackWhatRingBindingExcludes) {
         {"value 2 matches no row", pd_enum_RingBinding::kOnePastTheOptions,
          PdV<DtStaple>(PdStaple_e::k2Staples), PdV<DtStaple>(PdStaple_e::k2Staples)},
     };
-    for (PdRowCase const& c : cases) {
+    for (PdRowCase<DtRingBinding> const& c : cases) {
         SCOPED_TRACE(c.what);
         PdCoreData const start =
             PdWithValues(PdCoreDataBuilder()

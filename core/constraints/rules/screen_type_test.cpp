@@ -74,8 +74,8 @@ PdValues const kImageQualityOff = {
     PdV<DtBlurPrevention>(PdBlurPrevention_e::kFalse)};
 
 // Every kind of form chosen, each made with screening `made`; no image-quality option on.
-PdCoreData ScreenTypeEveryForm(PdScreeningMode_e job, PdCaseNumber madeWith) {
-    long long const made = madeWith;
+PdCoreData ScreenTypeEveryForm(PdScreeningMode_e job, PdScreeningMode_e madeWith) {
+    auto const made = PdNumberOf(madeWith);
     return PdCoreDataBuilder()
         .Set<DtThinning>(PdThinning_e::kFalse)
         .Set<DtEnhancement>(PdEnhancement_e::kFalse)

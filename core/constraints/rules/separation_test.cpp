@@ -12,7 +12,7 @@ namespace {
 using SeparationHold = PdHoldOtherRuleBodies<DtSeparation>;
 
 constexpr PdSeparation_e kSeparation_nOn = PdSeparation_e::kTrue;
-constexpr PdCaseNumber kSeparation_nOff = PdSeparation_e::kFalse;
+constexpr PdSeparation_e kSeparation_nOff = PdSeparation_e::kFalse;
 
 // A one-sided colour job, so that only the row under test acts.
 PdCoreData ColorJob() {
@@ -57,7 +57,9 @@ PD_RULE_TEST(SeparationRule, TakesBackWhatSeparatedOutputCannotHave, SeparationH
                     PdV<DtUseCieColor>(PdUseCieColor_e::kFalse)});
     PdCheckSwitchOffs<DtSeparation>(
         ColorJob(),
-        PdTakeBackCases(rows, {kSeparation_nOn}, PdOffAndBeyond(kSeparation_nOff, kSeparation_nOn)),
+        PdTakeBackCases<DtSeparation>(
+            rows, {kSeparation_nOn},
+            PdOffAndBeyond<DtSeparation>(kSeparation_nOff, kSeparation_nOn)),
         unit);
 }
 

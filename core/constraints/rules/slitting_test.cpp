@@ -18,7 +18,7 @@ PdInstallableOptions const kSlitting_nothingInstalled = PdInstallableOptionsBuil
 
 PD_RULE_TEST(SlitRule, RowsTakeBackWhatSlittingExcludes, SlittingHold) {
     PdAllowEverySizeAndMedium const allowed;
-    PdRowCaseOf<PdSlit_e> const cases[] = {
+    PdRowCase<DtSlit> const cases[] = {
         // The Part's edge cases first.
         {"all sheets keep the multi letter fold", PdSlit_e::kAll,
          PdV<DtFold>(PdFold_e::kMultiLetterFold), PdV<DtFold>(PdFold_e::kMultiLetterFold)},

@@ -26,7 +26,7 @@ PdCoreData SquareFoldJob(PdSquareFold_e squareFoldBefore) {
 
 PD_RULE_TEST(SquareFoldRules, RowsOfTheFoldAndItsStrength, SquareFoldHold) {
     PdAllowEverySizeAndMedium const allowed;
-    PdRowCaseOf<PdSquareFold_e> const foldCases[] = {
+    PdRowCase<DtSquareFold> const foldCases[] = {
         // The Part's edge cases first.
         {"three creases off", PdSquareFold_e::kTrue, PdV<DtCrease>(PdCrease_e::k3Pieces),
          PdV<DtCrease>(PdCrease_e::kOff)},
@@ -87,7 +87,7 @@ PD_RULE_TEST(SquareFoldRules, RowsOfTheFoldAndItsStrength, SquareFoldHold) {
                          {c.from});
         PdCheckRowCaseOrChain<DtSquareFold>(unit, start, c.value, c.from, c.to, c.options);
     }
-    PdRowCaseOf<PdSquareFoldStrength_e> const strengthCases[] = {
+    PdRowCase<DtSquareFoldStrength> const strengthCases[] = {
         {"weak switches square folding on", PdSquareFoldStrength_e::kWeak,
          PdV<DtSquareFold>(PdSquareFold_e::kFalse), PdV<DtSquareFold>(PdSquareFold_e::kTrue)},
         {"weakest switches it on", PdSquareFoldStrength_e::kWeak2,

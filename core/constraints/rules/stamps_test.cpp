@@ -35,52 +35,64 @@ PdCoreData StampsPlain() {
 std::vector<PdCaseValue> const kEveryLayout =
     PdValuesFrom<DtLayout>(PdLayout_e::kNone, PdLayout_e::k8Repeat);
 
-// One of the three stamps' settings at `number`: the tables below walk the three stamps alike.
-PdCaseValue At(PdCoreDataMember const* member, PdCaseNumber number) {
-    return PdCaseValue::OfWalked(*member, number);
-}
-
-// What one stamp's rules read and set.
-struct StampNames {
-    PdCoreDataMember const* mode;
-    PdCoreDataMember const* outside;
-    PdCoreDataMember const* position;
-    std::vector<PdCaseNumber> ons;  // the mode's values that switch the stamp on
-    PdCaseNumber outsideMode;       // the mode that print on outside switches on
+// One stamp's settings, so that the tables below walk the three stamps alike: the mode's values
+// that switch the stamp on, and the mode that print on outside switches on.
+template <typename M, typename O, typename P>
+struct Stamp {
+    using Mode = M;
+    using Outside = O;
+    using Position = P;
+    std::vector<PdEnum_t<M>> ons;
+    PdEnum_t<M> outsideMode;
 };
 
-StampNames const kDate = {&PdGetCoreDataMember<DtDateStamp>(),
-                          &PdGetCoreDataMember<DtDatePrintOnOutside>(),
-                          &PdGetCoreDataMember<DtDatePosition>(),
-                          {PdDateStamp_e::kFrontOnly, PdDateStamp_e::kAll},
-                          PdDateStamp_e::kAll};
-StampNames const kSet = {
-    &PdGetCoreDataMember<DtSetNumberingMode>(),
-    &PdGetCoreDataMember<DtSetNumberingPrintOnOutside>(),
-    &PdGetCoreDataMember<DtSetNumberingPosition>(),
+Stamp<DtDateStamp, DtDatePrintOnOutside, DtDatePosition> const kDate = {
+    {PdDateStamp_e::kFrontOnly, PdDateStamp_e::kAll}, PdDateStamp_e::kAll};
+Stamp<DtSetNumberingMode, DtSetNumberingPrintOnOutside, DtSetNumberingPosition> const kSet = {
     {PdSetNumberingMode_e::kStampFor1stPage, PdSetNumberingMode_e::kStampForAllPages},
     PdSetNumberingMode_e::kStampForAllPages};
-StampNames const kPage = {&PdGetCoreDataMember<DtPageNumberingMode>(),
-                          &PdGetCoreDataMember<DtPageNumberingPrintOnOutside>(),
-                          &PdGetCoreDataMember<DtPageNumberingPosition>(),
-                          {PdPageNumberingMode_e::kAllPages, PdPageNumberingMode_e::kNotFrontCover,
-                           PdPageNumberingMode_e::kNotFrontBackCover},
-                          PdPageNumberingMode_e::kAllPages};
+Stamp<DtPageNumberingMode, DtPageNumberingPrintOnOutside, DtPageNumberingPosition> const kPage = {
+    {PdPageNumberingMode_e::kAllPages, PdPageNumberingMode_e::kNotFrontCover,
+     PdPageNumberingMode_e::kNotFrontBackCover},
+    PdPageNumberingMode_e::kAllPages};
+
+// Setting Dt's first value beyond `last`, its last option.
+template <typename Dt>
+PdCaseOf<Dt> Beyond(PdEnum_t<Dt> last) {
+    return PdCaseOf<Dt>::OfStoredNumber(PdNumberOf(last) + 1);
+}
+
+// Every place of position Dt but the middle, and the first place beyond the options.
+template <typename Dt>
+std::vector<PdCaseOf<Dt>> PlacesOffTheMiddle() {
+    using Place = PdEnum_t<Dt>;
+    std::vector<PdCaseOf<Dt>> places;
+    for (Place const place : PdEnumRange(Place::kTopLeft, Place::kBottomRight)) {
+        if (place != Place::kMiddleCenter) places.push_back(place);
+    }
+    places.push_back(Beyond<Dt>(Place::kBottomRight));
+    return places;
+}
 
 // The mode's rows: the rows that an on value runs, with the layouts an on value leaves as they
 // are; the off value (0) takes print on outside back. Off and the first value beyond the options
 // match none of the on rows, and no on value nor that beyond value takes print on outside back.
-template <typename Mode>
-void CheckModeRows(StampNames const& s, std::vector<PdTakeBack> onRows,
+template <typename S>
+void CheckModeRows(S const& s, std::vector<PdTakeBack> onRows,
                    std::vector<PdCaseValue> const& roomyLayouts, bool unit) {
-    long long const beyond = s.ons.back() + 1;
-    std::vector<PdSwitchOffCase> cases = PdTakeBackCases(onRows, s.ons, {0, beyond});
-    std::vector<PdCaseNumber> keepsOutside = s.ons;
+    using Mode = typename S::Mode;
+    using Outside = typename S::Outside;
+    constexpr auto kOff = PdEnum_t<Mode>::kOff;
+    std::vector<PdCaseOf<Mode>> const ons(s.ons.begin(), s.ons.end());
+    PdCaseOf<Mode> const beyond = Beyond<Mode>(s.ons.back());
+    std::vector<PdSwitchOffCase<Mode>> cases = PdTakeBackCases<Mode>(onRows, ons, {kOff, beyond});
+    std::vector<PdCaseOf<Mode>> keepsOutside = ons;
     keepsOutside.push_back(beyond);
-    std::vector<PdSwitchOffCase> const outside =
-        PdTakeBackCases({{{At(s.outside, 1)}, At(s.outside, 0)}}, {0}, keepsOutside);
+    std::vector<PdSwitchOffCase<Mode>> const outside = PdTakeBackCases<Mode>(
+        {{{PdV<Outside>(PdEnum_t<Outside>::kTrue)}, PdV<Outside>(PdEnum_t<Outside>::kFalse)}},
+        {kOff}, keepsOutside);
     cases.insert(cases.end(), outside.begin(), outside.end());
-    for (PdCaseNumber const on : s.ons) {
+    for (PdCaseOf<Mode> const on : ons) {
         for (PdCaseValue const& roomy : roomyLayouts) {
             cases.push_back({"room for the stamp", on, roomy, roomy});
         }
@@ -99,36 +111,33 @@ std::vector<PdCaseValue> const kRoomyLayouts = PdVs<DtLayout>({
 });
 
 PD_RULE_TEST(StampRule, DateStampRows, PdHoldOtherRuleBodies<DtDateStamp>) {
-    CheckModeRows<DtDateStamp>(
-        kDate,
-        {{PdVs<DtLayout>({PdLayout_e::k4in1Horizontal, PdLayout_e::k4in1Vertical,
-                          PdLayout_e::k4Repeat, PdLayout_e::k8Repeat}),
-          PdV<DtLayout>(PdLayout_e::kNone)}},
-        kRoomyLayouts, unit);
+    CheckModeRows(kDate,
+                  {{PdVs<DtLayout>({PdLayout_e::k4in1Horizontal, PdLayout_e::k4in1Vertical,
+                                    PdLayout_e::k4Repeat, PdLayout_e::k8Repeat}),
+                    PdV<DtLayout>(PdLayout_e::kNone)}},
+                  kRoomyLayouts, unit);
 }
 
 PD_RULE_TEST(StampRule, SetNumberingModeRows, PdHoldOtherRuleBodies<DtSetNumberingMode>) {
-    CheckModeRows<DtSetNumberingMode>(
-        kSet,
-        {{PdVs<DtLayout>({PdLayout_e::k4in1Horizontal, PdLayout_e::k4in1Vertical,
-                          PdLayout_e::k4Repeat, PdLayout_e::k8Repeat}),
-          PdV<DtLayout>(PdLayout_e::kNone)},
-         {PdValuesFrom<DtCutMarks>(PdCutMarks_e::kCorner, PdCutMarks_e::kCornerCenter),
-          PdV<DtCutMarks>(PdCutMarks_e::kOff)},
-         {PdVs<DtTrimLine>({PdTrimLine_e::kSolidLine, PdTrimLine_e::kBrokenLine}),
-          PdV<DtTrimLine>(PdTrimLine_e::kOff)}},
-        kRoomyLayouts, unit);
+    CheckModeRows(kSet,
+                  {{PdVs<DtLayout>({PdLayout_e::k4in1Horizontal, PdLayout_e::k4in1Vertical,
+                                    PdLayout_e::k4Repeat, PdLayout_e::k8Repeat}),
+                    PdV<DtLayout>(PdLayout_e::kNone)},
+                   {PdValuesFrom<DtCutMarks>(PdCutMarks_e::kCorner, PdCutMarks_e::kCornerCenter),
+                    PdV<DtCutMarks>(PdCutMarks_e::kOff)},
+                   {PdVs<DtTrimLine>({PdTrimLine_e::kSolidLine, PdTrimLine_e::kBrokenLine}),
+                    PdV<DtTrimLine>(PdTrimLine_e::kOff)}},
+                  kRoomyLayouts, unit);
 }
 
 PD_RULE_TEST(StampRule, PageNumberingModeRows, PdHoldOtherRuleBodies<DtPageNumberingMode>) {
     std::vector<PdCaseValue> roomy = kRoomyLayouts;
     roomy.push_back(PdV<DtLayout>(PdLayout_e::k4in1Horizontal));
     roomy.push_back(PdV<DtLayout>(PdLayout_e::k4in1Vertical));
-    CheckModeRows<DtPageNumberingMode>(
-        kPage,
-        {{PdVs<DtLayout>({PdLayout_e::k4Repeat, PdLayout_e::k8Repeat}),
-          PdV<DtLayout>(PdLayout_e::kNone)}},
-        roomy, unit);
+    CheckModeRows(kPage,
+                  {{PdVs<DtLayout>({PdLayout_e::k4Repeat, PdLayout_e::k8Repeat}),
+                    PdV<DtLayout>(PdLayout_e::kNone)}},
+                  roomy, unit);
 }
 
 PD_RULE_TEST(StampRule, SetNumberingTakesBackCutMarksAndTrimLineTogether,
@@ -146,9 +155,9 @@ PD_RULE_TEST(StampRule, SetNumberingTakesBackCutMarksAndTrimLineTogether,
 // second stamp at `second` and the target at `target`, with the lifting option absent, 0, 1 or
 // beyond its options. The target goes off only when all three stamps are on, the layout is a
 // reverse-repeat one and the options are given without lifting the rule.
+template <typename Dt>
 struct StampValues {
-    PdCoreDataMember const* member;
-    std::vector<PdCaseNumber> values;  // off first
+    std::vector<PdEnum_t<Dt>> values;  // off first
 };
 
 PdInstallableOptions Lifting(PdNo2RRStampConstraints_e value) {
@@ -159,9 +168,9 @@ PdInstallableOptions const kLifted = Lifting(PdNo2RRStampConstraints_e::kInstall
 PdInstallableOptions const kBeyondLifting =
     Lifting(pd_enum_No2RRStampConstraints::kOnePastTheOptions);
 
-template <typename Mode>
-void CheckThreeStampRule(StampValues const& own, StampValues const& second,
-                         StampValues const& target, bool unit) {
+template <typename Mode, typename Second, typename Target>
+void CheckThreeStampRule(StampValues<Mode> const& own, StampValues<Second> const& second,
+                         StampValues<Target> const& target, bool unit) {
     struct Options {
         char const* what;
         PdInstallableOptions const* options;
@@ -171,28 +180,29 @@ void CheckThreeStampRule(StampValues const& own, StampValues const& second,
                                    {"option 0", &kNotLifted, true},
                                    {"option 1", &kLifted, false},
                                    {"option beyond", &kBeyondLifting, true}};
-    PdCaseNumber const layouts[] = {
-        PdLayout_e::k2RepeatReverseLeft, PdLayout_e::k2RepeatReverseRight,
-        PdLayout_e::k2RepeatReverseTop, PdLayout_e::k2RepeatReverseBottom, PdLayout_e::k2Repeat};
+    PdLayout_e const layouts[] = {PdLayout_e::k2RepeatReverseLeft, PdLayout_e::k2RepeatReverseRight,
+                                  PdLayout_e::k2RepeatReverseTop, PdLayout_e::k2RepeatReverseBottom,
+                                  PdLayout_e::k2Repeat};
     for (Options const& o : optionCases) {
-        for (PdCaseNumber const l : layouts) {
-            for (PdCaseNumber const secondValue : second.values) {
-                SCOPED_TRACE("layout " + std::to_string(l) + ", " + second.member->name + " " +
-                             std::to_string(secondValue) + ", " + o.what);
+        for (PdLayout_e const l : layouts) {
+            for (PdEnum_t<Second> const secondValue : second.values) {
+                SCOPED_TRACE("layout " + std::to_string(PdNumberOf(l)) + ", " +
+                             PdGetCoreDataMember<Second>().name + " " +
+                             std::to_string(PdNumberOf(secondValue)) + ", " + o.what);
                 bool const reverse = l != PdLayout_e::k2Repeat;
-                PdCoreData const base = PdWithValues(
-                    StampsPlain(),
-                    {PdV<DtLayout>(PdValueOfNumber<DtLayout>(static_cast<long long>(l))),
-                     At(second.member, secondValue)});
-                for (PdCaseNumber const value : own.values) {
-                    for (long long const targetValue : target.values) {
-                        bool const allOn = value != 0 && secondValue != 0 && targetValue != 0;
-                        long long const to = o.bApplies && reverse && allOn ? 0 : targetValue;
-                        PdCheckSwitchOff<Mode>(
-                            base,
-                            {"three stamps", value, At(target.member, targetValue),
-                             At(target.member, to), o.options},
-                            unit);
+                PdCoreData const base =
+                    PdWithValues(StampsPlain(), {PdV<DtLayout>(l), PdV<Second>(secondValue)});
+                for (PdEnum_t<Mode> const value : own.values) {
+                    for (PdEnum_t<Target> const targetValue : target.values) {
+                        bool const allOn = value != PdEnum_t<Mode>::kOff &&
+                                           secondValue != PdEnum_t<Second>::kOff &&
+                                           targetValue != PdEnum_t<Target>::kOff;
+                        PdEnum_t<Target> const to =
+                            o.bApplies && reverse && allOn ? PdEnum_t<Target>::kOff : targetValue;
+                        PdCheckSwitchOff<Mode>(base,
+                                               {"three stamps", value, PdV<Target>(targetValue),
+                                                PdV<Target>(to), o.options},
+                                               unit);
                     }
                 }
             }
@@ -200,14 +210,12 @@ void CheckThreeStampRule(StampValues const& own, StampValues const& second,
     }
 }
 
-StampValues const kDateValues = {
-    &PdGetCoreDataMember<DtDateStamp>(),
+StampValues<DtDateStamp> const kDateValues = {
     {PdDateStamp_e::kOff, PdDateStamp_e::kFrontOnly, PdDateStamp_e::kAll}};
-StampValues const kSetValues = {&PdGetCoreDataMember<DtSetNumberingMode>(),
-                                {PdSetNumberingMode_e::kOff, PdSetNumberingMode_e::kStampFor1stPage,
-                                 PdSetNumberingMode_e::kStampForAllPages}};
-StampValues const kPageValues = {
-    &PdGetCoreDataMember<DtPageNumberingMode>(),
+StampValues<DtSetNumberingMode> const kSetValues = {{PdSetNumberingMode_e::kOff,
+                                                     PdSetNumberingMode_e::kStampFor1stPage,
+                                                     PdSetNumberingMode_e::kStampForAllPages}};
+StampValues<DtPageNumberingMode> const kPageValues = {
     {PdPageNumberingMode_e::kOff, PdPageNumberingMode_e::kAllPages,
      PdPageNumberingMode_e::kNotFrontCover, PdPageNumberingMode_e::kNotFrontBackCover}};
 
@@ -228,23 +236,31 @@ PD_RULE_TEST(StampRule, PageNumberSwitchesOffTheSetNumber,
 // The print-on-outside rows of one stamp: the stamp goes on, ring binding goes on where the
 // layout does not bind, a middle position moves to the upper left. Off and the value beyond the
 // options change nothing.
-template <typename Outside>
-void CheckOutsideRows(StampNames const& s, bool unit) {
+template <typename S>
+void CheckOutsideRows(S const& s, bool unit) {
+    using Mode = typename S::Mode;
+    using Outside = typename S::Outside;
+    using Position = typename S::Position;
+    constexpr auto kOn = PdEnum_t<Outside>::kTrue;
+    constexpr auto kOff = PdEnum_t<Outside>::kFalse;
+    PdCaseOf<Outside> const beyond = Beyond<Outside>(kOn);
+    PdCaseValue const modeOff = PdV<Mode>(PdEnum_t<Mode>::kOff);
+    PdCaseValue const middle = PdV<Position>(PdEnum_t<Position>::kMiddleCenter);
     PdCoreData const base =
-        PdWithValues(StampsPlain(), {PdV<DtLayout>(PdLayout_e::kBooklet), At(s.mode, s.ons[0])});
-    std::vector<PdSwitchOffCase> cases = {
-        {"the stamp goes on", 1, At(s.mode, 0), At(s.mode, s.outsideMode)},
-        {"off leaves the stamp off", 0, At(s.mode, 0), At(s.mode, 0)},
-        {"beyond leaves the stamp off", 2, At(s.mode, 0), At(s.mode, 0)},
-        {"the middle moves up left", 1, At(s.position, 4), At(s.position, 0)},
-        {"off leaves the middle", 0, At(s.position, 4), At(s.position, 4)},
-        {"beyond leaves the middle", 2, At(s.position, 4), At(s.position, 4)},
+        PdWithValues(StampsPlain(), {PdV<DtLayout>(PdLayout_e::kBooklet), PdV<Mode>(s.ons[0])});
+    std::vector<PdSwitchOffCase<Outside>> cases = {
+        {"the stamp goes on", kOn, modeOff, PdV<Mode>(s.outsideMode)},
+        {"off leaves the stamp off", kOff, modeOff, modeOff},
+        {"beyond leaves the stamp off", beyond, modeOff, modeOff},
+        {"the middle moves up left", kOn, middle, PdV<Position>(PdEnum_t<Position>::kTopLeft)},
+        {"off leaves the middle", kOff, middle, middle},
+        {"beyond leaves the middle", beyond, middle, middle},
     };
-    for (PdCaseNumber const on : s.ons) {
-        cases.push_back({"an on stamp stays", 1, At(s.mode, on), At(s.mode, on)});
+    for (PdEnum_t<Mode> const on : s.ons) {
+        cases.push_back({"an on stamp stays", kOn, PdV<Mode>(on), PdV<Mode>(on)});
     }
-    for (PdCaseNumber const place : {0, 1, 2, 3, 5, 6, 7, 8, 9}) {
-        cases.push_back({"other places stay", 1, At(s.position, place), At(s.position, place)});
+    for (PdCaseOf<Position> const place : PlacesOffTheMiddle<Position>()) {
+        cases.push_back({"other places stay", kOn, PdV<Position>(place), PdV<Position>(place)});
     }
     PdCheckSwitchOffs<Outside>(base, cases, unit);
 
@@ -254,57 +270,62 @@ void CheckOutsideRows(StampNames const& s, bool unit) {
         PdCoreData const flat = PdWithValues(base, {l});
         PdCheckSwitchOff<Outside>(
             flat,
-            {"ring binding", 1, PdV<DtRingBinding>(PdRingBinding_e::kFalse),
+            {"ring binding", kOn, PdV<DtRingBinding>(PdRingBinding_e::kFalse),
              PdV<DtRingBinding>(binds ? PdRingBinding_e::kFalse : PdRingBinding_e::kTrue)},
             unit);
         PdCheckSwitchOff<Outside>(
             flat,
-            {"off: no ring binding", 0, PdV<DtRingBinding>(PdRingBinding_e::kFalse),
+            {"off: no ring binding", kOff, PdV<DtRingBinding>(PdRingBinding_e::kFalse),
              PdV<DtRingBinding>(PdRingBinding_e::kFalse)},
             unit);
         PdCheckSwitchOff<Outside>(
             flat,
-            {"beyond: no ring binding", 2, PdV<DtRingBinding>(PdRingBinding_e::kFalse),
+            {"beyond: no ring binding", beyond, PdV<DtRingBinding>(PdRingBinding_e::kFalse),
              PdV<DtRingBinding>(PdRingBinding_e::kFalse)},
             unit);
     }
 }
 
 PD_RULE_TEST(StampRule, DatePrintOnOutsideRows, PdHoldOtherRuleBodies<DtDatePrintOnOutside>) {
-    CheckOutsideRows<DtDatePrintOnOutside>(kDate, unit);
+    CheckOutsideRows(kDate, unit);
 }
 
 PD_RULE_TEST(StampRule, SetNumberingPrintOnOutsideRows,
              PdHoldOtherRuleBodies<DtSetNumberingPrintOnOutside>) {
-    CheckOutsideRows<DtSetNumberingPrintOnOutside>(kSet, unit);
+    CheckOutsideRows(kSet, unit);
 }
 
 PD_RULE_TEST(StampRule, PageNumberingPrintOnOutsideRows,
              PdHoldOtherRuleBodies<DtPageNumberingPrintOnOutside>) {
-    CheckOutsideRows<DtPageNumberingPrintOnOutside>(kPage, unit);
+    CheckOutsideRows(kPage, unit);
 }
 
 // The position's row: the middle place takes print on outside back; no other place, nor one
 // beyond the options, does.
-template <typename Position>
-void CheckPositionRow(StampNames const& s, bool unit) {
-    std::vector<PdSwitchOffCase> cases = {{"the middle", 4, At(s.outside, 1), At(s.outside, 0)}};
-    for (PdCaseNumber const place : {0, 1, 2, 3, 5, 6, 7, 8, 9}) {
-        cases.push_back({"off the middle", place, At(s.outside, 1), At(s.outside, 1)});
+template <typename S>
+void CheckPositionRow(S const&, bool unit) {
+    using Outside = typename S::Outside;
+    using Position = typename S::Position;
+    PdCaseValue const outside = PdV<Outside>(PdEnum_t<Outside>::kTrue);
+    std::vector<PdSwitchOffCase<Position>> cases = {{"the middle",
+                                                     PdEnum_t<Position>::kMiddleCenter, outside,
+                                                     PdV<Outside>(PdEnum_t<Outside>::kFalse)}};
+    for (PdCaseOf<Position> const place : PlacesOffTheMiddle<Position>()) {
+        cases.push_back({"off the middle", place, outside, outside});
     }
     PdCheckSwitchOffs<Position>(StampsPlain(), cases, unit);
 }
 
 PD_RULE_TEST(StampRule, DatePositionRow, PdHoldOtherRuleBodies<DtDatePosition>) {
-    CheckPositionRow<DtDatePosition>(kDate, unit);
+    CheckPositionRow(kDate, unit);
 }
 
 PD_RULE_TEST(StampRule, SetNumberingPositionRow, PdHoldOtherRuleBodies<DtSetNumberingPosition>) {
-    CheckPositionRow<DtSetNumberingPosition>(kSet, unit);
+    CheckPositionRow(kSet, unit);
 }
 
 PD_RULE_TEST(StampRule, PageNumberingPositionRow, PdHoldOtherRuleBodies<DtPageNumberingPosition>) {
-    CheckPositionRow<DtPageNumberingPosition>(kPage, unit);
+    CheckPositionRow(kPage, unit);
 }
 
 // Print on outside and the position of one stamp undo each other's conflicting choice, whichever
@@ -314,16 +335,19 @@ using HoldOutsideAndPosition =
                           DtSetNumberingPosition, DtPageNumberingPrintOnOutside,
                           DtPageNumberingPosition>;
 
-template <typename Outside, typename Position>
-void CheckLastChoiceWins(StampNames const& s, bool unit) {
+template <typename S>
+void CheckLastChoiceWins(S const& s, bool unit) {
+    using Outside = typename S::Outside;
+    using Position = typename S::Position;
     PdCoreData const start = PdWithValues(
-        StampsPlain(), {PdV<DtLayout>(PdLayout_e::kBooklet), At(s.mode, s.outsideMode)});
-    PdCoreData const outside = PdRunFinishingChange<Outside>(start, 1);
-    PdCoreData const middle = PdRunFinishingChange<Position>(outside, 4);
-    PdCoreData const again = PdRunFinishingChange<Outside>(middle, 1);
+        StampsPlain(), {PdV<DtLayout>(PdLayout_e::kBooklet), PdV<typename S::Mode>(s.outsideMode)});
+    PdCoreData const outside = PdRunFinishingChange<Outside>(start, PdEnum_t<Outside>::kTrue);
+    PdCoreData const middle =
+        PdRunFinishingChange<Position>(outside, PdEnum_t<Position>::kMiddleCenter);
+    PdCoreData const again = PdRunFinishingChange<Outside>(middle, PdEnum_t<Outside>::kTrue);
     if (!unit) return;
-    PdCoreDataMember const& p = *s.outside;
-    PdCoreDataMember const& q = *s.position;
+    PdCoreDataMember const& p = PdGetCoreDataMember<Outside>();
+    PdCoreDataMember const& q = PdGetCoreDataMember<Position>();
     EXPECT_EQ(PdGetMemberNumber(middle, p), 0);
     EXPECT_EQ(PdGetMemberNumber(middle, q), 4);
     EXPECT_EQ(PdGetMemberNumber(again, p), 1);
@@ -331,9 +355,9 @@ void CheckLastChoiceWins(StampNames const& s, bool unit) {
 }
 
 PD_RULE_TEST(StampRule, OutsideAndPositionLastChoiceWins, HoldOutsideAndPosition) {
-    CheckLastChoiceWins<DtDatePrintOnOutside, DtDatePosition>(kDate, unit);
-    CheckLastChoiceWins<DtSetNumberingPrintOnOutside, DtSetNumberingPosition>(kSet, unit);
-    CheckLastChoiceWins<DtPageNumberingPrintOnOutside, DtPageNumberingPosition>(kPage, unit);
+    CheckLastChoiceWins(kDate, unit);
+    CheckLastChoiceWins(kSet, unit);
+    CheckLastChoiceWins(kPage, unit);
 }
 
 // Ring binding switched on by print on outside runs its own rules: the corner staple goes.
@@ -346,7 +370,7 @@ PD_RULE_TEST(StampRule, RingBindingRunsItsRules, HoldOutsideAndRingBinding) {
         PdWithValues(StampsPlain(), {PdV<DtPageNumberingMode>(PdPageNumberingMode_e::kAllPages)}),
         {{"2-in-1 with a corner staple",
           {PdV<DtLayout>(PdLayout_e::k2in1), PdV<DtStaple>(PdStaple_e::k1Staple)},
-          1,
+          PdPageNumberingPrintOnOutside_e::kTrue,
           {PdV<DtRingBinding>(PdRingBinding_e::kTrue), PdV<DtStaple>(PdStaple_e::kNone)}}},
         unit);
 }

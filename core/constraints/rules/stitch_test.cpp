@@ -15,7 +15,7 @@ using namespace pd_fold_test;
 TEST(StitchRule, AStitchBringsTheOutsideMultiCentreFold) {
     PdHoldOtherRuleBodies<DtStitch> const hold;
     PdFoldCataloguesAllowAll const anything;
-    PdFoldCase const cases[] = {
+    PdFoldCase<DtStitch> const cases[] = {
         {"Z-fold inside: outside, then the multi centre fold",
          {PdV<DtFold>(PdFold_e::kZFold), PdV<DtFoldDirection>(PdFoldDirection_e::kInside)},
          PdStitch_e::k2Positions,
@@ -159,7 +159,7 @@ TEST(StitchRule, UnknownStitchesMatchNoRow) {
     PdFoldSettings const start = {PdV<DtFold>(PdFold_e::kZFold),
                                   PdV<DtFoldDirection>(PdFoldDirection_e::kInside),
                                   PdV<DtSquareFold>(PdSquareFold_e::kTrue)};
-    PdCoreData const after = PdFoldChange<DtStitch>(start, 3);
+    PdCoreData const after = PdFoldChange<DtStitch>(start, pd_enum_Stitch::kOnePastTheOptions);
     EXPECT_EQ(PdDescribeDifferences(PdFoldRecord(start), after), "Stitch");
 }
 

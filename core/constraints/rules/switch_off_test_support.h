@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -17,26 +18,28 @@ using PdNamedValues = std::vector<PdCaseValue>;
 // One row: the rule's setting takes `value`; the target, the setting of `from` and `to`, goes from
 // `from` to `to` and nothing else changes. A target on the stack keeps `from`, unless the rule
 // sets it `forced` all the same.
+template <typename Dt>
 struct PdSwitchOffCase {
     char const* what;
-    PdCaseNumber value;
+    PdCaseOf<Dt> value;
     PdCaseValue from, to;
     PdInstallableOptions const* options = nullptr;
     bool forced = false;
 };
 
 template <typename Dt>
-void PdCheckSwitchOff(PdCoreData const& base, PdSwitchOffCase const& c, bool unit) {
-    SCOPED_TRACE(std::string(c.what) + " (" + std::to_string(c.value) + "; " + c.from.Name() + " " +
-                 std::to_string(c.from.Number()) + ")");
+void PdCheckSwitchOff(PdCoreData const& base, PdSwitchOffCase<Dt> const& c, bool unit) {
+    SCOPED_TRACE(std::string(c.what) + " (" + std::to_string(c.value.Number()) + "; " +
+                 c.from.Name() + " " + std::to_string(c.from.Number()) + ")");
     EXPECT_EQ(&c.from.Member(), &c.to.Member()) << c.from.Name() << " to " << c.to.Name();
     PdCoreDataMember const& member = c.from.Member();
     PdCoreData const start = PdWithValues(base, {c.from});
-    PdCoreData const free = PdRunFinishingChange<Dt>(start, c.value, {c.options});
-    PdCoreData const held = PdRunFinishingChange<Dt>(start, c.value, {c.options, {c.from.Name()}});
+    PdCoreData const free = PdRunFinishingChange<Dt>(start, c.value.Number(), {c.options});
+    PdCoreData const held =
+        PdRunFinishingChange<Dt>(start, c.value.Number(), {c.options, {c.from.Name()}});
     if (!unit) return;
     PdCoreData expected = PdWithValues(start, {c.to});
-    expected.Member<Dt>().Set(PdRuleValue<Dt>(c.value));
+    expected.Member<Dt>().Set(PdRuleValue<Dt>(c.value.Number()));
     EXPECT_EQ(PdDescribeDifferences(start, free), PdDescribeDifferences(start, expected));
     EXPECT_EQ(PdGetMemberNumber(free, member), c.to.Number());
     EXPECT_EQ(PdGetMemberNumber(held, member), (c.forced ? c.to : c.from).Number())
@@ -44,29 +47,30 @@ void PdCheckSwitchOff(PdCoreData const& base, PdSwitchOffCase const& c, bool uni
 }
 
 template <typename Dt>
-void PdCheckSwitchOffs(PdCoreData const& base, std::vector<PdSwitchOffCase> const& cases,
+void PdCheckSwitchOffs(PdCoreData const& base, std::vector<PdSwitchOffCase<Dt>> const& cases,
                        bool unit) {
-    for (PdSwitchOffCase const& c : cases) PdCheckSwitchOff<Dt>(base, c, unit);
+    for (PdSwitchOffCase<Dt> const& c : cases) PdCheckSwitchOff<Dt>(base, c, unit);
 }
 
 // One change with several settings involved: from `start` (given on `base`) the rule's setting
 // takes `value`, and the settings of `after` end with those values, the only ones that differ.
+template <typename Dt>
 struct PdChangeCase {
     char const* what;
     PdNamedValues start;
-    PdCaseNumber value;
+    PdCaseOf<Dt> value;
     PdNamedValues after;
     PdFinishingContext context = {};
 };
 
 template <typename Dt>
-PdCoreData PdCheckChange(PdCoreData const& base, PdChangeCase const& c, bool unit) {
+PdCoreData PdCheckChange(PdCoreData const& base, PdChangeCase<Dt> const& c, bool unit) {
     SCOPED_TRACE(c.what);
     PdCoreData const start = PdWithValues(base, c.start);
-    PdCoreData const end = PdRunFinishingChange<Dt>(start, c.value, c.context);
+    PdCoreData const end = PdRunFinishingChange<Dt>(start, c.value.Number(), c.context);
     if (unit) {
         PdCoreData expected = PdWithValues(start, c.after);
-        expected.Member<Dt>().Set(PdRuleValue<Dt>(c.value));
+        expected.Member<Dt>().Set(PdRuleValue<Dt>(c.value.Number()));
         EXPECT_EQ(PdDescribeDifferences(start, end), PdDescribeDifferences(start, expected));
         for (PdCaseValue const& v : c.after) {
             EXPECT_EQ(PdGetMemberNumber(end, v.Member()), v.Number()) << v.Name();
@@ -76,14 +80,15 @@ PdCoreData PdCheckChange(PdCoreData const& base, PdChangeCase const& c, bool uni
 }
 
 template <typename Dt>
-void PdCheckChanges(PdCoreData const& base, std::vector<PdChangeCase> const& cases, bool unit) {
-    for (PdChangeCase const& c : cases) PdCheckChange<Dt>(base, c, unit);
+void PdCheckChanges(PdCoreData const& base, std::vector<PdChangeCase<Dt>> const& cases, bool unit) {
+    for (PdChangeCase<Dt> const& c : cases) PdCheckChange<Dt>(base, c, unit);
 }
 
 // The rows of a switch-off table: for each of `froms`, `value` takes their setting to `to`.
-inline void PdAddSwitchOffs(std::vector<PdSwitchOffCase>& cases, char const* what,
-                            PdCaseNumber value, std::vector<PdCaseValue> const& froms,
-                            PdCaseValue const& to) {
+template <typename Dt>
+void PdAddSwitchOffs(std::vector<PdSwitchOffCase<Dt>>& cases, char const* what,
+                     std::type_identity_t<PdCaseOf<Dt>> value,
+                     std::vector<PdCaseValue> const& froms, PdCaseValue const& to) {
     for (PdCaseValue const& from : froms) cases.push_back({what, value, from, to});
 }
 
@@ -105,16 +110,18 @@ inline std::vector<PdCaseValue> PdWithout(std::vector<PdCaseValue> values,
 }
 
 // The rule's own values from `first` to `last`.
-inline std::vector<PdCaseNumber> PdNumbersFrom(PdCaseNumber first, PdCaseNumber last) {
-    std::vector<PdCaseNumber> values;
-    for (long long value = first; value <= last; ++value) values.push_back(value);
+template <typename Dt>
+std::vector<PdCaseOf<Dt>> PdCasesFrom(PdValue_t<Dt> first, PdValue_t<Dt> last) {
+    std::vector<PdCaseOf<Dt>> values;
+    for (PdValue_t<Dt> const value : PdEnumRange(first, last)) values.push_back(value);
     return values;
 }
 
 // A value that excludes nothing, and the first value beyond the options (from a record that was
 // not verified): no row matches either.
-inline std::vector<PdCaseNumber> PdOffAndBeyond(PdCaseNumber off, PdCaseNumber last) {
-    return {off, last + 1};
+template <typename Dt>
+std::vector<PdCaseOf<Dt>> PdOffAndBeyond(PdValue_t<Dt> off, PdValue_t<Dt> last) {
+    return {off, PdCaseOf<Dt>::OfStoredNumber(PdCaseOf<Dt>(last).Number() + 1)};
 }
 
 // A target of a switch-off table: each of `froms` is taken back to `to`, a value of their setting.
@@ -124,15 +131,16 @@ struct PdTakeBack {
 };
 
 // The rows of a table: each of `ons` takes every target's values back; each of `keeps` keeps them.
-inline std::vector<PdSwitchOffCase> PdTakeBackCases(std::vector<PdTakeBack> const& rows,
-                                                    std::vector<PdCaseNumber> const& ons,
-                                                    std::vector<PdCaseNumber> const& keeps) {
-    std::vector<PdSwitchOffCase> cases;
+template <typename Dt>
+std::vector<PdSwitchOffCase<Dt>> PdTakeBackCases(std::vector<PdTakeBack> const& rows,
+                                                 std::vector<PdCaseOf<Dt>> const& ons,
+                                                 std::vector<PdCaseOf<Dt>> const& keeps) {
+    std::vector<PdSwitchOffCase<Dt>> cases;
     for (PdTakeBack const& row : rows) {
-        for (PdCaseNumber const on : ons) {
+        for (PdCaseOf<Dt> const on : ons) {
             PdAddSwitchOffs(cases, "taken back", on, row.froms, row.to);
         }
-        for (PdCaseNumber const keep : keeps) {
+        for (PdCaseOf<Dt> const keep : keeps) {
             for (PdCaseValue const& from : row.froms) {
                 cases.push_back({"kept", keep, from, from});
             }

@@ -15,7 +15,7 @@ constexpr PdThirdPartyFinisherMode_e kThird_party_finisher_nOff =
 
 TEST(ThirdPartyFinisherModeRule, RowsTakeBackWhatInlineFinishingExcludes) {
     PdHoldOtherRuleBodies<DtThirdPartyFinisherMode> const hold;
-    PdRowCase const cases[] = {
+    PdRowCase<DtThirdPartyFinisherMode> const cases[] = {
         // The Part's edge cases first.
         {"inline keeps the streampunch", kInline, PdV<DtPunch>(PdPunch_e::kGBCStreampunch),
          PdV<DtPunch>(PdPunch_e::kGBCStreampunch)},
@@ -57,13 +57,14 @@ TEST(ThirdPartyFinisherModeRule, RowsTakeBackWhatInlineFinishingExcludes) {
         {"off keeps the rotation", kThird_party_finisher_nOff,
          PdV<DtRotate180>(PdRotate180_e::kTrue), PdV<DtRotate180>(PdRotate180_e::kTrue)},
         // Modes past "INLINE" match no row.
-        {"mode 2 keeps the holes", 2, PdV<DtPunch>(PdPunch_e::k2Holes),
-         PdV<DtPunch>(PdPunch_e::k2Holes)},
-        {"mode 255 keeps the external finisher's tray", 255,
+        {"mode 2 keeps the holes", pd_enum_ThirdPartyFinisherMode::kOnePastTheOptions,
+         PdV<DtPunch>(PdPunch_e::k2Holes), PdV<DtPunch>(PdPunch_e::k2Holes)},
+        {"mode 255 keeps the external finisher's tray",
+         PdCaseOf<DtThirdPartyFinisherMode>::OfStoredNumber(255),
          PdV<DtOutputBin>(PdOutputBin_e::kThirdPartyFinisher),
          PdV<DtOutputBin>(PdOutputBin_e::kThirdPartyFinisher)},
     };
-    for (PdRowCase const& c : cases) {
+    for (PdRowCase<DtThirdPartyFinisherMode> const& c : cases) {
         SCOPED_TRACE(c.what);
         PdCoreData const start =
             PdWithValues(PdCoreDataBuilder()
@@ -77,18 +78,18 @@ TEST(ThirdPartyFinisherModeRule, RowsTakeBackWhatInlineFinishingExcludes) {
 
 TEST(Rotate180Rule, RotationTurnsTheInlineModeOff) {
     PdHoldOtherRuleBodies<DtRotate180> const hold;
-    PdRowCase const cases[] = {
-        {"rotation on: inline mode off", PdNumberOf(PdRotate180_e::kTrue),
+    PdRowCase<DtRotate180> const cases[] = {
+        {"rotation on: inline mode off", PdRotate180_e::kTrue,
          PdV<DtThirdPartyFinisherMode>(PdThirdPartyFinisherMode_e::kTrue),
          PdV<DtThirdPartyFinisherMode>(PdThirdPartyFinisherMode_e::kFalse)},
-        {"rotation off keeps the inline mode", PdNumberOf(PdRotate180_e::kFalse),
+        {"rotation off keeps the inline mode", PdRotate180_e::kFalse,
          PdV<DtThirdPartyFinisherMode>(PdThirdPartyFinisherMode_e::kTrue),
          PdV<DtThirdPartyFinisherMode>(PdThirdPartyFinisherMode_e::kTrue)},
-        {"rotation 2 matches no row", 2,
+        {"rotation 2 matches no row", pd_enum_Rotate180::kOnePastTheOptions,
          PdV<DtThirdPartyFinisherMode>(PdThirdPartyFinisherMode_e::kTrue),
          PdV<DtThirdPartyFinisherMode>(PdThirdPartyFinisherMode_e::kTrue)},
     };
-    for (PdRowCase const& c : cases) {
+    for (PdRowCase<DtRotate180> const& c : cases) {
         SCOPED_TRACE(c.what);
         PdCoreData const start = PdWithValues(
             PdCoreDataBuilder().Set<DtRotate180>(PdRotate180_e::kFalse).Build(), {c.from});

@@ -93,7 +93,8 @@ PD_RULE_TEST(TrayMediaRules, ForbiddenPairsInBothDirections, TrayMediaHold) {
                         TrayMediaJob({PdCaseValue::OfWalked(other, otherHolds)});
                     PdRuleRunInputs inputs;
                     if (bOtherBeingSet) inputs.beingSet = {&other};
-                    PdCoreData const after = PdRunChange(start, set, setTo, inputs);
+                    PdCoreData const after =
+                        PdRunChange(start, PdCaseValue::OfWalked(set, setTo), inputs);
                     if (!unit) continue;
                     bool const bReset = pair.bForbidden && !bOtherBeingSet;
                     PdValues expected = {PdCaseValue::OfWalked(set, setTo)};
@@ -109,7 +110,6 @@ PD_RULE_TEST(TrayMediaRules, ForbiddenPairsInBothDirections, TrayMediaHold) {
 // trays keep it, and so does a tab tray that is being set.
 PD_RULE_TEST(TrayMediaRules, TabPaperLeavesATrayOfEnvelopes, TrayMediaHold) {
     TrayMediaLists const lists;
-    PdCoreDataMember const& tab1 = PdGetCoreDataMember<DtTab1Tray>();
     PdCoreDataMember const& tab2 = PdGetCoreDataMember<DtTab2Tray>();
     constexpr PdTab1Tray_e kTrayTabs[] = {PdTab1Tray_e::kTray1, PdTab1Tray_e::kTray2,
                                           PdTab1Tray_e::kTray3, PdTab1Tray_e::kTray4,
@@ -126,16 +126,17 @@ PD_RULE_TEST(TrayMediaRules, TabPaperLeavesATrayOfEnvelopes, TrayMediaHold) {
                                  std::to_string(PdNumberOf(value)) +
                                  (bTab2BeingSet ? ", tab 2 being set" : ""));
                     PdCoreData const start = TrayMediaJob(
-                        {PdCaseValue::OfWalked(tab1, tab), PdCaseValue::OfWalked(tab2, tab)});
+                        {PdV<DtTab1Tray>(tab), PdV<DtTab2Tray>(PdEnumOfNumber<PdTab2Tray_e>(tab))});
                     PdRuleRunInputs inputs;
                     if (bTab2BeingSet) inputs.beingSet = {&tab2};
-                    PdCoreData const after = PdRunChange(start, type, value, inputs);
+                    PdCaseValue const change = PdCaseValue::OfWalked(type, PdNumberOf(value));
+                    PdCoreData const after = PdRunChange(start, change, inputs);
                     if (!unit) continue;
-                    PdValues expected = {PdCaseValue::OfWalked(type, value)};
+                    PdValues expected = {change};
                     if (bOwn && value == PdMediaTypeAuto_e::kEnvelope) {
-                        expected.push_back(PdCaseValue::OfWalked(tab1, PdTab1Tray_e::kTray1));
+                        expected.push_back(PdV<DtTab1Tray>(PdTab1Tray_e::kTray1));
                         if (!bTab2BeingSet)
-                            expected.push_back(PdCaseValue::OfWalked(tab2, PdTab1Tray_e::kTray1));
+                            expected.push_back(PdV<DtTab2Tray>(PdTab2Tray_e::kTray1));
                     }
                     EXPECT_EQ(PdDescribeDifferences(PdWith(start, expected), after), "");
                 }
@@ -262,7 +263,7 @@ TEST_F(TrayMediaRule, HeavyPaperIsTheFeedingTraysPaper) {
             {PdV<DtInputSlot>(c.slot),
              PdV<DtMediaWeightTray1>(PdEnumOfNumber<PdMediaWeightTray1_e>(c.tray1Weight)),
              PdV<DtDuplex>(PdDuplex_e::kTrue)});
-        PdCoreData const after = PdRunChange(start, c.set, c.value);
+        PdCoreData const after = PdRunChange(start, PdCaseValue::OfWalked(c.set, c.value));
         EXPECT_EQ(PdDescribeDifferences(start, after), c.differences);
     }
 }
@@ -277,8 +278,8 @@ TEST_F(TrayMediaRule, Thick9DuplexOffThenOnAgain) {
     PdCoreData const start =
         TrayMediaJob({PdV<DtInputSlot>(PdInputSlot_e::kTray1), PdV<DtDuplex>(PdDuplex_e::kTrue)});
     std::list<PdDataTraitReference> changed;
-    PdCoreData const after = PdRunChange(start, PdGetCoreDataMember<DtMediaWeightTray1>(),
-                                         PdMediaWeightAuto_e::kThick9, {}, &changed);
+    PdCoreData const after =
+        PdRunChange(start, PdV<DtMediaWeightTray1>(PdMediaWeightTray1_e::kThick9), {}, &changed);
     EXPECT_EQ(after.Member<DtDuplex>().Enum(), PdDuplex_e::kTrue);
     EXPECT_EQ(PdCountInTraits(changed, after.Member<DtDuplex>()), 0);
 }
@@ -342,9 +343,11 @@ PD_RULE_TEST(TrayMediaRules, EnvelopesRepairThePageSizeWithTheCustomSize, TrayMe
             PdRuleRunInputs inputs;
             if (c.printer == Printer::CustomPaper) inputs.printer = customPaper.Get();
             if (c.printer == Printer::ZeroEntry) inputs.printer = zeroEntry.Get();
-            PdCoreData const after = PdRunChange(start, type, PdMediaTypeAuto_e::kEnvelope, inputs);
+            PdCaseValue const envelope =
+                PdCaseValue::OfWalked(type, PdNumberOf(PdMediaTypeAuto_e::kEnvelope));
+            PdCoreData const after = PdRunChange(start, envelope, inputs);
             if (!unit) continue;
-            PdValues expected = {PdCaseValue::OfWalked(type, PdMediaTypeAuto_e::kEnvelope)};
+            PdValues expected = {envelope};
             if (c.bFeedsTheJob && tray.slot) {
                 expected.insert(expected.end(), c.repaired.begin(), c.repaired.end());
             }
@@ -371,7 +374,7 @@ PdCoreData CoverJob(PdTestTray const& tray, PdValues values = {}) {
     values.push_back(PdV<DtPerfectBindTray>(tray.cover.value_or(PdPerfectBindTray_e::kPBTray)));
     values.push_back(PdV<DtPerfectBindCrease>(PdPerfectBindCrease_e::kSpine));
     values.push_back(PdCaseValue::OfWalked(PdTrayMember("MediaPrepunched", tray),
-                                           PdMediaPrepunchedAuto_e::kTrue));
+                                           PdNumberOf(PdMediaPrepunchedAuto_e::kTrue)));
     return TrayMediaJob(values);
 }
 
@@ -398,14 +401,15 @@ TEST_F(CoverTrayMedia, CoverTrayKeepsMediaTheBinderTakes) {
         PdCoreDataMember const& weight = PdTrayMember("MediaWeight", tray);
         PdCoreDataMember const& color = PdTrayMember("MediaColor", tray);
         PdCoreDataMember const& prepunched = PdTrayMember("MediaPrepunched", tray);
-        PdValues const media = {PdCaseValue::OfWalked(type, PdMediaTypeAuto_e::kPlain),
-                                PdCaseValue::OfWalked(weight, PdMediaWeightAuto_e::kThick2),
-                                PdCaseValue::OfWalked(color, 1)};
-        std::pair<PdCoreDataMember const*, PdCaseNumber> const changes[] = {
-            {&type, PdMediaTypeAuto_e::kPlain},
-            {&weight, PdMediaWeightAuto_e::kThick2},
-            {&prepunched, PdMediaPrepunchedAuto_e::kTrue}};
-        for (auto const& [set, value] : changes) {
+        PdValues const media = {
+            PdCaseValue::OfWalked(type, PdNumberOf(PdMediaTypeAuto_e::kPlain)),
+            PdCaseValue::OfWalked(weight, PdNumberOf(PdMediaWeightAuto_e::kThick2)),
+            PdCaseValue::OfWalked(color, PdNumberOf(PdMediaColorAuto_e::kWhite))};
+        PdCaseValue const changes[] = {
+            media[0], media[1],
+            PdCaseValue::OfWalked(prepunched, PdNumberOf(PdMediaPrepunchedAuto_e::kTrue))};
+        for (PdCaseValue const& change : changes) {
+            PdCoreDataMember const* const set = &change.Member();
             for (std::size_t beingSet = 0; beingSet < 3; ++beingSet) {
                 SCOPED_TRACE(std::string(set->name) + ", " + std::to_string(beingSet) +
                              " of crease and cover tray being set");
@@ -413,7 +417,7 @@ TEST_F(CoverTrayMedia, CoverTrayKeepsMediaTheBinderTakes) {
                 if (beingSet > 0) inputs.beingSet.push_back(crease);
                 if (beingSet > 1) inputs.beingSet.push_back(coverTray);
                 PdCoreData const start = CoverJob(tray, media);
-                PdCoreData const after = PdRunChange(start, *set, value, inputs);
+                PdCoreData const after = PdRunChange(start, change, inputs);
                 PdValues expected;
                 if (!tray.cover) {
                 } else if (beingSet == 0) {
@@ -447,8 +451,11 @@ TEST_F(CoverTrayMedia, BypassTrayChecksTheCoverBeforeItsEnvelopes) {
         SCOPED_TRACE(tray.suffix);
         PdCoreData const start = CoverJob(tray, {PdV<DtInputSlot>(*tray.slot)});
         std::list<PdDataTraitReference> changed;
-        PdCoreData const after = PdRunChange(start, PdTrayMember("MediaType", tray),
-                                             PdMediaTypeAuto_e::kEnvelope, inputs, &changed);
+        PdCoreData const after =
+            PdRunChange(start,
+                        PdCaseValue::OfWalked(PdTrayMember("MediaType", tray),
+                                              PdNumberOf(PdMediaTypeAuto_e::kEnvelope)),
+                        inputs, &changed);
         EXPECT_EQ(after.Member<DtPerfectBindCrease>().Enum(), PdPerfectBindCrease_e::kNone);
         EXPECT_EQ(after.Member<DtTargetPaperSize>().Val(), 28);
         std::size_t const creaseAt =
@@ -492,11 +499,11 @@ TEST(TrayMediaChain, ValuesWithoutOptionsRunThroughEveryRule) {
             values.push_back(PdV<DtInputSlot>(slot));
             PdCoreData const start = TrayMediaJob(values);
             for (PdCoreDataMember const* setting : settings) {
-                for (PdCaseNumber const value : {0LL, 1LL, badType, badWeight, 255LL}) {
+                for (long long const value : {0LL, 1LL, badType, badWeight, 255LL}) {
                     SCOPED_TRACE(std::string(setting->name) + " := " + std::to_string(value) +
                                  " in a record of type " + std::to_string(badType) + ", weight " +
                                  std::to_string(badWeight));
-                    PdRunChange(start, *setting, value);
+                    PdRunChange(start, PdCaseValue::OfWalked(*setting, value));
                 }
             }
         }

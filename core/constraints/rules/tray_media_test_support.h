@@ -57,12 +57,14 @@ inline PdCoreDataMember const& PdTrayMember(char const* prefix, PdTestTray const
     return member != nullptr ? *member : PdGetCoreDataMember<DtMediaTypeAuto>();
 }
 
-// `member` := value through its wrapper on a copy of `start`, with `inputs.beingSet` on the
-// stack; checks what every change leaves behind and returns the record afterwards. `changed`,
-// when given, receives the changed list.
-inline PdCoreData PdRunChange(PdCoreData const& start, PdCoreDataMember const& member,
-                              PdCaseNumber value, PdRuleRunInputs const& inputs = {},
+// The setting of `change` := its value through the setting's wrapper on a copy of `start`, with
+// `inputs.beingSet` on the stack; checks what every change leaves behind and returns the record
+// afterwards. `changed`, when given, receives the changed list.
+inline PdCoreData PdRunChange(PdCoreData const& start, PdCaseValue const& change,
+                              PdRuleRunInputs const& inputs = {},
                               std::list<PdDataTraitReference>* changed = nullptr) {
+    PdCoreDataMember const& member = change.Member();
+    long long const value = change.Number();
     PdCoreData core = start;
     std::list<PdDataTraitReference> own;
     std::list<PdDataTraitReference>& list = changed != nullptr ? *changed : own;

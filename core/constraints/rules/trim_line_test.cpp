@@ -16,8 +16,9 @@ constexpr long long kFullSize = 100;
 
 PD_RULE_TEST(TrimLineRule, ALineTakesBackMarksNUpFitNumberingAndZoom,
              PdHoldOtherRuleBodies<DtTrimLine>) {
-    std::vector<PdCaseNumber> const lines = {PdTrimLine_e::kSolidLine, PdTrimLine_e::kBrokenLine};
-    std::vector<PdSwitchOffCase> cases = PdTakeBackCases(
+    std::vector<PdCaseOf<DtTrimLine>> const lines = {PdTrimLine_e::kSolidLine,
+                                                     PdTrimLine_e::kBrokenLine};
+    std::vector<PdSwitchOffCase<DtTrimLine>> cases = PdTakeBackCases<DtTrimLine>(
         {
             {PdValuesFrom<DtCutMarks>(PdCutMarks_e::kCorner, PdCutMarks_e::kCornerCenter),
              PdV<DtCutMarks>(PdCutMarks_e::kOff)},
@@ -29,8 +30,8 @@ PD_RULE_TEST(TrimLineRule, ALineTakesBackMarksNUpFitNumberingAndZoom,
                  {PdSetNumberingMode_e::kStampForAllPages, PdSetNumberingMode_e::kStampFor1stPage}),
              PdV<DtSetNumberingMode>(PdSetNumberingMode_e::kOff)},
         },
-        lines, PdOffAndBeyond(PdTrimLine_e::kOff, PdTrimLine_e::kBrokenLine));
-    for (PdCaseNumber const line : lines) {
+        lines, PdOffAndBeyond<DtTrimLine>(PdTrimLine_e::kOff, PdTrimLine_e::kBrokenLine));
+    for (PdCaseOf<DtTrimLine> const line : lines) {
         for (long long const zoom : {25LL, 99LL, 101LL, 400LL}) {
             cases.push_back({"any zoom to 100, even while the zoom is set", line, PdV<DtZoom>(zoom),
                              PdV<DtZoom>(kFullSize), nullptr, true});
@@ -39,7 +40,8 @@ PD_RULE_TEST(TrimLineRule, ALineTakesBackMarksNUpFitNumberingAndZoom,
                          PdV<DtTrimUsePdfTrimBox>(PdTrimUsePdfTrimBox_e::kTrue),
                          PdV<DtTrimUsePdfTrimBox>(PdTrimUsePdfTrimBox_e::kTrue)});
     }
-    for (PdCaseNumber const other : PdOffAndBeyond(PdTrimLine_e::kOff, PdTrimLine_e::kBrokenLine)) {
+    for (PdCaseOf<DtTrimLine> const other :
+         PdOffAndBeyond<DtTrimLine>(PdTrimLine_e::kOff, PdTrimLine_e::kBrokenLine)) {
         cases.push_back({"no line keeps the zoom", other, PdV<DtZoom>(150), PdV<DtZoom>(150)});
     }
     cases.push_back({"off: no trim box", PdTrimLine_e::kOff,
