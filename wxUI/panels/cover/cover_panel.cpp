@@ -2,7 +2,7 @@
 
 #include "app/printer_driver_app.h"
 #include "core/model/paper_conversions.h"
-#include "wxUI/panels/perfect_binding/perfect_binding_rows.h"
+#include "wxUI/panels/shared/perfect_binding_rows.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CoverPanel, Base4Panels);
 

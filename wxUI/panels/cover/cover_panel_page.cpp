@@ -10,7 +10,7 @@
 #include "wxUI/controls/held_layouts.h"
 #include "wxUI/controls/window_helpers.h"
 #include "wxUI/panels/cover/cover_panel.h"
-#include "wxUI/panels/perfect_binding/perfect_binding_rows.h"
+#include "wxUI/panels/shared/perfect_binding_rows.h"
 #include "wxUI/preview/illustration_binding.h"
 
 namespace {

@@ -13,9 +13,9 @@
 #include "wxUI/binding/field_problem.h"
 #include "wxUI/binding/panel_testing/sized_copy.h"
 #include "wxUI/binding/permission_icons.h"
-#include "wxUI/panels/cover/cover_panels_fixture.h"
 #include "wxUI/panels/panel_names.h"
-#include "wxUI/panels/perfect_binding/perfect_binding_rows.h"
+#include "wxUI/panels/shared/perfect_binding_rows.h"
+#include "wxUI/panels/testing/cover_panels_fixture.h"
 
 namespace {
 

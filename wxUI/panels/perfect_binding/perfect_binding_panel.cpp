@@ -3,7 +3,7 @@
 #include "app/printer_driver_app.h"
 #include "wxUI/controls/window_helpers.h"
 #include "wxUI/panels/main_dialog.h"
-#include "wxUI/panels/perfect_binding/perfect_binding_rows.h"
+#include "wxUI/panels/shared/perfect_binding_rows.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(PerfectBindingPanel, Base4Panels);
 

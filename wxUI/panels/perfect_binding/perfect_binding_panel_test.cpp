@@ -9,10 +9,10 @@
 #include "core/model/core_data_members.h"
 #include "wxUI/binding/cover_size_choice.h"
 #include "wxUI/binding/panel_testing/sized_copy.h"
-#include "wxUI/panels/cover/cover_panels_fixture.h"
 #include "wxUI/panels/panel_names.h"
-#include "wxUI/panels/paper_extensions/paper_extensions_dialog.h"
-#include "wxUI/panels/perfect_binding/perfect_binding_rows.h"
+#include "wxUI/panels/shared/paper_extensions_dialog.h"
+#include "wxUI/panels/shared/perfect_binding_rows.h"
+#include "wxUI/panels/testing/cover_panels_fixture.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "wxUI/panels/perfect_binding/perfect_binding_rows.h"
+#include "wxUI/panels/shared/perfect_binding_rows.h"
 
 #include "app/printer_driver_app.h"
 #include "app/size_texts.h"
 #include "wxUI/binding/cover_size_choice.h"
 #include "wxUI/binding/paper_profile_choice.h"
 #include "wxUI/binding/permission_icons.h"
-#include "wxUI/panels/paper_extensions/paper_extensions_dialog.h"
+#include "wxUI/panels/shared/paper_extensions_dialog.h"
 #include "wxUI/preview/illustration_binding.h"
 
 namespace {
