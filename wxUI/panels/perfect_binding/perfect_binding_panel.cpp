@@ -49,9 +49,7 @@ void PerfectBindingPanel::PreInitialize() {
     PdCoreData const& core = app->GetCoreData();
     using Member = void (PerfectBindingPanel::*)(PdUpdateFlags);
     app->AddSecondaryCoreDataListener(
-        {core.Member<DtPerfectBindSlit>(), core.Member<DtPerfectBindSlitPositionTop>(),
-         core.Member<DtPerfectBindSlitPositionBottom>(), core.Member<DtPerfectBindCrease>(),
-         core.Member<DtPIFrontCoverTray>(), core.Member<DtPIBackCoverTray>()},
+        PdPerfectBindingPlaceSettings(core),
         TvSharedPointer<SecondaryCoreDataListener>(
             new SecondaryCoreDataMemberListener<PerfectBindingPanel, Member>(
                 this, &PerfectBindingPanel::UpdatePanelVisibility)));

@@ -30,6 +30,15 @@ wxString PdPerfectBindingPreviewCaption(PrinterDriverApp* app) {
     return GetPerfectBindCoverSizeText(app, 0);
 }
 
+std::list<PdDataTraitReference> PdPerfectBindingPlaceSettings(PdCoreData const& core) {
+    return {core.Member<DtPerfectBindSlit>(),
+            core.Member<DtPerfectBindSlitPositionTop>(),
+            core.Member<DtPerfectBindSlitPositionBottom>(),
+            core.Member<DtPerfectBindCrease>(),
+            core.Member<DtPIFrontCoverTray>(),
+            core.Member<DtPIBackCoverTray>()};
+}
+
 wxWindow* PdBindPerfectBindingPreview(Base4Panels& panel, char const* window) {
     PrinterDriverApp* const app = panel.GetApp();
     if (app == nullptr) return nullptr;
