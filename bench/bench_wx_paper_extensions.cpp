@@ -8,8 +8,8 @@
 
 #include "bench/wx_settings_world.h"
 #include "wxUI/binding/text_ctrl.h"
-#include "wxUI/panels/paper_extensions/custom_size_pages.h"
-#include "wxUI/panels/paper_extensions/paper_extensions_dialog.h"
+#include "wxUI/panels/shared/custom_size_pages.h"
+#include "wxUI/panels/shared/paper_extensions_dialog.h"
 
 namespace {
 

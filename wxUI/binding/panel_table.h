@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <iterator>
 #include <span>
 #include <type_traits>
 
@@ -324,6 +325,28 @@ constexpr std::array<unsigned long, N> PdPanelRowIds(PdPanelRow const (&rows)[N]
     std::array<unsigned long, N> ids{};
     for (std::size_t k = 0; k < N; ++k) ids[k] = rows[k].featureId;
     return ids;
+}
+
+// The rows of a panel's table whose entries carry what the panel does beside binding a row (in
+// their member `row`), in its order.
+template <typename R, std::size_t N>
+constexpr std::array<PdPanelRow, N> PdPanelRowsOf(R const (&rows)[N]) {
+    std::array<PdPanelRow, N> plain{};
+    for (std::size_t k = 0; k < N; ++k) plain[k] = rows[k].row;
+    return plain;
+}
+template <typename R, std::size_t N>
+constexpr std::array<PdPanelRow, N> PdPanelRowsOf(std::array<R, N> const& rows) {
+    std::array<PdPanelRow, N> plain{};
+    for (std::size_t k = 0; k < N; ++k) plain[k] = rows[k].row;
+    return plain;
+}
+// The entry of such a table whose row has the id; null when none has.
+template <typename Rows>
+auto PdFindRowEntry(Rows const& rows, unsigned long featureId) -> decltype(&*std::begin(rows)) {
+    for (auto const& entry : rows)
+        if (entry.row.featureId == featureId) return &entry;
+    return nullptr;
 }
 
 // The row of the id; null when the table has none.

@@ -27,6 +27,11 @@ PdWxAppUi::~PdWxAppUi() { m_state->app = nullptr; }
 
 void PdWxAppUi::SetApp(PrinterDriverApp* app) { m_state->app = app; }
 
+wxWindow* PdGetMainWindow(PrinterDriverApp* app) {
+    auto* const ui = app != nullptr ? dynamic_cast<PdWxAppUi*>(&app->GetUi()) : nullptr;
+    return ui != nullptr ? ui->GetMainWindow() : nullptr;
+}
+
 void PdWxAppUi::WatchWindowDestroy(void const* target) {
     wxWindow* const window = PdWindowOf(target);
     if (window == nullptr || !m_state->watched.insert(window).second) return;

@@ -23,6 +23,8 @@ public:
     void SetApp(PrinterDriverApp* app);
 
     bool HasMainWindow() const override { return false; }
+    // The window that the application's dialogs open over; null without one.
+    virtual wxWindow* GetMainWindow() const { return nullptr; }
     void UpdateFavoriteSelection(bool) override {}
     void WatchWindowDestroy(void const* window) override;
     bool IsWindowAlive(void const* window) const override;
@@ -46,6 +48,9 @@ private:
     struct State;
     std::shared_ptr<State> m_state;
 };
+
+// The main window of the application's wx UI; null without application, wx UI or window.
+wxWindow* PdGetMainWindow(PrinterDriverApp* app);
 
 // The window of an opaque target.
 inline wxWindow* PdWindowOf(void const* target) {

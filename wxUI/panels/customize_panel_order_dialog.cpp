@@ -17,10 +17,10 @@
 #include "wxUI/controls/window_helpers.h"
 #include "wxUI/controls/work_area.h"
 #include "wxUI/panels/customize_dialog_placement.h"
-#include "wxUI/panels/dialog_open_flag.h"
 #include "wxUI/panels/main_dialog.h"
 #include "wxUI/panels/panel_names.h"
 #include "wxUI/panels/settings_ui.h"
+#include "wxUI/panels/shared/dialog_open_flag.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CustomizePanelOrderDialog, wxDialog);
 

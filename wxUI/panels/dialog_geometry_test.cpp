@@ -14,8 +14,8 @@
 #include "wxUI/panels/customize_general_panel_dialog.h"
 #include "wxUI/panels/customize_panel_order_dialog.h"
 #include "wxUI/panels/main_dialog_fixture.h"
-#include "wxUI/panels/paper_extensions/paper_extensions_dialog.h"
 #include "wxUI/panels/secure_print_prompt.h"
+#include "wxUI/panels/shared/paper_extensions_dialog.h"
 #include "wxUI/panels/testing/password_dialog_typing.h"
 #include "wxUI/testing/layout_check.h"
 

@@ -19,10 +19,10 @@
 #include "wxUI/binding/choice.h"
 #include "wxUI/binding/tools_scroller.h"
 #include "wxUI/panels/main_dialog.h"
-#include "wxUI/panels/paper_extensions/custom_size_pages.h"
 #include "wxUI/panels/secure_print_prompt.h"
 #include "wxUI/panels/settings_resources.h"
 #include "wxUI/panels/settings_ui.h"
+#include "wxUI/panels/shared/custom_size_pages.h"
 #include "wxUI/panels/stand_in_panels.h"
 #include "wxUI/testing/gui_harness.h"
 

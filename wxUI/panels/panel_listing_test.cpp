@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "wxUI/panels/cover/cover_panels_fixture.h"
 #include "wxUI/panels/finishing/finishing_panel_fixture.h"
 #include "wxUI/panels/fold/fold_panel_fixture.h"
 #include "wxUI/panels/main_dialog.h"
 #include "wxUI/panels/marks/marks_panel_fixture.h"
 #include "wxUI/panels/panel_names.h"
 #include "wxUI/panels/stand_in_panels.h"
+#include "wxUI/panels/testing/cover_panels_fixture.h"
 #include "wxUI/panels/testing/own_controls.h"
 #include "wxUI/panels/testing/panel_fixture.h"
 

@@ -11,7 +11,7 @@
 #include "wxUI/controls/text_converters.h"
 #include "wxUI/controls/utf32_length.h"
 #include "wxUI/controls/window_helpers.h"
-#include "wxUI/panels/dialog_open_flag.h"
+#include "wxUI/panels/shared/dialog_open_flag.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(PasswordDialog, wxDialog);
 

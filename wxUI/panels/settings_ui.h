@@ -24,6 +24,7 @@ public:
     int GetFavoriteUpdates() const { return m_nFavoriteUpdates; }
 
     bool HasMainWindow() const override { return m_dialog.get() != nullptr; }
+    wxWindow* GetMainWindow() const override { return m_dialog.get(); }
     void UpdateFavoriteSelection(bool select) override;
     bool BeginLanguageChange() override;
     void EndLanguageChange() override;

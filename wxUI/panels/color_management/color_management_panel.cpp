@@ -4,8 +4,6 @@
 #include <wx/stattext.h>
 #include <wx/utils.h>
 
-#include <array>
-
 #include "app/printer_driver_app.h"
 #include "core/features/l10n_ids.h"
 #include "core/model/feature_id.h"
@@ -110,21 +108,10 @@ constexpr ColorRow kColorRows[] = {
     ByMode<DtPdfxOutputIntent>(PdCheckBoxRow<DtPdfxOutputIntent>()).Indicated(),
 };
 
-template <std::size_t N>
-constexpr std::array<PdPanelRow, N> RowsOf(ColorRow const (&rows)[N]) {
-    std::array<PdPanelRow, N> plain{};
-    for (std::size_t k = 0; k < N; ++k) plain[k] = rows[k].row;
-    return plain;
-}
-constexpr auto kRows = RowsOf(kColorRows);
+constexpr auto kRows = PdPanelRowsOf(kColorRows);
 
-ColorRow const* FindColorRow(unsigned long featureId) {
-    for (ColorRow const& row : kColorRows)
-        if (row.row.featureId == featureId) return &row;
-    return nullptr;
-}
 PdColorKeeping KeepingOf(unsigned long featureId) {
-    ColorRow const* const row = FindColorRow(featureId);
+    ColorRow const* const row = PdFindRowEntry(kColorRows, featureId);
     return row != nullptr ? row->keeping : PdColorKeeping{};
 }
 

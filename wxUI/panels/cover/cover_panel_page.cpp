@@ -10,7 +10,8 @@
 #include "wxUI/controls/held_layouts.h"
 #include "wxUI/controls/window_helpers.h"
 #include "wxUI/panels/cover/cover_panel.h"
-#include "wxUI/panels/perfect_binding/perfect_binding_rows.h"
+#include "wxUI/panels/cover/cover_rows.h"
+#include "wxUI/panels/shared/perfect_binding_rows.h"
 #include "wxUI/preview/illustration_binding.h"
 
 namespace {
@@ -28,13 +29,6 @@ constexpr PdPanelCaption kCaptions[] = {
     {"COVER_LBL_COVERPREVIEW", L10N_COVER_LBL_COVERPREVIEW},
     {"COVER_LBL_PERFECTBINDINGPREVIEW", L10N_COVER_LBL_PERFECTBINDINGPREVIEW},
 };
-
-std::list<PdDataTraitReference> PerfectBindingSettings(PdCoreData const& core) {
-    return {core.Member<DtPerfectBindMode>(),      core.Member<DtPerfectBindGlossy>(),
-            core.Member<DtPerfectBindTrim>(),      core.Member<DtPerfectBindTrimSpine>(),
-            core.Member<DtPerfectBindDuplex>(),    core.Member<DtPerfectBindTray>(),
-            core.Member<DtPerfectBindPaperSize>(), core.Member<DtPerfectBindPaperProfileIndex>()};
-}
 
 }  // namespace
 
@@ -72,16 +66,13 @@ void CoverPanel::PreInitialize() {
             std::list<PdDataTraitReference> related;
             GetRelatedTraits(related);
             icon->SetPreShowFunctor(TvSharedPointer<PdCcConstraintIcon::PreShowFunctor>(
-                new PanelIconPreShowFunctor(this, related, PerfectBindingSettings(core))));
+                new PanelIconPreShowFunctor(this, related, CoverPerfectBindingSettings(core))));
         }
     using Member = void (CoverPanel::*)(PdUpdateFlags);
-    app->AddSecondaryCoreDataListener(
-        {core.Member<DtPerfectBindSlit>(), core.Member<DtPerfectBindSlitPositionTop>(),
-         core.Member<DtPerfectBindSlitPositionBottom>(), core.Member<DtPerfectBindCrease>(),
-         core.Member<DtPIFrontCoverTray>(), core.Member<DtPIBackCoverTray>()},
-        TvSharedPointer<SecondaryCoreDataListener>(
-            new SecondaryCoreDataMemberListener<CoverPanel, Member>(
-                this, &CoverPanel::UpdatePerfectBindingVisibility)));
+    app->AddSecondaryCoreDataListener(PdPerfectBindingPlaceSettings(core),
+                                      TvSharedPointer<SecondaryCoreDataListener>(
+                                          new SecondaryCoreDataMemberListener<CoverPanel, Member>(
+                                              this, &CoverPanel::UpdatePerfectBindingVisibility)));
 }
 
 void CoverPanel::Initialize() {
@@ -92,25 +83,15 @@ void CoverPanel::Initialize() {
     PdBindIllustrationWindow(*this, "COVER_IMG_COVERPREVIEW");
     PdBindPerfectBindingPreview(*this, "COVER_IMG_PERFECTBINDINGPREVIEW");
     PdCaptionPanelBoxes(*this, kCaptions);
-    struct TrayBox {
-        char const* box;
-        PdDataTrait const& tray;
-    };
-    TrayBox const trayBoxes[] = {
-        {"COVER_GRP_PIFRONTCOVER", core.Member<DtPIFrontCoverTray>()},
-        {"COVER_GRP_FRONTCOVER", core.Member<DtFrontCoverTray>()},
-        {"COVER_GRP_BACKCOVER", core.Member<DtBackCoverTray>()},
-        {"COVER_GRP_PIBACKCOVER", core.Member<DtPIBackCoverTray>()},
-    };
-    for (TrayBox const& trayBox : trayBoxes)
-        if (wxWindow* box = TvCcFindWindow(trayBox.box, this, wxCLASSINFO(wxStaticBox)))
-            BindWindowToFeatures({trayBox.tray}, box);
+    for (auto const& [name, tray] : CoverTrayBoxes(core))
+        if (wxWindow* box = TvCcFindWindow(name, this, wxCLASSINFO(wxStaticBox)))
+            BindWindowToFeatures({tray}, box);
     std::list<wxWindow*> perfectBinding;
     for (char const* name : {"COVER_GRP_PERFECTBINDING", "COVER_LBL_PERFECTBINDINGPREVIEW",
                              "COVER_IMG_PERFECTBINDINGPREVIEW"})
         if (wxWindow* window = TvCcFindWindow(name, this, nullptr))
             perfectBinding.push_back(window);
-    BindWindowsToFeatures(PerfectBindingSettings(core), perfectBinding);
+    BindWindowsToFeatures(CoverPerfectBindingSettings(core), perfectBinding);
 }
 
 void CoverPanel::UpdatePerfectBindingVisibility(PdUpdateFlags flags) {

@@ -13,9 +13,10 @@
 #include "wxUI/binding/field_problem.h"
 #include "wxUI/binding/panel_testing/sized_copy.h"
 #include "wxUI/binding/permission_icons.h"
-#include "wxUI/panels/cover/cover_panels_fixture.h"
 #include "wxUI/panels/panel_names.h"
-#include "wxUI/panels/perfect_binding/perfect_binding_rows.h"
+#include "wxUI/panels/shared/perfect_binding_rows.h"
+#include "wxUI/panels/testing/cover_panels_fixture.h"
+#include "wxUI/panels/testing/followed_settings.h"
 
 namespace {
 
@@ -41,6 +42,36 @@ TEST_F(CoverPanelTest, ListsItsTableAndLeavesPerfectBindingOutOnlyOnceInitialise
     ASSERT_FALSE(withoutGroup.empty());
     EXPECT_EQ(withoutGroup.back(), PdFeatureIdOf<DtPIBackCoverPaperProfileIndex>())
         << "the list stops at the post inserter's back cover";
+}
+
+TEST_F(CoverPanelTest, TheTrayBoxesAndThePerfectBindingGroupFollowTheSettingsOfTheirRows) {
+    ASSERT_NO_FATAL_FAILURE(Open(PdPanelName::kCover));
+    std::vector<unsigned long> const perfectBinding = {
+        PdFeatureIdOf<DtPerfectBindMode>(),
+        PdFeatureIdOf<DtPerfectBindGlossy>(),
+        PdFeatureIdOf<DtPerfectBindTrim>(),
+        PdFeatureIdOf<DtPerfectBindTrimSpine>(),
+        PdFeatureIdOf<DtPerfectBindDuplex>(),
+        PdFeatureIdOf<DtPerfectBindTray>(),
+        PdFeatureIdOf<DtPerfectBindPaperProfileIndex>(),
+        PdFeatureIdOf<DtPerfectBindPaperSize>(),
+    };
+    struct Case {
+        char const* window;
+        std::vector<unsigned long> settings;
+    };
+    Case const kCases[] = {
+        {"COVER_GRP_PIFRONTCOVER", {PdFeatureIdOf<DtPIFrontCoverTray>()}},
+        {"COVER_GRP_FRONTCOVER", {PdFeatureIdOf<DtFrontCoverTray>()}},
+        {"COVER_GRP_BACKCOVER", {PdFeatureIdOf<DtBackCoverTray>()}},
+        {"COVER_GRP_PIBACKCOVER", {PdFeatureIdOf<DtPIBackCoverTray>()}},
+        {"COVER_GRP_PERFECTBINDING", perfectBinding},
+        {"COVER_LBL_PERFECTBINDINGPREVIEW", perfectBinding},
+    };
+    for (Case const& c : kCases) {
+        SCOPED_TRACE(c.window);
+        EXPECT_EQ(PdSettingsFollowedBy(app, Named(m_cover, c.window)), PdSortedIds(c.settings));
+    }
 }
 
 TEST_F(CoverPanelTest, EachEntryIsShownAsTheUiStateSaysNow) {

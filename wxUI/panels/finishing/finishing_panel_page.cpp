@@ -14,6 +14,7 @@
 #include "wxUI/controls/images.h"
 #include "wxUI/controls/window_helpers.h"
 #include "wxUI/panels/finishing/finishing_panel.h"
+#include "wxUI/panels/finishing/finishing_rows.h"
 #include "wxUI/panels/main_dialog.h"
 #include "wxUI/preview/illustration_binding.h"
 
@@ -50,10 +51,17 @@ ButtonImages const& FinishingImages() {
 
 wxBitmap BitmapOf(wxImage const& image) { return image.IsOk() ? wxBitmap(image) : wxBitmap(); }
 
-std::list<PdDataTraitReference> FoldSettings(PdCoreData const& core) {
-    return {core.Member<DtFold>(), core.Member<DtFoldDirection>(), core.Member<DtStitch>(),
-            core.Member<DtTrim>()};
-}
+// The windows of each section, which follow its rows' settings.
+struct SectionWindows {
+    FinishingSection section;
+    std::array<char const*, 3> windows;
+};
+constexpr SectionWindows kSectionWindows[] = {
+    {kFinishingOutputOrderSection, {"FINISHING_LBL_OUTPUTORDER"}},
+    {kFinishingHalfFoldExtraSection, {"FINISHING_GRP_HALFFOLDEXTRA"}},
+    {kFinishingFoldSection, {"FINISHING_GRP_FOLD", "FINISHING_LBL_PRVFOLD", "FINISHING_IMG_FOLD"}},
+    {kFinishingRingBindingSection, {"FINISHING_GRP_RINGBINDING"}},
+};
 
 }  // namespace
 
@@ -89,8 +97,9 @@ void FinishingPanel::PreInitialize() {
             button->GetName() + "_ICON", button->GetParent(), wxCLASSINFO(PdCcConstraintIcon)))) {
         std::list<PdDataTraitReference> related;
         GetRelatedTraits(related);
-        icon->SetPreShowFunctor(TvSharedPointer<PdCcConstraintIcon::PreShowFunctor>(
-            new PanelIconPreShowFunctor(this, related, FoldSettings(core))));
+        icon->SetPreShowFunctor(
+            TvSharedPointer<PdCcConstraintIcon::PreShowFunctor>(new PanelIconPreShowFunctor(
+                this, related, FinishingSectionSettings(core, kFinishingFoldSection))));
     }
     UpdateToolBarImages(false, true);
     using Member = void (FinishingPanel::*)(PdUpdateFlags);
@@ -100,28 +109,7 @@ void FinishingPanel::PreInitialize() {
             TvSharedPointer<SecondaryCoreDataListener>(
                 new SecondaryCoreDataMemberListener<FinishingPanel, Member>(this, member)));
     };
-    listen({core.Member<DtStaple>(),
-            core.Member<DtPunch>(),
-            core.Member<DtRingBinding>(),
-            core.Member<DtPrintedSideFirst>(),
-            core.Member<DtPrintedSideLast>(),
-            core.Member<DtFold>(),
-            core.Member<DtStitch>(),
-            core.Member<DtTrim>(),
-            core.Member<DtFoldDirection>(),
-            core.Member<DtDivideOutput>(),
-            core.Member<DtDivideOutputPages>(),
-            core.Member<DtOutputBin>(),
-            core.Member<DtCollate>(),
-            core.Member<DtFaceUp>(),
-            core.Member<DtNTo1>(),
-            core.Member<DtOffsetCopies>(),
-            core.Member<DtOffsetCopiesCount>(),
-            core.Member<DtOffsetPages>(),
-            core.Member<DtOffsetPagesCount>(),
-            core.Member<DtPile>(),
-            core.Member<DtThirdPartyFinisherMode>()},
-           &FinishingPanel::OnFinishingFeaturesUpdate);
+    listen(FinishingButtonSettings(core), &FinishingPanel::OnFinishingFeaturesUpdate);
     listen({core.Member<DtSquareFold>(), core.Member<DtSquareFoldStrength>(), core.Member<DtSlit>(),
             core.Member<DtCrease>(), core.Member<DtRingBinding>()},
            &FinishingPanel::OnFoldPanelFeaturesUpdate);
@@ -138,21 +126,17 @@ void FinishingPanel::Initialize() {
     });
     PdBindIllustrationWindow(*this, "FINISHING_IMG_FOLD");
     PdCaptionPanelBoxes(*this, kFinishingCaptions);
-    PdCoreData const& core = app->GetCoreData();
-    BindWindowToFeatures({core.Member<DtFaceUp>(), core.Member<DtNTo1>()},
-                         TvCcFindWindow("FINISHING_LBL_OUTPUTORDER", this, nullptr));
     PdBindIllustrationWindow(*this, "FINISHING_IMG_COLLATE");
     if (wxWindow* window = TvCcFindWindow("FINISHING_LBL_PRVCOLLATE", this, nullptr))
         app->LocalizeWindow(window, L10N_FINISHING_LBL_PRVCOLLATE);
-    BindWindowToFeatures({core.Member<DtStitch>(), core.Member<DtTrim>()},
-                         TvCcFindWindow("FINISHING_GRP_HALFFOLDEXTRA", this, nullptr));
-    std::list<wxWindow*> fold;
-    for (char const* name : {"FINISHING_GRP_FOLD", "FINISHING_LBL_PRVFOLD", "FINISHING_IMG_FOLD"})
-        if (wxWindow* window = TvCcFindWindow(name, this, nullptr)) fold.push_back(window);
-    BindWindowsToFeatures(FoldSettings(core), fold);
-    BindWindowToFeatures({core.Member<DtRingBinding>(), core.Member<DtPrintedSideFirst>(),
-                          core.Member<DtPrintedSideLast>()},
-                         TvCcFindWindow("FINISHING_GRP_RINGBINDING", this, nullptr));
+    for (SectionWindows const& section : kSectionWindows) {
+        std::list<wxWindow*> windows;
+        for (char const* name : section.windows)
+            if (wxWindow* window = name != nullptr ? TvCcFindWindow(name, this, nullptr) : nullptr)
+                windows.push_back(window);
+        BindWindowsToFeatures(FinishingSectionSettings(app->GetCoreData(), section.section),
+                              windows);
+    }
 }
 
 void FinishingPanel::OnFinishingFeaturesUpdate(PdUpdateFlags flags) {

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <wx/anybutton.h>
 #include <wx/stattext.h>
 
@@ -11,6 +12,7 @@
 #include "wxUI/controls/images.h"
 #include "wxUI/panels/finishing/finishing_panel_fixture.h"
 #include "wxUI/panels/panel_names.h"
+#include "wxUI/panels/testing/followed_settings.h"
 
 namespace {
 
@@ -40,6 +42,61 @@ TEST_F(FinishingPanelTest, ListsItsTableAndDropsTheFoldGroupOnlyOnceInitialisedH
         << "the page keeps the fold group";
     m_panel->OnFoldPanelFeaturesUpdate(PdUpdateFlags(kCoreDataHidden));
     EXPECT_EQ(Listed(kPanelFeaturesCustomizable), customizable) << "the fold feature is shown";
+}
+
+TEST_F(FinishingPanelTest, TheButtonAndTheSectionsFollowTheSettingsOfTheirRows) {
+    ASSERT_NE(Open(), nullptr);
+    // Binding, feeding direction and copies leave the button in the bar whatever their state.
+    std::vector<unsigned long> const kFinishingSettings = PdSortedIds({
+        PdFeatureIdOf<DtStaple>(),
+        PdFeatureIdOf<DtPunch>(),
+        PdFeatureIdOf<DtRingBinding>(),
+        PdFeatureIdOf<DtPrintedSideFirst>(),
+        PdFeatureIdOf<DtPrintedSideLast>(),
+        PdFeatureIdOf<DtFold>(),
+        PdFeatureIdOf<DtStitch>(),
+        PdFeatureIdOf<DtTrim>(),
+        PdFeatureIdOf<DtFoldDirection>(),
+        PdFeatureIdOf<DtDivideOutput>(),
+        PdFeatureIdOf<DtDivideOutputPages>(),
+        PdFeatureIdOf<DtOutputBin>(),
+        PdFeatureIdOf<DtCollate>(),
+        PdFeatureIdOf<DtFaceUp>(),
+        PdFeatureIdOf<DtNTo1>(),
+        PdFeatureIdOf<DtOffsetCopies>(),
+        PdFeatureIdOf<DtOffsetCopiesCount>(),
+        PdFeatureIdOf<DtOffsetPages>(),
+        PdFeatureIdOf<DtOffsetPagesCount>(),
+        PdFeatureIdOf<DtPile>(),
+        PdFeatureIdOf<DtThirdPartyFinisherMode>(),
+    });
+    using Listener =
+        SecondaryCoreDataMemberListener<FinishingPanel, void (FinishingPanel::*)(PdUpdateFlags)>;
+    EXPECT_THAT(PdSecondaryWatches(app,
+                                   [](SecondaryCoreDataListener const& listener) {
+                                       return dynamic_cast<Listener const*>(&listener) != nullptr;
+                                   }),
+                testing::Contains(kFinishingSettings))
+        << "one of the panel's listeners keeps the button for the 21 finishing settings";
+    struct Case {
+        char const* window;
+        std::vector<unsigned long> settings;
+    };
+    std::vector<unsigned long> const fold(std::begin(kFoldIds), std::end(kFoldIds));
+    Case const kCases[] = {
+        {"FINISHING_LBL_OUTPUTORDER", {PdFeatureIdOf<DtFaceUp>(), PdFeatureIdOf<DtNTo1>()}},
+        {"FINISHING_GRP_HALFFOLDEXTRA", {PdFeatureIdOf<DtStitch>(), PdFeatureIdOf<DtTrim>()}},
+        {"FINISHING_GRP_FOLD", fold},
+        {"FINISHING_LBL_PRVFOLD", fold},
+        {"FINISHING_IMG_FOLD", fold},
+        {"FINISHING_GRP_RINGBINDING",
+         {PdFeatureIdOf<DtRingBinding>(), PdFeatureIdOf<DtPrintedSideFirst>(),
+          PdFeatureIdOf<DtPrintedSideLast>()}},
+    };
+    for (Case const& c : kCases) {
+        SCOPED_TRACE(c.window);
+        EXPECT_EQ(PdSettingsFollowedBy(app, Named(c.window)), PdSortedIds(c.settings));
+    }
 }
 
 TEST_F(FinishingPanelTest, EveryControlSetsItsSettingInOneUndoStepAndTheGeneralPanelsCopyFollows) {

@@ -13,7 +13,7 @@
 #include "wxUI/binding/panel_table.h"
 #include "wxUI/controls/window_helpers.h"
 #include "wxUI/panels/layout/layout_panel.h"
-#include "wxUI/panels/paper_extensions/paper_extensions_dialog.h"
+#include "wxUI/panels/shared/paper_extensions_dialog.h"
 #include "wxUI/preview/illustration_binding.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "wxUI/binding/size_choice.h"
 #include "wxUI/panels/layout/creep_spin.h"
 #include "wxUI/panels/layout/layout_panel_fixture.h"
-#include "wxUI/panels/paper_extensions/paper_extensions_dialog.h"
+#include "wxUI/panels/shared/paper_extensions_dialog.h"
 
 namespace {
 

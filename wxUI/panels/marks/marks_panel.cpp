@@ -10,7 +10,7 @@
 #include "wxUI/binding/panel_value_controls.h"
 #include "wxUI/binding/size_choice.h"
 #include "wxUI/controls/window_helpers.h"
-#include "wxUI/panels/paper_extensions/paper_extensions_dialog.h"
+#include "wxUI/panels/shared/paper_extensions_dialog.h"
 #include "wxUI/preview/cut_marks_image.h"
 #include "wxUI/preview/illustration_windows.h"
 

@@ -8,7 +8,7 @@
 #include "core/features/l10n_ids.h"
 #include "wxUI/binding/panel_testing/sized_copy.h"
 #include "wxUI/panels/marks/marks_panel_fixture.h"
-#include "wxUI/panels/paper_extensions/paper_extensions_dialog.h"
+#include "wxUI/panels/shared/paper_extensions_dialog.h"
 #include "wxUI/panels/testing/command_events.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "app/printer_driver_app.h"
 #include "wxUI/controls/window_helpers.h"
 #include "wxUI/panels/main_dialog.h"
-#include "wxUI/panels/perfect_binding/perfect_binding_rows.h"
+#include "wxUI/panels/shared/perfect_binding_rows.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(PerfectBindingPanel, Base4Panels);
 
@@ -49,9 +49,7 @@ void PerfectBindingPanel::PreInitialize() {
     PdCoreData const& core = app->GetCoreData();
     using Member = void (PerfectBindingPanel::*)(PdUpdateFlags);
     app->AddSecondaryCoreDataListener(
-        {core.Member<DtPerfectBindSlit>(), core.Member<DtPerfectBindSlitPositionTop>(),
-         core.Member<DtPerfectBindSlitPositionBottom>(), core.Member<DtPerfectBindCrease>(),
-         core.Member<DtPIFrontCoverTray>(), core.Member<DtPIBackCoverTray>()},
+        PdPerfectBindingPlaceSettings(core),
         TvSharedPointer<SecondaryCoreDataListener>(
             new SecondaryCoreDataMemberListener<PerfectBindingPanel, Member>(
                 this, &PerfectBindingPanel::UpdatePanelVisibility)));

@@ -2,6 +2,7 @@
 // the record and their twins on the Cover panel, the refused values of the binder's slit and
 // crease, the cover paper profile's choice, the custom-size button and the preview's caption.
 
+#include <gmock/gmock.h>
 #include <wx/button.h>
 
 #include "core/features/feature_definitions.h"
@@ -9,10 +10,11 @@
 #include "core/model/core_data_members.h"
 #include "wxUI/binding/cover_size_choice.h"
 #include "wxUI/binding/panel_testing/sized_copy.h"
-#include "wxUI/panels/cover/cover_panels_fixture.h"
 #include "wxUI/panels/panel_names.h"
-#include "wxUI/panels/paper_extensions/paper_extensions_dialog.h"
-#include "wxUI/panels/perfect_binding/perfect_binding_rows.h"
+#include "wxUI/panels/shared/paper_extensions_dialog.h"
+#include "wxUI/panels/shared/perfect_binding_rows.h"
+#include "wxUI/panels/testing/cover_panels_fixture.h"
+#include "wxUI/panels/testing/followed_settings.h"
 
 namespace {
 
@@ -28,6 +30,33 @@ TEST_F(PerfectBindingPanelTest, BindsNoIdOutsideItsTable) {
                              PdFeatureIdOf<DtHeaderPage>(), kPdLastFeatureId + 1})
         EXPECT_EQ(PdSizedCopy(m_binding->BindFeature(id, other, {})).control, nullptr) << id;
     EXPECT_TRUE(other->GetChildren().empty()) << "nothing made for an id the panel lacks";
+}
+
+TEST_F(PerfectBindingPanelTest, BothPanelsMovePerfectBindingOnTheSameSixSettings) {
+    ASSERT_NO_FATAL_FAILURE(Open(PdPanelName::kCover));
+    std::vector<unsigned long> const kSix = PdSortedIds({
+        PdFeatureIdOf<DtPerfectBindSlit>(),
+        PdFeatureIdOf<DtPerfectBindSlitPositionTop>(),
+        PdFeatureIdOf<DtPerfectBindSlitPositionBottom>(),
+        PdFeatureIdOf<DtPerfectBindCrease>(),
+        PdFeatureIdOf<DtPIFrontCoverTray>(),
+        PdFeatureIdOf<DtPIBackCoverTray>(),
+    });
+    using Button = SecondaryCoreDataMemberListener<PerfectBindingPanel,
+                                                   void (PerfectBindingPanel::*)(PdUpdateFlags)>;
+    using Group = SecondaryCoreDataMemberListener<CoverPanel, void (CoverPanel::*)(PdUpdateFlags)>;
+    EXPECT_THAT(PdSecondaryWatches(app,
+                                   [](SecondaryCoreDataListener const& listener) {
+                                       return dynamic_cast<Button const*>(&listener) != nullptr;
+                                   }),
+                testing::ElementsAre(kSix))
+        << "the Perfect binding button";
+    EXPECT_THAT(PdSecondaryWatches(app,
+                                   [](SecondaryCoreDataListener const& listener) {
+                                       return dynamic_cast<Group const*>(&listener) != nullptr;
+                                   }),
+                testing::ElementsAre(kSix))
+        << "the Cover page's perfect-binding group";
 }
 
 TEST_F(PerfectBindingPanelTest, EveryRowReachesTheRecordWithOneUndoStepAndShowsOnItsTwins) {

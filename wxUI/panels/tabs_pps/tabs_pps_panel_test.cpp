@@ -14,6 +14,7 @@
 #include "core/features/l10n_ids.h"
 #include "wxUI/binding/choice.h"
 #include "wxUI/binding/panels.h"
+#include "wxUI/binding/per_page_selection.h"
 #include "wxUI/binding/spin_ctrl.h"
 #include "wxUI/binding/tab_list_box.h"
 #include "wxUI/binding/text_ctrl.h"
@@ -22,7 +23,6 @@
 #include "wxUI/panels/tabs_pps/tab_entry_builder.h"
 #include "wxUI/panels/testing/panel_fixture.h"
 #include "wxUI/panels/testing/per_page_list.h"
-#include "wxUI/panels/trays_pps/trays_pps_panel.h"
 
 namespace {
 
@@ -604,7 +604,8 @@ TEST_F(TabsPpsPanelTest, ThePreviewsSampleShowsTheLanguagesGlyphs) {
 TEST_F(TabsPpsPanelTest, TheSelectionFollowsTheTraysPanelBothWays) {
     StoreEntries(ThreePages());
     ASSERT_NE(Open(), nullptr);
-    auto* const trays = dynamic_cast<TraysPpsPanel*>(m_host->CreatePanel(PdPanelName::kTraysPps));
+    auto* const trays =
+        dynamic_cast<PdPerPageSelection*>(m_host->CreatePanel(PdPanelName::kTraysPps));
     ASSERT_NE(trays, nullptr);
     ClickRow(5);
     ClickRow(5);

@@ -1,4 +1,4 @@
-#include "wxUI/panels/dialog_open_flag.h"
+#include "wxUI/panels/shared/dialog_open_flag.h"
 
 PdDialogOpenFlag::Claim::Claim(PdDialogOpenFlag& flag) {
     TvCriticalSectionLocker const lock(flag.m_section);

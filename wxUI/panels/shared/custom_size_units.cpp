@@ -1,4 +1,4 @@
-#include "wxUI/panels/paper_extensions/custom_size_units.h"
+#include "wxUI/panels/shared/custom_size_units.h"
 #include "util/unit_factors.h"
 
 #include <string>

@@ -10,7 +10,7 @@
 
 #include "util/dimension.h"
 #include "wxUI/binding/field_problem.h"
-#include "wxUI/panels/paper_extensions/custom_size_units.h"
+#include "wxUI/panels/shared/custom_size_units.h"
 
 class PdCcRadioButton;
 class PdCcSpinCtrl;

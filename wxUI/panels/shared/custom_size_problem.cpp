@@ -8,8 +8,8 @@
 #include "wxUI/binding/spin_ctrl.h"
 #include "wxUI/binding/static_text.h"
 #include "wxUI/controls/window_helpers.h"
-#include "wxUI/panels/paper_extensions/custom_size_pages.h"
-#include "wxUI/panels/paper_extensions/custom_size_units.h"
+#include "wxUI/panels/shared/custom_size_pages.h"
+#include "wxUI/panels/shared/custom_size_units.h"
 
 int CustomSizePanel::UpdateSizeProblem() {
     if (!HasSizeControls() || m_pApp == nullptr) return 0;

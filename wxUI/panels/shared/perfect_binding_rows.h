@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <list>
 
 #include "core/features/l10n_ids.h"
 #include "wxUI/binding/cover_size_choice.h"
@@ -57,6 +58,11 @@ constexpr std::array<PdPanelRow, A + B> PdJoinPanelRows(PdPanelRow const (&first
 // "Cover Size", a line break and the custom cover size in the user's unit; empty while perfect
 // binding is off.
 wxString PdPerfectBindingPreviewCaption(PrinterDriverApp* app);
+
+// The six settings whose state decides which page edits perfect binding: the slit, its two
+// positions and the crease, which only the Perfect binding panel binds, and the post inserter's
+// trays.
+std::list<PdDataTraitReference> PdPerfectBindingPlaceSettings(PdCoreData const& core);
 
 // Binds the panel's perfect-binding picture with its caption; null without it.
 wxWindow* PdBindPerfectBindingPreview(Base4Panels& panel, char const* window);

@@ -17,7 +17,7 @@
 #include "util/testing/temp_dir.h"
 #include "wxUI/controls/spin_ctrl.h"
 #include "wxUI/panels/main_dialog_fixture.h"
-#include "wxUI/panels/paper_extensions/paper_extensions_dialog.h"
+#include "wxUI/panels/shared/paper_extensions_dialog.h"
 #include "wxUI/testing/gui_harness.h"
 #include "wxUI/testing/typing.h"
 

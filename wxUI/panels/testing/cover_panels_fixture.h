@@ -15,8 +15,8 @@
 #include "wxUI/binding/paper_profile_choice.h"
 #include "wxUI/panels/cover/cover_panel.h"
 #include "wxUI/panels/panel_names.h"
-#include "wxUI/panels/paper_extensions/custom_size_pages.h"
 #include "wxUI/panels/perfect_binding/perfect_binding_panel.h"
+#include "wxUI/panels/shared/custom_size_pages.h"
 #include "wxUI/panels/testing/panel_fixture.h"
 
 // A user paper profile; the media values are arbitrary but not 0, so that a place set from it

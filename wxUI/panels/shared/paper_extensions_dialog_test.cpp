@@ -22,8 +22,8 @@
 #include "wxUI/binding/spin_ctrl.h"
 #include "wxUI/binding/text_ctrl.h"
 #include "wxUI/panels/main_dialog_fixture.h"
-#include "wxUI/panels/paper_extensions/custom_size_pages.h"
-#include "wxUI/panels/paper_extensions/paper_extensions_dialog.h"
+#include "wxUI/panels/shared/custom_size_pages.h"
+#include "wxUI/panels/shared/paper_extensions_dialog.h"
 #include "wxUI/testing/typing.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "wxUI/panels/paper_extensions/paper_extensions_dialog.h"
+#include "wxUI/panels/shared/paper_extensions_dialog.h"
 
 #include <wx/button.h>
 #include <wx/sizer.h>
@@ -15,11 +15,11 @@
 #include "wxUI/binding/radio_button.h"
 #include "wxUI/binding/spin_ctrl.h"
 #include "wxUI/binding/text_ctrl.h"
+#include "wxUI/binding/wx_app_ui.h"
 #include "wxUI/controls/window_helpers.h"
-#include "wxUI/panels/dialog_open_flag.h"
-#include "wxUI/panels/paper_extensions/custom_size_pages.h"
-#include "wxUI/panels/paper_extensions/custom_size_units.h"
-#include "wxUI/panels/settings_ui.h"
+#include "wxUI/panels/shared/custom_size_pages.h"
+#include "wxUI/panels/shared/custom_size_units.h"
+#include "wxUI/panels/shared/dialog_open_flag.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(PaperExtensionsDialog, wxDialog);
 
@@ -68,7 +68,7 @@ void ShowPaperExtensionsDialog(PrinterDriverApp* app, int mode) {
     if (app == nullptr) return;
     PdDialogOpenFlag::Claim const claim(s_openFlag);
     if (!claim.IsTaken()) return;
-    auto* const dialog = new PaperExtensionsDialog(PdGetMainDialog(app), app, mode);
+    auto* const dialog = new PaperExtensionsDialog(PdGetMainWindow(app), app, mode);
     if (dialog->IsInitialized()) dialog->ShowModal();
     dialog->Destroy();
 }

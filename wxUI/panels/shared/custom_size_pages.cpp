@@ -1,4 +1,4 @@
-#include "wxUI/panels/paper_extensions/custom_size_pages.h"
+#include "wxUI/panels/shared/custom_size_pages.h"
 #include "util/unit_factors.h"
 
 #include <wx/button.h>
@@ -23,7 +23,7 @@
 #include "wxUI/binding/static_text.h"
 #include "wxUI/binding/text_ctrl.h"
 #include "wxUI/controls/window_helpers.h"
-#include "wxUI/panels/paper_extensions/custom_size_units.h"
+#include "wxUI/panels/shared/custom_size_units.h"
 
 wxIMPLEMENT_ABSTRACT_CLASS(CustomSizePanel, wxPanel);
 wxIMPLEMENT_DYNAMIC_CLASS(AddCustomSizePanel, wxPanel);

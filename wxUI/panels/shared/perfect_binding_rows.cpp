@@ -1,11 +1,11 @@
-#include "wxUI/panels/perfect_binding/perfect_binding_rows.h"
+#include "wxUI/panels/shared/perfect_binding_rows.h"
 
 #include "app/printer_driver_app.h"
 #include "app/size_texts.h"
 #include "wxUI/binding/cover_size_choice.h"
 #include "wxUI/binding/paper_profile_choice.h"
 #include "wxUI/binding/permission_icons.h"
-#include "wxUI/panels/paper_extensions/paper_extensions_dialog.h"
+#include "wxUI/panels/shared/paper_extensions_dialog.h"
 #include "wxUI/preview/illustration_binding.h"
 
 namespace {
@@ -28,6 +28,15 @@ PdRowButton const kPdPerfectBindCustomSizeButton{"PERFECTBINDCUSTOMSIZE", Custom
 
 wxString PdPerfectBindingPreviewCaption(PrinterDriverApp* app) {
     return GetPerfectBindCoverSizeText(app, 0);
+}
+
+std::list<PdDataTraitReference> PdPerfectBindingPlaceSettings(PdCoreData const& core) {
+    return {core.Member<DtPerfectBindSlit>(),
+            core.Member<DtPerfectBindSlitPositionTop>(),
+            core.Member<DtPerfectBindSlitPositionBottom>(),
+            core.Member<DtPerfectBindCrease>(),
+            core.Member<DtPIFrontCoverTray>(),
+            core.Member<DtPIBackCoverTray>()};
 }
 
 wxWindow* PdBindPerfectBindingPreview(Base4Panels& panel, char const* window) {
