@@ -9,6 +9,7 @@
 
 #include "app/printer_driver_app.h"
 #include "core/constraints/installable_options_derive.h"
+#include "core/constraints/installable_options_derive_start.h"
 #include "core/model/feature_of.h"
 #include "core/model/installable_options_kinds.h"
 
@@ -112,22 +113,31 @@ std::string NameOf(PdInstallableOptions const& options) {
     return name;
 }
 
+// A state the picks reached: the options and where the rules' next search starts.
+struct Reached {
+    Picks picks;
+    PdInstallableOptions options;
+    int start = 0;
+};
+
 std::vector<PdFullyEquipped> Search() {
     std::map<Installed, Picks> reached;
     std::set<std::string> visited{SearchKey(PdInstallableOptions())};
-    std::deque<Picks> queue{Picks()};
+    std::deque<Reached> queue{Reached()};
     while (!queue.empty()) {
-        Picks const picks = std::move(queue.front());
+        Reached const from = std::move(queue.front());
         queue.pop_front();
-        PdInstallableOptions const options = Replay(picks);
-        reached.try_emplace(InstalledOf(options), picks);
+        reached.try_emplace(InstalledOf(from.options), from.picks);
         for (Entry const* entry : AccessoryEntries()) {
             for (unsigned value = 0; value < entry->accessory.values; ++value) {
-                if (value == entry->get(options)) continue;
-                Picks next = picks;
-                next.push_back({entry->accessory.index, static_cast<unsigned char>(value)});
-                if (visited.insert(SearchKey(Replay(next))).second)
-                    queue.push_back(std::move(next));
+                if (value == entry->get(from.options)) continue;
+                PdInstallableOptions options = from.options;
+                PdRestoreLastInstallableOptionCombination(from.start);
+                entry->derive(options, static_cast<unsigned char>(value));
+                if (!visited.insert(SearchKey(options)).second) continue;
+                Reached next{from.picks, options, PdGetLastInstallableOptionCombination()};
+                next.picks.push_back({entry->accessory.index, static_cast<unsigned char>(value)});
+                queue.push_back(std::move(next));
             }
         }
     }
