@@ -29,7 +29,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr wchar_t kModel[] = L"ORVANE QUIRA Corvalith V4080";
+constexpr wchar_t kPpdModel[] = L"ORVANE QUIRA Corvalith V4080";
 
 fs::path OperationsSourceDir() {
     char const* source = std::getenv("CORVALITH_SOURCE_DIR");
@@ -44,16 +44,17 @@ TEST(FindPluginPpdPath, ByModelNameTheRowsFirstFileThatExists) {
     TvTestScopedEnv const env("CORVALITH_PPD_DIR", folder.string());
     fs::path const english = folder / "LYN4080_.ppd";
     fs::path const japanese = folder / "LYN4080J.ppd";
-    EXPECT_TRUE(FindPluginPpdPath(kModel, nullptr).Empty()) << "no file yet";
+    EXPECT_TRUE(FindPluginPpdPath(kPpdModel, nullptr).Empty()) << "no file yet";
     std::ofstream(japanese) << "*PPD-Adobe: \"4.3\"\n";
-    EXPECT_EQ(PluginOperationsUtf8(FindPluginPpdPath(kModel, nullptr).Path()), japanese.string());
+    EXPECT_EQ(PluginOperationsUtf8(FindPluginPpdPath(kPpdModel, nullptr).Path()),
+              japanese.string());
     std::ofstream(english) << "*PPD-Adobe: \"4.3\"\n";
     struct Case {
         wchar_t const* model;
         wchar_t const* printerId;
         std::string path;
     } const cases[] = {
-        {kModel, nullptr, english.string()},
+        {kPpdModel, nullptr, english.string()},
         {L"ORVANE QUIRA Marbelith V4060L", L"q", english.string()},
         {L"orvane quira corvalith v4080", nullptr, ""},
         {L"ORVANE QUIRA Corvalith V4080 ", nullptr, ""},
@@ -68,7 +69,8 @@ TEST(FindPluginPpdPath, ByModelNameTheRowsFirstFileThatExists) {
     // A folder of that name is no PPD file.
     fs::remove(english);
     fs::create_directory(english);
-    EXPECT_EQ(PluginOperationsUtf8(FindPluginPpdPath(kModel, nullptr).Path()), japanese.string());
+    EXPECT_EQ(PluginOperationsUtf8(FindPluginPpdPath(kPpdModel, nullptr).Path()),
+              japanese.string());
 }
 
 TEST(FindPluginPpdPath, TheFolderIsASettingWithADefault) {
@@ -257,7 +259,7 @@ TEST(StartPluginUi, TheRunningApplicationTakesTheCallsPrinterAndRecord) {
     data.version = VaskCallGetVersion();
     data.printerName = L"Front office";
     data.deviceAddress = L"192.0.2.7";
-    data.modelName = kModel;
+    data.modelName = kPpdModel;
     data.configText1 = L"App";
     data.configText2 = L"Vendor";
     data.configScope = 1;

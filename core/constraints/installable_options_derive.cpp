@@ -1,6 +1,7 @@
 #include "core/constraints/installable_options_derive.h"
 
 #include "core/constraints/installable_option_combinations.h"
+#include "core/constraints/installable_options_derive_start.h"
 #include "core/constraints/installable_options_fit.h"
 #include "core/model/installable_options.h"
 #include "core/model/installable_options_kinds.h"
@@ -216,3 +217,5 @@ void PdDeriveInstallableOptions(PdCoreData& core, PdInstallableOptions& options,
 int PdGetLastInstallableOptionCombination() { return s_nLastCombination; }
 
 void PdResetLastInstallableOptionCombination() { s_nLastCombination = 0; }
+
+void PdRestoreLastInstallableOptionCombination(int row) { s_nLastCombination = row; }

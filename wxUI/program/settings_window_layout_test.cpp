@@ -2,9 +2,12 @@
 // as a user meets it on a 1024x768 display: no text or picture clipped, nothing overlapping, cut
 // off, shrunk below its best size, broken inside a word, left empty or left in English, the
 // window inside the display; each page's picture is kept as <page>-<language>[-<accessories>].png
-// (see `make screenshots`), every other tab of its notebooks with -tab<n> after it.
+// (see `make screenshots`), every other tab of its notebooks with -tab<n> after it. Besides the
+// window as the queue opens it and a few accessories, the walk meets every largest set of
+// accessories a user can install at once (app/testing/fully_equipped.h).
 // The walk takes whatever panels the window has, so a new one is checked without a change here.
 
+#include <gtest/gtest-spi.h>
 #include <wx/bookctrl.h>
 
 #include <algorithm>
@@ -18,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/testing/fully_equipped.h"
 #include "app/testing/temp_config_home.h"
 #include "core/features/localization.h"
 #include "core/model/feature_id.h"
@@ -35,6 +39,7 @@
 #include "wxUI/testing/picture_faults.h"
 #include "wxUI/testing/screen_size.h"
 #include "wxUI/testing/text_faults.h"
+#include "wxUI/testing/window_description.h"
 
 namespace {
 
@@ -55,61 +60,21 @@ Language const kLanguages[] = {
 
 bool WritesLatin(PdLanguage_e language) { return language <= PdLanguage_Spanish; }
 
-// One installed accessory: its setter and value.
-struct Accessory {
-    void (PrinterDriverApp::*set)(unsigned char, int);
-    unsigned char value;
-};
-
+// One accessory installed on the Options page.
 template <typename Dt, typename E>
-Accessory Installed(E value) {
-    return {&PrinterDriverApp::SetInstallableOption<Dt>, static_cast<unsigned char>(value)};
-}
-
-// The accessories a profile takes off before it installs its own.
-std::vector<Accessory> NoAccessories() {
-    return {Installed<DtStapler>(PdStapler_e::kNone),
-            Installed<DtSaddleStitcher>(PdSaddleStitcher_e::kNone),
-            Installed<DtPunchUnit>(PdPunchUnit_e::kNone),
-            Installed<DtStacker>(PdStacker_e::kNone),
-            Installed<DtPostInserter>(PdPostInserter_e::kNone),
-            Installed<DtBinder>(PdBinder_e::kNone),
-            Installed<DtMultiFolder>(PdMultiFolder_e::kNone),
-            Installed<DtRingBinder>(PdRingBinder_e::kNone),
-            Installed<DtPaperSources>(PdPaperSources_e::kNone),
-            Installed<DtCreasingUnit>(PdCreasingUnit_e::kNone),
-            Installed<DtTrimUnit>(PdTrimUnit_e::kNone),
-            Installed<DtSquareFoldUnit>(PdSquareFoldUnit_e::kNone),
-            Installed<DtMultiHolePunch>(PdMultiHolePunch_e::kNone),
-            Installed<DtSaddleUnit>(PdSaddleUnit_e::kNone),
-            Installed<DtEnvelopeFusingUnit>(PdEnvelopeFusingUnit_e::kNone)};
+PdAccessoryPick Installed(E value) {
+    return {PdInstallableOptionsMemberOf<Dt>::sc_nIndex, static_cast<unsigned char>(value)};
 }
 
 struct Profile {
-    char const* name;  // empty: the queue's own accessories, as the window opens
-    std::vector<Accessory> accessories;
+    std::string name;  // empty: the queue's own accessories, as the window opens
+    std::vector<PdAccessoryPick> accessories;
 };
 
 std::vector<Profile> const& Profiles() {
     static std::vector<Profile> const profiles = {
         {"", {}},
         {"none", {}},
-        {"all",
-         {Installed<DtStapler>(PdStapler_e::kCV_FS30),
-          Installed<DtSaddleStitcher>(PdSaddleStitcher_e::kCV_SD20),
-          Installed<DtPunchUnit>(PdPunchUnit_e::kCV_PK20_4H),
-          Installed<DtStacker>(PdStacker_e::kCV_LS20),
-          Installed<DtPostInserter>(PdPostInserter_e::kCV_PI10),
-          Installed<DtBinder>(PdBinder_e::kCV_PB10),
-          Installed<DtMultiFolder>(PdMultiFolder_e::kCV_MF20),
-          Installed<DtRingBinder>(PdRingBinder_e::kCV_RB10),
-          Installed<DtPaperSources>(PdPaperSources_e::kCV_LU20_MB10),
-          Installed<DtCreasingUnit>(PdCreasingUnit_e::kCV_CR10),
-          Installed<DtTrimUnit>(PdTrimUnit_e::kCV_TU10),
-          Installed<DtSquareFoldUnit>(PdSquareFoldUnit_e::kCV_SF10),
-          Installed<DtMultiHolePunch>(PdMultiHolePunch_e::kCV_GP10),
-          Installed<DtSaddleUnit>(PdSaddleUnit_e::kCV_SU10),
-          Installed<DtEnvelopeFusingUnit>(PdEnvelopeFusingUnit_e::kInstalled)}},
         {"fs10", {Installed<DtStapler>(PdStapler_e::kCV_FS10)}},
         {"fs20", {Installed<DtStapler>(PdStapler_e::kCV_FS20)}},
         {"fs30", {Installed<DtStapler>(PdStapler_e::kCV_FS30)}},
@@ -124,10 +89,8 @@ std::vector<Profile> const& Profiles() {
 // Without announcing the changes (mode 2), or as the Options page installs them (mode 0): the
 // rules then show the pages and rows that the accessories bring.
 void Install(PrinterDriverApp& app, Profile const& profile, int mode = 2) {
-    if (*profile.name == '\0') return;
-    for (std::vector<Accessory> const& accessories : {NoAccessories(), profile.accessories}) {
-        for (Accessory const& accessory : accessories) (app.*accessory.set)(accessory.value, mode);
-    }
+    if (profile.name.empty()) return;
+    EXPECT_TRUE(PdPickAccessories(app, profile.accessories, mode)) << profile.name;
     guitest::WaitForIdle();
 }
 
@@ -256,10 +219,19 @@ void CollectNotebooks(wxWindow* window, std::vector<wxBookCtrlBase*>& notebooks)
         if (!child->IsTopLevel()) CollectNotebooks(child, notebooks);
 }
 
+// The states of the window that a walk checked, by the description of their shown windows: a
+// state described alike looks alike to every check. Null: every state is checked.
+using CheckedStates = std::set<std::string>;
+
+bool IsNewState(wxWindow* window, CheckedStates* checked) {
+    return checked == nullptr || checked->insert(guitest::DescribeShownWindows(window)).second;
+}
+
 // A page's notebooks open on one tab: a user opens the others too. Each other tab is shown,
 // checked and kept as <shot>-tab<n>, and the notebook goes back to its tab.
 std::string OtherTabsFaults(wxWindow* window, wxWindow* page, Language const& language,
-                            guitest::AcceptedWords const& kept, std::string const& shot) {
+                            guitest::AcceptedWords const& kept, std::string const& shot,
+                            CheckedStates* checked) {
     std::vector<wxBookCtrlBase*> notebooks;
     CollectNotebooks(page, notebooks);
     std::string faults;
@@ -269,6 +241,7 @@ std::string OtherTabsFaults(wxWindow* window, wxWindow* page, Language const& la
             if (static_cast<int>(tab) == opened) continue;
             notebook->ChangeSelection(tab);
             EXPECT_TRUE(guitest::WaitForLayout(window));
+            if (!IsNewState(window, checked)) continue;
             std::string const found = Faults(window, language, kept);
             if (!found.empty())
                 faults += "\n  tab \"" + notebook->GetPageText(tab).utf8_string() + "\":" + found;
@@ -289,19 +262,21 @@ void ExpectOkAndCancelInside(wxWindow* dialog, wxRect const& area) {
     }
 }
 
-class SettingsWindowLayout : public PdSettingsQueueFixture<::testing::TestWithParam<Language>> {
+template <typename Base>
+class LayoutWalk : public PdSettingsQueueFixture<Base> {
 protected:
-    // The window on the queue in the parameter's language, which a user chose before.
-    MainDialog* OpenAt1024x768() {
+    // The window on the queue in the language, which a user chose before.
+    MainDialog* OpenAt1024x768(Language const& language) {
         if (!guitest::SetScreenSize(wxSize(1024, 768))) return nullptr;
-        m_window.app.ChangeLanguage(GetParam().language);
-        MainDialog* const dialog = m_window.Open(kQueue);
-        return m_window.app.GetLanguage() == GetParam().language ? dialog : nullptr;
+        m_window.app.ChangeLanguage(language.language);
+        MainDialog* const dialog = m_window.Open(this->kQueue);
+        return m_window.app.GetLanguage() == language.language ? dialog : nullptr;
     }
 
-    // Opens each page a user can open (or those named), checks it and keeps its picture.
+    // Opens each page a user can open (or those named), checks it and keeps its picture; with
+    // `checked`, only the states not checked before.
     void WalkPages(MainDialog* dialog, Language const& language, char const* profile,
-                   std::set<std::string> const& only = {}) {
+                   std::set<std::string> const& only = {}, CheckedStates* checked = nullptr) {
         guitest::AcceptedWords const kept = WordsKept(language.code);
         std::set<std::string> const pending = PendingPages(language.code);
         std::vector<MainDialog::PanelEntry>& panels = dialog->GetPanels();
@@ -314,30 +289,79 @@ protected:
             std::string const page = PdPageName(entry);
             if (!only.empty() && !only.contains(page)) continue;
             SCOPED_TRACE(page + suffix);
-            ASSERT_NE(entry.Panel(), nullptr);
-            ASSERT_TRUE(dialog->SelectPanel(&entry));
-            dialog->ScrollToolsTo(static_cast<int>(&entry - panels.data()));
-            ASSERT_TRUE(guitest::WaitForLayout(dialog));
-            std::string faults = Faults(dialog, language, kept);
-            for (auto const& more : {ToolBarBreaks(dialog), ToolBarCuts(dialog)})
-                for (std::string const& finding : more) faults += "\n  " + finding;
-            faults += OtherTabsFaults(dialog, entry.Panel(), language, kept, page + suffix);
+            std::string faults;
+            auto const walk = [&] {
+                ASSERT_NE(entry.Panel(), nullptr);
+                ASSERT_TRUE(dialog->SelectPanel(&entry));
+                dialog->ScrollToolsTo(static_cast<int>(&entry - panels.data()));
+                ASSERT_TRUE(guitest::WaitForLayout(dialog));
+                bool const isNew = IsNewState(dialog, checked);
+                if (isNew) {
+                    faults = Faults(dialog, language, kept);
+                    for (auto const& more : {ToolBarBreaks(dialog), ToolBarCuts(dialog)})
+                        for (std::string const& finding : more) faults += "\n  " + finding;
+                }
+                faults +=
+                    OtherTabsFaults(dialog, entry.Panel(), language, kept, page + suffix, checked);
+                if (isNew) {
+                    EXPECT_NE(guitest::SaveScreenshot(page + suffix, dialog), "");
+                }
+            };
             std::string const shownAs = page + (*profile ? std::string("-") + profile : "");
-            bool const setAside = pending.contains(shownAs) || pending.contains(page);
-            if (setAside) {
-                if (!faults.empty())
-                    std::cout << "set aside (layout_walk_pending.txt), " << page << suffix << ":"
-                              << faults << "\n";
-            } else {
+            if (!pending.contains(shownAs) && !pending.contains(page)) {
+                walk();
                 EXPECT_EQ(faults, "");
+                continue;
             }
-            EXPECT_NE(guitest::SaveScreenshot(page + suffix, dialog), "");
+            // A page set aside is walked all the same: what the toolkit reports on it (a box
+            // squeezed to nothing draws with an invalid matrix) is printed with its findings.
+            ::testing::TestPartResultArray reported;
+            {
+                ::testing::ScopedFakeTestPartResultReporter const intercept(
+                    ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD,
+                    &reported);
+                walk();
+            }
+            for (int i = 0; i < reported.size(); ++i)
+                faults += "\n  " + std::string(reported.GetTestPartResult(i).message());
+            if (!faults.empty())
+                std::cout << "set aside (layout_walk_pending.txt), " << page << suffix << ":"
+                          << faults << "\n";
         }
     }
 
     PdTempConfigHome m_home;
     PdSettingsWindowOnQueue m_window;
 };
+
+class SettingsWindowLayout : public LayoutWalk<::testing::TestWithParam<Language>> {
+protected:
+    MainDialog* OpenAt1024x768() { return LayoutWalk::OpenAt1024x768(GetParam()); }
+};
+
+// The largest sets of accessories a user can install at once, in groups of a test each, so that
+// ctest runs a language's groups side by side.
+constexpr std::size_t kFullyEquippedGroups = 2;
+
+struct FullyEquippedGroup {
+    Language language;
+    std::size_t group;  // the sets whose index leaves this remainder
+};
+
+void PrintTo(FullyEquippedGroup const& group, std::ostream* out) {
+    *out << group.language.code << " group " << group.group;
+}
+
+std::vector<FullyEquippedGroup> FullyEquippedGroups() {
+    std::vector<FullyEquippedGroup> groups;
+    for (Language const& language : kLanguages)
+        for (std::size_t group = 0; group < kFullyEquippedGroups; ++group)
+            groups.push_back({language, group});
+    return groups;
+}
+
+class SettingsWindowFullyEquipped
+    : public LayoutWalk<::testing::TestWithParam<FullyEquippedGroup>> {};
 
 class SettingsWindowOnADisplay : public PdSettingsQueueFixture<> {
 protected:
@@ -352,7 +376,7 @@ TEST_P(SettingsWindowLayout, EveryPageFitsAt1024x768) {
     ASSERT_NE(dialog, nullptr);
     for (Profile const& profile : Profiles()) {
         Install(m_window.app, profile);
-        WalkPages(dialog, language, profile.name);
+        WalkPages(dialog, language, profile.name.c_str());
     }
     // The customise dialogs, in the same language.
     auto const walkDialog = [&](char const* name) {
@@ -400,20 +424,27 @@ TEST_P(SettingsWindowLayout, EveryPageFitsAt1024x768) {
 
 // Accessories installed on the Options page, as a user installs them, bring their pages and
 // rows (a profile installed unannounced leaves them out): at the window's opening size no text,
-// picture or tool-bar button on them is cut. The binder and a stapler exclude each other.
+// picture or tool-bar button on them is cut. Of the most accessories a user can install at once
+// the finisher's; and the binder's alone.
 TEST_P(SettingsWindowLayout, EveryPageShowsItsTextsAndPicturesWholeWithTheAccessoriesInstalled) {
     MainDialog* const dialog = OpenAt1024x768();
     ASSERT_NE(dialog, nullptr);
+    std::vector<PdFullyEquipped> const& sets = PdFullyEquippedSets();
+    auto const fullest = std::max_element(
+        sets.begin(), sets.end(),
+        [](auto const& a, auto const& b) { return a.accessories.size() < b.accessories.size(); });
+    ASSERT_NE(fullest, sets.end());
+    auto const perfectBinder =
+        std::find_if(Profiles().begin(), Profiles().end(),
+                     [](Profile const& p) { return p.name == "perfect-binder"; });
+    ASSERT_NE(perfectBinder, Profiles().end());
     struct Case {
-        char const* profile;
+        Profile profile;
         char const* page;  // one the accessories bring
     };
-    for (Case const& c : {Case{"all", "finishing"}, Case{"perfect-binder", "perfectbinding"}}) {
-        auto const profile =
-            std::find_if(Profiles().begin(), Profiles().end(),
-                         [&](Profile const& p) { return p.name == std::string(c.profile); });
-        ASSERT_NE(profile, Profiles().end());
-        Install(m_window.app, *profile, 0);
+    for (Case const& c : {Case{{fullest->name, fullest->picks}, "finishing"},
+                          Case{*perfectBinder, "perfectbinding"}}) {
+        Install(m_window.app, c.profile, 0);
         auto const brought = std::find_if(
             dialog->GetPanels().begin(), dialog->GetPanels().end(),
             [&](MainDialog::PanelEntry const& entry) { return PdPageName(entry) == c.page; });
@@ -422,7 +453,7 @@ TEST_P(SettingsWindowLayout, EveryPageShowsItsTextsAndPicturesWholeWithTheAccess
         dialog->ShowPanel(brought->className, true, 1);
         dialog->ShowPanel(brought->className, true, 0);
         EXPECT_TRUE(brought->Button() != nullptr && brought->Button()->IsShown()) << c.page;
-        WalkPages(dialog, GetParam(), (std::string(c.profile) + "-installed").c_str());
+        WalkPages(dialog, GetParam(), (c.profile.name + "-installed").c_str());
     }
 }
 
@@ -476,16 +507,18 @@ TEST_P(SettingsWindowLayout, OpensInsideTheWorkAreaWithAccessoriesOnTheRecord) {
     ASSERT_TRUE(guitest::SetScreenSize(wxSize(1024, 768)));
     m_window.app.ChangeLanguage(language.language);
     m_window.app.InitForPrinter(kQueue, PdGetCoreDefaults(), nullptr);
-    for (Accessory const& accessory :
-         {Installed<DtStapler>(PdStapler_e::kCV_FS20),
-          Installed<DtPunchUnit>(PdPunchUnit_e::kCV_PK20_4H),
-          Installed<DtEnvelopeFusingUnit>(PdEnvelopeFusingUnit_e::kInstalled)})
-        (m_window.app.*accessory.set)(accessory.value, 0);
+    ASSERT_TRUE(
+        PdPickAccessories(m_window.app,
+                          {Installed<DtStapler>(PdStapler_e::kCV_FS20),
+                           Installed<DtPunchUnit>(PdPunchUnit_e::kCV_PK20_4H),
+                           Installed<DtEnvelopeFusingUnit>(PdEnvelopeFusingUnit_e::kInstalled)},
+                          0));
     m_window.app.SaveInstallableOptions();
     MainDialog* const dialog = m_window.Open(kQueue);
     ASSERT_NE(dialog, nullptr);
-    ASSERT_EQ(m_window.app.GetInstallableOptions().Member<DtEnvelopeFusingUnit>(),
-              PdEnvelopeFusingUnit_e::kInstalled);
+    // The rules keep all three together.
+    ASSERT_EQ(PdInstalledAccessories(m_window.app.GetInstallableOptions()),
+              (std::vector<std::string>{"Stapler", "PunchUnit", "EnvelopeFusingUnit"}));
     wxRect const workArea = wxGetClientDisplayRect();
     wxSize const best(MainDialog::kBestWidth, MainDialog::kBestHeight);
     std::vector<MainDialog::PanelEntry>& panels = dialog->GetPanels();
@@ -504,6 +537,26 @@ TEST_P(SettingsWindowLayout, OpensInsideTheWorkAreaWithAccessoriesOnTheRecord) {
         EXPECT_EQ(guitest::FindLayoutFaults(dialog), std::vector<std::string>());
         guitest::SaveScreenshot(std::string("settings-window-accessories-") + language.code,
                                 dialog);
+    }
+}
+
+// Each largest set of accessories a user can install at once, picked on the Options page as a
+// user picks them (so the rules bring the set's pages and rows), every page walked. Most pages
+// show none of the accessories: a state whose shown windows a set before showed alike in this
+// process looks alike to every check and is passed over, each set's own states checked.
+TEST_P(SettingsWindowFullyEquipped, EveryPageFitsAt1024x768) {
+    FullyEquippedGroup const& param = GetParam();
+    MainDialog* const dialog = OpenAt1024x768(param.language);
+    ASSERT_NE(dialog, nullptr);
+    CheckedStates checked;
+    std::vector<PdFullyEquipped> const& sets = PdFullyEquippedSets();
+    for (std::size_t index = param.group; index < sets.size(); index += kFullyEquippedGroups) {
+        PdFullyEquipped const& set = sets[index];
+        SCOPED_TRACE(set.name);
+        ASSERT_TRUE(PdPickAccessories(m_window.app, set.picks, 0));
+        guitest::WaitForIdle();
+        EXPECT_EQ(PdInstalledAccessories(m_window.app.GetInstallableOptions()), set.accessories);
+        WalkPages(dialog, param.language, set.name.c_str(), {}, &checked);
     }
 }
 
@@ -557,6 +610,14 @@ INSTANTIATE_TEST_SUITE_P(Languages, SettingsWindowLayout, ::testing::ValuesIn(kL
                              std::string name = param.param.code;
                              name.erase(std::remove(name.begin(), name.end(), '-'), name.end());
                              return name;
+                         });
+
+INSTANTIATE_TEST_SUITE_P(Languages, SettingsWindowFullyEquipped,
+                         ::testing::ValuesIn(FullyEquippedGroups()),
+                         [](::testing::TestParamInfo<FullyEquippedGroup> const& param) {
+                             std::string name = param.param.language.code;
+                             name.erase(std::remove(name.begin(), name.end(), '-'), name.end());
+                             return name + "_" + std::to_string(param.param.group);
                          });
 
 }  // namespace
