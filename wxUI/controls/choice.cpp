@@ -12,6 +12,10 @@ wxIMPLEMENT_DYNAMIC_CLASS(TvCcChoice, wxChoice);
 
 namespace {
 
+// What a choice fitting its widest item leaves free before its arrow where the row has room: the
+// toolkit's width for the item ends its text a few pixels from the arrow, which reads as touching.
+constexpr int kArrowGap = 5;
+
 // The font the cell's style gives it in its present state.
 std::string CellFont(GtkWidget* cell) {
     const PangoFontDescription* const font = TvCcGetStyleFont(cell);
@@ -161,17 +165,28 @@ wxSize TvCcChoice::GetMinSize() const {
     auto* const widget = static_cast<GtkWidget*>(GetHandle());
     if (!m_fitsWidestItem || widget == nullptr) return size;
     SettleCellSize();
-    // The toolkit's own width for the widest item: wx's estimate falls a few pixels short.
+    // The toolkit's own width for the widest item: wx's estimate falls a few pixels short. GTK
+    // takes the width the layout set as its least: a choice given more room would keep it.
     int minimum = 0;
     int natural = 0;
+    int requestedWidth = 0;
+    int requestedHeight = 0;
+    gtk_widget_get_size_request(widget, &requestedWidth, &requestedHeight);
+    gtk_widget_set_size_request(widget, -1, -1);
     gtk_widget_get_preferred_width(widget, &minimum, &natural);
+    gtk_widget_set_size_request(widget, requestedWidth, requestedHeight);
     size.x = std::max(size.x, natural);
     return size;
 }
 
 wxSize TvCcChoice::GetMaxSize() const {
     wxSize size = TvCcValueItems<wxChoice>::GetMaxSize();
-    if (m_fitsWidestItem && size.x != wxDefaultCoord) size.x = std::max(size.x, GetMinSize().x);
+    if (!m_fitsWidestItem) return size;
+    const int layoutWidth =
+        size.x != wxDefaultCoord ? size.x : TvCcValueItems<wxChoice>::GetMinSize().x;
+    if (layoutWidth == wxDefaultCoord) return size;
+    const int widest = GetMinSize().x;
+    size.x = widest > layoutWidth ? widest + kArrowGap : layoutWidth;
     return size;
 }
 

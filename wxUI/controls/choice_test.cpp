@@ -139,6 +139,68 @@ TEST_F(ChoiceTest, OnlyAChoiceThatFitsItsWidestItemWidensForIt) {
     }
 }
 
+// The columns between the shown item's last ink and the arrow's first, in the choice's middle
+// rows; -1 when the choice shows no two runs of ink.
+int GapBeforeTheArrow(wxWindow* parent, wxChoice* choice) {
+    wxImage const pixels = guitest::CaptureWindow(parent);
+    if (!pixels.IsOk()) return -1;
+    wxRect const rect = choice->GetRect();
+    auto const inked = [&](int x) {
+        return guitest::CountPixels(pixels, wxRect(x, rect.y + 8, 1, rect.height - 16),
+                                    guitest::IsInk) > 0;
+    };
+    int x = rect.GetRight();
+    while (x > rect.x && !inked(x)) --x;
+    while (x > rect.x && inked(x)) --x;
+    int const arrow = x + 1;
+    while (x > rect.x && !inked(x)) --x;
+    return x > rect.x ? arrow - x - 1 : -1;
+}
+
+// A choice that fits its widest item leaves that item a gap before the arrow where its row has
+// room, and no more; in a row without room it keeps the toolkit's width for the item, and it
+// narrows again when the room goes.
+TEST_F(ChoiceTest, TheWidestItemKeepsAGapFromTheArrowWhereTheRowHasRoom) {
+    auto* holder = new wxPanel(Panel(), wxID_ANY, wxPoint(0, 0), wxSize(600, 60));
+    auto* choice = new TvCcChoice;
+    choice->Create(holder, wxID_ANY, wxDefaultPosition, wxSize(200, -1));
+    choice->Append("An item far longer than the choice the layout made");
+    choice->SetSelection(0);
+    choice->FitWidestItem();
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    column->Add(choice, 0, wxEXPAND);
+    holder->SetSizer(column);
+    int const natural = choice->GetMinSize().x;
+    ASSERT_GT(natural, 200);
+    struct Step {
+        char const* what;
+        int width;
+        bool room;
+    };
+    Step const steps[] = {
+        {"without room", natural, false},
+        {"room", 600, true},
+        {"without room again", natural, false},
+        {"room again", 600, true},
+    };
+    int tight = -1;
+    for (Step const& step : steps) {
+        SCOPED_TRACE(step.what);
+        holder->SetSize(step.width, 60);
+        holder->Layout();
+        ASSERT_TRUE(guitest::WaitForLayout(holder));
+        int const gap = GapBeforeTheArrow(holder, choice);
+        EXPECT_GT(gap, 0) << "the item whole";
+        if (step.room) {
+            EXPECT_GT(gap, tight);
+            EXPECT_LT(choice->GetSize().x, step.width) << "a gap, not the row";
+        } else {
+            EXPECT_EQ(choice->GetSize().x, natural) << "the toolkit's width for the item";
+            tight = gap;
+        }
+    }
+}
+
 // Choices with the same items share the height the toolkit measured once; another font is
 // measured again.
 TEST_F(ChoiceTest, TheBestHeightFollowsTheItemsFont) {

@@ -1,6 +1,7 @@
 // The customise dialog over the real main dialog: what opening does to the main dialog, OK and
 // Cancel, the General panel's button, placement and size, and the refused second opening.
 
+#include <gtk/gtk.h>
 #include <wx/display.h>
 #include <wx/notebook.h>
 #include <wx/scrolwin.h>
@@ -8,6 +9,7 @@
 #include <wx/statbox.h>
 
 #include "core/model/feature_id.h"
+#include "wxUI/binding/check_box.h"
 #include "wxUI/controls/window_helpers.h"
 #include "wxUI/controls/work_area.h"
 #include "wxUI/panels/customize_dialog_placement.h"
@@ -345,6 +347,37 @@ TEST_F(CustomizeDialogTest, ASecondOpeningWhileOneIsOpenIsRefusedAndBuildsNothin
     EXPECT_EQ(result, wxID_OK);
     result = RunDialog([](CustomizeGeneralPanelDialog& dialog) { dialog.Close(); });
     EXPECT_EQ(result, wxID_CANCEL) << "opens again once closed";
+}
+
+// The bindings make a check box before its label; added by OK to the shown General page, a ticked
+// one takes its labelled look at once, so that GTK lays it out within the width the layout gave
+// it, its whole label and all.
+TEST_F(CustomizeDialogTest, ACheckBoxAUserAddsShowsItsWholeLabel) {
+    MainDialog* const main = Open();
+    ASSERT_NE(main, nullptr);
+    app.SetValueWithUndo<DtRingBinding>(PdRingBinding_e::kTrue);
+    app.SetValueWithUndo<DtDatePrintOnOutside>(PdDatePrintOnOutside_e::kTrue);
+    ASSERT_EQ(app.GetCoreData().Member<DtDatePrintOnOutside>(), PdDatePrintOnOutside_e::kTrue)
+        << "the box comes ticked, as a ticked one draws its mark's margins in by a transition";
+    int const result = RunDialog([](CustomizeGeneralPanelDialog& dialog) {
+        std::uint64_t const row =
+            FeatureRow(dialog, PdPanelName::kPostProcessing, PdFeatureIdOf<DtDatePrintOnOutside>());
+        ASSERT_NE(row, TvCcListModel::kNone);
+        ClickCheck(dialog, row);
+        EXPECT_TRUE(IsChecked(dialog, row));
+        guitest::Click(dialog.GetOkButton());
+    });
+    ASSERT_EQ(result, wxID_OK);
+    ASSERT_TRUE(guitest::WaitForLayout(main));
+    std::vector<wxWindow*> boxes;
+    TvCcCollectWindows(General()->GetCustomControlsPanel(), wxCLASSINFO(PdCcCheckBox), boxes);
+    ASSERT_EQ(boxes.size(), 1u);
+    auto* const box = static_cast<PdCcCheckBox*>(boxes.front());
+    GtkWidget* const label = gtk_bin_get_child(GTK_BIN(box->GetHandle()));
+    ASSERT_TRUE(label != nullptr && GTK_IS_LABEL(label));
+    EXPECT_EQ(wxString::FromUTF8(gtk_label_get_text(GTK_LABEL(label))), box->GetLabel());
+    box->InvalidateBestSize();
+    EXPECT_LE(box->GetBestSize().x, box->GetSize().x) << "GTK's width for the box now";
 }
 
 TEST_F(CustomizeDialogTest, ABuildFailingAfterShowingTheButtonPutsItBackAndFreesTheFlag) {

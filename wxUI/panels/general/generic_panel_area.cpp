@@ -9,6 +9,7 @@
 #include "app/printer_driver_app.h"
 #include "core/model/feature_id.h"
 #include "wxUI/binding/bound_setting.h"
+#include "wxUI/controls/settled_styles.h"
 #include "wxUI/controls/window_helpers.h"
 #include "wxUI/panels/general/custom_control_row.h"
 #include "wxUI/panels/general/custom_controls_fit.h"
@@ -147,6 +148,10 @@ void GenericPanel::BuildCustomControls(std::list<PanelFeatureEntry> const& featu
     if (m_bCustomFeaturesHidden) working = FilterCustomFeatures(m_defaultFeatures, available);
 
     TearDownCustomControls(grid);
+    // The new controls take their look at once, in a shown area too: a ticked check box made
+    // before its label draws its mark without margins, and a transition would bring them in,
+    // frame by frame, past the width the layout gave it.
+    TvCcSettleStyles(m_pCustomControlsPanel);
     std::list<PdDataTraitReference> watched = PlaceCustomControls(grid, working);
     // The quick-print group and the notice may have come or gone.
     m_heightBeside.reset();
