@@ -7,7 +7,6 @@
 // accessories a user can install at once (app/testing/fully_equipped.h).
 // The walk takes whatever panels the window has, so a new one is checked without a change here.
 
-#include <gtest/gtest-spi.h>
 #include <wx/bookctrl.h>
 
 #include <algorithm>
@@ -289,44 +288,30 @@ protected:
             std::string const page = PdPageName(entry);
             if (!only.empty() && !only.contains(page)) continue;
             SCOPED_TRACE(page + suffix);
+            ASSERT_NE(entry.Panel(), nullptr);
+            ASSERT_TRUE(dialog->SelectPanel(&entry));
+            dialog->ScrollToolsTo(static_cast<int>(&entry - panels.data()));
+            ASSERT_TRUE(guitest::WaitForLayout(dialog));
+            bool const isNew = IsNewState(dialog, checked);
             std::string faults;
-            auto const walk = [&] {
-                ASSERT_NE(entry.Panel(), nullptr);
-                ASSERT_TRUE(dialog->SelectPanel(&entry));
-                dialog->ScrollToolsTo(static_cast<int>(&entry - panels.data()));
-                ASSERT_TRUE(guitest::WaitForLayout(dialog));
-                bool const isNew = IsNewState(dialog, checked);
-                if (isNew) {
-                    faults = Faults(dialog, language, kept);
-                    for (auto const& more : {ToolBarBreaks(dialog), ToolBarCuts(dialog)})
-                        for (std::string const& finding : more) faults += "\n  " + finding;
-                }
-                faults +=
-                    OtherTabsFaults(dialog, entry.Panel(), language, kept, page + suffix, checked);
-                if (isNew) {
-                    EXPECT_NE(guitest::SaveScreenshot(page + suffix, dialog), "");
-                }
-            };
+            if (isNew) {
+                faults = Faults(dialog, language, kept);
+                for (auto const& more : {ToolBarBreaks(dialog), ToolBarCuts(dialog)})
+                    for (std::string const& finding : more) faults += "\n  " + finding;
+            }
+            faults +=
+                OtherTabsFaults(dialog, entry.Panel(), language, kept, page + suffix, checked);
             std::string const shownAs = page + (*profile ? std::string("-") + profile : "");
-            if (!pending.contains(shownAs) && !pending.contains(page)) {
-                walk();
+            if (pending.contains(shownAs) || pending.contains(page)) {
+                if (!faults.empty())
+                    std::cout << "set aside (layout_walk_pending.txt), " << page << suffix << ":"
+                              << faults << "\n";
+            } else {
                 EXPECT_EQ(faults, "");
-                continue;
             }
-            // A page set aside is walked all the same: what the toolkit reports on it (a box
-            // squeezed to nothing draws with an invalid matrix) is printed with its findings.
-            ::testing::TestPartResultArray reported;
-            {
-                ::testing::ScopedFakeTestPartResultReporter const intercept(
-                    ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD,
-                    &reported);
-                walk();
+            if (isNew) {
+                EXPECT_NE(guitest::SaveScreenshot(page + suffix, dialog), "");
             }
-            for (int i = 0; i < reported.size(); ++i)
-                faults += "\n  " + std::string(reported.GetTestPartResult(i).message());
-            if (!faults.empty())
-                std::cout << "set aside (layout_walk_pending.txt), " << page << suffix << ":"
-                          << faults << "\n";
         }
     }
 

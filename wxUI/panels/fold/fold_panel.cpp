@@ -28,18 +28,19 @@ constexpr PdPanelRow CreasePosition() {
 
 using TabsIcon = TabsAllowedIconPreShowFunctor;
 
+// The choices fit their widest items: several translations are wider than the layout's widths.
 constexpr PdPanelRow kRows[] = {
-    kPdSharedFoldRows[0],
+    kPdSharedFoldRows[0].FitWidestItem(),
     kPdSharedFoldRows[1],
-    kPdSharedFoldRows[2],
+    kPdSharedFoldRows[2].FitWidestItem(),
     kPdSharedFoldRows[3],
     PdCheckBoxRow<DtSquareFold>(),
-    PdChoiceRow<DtSquareFoldStrength>(),
-    PdChoiceRow<DtSlit>().IconFunctor(PdPermissionIcon<TabsIcon>),
+    PdChoiceRow<DtSquareFoldStrength>().FitWidestItem(),
+    PdChoiceRow<DtSlit>().IconFunctor(PdPermissionIcon<TabsIcon>).FitWidestItem(),
     PdSpinRow<DtSlitPositionTop>(kSlitTopUnits),
     PdSpinRow<DtSlitPositionBottom>(kSlitBottomUnits),
     PdSpinRow<DtSlitMargin>(kSlitMarginUnits),
-    PdChoiceRow<DtCrease>().IconFunctor(PdPermissionIcon<TabsIcon>),
+    PdChoiceRow<DtCrease>().IconFunctor(PdPermissionIcon<TabsIcon>).FitWidestItem(),
     PdRadioRow<DtCreaseSide>(),
     CreasePosition<DtCreasePosition1Value, 0>(),
     CreasePosition<DtCreasePosition2Value, 1>(),

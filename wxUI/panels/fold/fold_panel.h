@@ -28,6 +28,8 @@ public:
     void UpdatePanelVisibility(PdUpdateFlags flags);
     // The sign "FOLD_PNL_MISMATCH_<name>" on or off; nothing when the layout lacks it.
     void ShowMismatch(wxString const& featureName, bool show);
+    // The preview beside the rows where both fit the page's width, else below them.
+    bool Layout() override;
 
 private:
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(FoldPanel);

@@ -1,11 +1,14 @@
 // The Fold panel in the real main dialog: its button follows the fold page's settings, and the
-// page as the user meets it in two languages and both units.
+// page as the user meets it in two languages and both units, and in every language at the
+// dialog's own size.
 
 #include <wx/scrolwin.h>
 
 #include "wxUI/panels/fold/fold_panel.h"
 #include "wxUI/panels/main_dialog_fixture.h"
 #include "wxUI/panels/panel_names.h"
+#include "wxUI/testing/layout_check.h"
+#include "wxUI/testing/picture_faults.h"
 
 namespace {
 
@@ -102,6 +105,27 @@ TEST_F(FoldInMainDialogTest, ThePageScrollsDownwardsButNeverSidewaysInEitherLang
         EXPECT_GT(page.y, view.y) << "the page is taller than the dialog";
         EXPECT_TRUE(guitest::WaitForPaint(wxWindow::FindWindowByName("FOLD_IMG_PREVIEW", panel)));
         guitest::SaveScreenshot(c.screenshot, dialog);
+    }
+    app.ChangeLanguage(PdLanguage_USEnglish);
+}
+
+// The rows the fold units bring are wider in French, Italian and Spanish than the dialog's page
+// leaves beside the preview: the preview keeps its pictures whole, below the rows there.
+TEST_F(FoldInMainDialogTest, ThePreviewAndTheRowsStayWholeInEveryLanguage) {
+    InstallFoldUnits(true);
+    MainDialog* const dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    MainDialog::PanelEntry* const entry = dialog->FindPanelEntry(PdPanelName::kFold);
+    app.DispatchCoreDataUpdate({}, kCoreDataFullRefresh, nullptr);
+    ASSERT_TRUE(dialog->SelectPanel(entry));
+    Base4Panels* const panel = entry->Panel();
+    for (int language = PdLanguage_USEnglish; language <= PdLanguage_Japanese; ++language) {
+        SCOPED_TRACE(language);
+        app.ChangeLanguage(static_cast<PdLanguage_e>(language));
+        dialog->Layout();
+        ASSERT_TRUE(guitest::WaitForLayout(dialog));
+        EXPECT_EQ(guitest::FindLayoutFaults(panel), std::vector<std::string>());
+        EXPECT_EQ(guitest::FindCutPictures(panel), std::vector<std::string>());
     }
     app.ChangeLanguage(PdLanguage_USEnglish);
 }
