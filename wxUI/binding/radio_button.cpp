@@ -284,13 +284,17 @@ void PdCcRadioPanel::PlaceButtonSizer(wxSizerItem& item, int orientation, unsign
 }
 
 void PdCcRadioPanel::StackButtonsBeyondMaxWidth() {
-    auto* const sizer = dynamic_cast<wxBoxSizer*>(GetSizer());
     int const most = GetMaxSize().x;
-    if (sizer == nullptr || most == wxDefaultCoord || sizer->GetOrientation() != wxHORIZONTAL ||
-        sizer->GetMinSize().x <= most)
+    if (GetSizer() == nullptr || most == wxDefaultCoord || GetSizer()->GetMinSize().x <= most)
         return;
     // Side by side the buttons pass the panel's largest width, and a wrap cannot narrow a button
-    // below its mark and longest word: one under another, each has the whole width to wrap in.
+    // below its mark and longest word.
+    StackButtons();
+}
+
+void PdCcRadioPanel::StackButtons() {
+    auto* const sizer = dynamic_cast<wxBoxSizer*>(GetSizer());
+    if (sizer == nullptr || sizer->GetOrientation() != wxHORIZONTAL) return;
     sizer->SetOrientation(wxVERTICAL);
     wxSizerItemList const& items = sizer->GetChildren();
     unsigned long index = 0;

@@ -106,6 +106,9 @@ public:
     // Stacks the buttons of a row wider than the panel's largest width, which labels that take
     // longer words in another language may make; the layout must lay the panel out again.
     void StackButtonsBeyondMaxWidth();
+    // Stacks the buttons of a row one under another, each with the whole width to wrap in, as a
+    // page too narrow for them side by side needs; the layout must lay the panel out again.
+    void StackButtons();
 
     // Keeps the panel at least as wide as the layout made it, across language changes; once.
     void SetupLabelWrap(wxWindow* panel, PrinterDriverApp* app);

@@ -32,15 +32,12 @@ int RowsWidth(wxWindow& rows, wxSizerItem const& item) {
 }
 
 // Where the rows are wider than the page, as the fold direction's buttons side by side make them
-// in some languages, the buttons stand one under another, as the radio panel stacks them beyond
-// its largest width; stacked, each keeps the row's width to wrap in.
+// in some languages, the buttons stand one under another.
 void StackDirection(wxWindow& panel) {
     auto* const direction = dynamic_cast<PdCcRadioPanel*>(
         TvCcFindWindow("FOLD_PNL_FOLDDIRECTION", &panel, wxCLASSINFO(PdCcRadioPanel)));
     if (direction == nullptr) return;
-    direction->SetMaxSize(wxSize(direction->GetEffectiveMinSize().x - 1, wxDefaultCoord));
-    direction->StackButtonsBeyondMaxWidth();
-    direction->SetMaxSize(wxDefaultSize);
+    direction->StackButtons();
     direction->InvalidateBestSize();
 }
 
