@@ -21,8 +21,9 @@ foreach(name driver-defaults.conf password-key.conf web-service.conf)
 endforeach()
 file(WRITE ${package_dir}/conffiles "${conffiles}")
 
-# The desktop entry, which opens the settings of a queue of the driver: its name and comment in the
-# nine languages of the localisation's PO files (the main window's title and a comment).
+# The desktop entry, which opens the settings of a queue of the driver: its name in the nine
+# languages of the localisation's PO files (the main window's title); its comment, in the same
+# languages, is the entry's own.
 set(l10n_dir "${PROJECT_SOURCE_DIR}/core/features/l10n")
 file(GLOB po_files "${l10n_dir}/*.po")
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${po_files})
@@ -39,17 +40,13 @@ function(corvalith_po_text out po key)
   set(${out} "${text}" PARENT_SCOPE)
 endfunction()
 set(CORVALITH_DESKTOP_NAMES "")
-set(CORVALITH_DESKTOP_COMMENTS "")
 foreach(po IN LISTS po_files)
   get_filename_component(language ${po} NAME_WE)
   corvalith_po_text(name ${po} L10N_MAIN_LBL_TITLE)
-  corvalith_po_text(comment ${po} L10N_MAIN_FAVORITESETTINGSLIST_DEFAULT)
   if(language STREQUAL "en")
     set(CORVALITH_DESKTOP_NAME "${name}")
-    set(CORVALITH_DESKTOP_COMMENT "${comment}")
   else()
     string(APPEND CORVALITH_DESKTOP_NAMES "Name[${language}]=${name}\n")
-    string(APPEND CORVALITH_DESKTOP_COMMENTS "Comment[${language}]=${comment}\n")
   endif()
 endforeach()
 set(CORVALITH_DESKTOP_PROGRAM_PATH "${CMAKE_INSTALL_FULL_LIBEXECDIR}/corvalith/corvalith-settings")

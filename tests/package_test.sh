@@ -230,6 +230,12 @@ for key in Name Comment; do
     [ "$(grep -c "^$key\[" "$desktop")" = 8 ] && grep -q "^$key=" "$desktop" ||
         fail "$key is not in the nine languages"
 done
+[ "$(sed -n 's/^Name\(\[[^]]*\]\)=.*/\1/p' "$desktop")" = \
+    "$(sed -n 's/^Comment\(\[[^]]*\]\)=.*/\1/p' "$desktop")" ] ||
+    fail "the entry's names and comments are not in the same languages"
+# What the entry sets reaches the jobs of corvalith-print only (an application's print ignores it).
+[ "$(grep -c '^Comment\(\[[^]]*\]\)\?=.*corvalith-print' "$desktop")" = 9 ] ||
+    fail "a comment does not say that the settings are corvalith-print's: $(grep ^Comment "$desktop")"
 # Every option --help shows is in the manual page.
 help=$(LD_LIBRARY_PATH= "$work/root/usr/bin/corvalith-print" --help) || fail "corvalith-print --help failed"
 page=$(MANWIDTH=200 man -l "$work/root/usr/share/man/man1/corvalith-print.1.gz" 2>/dev/null)
