@@ -21,8 +21,9 @@ foreach(name driver-defaults.conf password-key.conf web-service.conf)
 endforeach()
 file(WRITE ${package_dir}/conffiles "${conffiles}")
 
-# The desktop entry, which opens the settings of a queue of the driver: its name and comment in the
-# nine languages of the localisation's PO files (the main window's title and a comment).
+# The desktop entry, which opens the settings of a queue of the driver: its name in the nine
+# languages of the localisation's PO files (the main window's title); its comment, in the same
+# languages, is the entry's own.
 set(l10n_dir "${PROJECT_SOURCE_DIR}/core/features/l10n")
 file(GLOB po_files "${l10n_dir}/*.po")
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${po_files})
@@ -39,17 +40,13 @@ function(corvalith_po_text out po key)
   set(${out} "${text}" PARENT_SCOPE)
 endfunction()
 set(CORVALITH_DESKTOP_NAMES "")
-set(CORVALITH_DESKTOP_COMMENTS "")
 foreach(po IN LISTS po_files)
   get_filename_component(language ${po} NAME_WE)
   corvalith_po_text(name ${po} L10N_MAIN_LBL_TITLE)
-  corvalith_po_text(comment ${po} L10N_MAIN_FAVORITESETTINGSLIST_DEFAULT)
   if(language STREQUAL "en")
     set(CORVALITH_DESKTOP_NAME "${name}")
-    set(CORVALITH_DESKTOP_COMMENT "${comment}")
   else()
     string(APPEND CORVALITH_DESKTOP_NAMES "Name[${language}]=${name}\n")
-    string(APPEND CORVALITH_DESKTOP_COMMENTS "Comment[${language}]=${comment}\n")
   endif()
 endforeach()
 set(CORVALITH_DESKTOP_PROGRAM_PATH "${CMAKE_INSTALL_FULL_LIBEXECDIR}/corvalith/corvalith-settings")
@@ -75,8 +72,15 @@ foreach(page corvalith-print.1 wolclient.1 pstoCorvalith_4080.8)
 endforeach()
 add_custom_target(corvalith_manual_pages ALL DEPENDS ${man_pages})
 
-# What Debian wants of every package: the copyright and a compressed changelog.
-configure_file(packaging/changelog.Debian.in ${package_dir}/changelog.Debian @ONLY)
+# What Debian wants of every package: the copyright and a compressed changelog, whose version is
+# the package's (cmake/PackageVersion.cmake, run at every build).
+add_custom_target(
+  corvalith_package_version ALL
+  COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DUPSTREAM_VERSION=${PROJECT_VERSION}
+          -DCHANGELOG_IN=${PROJECT_SOURCE_DIR}/packaging/changelog.Debian.in
+          -DOUTPUT_DIR=${package_dir} -P ${PROJECT_SOURCE_DIR}/cmake/PackageVersion.cmake
+  BYPRODUCTS ${package_dir}/changelog.Debian ${package_dir}/version.cmake
+  VERBATIM)
 set(changelog ${package_dir}/changelog.Debian.gz)
 add_custom_command(
   OUTPUT ${changelog}
@@ -89,7 +93,6 @@ install(FILES packaging/copyright ${changelog} DESTINATION ${CMAKE_INSTALL_DATAD
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME corvalith)
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_PACKAGE_CONTACT "Corvalith driver maintainers <driver@corvalith.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "print driver for the Corvalith 4080 colour printers")
@@ -115,6 +118,7 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${package_dir}/conffiles ${package_dir}/p
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_SET_DESTDIR ON)
-file(WRITE ${package_dir}/project.cmake "set(ENV{CORVALITH_PACKAGING} 1)\n")
+file(WRITE ${package_dir}/project.cmake
+     "set(ENV{CORVALITH_PACKAGING} 1)\ninclude(${package_dir}/version.cmake)\n")
 set(CPACK_PROJECT_CONFIG_FILE ${package_dir}/project.cmake)
 include(CPack)

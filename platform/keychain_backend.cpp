@@ -3,6 +3,10 @@
 #include "platform/keychain_store.h"
 #include "platform/log.h"
 
+#include <atomic>
+#include <memory>
+#include <utility>
+
 namespace {
 
 // Moves every item of the file store into the Secret Service; an item the service holds
@@ -36,6 +40,33 @@ void MoveFileItems(KeychainBackend& service) {
           " item(s) moved from the file store to the Secret Service");
 }
 
+// Says where passwords are kept, once, when the first one is stored: a program that only looks
+// passwords up, as every window does on start, has nothing to say about it.
+class AnnouncingBackend : public KeychainBackend {
+public:
+    AnnouncingBackend(std::unique_ptr<KeychainBackend> store, char const* where)
+        : m_store(std::move(store)), m_where(where) {}
+
+    OSStatus Find(std::string const& service, std::string const& account,
+                  std::string& password) override {
+        return m_store->Find(service, account, password);
+    }
+    OSStatus Store(std::string const& service, std::string const& account,
+                   std::string const& password) override {
+        OSStatus const stored = m_store->Store(service, account, password);
+        if (stored == errSecSuccess && !m_said.exchange(true)) TvLog(m_where);
+        return stored;
+    }
+    OSStatus Remove(std::string const& service, std::string const& account) override {
+        return m_store->Remove(service, account);
+    }
+
+private:
+    std::unique_ptr<KeychainBackend> m_store;
+    char const* m_where;
+    std::atomic<bool> m_said{false};
+};
+
 struct Chosen {
     std::unique_ptr<KeychainBackend> backend;
     bool secretService = false;
@@ -44,16 +75,17 @@ struct Chosen {
 Chosen const& TheChoice() {
     static Chosen const chosen = [] {
         Chosen choice;
-        choice.backend = KeychainMakeSecretServiceBackend();
-        choice.secretService = choice.backend != nullptr;
+        std::unique_ptr<KeychainBackend> service = KeychainMakeSecretServiceBackend();
+        choice.secretService = service != nullptr;
         if (choice.secretService) {
-            TvLog("keychain: passwords are kept by the desktop's Secret Service");
-            MoveFileItems(*choice.backend);
+            MoveFileItems(*service);
+            choice.backend = std::make_unique<AnnouncingBackend>(
+                std::move(service), "keychain: passwords are kept by the desktop's Secret Service");
         } else {
-            choice.backend = KeychainMakeFileBackend();
-            TvLog(
-                "keychain: no Secret Service in this session; passwords are kept in the "
-                "file store");
+            choice.backend = std::make_unique<AnnouncingBackend>(
+                KeychainMakeFileBackend(),
+                "keychain: no Secret Service in this session; passwords are kept in the file "
+                "store");
         }
         return choice;
     }();

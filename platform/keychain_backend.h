@@ -1,8 +1,9 @@
 #pragma once
 // Where the keychain keeps its generic passwords: the desktop's Secret Service when the session
 // has one (libsecret; GNOME Keyring or KWallet answer it), else the file store that only its
-// owner can read (keychain_store.h). The choice is made once per process, on first use, and
-// logged; items the file store holds then move to the Secret Service and leave the file.
+// owner can read (keychain_store.h). The choice is made once per process, on first use; items
+// the file store holds then move to the Secret Service and leave the file. Which store keeps
+// the passwords is logged once, when the first one is stored.
 
 #include <memory>
 #include <string>

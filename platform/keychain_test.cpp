@@ -7,11 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "util/process_test_support.h"
 #include "util/testing/temp_dir.h"
 
 namespace {
@@ -175,6 +177,32 @@ TEST_F(KeychainTest, DeleteRemovesOnlyItsItem) {
     EXPECT_EQ(Find("Service", "alice"), "status " + std::to_string(errSecItemNotFound));
     EXPECT_EQ(Find("Service", "bob"), "other");
     EXPECT_EQ(Mode(File()), 0600u);
+}
+
+// Where passwords are kept is said once in a process, when the first one is stored, never
+// when one is only looked up.
+TEST_F(KeychainTest, TheStoreIsNamedOnceWhenAPasswordIsStored) {
+    if (std::getenv("CORVALITH_KEYCHAIN_TEST_SAYS") != nullptr) {
+        EXPECT_EQ(Find("Service", "alice"), "status -25300");
+        std::fputs("looked up\n", stderr);
+        ASSERT_EQ(Add("Service", "alice", "secret"), errSecSuccess);
+        ASSERT_EQ(Add("Service", "bob", "secret"), errSecSuccess);
+        return;
+    }
+    std::string output;
+    EXPECT_EQ(TvTestRunCaseAgain("CORVALITH_KEYCHAIN_TEST_SAYS=1",
+                                 "KeychainTest.TheStoreIsNamedOnceWhenAPasswordIsStored", output),
+              0)
+        << output;
+    std::string const line =
+        "keychain: no Secret Service in this session; passwords are kept in the file store\n";
+    std::size_t const said = output.find(line);
+    std::size_t const lookedUp = output.find("looked up\n");
+    ASSERT_NE(said, std::string::npos) << output;
+    ASSERT_NE(lookedUp, std::string::npos) << output;
+    EXPECT_GT(said, lookedUp) << "said before a password was stored:\n" << output;
+    EXPECT_EQ(output.find(line, said + 1), std::string::npos) << output;
+    EXPECT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
 }
 
 TEST_F(KeychainTest, ConcurrentWritersInOtherProcessesLoseNothing) {

@@ -130,7 +130,8 @@ void PpdWriter::WriteHeader() {
     Line("*% feature definitions; regenerate instead of editing.");
     Line("*FormatVersion: \"4.3\"");
     Line(std::string("*FileVersion: \"") + kFileVersion + "\"");
-    Line(std::string("*LanguageVersion: ") + gc_dfLanguage.options[m_language].entries.ppd);
+    std::string const language = gc_dfLanguage.options[m_language].entries.ppd;
+    Line("*LanguageVersion: " + language);
     Line(IsJapanese() ? "*LanguageEncoding: UTF-8" : "*LanguageEncoding: ISOLatin1");
     std::string pcName = PdGetPrinterPpdFileName(m_language);
     for (char& c : pcName) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
@@ -139,7 +140,8 @@ void PpdWriter::WriteHeader() {
     for (char const* product : kProducts) Line(std::string("*Product: \"(") + product + ")\"");
     Line("*ModelName: \"" + model + "\"");
     Line("*ShortNickName: \"" + model + "\"");
-    Line("*NickName: \"" + model + " R" + kFileVersion + "\"");
+    // lpinfo -m and the printer dialogs list a PPD by this name: it tells the two files apart.
+    Line("*NickName: \"" + model + " R" + kFileVersion + " (" + language + ")\"");
     Line("*PSVersion: \"(3010.000) 0\"");
     Line("*LanguageLevel: \"3\"");
     Line("*ColorDevice: True");

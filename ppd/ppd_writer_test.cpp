@@ -141,13 +141,18 @@ TEST(PrinterPpd, LibcupsFindsEveryOptionAndChoiceOfTheDefinitions) {
     struct Case {
         PdLanguage_e language;
         char const* languageVersion;
+        char const* nickName;
     };
     for (Case const& c :
-         {Case{PdLanguage_USEnglish, "English"}, Case{PdLanguage_Japanese, "Japanese"}}) {
+         {Case{PdLanguage_USEnglish, "English", "ORVANE QUIRA Corvalith V4080 R1.0.96 (English)"},
+          Case{PdLanguage_Japanese, "Japanese",
+               "ORVANE QUIRA Corvalith V4080 R1.0.96 (Japanese)"}}) {
         PpdHandle ppd = OpenPpd(c.language);
         ASSERT_TRUE(ppd) << CommittedPath(c.language);
         EXPECT_STREQ(ppd->manufacturer, "ORVANE QUIRA");
         EXPECT_STREQ(ppd->lang_version, c.languageVersion);
+        // What lpinfo -m lists the file by names its language.
+        EXPECT_STREQ(ppd->nickname, c.nickName);
         ppd_attr_t* filter = ppdFindAttr(ppd.get(), "cupsFilter", nullptr);
         ASSERT_NE(filter, nullptr);
         EXPECT_STREQ(filter->value, "application/vnd.cups-postscript 0 pstoCorvalith_4080");

@@ -32,6 +32,10 @@ if [ "${4:-}" = --queue ]; then
     # The README's sequence from here on, with the private server and a file as the device.
     lpinfo -m | grep Corvalith | grep -q '^lsb/usr/corvalith/LYN4080_\.ppd ' ||
         fail "lpinfo -m does not list the installed PPD: $(lpinfo -m | grep -i corvalith)"
+    listed=$(lpinfo -m | grep '^lsb/usr/corvalith/')
+    grep -q '^lsb/usr/corvalith/LYN4080_\.ppd .*(English)$' <<<"$listed" &&
+        grep -q '^lsb/usr/corvalith/LYN4080J\.ppd .*(Japanese)$' <<<"$listed" ||
+        fail "lpinfo -m does not name the PPD files' languages: $listed"
     lpadmin -p Corvalith4080 -E -v "file://$root/out/job.prn" \
         -m lsb/usr/corvalith/LYN4080_.ppd -o printer-op-policy=corvalith ||
         fail "lpadmin could not add the queue from the installed PPD"

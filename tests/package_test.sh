@@ -83,6 +83,40 @@ policy: Corvalith_Q" ] || fail "purge did not name the queues it put on the defa
     [ ! -e "$key" ] && [ ! -e /etc/corvalith/secrets-key.pub.pem ] || fail "purge left the key pair"
     echo "ok: remove keeps the policy and the key and names the driver's queues, purge takes both"
     echo "ok: purge puts the queues on the driver's policy on the default one"
+
+    # With cupsd running, a queue just deleted is still in printers.conf (cupsd writes it
+    # DirtyCleanInterval later): remove does not name it and purge does not make it again.
+    rm -rf /etc/cups
+    mkdir -p /etc/cups/ppd
+    . "$source_dir/tests/private_cupsd.sh"
+    root=/etc/cups cupsd_pid=
+    trap cupsd_cleanup EXIT
+    cupsd_prepare "$root" "$source_dir"
+    echo 'DirtyCleanInterval 300' >>"$root/cupsd.conf"
+    for queue in Corvalith_Q Corvalith_Kept; do
+        cp /usr/share/ppd/corvalith/LYN4080_.ppd "/etc/cups/ppd/$queue.ppd"
+        printf '%s\n' "<Printer $queue>" 'DeviceURI file:///dev/null' 'State Idle' \
+            'Accepting Yes' 'OpPolicy corvalith' '</Printer>' >>/etc/cups/printers.conf
+    done
+    cupsd_start "$root"
+    lpadmin -x Corvalith_Q || fail "lpadmin -x failed"
+    grep -q '^<Printer Corvalith_Q>' /etc/cups/printers.conf ||
+        fail "cupsd rewrote printers.conf at once: the deleted queue is not left in it"
+    said=$("$scripts/postrm" remove) || fail "postrm remove failed"
+    [ "$said" = "corvalith: these queues use the Corvalith 4080 driver: Corvalith_Kept. Their jobs \
+fail until the driver is installed again; delete a queue with: sudo lpadmin -x QUEUE" ] ||
+        fail "remove with cupsd running: $said"
+    said=$("$scripts/postrm" purge) || fail "postrm purge failed"
+    [ "$said" = "corvalith: these queues used the driver's CUPS policy and now use the default \
+policy: Corvalith_Kept" ] || fail "purge with cupsd running: $said"
+    [ "$(lpstat -e)" = Corvalith_Kept ] || fail "the queues after purge: $(lpstat -e | xargs)"
+    printf '%s\n' '{ OPERATION CUPS-Get-Printers' 'GROUP operation-attributes-tag' \
+        'ATTR charset attributes-charset utf-8' 'ATTR naturalLanguage attributes-natural-language en' \
+        'ATTR keyword requested-attributes printer-name,printer-op-policy' \
+        'DISPLAY printer-name' 'DISPLAY printer-op-policy }' >"$work/policies.test"
+    [ "$(ipptool -c "$(cupsd_uri /)" "$work/policies.test" | sed 1d)" = Corvalith_Kept,default ] ||
+        fail "cupsd's queues and policies: $(ipptool -c "$(cupsd_uri /)" "$work/policies.test")"
+    echo "ok: with cupsd running, a queue deleted just before stays gone on remove and purge"
     exit 0
 fi
 
@@ -92,6 +126,17 @@ dpkg-deb -I "$package" >"$work/info"
 for field in 'Package: corvalith' 'Architecture: '"$(dpkg --print-architecture)"; do
     grep -qx " $field" "$work/info" || fail "no '$field' in the control data"
 done
+# A package of a newer tree upgrades the installed one: the version carries the time of the
+# commit built, and the changelog says the same version.
+version=$(sed -n 's/^ Version: //p' "$work/info")
+if git -C "$source_dir" rev-parse --show-toplevel >/dev/null 2>&1; then
+    [[ $version =~ ^1\.0\.96\+git[0-9]{8}\.[0-9]{6}-1$ ]] || fail "version $version has no commit time"
+    dpkg --compare-versions "$version" gt 1.0.96-1 || fail "$version is not above 1.0.96-1"
+else
+    [ "$version" = 1.0.96-1 ] || fail "version $version of a tree without git"
+fi
+dpkg-deb --fsys-tarfile "$package" | tar -xO ./usr/share/doc/corvalith/changelog.Debian.gz |
+    gzip -dc | head -1 | grep -qF "corvalith ($version) " || fail "the changelog is not of $version"
 depends=$(sed -n 's/^ Depends: //p' "$work/info")
 for dependency in libc6 libcups2 libssl3 libwxgtk3.2-1 libsnmp40 openssl cups-daemon \
     cups-core-drivers cups-filters-core-drivers cups-filters; do
@@ -185,6 +230,12 @@ for key in Name Comment; do
     [ "$(grep -c "^$key\[" "$desktop")" = 8 ] && grep -q "^$key=" "$desktop" ||
         fail "$key is not in the nine languages"
 done
+[ "$(sed -n 's/^Name\(\[[^]]*\]\)=.*/\1/p' "$desktop")" = \
+    "$(sed -n 's/^Comment\(\[[^]]*\]\)=.*/\1/p' "$desktop")" ] ||
+    fail "the entry's names and comments are not in the same languages"
+# What the entry sets reaches the jobs of corvalith-print only (an application's print ignores it).
+[ "$(grep -c '^Comment\(\[[^]]*\]\)\?=.*corvalith-print' "$desktop")" = 9 ] ||
+    fail "a comment does not say that the settings are corvalith-print's: $(grep ^Comment "$desktop")"
 # Every option --help shows is in the manual page.
 help=$(LD_LIBRARY_PATH= "$work/root/usr/bin/corvalith-print" --help) || fail "corvalith-print --help failed"
 page=$(MANWIDTH=200 man -l "$work/root/usr/share/man/man1/corvalith-print.1.gz" 2>/dev/null)

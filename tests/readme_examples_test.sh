@@ -90,8 +90,13 @@ while read -r example; do
         continue
         ;;
     /usr/libexec/corvalith/com.tavro.pstoCorvalith_4080.wol.service\ \&)
-        # Started by hand, the service registers its socket in the runtime folder.
-        unshare --net "$wol_service" 2>"$root/wol.log" &
+        # Started by hand, the service registers its socket in the runtime folder. Its network
+        # is a veth pair of its own, both ends inside, so that the magic packet goes out and
+        # stays there; where no pair can be made, nothing can go out and the client says why.
+        unshare --net sh -c 'ip link set lo up && ip link add wolv0 type veth peer name wolv1 &&
+            ip addr add 192.0.2.1/24 dev wolv0 && ip link set wolv0 up && ip link set wolv1 up &&
+            ip route add default dev wolv0 || echo "no veth pair" >&2; exec "$0"' \
+            "$wol_service" 2>"$root/wol.log" &
         service=$!
         for _ in $(seq 100); do [ -S "$wol_socket" ] && break; sleep 0.1; done
         [ -S "$wol_socket" ] || fail "$example: no socket: $(cat "$root/wol.log")"
@@ -122,8 +127,11 @@ while read -r example; do
             fail "$example: report.prn is no printer's job"
         ;;
     wolclient* | TAVROMACADDRESS=*)
-        grep -qx 'wolclient: the wake-up for 00:1B:2C:A0:FF:07 was handed to the Wake-on-LAN service' \
-            "$root/err" || fail "$example: said '$(cat "$root/err")'"
+        said='wolclient: the wake-up for 00:1B:2C:A0:FF:07 was handed to the Wake-on-LAN service'
+        if grep -q '^no veth pair$' "$root/wol.log"; then
+            said='wolclient: the Wake-on-LAN service could not send the wake-up for 00:1B:2C:A0:FF:07: .*; the printer was not woken'
+        fi
+        grep -qx "$said" "$root/err" || fail "$example: said '$(cat "$root/err")'"
         ;;
     *)
         id=$(sed -n 's/.*-\([0-9]*\)\( .*\)\?$/\1/p' <<<"$out")
@@ -141,4 +149,17 @@ while read -r example; do
     esac
     echo "ok: $example"
 done <<<"$examples"
+
+# What the prose says of the queue: it prints 2-sided by default, while an IPP client reading its
+# capabilities sees it as one-sided.
+rm -f "$root/out/job.prn"
+id=$(lp -d "$queue" report.ps | sed -n 's/.*-\([0-9]*\) .*/\1/p')
+[ -n "$id" ] || fail "a plain lp job was not queued"
+cupsd_wait_job "$id"
+grep -aqx '@PJL SET DUPLEX=ON' <(tr -d '\r' <"$root/out/job.prn") || fail "a plain job is not 2-sided"
+ipptool -tv "$(cupsd_uri "/printers/$queue")" get-printer-attributes.test >"$root/ipp.txt" ||
+    fail "ipptool could not read the queue's attributes"
+grep -qx ' *sides-supported (keyword) = one-sided' "$root/ipp.txt" ||
+    fail "sides-supported is not one-sided: $(grep sides "$root/ipp.txt")"
+echo "ok: 2-sided by default, one-sided to an IPP client"
 echo "README examples: all passed"

@@ -2,23 +2,52 @@
 
 #include "util/socket.h"
 
+#include <netinet/in.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <system_error>
+#include <utility>
 
 namespace {
 
 constexpr int kPassesPerBurst = 5;
 
-bool SendBurst(TvSocketList_t& sockets, const std::array<unsigned char, 102>& packet) {
+std::string SystemError(int error) { return std::system_category().message(error); }
+
+// Where a datagram socket sends to, as "address port N".
+std::string Destination(const TvSocket& socket) {
+    const TvSocketAddress to(socket.GetSockAddr(), socket.GetSockAddrLength());
+    if (!to.IsIpv4()) return to.ToString();
+    const auto* v4 = reinterpret_cast<const sockaddr_in*>(to.Get());
+    return to.ToString() + " port " + std::to_string(ntohs(v4->sin_port));
+}
+
+// The first failed send is kept in failure, when it is still empty.
+bool SendBurst(TvSocketList_t& sockets, const std::array<unsigned char, 102>& packet,
+               std::string& failure) {
     bool anySent = false;
     for (int pass = 0; pass < kPassesPerBurst; ++pass) {
         for (const TvSharedPointer<TvSocket>& socket : sockets) {
-            if (socket->SendTo(packet.data(), packet.size())) anySent = true;
+            errno = 0;
+            if (socket->SendTo(packet.data(), packet.size())) {
+                anySent = true;
+            } else if (failure.empty()) {
+                const int error = errno;
+                failure = "sending to " + Destination(*socket) + ": " +
+                          (error != 0 ? SystemError(error) : std::string("not sent"));
+            }
         }
     }
     return anySent;
+}
+
+bool Failed(std::string* failure, std::string why) {
+    if (failure != nullptr) *failure = std::move(why);
+    return false;
 }
 
 }  // namespace
@@ -35,17 +64,26 @@ bool TvSendWakeOnLan(const TvMacAddress& mac, unsigned short port) {
 }
 
 bool TvSendWakeOnLan(const TvMacAddress& mac, unsigned short port,
-                     const TvWakeOnLanTargets& targets) {
-    if (!TvIsMacAddressSet(mac) || !targets.hasIpv4()) return false;
+                     const TvWakeOnLanTargets& targets, std::string* failure) {
+    if (!TvIsMacAddressSet(mac)) return Failed(failure, "the MAC address is all zero");
+    if (!targets.hasIpv4()) return Failed(failure, "this machine has no IPv4 address");
     TvSocketList_t sockets;
+    errno = 0;
     for (unsigned short each : {port, targets.standardPorts[0], targets.standardPorts[1]}) {
         if (each == 0) continue;
         sockets.splice(sockets.end(), TvSocket::CreateBroadcastSockets(each, targets.broadcast));
     }
-    if (sockets.empty()) return false;
+    if (sockets.empty()) {
+        const int error = errno;
+        return Failed(failure, "no broadcast socket to " + targets.broadcast.limitedBroadcast +
+                                   " could be made" +
+                                   (error != 0 ? ": " + SystemError(error) : ""));
+    }
     const std::array<unsigned char, 102> packet = TvMakeMagicPacket(mac);
-    bool anySent = SendBurst(sockets, packet);
+    std::string firstFailure;
+    bool anySent = SendBurst(sockets, packet, firstFailure);
     usleep(static_cast<useconds_t>(200000 + (std::rand() % 100) * 1000));
-    anySent = SendBurst(sockets, packet) || anySent;
-    return anySent;
+    anySent = SendBurst(sockets, packet, firstFailure) || anySent;
+    if (!anySent) return Failed(failure, std::move(firstFailure));
+    return true;
 }

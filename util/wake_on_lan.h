@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <string>
 
 // Where the packet goes. The defaults are the real network: ports 7 and 9 after the
 // caller's, the limited and the directed broadcast addresses. Tests give their own.
@@ -21,6 +22,9 @@ std::array<unsigned char, 102> TvMakeMagicPacket(const TvMacAddress& mac);
 // Sends the magic packet five times to every destination on the ports (port, 7, 9; a port
 // of 0 is left out), pauses 200 to 299 ms, then sends five times more. True when at least
 // one datagram went out; false at once for an all-zero address or a machine without IPv4.
+// When nothing went out, failure (if given) says why: the system's error with the
+// destination of the first send that failed, or what kept it from being tried.
 [[nodiscard]] bool TvSendWakeOnLan(const TvMacAddress& mac, unsigned short port);
 [[nodiscard]] bool TvSendWakeOnLan(const TvMacAddress& mac, unsigned short port,
-                                   const TvWakeOnLanTargets& targets);
+                                   const TvWakeOnLanTargets& targets,
+                                   std::string* failure = nullptr);

@@ -142,11 +142,20 @@ TEST_F(WakeOnLanLoopback, CallersPortComesFirstAndRepeatsAreKept) {
     EXPECT_EQ(Counts(), (std::vector<size_t>{10, 10, 20, 20, 0, 0}));
 }
 
-TEST_F(WakeOnLanLoopback, NothingIsSentForNoAddressOrNoIpv4) {
-    EXPECT_FALSE(TvSendWakeOnLan(TvMacAddress{}, Port(2), m_targets));
+TEST_F(WakeOnLanLoopback, NothingIsSentForNoAddressOrNoIpv4AndTheFailureSaysWhy) {
+    std::string failure;
+    EXPECT_FALSE(TvSendWakeOnLan(TvMacAddress{}, Port(2), m_targets, &failure));
+    EXPECT_EQ(failure, "the MAC address is all zero");
     m_targets.hasIpv4 = [] { return false; };
-    EXPECT_FALSE(TvSendWakeOnLan(kMac, Port(2), m_targets));
+    EXPECT_FALSE(TvSendWakeOnLan(kMac, Port(2), m_targets, &failure));
+    EXPECT_EQ(failure, "this machine has no IPv4 address");
     EXPECT_EQ(Counts(), (std::vector<size_t>(6, 0)));
+}
+
+TEST_F(WakeOnLanLoopback, ASuccessSaysNoFailure) {
+    std::string failure = "left as it was";
+    EXPECT_TRUE(TvSendWakeOnLan(kMac, 0, m_targets, &failure));
+    EXPECT_EQ(failure, "left as it was");
 }
 
 TEST(WakeOnLan, MagicPacketBytes) {
@@ -228,6 +237,31 @@ TEST(Ipv4Interfaces, NoIsAskedAgainSoALaterNetworkIsSeen) {
     EXPECT_EQ(TvTestRunCaseAgain("TV_NET_EMPTY_NAMESPACE=1 unshare -rn",
                                  "Ipv4Interfaces.NoIsAskedAgainSoALaterNetworkIsSeen", output),
               0)
+        << output;
+    EXPECT_NE(output.find("[  PASSED  ] 1 test."), std::string::npos) << output;
+}
+
+// In an empty network namespace, whose loopback is down, every datagram fails.
+TEST(WakeOnLan, NothingSentSaysTheSystemsErrorAndTheDestination) {
+    if (std::getenv("TV_NET_EMPTY_NAMESPACE") != nullptr) {
+        TvWakeOnLanTargets loopback;
+        loopback.broadcast.limitedBroadcast = "127.0.0.1";
+        loopback.broadcast.interfaces = [] { return TvInterfaceList_t(); };
+        loopback.standardPorts = {9, 0};
+        loopback.hasIpv4 = [] { return true; };
+        std::string failure;
+        EXPECT_FALSE(TvSendWakeOnLan(kMac, 0, loopback, &failure));
+        EXPECT_EQ(failure, "sending to 127.0.0.1 port 9: Network is unreachable");
+        return;
+    }
+    if (std::system("unshare -rn true >/dev/null 2>&1") != 0) {
+        GTEST_SKIP() << "no network namespace can be made here";
+    }
+    std::string output;
+    EXPECT_EQ(
+        TvTestRunCaseAgain("TV_NET_EMPTY_NAMESPACE=1 unshare -rn",
+                           "WakeOnLan.NothingSentSaysTheSystemsErrorAndTheDestination", output),
+        0)
         << output;
     EXPECT_NE(output.find("[  PASSED  ] 1 test."), std::string::npos) << output;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -59,16 +60,20 @@ int PdWolClientMain(int argc, char const* const* argv) {
                        : kMalformed);
         return 0;
     }
-    const bool answered =
-        service->Call(kPdWolSendWolPacket, TvRpcValue(address), kPdWolReplyTimeout).has_value();
-    if (!answered)
+    const std::optional<TvRpcValue> answer =
+        service->Call(kPdWolSendWolPacket, TvRpcValue(address), kPdWolReplyTimeout);
+    if (!answer) {
         Say(quiet,
             "the Wake-on-LAN service did not answer (it ended or took longer than 15 "
             "seconds)");
-    else if (!TvIsMacAddressSet(mac))
+    } else if (!TvIsMacAddressSet(mac)) {
         Say(quiet, kMalformed);
-    else
+    } else if (const std::string* failure = answer->Text()) {
+        Say(quiet, "the Wake-on-LAN service could not send the wake-up for " +
+                       TvMacAddressToString(mac) + ": " + *failure + "; the printer was not woken");
+    } else {
         Say(quiet, "the wake-up for " + TvMacAddressToString(mac) +
                        " was handed to the Wake-on-LAN service");
+    }
     return 0;
 }

@@ -8,7 +8,7 @@
 inline constexpr const char* kPdWolServiceName = "com.tavro.pstoCorvalith_4080.wol.service";
 
 // The one method: the MAC address as text; answers nil once the packets have
-// gone (or nothing was to be sent).
+// gone (or nothing was to be sent), or the reason as text when none could go.
 inline constexpr const char* kPdWolSendWolPacket = "sendWolPacket::";
 
 // The longest MAC address text the service looks at; the longest valid form

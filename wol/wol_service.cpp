@@ -4,6 +4,8 @@
 #include <sys/signalfd.h>
 #include <unistd.h>
 
+#include <string>
+
 #include "platform/log.h"
 #include "platform/rpc_listener.h"
 #include "platform/rpc_server.h"
@@ -29,8 +31,10 @@ std::optional<TvRpcValue> XPCMain::SendWolPacket(const TvRpcValue& macAddress) c
         TvLog("nothing sent for a malformed or all-zero MAC address");
         return TvRpcValue();
     }
-    if (!TvSendWakeOnLan(mac, 0, m_targets)) TvLog("the magic packet could not be sent");
-    return TvRpcValue();
+    std::string failure;
+    if (TvSendWakeOnLan(mac, 0, m_targets, &failure)) return TvRpcValue();
+    TvLog("the magic packet for " + TvMacAddressToString(mac) + " could not be sent: " + failure);
+    return TvRpcValue(failure);
 }
 
 int PdWolServiceMain(const TvWakeOnLanTargets& targets) {

@@ -15,8 +15,9 @@ public:
     TvRpcMethods ExportedMethods() const;
 
     // sendWolPacket::: parses the MAC text and sends the magic packet, then
-    // answers nil. Text that is too long or not a MAC address sends nothing
-    // but is still answered. An argument that is no text fails the call.
+    // answers nil, or the reason as text when nothing could be sent. Text that
+    // is too long or not a MAC address sends nothing but is still answered nil.
+    // An argument that is no text fails the call.
     [[nodiscard]] std::optional<TvRpcValue> SendWolPacket(const TvRpcValue& macAddress) const;
 
 private:

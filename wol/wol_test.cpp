@@ -10,6 +10,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -74,17 +75,36 @@ protected:
     }
 
     // Starts the service by hand: it registers its name itself. Its standard
-    // error goes to the file when one is given.
-    pid_t StartServiceByHand(const std::string& log = {}) {
+    // error goes to the file when one is given. In a network of its own
+    // (unshare -rn), whose loopback is down, no packet can go out.
+    pid_t StartServiceByHand(const std::string& log = {}, bool ownNetwork = false) {
         const std::string port = m_port;
-        return TvTestFork([port, log] {
+        return TvTestFork([port, log, ownNetwork] {
             if (!log.empty()) {
                 const int fd = open(log.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
                 if (fd < 0 || dup2(fd, STDERR_FILENO) != STDERR_FILENO) return 126;
             }
-            execl(g_serviceProgram.c_str(), g_serviceProgram.c_str(), port.c_str(), nullptr);
+            if (ownNetwork) {
+                execlp("unshare", "unshare", "-rn", g_serviceProgram.c_str(), port.c_str(),
+                       nullptr);
+            } else {
+                execl(g_serviceProgram.c_str(), g_serviceProgram.c_str(), port.c_str(), nullptr);
+            }
             return 127;
         });
+    }
+
+    // The service's standard error so far.
+    static std::string Read(const std::string& path) {
+        std::ifstream in(path);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
+    // Waits until the service has registered its name (a guard against a hang only).
+    static void WaitForTheService() {
+        for (int tries = 0; tries < 3000 && !TvRpcConnect(kPdWolServiceName); ++tries) {
+            usleep(10000);
+        }
     }
 
     // Runs wolclient with TAVROMACADDRESS set to the text, or unset, and the
@@ -105,10 +125,7 @@ protected:
     }
 
     std::string ClientLog() const { return m_dir.Path() + "/client.log"; }
-    std::string ClientSaid() const {
-        std::ifstream in(ClientLog());
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
+    std::string ClientSaid() const { return Read(ClientLog()); }
 
     // Every datagram that has arrived. The service answers only after sending,
     // so once the client has ended, all of them are here.
@@ -227,8 +244,7 @@ TEST_F(WolTest, TheClientSaysWhatItDidUnlessQuiet) {
 TEST_F(WolTest, TheServiceStartedByHandRegistersItsNameOnce) {
     ASSERT_FALSE(m_port.empty());
     m_service = StartServiceByHand();
-    // Wait until it has registered its name (a guard against a hang only).
-    for (int tries = 0; tries < 3000 && !TvRpcConnect(kPdWolServiceName); ++tries) usleep(10000);
+    WaitForTheService();
     EXPECT_EQ(RunClient("00:1b:2c:3d:4e:5f"), 0);
     EXPECT_EQ(Received(),
               std::vector<Bytes>(10, MagicPacket({0x00, 0x1B, 0x2C, 0x3D, 0x4E, 0x5F})));
@@ -240,19 +256,42 @@ TEST_F(WolTest, TheServiceLogsToStandardErrorAndRemovesItsSocketOnSigterm) {
     ASSERT_FALSE(m_port.empty());
     const std::string log = m_dir.Path() + "/service.log";
     m_service = StartServiceByHand(log);
-    for (int tries = 0; tries < 3000 && !TvRpcConnect(kPdWolServiceName); ++tries) usleep(10000);
+    WaitForTheService();
     EXPECT_EQ(RunClient("printer"), 0);
     ASSERT_EQ(kill(m_service, SIGTERM), 0);
     EXPECT_EQ(TvTestWait(m_service), 0);
     m_service = 0;
     EXPECT_FALSE(std::filesystem::exists(*TvRpcSocketPath(kPdWolServiceName)));
-    std::ifstream in(log);
-    const std::string said((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string said = Read(log);
     for (const char* line :
          {"started on its own socket", "nothing sent for a malformed or all-zero MAC", "stopping",
           "stopped"}) {
         EXPECT_NE(said.find(line), std::string::npos) << line << " in:\n" << said;
     }
+}
+
+// A packet that cannot go out: the service logs why, with the address, and
+// the client passes the reason on, still exiting 0.
+TEST_F(WolTest, WhenNothingCanBeSentTheServiceLogsWhyAndTheClientSaysIt) {
+    ASSERT_FALSE(m_port.empty());
+    if (std::system("unshare -rn true >/dev/null 2>&1") != 0) {
+        GTEST_SKIP() << "no network namespace can be made here (unshare -rn)";
+    }
+    const std::string log = m_dir.Path() + "/service.log";
+    m_service = StartServiceByHand(log, true);
+    WaitForTheService();
+    const std::string reason = "sending to 127.0.0.1 port " + m_port + ": Network is unreachable";
+    EXPECT_EQ(RunClient("00:1b:2c:3d:4e:5f"), 0);
+    EXPECT_EQ(ClientSaid(),
+              "wolclient: the Wake-on-LAN service could not send the wake-up for "
+              "00:1B:2C:3D:4E:5F: " +
+                  reason + "; the printer was not woken\n");
+    EXPECT_EQ(RunClient("00:1b:2c:3d:4e:5f", "-q"), 0);
+    EXPECT_EQ(ClientSaid(), "");
+    const std::string said = Read(log);
+    EXPECT_NE(said.find("the magic packet for 00:1B:2C:3D:4E:5F could not be sent: " + reason),
+              std::string::npos)
+        << said;
 }
 
 }  // namespace

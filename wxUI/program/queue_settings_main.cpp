@@ -6,7 +6,6 @@
 #include <unistd.h>
 #include <wx/app.h>
 #include <wx/arrstr.h>
-#include <wx/choicdlg.h>
 #include <wx/init.h>
 #include <wx/msgdlg.h>
 
@@ -19,6 +18,7 @@
 
 #include "pde/front_end_queues.h"
 #include "util/program_arguments.h"
+#include "wxUI/controls/choice_dialog.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ std::optional<std::string> ChooseQueue() {
         return queue;
     wxArrayString choices;
     for (std::string const& queue : queues) choices.Add(wxString::FromUTF8(queue));
-    wxSingleChoiceDialog dialog(nullptr, "Open the settings of which queue?", kTitle, choices);
+    TvCcChoiceDialog dialog(nullptr, "Open the settings of which queue?", kTitle, choices);
     if (dialog.ShowModal() != wxID_OK) return std::nullopt;
     return queues[static_cast<std::size_t>(dialog.GetSelection())];
 }
