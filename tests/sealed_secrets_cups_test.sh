@@ -27,11 +27,12 @@ sealed=$("$options" sealed)
 mapfile -t secrets < <("$options" secrets)
 grep -q -- '-o T_PCS0001=' <<<"$sealed" || fail "no sealed secrets in the options"
 
-# The filter alone on one job: $1 the lp options, $2 the private key file.
+# The filter alone on one job: $1 the lp options, $2 the private key file; as cupsd runs it for
+# a job whose user it checked through the local socket.
 filter_alone() {
     PPD=$source_dir/ppd/LYN4080_.ppd CORVALITH_PRINTER_ADDRESS_FILE=/nonexistent \
-        CORVALITH_SECRETS_KEY_FILE=$2 "$filter" 1 "$(id -un)" Title 1 "${1//-o /}" \
-        "$source_dir/examples/jobs/one-page.ps"
+        CORVALITH_SECRETS_KEY_FILE=$2 AUTH_USERNAME=$(id -un) AUTH_INFO_REQUIRED=none \
+        "$filter" 1 "$(id -un)" Title 1 "${1//-o /}" "$source_dir/examples/jobs/one-page.ps"
 }
 filter_alone "$clear" /nonexistent >"$root/clear.prn" 2>/dev/null
 filter_alone "$sealed" "$keys/secrets-key.pem" >"$root/sealed.prn" 2>"$root/sealed.err"
