@@ -25,6 +25,7 @@
 
 #include "core/features/configured_defaults.h"
 #include "core/model/job_secrets_demand.h"
+#include "core/model/unchecked_queue.h"
 #include "pde/core_data_parts.h"
 #include "pde/front_end_choices.h"
 #include "pde/front_end_host.h"
@@ -232,6 +233,14 @@ std::string MissingKeyError(PdePrintSettings const& settings) {
            "pair";
 }
 
+// Why a job's sealed secrets cannot go to the queue: cupsd does not check there who sends a job,
+// so anyone could claim the user's name and have them opened; empty when they can go.
+std::string UncheckedQueueError(std::string const& queue, PdePrintSettings const& settings) {
+    if (!settings.GetValue(PdeSecretsPartKey(1))) return {};
+    if (PdeQueueOpPolicy(queue).value_or("") == kPdDriverPolicy) return {};
+    return PdUncheckedQueueText(queue);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -349,6 +358,9 @@ int main(int argc, char* argv[]) {
     // The extension has sealed the job's secrets; without the key they are gone, and a job
     // that needs them would print without its protection or be refused by the printer.
     if (std::string const error = MissingKeyError(host.printSettings()); !error.empty())
+        return Fail(error);
+    if (std::string const error = UncheckedQueueError(arguments.queue, host.printSettings());
+        !error.empty())
         return Fail(error);
     std::string error;
     std::string const title = !arguments.title.empty()
