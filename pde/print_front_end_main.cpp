@@ -233,12 +233,16 @@ std::string MissingKeyError(PdePrintSettings const& settings) {
            "pair";
 }
 
-// Why a job's sealed secrets cannot go to the queue: cupsd does not check there who sends a job,
-// so anyone could claim the user's name and have them opened; empty when they can go.
-std::string UncheckedQueueError(std::string const& queue, PdePrintSettings const& settings) {
+// A queue on which cupsd does not check who sends a job gets no sealed secrets, since anyone
+// could claim the user's name there: a job that needs them cannot go (the reason), any other
+// goes without them.
+std::string KeepSecretsFromUncheckedQueue(std::string const& queue, PdePrintSettings& settings) {
     if (!settings.GetValue(PdeSecretsPartKey(1))) return {};
     if (PdeQueueOpPolicy(queue).value_or("") == kPdDriverPolicy) return {};
-    return PdUncheckedQueueText(queue);
+    auto const text = PdeJoinCoreDataParts(settings);
+    if (text && PdJobAsksForSecrets(PdeDecodeCoreData(*text))) return PdUncheckedQueueText(queue);
+    PdeBlankCoreDataPartSecrets(settings);
+    return {};
 }
 
 }  // namespace
@@ -359,7 +363,8 @@ int main(int argc, char* argv[]) {
     // that needs them would print without its protection or be refused by the printer.
     if (std::string const error = MissingKeyError(host.printSettings()); !error.empty())
         return Fail(error);
-    if (std::string const error = UncheckedQueueError(arguments.queue, host.printSettings());
+    if (std::string const error =
+            KeepSecretsFromUncheckedQueue(arguments.queue, host.printSettings());
         !error.empty())
         return Fail(error);
     std::string error;

@@ -150,6 +150,34 @@ cupsd_remove_users() {
     for user in ${cupsd_users[@]+"${cupsd_users[@]}"}; do userdel "$user" 2>/dev/null || true; done
 }
 
+# Writes the ipptool request $1: a PostScript Print-Job for the user $2 with the operation
+# attribute line $3 (may be empty) and the job options that follow, as lp takes them (-o
+# NAME=VALUE, the -o optional).
+cupsd_print_job_request() {
+    local file=$1 user=$2 extra=$3 word
+    shift 3
+    {
+        echo '{ OPERATION Print-Job'
+        echo '  GROUP operation-attributes-tag'
+        echo '  ATTR charset attributes-charset utf-8'
+        echo '  ATTR naturalLanguage attributes-natural-language en'
+        echo '  ATTR uri printer-uri $uri'
+        echo "  ATTR name requesting-user-name $user"
+        echo '  ATTR mimeMediaType document-format application/vnd.cups-postscript'
+        [ -z "$extra" ] || echo "  $extra"
+        echo '  GROUP job-attributes-tag'
+        for word in "$@"; do
+            [ "$word" = -o ] || echo "  ATTR name ${word%%=*} \"${word#*=}\""
+        done
+        echo '  FILE $filename'
+        echo '  STATUS successful-ok }'
+    } >"$file"
+    chmod 644 "$file"
+}
+
+# The job id in ipptool's verbose output $1.
+cupsd_ipp_job_id() { sed -n 's/.*job-id (integer) = \([0-9]*\).*/\1/p' "$1" | head -1; }
+
 # cupsd_make_root, cupsd_prepare and cupsd_start with our filter $2 in the server's filters.
 cupsd_start_with_filter() {
     cupsd_make_root "$1"

@@ -197,26 +197,13 @@ id=$(runuser -u "$victim" -- env CUPS_SERVER="$CUPS_SERVER" lp -d "$queue" \
     "$source_dir/examples/jobs/one-page.ps" | sed -n 's/.*-\([0-9]*\) .*/\1/p')
 [ -n "$id" ] || fail "the user could not queue her job through the socket"
 expect_secrets_printed "$id" "through the socket"
-{
-    echo '{ OPERATION Print-Job'
-    echo '  GROUP operation-attributes-tag'
-    echo '  ATTR charset attributes-charset utf-8'
-    echo '  ATTR naturalLanguage attributes-natural-language en'
-    echo '  ATTR uri printer-uri $uri'
-    echo "  ATTR name requesting-user-name $victim"
-    echo '  ATTR mimeMediaType document-format application/vnd.cups-postscript'
-    echo '  GROUP job-attributes-tag'
-    for word in $victim_sealed; do
-        [ "$word" = -o ] || echo "  ATTR name ${word%%=*} \"${word#*=}\""
-    done
-    echo '  FILE $filename'
-    echo '  STATUS successful-ok }'
-} >"$root/print-job.test"
+# shellcheck disable=SC2086
+cupsd_print_job_request "$root/print-job.test" "$victim" "" $victim_sealed
 : >"$root/out/job.prn"
 cupsd_in_network ipptool -tv -f "$source_dir/examples/jobs/one-page.ps" \
     "ipp://$victim:$password@$cupsd_tcp/printers/$queue" "$root/print-job.test" >"$root/tcp.txt" 2>&1 ||
     fail "the user's job over TCP was refused: $(grep -E 'status-code|FAIL' "$root/tcp.txt")"
-id=$(sed -n 's/.*job-id (integer) = \([0-9]*\).*/\1/p' "$root/tcp.txt" | head -1)
+id=$(cupsd_ipp_job_id "$root/tcp.txt")
 [ -n "$id" ] || fail "no job id for the job over TCP: $(cat "$root/tcp.txt")"
 expect_secrets_printed "$id" "over TCP with a password"
 echo "sealed secrets under cupsd: all cases passed"
