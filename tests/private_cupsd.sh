@@ -178,6 +178,15 @@ cupsd_print_job_request() {
 # The job id in ipptool's verbose output $1.
 cupsd_ipp_job_id() { sed -n 's/.*job-id (integer) = \([0-9]*\).*/\1/p' "$1" | head -1; }
 
+# Stops the server under $1 and starts it again, as an administrator restarts CUPS after an
+# edit of its configuration; its queues and jobs stay.
+cupsd_restart() {
+    kill "$cupsd_pid"
+    wait "$cupsd_pid" 2>/dev/null || true
+    rm -f "$1/cups.sock"
+    cupsd_start "$1"
+}
+
 # cupsd_make_root, cupsd_prepare and cupsd_start with our filter $2 in the server's filters.
 cupsd_start_with_filter() {
     cupsd_make_root "$1"
