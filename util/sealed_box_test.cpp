@@ -118,15 +118,23 @@ TEST(SealedBox, APrivateKeyOtherUsersMayReachIsRefusedSayingWhy) {
     EXPECT_FALSE(exposed) << "a public key is no private key, whoever may read it";
 }
 
+// A new private key in the folder with the mode an install gives it; empty when it cannot be
+// written.
+std::string InstalledKey(TvTestTempDir const& folder) {
+    std::string const key = folder.Path() + "/key.pem";
+    bool const written =
+        !folder.Path().empty() &&
+        sealed_box_test::WriteKeyFiles(NewKey().get(), key, folder.Path() + "/key.pub.pem") &&
+        ::chmod(key.c_str(), 0640) == 0;
+    return written ? key : std::string();
+}
+
 // A key at the path that is no plain file is not read: a FIFO would hold the job until someone
 // wrote to it, a link may lead anywhere.
 TEST(SealedBox, APrivateKeyThatIsNoRegularFileIsRefusedWithoutWaiting) {
     TvTestTempDir const folder("sealed-box-kinds");
-    ASSERT_FALSE(folder.Path().empty());
-    std::string const key = folder.Path() + "/key.pem";
-    ASSERT_TRUE(
-        sealed_box_test::WriteKeyFiles(NewKey().get(), key, folder.Path() + "/key.pub.pem"));
-    ASSERT_EQ(::chmod(key.c_str(), 0640), 0);
+    std::string const key = InstalledKey(folder);
+    ASSERT_FALSE(key.empty());
     std::string const fifo = folder.Path() + "/fifo.pem";
     std::string const link = folder.Path() + "/link.pem";
     std::string const directory = folder.Path() + "/folder.pem";
@@ -149,11 +157,8 @@ TEST(SealedBox, APrivateKeyThatIsNoRegularFileIsRefusedWithoutWaiting) {
 TEST(SealedBox, APrivateKeyOfAnotherUserIsRefusedSayingWhose) {
     if (::geteuid() != 0) GTEST_SKIP() << "giving a file to another user needs root";
     TvTestTempDir const folder("sealed-box-owner");
-    ASSERT_FALSE(folder.Path().empty());
-    std::string const key = folder.Path() + "/key.pem";
-    ASSERT_TRUE(
-        sealed_box_test::WriteKeyFiles(NewKey().get(), key, folder.Path() + "/key.pub.pem"));
-    ASSERT_EQ(::chmod(key.c_str(), 0640), 0);
+    std::string const key = InstalledKey(folder);
+    ASSERT_FALSE(key.empty());
     constexpr uid_t kOther = 65534;
     ASSERT_EQ(::chown(key.c_str(), kOther, static_cast<gid_t>(-1)), 0);
     bool exposed = false;
