@@ -95,7 +95,9 @@ for job in ("short-lines", "page-features", "long-line", "cr-pages"):
     rows = {"cat job | cat": run(["sh", "-c", 'cat "$0" | cat', path]),
             "pstoCorvalith_4080": run([filter_program] + args)}
     if sealed:
-        rows["... sealed secrets"] = run([filter_program, "1", "bench", "bench", "1", sealed, path])
+        # As cupsd runs it for a job whose user it checked.
+        rows["... sealed secrets"] = run(["env", "AUTH_USERNAME=bench", filter_program, "1",
+                                          "bench", "bench", "1", sealed, path])
     # pstops takes minutes on the many pages: compared on the first two jobs only.
     if pstops and job in ("short-lines", "page-features"):
         rows["pstops"] = run([pstops] + args)

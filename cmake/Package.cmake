@@ -2,8 +2,10 @@
 # key pair is made by the package's postinst on each machine, never shipped: the install code
 # that makes it stands back while CPack stages (CORVALITH_PACKAGING, set by the CPack project
 # file).
-set(CORVALITH_POLICY_TOOL "${CMAKE_INSTALL_FULL_LIBEXECDIR}/corvalith/corvalith-cups-policy")
-install(PROGRAMS packaging/cups-policy DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/corvalith
+# The policy tool is the administrator's, where an administrator looks for it; it finds the
+# policy at ../share/corvalith from its folder.
+set(CORVALITH_POLICY_TOOL "${CMAKE_INSTALL_FULL_SBINDIR}/corvalith-cups-policy")
+install(PROGRAMS packaging/cups-policy DESTINATION ${CMAKE_INSTALL_SBINDIR}
         RENAME corvalith-cups-policy)
 
 # Only the system's own cupsd is restarted, never a private one of another user.
@@ -59,7 +61,7 @@ install(FILES packaging/corvalith-settings.svg
 
 # The manual pages, compressed as Debian keeps them.
 set(man_pages "")
-foreach(page corvalith-print.1 wolclient.1 pstoCorvalith_4080.8)
+foreach(page corvalith-print.1 wolclient.1 pstoCorvalith_4080.8 corvalith-cups-policy.8)
   string(REGEX REPLACE ".*\\." "" section ${page})
   set(compressed ${package_dir}/man/${page}.gz)
   add_custom_command(

@@ -33,6 +33,14 @@ bool ReadNumber(std::string_view field, int& number) {
     return true;
 }
 
+// The one length a reply's Content-Length header announces; false for no number, a negative
+// one, one beyond 64 bits, or two lengths (repeated headers arrive joined).
+bool ReadAnnouncedLength(std::string const& text, unsigned long long& length) {
+    char const* const end = text.data() + text.size();
+    auto const [stop, error] = std::from_chars(text.data(), end, length);
+    return !text.empty() && error == std::errc() && stop == end;
+}
+
 std::vector<std::string_view> SplitFields(std::string_view line) {
     std::vector<std::string_view> fields;
     std::size_t position = 0;
@@ -133,12 +141,8 @@ bool HttpGetImage(DeviceImage* image, std::string const& host, std::string const
     TvHttpInputStream* const stream = request.IsConnected() ? request.GetResponseStream() : nullptr;
     if (!request.SetResult(stream != nullptr)) return false;
 
-    std::string const lengthText = request.GetHeader("Content-Length");
     unsigned long long length = 0;
-    auto const [end, error] =
-        std::from_chars(lengthText.data(), lengthText.data() + lengthText.size(), length);
-    if (lengthText.empty() || error != std::errc() ||
-        end != lengthText.data() + lengthText.size() || length < 1 ||
+    if (!ReadAnnouncedLength(request.GetHeader("Content-Length"), length) || length < 1 ||
         length > kMaxDeviceImageBytes) {
         return false;
     }
@@ -193,6 +197,10 @@ bool HttpGetText(std::string& text, std::string const& host, std::string const& 
     if (!request.SetResult(stream != nullptr)) return false;
     // An error page is no list: reading it as one would empty the printer's list.
     if (request.GetStatusCode() / 100 != 2) return false;
+    // A body of no one length is not read to the close: the reply is not the printer's.
+    std::string const lengthText = request.GetHeader("Content-Length");
+    unsigned long long length = 0;
+    if (!lengthText.empty() && !ReadAnnouncedLength(lengthText, length)) return false;
     return ReadResponseText(text, stream, request.GetHeader("Content-Type"),
                             request.GetHeader("charset"), ReplyDeadline(web));
 }

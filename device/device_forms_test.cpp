@@ -80,6 +80,36 @@ TEST_F(Forms, StoredFormsList) {
     EXPECT_EQ(list.size(), 3u);
 }
 
+// A length the image path refuses is refused for a text reply too, which would otherwise be
+// read to the close.
+TEST_F(Forms, AListOfNoOneLengthIsRefused) {
+    std::string const body = "7\tPlan A\t3\tA4\t600\t1\tGray\n";
+    struct Case {
+        char const* name;
+        std::string lengths;
+        bool ok;
+    } const kCases[] = {
+        {"its length", "Content-Length: " + std::to_string(body.size()) + "\r\n", true},
+        {"no length", "", true},
+        {"a negative length", "Content-Length: -1\r\n", false},
+        {"20 digits", "Content-Length: 18446744073709551616\r\n", false},
+        {"two lengths",
+         "Content-Length: " + std::to_string(body.size()) + "\r\nContent-Length: 5\r\n", false},
+        {"the same length twice",
+         "Content-Length: " + std::to_string(body.size()) +
+             "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n",
+         false},
+    };
+    for (Case const& c : kCases) {
+        Web().Script(
+            "/wcd/cgi-bin/get_archive_jobs.cgi",
+            WebRaw("HTTP/1.0 200 OK\r\nContent-Type: text/plain\r\n" + c.lengths + "\r\n" + body));
+        std::vector<ArchiveJobInfo> list(3);
+        EXPECT_EQ(DeviceGetArchiveJobs(Access(), &list), c.ok) << c.name;
+        EXPECT_EQ(list.size(), c.ok ? 1u : 3u) << c.name;
+    }
+}
+
 TEST_F(Forms, PagePreviews) {
     std::string const png = std::string("\x89PNG\r\n\x1A\n", 8) + std::string(100000, 'p');
     auto const withLength = [](std::string const& length, std::string const& body) {

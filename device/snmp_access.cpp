@@ -125,9 +125,9 @@ bool SnmpGet(DeviceAccessSettings const& settings, std::string const& wanted,
     int const status = snmp_sess_synch_response(socket.Handle(), request, &reply);
     PduPtr const owned(reply);
     check.SetResult(status != STAT_TIMEOUT);
-    if (status == STAT_TIMEOUT) return false;
-    bindings = status == STAT_SUCCESS && reply != nullptr ? SnmpBindingsOf(reply->variables)
-                                                          : std::vector<SnmpVb>();
+    // Nothing sent, or nothing received: no binding to speak of.
+    if (status != STAT_SUCCESS || reply == nullptr) return false;
+    bindings = SnmpBindingsOf(reply->variables);
     // An error status, or bindings that are not the requested ones in their order, answer
     // nothing.
     bool const answers =

@@ -15,7 +15,8 @@
 #include <vector>
 
 // GET of one OID (1.2 s time-out, 5 retries). False when the host may not be tried, the
-// socket cannot be opened or the request timed out; otherwise true when a binding came back.
+// socket cannot be opened, the request could not be sent or timed out; otherwise true when a
+// reply came back.
 // `bindings` then holds the reply's bindings (or, after an error, the request's own binding
 // without a value: a reply with a non-zero error status, or with other OIDs than the request's
 // in its order, is an error). Only a time-out counts as a host failure.

@@ -253,6 +253,15 @@ TEST_F(SnmpAccess, RefusedHostOrEmptyRequestSendsNothing) {
     EXPECT_TRUE(results.empty());
 }
 
+// The kernel refuses to send to port 0: no request leaves, no reply comes, and the read fails
+// at once without marking the host.
+TEST_F(SnmpAccess, AGetThatCouldNotBeSentFails) {
+    std::vector<SnmpVb> bindings;
+    EXPECT_FALSE(SnmpGet(V1Settings(0), kStatusOid, bindings));
+    EXPECT_TRUE(bindings.empty());
+    EXPECT_TRUE(HostManager::CanTryHost("127.0.0.1"));
+}
+
 TEST_F(SnmpAccess, OnlyInvalidItemsFailAndRecordAFailure) {
     SNMPTEST_START(snmpd, TableConfig(3));
     std::vector<SnmpVb> results;

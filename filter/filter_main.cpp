@@ -14,6 +14,7 @@
 #include "core/model/defaults.h"
 #include "core/model/job_secrets_demand.h"
 #include "core/model/system_lookups.h"
+#include "filter/cups_checked_user.h"
 #include "filter/job_choices.h"
 #include "filter/job_input.h"
 #include "filter/job_options.h"
@@ -131,24 +132,33 @@ int main(int argc, char* argv[]) {
     if (argv[2] != nullptr && argv[2][0] != 0) job.jobOwner = argv[2];
     // Without a name of its own, the job is called by its title.
     if (job.jobName.empty() && argv[3] != nullptr) job.jobName = argv[3];
-    if (!job.secretsParts.empty()) TvUseCryptoForSealedBoxesOnly();
+    bool const hasSecrets = !job.secretsParts.empty();
+    if (hasSecrets) TvUseCryptoForSealedBoxesOnly();
+    char const* const user = argv[2] != nullptr ? argv[2] : "";
+    char const* const printer = std::getenv("PRINTER");
+    bool const userChecked = PdCupsCheckedJobUser(user, PdCupsJobAuthFromEnvironment());
     PdJobSecrets_e secrets = PdJobSecrets_e::None;
-    // The secrets serve only the user CUPS runs the job for, never a name in the options.
+    PdJobRecord_e state = PdJobRecord_e::None;
+    // The secrets serve only the user cupsd checked, never a name in the options; for anyone
+    // else the box stays shut.
     std::optional<PdCoreData> const settings = DecodeJobSettings(
-        job.settingsParts, job.secretsParts, argv[2] != nullptr ? argv[2] : "", &secrets);
-    PdSecretsVerdict const verdict = PdJudgeJobSecrets(
-        secrets, settings && PdJobAsksForSecrets(*settings), TvSecretsKeyFilePath());
-    std::fputs(verdict.message.c_str(), stderr);
-    PdSecretsVerdict const password =
-        settings ? PdJudgeSecurePrintPassword(*settings) : PdSecretsVerdict{};
-    std::fputs(password.message.c_str(), stderr);
-    if (verdict.refused || password.refused) {
+        job.settingsParts, userChecked ? job.secretsParts : std::vector<cups_option_t>{}, user,
+        &secrets, &state);
+    // The first refusal is the job's one reason; the checks after it are not made.
+    auto const said = [](PdSecretsVerdict const& verdict) {
+        std::fputs(verdict.message.c_str(), stderr);
+        return verdict.refused;
+    };
+    if (said(PdJudgeJobUser(hasSecrets, userChecked, printer != nullptr ? printer : "")) ||
+        said(PdJudgeJobRecord(state, hasSecrets)) ||
+        said(PdJudgeJobSecrets(secrets, settings && PdJobAsksForSecrets(*settings),
+                               TvSecretsKeyFilePath())) ||
+        (settings && said(PdJudgeSecurePrintPassword(*settings)))) {
         cupsFreeOptions(count, options);
         return kStatusNoJob;
     }
     PdCoreData record = settings.value_or(PdGetCoreDefaults());
 
-    char const* printer = std::getenv("PRINTER");
     if (printer != nullptr) PdWakeUpPrinter(TvUtf8Converter(printer));
 
     PdJobPpd ppd(std::getenv("PPD"), count, options);

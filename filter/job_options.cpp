@@ -101,19 +101,26 @@ PdFilterJobOptions ReadJobOptions(int count, cups_option_t const* options) {
 
 std::optional<PdCoreData> DecodeJobSettings(std::vector<cups_option_t> parts,
                                             std::vector<cups_option_t> secretsParts,
-                                            std::string_view owner, PdJobSecrets_e* secrets) {
+                                            std::string_view owner, PdJobSecrets_e* secrets,
+                                            PdJobRecord_e* state) {
     if (secrets != nullptr) *secrets = PdJobSecrets_e::None;
+    if (state != nullptr) *state = PdJobRecord_e::None;
     if (parts.empty()) return std::nullopt;
     PdCoreData record = PdGetCoreDefaults();
     std::string const joined = JoinParts(std::move(parts));
     std::size_t written = 0;
     bool const decoded = TvBase64Decode(joined, reinterpret_cast<unsigned char*>(&record),
                                         sizeof(PdCoreData), &written);
-    // A record of another schema holds nothing this driver can read.
-    if (!decoded || written != sizeof(PdCoreData) ||
-        record.CoreDataVersion() != PdGetCoreDefaults().CoreDataVersion()) {
+    if (!decoded || written != sizeof(PdCoreData)) {
+        if (state != nullptr) *state = PdJobRecord_e::Damaged;
         return std::nullopt;
     }
+    // A record of another schema holds nothing this driver can read.
+    if (record.CoreDataVersion() != PdGetCoreDefaults().CoreDataVersion()) {
+        if (state != nullptr) *state = PdJobRecord_e::OtherSchema;
+        return std::nullopt;
+    }
+    if (state != nullptr) *state = PdJobRecord_e::Decoded;
     // The secrets go back before verification, which may repair the blanks they fill.
     PdJobSecrets_e const opened = OpenJobSecrets(record, std::move(secretsParts), owner);
     if (secrets != nullptr) *secrets = opened;

@@ -39,10 +39,20 @@ enum class PdJobSecrets_e {
     OutOfTime,    // sealed too long ago or dated ahead: they stay blank
 };
 
+// What the job's settings record is.
+enum class PdJobRecord_e {
+    None,         // no parts: a plain job
+    Decoded,      // one record of this schema
+    OtherSchema,  // a record of another version of the driver
+    Damaged,      // parts lost, cut or changed: no record
+};
+
 // The record from the parts: sorted by name, joined, Base64-decoded, its sealed secrets (parts
 // joined the same way) put back with the key of TvSecretsKeyFilePath when they were sealed for
 // `owner` (the job's user), this record and not too long ago, and verified; none when there
-// are no parts or the text does not decode to exactly one record of this schema.
+// are no parts or the text does not decode to exactly one record of this schema (`record`
+// says which).
 [[nodiscard]] std::optional<PdCoreData> DecodeJobSettings(
     std::vector<cups_option_t> parts, std::vector<cups_option_t> secretsParts = {},
-    std::string_view owner = {}, PdJobSecrets_e* secrets = nullptr);
+    std::string_view owner = {}, PdJobSecrets_e* secrets = nullptr,
+    PdJobRecord_e* record = nullptr);

@@ -78,18 +78,28 @@ TEST(DecodeJobSettingsTest, PartsAreJoinedInNameOrderAndVerified) {
     other.SetCoreDataVersion(record.CoreDataVersion() + 1);
     std::string const foreign =
         TvBase64Encode(reinterpret_cast<unsigned char const*>(&other), sizeof(other));
+    std::string const withoutSecond = first + text.substr(510);
     struct Case {
         char const* name;
         std::vector<cups_option_t> parts;
+        PdJobRecord_e state;
     } const kCases[] = {
-        {"no parts", {}},
-        {"not Base64", {Part("T_PCD0001", "!")}},
-        {"too short", {Part("T_PCD0001", first.c_str())}},
-        {"another schema", {Part("T_PCD0001", foreign.c_str())}},
+        {"no parts", {}, PdJobRecord_e::None},
+        {"not Base64", {Part("T_PCD0001", "!")}, PdJobRecord_e::Damaged},
+        {"too short", {Part("T_PCD0001", first.c_str())}, PdJobRecord_e::Damaged},
+        {"a part lost",
+         {Part("T_PCD0001", first.c_str()), Part("T_PCD0003", withoutSecond.c_str() + 255)},
+         PdJobRecord_e::Damaged},
+        {"another schema", {Part("T_PCD0001", foreign.c_str())}, PdJobRecord_e::OtherSchema},
     };
     for (auto const& c : kCases) {
-        EXPECT_FALSE(DecodeJobSettings(c.parts)) << c.name;
+        PdJobRecord_e state = PdJobRecord_e::Decoded;
+        EXPECT_FALSE(DecodeJobSettings(c.parts, {}, {}, nullptr, &state)) << c.name;
+        EXPECT_EQ(state, c.state) << c.name;
     }
+    PdJobRecord_e state = PdJobRecord_e::None;
+    EXPECT_TRUE(DecodeJobSettings({Part("T_PCD0001", text.c_str())}, {}, {}, nullptr, &state));
+    EXPECT_EQ(state, PdJobRecord_e::Decoded);
 }
 
 constexpr char kOwner[] = "ann";

@@ -1,6 +1,7 @@
 #include "filter/secrets_verdict.h"
 
 #include "core/model/job_secrets_demand.h"
+#include "core/model/unchecked_queue.h"
 #include "util/sealed_box.h"
 
 namespace {
@@ -13,12 +14,13 @@ struct Reason {
 };
 
 constexpr char kPrintAgain[] = "print it again";
+constexpr char kNotSent[] = "ERROR: the job was not sent to the printer: ";
 constexpr Reason kReasons[] = {
     {PdJobSecrets_e::NoKey, "this print server cannot read the driver's key to the job's passwords",
      "ask the administrator to reinstall the driver, then print it again"},
     {PdJobSecrets_e::KeyExposed, nullptr,
-     "ask the administrator to take the other users' access away (chmod o-rwx), then print it "
-     "again"},
+     "ask the administrator to give it to root and the group lp, readable by no one else "
+     "(chown root:lp, chmod 0640), then print it again"},
     {PdJobSecrets_e::NotOpened,
      "the job's passwords were sealed for another installation of the driver (or changed on the "
      "way)",
@@ -42,15 +44,27 @@ PdSecretsVerdict PdJudgeJobSecrets(PdJobSecrets_e secrets, bool asksForSecrets,
         std::string const why = reason.why != nullptr ? reason.why : TvPrivateKeyExposure(keyPath);
         if (!asksForSecrets)
             return {false, "WARNING: " + why + "; the job's passwords are left blank\n"};
-        return {true,
-                "ERROR: the job was not sent to the printer: " + why + "; " + reason.remedy + "\n"};
+        return {true, kNotSent + why + "; " + reason.remedy + "\n"};
     }
     return {};
 }
 
 PdSecretsVerdict PdJudgeSecurePrintPassword(PdCoreData const& record) {
     if (!PdSecurePrintLacksPassword(record)) return {};
+    return {true, std::string(kNotSent) +
+                      "it asks for secure print but carries no secure print password; set one in "
+                      "the driver's settings, then print it again\n"};
+}
+
+PdSecretsVerdict PdJudgeJobRecord(PdJobRecord_e record, bool hasSecrets) {
+    bool const damaged =
+        record == PdJobRecord_e::Damaged || (hasSecrets && record != PdJobRecord_e::Decoded);
+    if (!damaged) return {};
     return {true,
-            "ERROR: the job was not sent to the printer: it asks for secure print but carries no "
-            "secure print password; set one in the driver's settings, then print it again\n"};
+            std::string(kNotSent) + "the job's settings arrived damaged; " + kPrintAgain + "\n"};
+}
+
+PdSecretsVerdict PdJudgeJobUser(bool hasSecrets, bool userChecked, std::string_view queue) {
+    if (!hasSecrets || userChecked) return {};
+    return {true, kNotSent + PdUncheckedQueueText(queue) + "\n"};
 }

@@ -2,9 +2,11 @@
 // What the filter does with a job whose sealed secrets did not open: a job that asks for them
 // (secure print, a password, a login, account tracking) is refused, so that no blank PIN or
 // password reaches the printer and CUPS stops the job with the reason; any other job prints
-// with them blank and a warning.
+// with them blank and a warning. A job whose settings cannot be trusted is refused whatever it
+// asks for.
 
 #include <string>
+#include <string_view>
 
 #include "filter/job_options.h"
 
@@ -23,3 +25,12 @@ PdSecretsVerdict PdJudgeJobSecrets(PdJobSecrets_e secrets, bool asksForSecrets,
 // A secure-print job whose record holds no password is refused: the printer would keep the
 // document under an empty PIN, which no user can type.
 PdSecretsVerdict PdJudgeSecurePrintPassword(PdCoreData const& record);
+
+// A job whose record was damaged on the way, or whose sealed secrets came without a record of
+// this driver, is refused: printing it with the defaults would lose the user's choices and, for
+// a confidential job, its protection. A job without a record prints with the queue's options.
+PdSecretsVerdict PdJudgeJobRecord(PdJobRecord_e record, bool hasSecrets);
+
+// A job with sealed secrets whose user cupsd did not check is refused: on `queue` anyone may
+// claim the user's name.
+PdSecretsVerdict PdJudgeJobUser(bool hasSecrets, bool userChecked, std::string_view queue);

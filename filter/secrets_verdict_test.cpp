@@ -29,9 +29,10 @@ TEST(SecretsVerdict, AJobThatAsksForItsSecretsIsRefusedWithTheReason) {
          "then print it again\n"},
         {PdJobSecrets_e::KeyExposed,
          "ERROR: the job was not sent to the printer: the private key " + key +
-             " is open to other users (permissions 0644) and is not used: it must be readable "
-             "by its owner and group only; ask the administrator to take the other users' "
-             "access away (chmod o-rwx), then print it again\n"},
+             " is open to other users (permissions 0644) and is not used: it must be a file of "
+             "root's or lp's that only its owner and group may read; ask the administrator to "
+             "give it to root and the group lp, readable by no one else (chown root:lp, chmod "
+             "0640), then print it again\n"},
         {PdJobSecrets_e::NotOpened,
          "ERROR: the job was not sent to the printer: the job's passwords were sealed for "
          "another installation of the driver (or changed on the way); print it again\n"},
@@ -91,6 +92,48 @@ TEST(SecretsVerdict, ASecurePrintJobWithoutItsPasswordIsRefused) {
                                   "password; set one in the driver's settings, then print it "
                                   "again\n"
                             : "");
+    }
+}
+
+TEST(SecretsVerdict, ADamagedRecordOrSealedSecretsWithoutOneAreRefused) {
+    constexpr char kDamaged[] =
+        "ERROR: the job was not sent to the printer: the job's settings arrived damaged; print "
+        "it again\n";
+    struct Case {
+        PdJobRecord_e record;
+        bool hasSecrets;
+        bool refused;
+    } const kCases[] = {
+        {PdJobRecord_e::Damaged, false, true},
+        {PdJobRecord_e::Damaged, true, true},
+        {PdJobRecord_e::None, true, true},
+        {PdJobRecord_e::OtherSchema, true, true},
+        // A plain job, and one of another driver version, print with the queue's options.
+        {PdJobRecord_e::None, false, false},
+        {PdJobRecord_e::OtherSchema, false, false},
+        {PdJobRecord_e::Decoded, false, false},
+        {PdJobRecord_e::Decoded, true, false},
+    };
+    for (Case const& c : kCases) {
+        PdSecretsVerdict const verdict = PdJudgeJobRecord(c.record, c.hasSecrets);
+        EXPECT_EQ(verdict.refused, c.refused) << static_cast<int>(c.record) << c.hasSecrets;
+        EXPECT_EQ(verdict.message, c.refused ? kDamaged : "") << static_cast<int>(c.record);
+    }
+}
+
+TEST(SecretsVerdict, SealedSecretsOfAUserCupsDidNotCheckAreRefusedNamingTheFix) {
+    EXPECT_EQ(PdJudgeJobUser(true, false, "Office").message,
+              "ERROR: the job was not sent to the printer: the queue does not check who sends its "
+              "jobs: give it the driver's policy with lpadmin -p Office -o "
+              "printer-op-policy=corvalith\n");
+    EXPECT_TRUE(PdJudgeJobUser(true, false, "").refused);
+    EXPECT_NE(PdJudgeJobUser(true, false, "").message.find("lpadmin -p QUEUE -o"),
+              std::string::npos);
+    for (auto const& [hasSecrets, checked] :
+         {std::pair{false, false}, {false, true}, {true, true}}) {
+        PdSecretsVerdict const verdict = PdJudgeJobUser(hasSecrets, checked, "Office");
+        EXPECT_FALSE(verdict.refused) << hasSecrets << checked;
+        EXPECT_EQ(verdict.message, "");
     }
 }
 

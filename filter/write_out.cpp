@@ -2,7 +2,7 @@
 
 namespace {
 
-constexpr char sc_sUel[] = "\x1b%-12345X";
+constexpr char kJobUel[] = "\x1b%-12345X";
 
 }  // namespace
 
@@ -20,9 +20,9 @@ bool WriteOut(PdJobOutput& out, std::string_view text) {
 }
 
 void WritePjlJobHeader(PdJobOutput& out, std::string const& body) {
-    WriteOut(out, std::string(sc_sUel) + "@PJL\n");
+    WriteOut(out, std::string(kJobUel) + "@PJL\n");
     WriteOut(out, body);
     WriteOut(out, "@PJL ENTER LANGUAGE = POSTSCRIPT\n");
 }
 
-void WritePjlJobEnd(PdJobOutput& out) { WriteOut(out, std::string("\n") + sc_sUel); }
+void WritePjlJobEnd(PdJobOutput& out) { WriteOut(out, std::string("\n") + kJobUel); }

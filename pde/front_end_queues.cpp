@@ -40,6 +40,28 @@ std::optional<std::string> PdeDefaultQueue() {
     return name;
 }
 
+std::optional<std::string> PdeQueueOpPolicy(std::string const& queue) {
+    char uri[HTTP_MAX_URI];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0,
+                     "/printers/%s", queue.c_str());
+    ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+                 cupsUser());
+    // Not among "all": the server gives it only when it is asked for by name.
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+                 "printer-op-policy");
+    ipp_t* const response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+    ipp_attribute_t* const policy =
+        response != nullptr ? ippFindAttribute(response, "printer-op-policy", IPP_TAG_NAME)
+                            : nullptr;
+    std::optional<std::string> name;
+    if (policy != nullptr && ippGetString(policy, 0, nullptr) != nullptr)
+        name = ippGetString(policy, 0, nullptr);
+    ippDelete(response);
+    return name;
+}
+
 std::vector<std::string> PdeDriverQueues() {
     cups_dest_t* dests = nullptr;
     int const count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);

@@ -13,6 +13,10 @@ std::string PdeCupsUnreachable();
 // none when there is none.
 std::optional<std::string> PdeDefaultQueue();
 
+// The queue's operation policy (printer-op-policy) as the server names it; none when it does
+// not say.
+std::optional<std::string> PdeQueueOpPolicy(std::string const& queue);
+
 // The queues whose PPD is the driver's, in the server's order.
 std::vector<std::string> PdeDriverQueues();
 

@@ -25,6 +25,7 @@
 
 #include "core/features/configured_defaults.h"
 #include "core/model/job_secrets_demand.h"
+#include "core/model/unchecked_queue.h"
 #include "pde/core_data_parts.h"
 #include "pde/front_end_choices.h"
 #include "pde/front_end_host.h"
@@ -232,6 +233,18 @@ std::string MissingKeyError(PdePrintSettings const& settings) {
            "pair";
 }
 
+// A queue on which cupsd does not check who sends a job gets no sealed secrets, since anyone
+// could claim the user's name there: a job that needs them cannot go (the reason), any other
+// goes without them.
+std::string KeepSecretsFromUncheckedQueue(std::string const& queue, PdePrintSettings& settings) {
+    if (!settings.GetValue(PdeSecretsPartKey(1))) return {};
+    if (PdeQueueOpPolicy(queue).value_or("") == kPdDriverPolicy) return {};
+    auto const text = PdeJoinCoreDataParts(settings);
+    if (text && PdJobAsksForSecrets(PdeDecodeCoreData(*text))) return PdUncheckedQueueText(queue);
+    PdeBlankCoreDataPartSecrets(settings);
+    return {};
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -349,6 +362,10 @@ int main(int argc, char* argv[]) {
     // The extension has sealed the job's secrets; without the key they are gone, and a job
     // that needs them would print without its protection or be refused by the printer.
     if (std::string const error = MissingKeyError(host.printSettings()); !error.empty())
+        return Fail(error);
+    if (std::string const error =
+            KeepSecretsFromUncheckedQueue(arguments.queue, host.printSettings());
+        !error.empty())
         return Fail(error);
     std::string error;
     std::string const title = !arguments.title.empty()

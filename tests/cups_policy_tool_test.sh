@@ -3,7 +3,10 @@
 # and out again; a begin marker without its end leaves the file as it is and says so; adding
 # names what the server's default policy lacks for the operations CUPS checks against it (a
 # job's document, server-wide subscriptions, purging and cancelling under a claimed name), and
-# nothing when the default policy has it.
+# nothing when the default policy has it; with --default-policy it adds those lines itself,
+# shows them, keeps the old file and restarts nothing. Under cupsd, another user's server-wide
+# purge under root's name passes on Debian's default policy and is refused once the tool has
+# added the lines.
 set -euo pipefail
 source_dir=$(realpath "$1")
 . "$source_dir/tests/filter_job_common.sh"
@@ -51,7 +54,49 @@ PY
 [ ! -s "$work/mended.err" ] || fail "a default policy with the lines asked for: $(cat "$work/mended.err")"
 "$tool" remove "$work/mended.conf"
 grep -q 'corvalith' "$work/mended.conf" && fail "remove left the block"
+grep -qx '  Create-Printer-Subscriptions: AuthType Default and Require user @SYSTEM' \
+    <("$tool" add "$work/none.conf" "$policy" 2>&1) || fail "the gaps are not named with their lines"
+grep -qx 'corvalith-cups-policy: to add them: sudo corvalith-cups-policy add --default-policy '"$work/none.conf"', then restart CUPS' \
+    <("$tool" add "$work/none.conf" "$policy" 2>&1) || fail "the one command that adds them is not named"
 echo "ok: adding names what the default policy lacks"
+
+# On request the tool adds those lines itself, shows them, keeps the old file and restarts
+# nothing; without the request <Policy default> stays as it was.
+default_of() { sed -n '/^<Policy default>$/,/^<\/Policy>$/p' "$1"; }
+others_of() { sed '/^<Policy default>$/,/^<\/Policy>$/d' "$1"; }
+mkdir "$work/bin"
+for program in systemctl invoke-rc.d service cupsd; do
+    printf '#!/bin/sh\necho "%s $*" >>%s/restarts\n' "$program" "$work" >"$work/bin/$program"
+done
+chmod 755 "$work/bin"/*
+cp "$stock" "$work/request.conf"
+PATH=$work/bin:$PATH "$tool" add "$work/request.conf" "$policy" 2>/dev/null
+cmp -s <(default_of "$stock") <(default_of "$work/request.conf") ||
+    fail "add without --default-policy changed <Policy default>"
+cp "$work/request.conf" "$work/request.before"
+PATH=$work/bin:$PATH "$tool" add --default-policy "$work/request.conf" "$policy" \
+    >"$work/request.out" 2>"$work/request.err"
+[ ! -s "$work/request.err" ] || fail "--default-policy left something to say: $(cat "$work/request.err")"
+[ -z "$(gaps "$work/request.conf")" ] || fail "--default-policy left gaps: $(gaps "$work/request.conf")"
+cmp -s "$work/request.before" "$work/request.conf.corvalith-old" || fail "no copy of the old file"
+cmp -s <(others_of "$work/request.before") <(others_of "$work/request.conf") ||
+    fail "--default-policy changed more than <Policy default>"
+for line in '+   <Limit Purge-Jobs Cancel-My-Jobs>' '+   <Limit Create-Printer-Subscriptions>' \
+    '+     Require user @SYSTEM' '-   <Limit Send-Document Send-URI Hold-Job Release-Job Restart-Job Purge-Jobs Set-Job-Attributes'; do
+    grep -qF -- "$line" "$work/request.out" ||
+        fail "--default-policy does not show '$line': $(cat "$work/request.out")"
+done
+[ ! -e "$work/restarts" ] || fail "the tool restarted: $(cat "$work/restarts")"
+cp "$work/request.conf" "$work/request.mended"
+"$tool" add --default-policy "$work/request.conf" "$policy" >"$work/again.out" 2>&1
+cmp -s "$work/request.conf" "$work/request.mended" && [ ! -s "$work/again.out" ] ||
+    fail "a second --default-policy changed the file: $(cat "$work/again.out")"
+if "$tool" add --default-policy "$work/none.conf" "$policy" 2>"$work/none.err"; then
+    fail "--default-policy succeeded without a default policy to add to"
+fi
+grep -q 'has no <Policy default> to add the lines to; nothing changed' "$work/none.err" ||
+    fail "--default-policy without a default policy does not say why: $(cat "$work/none.err")"
+echo "ok: --default-policy adds the lines itself and keeps the old file"
 
 # The purge script as the package has it, on a cupsd.conf of the test's.
 sed -e "s|@CORVALITH_CONFIG_DIR@|$work/etc|" -e 's|@CORVALITH_RESTART_CUPS@|echo restarted|' \
@@ -81,4 +126,49 @@ cmp -s "$work/cut.conf" "$work/cut.before" || fail "the purge changed a block wi
 grep -q "without its '# END corvalith'; left as it is" "$work/cut.err" ||
     fail "the purge did not say why: $(cat "$work/cut.err")"
 [ ! -e "$work/cut.conf.corvalith-new" ] || fail "a half-made file was left"
+echo "ok: a block without its end is left as it is"
+
+# Under cupsd with Debian's default policy and the driver's: another user purges every job of the
+# server claiming to be root, until --default-policy has added the lines and CUPS restarted.
+if [ "$(id -u)" != 0 ] || ! command -v useradd >/dev/null || [ ! -x /usr/sbin/cupsd ]; then
+    echo "SKIP: the server-wide purge under cupsd needs root, useradd and cupsd"
+    exit 0
+fi
+. "$source_dir/tests/private_cupsd.sh"
+cupsd_make_root policy-tool
+trap 'cupsd_remove_users; cupsd_cleanup; rm -rf "$work"' EXIT
+cupsd_policy=/dev/null cupsd_prepare "$root" "$source_dir"
+"$tool" add "$root/cupsd.conf" "$policy" 2>/dev/null
+cupsd_start "$root"
+cupsd_add_queue -o printer-op-policy=corvalith
+attacker=cvt-$$
+cupsd_add_user "$attacker"
+printf '%s\n' '{ OPERATION Purge-Jobs' '  GROUP operation-attributes-tag' \
+    '  ATTR charset attributes-charset utf-8' '  ATTR naturalLanguage attributes-natural-language en' \
+    '  ATTR uri printer-uri $uri' '  ATTR name requesting-user-name root' \
+    '  STATUS successful-ok }' >"$root/purge.test"
+chmod 644 "$root/purge.test"
+# A job of root's that waits in the stopped queue; its id.
+waiting_job() {
+    lp -d "$queue" "$source_dir/examples/jobs/one-page.ps" | sed -n 's/.*-\([0-9]*\) .*/\1/p'
+}
+purge_as_attacker() {
+    runuser -u "$attacker" -- ipptool -t "$(cupsd_uri /)" "$root/purge.test" >"$root/purge.txt" 2>&1
+}
+cupsdisable "$queue"
+id=$(waiting_job)
+purge_as_attacker || fail "the stock default policy refused the purge: $(cat "$root/purge.txt")"
+if lpstat -o "$queue" | grep -q "^$queue-$id "; then fail "the purge left the job"; fi
+PATH=$work/bin:$PATH "$tool" add --default-policy "$root/cupsd.conf" "$policy" >/dev/null
+[ ! -e "$work/restarts" ] || fail "the tool restarted: $(cat "$work/restarts")"
+cupsd_restart "$root"
+cupsdisable "$queue"
+id=$(waiting_job)
+if purge_as_attacker; then fail "another user purged the server's jobs after --default-policy"; fi
+grep -Eq 'status-code = client-error-(forbidden|not-authorized)' "$root/purge.txt" ||
+    fail "the purge was not refused: $(cat "$root/purge.txt")"
+lpstat -o "$queue" | grep -q "^$queue-$id " || fail "the refused purge took the job"
+ipptool -t "$(cupsd_uri /)" "$root/purge.test" >"$root/purge.txt" 2>&1 ||
+    fail "root's own purge failed: $(cat "$root/purge.txt")"
+echo "ok: after --default-policy another user's server-wide purge is refused, root's passes"
 echo "cups policy tool: all cases passed"

@@ -116,7 +116,7 @@ check_install "$work/opt" /opt/corvalith /opt/corvalith/etc/corvalith
 sed "s|^|$work/opt|" "$manifest" >"$work/staged-manifest"
 printf 'LogLevel warn\n' >"$work/cupsd.conf"
 cp "$work/cupsd.conf" "$work/cupsd.conf.before"
-tool=$work/opt/opt/corvalith/libexec/corvalith/corvalith-cups-policy
+tool=$work/opt/opt/corvalith/sbin/corvalith-cups-policy
 "$tool" add "$work/cupsd.conf" && "$tool" add "$work/cupsd.conf"
 [ "$(grep -c '^<Policy corvalith>' "$work/cupsd.conf")" = 1 ] || fail "the policy added twice"
 CORVALITH_CUPSD_CONF=$work/cupsd.conf bash "$source_dir/scripts/uninstall" "$work/staged-manifest" >/dev/null

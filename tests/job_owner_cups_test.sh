@@ -9,6 +9,9 @@
 # all, into a job of its own: that job stops without a byte to the device, while the owner's job
 # prints with them. So does the owner's job whose secrets were sealed to a key pair made anew
 # while it waited. Without the public key, corvalith-print refuses a job that needs its secrets.
+# The owner's job whose record lost a part stops. On the queue put back on the default policy
+# the copied box under the owner's claimed name (lp -U, or auth-info) opens nothing, and
+# corvalith-print seals nothing for it.
 set -euo pipefail
 print=$(realpath "$1")
 module=$(realpath "$2")
@@ -185,14 +188,17 @@ for word in shlex.split(text):
 open(sys.argv[2], 'w').write('\0'.join(options))
 PY
 # A job that stops without a byte to the device, telling its user why ($1 the job, $2 the
-# reason).
+# reason; the queue's state is that reason too, the one error line of the filter).
 expect_refused() {
     cupsd_wait_job_stopped "$1" "$job_attributes"
     [ ! -s "$root/out/job.prn" ] || fail "job $1 sent bytes to the device without its secrets"
     lpstat -l -o "$queue" | grep -A1 "^$queue-$1 " |
-        grep -q "Status: the job was not sent to the printer: $2" ||
+        grep -qF "Status: the job was not sent to the printer: $2" ||
         fail "lpstat does not show why job $1 stopped: $(lpstat -l -o "$queue")"
+    lpstat -l -p "$queue" | grep -qF "the job was not sent to the printer: $2" ||
+        fail "the queue's state is not why job $1 stopped: $(lpstat -l -p "$queue")"
     cancel "$queue-$1"
+    cupsenable "$queue"
 }
 mapfile -d '' -t copied <"$watch/lp-options"
 : >"$root/out/job.prn"
@@ -201,6 +207,57 @@ theirs=$(as_attacker lp -d "$queue" -o document-format=application/vnd.cups-post
 [ -n "$theirs" ] || fail "the other user could not queue a job"
 expect_refused "$theirs" "the job's passwords were sealed for another user's job"
 echo "ok: copied into another user's job, the sealed secrets print nothing"
+
+# The owner's job whose record lost a part on the way: printing it with the defaults would drop
+# her choices and her job's protection.
+without_part=()
+for ((i = 0; i < ${#copied[@]}; i += 2)); do
+    [[ ${copied[i + 1]} == T_PCD0002=* ]] || without_part+=("${copied[i]}" "${copied[i + 1]}")
+done
+: >"$root/out/job.prn"
+id=$(lp -d "$queue" -o document-format=application/vnd.cups-postscript "${without_part[@]}" \
+    "$source_dir/examples/jobs/one-page.ps" | sed -n 's/.*-\([0-9]*\) .*/\1/p')
+[ -n "$id" ] || fail "the owner could not queue the job without a part"
+expect_refused "$id" "the job's settings arrived damaged; print it again"
+echo "ok: a job whose record lost a part prints nothing and says so"
+
+# The queue lost the driver's policy (cupsd puts such queues on the default policy when the
+# policy leaves cupsd.conf): cupsd takes any name a client claims, and the copied box under the
+# owner's name is refused, also with the owner's name in auth-info, which cupsd passes on as the
+# job's login where the queue asks for one.
+lpadmin -p "$queue" -o printer-op-policy=default
+unchecked="the queue does not check who sends its jobs: give it the driver's policy with lpadmin -p $queue -o printer-op-policy=corvalith"
+: >"$root/out/job.prn"
+theirs=$(as_attacker lp -U "$owner" -d "$queue" -o document-format=application/vnd.cups-postscript \
+    "${copied[@]}" "$source_dir/examples/jobs/one-page.ps" | sed -n 's/.*-\([0-9]*\) .*/\1/p')
+[ -n "$theirs" ] || fail "the other user could not queue a job under the owner's name"
+lpstat -o "$queue" | grep -q "^$queue-$theirs  *$owner " || fail "the job is not under the owner's name"
+expect_refused "$theirs" "$unchecked"
+lpadmin -p "$queue" -o auth-info-required=username,password
+cupsd_print_job_request "$requests/claimed.test" "$owner" "ATTR text auth-info $owner,guess" \
+    "${copied[@]}"
+: >"$root/out/job.prn"
+as_attacker ipptool -tv -f "$source_dir/examples/jobs/one-page.ps" "$queue_uri" \
+    "$requests/claimed.test" >"$root/claimed.txt" 2>&1 ||
+    fail "the other user's job with auth-info was not queued: $(grep status-code "$root/claimed.txt")"
+theirs=$(cupsd_ipp_job_id "$root/claimed.txt")
+[ -n "$theirs" ] || fail "no job id for the job with auth-info: $(cat "$root/claimed.txt")"
+expect_refused "$theirs" "$unchecked"
+lpadmin -p "$queue" -o auth-info-required=none
+# corvalith-print seals nothing for such a queue: a job that needs its secrets is refused, one
+# that does not prints without them.
+if CORVALITH_SETTINGS_SCRIPT=$script "$print" -d "$queue" --settings \
+    "$source_dir/examples/jobs/one-page.ps" >/dev/null 2>"$root/unchecked.err"; then
+    fail "corvalith-print sealed secrets for a queue off the driver's policy"
+fi
+grep -qxF "corvalith-print: $unchecked" "$root/unchecked.err" ||
+    fail "corvalith-print does not say why: $(cat "$root/unchecked.err")"
+id=$(CORVALITH_SETTINGS_SCRIPT="set:OutputMethod=Print;set:UserAuthentication=Off;ok" "$print" \
+    -d "$queue" --settings "$source_dir/examples/jobs/one-page.ps" | sed -n 's/.*-\([0-9]*\)$/\1/p')
+[ -n "$id" ] || fail "a job without secrets was refused on a queue off the driver's policy"
+cupsd_wait_job "$id"
+lpadmin -p "$queue" -o printer-op-policy=corvalith
+echo "ok: on a queue off the driver's policy no sealed secret opens or is sealed"
 
 # The owner's job sealed to the key pair that a reinstall replaced while the job waited.
 cupsdisable "$queue"

@@ -65,6 +65,27 @@ if [ "${CORVALITH_SCRIPTS_RUN:-}" = 1 ]; then
     cmp -s "$key" "$work/key-before" || fail "an upgrade replaced the key pair"
     [ "$(blocks)" = 1 ] || fail "an upgrade left the policy $(blocks) times"
     echo "ok: the key pair and the policy once, also after an upgrade"
+    grep -q 'to add them: sudo corvalith-cups-policy add --default-policy, then restart CUPS' \
+        <("$scripts/postinst" configure 1.0.0 2>&1) ||
+        fail "the install does not name the command that mends the default policy"
+
+    # A queue of the driver that cupsd put on the default policy: named with the command that
+    # puts it back, on install and upgrade alike, and left as it is.
+    cp /etc/cups/printers.conf "$work/printers.before"
+    cp /usr/share/ppd/corvalith/LYN4080_.ppd /etc/cups/ppd/Corvalith_Lost.ppd
+    printf '%s\n' '<Printer Corvalith_Lost>' 'OpPolicy default' '</Printer>' >>/etc/cups/printers.conf
+    cp /etc/cups/printers.conf "$work/printers.lost"
+    for version in "" 1.0.0; do
+        said=$("$scripts/postinst" configure $version 2>/dev/null) || fail "postinst configure $version failed"
+        [ "$said" = "corvalith: the queue Corvalith_Lost of the Corvalith 4080 driver is not on the \
+driver's CUPS policy, so CUPS does not check who sends its jobs and the driver refuses their \
+passwords; put it back with: sudo lpadmin -p Corvalith_Lost -o printer-op-policy=corvalith" ] ||
+            fail "postinst configure $version did not name the queue off the policy: $said"
+        cmp -s /etc/cups/printers.conf "$work/printers.lost" || fail "postinst changed a queue"
+    done
+    cp "$work/printers.before" /etc/cups/printers.conf
+    rm /etc/cups/ppd/Corvalith_Lost.ppd
+    echo "ok: install and upgrade name the driver's queues off its policy and change none"
 
     said=$("$scripts/postrm" remove) || fail "postrm remove failed"
     [ "$(blocks)" = 1 ] && [ -f "$key" ] || fail "a remove took the policy or the key"
@@ -201,7 +222,7 @@ expected="-rwxr-xr-x ./usr/lib/cups/filter/pstoCorvalith_4080
 -rwxr-xr-x ./usr/libexec/corvalith/Corvalith_4080_ui
 -rwxr-xr-x ./usr/libexec/corvalith/corvalith-settings
 -rwxr-xr-x ./usr/libexec/corvalith/com.tavro.pstoCorvalith_4080.wol.service
--rwxr-xr-x ./usr/libexec/corvalith/corvalith-cups-policy
+-rwxr-xr-x ./usr/sbin/corvalith-cups-policy
 -rw-r--r-- ./$libdir/corvalith/com.tavro.qrzv.lyn4080.pde.so
 -rw-r----- ./etc/corvalith/driver-defaults.conf
 -rw-r----- ./etc/corvalith/password-key.conf
@@ -214,6 +235,7 @@ expected="-rwxr-xr-x ./usr/lib/cups/filter/pstoCorvalith_4080
 -rw-r--r-- ./usr/share/man/man1/corvalith-print.1.gz
 -rw-r--r-- ./usr/share/man/man1/wolclient.1.gz
 -rw-r--r-- ./usr/share/man/man8/pstoCorvalith_4080.8.gz
+-rw-r--r-- ./usr/share/man/man8/corvalith-cups-policy.8.gz
 -rw-r--r-- ./usr/share/doc/corvalith/copyright
 -rw-r--r-- ./usr/share/doc/corvalith/changelog.Debian.gz"
 dpkg-deb -c "$package" >"$work/contents"
@@ -242,7 +264,7 @@ page=$(MANWIDTH=200 man -l "$work/root/usr/share/man/man1/corvalith-print.1.gz" 
 for option in $(grep -o '^  \(-[a-z]\|--[a-z]*\)' <<<"$help" | tr -d ' '); do
     grep -q -- "^ *$option\b" <<<"$page" || fail "the manual page lacks $option"
 done
-for page in man1/wolclient.1.gz man8/pstoCorvalith_4080.8.gz; do
+for page in man1/wolclient.1.gz man8/pstoCorvalith_4080.8.gz man8/corvalith-cups-policy.8.gz; do
     MANWIDTH=80 man --warnings -l "$work/root/usr/share/man/$page" 2>&1 >/dev/null | grep . &&
         fail "$page has warnings"
 done

@@ -118,6 +118,75 @@ cupsd_start() {
     export CUPS_SERVER=$root/cups.sock
 }
 
+# A TCP listener on loopback beside the socket, for clients that authenticate with a password
+# (call before cupsd_start); sets cupsd_tcp to its host:port. Clients reach it through
+# cupsd_in_network.
+cupsd_listen_tcp() {
+    local port
+    port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+    echo "Listen 127.0.0.1:$port" >>"$1/cupsd.conf"
+    cupsd_tcp=127.0.0.1:$port
+}
+
+# Runs the command in the server's network namespace (where its loopback listener is).
+cupsd_in_network() {
+    if [ "$(readlink "/proc/$cupsd_pid/ns/net")" = "$(readlink /proc/self/ns/net)" ]; then
+        "$@"
+    else
+        nsenter --net="/proc/$cupsd_pid/ns/net" "$@"
+    fi
+}
+
+# A user of the test's own with the password $2, gone when cupsd_remove_users runs (the
+# caller's EXIT trap calls it).
+cupsd_users=()
+cupsd_add_user() {
+    useradd --no-create-home --shell /usr/sbin/nologin "$1" || fail "useradd could not make $1"
+    cupsd_users+=("$1")
+    [ -z "${2:-}" ] || echo "$1:$2" | chpasswd || fail "chpasswd could not set $1's password"
+}
+cupsd_remove_users() {
+    local user
+    for user in ${cupsd_users[@]+"${cupsd_users[@]}"}; do userdel "$user" 2>/dev/null || true; done
+}
+
+# Writes the ipptool request $1: a PostScript Print-Job for the user $2 with the operation
+# attribute line $3 (may be empty) and the job options that follow, as lp takes them (-o
+# NAME=VALUE, the -o optional).
+cupsd_print_job_request() {
+    local file=$1 user=$2 extra=$3 word
+    shift 3
+    {
+        echo '{ OPERATION Print-Job'
+        echo '  GROUP operation-attributes-tag'
+        echo '  ATTR charset attributes-charset utf-8'
+        echo '  ATTR naturalLanguage attributes-natural-language en'
+        echo '  ATTR uri printer-uri $uri'
+        echo "  ATTR name requesting-user-name $user"
+        echo '  ATTR mimeMediaType document-format application/vnd.cups-postscript'
+        [ -z "$extra" ] || echo "  $extra"
+        echo '  GROUP job-attributes-tag'
+        for word in "$@"; do
+            [ "$word" = -o ] || echo "  ATTR name ${word%%=*} \"${word#*=}\""
+        done
+        echo '  FILE $filename'
+        echo '  STATUS successful-ok }'
+    } >"$file"
+    chmod 644 "$file"
+}
+
+# The job id in ipptool's verbose output $1.
+cupsd_ipp_job_id() { sed -n 's/.*job-id (integer) = \([0-9]*\).*/\1/p' "$1" | head -1; }
+
+# Stops the server under $1 and starts it again, as an administrator restarts CUPS after an
+# edit of its configuration; its queues and jobs stay.
+cupsd_restart() {
+    kill "$cupsd_pid"
+    wait "$cupsd_pid" 2>/dev/null || true
+    rm -f "$1/cups.sock"
+    cupsd_start "$1"
+}
+
 # cupsd_make_root, cupsd_prepare and cupsd_start with our filter $2 in the server's filters.
 cupsd_start_with_filter() {
     cupsd_make_root "$1"

@@ -2,7 +2,8 @@
 # Runs every command of the README after its Commands section as it stands, against a private
 # cupsd whose filter folder holds the build's filter and whose PPD list (lpinfo -m) holds the
 # driver's PPD files where the package puts them: the queue's device is a file instead of the
-# printer's address, "sudo" is left out, the package's programs are the build's, the settings
+# printer's address, "sudo" is left out, /etc/cups is the private server's folder and restarting
+# CUPS restarts that server, the package's programs are the build's, the settings
 # window is the headless settings program that presses OK after a change, and the Wake-on-LAN
 # service runs in a network namespace of its own. Every printed job is the driver's, carries what
 # its options asked for, and Ghostscript runs it. The package's build and install and the user's
@@ -46,12 +47,20 @@ examples=$(sed -n '/^## Commands$/,$p' "$source_dir/README.md" |
 service=
 cupsd_make_root readme
 trap '[ -z "$service" ] || kill "$service" 2>/dev/null || true; cupsd_cleanup' EXIT
-cupsd_prepare "$root" "$source_dir"
+# The driver's policy as the package's install adds it, with the policy tool where the package
+# puts it beside its policy file.
+cupsd_policy=/dev/null cupsd_prepare "$root" "$source_dir"
+mkdir -p "$root/bin/path" "$root/bin/share/corvalith"
+ln -s "$source_dir/packaging/cups-policy" "$root/bin/path/corvalith-cups-policy"
+cp "$source_dir/ppd/corvalith-policy.conf" "$root/bin/share/corvalith/"
+"$root/bin/path/corvalith-cups-policy" add "$root/cupsd.conf" 2>/dev/null
+# The server's configuration is where the tool and an administrator look for it.
+mount --bind "$root" /etc/cups
 cp "$filter" "$root/bin/filter/pstoCorvalith_4080"
 cupsd_start "$root"
 cupsd_settings_environment "$module" "$settings"
 export CORVALITH_SETTINGS_SCRIPT="set:Duplex=False;ok"
-mkdir -p "$root/bin/path" "$root/work/build/release/app"
+mkdir -p "$root/work/build/release/app"
 ln -s "$print" "$root/bin/path/corvalith-print"
 ln -s "$wolclient" "$root/bin/path/wolclient"
 # The plug-in host example runs from the clone, after make test.
@@ -89,6 +98,12 @@ while read -r example; do
         echo "not run here: $example (needs the user's systemd; tests/package_test.sh checks the unit is in the package)"
         continue
         ;;
+    "systemctl restart cups")
+        cupsd_restart "$root"
+        lpstat -r | grep -qx 'scheduler is running' || fail "$example: $(lpstat -r 2>&1)"
+        echo "ok: $example (the private server)"
+        continue
+        ;;
     /usr/libexec/corvalith/com.tavro.pstoCorvalith_4080.wol.service\ \&)
         # Started by hand, the service registers its socket in the runtime folder. Its network
         # is a veth pair of its own, both ends inside, so that the magic packet goes out and
@@ -114,6 +129,11 @@ while read -r example; do
         ;;
     lpadmin*)
         lpstat -p "$queue" >/dev/null || fail "$example: no queue"
+        ;;
+    "corvalith-cups-policy add --default-policy")
+        grep -q '^+   <Limit Purge-Jobs Cancel-My-Jobs>$' <<<"$out" || fail "$example: showed '$out'"
+        [ ! -s "$root/err" ] || fail "$example: left '$(cat "$root/err")'"
+        [ -f /etc/cups/cupsd.conf.corvalith-old ] || fail "$example: no copy of the old file"
         ;;
     "corvalith-print --summary")
         grep -q ': ' <<<"$out" || fail "$example: no summary: $out"

@@ -19,6 +19,7 @@ cupsd_make_root secrets
 cupsd_prepare "$root" "$source_dir"
 cp "$filter" "$root/bin/filter/pstoCorvalith_4080"
 cupsd_secrets_keys "$root" "$source_dir"
+cupsd_listen_tcp "$root"
 cupsd_start "$root"
 cupsd_add_queue -o printer-op-policy=corvalith
 
@@ -27,10 +28,12 @@ sealed=$("$options" sealed)
 mapfile -t secrets < <("$options" secrets)
 grep -q -- '-o T_PCS0001=' <<<"$sealed" || fail "no sealed secrets in the options"
 
-# The filter alone on one job: $1 the lp options, $2 the private key file.
+# The filter alone on one job: $1 the lp options, $2 the private key file; as cupsd runs it for
+# a job whose user it checked through the local socket.
 filter_alone() {
     PPD=$source_dir/ppd/LYN4080_.ppd CORVALITH_PRINTER_ADDRESS_FILE=/nonexistent \
-        CORVALITH_SECRETS_KEY_FILE=$2 "$filter" 1 "$(id -un)" Title 1 "${1//-o /}" \
+        CORVALITH_SECRETS_KEY_FILE=$2 AUTH_USERNAME=${auth_username-$(id -un)} \
+        AUTH_INFO_REQUIRED=none timeout 60 "$filter" 1 "$(id -un)" Title 1 "${1//-o /}" \
         "$source_dir/examples/jobs/one-page.ps"
 }
 filter_alone "$clear" /nonexistent >"$root/clear.prn" 2>/dev/null
@@ -38,14 +41,17 @@ filter_alone "$sealed" "$keys/secrets-key.pem" >"$root/sealed.prn" 2>"$root/seal
 cmp -s "$root/clear.prn" "$root/sealed.prn" ||
     fail "the sealed job differs from the one with its secrets in clear"
 [ ! -s "$root/sealed.err" ] || fail "warnings for a sealed job: $(cat "$root/sealed.err")"
-# A job that needs its secrets and cannot open them sends not a byte and fails, saying why.
+# A job that needs its secrets and cannot open them sends not a byte and fails, saying why in
+# its one error line, the last the printer shows ($3 the options, the sealed ones by default).
 refused() {
     local key=$1 why=$2 status=0
-    filter_alone "$sealed" "$key" >"$root/refused.prn" 2>"$root/refused.err" || status=$?
+    filter_alone "${3:-$sealed}" "$key" >"$root/refused.prn" 2>"$root/refused.err" || status=$?
     [ "$status" = 2 ] || fail "the filter ended with $status for a job it cannot open ($why)"
     [ ! -s "$root/refused.prn" ] || fail "bytes went to the printer without the secrets ($why)"
     grep -q "^ERROR: the job was not sent to the printer: .*$why" "$root/refused.err" ||
         fail "the refusal does not say '$why': $(cat "$root/refused.err")"
+    [ "$(grep -c '^ERROR:' "$root/refused.err")" = 1 ] ||
+        fail "more than one reason for one refusal ($why): $(cat "$root/refused.err")"
 }
 refused /nonexistent "cannot read the driver's key"
 other=$(mktemp -d "$root/other-XXXXXX")
@@ -54,6 +60,26 @@ refused "$other/key.pem" "sealed for another installation of the driver"
 cp "$keys/secrets-key.pem" "$other/open.pem"
 chmod 644 "$other/open.pem"
 refused "$other/open.pem" "open.pem is open to other users (permissions 0644)"
+# A key file that is no plain file of root's or lp's is not read, and a FIFO does not hold the
+# job.
+mkfifo -m 640 "$other/fifo.pem"
+refused "$other/fifo.pem" "fifo.pem is not a regular file"
+if [ "$(id -u)" = 0 ]; then
+    cp "$keys/secrets-key.pem" "$other/theirs.pem"
+    chown 65534 "$other/theirs.pem"
+    refused "$other/theirs.pem" "theirs.pem belongs to user 65534, not to root or lp"
+fi
+# A record that lost a part, whose last part was cut or that is gone while its sealed secrets
+# are there: printing it with the defaults would drop the user's choices and their protection.
+damaged="the job's settings arrived damaged; print it again"
+refused "$keys/secrets-key.pem" "$damaged" "$(sed 's/-o T_PCD0002=[^ ]*//' <<<"$sealed")"
+refused "$keys/secrets-key.pem" "$damaged" "$(sed 's/\(-o T_PCD0142=[^ ]*\)[^ ]\{9\} /\1 /' <<<"$sealed")"
+refused "$keys/secrets-key.pem" "$damaged" "$(sed 's/-o T_PCD[0-9]*=[^ ]*//g' <<<"$sealed")"
+refused /nonexistent "$damaged" "$(sed 's/-o T_PCD0002=[^ ]*//' <<<"$clear")"
+# A job whose user cupsd did not check: the box stays shut.
+unchecked=$(auth_username='' PRINTER=Office filter_alone "$sealed" "$keys/secrets-key.pem" 2>&1 >/dev/null || true)
+[ "$unchecked" = "ERROR: the job was not sent to the printer: the queue does not check who sends its jobs: give it the driver's policy with lpadmin -p Office -o printer-op-policy=corvalith" ] ||
+    fail "a job whose user cupsd did not check: $unchecked"
 # Without its sealed secrets the record holds no secure-print password: the job is refused too.
 status=0
 filter_alone "$(sed 's/-o T_PCS[0-9]*=[^ ]*//g' <<<"$sealed")" /nonexistent >"$root/blank.prn" \
@@ -147,4 +173,37 @@ runuser -u nobody -- env CUPS_SERVER="$CUPS_SERVER" "$job_attributes" "${ids[0]}
     fail "another user got no answer"
 grep -q "^job-id=${ids[0]}$" "$root/other.txt" || fail "another user did not get the job"
 if grep -q 'T_PC' "$root/other.txt"; then fail "another user read the job's settings"; fi
+echo "ok: another user reads no job's options"
+
+# A user of the server's own prints through the local socket, where cupsd takes her name from
+# the peer's credentials, and over TCP with her password: the filter opens her secrets both ways.
+victim=cvv-$$
+password=Pw-$$-Kq4Zt9
+cupsd_add_user "$victim" "$password"
+trap 'cupsd_remove_users; cupsd_cleanup' EXIT
+victim_sealed=$(CUPS_USER=$victim "$options" sealed)
+# The job $1 printed with every secret's line.
+expect_secrets_printed() {
+    cupsd_wait_job "$1"
+    while IFS= read -r line; do
+        grep -aqxF -- "$line" "$root/out/job.prn" ||
+            fail "$2: the printed job lacks a secret's line: $(tail -3 "$root/log/error_log")"
+    done <<<"$secret_lines"
+}
+: >"$root/out/job.prn"
+# shellcheck disable=SC2086
+id=$(runuser -u "$victim" -- env CUPS_SERVER="$CUPS_SERVER" lp -d "$queue" \
+    -o document-format=application/vnd.cups-postscript $victim_sealed \
+    "$source_dir/examples/jobs/one-page.ps" | sed -n 's/.*-\([0-9]*\) .*/\1/p')
+[ -n "$id" ] || fail "the user could not queue her job through the socket"
+expect_secrets_printed "$id" "through the socket"
+# shellcheck disable=SC2086
+cupsd_print_job_request "$root/print-job.test" "$victim" "" $victim_sealed
+: >"$root/out/job.prn"
+cupsd_in_network ipptool -tv -f "$source_dir/examples/jobs/one-page.ps" \
+    "ipp://$victim:$password@$cupsd_tcp/printers/$queue" "$root/print-job.test" >"$root/tcp.txt" 2>&1 ||
+    fail "the user's job over TCP was refused: $(grep -E 'status-code|FAIL' "$root/tcp.txt")"
+id=$(cupsd_ipp_job_id "$root/tcp.txt")
+[ -n "$id" ] || fail "no job id for the job over TCP: $(cat "$root/tcp.txt")"
+expect_secrets_printed "$id" "over TCP with a password"
 echo "sealed secrets under cupsd: all cases passed"

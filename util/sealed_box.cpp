@@ -1,6 +1,9 @@
 #include "util/sealed_box.h"
 
+#include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -100,22 +103,52 @@ struct PemBlock {
     }
 };
 
-// Other users may reach a file of these permissions.
-bool IsOpenToOthers(mode_t mode) { return (mode & S_IRWXO) != 0; }
+// Why a private key's file is not to be trusted: not a plain file of its own, someone else's
+// than root's, the print system's user's (lp) or this process's, or open to other users; empty
+// when it may be used.
+std::string KeyFileFault(std::string const& path, struct stat const& info) {
+    if (!S_ISREG(info.st_mode)) return "the private key " + path + " is not a regular file";
+    passwd const* const lp = ::getpwnam("lp");
+    bool const trusted = info.st_uid == 0 || info.st_uid == ::geteuid() ||
+                         (lp != nullptr && info.st_uid == lp->pw_uid);
+    if (!trusted)
+        return "the private key " + path + " belongs to user " + std::to_string(info.st_uid) +
+               ", not to root or lp";
+    if ((info.st_mode & S_IRWXO) == 0) return {};
+    char text[64];
+    std::snprintf(text, sizeof text, "%04o", static_cast<unsigned>(info.st_mode & 07777));
+    return "the private key " + path + " is open to other users (permissions " + text + ")";
+}
 
-// The key of the PEM file; a private key also only when other users may not reach its file,
-// `exposed` telling when that was the reason.
+// Opened without waiting for a writer (a FIFO at the path) and without following a link.
+std::FILE* OpenKeyFile(std::string const& path, struct stat& info) {
+    int const fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    std::FILE* const file = ::fstat(fd, &info) == 0 ? ::fdopen(fd, "rb") : nullptr;
+    if (file == nullptr) ::close(fd);
+    return file;
+}
+
+// The key of the PEM file; a private key also only when its file may be trusted, `exposed`
+// telling when that was the reason.
 TvKey LoadKey(std::string const& path, bool isPrivate, bool* exposed = nullptr) {
     if (exposed != nullptr) *exposed = false;
     if (TvGetCryptoLibrary() == nullptr) return nullptr;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) return nullptr;
+    struct stat info {};
+    std::FILE* file = OpenKeyFile(path, info);
+    if (file == nullptr) {
+        // A link at the path opens nothing, but says why.
+        if (exposed != nullptr) *exposed = isPrivate && !TvPrivateKeyExposure(path).empty();
+        return nullptr;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        std::fclose(file);
+        if (exposed != nullptr) *exposed = isPrivate;
+        return nullptr;
+    }
     PemBlock block;
     int const read =
         Crypto().PEM_read(file, &block.name, &block.header, &block.data, &block.length);
-    struct stat info {};
-    bool const open =
-        isPrivate && (::fstat(fileno(file), &info) != 0 || IsOpenToOthers(info.st_mode));
     std::fclose(file);
     std::span<unsigned char const> const expected =
         isPrivate ? std::span<unsigned char const>(kPrivateHeader)
@@ -124,7 +157,7 @@ TvKey LoadKey(std::string const& path, bool isPrivate, bool* exposed = nullptr) 
         block.length != static_cast<long>(expected.size() + kKeySize) ||
         !std::equal(expected.begin(), expected.end(), block.data))
         return nullptr;
-    if (open) {
+    if (isPrivate && !KeyFileFault(path, info).empty()) {
         if (exposed != nullptr) *exposed = true;
         return nullptr;
     }
@@ -164,11 +197,12 @@ TvKey TvLoadPrivateKey(std::string const& path, bool* exposed) {
 
 std::string TvPrivateKeyExposure(std::string const& path) {
     struct stat info {};
-    if (::stat(path.c_str(), &info) != 0 || !IsOpenToOthers(info.st_mode)) return {};
-    char text[64];
-    std::snprintf(text, sizeof text, "%04o", static_cast<unsigned>(info.st_mode & 07777));
-    return "the private key " + path + " is open to other users (permissions " + text +
-           ") and is not used: it must be readable by its owner and group only";
+    if (::lstat(path.c_str(), &info) != 0) return {};
+    std::string const fault = KeyFileFault(path, info);
+    if (fault.empty()) return {};
+    return fault +
+           " and is not used: it must be a file of root's or lp's that only its owner "
+           "and group may read";
 }
 
 TvKey TvLoadPublicKey(std::string const& path) { return LoadKey(path, false); }

@@ -27,13 +27,14 @@ inline constexpr std::size_t kTvSealedBoxOverhead = 32 + 16;
 std::string TvSecretsKeyFilePath();
 std::string TvSecretsPublicKeyFilePath();
 
-// The X25519 key in the PEM file; null when it cannot be read or is of another kind, and a
-// private key also when other users may reach its file, as ssh refuses such a key (`exposed`
-// is then set).
+// The X25519 key in the PEM file, opened without blocking and without following a link; null
+// when it cannot be read, is no regular file or is of another kind, and a private key also
+// when its file is not root's, lp's or this process's user's or other users may reach it, as
+// ssh refuses such a key (`exposed` is then set).
 TvKey TvLoadPrivateKey(std::string const& path, bool* exposed = nullptr);
 TvKey TvLoadPublicKey(std::string const& path);
-// Why a private key file that other users may reach is not used, naming its permissions; empty
-// for a file they may not reach.
+// Why a private key's file is not used (no regular file, another user's, open to other users,
+// naming its owner or permissions); empty for a file that may be used.
 std::string TvPrivateKeyExposure(std::string const& path);
 
 // Sets OpenSSL up for a process that uses it for nothing but opening or sealing boxes: no

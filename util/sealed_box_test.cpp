@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -13,6 +14,9 @@
 namespace {
 
 using sealed_box_test::NewKey;
+
+constexpr char kNotUsed[] =
+    " and is not used: it must be a file of root's or lp's that only its owner and group may read";
 
 TEST(SealedBox, OpensWithTheKeyItWasSealedTo) {
     TvKey const key = NewKey();
@@ -106,13 +110,65 @@ TEST(SealedBox, APrivateKeyOtherUsersMayReachIsRefusedSayingWhy) {
         char permissions[8];
         std::snprintf(permissions, sizeof permissions, "%04o", static_cast<unsigned>(c.mode));
         EXPECT_EQ(why, "the private key " + path + " is open to other users (permissions " +
-                           permissions +
-                           ") and is not used: it must be readable by its owner and group only");
+                           permissions + ")" + kNotUsed);
     }
     EXPECT_EQ(TvPrivateKeyExposure(folder.Path() + "/missing.pem"), "");
     bool exposed = true;
     EXPECT_FALSE(TvLoadPrivateKey(folder.Path() + "/key.pub.pem", &exposed));
     EXPECT_FALSE(exposed) << "a public key is no private key, whoever may read it";
+}
+
+// A new private key in the folder with the mode an install gives it; empty when it cannot be
+// written.
+std::string InstalledKey(TvTestTempDir const& folder) {
+    std::string const key = folder.Path() + "/key.pem";
+    bool const written =
+        !folder.Path().empty() &&
+        sealed_box_test::WriteKeyFiles(NewKey().get(), key, folder.Path() + "/key.pub.pem") &&
+        ::chmod(key.c_str(), 0640) == 0;
+    return written ? key : std::string();
+}
+
+// A key at the path that is no plain file is not read: a FIFO would hold the job until someone
+// wrote to it, a link may lead anywhere.
+TEST(SealedBox, APrivateKeyThatIsNoRegularFileIsRefusedWithoutWaiting) {
+    TvTestTempDir const folder("sealed-box-kinds");
+    std::string const key = InstalledKey(folder);
+    ASSERT_FALSE(key.empty());
+    std::string const fifo = folder.Path() + "/fifo.pem";
+    std::string const link = folder.Path() + "/link.pem";
+    std::string const directory = folder.Path() + "/folder.pem";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::filesystem::create_symlink(key, link);
+    std::filesystem::create_directory(directory);
+    for (std::string const& path : {fifo, link, directory}) {
+        bool exposed = false;
+        EXPECT_FALSE(TvLoadPrivateKey(path, &exposed)) << path;
+        EXPECT_TRUE(exposed) << path;
+        EXPECT_EQ(TvPrivateKeyExposure(path),
+                  "the private key " + path + " is not a regular file" + kNotUsed);
+        EXPECT_FALSE(TvLoadPublicKey(path)) << path;
+    }
+    EXPECT_TRUE(TvLoadPrivateKey(key));
+}
+
+// The filter's key serves only while the print system's users alone hold it: one that belongs
+// to an ordinary user is that user's to change.
+TEST(SealedBox, APrivateKeyOfAnotherUserIsRefusedSayingWhose) {
+    if (::geteuid() != 0) GTEST_SKIP() << "giving a file to another user needs root";
+    TvTestTempDir const folder("sealed-box-owner");
+    std::string const key = InstalledKey(folder);
+    ASSERT_FALSE(key.empty());
+    constexpr uid_t kOther = 65534;
+    ASSERT_EQ(::chown(key.c_str(), kOther, static_cast<gid_t>(-1)), 0);
+    bool exposed = false;
+    EXPECT_FALSE(TvLoadPrivateKey(key, &exposed));
+    EXPECT_TRUE(exposed);
+    EXPECT_EQ(TvPrivateKeyExposure(key),
+              "the private key " + key + " belongs to user 65534, not to root or lp" + kNotUsed);
+    ASSERT_EQ(::chown(key.c_str(), 0, static_cast<gid_t>(-1)), 0);
+    EXPECT_TRUE(TvLoadPrivateKey(key, &exposed));
+    EXPECT_FALSE(exposed);
 }
 
 }  // namespace
