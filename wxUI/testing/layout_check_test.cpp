@@ -7,6 +7,7 @@
 #include <wx/scrolwin.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
+#include <wx/stattext.h>
 
 #include <algorithm>
 #include <string>
@@ -81,6 +82,57 @@ TEST_F(LayoutCheck, MeasuresAPageThatScrollsUpAndDownByTheWidthItShows) {
     std::vector<std::string> const findings = guitest::FindLayoutFaults(Frame());
     EXPECT_FALSE(AnyNames(findings, "(INSIDE): ")) << Lines(findings);
     EXPECT_TRUE(AnyNames(findings, "(WIDE): off")) << Lines(findings);
+}
+
+// A scroll bar shown over a page that holds no more than its view is a bar with nothing to scroll;
+// one over a page taller than its view is not.
+TEST_F(LayoutCheck, FindsAScrollBarWithNothingToScroll) {
+    for (int const tall : {1, 3}) {
+        SCOPED_TRACE(tall);
+        Panel()->DestroyChildren();
+        auto* const page = new wxScrolledWindow(Panel(), wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                                wxVSCROLL | wxALWAYS_SHOW_SB, "PAGE");
+        page->SetScrollRate(0, 8);
+        auto* const sizer = new wxBoxSizer(wxVERTICAL);
+        sizer->Add(page, 1, wxEXPAND);
+        Panel()->SetSizer(sizer);
+        Panel()->Layout();
+        ASSERT_TRUE(guitest::WaitForLayout(Frame()));
+        page->SetVirtualSize(page->GetClientSize().x, tall * page->GetClientSize().y);
+        ASSERT_TRUE(guitest::WaitForLayout(Frame()));
+        std::vector<std::string> const findings = guitest::FindLayoutFaults(Frame());
+        EXPECT_EQ(AnyNames(findings, "(PAGE): shows a scroll bar with nothing to scroll"),
+                  tall == 1)
+            << Lines(findings);
+    }
+}
+
+// A text or icon in one panel drawn over a control of another reads as that control's; a label
+// stretched over the row beside its text meets nothing where its text ends.
+TEST_F(LayoutCheck, FindsATextDrawnOverAControlOfAnotherPanel) {
+    struct Case {
+        char const* name;
+        int buttonX;  // in the other panel, whose left edge lies where the label's does
+        bool covered;
+    };
+    for (Case const& c : {Case{"over the text", 0, true}, Case{"beside the text", 300, false}}) {
+        SCOPED_TRACE(c.name);
+        Panel()->DestroyChildren();
+        auto* const left = new wxPanel(Panel(), wxID_ANY, wxPoint(0, 0), wxSize(400, 40));
+        auto* const right = new wxPanel(Panel(), wxID_ANY, wxPoint(0, 60), wxSize(400, 40));
+        auto* const label =
+            new wxStaticText(left, wxID_ANY, "Label", wxPoint(0, 0), wxSize(400, 30), 0, "LABEL");
+        // The other panel is moved over the label's row, as a misplaced row is.
+        right->Move(0, 0);
+        right->Lower();
+        auto* const button = new wxButton(right, wxID_ANY, "B", wxPoint(c.buttonX, 0),
+                                          wxSize(40, 30), 0, wxDefaultValidator, "BUTTON");
+        (void)label;
+        (void)button;
+        ASSERT_TRUE(guitest::WaitForLayout(Frame()));
+        std::vector<std::string> const findings = guitest::FindLayoutFaults(Frame());
+        EXPECT_EQ(AnyNames(findings, "(LABEL): drawn over wxButton"), c.covered) << Lines(findings);
+    }
 }
 
 // A page with a control below its view scrolls to it; one whose scrolled area stops short, or
