@@ -31,6 +31,8 @@ constexpr int kFrameTolerance = 1;
 constexpr int kButtonTextMargin = 2;
 // The least room between a box's side and a control in it, so that no text runs into the line.
 constexpr int kBoxSideMargin = 3;
+// The least room between two texts on a line.
+constexpr int kTextGap = 2;
 
 wxScrollHelperBase* AsScroller(wxWindow* window) {
     return dynamic_cast<wxScrollHelperBase*>(window);
@@ -332,9 +334,18 @@ void CheckCovered(wxWindow* top, std::vector<std::string>& findings) {
     for (std::size_t i = 0; i < controls.size(); ++i) {
         if (!IsReadOnly(controls[i]) || rects[i].IsEmpty()) continue;
         for (std::size_t j = 0; j < controls.size(); ++j) {
-            if (i == j || rects[j].IsEmpty() ||
-                controls[i]->GetParent() == controls[j]->GetParent() ||
-                (IsReadOnly(controls[j]) && j < i) || !rects[i].Intersects(rects[j]))
+            if (i == j || rects[j].IsEmpty() || (IsReadOnly(controls[j]) && j < i)) continue;
+            // Two texts on a line with no room between them read as one.
+            bool const texts = wxDynamicCast(controls[i], wxStaticText) != nullptr &&
+                               wxDynamicCast(controls[j], wxStaticText) != nullptr;
+            if (texts && wxRect(rects[i]).Inflate(kTextGap, 0).Intersects(rects[j]) &&
+                !rects[i].Intersects(rects[j])) {
+                findings.push_back(DescribeWindow(controls[i]) + ": runs into " +
+                                   DescribeWindow(controls[j]));
+                continue;
+            }
+            if (controls[i]->GetParent() == controls[j]->GetParent() ||
+                !rects[i].Intersects(rects[j]))
                 continue;
             findings.push_back(DescribeWindow(controls[i]) + ": drawn over " +
                                DescribeWindow(controls[j]));

@@ -30,6 +30,19 @@ std::string Lines(std::vector<std::string> const& findings) {
     return text;
 }
 
+// A page "PAGE" that scrolls up and down and always shows its bar, filling the panel alone.
+wxScrolledWindow* FillWithPage(wxPanel* panel) {
+    panel->DestroyChildren();
+    auto* const page = new wxScrolledWindow(panel, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                            wxVSCROLL | wxALWAYS_SHOW_SB, "PAGE");
+    page->SetScrollRate(0, 8);
+    auto* const sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(page, 1, wxEXPAND);
+    panel->SetSizer(sizer);
+    panel->Layout();
+    return page;
+}
+
 // A page lies where the toolkit shows it, inside its notebook wherever the notebook sits on its
 // own parent; a control past the page's edge is still found.
 TEST_F(LayoutCheck, MeasuresANotebookPageInItsNotebook) {
@@ -60,14 +73,7 @@ TEST_F(LayoutCheck, MeasuresANotebookPageInItsNotebook) {
 // A page that scrolls only up and down shows its client width across, whatever it scrolls over:
 // a control past the edge its scroll bar leaves is cut, one inside it is not.
 TEST_F(LayoutCheck, MeasuresAPageThatScrollsUpAndDownByTheWidthItShows) {
-    Panel()->DestroyChildren();
-    auto* const page = new wxScrolledWindow(Panel(), wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                            wxVSCROLL | wxALWAYS_SHOW_SB, "PAGE");
-    page->SetScrollRate(0, 8);
-    auto* const sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(page, 1, wxEXPAND);
-    Panel()->SetSizer(sizer);
-    Panel()->Layout();
+    wxScrolledWindow* const page = FillWithPage(Panel());
     ASSERT_TRUE(guitest::WaitForLayout(Frame()));
     int const shown = page->GetClientSize().x;
     page->SetVirtualSize(shown + 40, 3 * page->GetClientSize().y);
@@ -89,14 +95,7 @@ TEST_F(LayoutCheck, MeasuresAPageThatScrollsUpAndDownByTheWidthItShows) {
 TEST_F(LayoutCheck, FindsAScrollBarWithNothingToScroll) {
     for (int const tall : {1, 3}) {
         SCOPED_TRACE(tall);
-        Panel()->DestroyChildren();
-        auto* const page = new wxScrolledWindow(Panel(), wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                                wxVSCROLL | wxALWAYS_SHOW_SB, "PAGE");
-        page->SetScrollRate(0, 8);
-        auto* const sizer = new wxBoxSizer(wxVERTICAL);
-        sizer->Add(page, 1, wxEXPAND);
-        Panel()->SetSizer(sizer);
-        Panel()->Layout();
+        wxScrolledWindow* const page = FillWithPage(Panel());
         ASSERT_TRUE(guitest::WaitForLayout(Frame()));
         page->SetVirtualSize(page->GetClientSize().x, tall * page->GetClientSize().y);
         ASSERT_TRUE(guitest::WaitForLayout(Frame()));
@@ -132,6 +131,24 @@ TEST_F(LayoutCheck, FindsATextDrawnOverAControlOfAnotherPanel) {
         ASSERT_TRUE(guitest::WaitForLayout(Frame()));
         std::vector<std::string> const findings = guitest::FindLayoutFaults(Frame());
         EXPECT_EQ(AnyNames(findings, "(LABEL): drawn over wxButton"), c.covered) << Lines(findings);
+    }
+}
+
+// A label whose text ends where the next one's begins reads as one text with it, wherever each
+// lies; one a few pixels off does not.
+TEST_F(LayoutCheck, FindsALabelThatRunsIntoTheNext) {
+    for (int const gap : {0, 6}) {
+        SCOPED_TRACE(gap);
+        Panel()->DestroyChildren();
+        auto* const label = new wxStaticText(Panel(), wxID_ANY, "Original Size", wxPoint(0, 0),
+                                             wxDefaultSize, 0, "LABEL");
+        auto* const row = new wxPanel(Panel(), wxID_ANY, wxPoint(label->GetBestSize().x + gap, 0),
+                                      wxSize(100, 30));
+        (void)new wxStaticText(row, wxID_ANY, "A4", wxPoint(0, 0), wxDefaultSize, 0, "VALUE");
+        ASSERT_TRUE(guitest::WaitForLayout(Frame()));
+        std::vector<std::string> const findings = guitest::FindLayoutFaults(Frame());
+        EXPECT_EQ(AnyNames(findings, "(LABEL): runs into wxStaticText \"A4\""), gap == 0)
+            << Lines(findings);
     }
 }
 
