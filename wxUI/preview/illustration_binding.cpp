@@ -2,6 +2,8 @@
 
 #include <wx/dcclient.h>
 
+#include <algorithm>
+
 #include "app/printer_driver_app.h"
 #include "wxUI/controls/image_painting.h"
 #include "wxUI/controls/window_helpers.h"
@@ -13,9 +15,9 @@ namespace {
 void KeepCaptionRoom(wxWindow& window, const PdIllustrationWindow& row,
                      const PdIllustrationCaption& caption, wxSize room) {
     if (!row.withCaption) return;
-    room.IncTo(wxSize(TvCcCaptionWidth(&window, row.flags, caption.text,
-                                       caption.icon ? *caption.icon : wxNullImage),
-                      0));
+    const int needed = TvCcCaptionWidth(&window, row.flags, caption.text,
+                                        caption.icon ? *caption.icon : wxNullImage);
+    if (needed > 0) room.x = std::max(room.x, needed);
     if (room == window.GetMinClientSize()) return;
     window.SetMinClientSize(room);
     window.CallAfter([&window] { TvCcRelayout(&window); });
