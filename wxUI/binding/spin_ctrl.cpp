@@ -143,7 +143,11 @@ void PdCcSpinCtrl::BindToSetting(PdBoundSetting const& setting, PrinterDriverApp
 }
 
 void PdCcSpinCtrl::TellRange(PrinterDriverApp& app) {
-    if (IsTextWithinRange()) {
+    bool const within = IsTextWithinRange();
+    // Taken over here, so that every later change of the value is one the message does not
+    // speak of.
+    CommitText();
+    if (within) {
         m_problem.Hide();
         return;
     }
@@ -166,6 +170,8 @@ void PdCcSpinCtrl::OnBoundEvent(wxEvent& event, BindablePrivateDataEx* data) {
     // Held to the range before the setting's width cuts it, so that it never wraps into it.
     long long const value = std::clamp<long long>(GetValue(), range.minimum, range.maximum);
     wxWeakRef<wxWindow> const self(this);
+    // A step of the arrows, the keys or the wheel leaves a value the message no longer holds for.
+    if (IsTextWithinRange()) m_problem.Hide();
     setting.SetNumber(*app, static_cast<unsigned long long>(value));
     PdShowRecordAfterSet(self, data, [&](PrinterDriverApp& now) { ShowBoundValue(now, setting); });
 }

@@ -38,6 +38,8 @@ public:
     // drawn again only when text or flags differ.
     virtual void SetExtraText(int flags, const wxString& text);
     const wxString& GetExtraText() const { return m_extraText; }
+    // The room the extra text takes at the image's edge, its inset included; (0, 0) without one.
+    wxSize GetExtraTextSize() const;
     // The image last given for the state; an invalid image when none was given.
     virtual wxBitmap GetGivenBitmap(State state) const;
     // Called around each drawing of the faces.

@@ -1,4 +1,5 @@
 // Drawing of the bitmap button's faces.
+#include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/settings.h>
 #include <wx/tokenzr.h>
@@ -43,6 +44,14 @@ void Wash(wxMemoryDC& dc, wxBitmap& face, const wxRect& rect, const wxColour& ba
 }
 
 }  // namespace
+
+wxSize TvCcBitmapButton::GetExtraTextSize() const {
+    if (m_extraText.empty()) return wxSize(0, 0);
+    wxClientDC dc(const_cast<TvCcBitmapButton*>(this));
+    dc.SetFont(GetLabelFont(1));
+    return dc.GetMultiLineTextExtent(m_extraText) +
+           wxSize(2 * kExtraTextInset, 2 * kExtraTextInset);
+}
 
 void TvCcBitmapButton::DrawExtraText(wxDC& dc, const wxRect& image, bool enabled) const {
     if (m_extraText.empty()) return;

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "wxUI/controls/label_wrap.h"
+#include "wxUI/controls/measuring_dc.h"
 #include "wxUI/controls/parent_drawn_panel.h"
 
 namespace {
@@ -37,6 +38,13 @@ int CaptionInset(unsigned flags) {
 
 wxWindow* PaintedWindow(wxPaintEvent& event) {
     return dynamic_cast<wxWindow*>(event.GetEventObject());
+}
+
+// The caption's font: the window's, one point smaller.
+wxFont CaptionFont(const wxWindow* window) {
+    wxFont font = window->GetFont();
+    if (font.GetPointSize() > 1) font.SetPointSize(font.GetPointSize() - 1);
+    return font;
 }
 
 wxRect DrawCentred(wxDC& dc, const wxImage& image, wxSize area) {
@@ -82,9 +90,7 @@ wxSize TvCcPaintImageWithCaption(wxPaintEvent& event, TvCcImageAreaBuilder build
     int gap = 0;
     wxString shown = caption;
     if (withCaption) {
-        wxFont font = window->GetFont();
-        if (font.GetPointSize() > 1) font.SetPointSize(font.GetPointSize() - 1);
-        dc.SetFont(font);
+        dc.SetFont(CaptionFont(window));
         if (icon.IsOk()) gap = dc.GetTextExtent("W").x;
         // A caption wider than the window wraps between words, a word still too wide ends with
         // an ellipsis: a size cut at its start would read as another size.
@@ -144,4 +150,13 @@ wxSize TvCcPaintImageWithCaption(wxPaintEvent& event, TvCcImageAreaBuilder build
     }
     KeepDrawnRect(window, painted);
     return area;
+}
+
+int TvCcCaptionWidth(wxWindow* window, unsigned flags, const wxString& caption,
+                     const wxImage& icon) {
+    if (window == nullptr || flags == 0 || caption.empty() || !window->GetFont().IsOk()) return 0;
+    wxDC& dc = TvCcMeasuringDC(window);
+    dc.SetFont(CaptionFont(window));
+    const int gap = icon.IsOk() ? dc.GetTextExtent("W").x + icon.GetWidth() : 0;
+    return dc.GetMultiLineTextExtent(caption).x + gap + 2 * CaptionInset(flags);
 }

@@ -6,6 +6,8 @@
 #include <wx/event.h>
 #include <wx/image.h>
 
+class wxWindow;
+
 // Builds the picture from the caller's data.
 using TvCcImageBuilder = wxImage (*)(void* data);
 // Builds the picture for an available area, which it may change.
@@ -22,3 +24,8 @@ wxSize TvCcPaintImage(wxPaintEvent& event, TvCcImageBuilder builder, void* data)
 wxSize TvCcPaintImageWithCaption(wxPaintEvent& event, TvCcImageAreaBuilder builder, void* data,
                                  unsigned flags, const wxString& caption, wxPoint captionOffset,
                                  const wxImage& icon, wxPoint iconOffset);
+
+// The width the window needs to draw the caption whole with those flags, each of its lines on one
+// line beside the icon; 0 with flags 0 or without a caption.
+int TvCcCaptionWidth(wxWindow* window, unsigned flags, const wxString& caption,
+                     const wxImage& icon);

@@ -6,9 +6,11 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/generic/statbmpg.h>
 #include <wx/radiobut.h>
 #include <wx/scrolwin.h>
 #include <wx/sizer.h>
+#include <wx/statbmp.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/tglbtn.h>
@@ -29,6 +31,8 @@ constexpr int kFrameTolerance = 1;
 constexpr int kButtonTextMargin = 2;
 // The least room between a box's side and a control in it, so that no text runs into the line.
 constexpr int kBoxSideMargin = 3;
+// The least room between two texts on a line.
+constexpr int kTextGap = 2;
 
 wxScrollHelperBase* AsScroller(wxWindow* window) {
     return dynamic_cast<wxScrollHelperBase*>(window);
@@ -169,6 +173,8 @@ void CheckInside(wxWindow* window, std::vector<std::string>& findings) {
 // A box's frame lies around the controls in it, which may be its siblings.
 bool MayOverlap(wxWindow* window) { return wxDynamicCast(window, wxStaticBox) != nullptr; }
 
+bool IsReadOnly(wxWindow* window);
+
 void CheckSiblings(wxWindow* parent, std::vector<std::string>& findings) {
     std::vector<wxWindow*> shown;
     for (wxWindow* child : parent->GetChildren())
@@ -177,7 +183,10 @@ void CheckSiblings(wxWindow* parent, std::vector<std::string>& findings) {
             shown.push_back(child);
     for (std::size_t i = 0; i < shown.size(); ++i)
         for (std::size_t j = i + 1; j < shown.size(); ++j)
-            if (shown[i]->GetRect().Intersects(shown[j]->GetRect()))
+            // A text or icon over a panel of controls is judged by the controls it meets.
+            if (!(IsReadOnly(shown[i]) && !shown[j]->GetChildren().empty()) &&
+                !(IsReadOnly(shown[j]) && !shown[i]->GetChildren().empty()) &&
+                shown[i]->GetRect().Intersects(shown[j]->GetRect()))
                 findings.push_back(DescribeWindow(shown[i]) + ": overlaps " +
                                    DescribeWindow(shown[j]));
 }
@@ -251,9 +260,103 @@ void CheckScrolledContent(wxWindow* window, std::vector<std::string>& findings) 
                            " px without a scroll bar that reaches it");
 }
 
+// A scroll bar the user sees: a page that shows one has more to scroll to than its view.
+void CheckIdleScrollBar(wxWindow* window, std::vector<std::string>& findings) {
+    auto* const widget = static_cast<GtkWidget*>(window->GetHandle());
+    if (AsScroller(window) == nullptr || widget == nullptr || !GTK_IS_SCROLLED_WINDOW(widget))
+        return;
+    auto* const scrolled = GTK_SCROLLED_WINDOW(widget);
+    for (GtkWidget* const bar : {gtk_scrolled_window_get_vscrollbar(scrolled),
+                                 gtk_scrolled_window_get_hscrollbar(scrolled)}) {
+        if (bar == nullptr || !gtk_widget_get_mapped(bar)) continue;
+        GtkAdjustment* const adjustment = gtk_range_get_adjustment(GTK_RANGE(bar));
+        double const reach =
+            gtk_adjustment_get_upper(adjustment) - gtk_adjustment_get_lower(adjustment);
+        if (reach > gtk_adjustment_get_page_size(adjustment)) continue;
+        findings.push_back(DescribeWindow(window) + ": shows a scroll bar with nothing to scroll");
+    }
+}
+
+// A text or a picture the user reads, as opposed to a control worked.
+bool IsReadOnly(wxWindow* window) {
+    return wxDynamicCast(window, wxStaticText) != nullptr ||
+           wxDynamicCast(window, wxStaticBitmap) != nullptr ||
+           wxDynamicCast(window, wxGenericStaticBitmap) != nullptr;
+}
+
+// Where a label draws its text in its rectangle: a label the layout stretches draws only its
+// text, aligned in it.
+wxRect DrawnScreenRect(wxWindow* window) {
+    wxRect const rect = window->GetScreenRect();
+    auto* const widget = static_cast<GtkWidget*>(window->GetHandle());
+    if (wxDynamicCast(window, wxStaticText) == nullptr || widget == nullptr ||
+        !GTK_IS_LABEL(widget))
+        return rect;
+    int width = 0;
+    int height = 0;
+    pango_layout_get_pixel_size(gtk_label_get_layout(GTK_LABEL(widget)), &width, &height);
+    width = std::min(width, rect.width);
+    height = std::min(height, rect.height);
+    auto const offset = [](int room, int used, float align) {
+        return static_cast<int>(static_cast<float>(room - used) * align);
+    };
+    return wxRect(rect.x + offset(rect.width, width, gtk_label_get_xalign(GTK_LABEL(widget))),
+                  rect.y + offset(rect.height, height, gtk_label_get_yalign(GTK_LABEL(widget))),
+                  width, height);
+}
+
+// What of the window shows through the windows around it, on the screen.
+wxRect ShownScreenRect(wxWindow* window) {
+    wxRect shown = DrawnScreenRect(window);
+    for (wxWindow* around = window->GetParent(); around != nullptr && !around->IsTopLevel();
+         around = around->GetParent()) {
+        if (wxDynamicCast(around, wxStaticBox) != nullptr) continue;
+        shown.Intersect(wxRect(around->ClientToScreen(wxPoint(0, 0)), around->GetClientSize()));
+        if (shown.IsEmpty()) break;
+    }
+    return shown;
+}
+
+void CollectShownControls(wxWindow* window, std::vector<wxWindow*>& controls) {
+    if (!window->IsShown()) return;
+    if (IsControl(window)) controls.push_back(window);
+    for (wxWindow* child : window->GetChildren())
+        if (!child->IsTopLevel()) CollectShownControls(child, controls);
+}
+
+// A text or icon drawn over a control that is not its sibling (siblings are CheckSiblings'): the
+// one reads as the other's, or hides it.
+void CheckCovered(wxWindow* top, std::vector<std::string>& findings) {
+    std::vector<wxWindow*> controls;
+    CollectShownControls(top, controls);
+    std::vector<wxRect> rects;
+    for (wxWindow* control : controls) rects.push_back(ShownScreenRect(control));
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (!IsReadOnly(controls[i]) || rects[i].IsEmpty()) continue;
+        for (std::size_t j = 0; j < controls.size(); ++j) {
+            if (i == j || rects[j].IsEmpty() || (IsReadOnly(controls[j]) && j < i)) continue;
+            // Two texts on a line with no room between them read as one.
+            bool const texts = wxDynamicCast(controls[i], wxStaticText) != nullptr &&
+                               wxDynamicCast(controls[j], wxStaticText) != nullptr;
+            if (texts && wxRect(rects[i]).Inflate(kTextGap, 0).Intersects(rects[j]) &&
+                !rects[i].Intersects(rects[j])) {
+                findings.push_back(DescribeWindow(controls[i]) + ": runs into " +
+                                   DescribeWindow(controls[j]));
+                continue;
+            }
+            if (controls[i]->GetParent() == controls[j]->GetParent() ||
+                !rects[i].Intersects(rects[j]))
+                continue;
+            findings.push_back(DescribeWindow(controls[i]) + ": drawn over " +
+                               DescribeWindow(controls[j]));
+        }
+    }
+}
+
 void CheckTree(wxWindow* window, std::vector<std::string>& findings) {
     if (!window->IsShown()) return;
     CheckScrolledContent(window, findings);
+    CheckIdleScrollBar(window, findings);
     if (auto* text = wxDynamicCast(window, wxStaticText);
         text != nullptr && text->GetLabel().Strip(wxString::both).empty())
         findings.push_back(DescribeWindow(window) + ": empty");
@@ -274,6 +377,7 @@ std::vector<std::string> FindLayoutFaults(wxWindow* top) {
     if (!area.Contains(top->GetScreenRect()))
         findings.push_back(DescribeWindow(top) + ": outside the display's work area");
     CheckTree(top, findings);
+    CheckCovered(top, findings);
     return findings;
 }
 

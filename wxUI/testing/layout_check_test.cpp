@@ -7,6 +7,7 @@
 #include <wx/scrolwin.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
+#include <wx/stattext.h>
 
 #include <algorithm>
 #include <string>
@@ -27,6 +28,19 @@ std::string Lines(std::vector<std::string> const& findings) {
     std::string text;
     for (std::string const& finding : findings) text += "\n  " + finding;
     return text;
+}
+
+// A page "PAGE" that scrolls up and down and always shows its bar, filling the panel alone.
+wxScrolledWindow* FillWithPage(wxPanel* panel) {
+    panel->DestroyChildren();
+    auto* const page = new wxScrolledWindow(panel, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                            wxVSCROLL | wxALWAYS_SHOW_SB, "PAGE");
+    page->SetScrollRate(0, 8);
+    auto* const sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(page, 1, wxEXPAND);
+    panel->SetSizer(sizer);
+    panel->Layout();
+    return page;
 }
 
 // A page lies where the toolkit shows it, inside its notebook wherever the notebook sits on its
@@ -59,14 +73,7 @@ TEST_F(LayoutCheck, MeasuresANotebookPageInItsNotebook) {
 // A page that scrolls only up and down shows its client width across, whatever it scrolls over:
 // a control past the edge its scroll bar leaves is cut, one inside it is not.
 TEST_F(LayoutCheck, MeasuresAPageThatScrollsUpAndDownByTheWidthItShows) {
-    Panel()->DestroyChildren();
-    auto* const page = new wxScrolledWindow(Panel(), wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                            wxVSCROLL | wxALWAYS_SHOW_SB, "PAGE");
-    page->SetScrollRate(0, 8);
-    auto* const sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(page, 1, wxEXPAND);
-    Panel()->SetSizer(sizer);
-    Panel()->Layout();
+    wxScrolledWindow* const page = FillWithPage(Panel());
     ASSERT_TRUE(guitest::WaitForLayout(Frame()));
     int const shown = page->GetClientSize().x;
     page->SetVirtualSize(shown + 40, 3 * page->GetClientSize().y);
@@ -81,6 +88,68 @@ TEST_F(LayoutCheck, MeasuresAPageThatScrollsUpAndDownByTheWidthItShows) {
     std::vector<std::string> const findings = guitest::FindLayoutFaults(Frame());
     EXPECT_FALSE(AnyNames(findings, "(INSIDE): ")) << Lines(findings);
     EXPECT_TRUE(AnyNames(findings, "(WIDE): off")) << Lines(findings);
+}
+
+// A scroll bar shown over a page that holds no more than its view is a bar with nothing to scroll;
+// one over a page taller than its view is not.
+TEST_F(LayoutCheck, FindsAScrollBarWithNothingToScroll) {
+    for (int const tall : {1, 3}) {
+        SCOPED_TRACE(tall);
+        wxScrolledWindow* const page = FillWithPage(Panel());
+        ASSERT_TRUE(guitest::WaitForLayout(Frame()));
+        page->SetVirtualSize(page->GetClientSize().x, tall * page->GetClientSize().y);
+        ASSERT_TRUE(guitest::WaitForLayout(Frame()));
+        std::vector<std::string> const findings = guitest::FindLayoutFaults(Frame());
+        EXPECT_EQ(AnyNames(findings, "(PAGE): shows a scroll bar with nothing to scroll"),
+                  tall == 1)
+            << Lines(findings);
+    }
+}
+
+// A text or icon in one panel drawn over a control of another reads as that control's; a label
+// stretched over the row beside its text meets nothing where its text ends.
+TEST_F(LayoutCheck, FindsATextDrawnOverAControlOfAnotherPanel) {
+    struct Case {
+        char const* name;
+        int buttonX;  // in the other panel, whose left edge lies where the label's does
+        bool covered;
+    };
+    for (Case const& c : {Case{"over the text", 0, true}, Case{"beside the text", 300, false}}) {
+        SCOPED_TRACE(c.name);
+        Panel()->DestroyChildren();
+        auto* const left = new wxPanel(Panel(), wxID_ANY, wxPoint(0, 0), wxSize(400, 40));
+        auto* const right = new wxPanel(Panel(), wxID_ANY, wxPoint(0, 60), wxSize(400, 40));
+        auto* const label =
+            new wxStaticText(left, wxID_ANY, "Label", wxPoint(0, 0), wxSize(400, 30), 0, "LABEL");
+        // The other panel is moved over the label's row, as a misplaced row is.
+        right->Move(0, 0);
+        right->Lower();
+        auto* const button = new wxButton(right, wxID_ANY, "B", wxPoint(c.buttonX, 0),
+                                          wxSize(40, 30), 0, wxDefaultValidator, "BUTTON");
+        (void)label;
+        (void)button;
+        ASSERT_TRUE(guitest::WaitForLayout(Frame()));
+        std::vector<std::string> const findings = guitest::FindLayoutFaults(Frame());
+        EXPECT_EQ(AnyNames(findings, "(LABEL): drawn over wxButton"), c.covered) << Lines(findings);
+    }
+}
+
+// A label whose text ends where the next one's begins reads as one text with it, wherever each
+// lies; one a few pixels off does not.
+TEST_F(LayoutCheck, FindsALabelThatRunsIntoTheNext) {
+    for (int const gap : {0, 6}) {
+        SCOPED_TRACE(gap);
+        Panel()->DestroyChildren();
+        auto* const label = new wxStaticText(Panel(), wxID_ANY, "Original Size", wxPoint(0, 0),
+                                             wxDefaultSize, 0, "LABEL");
+        auto* const row = new wxPanel(Panel(), wxID_ANY, wxPoint(label->GetBestSize().x + gap, 0),
+                                      wxSize(100, 30));
+        (void)new wxStaticText(row, wxID_ANY, "A4", wxPoint(0, 0), wxDefaultSize, 0, "VALUE");
+        ASSERT_TRUE(guitest::WaitForLayout(Frame()));
+        std::vector<std::string> const findings = guitest::FindLayoutFaults(Frame());
+        EXPECT_EQ(AnyNames(findings, "(LABEL): runs into wxStaticText \"A4\""), gap == 0)
+            << Lines(findings);
+    }
 }
 
 // A page with a control below its view scrolls to it; one whose scrolled area stops short, or

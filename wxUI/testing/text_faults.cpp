@@ -156,6 +156,14 @@ void CheckShownText(wxWindow* window, std::vector<std::string>& findings) {
     if (auto* panel = wxDynamicCast(window, TvCcParentDrawnPanel)) {
         shown = panel->GetShownCaption();
         whole = panel->GetWholeCaption();
+        // A preview's caption is a paper and its size: cut at its end it reads as another size.
+        if (shown != whole &&
+            (shown.EndsWith("...") || shown.EndsWith(wxString(wxUniChar(0x2026))))) {
+            findings.push_back(DescribeWindow(window) + ": its caption shown as \"" +
+                               shown.utf8_string() + "\", not the whole \"" + whole.utf8_string() +
+                               "\"");
+            return;
+        }
     } else if (wxDynamicCast(window, wxCheckBox) != nullptr ||
                wxDynamicCast(window, wxRadioButton) != nullptr) {
         auto* const widget = static_cast<GtkWidget*>(window->GetHandle());

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "wxUI/controls/parent_drawn_panel.h"
 #include "wxUI/testing/gui_harness.h"
 
 namespace {
@@ -116,6 +117,17 @@ TEST_F(TextFaults, FindsCutLabelsShrunkControlsAndEnglishText) {
     ASSERT_TRUE(guitest::WaitForPaint(Frame()));
     EXPECT_TRUE(AnyNames(guitest::FindCutLabels(Frame()), "(SHORTENED): shown as \"2-Si...\""));
     shortened->Destroy();
+
+    // A preview's caption may wrap between words, never end short of its size.
+    auto* const preview =
+        new TvCcParentDrawnPanel(Panel(), wxID_ANY, wxPoint(10, 240), wxSize(60, 40), 0, "PREVIEW");
+    for (char const* shown : {"Cover Size\n8.50x11.00\ninch", "Cover Size\n8.50x1..."}) {
+        preview->SetDrawnCaption(shown, "Cover Size\n8.50x11.00 inch");
+        EXPECT_EQ(AnyNames(guitest::FindCutLabels(Frame()), "(PREVIEW): its caption shown as"),
+                  std::string(shown).ends_with("..."))
+            << shown;
+    }
+    preview->Destroy();
 
     std::set<wxString> const english = {"Postcard", "Check", "Sample", "Holder"};
     guitest::AcceptedWords kept;

@@ -17,6 +17,7 @@
 #include "wxUI/binding/bound_setting.h"
 #include "wxUI/binding/panel_table.h"
 #include "wxUI/binding/panels.h"
+#include "wxUI/binding/printer_read_result.h"
 #include "wxUI/controls/window_helpers.h"
 #include "wxUI/panels/authentication/soap_choice.h"
 
@@ -176,10 +177,8 @@ void AuthenticationPanel::OnGather(wxCommandEvent&) {
     wxBusyCursor const busy;
     wxWeakRef<wxWindow> const button(m_pGatherButton);
     if (button.get() != nullptr) button->Disable();
-    bool const ok = RefreshAuthenticationInfo(true);
-    if (m_pGatherResult != nullptr)
-        m_pGatherResult->SetState(ok ? TvCcSuccessFailurePanel::kSuccess
-                                     : TvCcSuccessFailurePanel::kFailure);
+    // A failure says why in its tooltip, as the other pages that read from the printer do.
+    PdShowPrinterReadResult(m_pGatherResult, *app, RefreshAuthenticationInfo(true));
     if (button.get() != nullptr) button->Enable();
 }
 

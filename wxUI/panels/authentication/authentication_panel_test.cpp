@@ -15,6 +15,7 @@
 #include "util/keychain.h"
 #include "wxUI/binding/keychain_button.h"
 #include "wxUI/binding/password_ctrl.h"
+#include "wxUI/binding/printer_read_result.h"
 #include "wxUI/panels/authentication/authentication_panel_fixture.h"
 
 namespace {
@@ -107,6 +108,10 @@ TEST_F(AuthenticationPanelTest, AFailedGatherShowsItsMarkAndChangesNothing) {
         c.fail();
         ClickGather();
         EXPECT_EQ(GatherMark(), TvCcSuccessFailurePanel::kFailure);
+        // The mark says why beside it, in the window's language.
+        EXPECT_EQ(Find("AUTHENTICATION_PNL_RESULT")->GetToolTipText(),
+                  PdPrinterReadFailureText(app));
+        EXPECT_FALSE(Find("AUTHENTICATION_PNL_RESULT")->GetToolTipText().empty());
         EXPECT_EQ(std::memcmp(&Record(), &before, sizeof before), 0) << "no setting changed";
         EXPECT_EQ(std::memcmp(&app.GetUndoSteps().back().snapshot, &snapshot, sizeof snapshot), 0);
         EXPECT_EQ(app.GetAuthScreenBlock().Bytes(), answer.Bytes());

@@ -9,6 +9,10 @@
 
 #include "wxUI/binding/panel_base.h"
 
+struct PdPreviewPlace;
+// Where the page's preview stands, by the names of its parts.
+extern PdPreviewPlace const kPdCoverPreviewPlace;
+
 // The most cover sheets a tray feeds: fewer from the bypass tray (universal tray 6).
 int GetMaxCoverSheets(int universalTray);
 

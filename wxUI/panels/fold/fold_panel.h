@@ -9,6 +9,10 @@
 
 #include "wxUI/binding/panel_base.h"
 
+struct PdPreviewPlace;
+// Where the page's preview stands, by the names of its parts.
+extern PdPreviewPlace const kPdFoldPreviewPlace;
+
 class FoldPanel : public Base4Panels {
 public:
     FoldPanel() = default;

@@ -2,6 +2,10 @@
 
 namespace {
 
+// Between a label and its control, also where the label is wider than its third of the row: a
+// label that runs into the value beside it reads as one text.
+constexpr int kLabelGap = 5;
+
 // Moves the item's content into `target`, keeping its proportion, border and user data, its
 // flags plus the reservation; a sizer's items all reserve their space too.
 void MoveExtraItem(wxSizerItem* item, wxSizer* target) {
@@ -56,7 +60,7 @@ wxSizerItem* CreateCustomControlRow(wxWindow* control, wxWindow* label, wxSizerF
     auto* const inner = new wxBoxSizer(wxHORIZONTAL);
     if (label != nullptr && label != control) {
         auto* const labelPart = new wxBoxSizer(wxHORIZONTAL);
-        labelPart->Add(label, 0, wxALIGN_CENTER_VERTICAL | kPdRowReserve, 0);
+        labelPart->Add(label, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT | kPdRowReserve, kLabelGap);
         inner->Add(labelPart, 1, wxALIGN_CENTER_VERTICAL | kPdRowReserve, 0);
     }
     inner->Add(controlPart, 2, flags.GetFlags() | wxALIGN_CENTER_VERTICAL | kPdRowReserve,

@@ -34,7 +34,9 @@ TEST_F(CustomControlRowTest, ALabelTakesAThirdAndTheControlWithItsExtrasTheRest)
     wxSizer* const inner = row->GetItem(std::size_t{0})->GetSizer();
     ASSERT_EQ(inner->GetItemCount(), 2u);
     EXPECT_EQ(inner->GetItem(std::size_t{0})->GetProportion(), 1) << "label part";
-    EXPECT_EQ(inner->GetItem(std::size_t{0})->GetSizer()->GetItem(label)->GetFlag(), 0x802);
+    wxSizerItem const* const labelItem = inner->GetItem(std::size_t{0})->GetSizer()->GetItem(label);
+    EXPECT_EQ(labelItem->GetFlag(), 0x802 | wxRIGHT);
+    EXPECT_GT(labelItem->GetBorder(), 0) << "a gap before the control, however long the label";
     EXPECT_EQ(inner->GetItem(1)->GetProportion(), 2) << "control part";
     wxSizer* const controlPart = inner->GetItem(1)->GetSizer();
     ASSERT_EQ(controlPart->GetItemCount(), 3u);

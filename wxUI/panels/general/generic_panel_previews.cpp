@@ -56,8 +56,14 @@ void GenericPanel::RefreshQuickPrintPreview(PrinterDriverApp& app, QuickPrintBut
                          app.IsVaskMode() ? wxString() : app.GetPageSizeText(&copy, 1));
     m_buttonSizes[button] = button->GetSize();
     wxSize const client = button->GetClientSize();
-    wxSize const box(client.x, client.y - button->GetLabelSize().y - kPictureMargin);
-    wxImage const picture = PrintPreviewImage(copy, box);
+    // The paper-size name stands in a strip of its own under the picture, over none of it.
+    int const strip = button->GetExtraTextSize().y;
+    wxSize const box(client.x, client.y - button->GetLabelSize().y - kPictureMargin - strip);
+    wxImage picture = PrintPreviewImage(copy, box);
+    if (picture.IsOk() && strip > 0) {
+        if (!picture.HasAlpha()) picture.InitAlpha();
+        picture.Resize(picture.GetSize() + wxSize(0, strip), wxPoint(0, 0), -1, -1, -1);
+    }
     // The selected look keeps the picture it was shown with: take it back before the new one.
     button->Deselect();
     button->SetBitmapLabel(ToBitmap(picture));

@@ -128,6 +128,31 @@ TEST_F(GenericPanelPreviews, ThePapersNameIsOnThePicturesOutsidePlugInMode) {
         EXPECT_TRUE(button->GetExtraText().empty()) << button->GetName();
 }
 
+// The paper's name stands in a strip of the picture's own under the paper, which is drawn above
+// it: a name over the paper hides the pages it shows.
+TEST_F(GenericPanelPreviews, ThePapersNameStandsUnderThePaperOverNoneOfIt) {
+    GenericPanel* const general = OpenGeneral();
+    ASSERT_NE(general, nullptr);
+    for (PdPageSize_e const size : {PdPageSize_e::kA4, PdPageSize_e::kA3, PdPageSize_e::kLetter}) {
+        app.GetCoreData().Member<DtPageSize>().Set(size);
+        general->RefreshPanel(false);
+        for (PdCcBitmapButton* button : Buttons(general)) {
+            SCOPED_TRACE(button->GetExtraText().utf8_string());
+            int const strip = button->GetExtraTextSize().y;
+            ASSERT_GT(strip, 0);
+            wxImage const picture = Picture(button);
+            ASSERT_TRUE(picture.IsOk());
+            ASSERT_GT(picture.GetHeight(), strip);
+            wxImage const under = picture.GetSubImage(
+                wxRect(0, picture.GetHeight() - strip, picture.GetWidth(), strip));
+            EXPECT_EQ(CountVisible(under, [](wxColour const&) { return true; }), 0);
+            wxImage const paper =
+                picture.GetSubImage(wxRect(0, 0, picture.GetWidth(), picture.GetHeight() - strip));
+            EXPECT_GT(CountVisible(paper, [](wxColour const&) { return true; }), 100);
+        }
+    }
+}
+
 TEST_F(GenericPanelPreviews, OnlyARealSizeChangeOfAButtonRepaints) {
     GenericPanel* const general = OpenGeneral();
     ASSERT_NE(general, nullptr);

@@ -477,4 +477,32 @@ TEST_F(LayoutPanelTest, TheZoomsRangeMessageKeepsItsRangeOnOneLine) {
     }
 }
 
+// Typed past the range, the zoom is held to 1000 with the message; a turn of the wheel over the
+// focused field steps it to a value within the range, and the message goes at once.
+TEST_F(LayoutPanelTest, AWheelTurnOnTheFocusedZoomTakesTheRangeMessageAway) {
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_TRUE(guitest::ShowAt(m_host, wxRect(0, 0, 1000, 1000)));
+    auto* const zoom =
+        static_cast<PdCcSpinCtrl*>(ControlOf(*PdFindPanelRow(Rows(), PdFeatureIdOf<DtZoom>())));
+    ASSERT_TRUE(zoom->IsEnabled());
+    auto const message = [this] {
+        std::vector<wxWindow*> texts;
+        TvCcCollectWindows(m_panel, wxCLASSINFO(wxStaticText), texts);
+        return std::any_of(texts.begin(), texts.end(), [](wxWindow* text) {
+            return text->IsShown() && text->GetForegroundColour() == PdCcFieldProblem::GetColour();
+        });
+    };
+    PdTypeNumber(zoom, "5000");
+    ASSERT_TRUE(guitest::WaitUntil([&] { return Record().Member<DtZoom>().Val() == 1000u; }));
+    guitest::WaitForIdle();
+    ASSERT_TRUE(message());
+    ASSERT_TRUE(zoom->GetTextCtrl()->HasFocus());
+    guitest::Wheel(zoom->GetTextCtrl(), guitest::CentreOf(zoom->GetTextCtrl()), -1);
+    ASSERT_TRUE(guitest::WaitUntil([&] { return Record().Member<DtZoom>().Val() < 1000u; }));
+    guitest::WaitForIdle();
+    EXPECT_EQ(zoom->GetTextCtrl()->GetValue(),
+              wxString::Format("%u", Record().Member<DtZoom>().Val()));
+    EXPECT_FALSE(message()) << "the range message under " << zoom->GetTextCtrl()->GetValue();
+}
+
 }  // namespace

@@ -14,6 +14,7 @@
 #include "wxUI/panels/panel_names.h"
 #include "wxUI/panels/testing/command_events.h"
 #include "wxUI/panels/testing/panel_fixture.h"
+#include "wxUI/testing/layout_check.h"
 
 namespace {
 
@@ -350,6 +351,38 @@ TEST_F(ScreenPanelTest, AClickOn600DpiMovesThe120LpiFrequencies) {
     EXPECT_EQ(Value<DtScreenFreqMagenta>(), kFreq100);
     EXPECT_EQ(Value<DtScreenFreqYellow>(), kFreq133);
     EXPECT_EQ(app.GetUndoSteps().size(), 1u);
+}
+
+// The four frequencies the click moves from 120 to 100 lpi show their icons, each beside its
+// own choice in the gap before it and over no other control, Dot Shape's choices among them.
+TEST_F(ScreenPanelTest, TheIconsOfTheMovedFrequenciesStandOverNoOtherControl) {
+    Put<DtScreeningMode>(1);
+    Put<DtResolution>(1);
+    Put<DtScreenFreqCyan>(kFreq120);
+    Put<DtScreenFreqMagenta>(kFreq120);
+    Put<DtScreenFreqYellow>(kFreq120);
+    Put<DtScreenFreqBlack>(kFreq120);
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_TRUE(guitest::ShowAt(m_host, wxRect(0, 0, 1024, 768)));
+    PdCcRadioButton* const button = Button("SCREEN_RB_RESOLUTION_600DPI");
+    guitest::Click(button, wxPoint(8, button->GetSize().GetHeight() / 2));
+    ASSERT_TRUE(guitest::WaitUntil([this] { return Value<DtResolution>() == 0; }));
+    ASSERT_EQ(Frequencies(), std::vector<unsigned>(4, kFreq100));
+    ASSERT_TRUE(guitest::WaitForLayout(m_host));
+    for (char const* name : {"SCREEN_CH_SCREENFREQCYAN", "SCREEN_CH_SCREENFREQMAGENTA",
+                             "SCREEN_CH_SCREENFREQYELLOW", "SCREEN_CH_SCREENFREQBLACK"}) {
+        SCOPED_TRACE(name);
+        PdCcChoice* const choice = Find<PdCcChoice>(name);
+        ASSERT_NE(choice, nullptr);
+        PdCcConstraintIcon* const icon = PdConstraintIconOf(m_panel, choice);
+        ASSERT_NE(icon, nullptr);
+        ASSERT_TRUE(icon->IsShown());
+        wxRect const at = icon->GetScreenRect();
+        wxRect const beside = choice->GetScreenRect();
+        EXPECT_TRUE(at.GetRight() < beside.x || at.x > beside.GetRight()) << "beside its choice";
+        EXPECT_TRUE(at.y < beside.GetBottom() && at.GetBottom() > beside.y) << "on its row";
+    }
+    EXPECT_EQ(guitest::FindLayoutFaults(m_host), std::vector<std::string>());
 }
 
 // The handler hears every event of the resolution buttons; only the one whose own set changed
