@@ -13,6 +13,7 @@
 #include "core/constraints/ppd_sync.h"
 #include "core/model/defaults.h"
 #include "core/model/job_secrets_demand.h"
+#include "core/model/printer_ppd.h"
 #include "core/model/system_lookups.h"
 #include "filter/job_choices.h"
 #include "filter/job_input.h"
@@ -132,6 +133,10 @@ int main(int argc, char* argv[]) {
     // Without a name of its own, the job is called by its title.
     if (job.jobName.empty() && argv[3] != nullptr) job.jobName = argv[3];
     if (!job.secretsParts.empty()) TvUseCryptoForSealedBoxesOnly();
+    PdJobPpd ppd(std::getenv("PPD"), count, options);
+    // A job without a record starts from the defaults, whose paper is then the queue's, as
+    // corvalith-print's new records are.
+    if (job.settingsParts.empty()) PdUseQueuePaperRegionOf(ppd.Get());
     PdJobSecrets_e secrets = PdJobSecrets_e::None;
     // The secrets serve only the user CUPS runs the job for, never a name in the options.
     std::optional<PdCoreData> const settings = DecodeJobSettings(
@@ -151,7 +156,6 @@ int main(int argc, char* argv[]) {
     char const* printer = std::getenv("PRINTER");
     if (printer != nullptr) PdWakeUpPrinter(TvUtf8Converter(printer));
 
-    PdJobPpd ppd(std::getenv("PPD"), count, options);
     std::list<PdDataTraitReference> changed;
     if (PdNeedsPpdSync(record))
         PdSyncWithPpdFile(record, nullptr, PdPpdSyncMode_e::DuplexOnly, ppd.Get(), &changed);

@@ -173,16 +173,20 @@ constexpr AttributeOptions kAttributeOptions[] = {
     {"print-color-mode", {"VUColorMode", {}}},
 };
 
-// Whether a later choice overrides an earlier one: the same name, or a printer option over the
-// standard attribute it details.
-bool Overrides(Asked const& later, Asked const& earlier) {
-    if (later.name == earlier.name) return true;
+bool Details(std::string_view option, std::string_view attribute) {
     for (auto const& row : kAttributeOptions) {
-        if (row.attribute != earlier.name) continue;
-        for (std::string_view const option : row.options)
-            if (!option.empty() && option == later.name) return true;
+        if (row.attribute != attribute) continue;
+        for (std::string_view const detail : row.options)
+            if (!detail.empty() && detail == option) return true;
     }
     return false;
+}
+
+// Whether a later choice overrides an earlier one: the same name, a printer option over the
+// standard attribute it details, or the attribute over a kept printer option it details.
+bool Overrides(Asked const& later, Asked const& earlier) {
+    return later.name == earlier.name || Details(later.name, earlier.name) ||
+           Details(earlier.name, later.name);
 }
 
 // What the record states for an attribute or option asked for; empty when it states none.
@@ -214,6 +218,13 @@ public:
         }
         if (!asked) return;
         m_asked.push_back({name, value, ruleSet, StatedValue(record, stated, name) == value, {}});
+    }
+
+    // The choices the record states, which the user kept from an earlier job: a later choice's
+    // rule that changes one of them is said as for a choice asked for.
+    void Kept(PdCoreData const& record) {
+        for (auto const& [name, value] : ChoicesOf(record))
+            m_asked.push_back({name, value, name, true, {}});
     }
 
     // One line for each choice the record does not state in the end and no later choice
@@ -262,6 +273,8 @@ std::vector<std::string> ApplyJobChoices(PdCoreData& record, ppd_file_t* ppd, in
     AskedChoices log;
     if (queueDefaults == PdQueueDefaults_e::Take)
         ApplyMarked(record, marked.queue, changed, log, true);
+    else
+        log.Kept(record);
     // Said through the attribute that marked them.
     ApplyMarked(record, marked.attributes, changed, log, false);
     char const* sides = cupsGetOption("sides", count, options);

@@ -25,7 +25,8 @@ enum class PdQueueDefaults_e { Take, Leave };
 // are passed over; the rules repair what they refuse. Returns one line for each choice asked
 // for that the record does not state in the end, with the later choice whose rule changed it
 // ("VULayout: Booklet changed to None by the rule of VUDuplex=False"), or else the setting
-// whose rules refused it ("... by the rules of DateStyle").
+// whose rules refused it ("... by the rules of DateStyle"). Into a kept record (Leave) the
+// choices it states count as asked for before the job's.
 std::vector<std::string> ApplyJobChoices(PdCoreData& record, ppd_file_t* ppd, int count,
                                          cups_option_t* options,
                                          std::list<PdDataTraitReference>& changed,
