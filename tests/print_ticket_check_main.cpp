@@ -45,15 +45,15 @@ PdePrintSettings JobOptions(char const* job) {
 int main(int argc, char* argv[]) {
     bool const ofJob = argc == 4 && std::strcmp(argv[1], "--job") == 0;
     if (argc != 3 && !ofJob) {
-        std::fprintf(stderr, "usage: print_ticket_check queue job-file\n"
-                             "       print_ticket_check --job job-id job-file\n");
+        std::fprintf(stderr,
+                     "usage: print_ticket_check queue job-file\n"
+                     "       print_ticket_check --job job-id job-file\n");
         return 2;
     }
-    auto const text =
-        PdeJoinCoreDataParts(ofJob ? JobOptions(argv[2]) : PdeLoadTicket(argv[1]));
+    auto const text = PdeJoinCoreDataParts(ofJob ? JobOptions(argv[2]) : PdeLoadTicket(argv[1]));
     if (!text || text->empty()) {
-        std::fprintf(stderr, ofJob ? "the job carries no record\n"
-                                   : "no ticket is kept for the queue\n");
+        std::fprintf(stderr,
+                     ofJob ? "the job carries no record\n" : "no ticket is kept for the queue\n");
         return 1;
     }
     PdCoreData const ticket = PdeDecodeCoreData(*text);
