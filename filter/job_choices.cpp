@@ -155,12 +155,20 @@ void ApplySides(PdCoreData& record, char const* sides, std::list<PdDataTraitRefe
 }
 
 // CUPS sends "color" with every job that does not ask for monochrome, so only "monochrome"
-// says something the record does not: "Auto" and "Color" both print in colour.
-void ApplyColorMode(PdCoreData& record, char const* mode,
-                    std::list<PdDataTraitReference>& changed) {
-    if (mode == nullptr || std::strcmp(mode, "monochrome") != 0) return;
-    PdConstrainedSet<DtColorMode>(record, PdColorMode_e::kGrayScale, &changed, nullptr,
-                                  PdConstrainedSetFlagsNone, nullptr);
+// says something the record does not: "Auto" and "Color" both print in colour. Into a kept
+// record "color" is the user's own word, and takes a kept grey scale back to colour.
+void ApplyColorMode(PdCoreData& record, char const* mode, std::list<PdDataTraitReference>& changed,
+                    PdQueueDefaults_e queueDefaults) {
+    if (mode == nullptr) return;
+    bool const grey = record.Member<DtColorMode>().Enum() == PdColorMode_e::kGrayScale;
+    if (std::strcmp(mode, "monochrome") == 0) {
+        PdConstrainedSet<DtColorMode>(record, PdColorMode_e::kGrayScale, &changed, nullptr,
+                                      PdConstrainedSetFlagsNone, nullptr);
+    } else if (std::strcmp(mode, "color") == 0 && grey &&
+               queueDefaults == PdQueueDefaults_e::Leave) {
+        PdConstrainedSet<DtColorMode>(record, PdColorMode_e::kAuto, &changed, nullptr,
+                                      PdConstrainedSetFlagsNone, nullptr);
+    }
 }
 
 // The printer options that say more exactly what a standard attribute says.
@@ -284,8 +292,10 @@ std::vector<std::string> ApplyJobChoices(PdCoreData& record, ppd_file_t* ppd, in
          std::strcmp(sides, "two-sided-short-edge") == 0))
         log.Taken(record, "sides", sides, "Duplex", true);
     char const* mode = cupsGetOption("print-color-mode", count, options);
-    ApplyColorMode(record, mode, changed);
-    if (mode != nullptr && std::strcmp(mode, "monochrome") == 0)
+    ApplyColorMode(record, mode, changed, queueDefaults);
+    if (mode != nullptr &&
+        (std::strcmp(mode, "monochrome") == 0 ||
+         (std::strcmp(mode, "color") == 0 && queueDefaults == PdQueueDefaults_e::Leave)))
         log.Taken(record, "print-color-mode", mode, "ColorMode", true);
     ApplyMarked(record, marked.job, changed, log, true);
     return log.Refused(record);

@@ -265,7 +265,8 @@ TEST(ApplyJobCopies, TheCopiesCupsGivesWithinTheRange) {
 }
 
 // A record the user kept from an earlier job: its choices that a rule of the job's changes are
-// said in the same words; the job's own choice over a kept one is not.
+// said in the same words; the job's own choice over a kept one is not, and the user's own
+// "color" takes the kept grey scale back to colour.
 TEST(ApplyJobChoices, KeptChoicesTheJobsRulesChangeAreReported) {
     std::unique_ptr<ppd_file_t, PpdCloser> const ppd(ppdOpenFile(ShippedPpdPath().c_str()));
     ASSERT_NE(ppd, nullptr);
@@ -277,12 +278,16 @@ TEST(ApplyJobChoices, KeptChoicesTheJobsRulesChangeAreReported) {
     struct Case {
         char const* options;
         std::vector<std::string> refused;
+        PdColorMode_e colorMode;
     } const kCases[] = {
-        {"", {}},
+        {"", {}, PdColorMode_e::kGrayScale},
         {"VUTonerSave=Medium",
-         {"VUColorMode: GrayScale changed to Auto by the rule of VUTonerSave=Medium"}},
-        {"VUColorMode=Color", {}},
-        {"sides=one-sided", {}},
+         {"VUColorMode: GrayScale changed to Auto by the rule of VUTonerSave=Medium"},
+         PdColorMode_e::kAuto},
+        {"VUColorMode=Color", {}, PdColorMode_e::kColor},
+        {"sides=one-sided", {}, PdColorMode_e::kGrayScale},
+        {"print-color-mode=color", {}, PdColorMode_e::kAuto},
+        {"print-color-mode=monochrome", {}, PdColorMode_e::kGrayScale},
     };
     for (auto const& c : kCases) {
         cups_option_t* options = nullptr;
@@ -294,6 +299,7 @@ TEST(ApplyJobChoices, KeptChoicesTheJobsRulesChangeAreReported) {
             ApplyJobChoices(record, ppd.get(), count, options, changed, PdQueueDefaults_e::Leave),
             c.refused)
             << c.options;
+        EXPECT_EQ(record.Member<DtColorMode>().Enum(), c.colorMode) << c.options;
         cupsFreeOptions(count, options);
     }
 }
