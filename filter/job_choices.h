@@ -13,7 +13,9 @@
 #include "core/model/core_data.h"
 #include "core/model/data_trait.h"
 
-// Whether the queue's defaults are taken: not into a record the user kept from an earlier job.
+// Whether the record is new, and takes the queue's defaults, or one the user kept from an
+// earlier job (corvalith-print's), whose choices are watched and whose grey scale a "color"
+// undoes.
 enum class PdQueueDefaults_e { Take, Leave };
 
 // The marked choices of the PPD (installable options aside) that the record does not already
