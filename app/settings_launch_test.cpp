@@ -68,7 +68,7 @@ protected:
         std::string const reportPath = runtime.Path() + "/report";
         std::remove(reportPath.c_str());
         TvTestScopedEnv const report("CORVALITH_SETTINGS_REPORT", reportPath);
-        ran = panel->clickedSettings();
+        run = panel->clickedSettings();
         std::map<std::string, std::string> seen;
         std::istringstream lines(FileText(reportPath));
         for (std::string line; std::getline(lines, line);) {
@@ -92,13 +92,13 @@ protected:
     TvTestTempDir runtime;
     TvTestScopedEnv runtimeDir{"CORVALITH_RUNTIME_DIR", runtime.Path()};
     TvTestScopedEnv addressFile{"CORVALITH_PRINTER_ADDRESS_FILE", runtime.Path() + "/addresses"};
-    bool ran = false;
+    PdeSettingsRun_e run = PdeSettingsRun_e::NotStarted;
 };
 
 TEST_F(SettingsLaunch, OkSendsTheEditedRecordWhichThePanelStores) {
     ASSERT_FALSE(HasLine(panel->coreData(), kChanged));
     auto const seen = Run(std::string("set:") + kChanged + ";ok");
-    EXPECT_TRUE(ran);
+    EXPECT_EQ(run, PdeSettingsRun_e::Confirmed);
     EXPECT_EQ(seen.at("started"), "yes");
     EXPECT_EQ(seen.at("mode"), "2");
     EXPECT_EQ(seen.at("printer-id"), kQueue);
@@ -115,7 +115,7 @@ TEST_F(SettingsLaunch, OkSendsTheEditedRecordWhichThePanelStores) {
 
 TEST_F(SettingsLaunch, TheApplicationGetsThePanelsRecordAndUserName) {
     auto const seen = Run(std::string("set:") + kChanged + ";ok");
-    ASSERT_TRUE(ran);
+    ASSERT_EQ(run, PdeSettingsRun_e::Confirmed);
     // A second run starts from the record the first one stored.
     auto const again = Run("ok");
     EXPECT_EQ(again.at("end"), "ok");
@@ -142,7 +142,7 @@ TEST_F(SettingsLaunch, EndingsWithoutARecordLeaveThePanelsRecordUnchanged) {
         SCOPED_TRACE(c.what);
         PdCoreData const before = panel->coreData();
         Run(c.script, c.program);
-        EXPECT_TRUE(ran);
+        EXPECT_EQ(run, PdeSettingsRun_e::Cancelled);
         EXPECT_EQ(std::memcmp(&before, &panel->coreData(), sizeof before), 0);
         EXPECT_EQ(NamesLeft(), 0u);
     }
@@ -150,7 +150,7 @@ TEST_F(SettingsLaunch, EndingsWithoutARecordLeaveThePanelsRecordUnchanged) {
 
 TEST_F(SettingsLaunch, AProgramThatCannotBeStartedIsReported) {
     Run("ok", runtime.Path() + "/no-such-program");
-    EXPECT_FALSE(ran);
+    EXPECT_EQ(run, PdeSettingsRun_e::NotStarted);
     EXPECT_EQ(NamesLeft(), 0u);
 }
 
@@ -171,7 +171,7 @@ TEST_F(SettingsLaunch, TheProgramGetsOnlyItsConnectionAndTheAllowedEnvironment) 
         << "#!/bin/sh\nenv > \"$CORVALITH_ENV_OUT\"\necho \"$#\" >> \"$CORVALITH_ENV_OUT\"\n";
     std::filesystem::permissions(script, std::filesystem::perms::owner_all);
     Run("", script);
-    ASSERT_TRUE(ran);
+    ASSERT_EQ(run, PdeSettingsRun_e::Cancelled) << "the program sent no settings";
     std::string const environment = FileText(out);
     EXPECT_EQ(environment.find("SECRET_TOKEN"), std::string::npos);
     EXPECT_EQ(environment.find(kPdeVaskConnectionVariable), std::string::npos);

@@ -13,6 +13,7 @@
 #include "core/constraints/ppd_sync.h"
 #include "core/model/defaults.h"
 #include "core/model/job_secrets_demand.h"
+#include "core/model/printer_ppd.h"
 #include "core/model/system_lookups.h"
 #include "filter/cups_checked_user.h"
 #include "filter/job_choices.h"
@@ -137,6 +138,10 @@ int main(int argc, char* argv[]) {
     char const* const user = argv[2] != nullptr ? argv[2] : "";
     char const* const printer = std::getenv("PRINTER");
     bool const userChecked = PdCupsCheckedJobUser(user, PdCupsJobAuthFromEnvironment());
+    PdJobPpd ppd(std::getenv("PPD"), count, options);
+    // A job without a record starts from the defaults, whose paper is then the queue's, as
+    // corvalith-print's new records are.
+    if (job.settingsParts.empty()) PdUseQueuePaperRegionOf(ppd.Get());
     PdJobSecrets_e secrets = PdJobSecrets_e::None;
     PdJobRecord_e state = PdJobRecord_e::None;
     // The secrets serve only the user cupsd checked, never a name in the options; for anyone
@@ -161,7 +166,6 @@ int main(int argc, char* argv[]) {
 
     if (printer != nullptr) PdWakeUpPrinter(TvUtf8Converter(printer));
 
-    PdJobPpd ppd(std::getenv("PPD"), count, options);
     std::list<PdDataTraitReference> changed;
     if (PdNeedsPpdSync(record))
         PdSyncWithPpdFile(record, nullptr, PdPpdSyncMode_e::DuplexOnly, ppd.Get(), &changed);

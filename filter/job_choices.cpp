@@ -155,12 +155,20 @@ void ApplySides(PdCoreData& record, char const* sides, std::list<PdDataTraitRefe
 }
 
 // CUPS sends "color" with every job that does not ask for monochrome, so only "monochrome"
-// says something the record does not: "Auto" and "Color" both print in colour.
-void ApplyColorMode(PdCoreData& record, char const* mode,
-                    std::list<PdDataTraitReference>& changed) {
-    if (mode == nullptr || std::strcmp(mode, "monochrome") != 0) return;
-    PdConstrainedSet<DtColorMode>(record, PdColorMode_e::kGrayScale, &changed, nullptr,
-                                  PdConstrainedSetFlagsNone, nullptr);
+// says something the record does not: "Auto" and "Color" both print in colour. Into a kept
+// record "color" is the user's own word, and takes a kept grey scale back to colour.
+void ApplyColorMode(PdCoreData& record, char const* mode, std::list<PdDataTraitReference>& changed,
+                    PdQueueDefaults_e queueDefaults) {
+    if (mode == nullptr) return;
+    bool const grey = record.Member<DtColorMode>().Enum() == PdColorMode_e::kGrayScale;
+    if (std::strcmp(mode, "monochrome") == 0) {
+        PdConstrainedSet<DtColorMode>(record, PdColorMode_e::kGrayScale, &changed, nullptr,
+                                      PdConstrainedSetFlagsNone, nullptr);
+    } else if (std::strcmp(mode, "color") == 0 && grey &&
+               queueDefaults == PdQueueDefaults_e::Leave) {
+        PdConstrainedSet<DtColorMode>(record, PdColorMode_e::kAuto, &changed, nullptr,
+                                      PdConstrainedSetFlagsNone, nullptr);
+    }
 }
 
 // The printer options that say more exactly what a standard attribute says.
@@ -173,16 +181,20 @@ constexpr AttributeOptions kAttributeOptions[] = {
     {"print-color-mode", {"VUColorMode", {}}},
 };
 
-// Whether a later choice overrides an earlier one: the same name, or a printer option over the
-// standard attribute it details.
-bool Overrides(Asked const& later, Asked const& earlier) {
-    if (later.name == earlier.name) return true;
+bool Details(std::string_view option, std::string_view attribute) {
     for (auto const& row : kAttributeOptions) {
-        if (row.attribute != earlier.name) continue;
-        for (std::string_view const option : row.options)
-            if (!option.empty() && option == later.name) return true;
+        if (row.attribute != attribute) continue;
+        for (std::string_view const detail : row.options)
+            if (!detail.empty() && detail == option) return true;
     }
     return false;
+}
+
+// Whether a later choice overrides an earlier one: the same name, a printer option over the
+// standard attribute it details, or the attribute over a kept printer option it details.
+bool Overrides(Asked const& later, Asked const& earlier) {
+    return later.name == earlier.name || Details(later.name, earlier.name) ||
+           Details(earlier.name, later.name);
 }
 
 // What the record states for an attribute or option asked for; empty when it states none.
@@ -214,6 +226,13 @@ public:
         }
         if (!asked) return;
         m_asked.push_back({name, value, ruleSet, StatedValue(record, stated, name) == value, {}});
+    }
+
+    // The choices the record states, which the user kept from an earlier job: a later choice's
+    // rule that changes one of them is said as for a choice asked for.
+    void Kept(PdCoreData const& record) {
+        for (auto const& [name, value] : ChoicesOf(record))
+            m_asked.push_back({name, value, name, true, {}});
     }
 
     // One line for each choice the record does not state in the end and no later choice
@@ -262,6 +281,8 @@ std::vector<std::string> ApplyJobChoices(PdCoreData& record, ppd_file_t* ppd, in
     AskedChoices log;
     if (queueDefaults == PdQueueDefaults_e::Take)
         ApplyMarked(record, marked.queue, changed, log, true);
+    else
+        log.Kept(record);
     // Said through the attribute that marked them.
     ApplyMarked(record, marked.attributes, changed, log, false);
     char const* sides = cupsGetOption("sides", count, options);
@@ -271,8 +292,10 @@ std::vector<std::string> ApplyJobChoices(PdCoreData& record, ppd_file_t* ppd, in
          std::strcmp(sides, "two-sided-short-edge") == 0))
         log.Taken(record, "sides", sides, "Duplex", true);
     char const* mode = cupsGetOption("print-color-mode", count, options);
-    ApplyColorMode(record, mode, changed);
-    if (mode != nullptr && std::strcmp(mode, "monochrome") == 0)
+    ApplyColorMode(record, mode, changed, queueDefaults);
+    if (mode != nullptr &&
+        (std::strcmp(mode, "monochrome") == 0 ||
+         (std::strcmp(mode, "color") == 0 && queueDefaults == PdQueueDefaults_e::Leave)))
         log.Taken(record, "print-color-mode", mode, "ColorMode", true);
     ApplyMarked(record, marked.job, changed, log, true);
     return log.Refused(record);

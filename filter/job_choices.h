@@ -13,7 +13,9 @@
 #include "core/model/core_data.h"
 #include "core/model/data_trait.h"
 
-// Whether the queue's defaults are taken: not into a record the user kept from an earlier job.
+// Whether the record is new, and takes the queue's defaults, or one the user kept from an
+// earlier job (corvalith-print's), whose choices are watched and whose grey scale a "color"
+// undoes.
 enum class PdQueueDefaults_e { Take, Leave };
 
 // The marked choices of the PPD (installable options aside) that the record does not already
@@ -25,7 +27,8 @@ enum class PdQueueDefaults_e { Take, Leave };
 // are passed over; the rules repair what they refuse. Returns one line for each choice asked
 // for that the record does not state in the end, with the later choice whose rule changed it
 // ("VULayout: Booklet changed to None by the rule of VUDuplex=False"), or else the setting
-// whose rules refused it ("... by the rules of DateStyle").
+// whose rules refused it ("... by the rules of DateStyle"). Into a kept record (Leave) the
+// choices it states count as asked for before the job's.
 std::vector<std::string> ApplyJobChoices(PdCoreData& record, ppd_file_t* ppd, int count,
                                          cups_option_t* options,
                                          std::list<PdDataTraitReference>& changed,

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "core/constraints/constrained_set.h"
 #include "core/constraints/ppd_sync.h"
 #include "core/model/defaults.h"
 #include "core/model/verify.h"
@@ -261,4 +262,44 @@ TEST(ApplyJobCopies, TheCopiesCupsGivesWithinTheRange) {
     std::list<PdDataTraitReference> changed;
     ApplyJobCopies(record, nullptr, changed);
     EXPECT_EQ(record.Member<DtNumCopies>().Val(), 1u);
+}
+
+// A record the user kept from an earlier job: its choices that a rule of the job's changes are
+// said in the same words; the job's own choice over a kept one is not, and the user's own
+// "color" takes the kept grey scale back to colour.
+TEST(ApplyJobChoices, KeptChoicesTheJobsRulesChangeAreReported) {
+    std::unique_ptr<ppd_file_t, PpdCloser> const ppd(ppdOpenFile(ShippedPpdPath().c_str()));
+    ASSERT_NE(ppd, nullptr);
+    PdCoreData kept = PdGetCoreDefaults();
+    std::list<PdDataTraitReference> changed;
+    PdConstrainedSet<DtColorMode>(kept, PdColorMode_e::kGrayScale, &changed, nullptr,
+                                  PdConstrainedSetFlagsNone, nullptr);
+    ASSERT_EQ(kept.Member<DtColorMode>().Enum(), PdColorMode_e::kGrayScale);
+    struct Case {
+        char const* options;
+        std::vector<std::string> refused;
+        PdColorMode_e colorMode;
+    } const kCases[] = {
+        {"", {}, PdColorMode_e::kGrayScale},
+        {"VUTonerSave=Medium",
+         {"VUColorMode: GrayScale changed to Auto by the rule of VUTonerSave=Medium"},
+         PdColorMode_e::kAuto},
+        {"VUColorMode=Color", {}, PdColorMode_e::kColor},
+        {"sides=one-sided", {}, PdColorMode_e::kGrayScale},
+        {"print-color-mode=color", {}, PdColorMode_e::kAuto},
+        {"print-color-mode=monochrome", {}, PdColorMode_e::kGrayScale},
+    };
+    for (auto const& c : kCases) {
+        cups_option_t* options = nullptr;
+        int const count = cupsParseOptions(c.options, 0, &options);
+        ppdMarkDefaults(ppd.get());
+        cupsMarkOptions(ppd.get(), count, options);
+        PdCoreData record = kept;
+        EXPECT_EQ(
+            ApplyJobChoices(record, ppd.get(), count, options, changed, PdQueueDefaults_e::Leave),
+            c.refused)
+            << c.options;
+        EXPECT_EQ(record.Member<DtColorMode>().Enum(), c.colorMode) << c.options;
+        cupsFreeOptions(count, options);
+    }
 }

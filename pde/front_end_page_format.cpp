@@ -23,11 +23,14 @@ bool IsWithin(float value, float minimum, float maximum) {
     return std::isfinite(value) && value > 0 && value >= minimum && value <= maximum;
 }
 
-// The PPD's PageSize choice that the media names, directly or through libcups' media table.
-ppd_choice_t* FindPaperChoice(ppd_file_t* ppd, std::string const& media) {
+// The PPD's PageSize choice that the media names, directly or through libcups' media table;
+// without a media the marked one.
+ppd_choice_t* FindPaperChoice(ppd_file_t* ppd, std::optional<std::string> const& given) {
     ppd_option_t* option = ppdFindOption(ppd, "PageSize");
     if (option == nullptr) return nullptr;
-    if (media.empty()) return ppdFindMarkedChoice(ppd, "PageSize");
+    if (!given) return ppdFindMarkedChoice(ppd, "PageSize");
+    std::string const& media = *given;
+    if (media.empty()) return nullptr;
     if (ppd_choice_t* choice = ppdFindChoice(option, media.c_str())) return choice;
     pwg_media_t* known = pwgMediaForPWG(media.c_str());
     if (known == nullptr) known = pwgMediaForLegacy(media.c_str());
@@ -37,8 +40,10 @@ ppd_choice_t* FindPaperChoice(ppd_file_t* ppd, std::string const& media) {
 
 }  // namespace
 
-PdePageFormatResult PdePageFormatFromMedia(ppd_file_t* ppd, std::string const& media) {
+PdePageFormatResult PdePageFormatFromMedia(ppd_file_t* ppd,
+                                           std::optional<std::string> const& given) {
     if (ppd == nullptr) return {std::nullopt, "the queue has no PPD"};
+    std::string const media = given.value_or("");
     if (media.starts_with(kCustomPrefix)) {
         if (!ppd->variable_sizes)
             return {std::nullopt,
@@ -59,7 +64,7 @@ PdePageFormatResult PdePageFormatFromMedia(ppd_file_t* ppd, std::string const& m
         format.custom = true;
         return {format, {}};
     }
-    ppd_choice_t const* choice = FindPaperChoice(ppd, media);
+    ppd_choice_t const* choice = FindPaperChoice(ppd, given);
     ppd_size_t const* size = choice != nullptr ? ppdPageSize(ppd, choice->choice) : nullptr;
     if (size == nullptr || !(size->width > 0) || !(size->length > 0))
         return {std::nullopt,

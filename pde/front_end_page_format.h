@@ -13,8 +13,9 @@ struct PdePageFormatResult {
 
 // The paper of a "media" value (a PPD PageSize choice, a PWG or legacy IPP media name, or
 // "Custom.<width>x<height><unit>" within the PPD's custom size limits); the PPD's default
-// paper for an empty value.
-[[nodiscard]] PdePageFormatResult PdePageFormatFromMedia(ppd_file_t* ppd, std::string const& media);
+// paper without a value. An empty value names no paper.
+[[nodiscard]] PdePageFormatResult PdePageFormatFromMedia(ppd_file_t* ppd,
+                                                         std::optional<std::string> const& media);
 
 // The orientation of an "orientation-requested" value (3 to 6); none for any other text.
 [[nodiscard]] std::optional<int> PdeOrientationFromRequested(std::string const& value);

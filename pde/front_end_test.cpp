@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 
 #include "pde/front_end_page_format.h"
 #include "pde/front_end_queues.h"
@@ -19,28 +20,29 @@ TEST(FrontEndPageFormat, MediaNamesFindThePpdsPapers) {
     std::unique_ptr<ppd_file_t, decltype(&ppdClose)> ppd(PdeOpenTestPpd(), ppdClose);
     ASSERT_NE(ppd, nullptr);
     struct Case {
-        char const* media;
+        std::optional<std::string> media;  // none: the queue's default paper
         char const* ppdName;
         char const* id;
         double width;
         double height;
     };
     Case const cases[] = {
-        {"", "A4", "iso-a4", 595, 842},
+        {std::nullopt, "A4", "iso-a4", 595, 842},
         {"A4", "A4", "iso-a4", 595, 842},
         {"Letter", "Letter", "na-letter", 612, 792},
         {"iso_a4_210x297mm", "A4", "iso-a4", 595, 842},
         {"na-letter", "Letter", "na-letter", 612, 792},
     };
     for (Case const& c : cases) {
+        std::string const what = c.media.value_or("(none)");
         PdePageFormatResult const result = PdePageFormatFromMedia(ppd.get(), c.media);
-        ASSERT_TRUE(result.format) << c.media << ": " << result.error;
-        EXPECT_EQ(result.format->ppdPaperName, c.ppdName) << c.media;
-        EXPECT_EQ(result.format->paperName, c.ppdName) << c.media;
-        EXPECT_EQ(result.format->paperId, c.id) << c.media;
-        EXPECT_EQ(result.format->width, c.width) << c.media;
-        EXPECT_EQ(result.format->height, c.height) << c.media;
-        EXPECT_FALSE(result.format->custom) << c.media;
+        ASSERT_TRUE(result.format) << what << ": " << result.error;
+        EXPECT_EQ(result.format->ppdPaperName, c.ppdName) << what;
+        EXPECT_EQ(result.format->paperName, c.ppdName) << what;
+        EXPECT_EQ(result.format->paperId, c.id) << what;
+        EXPECT_EQ(result.format->width, c.width) << what;
+        EXPECT_EQ(result.format->height, c.height) << what;
+        EXPECT_FALSE(result.format->custom) << what;
     }
 }
 
@@ -64,12 +66,15 @@ TEST(FrontEndPageFormat, CustomSizesWithinThePrintersLimits) {
                                       "(Custom.WIDTHxHEIGHTmm, widths "))
             << refused.error;
     }
-    // A paper the queue does not have is named with the queue's papers.
-    PdePageFormatResult const unknown = PdePageFormatFromMedia(ppd.get(), "NoSuchPaper");
-    EXPECT_FALSE(unknown.format);
-    EXPECT_TRUE(unknown.error.starts_with("media: NoSuchPaper is not one of its choices (A3, A4, "))
-        << unknown.error;
-    EXPECT_TRUE(unknown.error.ends_with(", Custom.WIDTHxHEIGHTmm)")) << unknown.error;
+    // A paper the queue does not have, an empty one too, is named with the queue's papers.
+    for (std::string const media : {"NoSuchPaper", ""}) {
+        PdePageFormatResult const unknown = PdePageFormatFromMedia(ppd.get(), media);
+        EXPECT_FALSE(unknown.format) << media;
+        EXPECT_TRUE(
+            unknown.error.starts_with("media: " + media + " is not one of its choices (A3, A4, "))
+            << unknown.error;
+        EXPECT_TRUE(unknown.error.ends_with(", Custom.WIDTHxHEIGHTmm)")) << unknown.error;
+    }
     EXPECT_FALSE(PdePageFormatFromMedia(nullptr, "A4").format);
 }
 
@@ -115,7 +120,7 @@ TEST_F(FrontEndTicket, KeptPerQueueInOrder) {
     settings.SetText("AP_D_InputSlot", "");
     settings.SetValue("Other", PdePrintSettingValue{false, ""});
     settings.SetText("VUStaple", "1StapleLeft");
-    ASSERT_TRUE(PdeStoreTicket("Queue A", settings));
+    ASSERT_EQ(PdeStoreTicket("Queue A", settings), "");
     EXPECT_TRUE(PdeLoadTicket("Queue B").Entries().empty());
 
     PdePrintSettings const loaded = PdeLoadTicket("Queue A");
@@ -126,6 +131,15 @@ TEST_F(FrontEndTicket, KeptPerQueueInOrder) {
     auto const status = std::filesystem::status(m_dir / "corvalith/preferences" / kPdeTicketDomain);
     EXPECT_EQ(status.permissions() & std::filesystem::perms::all,
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+TEST_F(FrontEndTicket, ATicketThatCannotBeKeptNamesTheFileAndTheReason) {
+    std::ofstream(m_dir / "corvalith") << "a file where the folder belongs";
+    PdePrintSettings settings;
+    settings.SetText("T_PCD0001", "AAAA");
+    EXPECT_EQ(PdeStoreTicket("Q", settings),
+              "cannot write " + (m_dir / "corvalith/preferences" / kPdeTicketDomain).string() +
+                  ": Not a directory");
 }
 
 TEST_F(FrontEndTicket, StoredValuesThatAreNotTextStaySo) {

@@ -1,5 +1,7 @@
 #include "pde/front_end_ticket.h"
 
+#include <cerrno>
+#include <cstring>
 #include <vector>
 
 #include "platform/cf_preferences.h"
@@ -34,7 +36,7 @@ PdePrintSettings PdeLoadTicket(std::string const& queue) {
     return settings;
 }
 
-bool PdeStoreTicket(std::string const& queue, PdePrintSettings const& settings) {
+std::string PdeStoreTicket(std::string const& queue, PdePrintSettings const& settings) {
     TvCfReleaser<CFMutableDictionaryRef> dictionary(CFDictionaryCreateMutable(
         kCFAllocatorDefault, 0, &kCFTypeDictionaryKeyCallBacks, &kCFTypeDictionaryValueCallBacks));
     for (auto const& [key, value] : settings.Entries()) {
@@ -47,6 +49,13 @@ bool PdeStoreTicket(std::string const& queue, PdePrintSettings const& settings) 
     CFPreferencesSetValue(TvUtf8Converter(queue.c_str()), dictionary.Get(),
                           cf::ConstantString(kPdeTicketDomain), kCFPreferencesCurrentUser,
                           kCFPreferencesAnyHost);
-    return CFPreferencesSynchronize(cf::ConstantString(kPdeTicketDomain), kCFPreferencesCurrentUser,
-                                    kCFPreferencesAnyHost);
+    std::string const file = TvPreferencesFile(cf::ConstantString(kPdeTicketDomain));
+    if (file.empty())
+        return "no configuration folder to keep them in (neither XDG_CONFIG_HOME nor HOME is set)";
+    errno = 0;
+    if (CFPreferencesSynchronize(cf::ConstantString(kPdeTicketDomain), kCFPreferencesCurrentUser,
+                                 kCFPreferencesAnyHost))
+        return {};
+    return "cannot write " + file + ": " +
+           (errno != 0 ? std::strerror(errno) : "the file could not be written");
 }

@@ -13,6 +13,7 @@ inline constexpr char kPdeTicketDomain[] = "com.tavro.qrzv.lyn4080.pde";
 // text come back as such.
 PdePrintSettings PdeLoadTicket(std::string const& queue);
 
-// Stores the text values of the print settings for the queue. False when they cannot be
-// written.
-[[nodiscard]] bool PdeStoreTicket(std::string const& queue, PdePrintSettings const& settings);
+// Stores the text values of the print settings for the queue. Why they could not be written,
+// naming the file and the system's reason; empty when they were.
+[[nodiscard]] std::string PdeStoreTicket(std::string const& queue,
+                                         PdePrintSettings const& settings);

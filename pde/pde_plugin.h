@@ -75,6 +75,10 @@ public:
     virtual int interruptFd() { return -1; }
 };
 
+// How a run of the settings application ended: it could not be started, it ended without
+// sending settings back (Cancel, or it went away), or it sent them (OK).
+enum class PdeSettingsRun_e { NotStarted, Cancelled, Confirmed };
+
 // The panel's view as text: what the host shows of it.
 struct PdePanelTexts {
     std::string settingsButton;
@@ -106,8 +110,8 @@ public:
     virtual PdeSummary summaryInfo() = 0;
     virtual std::vector<std::string> supportedPPDOptionKeys() const = 0;
     // The settings button: starts the settings application and waits until it has ended,
-    // serving it meanwhile. False when the application could not be started.
-    [[nodiscard]] virtual bool clickedSettings() = 0;
+    // serving it meanwhile.
+    [[nodiscard]] virtual PdeSettingsRun_e clickedSettings() = 0;
 };
 
 // The print dialog's type for a printer module's panels.

@@ -2,11 +2,13 @@
 //   corvalith-print [-d queue] [-o name=value]... [-t title] [-n copies] [--settings] [--summary]
 //                   [file]
 // Options: media, orientation-requested (or landscape), copies, InputSlot, sides,
-// print-color-mode and every option of the queue's PPD, as lp takes them. The extension's panel
-// restores the queue's last settings (without them: the defaults and the queue's defaults), the
-// options go into them as the filter takes a job's options, with --settings the settings
-// application edits them, --summary shows its summary, the panel commits, and the settings go
-// with the job. With --summary or --settings and no file, nothing is printed.
+// print-color-mode and every option of the queue's PPD, as lp takes them, for this job only. The
+// extension's panel restores the settings the settings window's OK kept for the queue (without
+// them: the defaults and the queue's defaults, its paper and tray included), the options go into
+// them as the filter takes a job's options, with --settings the settings application edits them
+// (OK keeps its settings for the queue, Cancel prints nothing), --summary shows its summary, the
+// panel commits, and the settings go with the job. With --summary or --settings and no file,
+// nothing is printed.
 
 #include <cups/cups.h>
 #include <cups/ppd.h>
@@ -25,6 +27,8 @@
 
 #include "core/features/configured_defaults.h"
 #include "core/model/job_secrets_demand.h"
+#include "core/model/printer_ppd.h"
+#include "core/model/system_lookups.h"
 #include "core/model/unchecked_queue.h"
 #include "pde/core_data_parts.h"
 #include "pde/front_end_choices.h"
@@ -33,6 +37,7 @@
 #include "pde/front_end_job.h"
 #include "pde/front_end_page_format.h"
 #include "pde/front_end_queues.h"
+#include "pde/front_end_summary.h"
 #include "pde/front_end_ticket.h"
 #include "pde/settings_panel.h"
 #include "util/sealed_box.h"
@@ -43,7 +48,7 @@ namespace {
 struct Arguments {
     std::string queue;
     std::string file;
-    std::string media;
+    std::optional<std::string> media;
     std::optional<int> orientation;
     std::string orientationRequested;
     std::optional<unsigned> copies;
@@ -59,11 +64,15 @@ int Fail(std::string const& message) {
     return 1;
 }
 
+// The settings window ended without OK.
+constexpr int kStatusCancelled = 3;
+
 constexpr char kHelp[] =
     "Usage: corvalith-print [-d QUEUE] [-o NAME=VALUE]... [-t TITLE] [-n COPIES] [--settings]\n"
     "                       [--summary] [FILE]\n"
     "Prints FILE (PostScript or PDF) on a queue of the Corvalith 4080 driver with the driver's\n"
-    "settings: the queue's settings from the last run, changed by the options given.\n"
+    "settings: those kept for the queue (else its defaults), changed by the options given.\n"
+    "-o options are for this job only; only OK in the settings window keeps settings.\n"
     "\n"
     "  -d QUEUE        the CUPS queue to print on; without it, the default destination\n"
     "                  (as lp takes it: LPDEST, PRINTER, lpoptions -d, the server's default)\n"
@@ -74,13 +83,13 @@ constexpr char kHelp[] =
     "                  print-color-mode (color, monochrome) or any option of the queue's PPD\n"
     "  -t TITLE        the job's title\n"
     "  -n COPIES       the number of copies, as -o copies=COPIES\n"
-    "  --settings      opens the settings window first: OK keeps its changes for this and\n"
-    "                  the next jobs, Cancel leaves the settings as they were\n"
-    "  --summary       shows the settings\n"
+    "  --settings      opens the settings window first: OK keeps its settings for this and\n"
+    "                  the next jobs, Cancel prints nothing and changes no settings\n"
+    "  --summary       shows the settings the job would carry\n"
     "  -h, --help      shows this text\n"
     "With --settings or --summary and no FILE, nothing is printed.\n"
     "Exit status: 0 done, 2 wrong use (an option or value it does not take), 1 the job or the\n"
-    "settings could not be had (file, queue, CUPS).\n"
+    "settings could not be had (file, queue, CUPS), 3 cancelled in the settings window.\n"
     "\n"
     "Example:\n"
     "  corvalith-print -d Corvalith4080 -o media=A4 -o landscape report.ps\n";
@@ -177,8 +186,8 @@ bool TakeOption(std::string const& option, Arguments& arguments, std::string& er
     return error.empty();
 }
 
-// The queue's own defaults of PPD options ("lpadmin -o NAME-default=VALUE"), which CUPS adds to
-// every job that names no other value.
+// The queue's own defaults of PPD options ("lpadmin -o NAME-default=VALUE", lpoptions), which
+// lp adds to every job that names no other value.
 PdeJobOptions QueueDefaults(std::string const& queue, ppd_file_t* ppd) {
     PdeJobOptions defaults;
     cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.c_str(), nullptr);
@@ -188,6 +197,15 @@ PdeJobOptions QueueDefaults(std::string const& queue, ppd_file_t* ppd) {
             defaults.emplace_back(dest->options[i].name, dest->options[i].value);
     cupsFreeDests(1, dest);
     return defaults;
+}
+
+// The tray a job of the queue takes when it names none, as lp's job does: the queue's default
+// InputSlot; empty for a PPD without trays.
+std::string QueueTray(ppd_file_t* ppd, PdeJobOptions const& queueDefaults) {
+    for (auto const& [name, value] : queueDefaults)
+        if (name == "InputSlot") return value;
+    ppd_option_t const* option = ppdFindOption(ppd, "InputSlot");
+    return option != nullptr ? option->defchoice : "";
 }
 
 // The extension's library: a setting of the installation, CORVALITH_PDE_LIBRARY in tests.
@@ -210,11 +228,14 @@ ppd_file_t* OpenQueuePpd(std::string const& queue) {
     return ppd;
 }
 
-void PrintPanel(PdePanel& panel) {
+void PrintPanel(PdePanel& panel, PdePrintSettings const& settings) {
     PdePanelTexts const& texts = panel.panelTexts();
     std::printf("%s %s\n%s\n%s\n", panel.panelName().c_str(), texts.versionString.c_str(),
                 texts.copyRight.c_str(), texts.copyRight2.c_str());
-    for (auto const& [title, value] : panel.summaryInfo())
+    // The panel's summary has stored the record it shows.
+    PdeSummary const lines = panel.summaryInfo();
+    PdCoreData const record = PdeDecodeCoreData(PdeJoinCoreDataParts(settings).value_or(""));
+    for (auto const& [title, value] : PdeJobSummary(lines, record, PdGetAutoDetectedLanguage()))
         std::printf("%s: %s\n", title.c_str(), value.c_str());
 }
 
@@ -302,7 +323,11 @@ int main(int argc, char* argv[]) {
     if (host.ppdFile() == nullptr) return Fail(QueueError(arguments.queue));
     if (!PdeIsDriverPpd(host.ppdFile()))
         return Fail(OtherDriverError(arguments.queue, host.ppdFile()));
-    for (auto const& [name, value] : arguments.choices)
+    // New records take the queue's paper defaults, as the filter's do for lp's jobs.
+    PdUseQueuePaperRegionOf(host.ppdFile());
+    PdeJobOptions checked = arguments.choices;
+    if (arguments.inputSlot) checked.emplace_back("InputSlot", *arguments.inputSlot);
+    for (auto const& [name, value] : checked)
         if (std::string const error =
                 PdeCheckJobChoice(host.ppdFile(), arguments.queue, name, value);
             !error.empty())
@@ -322,12 +347,16 @@ int main(int argc, char* argv[]) {
     std::unique_ptr<PdePanel> panel(factory(kPdePrinterModuleType, &host));
     if (!panel) return Fail("the extension gave no settings for the queue " + arguments.queue);
     host.printSettings() = PdeLoadTicket(arguments.queue);
-    if (arguments.inputSlot) host.printSettings().SetText("InputSlot", *arguments.inputSlot);
-    // A kept record is the user's own; the queue's defaults only start a new one.
+    // A kept record is what the settings window's OK left; the queue's defaults, its tray
+    // included, only start a new one.
+    bool const kept = !PdeJoinCoreDataParts(host.printSettings()).value_or("").empty();
     PdeJobOptions options;
-    if (PdeJoinCoreDataParts(host.printSettings()).value_or("").empty())
-        options = QueueDefaults(arguments.queue, host.ppdFile());
-    if (!arguments.media.empty()) options.emplace_back("media", arguments.media);
+    if (!kept) options = QueueDefaults(arguments.queue, host.ppdFile());
+    std::string const tray = arguments.inputSlot ? *arguments.inputSlot
+                             : kept              ? std::string()
+                                                 : QueueTray(host.ppdFile(), options);
+    if (!tray.empty()) host.printSettings().SetText("InputSlot", tray);
+    if (arguments.media) options.emplace_back("media", *arguments.media);
     if (arguments.orientation)
         options.emplace_back("orientation-requested", arguments.orientationRequested);
     options.insert(options.end(), arguments.choices.begin(), arguments.choices.end());
@@ -336,26 +365,41 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "corvalith-print: %s\n", refused.c_str());
     panel->willShow();
     panel->restoreValuesAndReturnError();
+    bool confirmed = false;
     if (arguments.settings) {
         PdeInterruptWatch const interrupt;
         host.SetInterruptFd(interrupt.Fd());
-        bool const ran = panel->clickedSettings();
+        PdeSettingsRun_e const run = panel->clickedSettings();
         host.SetInterruptFd(-1);
         if (interrupt.Interrupted()) return Fail("interrupted");
         // The panel has said why.
-        if (!ran) return 1;
+        if (run == PdeSettingsRun_e::NotStarted) return 1;
+        if (run == PdeSettingsRun_e::Cancelled) {
+            std::fprintf(stderr, "corvalith-print: cancelled in the settings window: %s\n",
+                         arguments.file.empty()
+                             ? "the settings stay as they were"
+                             : "nothing was printed, and the settings stay as they were");
+            return kStatusCancelled;
+        }
+        confirmed = true;
     }
-    if (arguments.summary) PrintPanel(*panel);
+    if (arguments.summary) PrintPanel(*panel, host.printSettings());
     panel->saveValuesAndReturnError();
-    // The job keeps its passwords; the ticket kept for the next job does not.
-    PdePrintSettings kept = host.printSettings();
-    PdeBlankCoreDataPartSecrets(kept);
-    if (!PdeStoreTicket(arguments.queue, kept))
-        std::fprintf(stderr, "corvalith-print: the settings could not be kept\n");
+    if (confirmed) {
+        // The job keeps its passwords; the settings kept for the next jobs do not.
+        PdePrintSettings ticket = host.printSettings();
+        PdeBlankCoreDataPartSecrets(ticket);
+        if (std::string const error = PdeStoreTicket(arguments.queue, ticket); !error.empty()) {
+            std::fprintf(stderr, "corvalith-print: the settings could not be kept: %s\n",
+                         error.c_str());
+            // Keeping them was all there was to do.
+            if (arguments.file.empty()) return 1;
+        }
+    }
     if (arguments.file.empty()) return 0;
 
     PdeJobOptions extra;
-    if (!arguments.media.empty()) extra.emplace_back("media", arguments.media);
+    if (arguments.media) extra.emplace_back("media", *arguments.media);
     if (arguments.orientation)
         extra.emplace_back("orientation-requested", arguments.orientationRequested);
     if (arguments.copies) extra.emplace_back("copies", std::to_string(*arguments.copies));

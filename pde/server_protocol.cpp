@@ -43,6 +43,7 @@ TvRpcMethods com_tavro_qrzv_lyn4080_96_settings_panel::serverMethods() {
     });
     methods[P::setCoreData] = [this](TvRpcConnection&, TvRpcValue const& record) {
         setCoreData(record);
+        m_bRecordReceived = true;
         return std::optional<TvRpcValue>(TvRpcValue());
     };
     methods[P::getCoreData] = Answer([this] { return TvRpcValue(BytesOf(coreData())); });

@@ -61,7 +61,7 @@ public:
     PdCoreData const& coreData() const { return *m_coreData; }
 
     // The settings application: the button's run, its connection and the server protocol.
-    [[nodiscard]] bool clickedSettings() override;
+    [[nodiscard]] PdeSettingsRun_e clickedSettings() override;
     // The one client connection is taken; any further one is refused.
     bool connectionShouldMakeNewConnection() const { return !clientConnection; }
     // The client connection died: the wait ends.
@@ -93,6 +93,7 @@ private:
     bool bLoadSaveDisplayed = false;
     bool m_bUiRunning = false;
     bool m_bWaitEnded = false;
+    bool m_bRecordReceived = false;  // the application sent its settings during the run
     long m_nPdeWindowLevel;
     pid_t m_nProcessIdOfUi = 0;
 };

@@ -47,13 +47,13 @@ std::string PdeMakeServiceName(long processId, unsigned long ticks) {
     return kPdeServiceNamePrefix + std::to_string(processId) + std::to_string(ticks);
 }
 
-bool com_tavro_qrzv_lyn4080_96_settings_panel::clickedSettings() {
+PdeSettingsRun_e com_tavro_qrzv_lyn4080_96_settings_panel::clickedSettings() {
     auto const ticks = static_cast<unsigned long>(std::clock());
     std::string const serviceName = PdeMakeServiceName(static_cast<long>(getpid()), ticks);
     std::unique_ptr<TvRpcListener> serviceConnection = TvRpcListener::Register(serviceName);
     if (!serviceConnection) {
         std::fprintf(stderr, "Failed to create a service connection\n");
-        return false;
+        return PdeSettingsRun_e::NotStarted;
     }
     m_nPdeWindowLevel = kPdeNormalWindowLevel;
     TvChildProcess application;
@@ -61,11 +61,12 @@ bool com_tavro_qrzv_lyn4080_96_settings_panel::clickedSettings() {
                            SettingsEnvironment(serviceName))) {
         std::fprintf(stderr, "the settings application %s could not be started: %s\n",
                      SettingsProgram().c_str(), std::strerror(errno));
-        return false;
+        return PdeSettingsRun_e::NotStarted;
     }
     m_nProcessIdOfUi = application.Pid();
     m_bUiRunning = true;
     m_bWaitEnded = false;
+    m_bRecordReceived = false;
 
     TvRpcMethods const methods = serverMethods();
     bool interrupted = false;
@@ -113,7 +114,7 @@ bool com_tavro_qrzv_lyn4080_96_settings_panel::clickedSettings() {
     } else if (application.WaitForExit(kEndGrace)) {
         application.Reap();
     }
-    return true;
+    return m_bRecordReceived ? PdeSettingsRun_e::Confirmed : PdeSettingsRun_e::Cancelled;
 }
 
 void com_tavro_qrzv_lyn4080_96_settings_panel::connectionDied() {

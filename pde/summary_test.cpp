@@ -8,6 +8,7 @@
 #include "core/model/defaults.h"
 #include "core/model/setting_values.h"
 #include "pde/core_data_parts.h"
+#include "pde/front_end_summary.h"
 #include "pde/pde_test_support.h"
 #include "pde/summary_dict.h"
 
@@ -185,3 +186,31 @@ TEST_F(PanelSummary, APaperWithoutANameShowsThePageSizesLabel) {
 }
 
 }  // namespace
+
+// corvalith-print's summary says whether the job prints on both sides, after the dialog's lines.
+TEST(JobSummary, TheTwoSidedLineFollowsPaperOrientationAndTray) {
+    PdeSummary const panel{{"Original Size", "A4"},
+                           {"Orientation", "Portrait"},
+                           {"Paper Tray", "Tray 1"},
+                           {"Layout", "Normal"}};
+    struct Case {
+        PdDuplex_e duplex;
+        PdLanguage_e language;
+        char const* label;
+        char const* value;
+    } const kCases[] = {
+        {PdDuplex_e::kTrue, PdLanguage_USEnglish, "2-Sided", "On"},
+        {PdDuplex_e::kFalse, PdLanguage_USEnglish, "2-Sided", "Off"},
+        {PdDuplex_e::kTrue, PdLanguage_German, "2-seitig", "Ein"},
+    };
+    for (auto const& c : kCases) {
+        PdCoreData record = PdGetCoreDefaults();
+        record.Member<DtDuplex>().Set(c.duplex);
+        PdeSummary const summary = PdeJobSummary(panel, record, c.language);
+        ASSERT_EQ(summary.size(), panel.size() + 1) << c.value;
+        EXPECT_EQ(summary[3], (std::pair<std::string, std::string>(c.label, c.value)));
+        EXPECT_EQ(summary[2], panel[2]);
+        EXPECT_EQ(summary[4], panel[3]);
+    }
+    EXPECT_EQ(PdeJobSummary({}, PdGetCoreDefaults(), PdLanguage_USEnglish).size(), 1u);
+}

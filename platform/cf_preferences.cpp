@@ -233,7 +233,11 @@ bool Store(const std::filesystem::path& file, CFDictionaryRef values) {
     ok = ok && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
     ok = ok && ::rename(temporary.c_str(), file.c_str()) == 0;
-    if (!ok) ::unlink(temporary.c_str());
+    if (!ok) {
+        int const reason = errno;
+        ::unlink(temporary.c_str());
+        errno = reason;
+    }
     return ok;
 }
 
@@ -286,6 +290,10 @@ CFDictionaryRef CFPreferencesCopyMultiple(CFArrayRef keysToFetch, CFStringRef ap
     Domain* domain = Open(applicationID, file);
     if (domain == nullptr) return nullptr;
     return CFDictionaryCreateMutableCopy(kCFAllocatorDefault, 0, domain->values.get());
+}
+
+std::string TvPreferencesFile(CFStringRef applicationID) {
+    return DomainFile(Utf8(applicationID)).string();
 }
 
 Boolean CFPreferencesSynchronize(CFStringRef applicationID, CFStringRef userName,

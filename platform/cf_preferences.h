@@ -27,9 +27,14 @@ CFTypeRef CFPreferencesCopyValue(CFStringRef key, CFStringRef applicationID, CFS
 // caller; null for an unsupported user or host or an unusable domain name.
 CFDictionaryRef CFPreferencesCopyMultiple(CFArrayRef keysToFetch, CFStringRef applicationID,
                                           CFStringRef userName, CFStringRef hostName);
-// Writes the domain's changes to its file and reads it anew. False when it cannot be written.
+// Writes the domain's changes to its file and reads it anew. False when it cannot be written,
+// with errno saying why.
 Boolean CFPreferencesSynchronize(CFStringRef applicationID, CFStringRef userName,
                                  CFStringRef hostName);
+
+// The file that keeps the domain; empty for an unusable name or without a configuration folder
+// (neither XDG_CONFIG_HOME nor HOME is an absolute path).
+std::string TvPreferencesFile(CFStringRef applicationID);
 
 // The entries a domain file's bytes hold, owned by the caller; an empty dictionary for bytes
 // that are not a domain file (dictionaries nested deeper than 32 levels are not).

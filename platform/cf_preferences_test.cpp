@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -95,6 +96,17 @@ TEST_F(Preferences, TheFoldersMadeAreTheUsersAlone) {
     for (fs::path const& folder : {m_dir / "corvalith", m_dir / "corvalith/preferences"})
         EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all) << folder;
     EXPECT_EQ(fs::status(m_dir).permissions() & fs::perms::others_read, fs::perms::others_read);
+}
+
+// A domain whose folder cannot be made fails with the system's reason, and its file is named.
+TEST_F(Preferences, AWriteThatFailsSaysWhy) {
+    EXPECT_EQ(TvPreferencesFile(kDomain), m_file.string());
+    std::ofstream(m_dir / "corvalith") << "a file where the folder belongs";
+    Set(CFSTR("s"), CFSTR("x"));
+    errno = 0;
+    EXPECT_FALSE(Sync());
+    EXPECT_EQ(errno, ENOTDIR);
+    EXPECT_EQ(TvPreferencesFile(CFSTR("../escape")), "");
 }
 
 TEST_F(Preferences, MalformedFilesReadAsEmpty) {

@@ -15,7 +15,11 @@ std::string ParentFolder(std::string const& path) {
 // Makes the folder and its missing parents; a parent that exists stays as it is.
 bool MakeFolders(std::string const& folder) {
     struct stat info {};
-    if (::stat(folder.c_str(), &info) == 0) return S_ISDIR(info.st_mode);
+    if (::stat(folder.c_str(), &info) == 0) {
+        if (S_ISDIR(info.st_mode)) return true;
+        errno = ENOTDIR;
+        return false;
+    }
     if (errno != ENOENT || folder == "/" || folder.empty()) return false;
     if (!MakeFolders(ParentFolder(folder))) return false;
     return ::mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST;

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # corvalith-print against a private cupsd (temporary ServerRoot, Unix-socket Listen, no
 # browsing) with a queue made by lpadmin from our PPD and our filter: the summary in the user's
-# language, the ticket kept per queue, and a printed job that carries the front-end's record and
-# the chosen settings in its PJL. A refused option is told with what it takes, its value only
-# where it is a choice of the PPD. The queue has the driver's operation policy: another user
-# cannot read the job's settings.
+# language with the queue's tray and the 2-Sided line, options for their job only, and a printed
+# job that carries the front-end's record and the chosen settings in its PJL. A job gives the
+# printer what lp's job of the same options gives, and a rule's change is said in the words of
+# lp's job log. A refused option is told with what it takes, its value only where it is a choice
+# of the PPD. The queue has the driver's operation policy: another user cannot read the job's
+# settings.
 set -euo pipefail
 print=$(realpath "$1")
 module=$(realpath "$2")
@@ -36,22 +38,26 @@ po_text() {
 
 summary() { LANGUAGE=$1 LC_ALL=C.UTF-8 "$print" -d "$queue" --summary "${@:2}"; }
 
-# The panel's summary in the user's language; the tray chosen is kept for the next run.
-out=$(summary en -o media=Letter -o InputSlot=Tray3)
+# The panel's summary in the user's language, with what the job carries: the tray asked for and
+# whether it prints on both sides.
+out=$(summary en -o media=Letter -o InputSlot=Tray3 -o sides=one-sided)
 grep -qx "$(po_text en L10N_LBL_PAGESIZE): Letter" <<<"$out" || fail "no English paper line: $out"
 grep -qx "$(po_text en L10N_LBL_INPUTSLOT): $(po_text en L10N_OPT_INPUTSLOT_TRAY3)" <<<"$out" ||
     fail "no English tray line: $out"
+grep -qx "$(po_text en L10N_LBL_DUPLEX): $(po_text en L10N_JOBSETTING_OFF)" <<<"$out" ||
+    fail "no 1-sided line: $out"
 grep -qx "1.0.96" <<<"$(sed -n '1s/.* //p' <<<"$out")" || fail "no version line: $out"
 english_count=$(grep -c ': ' <<<"$out")
-out=$(summary fr -o media=A4)
-grep -qx "$(po_text fr L10N_LBL_INPUTSLOT): $(po_text fr L10N_OPT_INPUTSLOT_TRAY3)" <<<"$out" ||
-    fail "the kept tray or the French summary is missing: $out"
+# The options were for that run only: the next one has the queue's tray and 2-sided default.
+out=$(summary fr)
+grep -qx "$(po_text fr L10N_LBL_INPUTSLOT): $(po_text fr L10N_OPT_INPUTSLOT_TRAY1)" <<<"$out" ||
+    fail "not the queue's tray or no French summary: $out"
+grep -qx "$(po_text fr L10N_LBL_DUPLEX): $(po_text fr L10N_JOBSETTING_ON)" <<<"$out" ||
+    fail "not the queue's 2-sided default: $out"
 # Traditional Chinese names two settings alike: each line stays, each title once.
 out=$(summary zh_TW -o media=A4)
 [ "$(grep -c ': ' <<<"$out")" = "$english_count" ] || fail "Chinese summary lost lines: $out"
 [ -z "$(grep ': ' <<<"$out" | sed 's/: .*//' | sort | uniq -d)" ] || fail "repeated titles: $out"
-ticket=$(find "$root/config" -type f -name 'com.tavro.qrzv.lyn4080.pde')
-[ "$(stat -c %a "$ticket")" = 600 ] || fail "the kept ticket can be read by others"
 
 
 # Refused options are wrong use: the message names the option and what it takes, and the value
@@ -79,6 +85,10 @@ media=Custom.99999x250mm|$limits
 sides=SECRET-7f3a|sides takes one-sided, two-sided-long-edge or two-sided-short-edge
 print-color-mode=SECRET-7f3a|print-color-mode takes color or monochrome
 VUDuplex=Sometimes|VUDuplex: Sometimes is not one of its choices (False, True)
+VUDuplex=|VUDuplex:  is not one of its choices (False, True)
+InputSlot=Tray9|InputSlot: Tray9 is not one of its choices (Tray1, Tray2, Tray3, Tray4, Tray5, MBT)
+InputSlot=|InputSlot:  is not one of its choices (Tray1, Tray2, Tray3, Tray4, Tray5, MBT)
+media=|media:  is not one of its choices ($sizes)
 NoSuchOption=1|unknown option NoSuchOption: the queue has no such option (lpoptions -p $queue -l lists its options; corvalith-print also takes media, orientation-requested, landscape, copies, InputSlot, sides and print-color-mode)
 CASES
 
@@ -129,7 +139,6 @@ done <<CASES
 1|the settings application $root/missing-ui could not be started: No such file or directory|CORVALITH_SETTINGS_PROGRAM=$root/missing-ui|-d $queue --settings
 CASES
 [ ! -e "$root/out/other.prn" ] || fail "a job reached another driver's queue"
-grep -q Other_Maker "$ticket" && fail "a ticket kept for another driver's queue"
 echo "ok: help, wrong use and errors"
 
 # A printed job carries the front-end's record, the chosen orientation and paper in its PJL and
@@ -139,11 +148,12 @@ id=$("$print" -d "$queue" -o media=Letter -o InputSlot=Tray2 -o orientation-requ
 [ -n "$id" ] || fail "corvalith-print did not queue the job"
 cupsd_wait_job "$id"
 [ -s "$root/out/job.prn" ] || fail "nothing reached the device: $(tail -5 "$root/log/error_log")"
-"$check" "$queue" "$root/out/job.prn" || fail "the job's record is not the front-end's"
+"$check" --job "$id" "$root/out/job.prn" || fail "the job's record is not the front-end's"
 pjl=$(sed -n '/^@PJL/p' "$root/out/job.prn" | tr -d '\r')
 grep -qx '@PJL SET ORIENTATION=LANDSCAPE' <<<"$pjl" || fail "no landscape in the PJL: $pjl"
-grep -qx '@PJL SET PERFECTBINDPAPERSIZE="M,2159,2794"' <<<"$pjl" || fail "no Letter in the PJL"
 strip_pjl "$root/out/job.prn" "$root/job.ps"
+grep -q 'TVQRFeatures /HiResPageSize \[215900 279400\] put' "$root/job.ps" ||
+    fail "no Letter in the job"
 grep -q '^%%BeginFeature: \*InputSlot Tray2' "$root/job.ps" || fail "no tray 2 in the job"
 [ "$(gs_pages "$root/job.ps")" = 1 ] || fail "Ghostscript pages differ"
 
@@ -154,7 +164,7 @@ id=$("$print" -d "$queue" -o media=A4 -o sides=one-sided -o print-color-mode=mon
     sed -n 's/.*-\([0-9]*\)$/\1/p')
 [ -n "$id" ] || fail "corvalith-print did not queue the job with lp's options"
 cupsd_wait_job "$id"
-"$check" "$queue" "$root/out/job.prn" || fail "the job's record is not the front-end's"
+"$check" --job "$id" "$root/out/job.prn" || fail "the job's record is not the front-end's"
 tr -d '\r' <"$root/out/job.prn" >"$root/job.txt"
 for line in '@PJL SET DUPLEX=OFF' '@PJL SET COLORCONFIG="MANUAL"' '@PJL SET JOBNAME="Quarterly report"' \
     '%%BeginFeature: *VUDuplex False' '%%BeginFeature: *VUColorMode GrayScale'; do
@@ -169,6 +179,49 @@ strip_pjl "$root/out/job.prn" "$root/job.ps"
 err=$("$print" -d "$queue" -o VULayout=Booklet -o sides=one-sided --summary 2>&1 >/dev/null)
 [ "$err" = "corvalith-print: sides: one-sided changed to two-sided-long-edge by the rule of VULayout=Booklet" ] ||
     fail "the rules' change is not said: $err"
+
+# What the printer got beside the title: the PJL in its order but the job's name, and the
+# features, each once (lp's job restates those the filter changed).
+job_settings() {
+    tr -d '\r' <"$root/out/job.prn" >"$root/job.txt"
+    grep -a '^@PJL SET ' "$root/job.txt" | grep -v '^@PJL SET JOBNAME='
+    grep -a '^%%BeginFeature: ' "$root/job.txt" | sort -u
+}
+
+# Prints the job with lp and with corvalith-print and the same options: the printer gets the same
+# settings, and corvalith-print says on standard error what the filter logged for lp's job.
+same_as_lp() {
+    local job=$source_dir/examples/jobs/one-page.ps id logged
+    : >"$root/log/error_log"
+    id=$(lp -d "$queue" "$@" "$job" | sed -n "s/^request id is $queue-\([0-9]*\) .*/\1/p")
+    [ -n "$id" ] || fail "lp did not queue the job of $*"
+    cupsd_wait_job "$id"
+    job_settings >"$root/lp.settings"
+    logged=$(sed -n "s/^W \[[^]]*\] \[Job $id\] /corvalith-print: /p" "$root/log/error_log")
+    id=$("$print" -d "$queue" "$@" "$job" 2>"$root/err" | sed -n 's/.*-\([0-9]*\)$/\1/p')
+    [ -n "$id" ] || fail "corvalith-print did not queue the job of $*: $(cat "$root/err")"
+    cupsd_wait_job "$id"
+    job_settings >"$root/front-end.settings"
+    diff -u "$root/lp.settings" "$root/front-end.settings" >"$root/settings.diff" ||
+        fail "the jobs of $* differ from lp's: $(cat "$root/settings.diff")"
+    [ "$(cat "$root/err")" = "$logged" ] ||
+        fail "$*: corvalith-print said '$(cat "$root/err")', lp's job log '$logged'"
+}
+# The staple job's options are for it alone: the plain job after it is lp's plain job again, and
+# no run without the settings window kept settings.
+same_as_lp
+same_as_lp -o VUTonerSave=Medium -o print-color-mode=monochrome
+grep -qx 'corvalith-print: print-color-mode: monochrome changed to color by the rule of VUTonerSave=Medium' \
+    "$root/err" || fail "the toner save's change to colour is not said: $(cat "$root/err")"
+grep -aqxF '@PJL SET TONERSAVE=TYPE2' "$root/front-end.settings" || fail "the toner save was dropped"
+same_as_lp -o VUStaple=2Staple -o sides=one-sided -o print-color-mode=monochrome -o media=Letter -n 3
+same_as_lp -o VULayout=Booklet -o sides=one-sided -o InputSlot=Tray2 -o landscape
+same_as_lp
+grep -aqxF '%%BeginFeature: *InputSlot Tray1' "$root/front-end.settings" || fail "not the queue's tray"
+grep -aqxF '@PJL SET PERFECTBINDPAPERSIZE="M,2100,2970"' "$root/front-end.settings" ||
+    fail "not the A4 queue's perfect-binding size"
+[ -z "$(find "$root/config" -type f)" ] || fail "settings were kept without the settings window"
+echo "ok: the jobs of lp's options are lp's jobs"
 
 # Another local user asks for the job's attributes and gets the job, but none of its options.
 if [ "$(id -u)" = 0 ] && getent passwd nobody >/dev/null; then

@@ -46,6 +46,22 @@ grep -aqx '@PJL SET DUPLEX=OFF' <(tr -d '\r' <"$root/out/job.prn") ||
     fail "OK in the entry's window was not kept for the queue's next job"
 echo "ok: the only queue of the driver, its settings kept"
 
+# Cancel in the entry's window says so, with corvalith-print's status, and keeps the settings.
+set +e
+"$xvfb_run" env "XDG_CONFIG_HOME=$XDG_CONFIG_HOME" "CORVALITH_SETTINGS_SCRIPT=set:Duplex=True;cancel" \
+    "$queue_settings" >"$root/out.txt" 2>&1
+rc=$?
+set -e
+[ "$rc" = 3 ] || fail "cancel in the entry's window: status $rc, expected 3: $(cat "$root/out.txt")"
+grep -qxF "corvalith-print: cancelled in the settings window: the settings stay as they were" \
+    "$root/out.txt" || fail "cancel in the entry's window said '$(cat "$root/out.txt")'"
+id=$("$print" -d "$queue" "$source_dir/examples/jobs/one-page.ps" | sed -n 's/.*-\([0-9]*\)$/\1/p')
+[ -n "$id" ] || fail "corvalith-print did not queue the job"
+cupsd_wait_job "$id"
+grep -aqx '@PJL SET DUPLEX=OFF' <(tr -d '\r' <"$root/out/job.prn") ||
+    fail "cancel in the entry's window changed the kept settings"
+echo "ok: cancel in the entry's window keeps the settings"
+
 # Of two queues of the driver, the default destination opens.
 lpadmin -p Corvalith_Two -E -v "file://$root/out/two.prn" -P "$source_dir/ppd/LYN4080_.ppd" \
     2>/dev/null || fail "lpadmin could not make the second queue"

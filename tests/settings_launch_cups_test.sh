@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # corvalith-print --settings against a private cupsd: the settings application (the headless
 # program, its user a script) edits the queue's record, sends it back and exits; the front-end
-# stores it and prints, and the job carries the change. Cancel prints the record unchanged. An
-# interrupted front-end ends its child and withdraws its service name.
+# stores it and prints, and the job carries the change. Cancel prints nothing, says so and exits
+# 3; options without the window keep nothing. An interrupted front-end ends its child and
+# withdraws its service name.
 set -euo pipefail
 print=$(realpath "$1")
 module=$(realpath "$2")
@@ -22,18 +23,26 @@ export CORVALITH_SETTINGS_REPORT=$root/report
 
 cupsd_add_queue
 
-# Prints with the script's settings run and the further options and waits for the job; the job's
-# PJL.
-print_with() {
-    rm -f "$root/out/job.prn" "$root/report"
+# Prints with the front-end's further arguments and waits for the job; the job's PJL. With the
+# window, the job carries the record its OK kept.
+print_job() {
+    rm -f "$root/out/job.prn"
     local id
-    id=$(CORVALITH_SETTINGS_SCRIPT=$1 "$print" -d "$queue" --settings "${@:2}" \
-        "$source_dir/examples/jobs/one-page.ps" | sed -n 's/.*-\([0-9]*\)$/\1/p')
+    id=$("$print" -d "$queue" "$@" "$source_dir/examples/jobs/one-page.ps" |
+        sed -n 's/.*-\([0-9]*\)$/\1/p')
     [ -n "$id" ] || fail "corvalith-print did not queue the job"
     cupsd_wait_job "$id"
     [ -s "$root/out/job.prn" ] || fail "nothing reached the device: $(tail -5 "$root/log/error_log")"
-    "$check" "$queue" "$root/out/job.prn" || fail "the job's record is not the front-end's"
+    if [ "${1:-}" = --settings ]; then
+        "$check" "$queue" "$root/out/job.prn" || fail "the job's record is not the kept one"
+    fi
     sed -n '/^@PJL/p' "$root/out/job.prn" | tr -d '\r'
+}
+
+# Prints with the script's settings run and the further options.
+print_with() {
+    rm -f "$root/report"
+    CORVALITH_SETTINGS_SCRIPT=$1 print_job --settings "${@:2}"
 }
 
 # The application's change reaches the printed job.
@@ -41,10 +50,23 @@ pjl=$(print_with "set:Duplex=False;ok")
 grep -qx 'printer-id=Corvalith_Test' "$root/report" || fail "the application got no printer id"
 grep -qx 'end=ok' "$root/report" || fail "the application did not end with OK"
 grep -qx '@PJL SET DUPLEX=OFF' <<<"$pjl" || fail "the change is not in the job: $pjl"
+ticket=$(find "$root/config" -type f -name 'com.tavro.qrzv.lyn4080.pde')
+[ "$(stat -c %a "$ticket")" = 600 ] || fail "the kept settings can be read by others"
 
-# The next run starts from the kept record; cancelling it changes nothing.
-pjl=$(print_with "set:Duplex=True;cancel")
-grep -qx '@PJL SET DUPLEX=OFF' <<<"$pjl" || fail "cancel changed the job: $pjl"
+# Cancel prints nothing and says so, with its own status; the kept record stays.
+jobs_before=$(lpstat -W all -o "$queue" | wc -l)
+set +e
+CORVALITH_SETTINGS_SCRIPT="set:Duplex=True;cancel" "$print" -d "$queue" --settings \
+    "$source_dir/examples/jobs/one-page.ps" >"$root/out.txt" 2>"$root/err"
+rc=$?
+set -e
+[ "$rc" = 3 ] || fail "cancel: status $rc, expected 3 (the manual page's)"
+[ "$(grep -v keychain "$root/err")" = "corvalith-print: cancelled in the settings window: nothing \
+was printed, and the settings stay as they were" ] || fail "cancel said '$(cat "$root/err")'"
+[ ! -s "$root/out.txt" ] || fail "cancel queued a job: $(cat "$root/out.txt")"
+[ "$(lpstat -W all -o "$queue" | wc -l)" = "$jobs_before" ] || fail "cancel queued a job"
+pjl=$(print_job)
+grep -qx '@PJL SET DUPLEX=OFF' <<<"$pjl" || fail "cancel changed the kept settings: $pjl"
 
 # An option goes into the kept record before the application shows it; what the application
 # sends back is printed, and the job's feature says the same as its PJL.
@@ -56,6 +78,25 @@ pjl=$(print_with "set:Duplex=False;ok" -o sides=two-sided-long-edge)
 grep -qx '@PJL SET DUPLEX=OFF' <<<"$pjl" || fail "the application's choice is not the last: $pjl"
 grep -aqx '%%BeginFeature: \*VUDuplex False' <(tr -d '\r' <"$root/out/job.prn") ||
     fail "the job's feature contradicts its PJL"
+
+# Without the window an option is for its job alone.
+pjl=$(print_job -o sides=two-sided-long-edge)
+grep -qx '@PJL SET DUPLEX=ON' <<<"$pjl" || fail "the option did not reach its job: $pjl"
+pjl=$(print_job)
+grep -qx '@PJL SET DUPLEX=OFF' <<<"$pjl" || fail "the option was kept for the next job: $pjl"
+
+# OK whose settings cannot be kept: the file and the system's reason; without a file to print,
+# a failure.
+: >"$root/not-a-folder"
+set +e
+XDG_CONFIG_HOME=$root/not-a-folder CORVALITH_SETTINGS_SCRIPT=ok "$print" -d "$queue" --settings \
+    2>"$root/err"
+rc=$?
+set -e
+[ "$rc" = 1 ] || fail "settings that could not be kept: status $rc, expected 1"
+grep -qxF "corvalith-print: the settings could not be kept: cannot write $root/not-a-folder/\
+corvalith/preferences/com.tavro.qrzv.lyn4080.pde: Not a directory" "$root/err" ||
+    fail "settings that could not be kept: said '$(cat "$root/err")'"
 
 # Interrupted while the application runs: the child ends, the name goes, nothing is printed.
 CORVALITH_SETTINGS_SCRIPT=wait "$print" -d "$queue" --settings \

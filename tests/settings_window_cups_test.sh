@@ -2,8 +2,8 @@
 # The settings window end to end: corvalith-print --settings starts the wx settings program on a
 # queue of a private cupsd whose device is a file; the driver picks GrayScale on the window's
 # General page with real input and presses OK, clicks the 1-sided quick-print button, or makes a
-# change and cancels; the front-end prints, and the printed job carries what the window sent back
-# and the front-end's record.
+# change and cancels; the front-end prints after OK, and the printed job carries what the window
+# sent back and the front-end's record; after Cancel it prints nothing and keeps the settings.
 set -euo pipefail
 xvfb_run=$(realpath "$1")
 driver=$(realpath "$2")
@@ -51,9 +51,17 @@ grep -qx '@PJL SET DUPLEX=OFF' <<<"$pjl" || fail "the quick print's preset is no
 grep -aqx '%%BeginFeature: \*VUColorMode GrayScale' <(tr -d '\r' <"$root/out/job.prn") ||
     fail "the kept GrayScale was lost"
 
-# A change cancelled with Escape: the job prints the kept settings.
-pjl=$(print_by EscapeDropsTheWindowsChangeAndPrintsTheKeptSettings)
-grep -qx '@PJL SET DUPLEX=OFF' <<<"$pjl" || fail "cancel changed the job: $pjl"
+# A change cancelled with Escape: nothing is printed, and the next job has the kept settings.
+rm -f "$root/out/job.prn"
+out=$("$xvfb_run" env "XDG_CONFIG_HOME=$XDG_CONFIG_HOME" "$driver" \
+    --gtest_filter=SettingsWindowRoad.EscapeDropsTheWindowsChangeAndPrintsNothing) ||
+    fail "the driver failed: $out"
+id=$("$print" -d "$queue" "$CORVALITH_TEST_JOB" | sed -n "s/^request id is $queue-\([0-9]*\)$/\1/p")
+[ -n "$id" ] || fail "corvalith-print did not queue the job after the cancelled window"
+cupsd_wait_job "$id"
+"$check" "$queue" "$root/out/job.prn" || fail "the job's record is not the kept one"
+grep -aqx '@PJL SET DUPLEX=OFF' <(tr -d '\r' <"$root/out/job.prn") ||
+    fail "cancel changed the kept settings"
 grep -aqx '%%BeginFeature: \*VUColorMode GrayScale' <(tr -d '\r' <"$root/out/job.prn") ||
     fail "cancel kept the window's change"
 echo "settings window under cupsd: passed"

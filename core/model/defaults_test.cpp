@@ -145,7 +145,11 @@ TEST(Defaults, TabFont) {
 // In a child process: the locale-dependent defaults for the locale the parent chose.
 void ExpectDefaultsFollowTheLocale() {
     if (std::getenv("CHILD_FILTER") != nullptr) PdUseFilterLocale();
-    const bool metric = std::string(std::getenv("CHILD_UNIT")) == "metric";
+    if (char const* queuePaper = std::getenv("CHILD_QUEUE_PAPER"))
+        PdUseQueuePaperRegion(PdEnumOfNumber<PdPageSize_e>(std::atoi(queuePaper)));
+    const bool metricUnit = std::string(std::getenv("CHILD_UNIT")) == "metric";
+    char const* const paper = std::getenv("CHILD_PAPER");
+    const bool metric = paper != nullptr ? std::string(paper) == "metric" : metricUnit;
     const std::string font = std::getenv("CHILD_FONT");
 
     // Concurrent first calls build one record.
@@ -156,7 +160,7 @@ void ExpectDefaultsFollowTheLocale() {
     for (auto* record : seen) EXPECT_EQ(record, &PdGetCoreDefaults());
 
     EXPECT_EQ(PdGetDefaultMeasuringUnit(),
-              metric ? PdMeasureUnit_e::kMetric : PdMeasureUnit_e::kImperial);
+              metricUnit ? PdMeasureUnit_e::kMetric : PdMeasureUnit_e::kImperial);
     const long long kMetric[] = {1, 0, 403000, 1, 2100000, 2970000};
     const long long kInch[] = {19, 2, 343000, 19, 2159000, 2794000};
     const long long* expected = metric ? kMetric : kInch;
@@ -194,13 +198,15 @@ void ExpectDefaultsFollowTheLocale() {
 
     // Later changes of the locale leave the kept values alone.
     const PdCoreData before = PdGetCoreDefaults();
-    TvOverrideLocaleMeasurementSystem(metric ? "U.S." : "Metric");
+    TvOverrideLocaleMeasurementSystem(metricUnit ? "U.S." : "Metric");
     TvOverridePreferredLanguages(std::vector<std::string>{font == "ArialMT" ? "ja" : "en"});
     EXPECT_EQ(PdGetDefaultMeasuringUnit(),
-              metric ? PdMeasureUnit_e::kMetric : PdMeasureUnit_e::kImperial);
+              metricUnit ? PdMeasureUnit_e::kMetric : PdMeasureUnit_e::kImperial);
     EXPECT_EQ(PdGetDefaultTabFont(kAutomaticLanguage), font);
     EXPECT_EQ(std::memcmp(&before, &PdGetCoreDefaults(), sizeof before), 0);
 }
+
+std::string QueuePaper(PdPageSize_e paper) { return std::to_string(PdNumberOf(paper)); }
 
 TEST(Defaults, FollowTheLocaleOfEachProcess) {
     if (InTestChild()) return ExpectDefaultsFollowTheLocale();
@@ -230,6 +236,25 @@ TEST(Defaults, FollowTheLocaleOfEachProcess) {
           {"LANG", "en_US.UTF-8"},
           {"CHILD_FILTER", "1"},
           {"CHILD_UNIT", "metric"},
+          {"CHILD_FONT", "ArialMT"}}},
+        // The paper follows the queue's default paper, the measuring unit the locale.
+        {"US locale on an A3 queue: the metric region's papers",
+         {{"LANG", "en_US.UTF-8"},
+          {"CHILD_QUEUE_PAPER", QueuePaper(PdPageSize_e::kA3)},
+          {"CHILD_UNIT", "inch"},
+          {"CHILD_PAPER", "metric"},
+          {"CHILD_FONT", "ArialMT"}}},
+        {"German locale on a Legal queue: the inch region's papers",
+         {{"LANG", "de_DE.UTF-8"},
+          {"CHILD_QUEUE_PAPER", QueuePaper(PdPageSize_e::kLegal)},
+          {"CHILD_UNIT", "metric"},
+          {"CHILD_PAPER", "inch"},
+          {"CHILD_FONT", "ArialMT"}}},
+        {"filter on a Letter queue",
+         {{"CHILD_FILTER", "1"},
+          {"CHILD_QUEUE_PAPER", QueuePaper(PdPageSize_e::kLetter)},
+          {"CHILD_UNIT", "metric"},
+          {"CHILD_PAPER", "inch"},
           {"CHILD_FONT", "ArialMT"}}},
     };
     for (const auto& c : kCases) {

@@ -34,6 +34,24 @@ PdLanguage_e PdGetPpdLanguage(const ppd_file_t* ppd) {
     return PdGetAutoDetectedLanguage();
 }
 
+std::optional<PdPageSize_e> PdGetPpdDefaultPageSize(const ppd_file_t* ppd) {
+    if (ppd == nullptr) return std::nullopt;
+    // libcups looks options up in a PPD it does not change.
+    ppd_option_t const* option = ppdFindOption(const_cast<ppd_file_t*>(ppd), "PageSize");
+    if (option == nullptr) return std::nullopt;
+    for (std::uint32_t i = 0; i < gc_dfPageSize.optionCount; ++i) {
+        const char* code = gc_dfPageSize.options[i].entries.ppd;
+        if (code != nullptr && code[0] != 0 && std::strcmp(code, option->defchoice) == 0)
+            return PdEnumOfNumber<PdPageSize_e>(i);
+    }
+    return std::nullopt;
+}
+
+void PdUseQueuePaperRegionOf(const ppd_file_t* ppd) {
+    if (std::optional<PdPageSize_e> const paper = PdGetPpdDefaultPageSize(ppd))
+        PdUseQueuePaperRegion(*paper);
+}
+
 PdLanguage_e PdGetPrinterPpdLanguage(const std::string& printerId) {
     return PdGetPpdLanguage(PdOpenPrinterPpd(printerId).get());
 }

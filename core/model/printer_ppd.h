@@ -8,6 +8,7 @@
 
 #include <list>
 #include <memory>
+#include <optional>
 #include <string>
 
 typedef struct ppd_file_s ppd_file_t;
@@ -24,6 +25,14 @@ PdPpdHandle_t PdOpenPrinterPpd(const std::string& printerId);
 // The language that the PPD's LanguageVersion names; for an English PPD, or one naming no
 // language of the driver, the language of the user's system. US English for a null PPD.
 PdLanguage_e PdGetPpdLanguage(const ppd_file_t* ppd);
+
+// The driver's page size that the PPD's DefaultPageSize names; none for a null PPD or another
+// default.
+std::optional<PdPageSize_e> PdGetPpdDefaultPageSize(const ppd_file_t* ppd);
+
+// PdUseQueuePaperRegion with the PPD's default paper; nothing for a PPD without one of the
+// driver's page sizes as its default.
+void PdUseQueuePaperRegionOf(const ppd_file_t* ppd);
 
 // The language of the queue's PPD file, fetched from CUPS; US English when there is none.
 PdLanguage_e PdGetPrinterPpdLanguage(const std::string& printerId);

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -61,6 +62,31 @@ TEST(PpdLanguage, FromTheLanguageVersion) {
     };
     for (const auto& c : kCases) EXPECT_EQ(LanguageOf(english, c.version), c.language) << c.version;
     EXPECT_EQ(PdGetPpdLanguage(nullptr), PdLanguage_e{});
+}
+
+TEST(PpdDefaultPageSize, TheDriversPageSizeTheDefaultNames) {
+    std::ifstream in(SourcePath("ppd/LYN4080_.ppd"), std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    TvTestTempDir const folder("pdpaper");
+    struct Case {
+        const char* choice;
+        std::optional<PdPageSize_e> paper;
+    } const kCases[] = {
+        {"A4", PdPageSize_e::kA4},
+        {"Letter", PdPageSize_e::kLetter},
+        {"QRTabloid", PdPageSize_e::kTabloid},
+        {"NoSuchPaper", std::nullopt},
+    };
+    for (const auto& c : kCases) {
+        std::string const file = folder.Write(
+            "paper.ppd", std::regex_replace(text.str(), std::regex(R"(\*DefaultPageSize: \w+)"),
+                                            std::string("*DefaultPageSize: ") + c.choice));
+        std::unique_ptr<ppd_file_t, PpdCloser> ppd(ppdOpenFile(file.c_str()));
+        ASSERT_NE(ppd, nullptr) << c.choice;
+        EXPECT_EQ(PdGetPpdDefaultPageSize(ppd.get()), c.paper) << c.choice;
+    }
+    EXPECT_EQ(PdGetPpdDefaultPageSize(nullptr), std::nullopt);
 }
 
 class PrinterPpd : public ::testing::Test {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/model/cached_value.h"
+#include "core/model/paper_conversions.h"
 #include "platform/locale.h"
 
 namespace {
@@ -19,6 +20,8 @@ constinit PdCachedValue<PdLanguage_e> s_nLastFoundLanguage;
 constinit PdCachedValue<PdMeasureUnit_e> s_nLastUnit;
 constinit PdCachedValue<PdPageSize_e> s_nLastPageSize;
 constinit std::atomic<bool> s_bFilterLocale{false};
+// The queue's default paper, or -1 when the program prints on no one queue.
+constinit std::atomic<int> s_nQueuePaper{-1};
 
 struct LanguageID2Enum {
     PdLanguage_e language;
@@ -97,12 +100,22 @@ PdMeasureUnit_e PdGetDefaultMeasuringUnit(PdDefault_e) {
 
 PdPageSize_e PdGetDefaultPageSize(PdDefault_e) {
     return s_nLastPageSize.Get(s_csPdGetDefaultPageSize, [](PdPageSize_e& pageSize) {
+        if (int const queuePaper = s_nQueuePaper.load(); queuePaper >= 0) {
+            pageSize = PdGetPaperRegion(PdEnumOfNumber<PdPageSize_e>(queuePaper)) == 1
+                           ? PdPageSize_e::kLetter
+                           : PdPageSize_e::kA4;
+            return;
+        }
         pageSize = PdGetDefaultMeasuringUnit() == PdMeasureUnit_e::kImperial ? PdPageSize_e::kLetter
                                                                              : PdPageSize_e::kA4;
     });
 }
 
 void PdUseFilterLocale() { s_bFilterLocale.store(true); }
+
+void PdUseQueuePaperRegion(PdPageSize_e queuePaper) {
+    s_nQueuePaper.store(static_cast<int>(PdNumberOf(queuePaper)));
+}
 
 void PdForgetSystemLookupsForTesting() {
     s_nLastUnit.Forget();

@@ -27,5 +27,11 @@ PdPageSize_e PdGetDefaultPageSize(PdDefault_e = {});
 // give English, metric and A4 without consulting the system.
 void PdUseFilterLocale();
 
+// For a program that prints on one queue: before the first lookup, makes the default page size
+// that of the queue's paper region, Letter for a default paper of the inch region and A4 for any
+// other, whatever the locale measures in; so the record's paper defaults are the queue's on
+// every way a job takes to it.
+void PdUseQueuePaperRegion(PdPageSize_e queuePaper);
+
 // The next lookups consult the system (or its test overrides) again, as in a new process.
 void PdForgetSystemLookupsForTesting();

@@ -3,7 +3,8 @@
 // at the places the same window, made in this process for the same queue, has its controls: the
 // wheel over the General page's colour mode, once it has the focus, picks GrayScale and OK hands
 // the changed record to the front-end, which prints; the 1-sided quick-print button ends the window
-// the same way with its preset applied; Escape drops a change. The script checks each printed job.
+// the same way with its preset applied; Escape drops a change and nothing is printed. The script
+// checks each printed job.
 //
 //   CORVALITH_TEST_PRINT  corvalith-print
 //   CORVALITH_TEST_QUEUE  the queue (CUPS_SERVER names the script's cupsd)
@@ -211,6 +212,12 @@ protected:
         EXPECT_NE(m_front->Output().find("request id is " + m_queue + "-"), std::string::npos);
     }
 
+    // The front-end's end after Cancel: its own status and no request line.
+    void ExpectNothingPrinted() {
+        ASSERT_EQ(m_front->Wait(), 3) << m_front->Output();
+        EXPECT_EQ(m_front->Output(), "");
+    }
+
     std::string const m_queue = Environment("CORVALITH_TEST_QUEUE");
     WindowPlaces m_places;
     std::optional<FrontEnd> m_front;
@@ -242,7 +249,7 @@ TEST_F(SettingsWindowRoad, TheOneSidedQuickPrintEndsTheWindowAndPrints) {
 }
 
 // Run after the first: the window opens on its GrayScale, a change is made and Escape cancels.
-TEST_F(SettingsWindowRoad, EscapeDropsTheWindowsChangeAndPrintsTheKeptSettings) {
+TEST_F(SettingsWindowRoad, EscapeDropsTheWindowsChangeAndPrintsNothing) {
     ASSERT_TRUE(WaitForLook(ValuePart(m_places.colourMode), m_places.grayScaleLook))
         << "the program's colour mode does not show the kept GrayScale";
     wxRect const colour = OnScreen(m_places.colourMode);
@@ -254,7 +261,7 @@ TEST_F(SettingsWindowRoad, EscapeDropsTheWindowsChangeAndPrintsTheKeptSettings) 
         return !LooksAlike(guitest::CaptureScreen(ValuePart(colour)), m_places.grayScaleLook);
     })) << "the wheel left the colour mode as it was";
     guitest::PressKey(WXK_ESCAPE);
-    ExpectPrinted();
+    ExpectNothingPrinted();
 }
 
 }  // namespace
