@@ -515,7 +515,7 @@ TEST_F(TraysPpsPanelTest, MegabytesOfPageTextAreReducedBeforeTheyAreStored) {
     auto* editor = dynamic_cast<wxTextCtrl*>(list->GetCurrentEditor()->GetEditor());
     ASSERT_NE(editor, nullptr);
     editor->ChangeValue(wxString::FromUTF8(huge));
-    list->EndEdit(1);
+    list->EndEdit(TvCcListCtrl::EditEnd::kAccept);
     ASSERT_EQ(StoredEntries().size(), 1u);
     PdPageRanges_t const stored = StoredEntries().front().m_ranges;
     ASSERT_EQ(stored.size(), 1u) << "the pages read, each once, joined";
