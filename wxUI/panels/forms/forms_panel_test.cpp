@@ -335,7 +335,12 @@ TEST_F(FormChoicesTest, TheRepeatModeIsButtonsOnThePanelAndAChoiceWithItsRangeEl
     auto* other = new wxPanel(m_host->GetPanelArea(), wxID_ANY, wxPoint(0, 0), wxSize(600, 40));
     PanelControlData copy = PdSizedCopy(m_panel->BindFeature(repeat, other, {}));
     EXPECT_NE(dynamic_cast<PdCcChoice*>(copy.control), nullptr);
-    EXPECT_GE(copy.extraItems.size(), 2u) << "the range's label and spin control";
+    // The range's label, spin and unit text; the mode's icon and the range's own.
+    ASSERT_EQ(copy.extraItems.size(), 3u);
+    EXPECT_EQ(copy.extraItems.front()->GetWindow()->GetLabel(),
+              app.LocalizeFeature(static_cast<unsigned long>(
+                  app.GetFeatureLabelId(PdFeatureIdOf<DtFormRepeatToPage>()))));
+    EXPECT_EQ(copy.extraWindows.size(), 2u);
     PdCcSpinCtrl* spin = nullptr;
     for (wxWindow* child : other->GetChildren())
         if (auto* found = dynamic_cast<PdCcSpinCtrl*>(child)) spin = found;

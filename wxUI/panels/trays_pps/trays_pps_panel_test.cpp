@@ -362,6 +362,7 @@ TEST_F(TraysPpsPanelTest, RepeatModeIsRadioButtonsHereAndAChoiceWithItsSpinOnAno
     ASSERT_NE(dynamic_cast<PdCcChoice*>(other.control), nullptr);
     ASSERT_EQ(other.extraItems.size(), 2u);
     EXPECT_NE(dynamic_cast<PdCcSpinCtrl*>(other.extraItems.front()->GetWindow()), nullptr);
+    EXPECT_EQ(other.extraWindows.size(), 1u) << "the mode's icon speaks for the spin";
     for (wxSizerItem* item : other.extraItems) delete item;
 
     std::list<PanelFeatureEntry> listed;
