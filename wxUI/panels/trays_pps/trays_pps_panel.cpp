@@ -28,7 +28,6 @@ namespace {
 
 // Chapter pages: at most 30 pages of 1 to 65535, typed with digits, "-", ";", "," and blanks.
 constexpr unsigned long kChapterPageLimit = 30;
-constexpr unsigned kPageRangeConverter = 7;
 constexpr unsigned long kChapterTextLength = (5 + 1) * kChapterPageLimit;
 
 using ChapterPagesData = std::pair<PdCcTextCtrl*, PrinterDriverApp*>;
@@ -86,7 +85,7 @@ PanelControlData BindChapter(Base4Panels& panel, PdPanelRow const& row, wxWindow
                            wxCLASSINFO(PdCcTextCtrl)));
     }
     if (text == nullptr) return data;
-    text->SetValidator(*TvCcGetTextConverter(kPageRangeConverter));
+    text->SetValidator(*TvCcGetTextConverter(kTvCcTextPageRanges));
     text->SetMaxLength(kChapterTextLength);
     DtChapterPages const& pages = app->GetCoreData().Member<DtChapterPages>();
     text->SetText(wxString::FromUTF8(PdChapterPagesText(pages.Val(), DtChapterPages::kSize)),
