@@ -141,11 +141,10 @@ struct PdPanelRow {
                     PanelControlData const& data) = nullptr;
     // A spin that the row's setting governs, bound with the row on the page as `pairOnPage`
     // says (a row listed only for another parent binds its pair on the page all the same, in
-    // Initialize); the row's composite then serves another parent only. The row's name, where
-    // it has one, is the stem of both controls' names.
-    // On another parent the pair follows the row's control with `pairParts` of its own, behind
-    // it or, where `pairBelow` says, under it (the two in one panel of two rows, the row's label
-    // beside both).
+    // Initialize), and on another parent following the row's control with `pairParts` of its
+    // own, behind it or, where `pairBelow` says, under it (the two in one panel of two lines,
+    // the row's label beside both). The row's name, where it has one, is the stem of both
+    // controls' names on the page.
     PdPanelRow const* pair = nullptr;
     PdPairOnPage pairOnPage = PdPairOnPage::kBesideControl;
     PdBoundParts pairParts = PdBoundParts::kControl;
