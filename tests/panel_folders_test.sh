@@ -2,7 +2,8 @@
 # The panels depend only downward: a panel's folder under wxUI/panels includes no other panel's
 # folder (what several share lives in wxUI/panels/shared or wxUI/binding, their tests' fixtures in
 # wxUI/panels/testing), the shared code includes nothing of the panels above it, and the bound
-# controls nothing of the panels at all.
+# controls nothing of the panels at all. A panel asks its host through PdPanelHost only: no
+# panel's own code includes the main dialog or casts to it.
 set -euo pipefail
 source_dir=$(realpath "$1")
 panels=wxUI/panels
@@ -28,8 +29,13 @@ done < <(grep -rnHE "^#include \"$panels/" --include='*.h' --include='*.cpp' -- 
 while IFS= read -r line; do
     report "$line"
 done < <(grep -rnHE "^#include \"$panels/" -- wxUI/binding || true)
+while IFS= read -r line; do
+    report "$line"
+done < <(grep -rnHE "^#include \"$panels/main_dialog\.h\"|<MainDialog *\*>" \
+    --include='*.h' --include='*.cpp' --exclude='*_test.cpp' --exclude='*_fixture.h' \
+    -- "$panels"/*/ | grep -v "^$panels/testing/" || true)
 [ "$found" = 0 ] || {
-    echo "FAIL: the includes above reach across or up; move what they share down"
+    echo "FAIL: the lines above reach across or up; move what they share down, ask the host through PdPanelHost"
     exit 1
 }
 echo "panel folders include only their own, testing, shared and the layers below"

@@ -74,7 +74,7 @@ protected:
         m_userName->BindToSetting(Record().Member<DtAccountTrackDepartmentName>(), &app, nullptr, 0,
                                   8, nullptr);
         m_password->BindToSetting(Record().Member<DtAccountTrackPassword>(), &app, nullptr, 0, 8,
-                                  TvCcGetTextConverter(5), 0);
+                                  TvCcGetTextConverter(kTvCcTextLettersDigits), 0);
         if (access != nullptr) m_button->SetKeyChainAccess(*access);
         m_button->Setup(&app, m_userName, m_password, kService, "KEYCHAIN_IMG_ACCOUNTTRACK");
         m_button->ConnectButton(Record().Member<DtAccountTrackPassword>());

@@ -48,7 +48,7 @@ PanelControlData PdBindOrientation(Base4Panels& panel, PdPanelRow const& row,
     shown.compose = nullptr;
     PanelControlData data = PdBindPanelRowControl(panel, shown, otherParent);
     if (buttons && data.control != nullptr && otherParent != nullptr)
-        data.control->SetMinSize(wxSize(200, -1));
+        data.control->SetMinSize(wxSize(kPdOtherParentWidth, -1));
     return data;
 }
 

@@ -10,7 +10,7 @@ class PrinterDriverApp;
 // parent), following the page size through its own listener and shown and hidden with it.
 PanelControlData PdBindPageSizeText(Base4Panels& panel, PdPanelRow const& row,
                                     wxWindow* otherParent);
-// The orientation as text; as radio buttons in plug-in mode, 200 pixels wide on another parent.
+// The orientation as text; as radio buttons in plug-in mode, as wide as a choice on another parent.
 PanelControlData PdBindOrientation(Base4Panels& panel, PdPanelRow const& row,
                                    wxWindow* otherParent);
 // Sets the binding edge that the record's paper, orientation and layout call for, within the

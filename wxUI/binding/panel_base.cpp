@@ -120,7 +120,8 @@ void Base4Panels::GetRelatedTraits(std::list<PdDataTraitReference>& settings) {
 void Base4Panels::EndListEditing() {
     std::vector<wxWindow*> lists;
     TvCcCollectWindows(this, wxCLASSINFO(TvCcListCtrl), lists);
-    for (wxWindow* list : lists) static_cast<TvCcListCtrl*>(list)->EndEdit(0);
+    for (wxWindow* list : lists)
+        static_cast<TvCcListCtrl*>(list)->EndEdit(TvCcListCtrl::EditEnd::kAsOnFocusLoss);
 }
 
 void Base4Panels::EndPendingEdits() {

@@ -9,11 +9,12 @@
 class PdCcBindable;
 class wxWindow;
 
-// A choice's width beside the General panel's other controls: at least and at most (-1: free).
-inline constexpr int kPdOtherParentChoiceWidth = 200;
+// The width of a choice, radio buttons or a text beside the General panel's other controls.
+inline constexpr int kPdOtherParentWidth = 200;
+// A choice's width there: at least and at most (-1: free).
 struct PdOtherParentWidth {
-    int atLeast = kPdOtherParentChoiceWidth;
-    int atMost = kPdOtherParentChoiceWidth;
+    int atLeast = kPdOtherParentWidth;
+    int atMost = kPdOtherParentWidth;
 };
 
 struct PanelControlData {

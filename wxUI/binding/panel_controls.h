@@ -58,6 +58,8 @@ struct PanelBindOptionsBase {
     bool bare = false;
     // A setting of another store: the panel gives it the icon it has, if any.
     bool withoutIcon = false;
+    // Under another control on another parent, that control's label speaking for both.
+    bool withoutLabel = false;
 };
 
 template <typename C>

@@ -6,12 +6,6 @@
 #include "wxUI/binding/constraint_icon.h"
 #include "wxUI/binding/panel_table.h"
 
-namespace {
-
-constexpr int kOtherParentRadioWidth = 200;
-
-}  // namespace
-
 wxString AppendPanelControlNameSuffix(wxString const& featureName, char const* optionName) {
     if (optionName == nullptr || *optionName == '\0') return featureName;
     return featureName + "_" + wxString::FromUTF8(optionName).Upper();
@@ -55,10 +49,10 @@ PanelControlData BindPanelFeature(PanelBindOptions<PdCcRadioPanel> const& option
         options, featureName, setting, otherParent,
         [&](PdCcRadioPanel& panel, PanelControlData const& data) {
             PrinterDriverApp* const app = options.panel->GetApp();
-            // Beside the General panel's 200-pixel choices: never wider, the labels wrapped.
+            // Beside the General panel's choices: never wider, the labels wrapped.
             if (otherParent != nullptr) {
-                panel.SetMaxSize(wxSize(kOtherParentRadioWidth, -1));
-                panel.SetMinSize(wxSize(kOtherParentRadioWidth, -1));
+                panel.SetMaxSize(wxSize(kPdOtherParentWidth, -1));
+                panel.SetMinSize(wxSize(kPdOtherParentWidth, -1));
             }
             panel.BindToSetting(setting, app, data.label);
         });

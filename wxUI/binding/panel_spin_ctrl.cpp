@@ -11,8 +11,8 @@ wxWindow* GetOrCreatePanelUnitLabel(Base4Panels* panel, wxString const& featureN
 void PdRegisterSpinUnits(PrinterDriverApp& app, PdCcSpinCtrl& spin, PdSpinUnits const& units,
                          bool builtForMillimetres) {
     auto const n = [](int value) { return static_cast<unsigned long>(value); };
-    PdSpinUnitSpec const& mm = units.millimetres;
-    PdSpinUnitSpec const& in = units.inches;
+    PdSpinUnitForm const& mm = units.millimetres;
+    PdSpinUnitForm const& in = units.inches;
     app.AddUnitControl(static_cast<wxWindow*>(&spin), builtForMillimetres,
                        static_cast<unsigned long>(spin.GetDisplayFactor()), mm.unitTextId,
                        n(mm.stepDivisor), n(mm.minDecimals), n(mm.maxDecimals), in.unitTextId,
@@ -30,10 +30,14 @@ PanelControlData BindPanelFeature(PanelBindOptions<PdCcSpinCtrl> const& options,
             // On another parent the unit stands behind the control.
             if (unitLabel != nullptr && otherParent != nullptr) data.AddSizerItem(unitLabel);
             PrinterDriverApp* const app = options.panel->GetApp();
-            PdSpinUnitSpec const& mm = options.millimetres;
+            PdSpinUnitForm const& mm = options.millimetres;
             spin.BindToSetting(setting, app, data.label, unitLabel, mm.unitTextId, mm.stepDivisor,
                                mm.minDecimals, mm.maxDecimals);
             if (!options.twoUnits || options.bare || app == nullptr) return;
             PdRegisterSpinUnits(*app, spin, {mm, options.inches, true}, true);
-        });
+        },
+        otherParent != nullptr && options.spinClass != nullptr
+            ? PdPanelControlTraits<PdCcSpinCtrl>::Create(
+                  otherParent, static_cast<PdCcSpinCtrl*>(options.spinClass->CreateObject()))
+            : nullptr);
 }

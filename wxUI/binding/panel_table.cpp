@@ -16,19 +16,21 @@
 namespace {
 
 using Binder = PanelControlData (*)(Base4Panels& panel, PdPanelRow const& row, wxString const& name,
-                                    PdDataTrait const& setting, wxWindow* otherParent, bool bare);
+                                    PdDataTrait const& setting, wxWindow* otherParent,
+                                    PdBoundParts parts);
 
 template <typename C>
 PanelControlData BindAs(Base4Panels& panel, PdPanelRow const& row, wxString const& name,
-                        PdDataTrait const& setting, wxWindow* otherParent, bool bare) {
+                        PdDataTrait const& setting, wxWindow* otherParent, PdBoundParts parts) {
     PanelBindOptions<C> options;
     options.panel = &panel;
-    options.bare = bare;
+    options.bare = parts == PdBoundParts::kControl;
+    options.withoutLabel = parts == PdBoundParts::kIcon;
     options.ownPlacement = row.ownIcon;
     options.otherParentPlacement = row.otherIcon;
     options.withoutIcon = row.setting != nullptr;
     if constexpr (std::is_same_v<C, PdCcChoice>) {
-        options.choiceClass = row.choiceClass;
+        options.choiceClass = row.ownClass;
         options.otherParentWidth = row.otherParentWidth;
     }
     if constexpr (std::is_same_v<C, PdCcSpinCtrl>) {
@@ -36,6 +38,7 @@ PanelControlData BindAs(Base4Panels& panel, PdPanelRow const& row, wxString cons
         options.millimetres = units.millimetres;
         options.inches = units.inches;
         options.twoUnits = units.twoUnits;
+        options.spinClass = row.ownClass;
     }
     if constexpr (std::is_same_v<C, PdCcTextCtrl> || std::is_same_v<C, PdCcPasswordCtrl>) {
         options.minLength = row.text.minLength;
@@ -115,18 +118,18 @@ void BindPartner(Base4Panels& panel, PrinterDriverApp& app, PdPanelRow const& ro
 
 void BindRowButton(Base4Panels& panel, PrinterDriverApp& app, PdPanelRow const& row,
                    PanelControlData& data, wxWindow* otherParent) {
-    PdRowButton const& spec = *row.button;
+    PdRowButton const& rowButton = *row.button;
     wxButton* const button =
         otherParent != nullptr
             ? new wxButton(otherParent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                            0, wxDefaultValidator, wxButtonNameStr)
             : static_cast<wxButton*>(
-                  TvCcFindWindow(MakePanelControlName(panel.GetPanelKey(), "BTN", spec.name),
+                  TvCcFindWindow(MakePanelControlName(panel.GetPanelKey(), "BTN", rowButton.name),
                                  &panel, wxCLASSINFO(wxButton)));
     if (button == nullptr) return;
-    app.LocalizeWindow(button, spec.textId(panel));
+    app.LocalizeWindow(button, rowButton.textId(panel));
     button->Bind(wxEVT_BUTTON,
-                 [&panel, &spec](wxCommandEvent& event) { spec.onClick(panel, event); });
+                 [&panel, &rowButton](wxCommandEvent& event) { rowButton.onClick(panel, event); });
     if (PdCoreDataMember const* const member = PdFindFeatureMember(row.featureId))
         panel.BindWindowToFeatures({member->trait(app.GetCoreData())}, button);
     if (otherParent == nullptr) return;
@@ -135,12 +138,14 @@ void BindRowButton(Base4Panels& panel, PrinterDriverApp& app, PdPanelRow const& 
         button->Show(data.control->IsShown());
     }
     wxSizerFlags flags = PanelControlData::GetExtraItemSizerFlags();
-    if (spec.flush) flags.Border(wxALL, 0);
+    if (rowButton.flush) flags.Border(wxALL, 0);
     data.extraItems.push_back(new wxSizerItem(button, flags));
 }
 
 PanelControlData BindRowControls(Base4Panels& panel, PdPanelRow const& row, wxWindow* otherParent) {
-    if (otherParent == nullptr && row.pair != nullptr)
+    if (row.pair != nullptr && otherParent != nullptr)
+        return PdBindPanelPairElsewhere(panel, row, otherParent);
+    if (row.pair != nullptr)
         return PdRowAnswers(row.lists, kPanelFeaturesBound) ? PdBindPanelPair(panel, row)
                                                             : PanelControlData{};
     return row.compose != nullptr ? row.compose(panel, row, otherParent)
@@ -151,12 +156,18 @@ PanelControlData BindRowControls(Base4Panels& panel, PdPanelRow const& row, wxWi
 
 PanelControlData PdBindPanelRowControl(Base4Panels& panel, PdPanelRow const& row,
                                        wxWindow* otherParent, bool bare) {
+    return PdBindPanelRowControl(panel, row, otherParent,
+                                 bare ? PdBoundParts::kControl : PdBoundParts::kLabelAndIcon);
+}
+
+PanelControlData PdBindPanelRowControl(Base4Panels& panel, PdPanelRow const& row,
+                                       wxWindow* otherParent, PdBoundParts parts) {
     PrinterDriverApp* const app = panel.GetApp();
     PdDataTrait const* const setting = app != nullptr ? RowTrait(*app, row) : nullptr;
     auto const control = static_cast<std::size_t>(
         row.choiceElsewhere && otherParent != nullptr ? PdPanelControl::kChoice : row.control);
     if (setting == nullptr || control >= std::size(kKinds)) return {};
-    return kKinds[control].bind(panel, row, RowName(row), *setting, otherParent, bare);
+    return kKinds[control].bind(panel, row, RowName(row), *setting, otherParent, parts);
 }
 
 wxWindow* PdBringCompanion(Base4Panels& panel, PdPanelRow const& companion, PanelControlData& data,
@@ -248,12 +259,16 @@ PanelControlData PdBindPanelRow(Base4Panels& panel, PdPanelRow const& row, wxWin
         if (auto* const choice = dynamic_cast<TvCcChoice*>(data.control)) choice->FitWidestItem();
     if (row.onBound != nullptr && otherParent == nullptr && data.control != nullptr)
         row.onBound(panel, row, data);
-    if (otherParent == nullptr || data.label == nullptr) return data;
-    long const labelId = row.otherParentLabelId == PdPanelRow::kFeatureLabel
-                             ? app->GetFeatureLabelId(row.featureId)
-                             : row.otherParentLabelId;
-    if (labelId != -1) app->LocalizeWindow(data.label, static_cast<unsigned long>(labelId));
+    if (otherParent != nullptr) PdLabelElsewhere(*app, row, data.label);
     return data;
+}
+
+void PdLabelElsewhere(PrinterDriverApp& app, PdPanelRow const& row, wxWindow* label) {
+    if (label == nullptr) return;
+    long const labelId = row.otherParentLabelId == PdPanelRow::kFeatureLabel
+                             ? app.GetFeatureLabelId(row.featureId)
+                             : row.otherParentLabelId;
+    if (labelId != -1) app.LocalizeWindow(label, static_cast<unsigned long>(labelId));
 }
 
 PdCcConstraintIcon* PdAttachRowIcon(Base4Panels& panel, PdPanelRow const& row, wxWindow* control,
@@ -273,7 +288,7 @@ PdCcConstraintIcon* PdAttachPageIcon(Base4Panels& panel, wxWindow* control,
 void PdMakePanelRadioButtons(Base4Panels& panel) {
     for (PdPanelRow const& row : panel.GetPanelRows()) {
         if (row.control != PdPanelControl::kRadio || row.compose != nullptr ||
-            !PdRowAnswers(row.lists, kPanelFeaturesBound))
+            row.pair != nullptr || !PdRowAnswers(row.lists, kPanelFeaturesBound))
             continue;
         PdCoreDataMember const* const member = PdFindFeatureMember(row.featureId);
         PdEnumFeature const* const feature = row.setting != nullptr ? row.setting().GetEnumFeature()

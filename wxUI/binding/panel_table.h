@@ -70,6 +70,10 @@ void PdPanelHandler(Base4Panels& panel, E& event) {
         (own->*kHandler)(event);
 }
 
+// What binds with a control on another parent besides the control itself: nothing (bare, another
+// control's label and icon speaking for it), its constraint icon, or its label and icon.
+enum class PdBoundParts : unsigned char { kControl, kIcon, kLabelAndIcon };
+
 // How a row's paired spin binds on the page beside the row's setting.
 enum class PdPairOnPage : unsigned char {
     // The row's control, then the spin bound as a row of its own: the creep beside its input
@@ -104,7 +108,9 @@ struct PdPanelRow {
     // width holds.
     bool fitsWidestItem = false;
     PdTextLimits text{};
-    wxClassInfo const* choiceClass = nullptr;  // a choice of its own class; null: PdCcChoice
+    // On another parent a choice or spin control of its own class; null: PdCcChoice or
+    // PdCcSpinCtrl.
+    wxClassInfo const* ownClass = nullptr;
     PdOtherParentWidth otherParentWidth{};
     PdRowButton const* button = nullptr;
     // Hears the control's user events behind its own binding, so that it sees the change made.
@@ -129,15 +135,20 @@ struct PdPanelRow {
     // A setting of another store (an installed option, a preference): bound on the page without
     // the record's constraint icon, listed as no feature; null for the record's featureId.
     PdBoundSetting (*setting)() = nullptr;
-    // The panel's own step once the row's control is bound on the page.
+    // The panel's own step once the row's control is bound on the page (a paired spin's on
+    // either parent).
     void (*onBound)(Base4Panels& panel, PdPanelRow const& row,
                     PanelControlData const& data) = nullptr;
     // A spin that the row's setting governs, bound with the row on the page as `pairOnPage`
     // says (a row listed only for another parent binds its pair on the page all the same, in
-    // Initialize); the row's composite then serves another parent only. The row's name, where
-    // it has one, is the stem of both controls' names.
+    // Initialize), and on another parent following the row's control with `pairParts` of its
+    // own, behind it or, where `pairBelow` says, under it (the two in one panel of two lines,
+    // the row's label beside both). The row's name, where it has one, is the stem of both
+    // controls' names on the page.
     PdPanelRow const* pair = nullptr;
     PdPairOnPage pairOnPage = PdPairOnPage::kBesideControl;
+    PdBoundParts pairParts = PdBoundParts::kControl;
+    bool pairBelow = false;
     // The option buttons' texts wrap as the layout gives them room; else each stays one line.
     bool wrapsOptionTexts = false;
 
@@ -213,6 +224,13 @@ struct PdPanelRow {
     constexpr PdPanelRow RepeatRange(PdPanelRow const& toPageRow) const {
         return PairedSpin(toPageRow).With<&PdPanelRow::pairOnPage>(PdPairOnPage::kOptionButtons);
     }
+    constexpr PdPanelRow PairParts(PdBoundParts parts) const {
+        return With<&PdPanelRow::pairParts>(parts);
+    }
+    constexpr PdPanelRow PairBelow() const { return With<&PdPanelRow::pairBelow>(true); }
+    constexpr PdPanelRow OwnClass(wxClassInfo const* classInfo) const {
+        return With<&PdPanelRow::ownClass>(classInfo);
+    }
     constexpr PdPanelRow WrapsOptionTexts() const {
         return With<&PdPanelRow::wrapsOptionTexts>(true);
     }
@@ -280,7 +298,7 @@ inline constexpr PdIconPlacement kIconRightCentred =
 template <typename Dt, typename C = void>
 constexpr PdPanelRow PdChoiceRow() {
     PdPanelRow row = PdRow<Dt>(PdPanelControl::kChoice).Icons(kIconLeftCentred);
-    if constexpr (!std::is_void_v<C>) row.choiceClass = wxCLASSINFO(C);
+    if constexpr (!std::is_void_v<C>) row.ownClass = wxCLASSINFO(C);
     return row;
 }
 template <typename Dt>
@@ -377,11 +395,22 @@ bool PdPanelControlFits(PdPanelControl control, PdFeatureRef feature);
 // Bare, as a companion behind another control: without label, constraint icon or unit switch.
 PanelControlData PdBindPanelRowControl(Base4Panels& panel, PdPanelRow const& row,
                                        wxWindow* otherParent, bool bare = false);
+// The same with the parts given on another parent.
+PanelControlData PdBindPanelRowControl(Base4Panels& panel, PdPanelRow const& row,
+                                       wxWindow* otherParent, PdBoundParts parts);
+// Gives the label of the row's control on another parent the row's text.
+void PdLabelElsewhere(PrinterDriverApp& app, PdPanelRow const& row, wxWindow* label);
 
 // Binds the row's pair on the page: the row's control (named after its setting) or its
 // setting's option buttons, then its paired spin; the row's control as PdBindPanelRowControl
 // gives it, empty for option buttons or without application, setting or pair.
 PanelControlData PdBindPanelPair(Base4Panels& panel, PdPanelRow const& row);
+// Binds the row's pair on another parent: the row's control, then its paired spin behind or
+// under it, as the row says; the spin's label (if any), control and unit text follow the
+// control as further sizer items, its icon as a further window. Empty without application,
+// setting, pair or control.
+PanelControlData PdBindPanelPairElsewhere(Base4Panels& panel, PdPanelRow const& row,
+                                          wxWindow* otherParent);
 
 // Makes the row's control on the other parent behind another row's, bound bare (without label,
 // constraint icon or unit switch), and appends it with its unit text to that row's `data`; the

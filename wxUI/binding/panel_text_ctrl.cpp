@@ -8,7 +8,7 @@ PanelControlData BindPanelFeature(PanelBindOptions<PdCcTextCtrl> const& options,
     return PdBindPanelControl<PdCcTextCtrl>(
         options, featureName, setting, otherParent,
         [&](PdCcTextCtrl& text, PanelControlData const& data) {
-            if (otherParent != nullptr) text.SetMaxSize(wxSize(gc_nOtherParentTextWidth, -1));
+            if (otherParent != nullptr) text.SetMaxSize(wxSize(kPdOtherParentWidth, -1));
             text.BindToSetting(setting, options.panel->GetApp(), data.label, options.minLength,
                                options.maxLength, options.validator);
         });

@@ -21,8 +21,7 @@ template <>
 struct PdPanelControlTraits<PdCcSpinCtrl> {
     static constexpr int kProportion = 1;
     static wxString Prefix() { return "SPIN"; }
-    static PdCcSpinCtrl* Create(wxWindow* parent) {
-        auto* spin = new PdCcSpinCtrl;
+    static PdCcSpinCtrl* Create(wxWindow* parent, PdCcSpinCtrl* spin = new PdCcSpinCtrl) {
         // Fails only without a parent.
         (void)spin->Create(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, "SpinCtrl");
         return spin;
@@ -59,19 +58,19 @@ struct PanelBindOptions<PdCcPasswordCtrl> : PanelBindOptionsBase {
     unsigned long reentryTextId = static_cast<unsigned long>(-1);
 };
 
-// How a spin control shows its number: one unit specification for a count, or two (millimetres
+// How a spin control shows its number: one unit form for a count, or two (millimetres
 // and inches) for a length, which then follows the measuring-unit preference.
-struct PdSpinUnitSpec {
+struct PdSpinUnitForm {
     unsigned long unitTextId = 0;
     int stepDivisor = 1;
     int minDecimals = 0;
     int maxDecimals = 0;
 };
 
-// A row's units: one specification for a count, two for a length.
+// A row's units: one form for a count, two for a length.
 struct PdSpinUnits {
-    PdSpinUnitSpec millimetres;
-    PdSpinUnitSpec inches{};
+    PdSpinUnitForm millimetres;
+    PdSpinUnitForm inches{};
     bool twoUnits = false;
 };
 
@@ -87,30 +86,32 @@ constexpr PdSpinUnits PdCountUnits(unsigned long unitTextId) { return {{unitText
 // A plain count: one unit, no unit text.
 inline constexpr PdSpinUnits kPdCountUnits{{static_cast<unsigned long>(-1), 1, 0, 0}};
 
+// A spin control of its own class (null: PdCcSpinCtrl) made on another parent.
 template <>
 struct PanelBindOptions<PdCcSpinCtrl> : PanelBindOptionsBase {
-    PdSpinUnitSpec millimetres;
-    PdSpinUnitSpec inches;
+    PdSpinUnitForm millimetres;
+    PdSpinUnitForm inches;
     bool twoUnits = false;
+    wxClassInfo const* spinClass = nullptr;
 };
-
-// On another parent a text field is at most this wide.
-inline constexpr int gc_nOtherParentTextWidth = 200;
 
 // The shared steps of these binders: the control found or made, its label and its type's
 // placement; `bind(control, data)` binds them, then the constraint icon is attached (neither
-// label nor icon for a bare one).
+// label nor icon for a bare one). `made`, where given, is the control made on another parent.
 template <typename C, typename F>
 PanelControlData PdBindPanelControl(PanelBindOptionsBase const& options,
                                     wxString const& featureName, PdDataTrait const& setting,
-                                    wxWindow* otherParent, F bind) {
+                                    wxWindow* otherParent, F bind, C* made = nullptr) {
     if (options.panel == nullptr) return {};
-    C* const control = GetOrCreatePanelControl<C>(options.panel, featureName, otherParent);
+    C* const control = made != nullptr
+                           ? made
+                           : GetOrCreatePanelControl<C>(options.panel, featureName, otherParent);
     if (control == nullptr) return {};
     PanelControlData data;
     data.control = control;
     data.bindable = control;
-    if (!options.bare) data.label = GetOrCreatePanelLabel(options.panel, featureName, otherParent);
+    if (!options.bare && !options.withoutLabel)
+        data.label = GetOrCreatePanelLabel(options.panel, featureName, otherParent);
     data.sizerFlags = GetDefaultSizerFlags<C>();
     bind(*control, data);
     if (options.bare) return data;

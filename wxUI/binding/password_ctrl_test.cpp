@@ -90,7 +90,7 @@ TEST_F(BoundPassword, AConfirmedPasswordIsWrittenWhenLeftAnUnconfirmedOneNever) 
     wxStaticText* const label = NewLabel(wxPoint(10, 200));
     PdCcPasswordCtrl* const password = NewPassword();
     password->BindToSetting(PdBoundSetting::Of<DtWaitModePassword>(), &app, label, 1, 8,
-                            TvCcGetTextConverter(6), 1);
+                            TvCcGetTextConverter(kTvCcTextLettersDigitsSpace), 1);
     EXPECT_EQ(label->GetLabel(), app.LocalizeFeature(gc_dfWaitModePassword.labelId));
     EXPECT_EQ(password->GetConfirmationLabel()->GetLabel(), app.LocalizeFeature(1));
     EXPECT_FALSE(password->GetConfirmationField()->IsShown()) << "the re-entry field is hidden";
@@ -152,7 +152,8 @@ TEST_F(BoundPassword, TheLimitCountsTheFieldsBytes) {
 
 TEST_F(BoundPassword, SnmpPasswordsGoThroughTheirSetterToTheKeychainOnly) {
     PdBoundSetting const setting = PdBoundSetting::Preference(PdAppConfigKey_SnmpAuthPw);
-    PdCcPasswordCtrl* const password = Bind(setting, 8, 32, TvCcGetTextConverter(14));
+    PdCcPasswordCtrl* const password =
+        Bind(setting, 8, 32, TvCcGetTextConverter(kTvCcTextNameCharacters));
     Enter(password, "short12", "short12");
     EXPECT_EQ(setting.GetText(app), "") << "seven characters are too few";
 
@@ -216,7 +217,7 @@ TEST_F(BoundPassword, ThePanelBinderFindsTheLayoutsControlOrMakesAnUnnamedOne) {
 TEST_F(BoundPassword, TheSoapControlsValidatorReachesBothFields) {
     auto* soap = new PdCcSoapPasswordCtrl;
     EXPECT_TRUE(soap->Create(Panel(), wxID_ANY, wxPoint(10, 10), wxSize(300, -1), "SOAP"));
-    soap->SetValidator(*TvCcGetTextConverter(5));
+    soap->SetValidator(*TvCcGetTextConverter(kTvCcTextLettersDigits));
     EXPECT_NE(soap->GetPasswordField()->GetValidator(), nullptr);
     EXPECT_NE(soap->GetConfirmationField()->GetValidator(), nullptr);
     EXPECT_NE(dynamic_cast<PdCcPasswordCtrl*>(soap), nullptr);

@@ -10,7 +10,7 @@
 
 namespace {
 
-PdSpinUnitSpec SpecOf(PdRangeOptions::Group const& group) {
+PdSpinUnitForm FormOf(PdRangeOptions::Group const& group) {
     return {static_cast<unsigned long>(group.unitLabelId), static_cast<int>(group.stepsPerUnit),
             static_cast<int>(group.fewestDecimals), static_cast<int>(group.mostDecimals)};
 }
@@ -32,12 +32,12 @@ protected:
         m_unit = new wxStaticText(m_panel, wxID_ANY, "x", wxPoint(260, 14), wxDefaultSize, 0,
                                   "LAYOUT_LBL_GUTTERUNIT");
     }
-    // The gutter with both unit specifications of its definition.
+    // The gutter with both unit forms of its definition.
     PanelControlData BindGutter(wxWindow* otherParent = nullptr) {
         PanelBindOptions<PdCcSpinCtrl> options;
         options.panel = m_panel;
-        options.millimetres = SpecOf(gc_dfGutter.control.metric);
-        options.inches = SpecOf(gc_dfGutter.control.imperial);
+        options.millimetres = FormOf(gc_dfGutter.control.metric);
+        options.inches = FormOf(gc_dfGutter.control.imperial);
         options.twoUnits = true;
         return BindPanelFeature(options, "GUTTER", Record().Member<DtGutter>(), otherParent);
     }
@@ -86,7 +86,7 @@ TEST_F(BoundSpinCtrl, ATypedValueIsSetWithUndoOnEnterAndOnLeaving) {
     auto* const other = new wxTextCtrl(m_panel, wxID_ANY, "", wxPoint(10, 200));
     PanelBindOptions<PdCcSpinCtrl> options;
     options.panel = m_panel;
-    options.millimetres = SpecOf(gc_dfZoom.control.metric);
+    options.millimetres = FormOf(gc_dfZoom.control.metric);
     BindPanelFeature(options, "ZOOM", Record().Member<DtZoom>(), nullptr);
     ASSERT_TRUE(guitest::WaitForPaint(zoom));
     guitest::Click(zoom->GetTextCtrl());
@@ -158,7 +158,7 @@ TEST_F(BoundSpinCtrl, ACountTakesOneUnitAndNoRegistration) {
                                "LAYOUT_SPIN_NUMCOPIES"));
     PanelBindOptions<PdCcSpinCtrl> options;
     options.panel = m_panel;
-    options.millimetres = SpecOf(gc_dfNumCopies.control.metric);
+    options.millimetres = FormOf(gc_dfNumCopies.control.metric);
     BindPanelFeature(options, "NUMCOPIES", Record().Member<DtNumCopies>(), nullptr);
     EXPECT_TRUE(app.GetUnitControls().empty());
     EXPECT_EQ(copies->GetTextCtrl()->GetValue(),

@@ -84,7 +84,8 @@ TEST_F(BoundTextCtrl, EachTypedCharacterIsSetAndAWordLeavesOneUndoStep) {
 }
 
 TEST_F(BoundTextCtrl, AConvertedCharacterBeepsAndIsCorrectedInPlaceWithTheCaretKept) {
-    PdCcTextCtrl* const text = BindFocused(Setting<DtFileName>(), 0, 252, TvCcGetTextConverter(5));
+    PdCcTextCtrl* const text =
+        BindFocused(Setting<DtFileName>(), 0, 252, TvCcGetTextConverter(kTvCcTextLettersDigits));
     guitest::TypeText("ac");
     guitest::PressKey(WXK_LEFT);
     std::size_t const rings = TvCcBellCount();

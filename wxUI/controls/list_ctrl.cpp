@@ -113,7 +113,7 @@ void TvCcListCtrl::SendToggled(std::uint64_t row, std::uint64_t column) {
 }
 
 void TvCcListCtrl::OnRowsChanged() {
-    EndEdit(2);
+    EndEdit(EditEnd::kCancel);
     TvCcListModel::OnRowsChanged();
 }
 

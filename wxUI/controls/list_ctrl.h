@@ -114,9 +114,10 @@ public:
     virtual wxChoice* CreateChoiceEditor(std::uint64_t row, std::uint64_t column);
     // Opens the choice's entries as a pop-up menu at the cell and returns when it closes.
     virtual void BeginCellEdit(std::uint64_t row, std::uint64_t column);
-    // Ends the open edit: 1 accepts, 2 cancels, 0 as on losing the focus (a choice cancels, a
-    // text accepts). False when no edit is open.
-    bool EndEdit(int mode);
+    // How an open edit ends; on losing the focus a choice cancels, a text accepts.
+    enum class EditEnd : unsigned char { kAsOnFocusLoss, kAccept, kCancel };
+    // False when no edit is open.
+    bool EndEdit(EditEnd end);
     // The open edit's wrapper; null when none.
     TvCcListCtrlControlWrapper* GetCurrentEditor() const { return m_currentEditor; }
 

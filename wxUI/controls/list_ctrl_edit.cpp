@@ -93,7 +93,7 @@ bool TvCcListCtrl::PlaceEditor(std::uint64_t row, std::uint64_t& column, wxRect&
     if (place.width <= 99) place.width = 100;
     if (place.GetRight() + 1 > client.x) place.x = client.x - place.width;
     if (place.GetBottom() + 1 > client.y) place.y = client.y - place.height;
-    EndEdit(0);
+    EndEdit(EditEnd::kAsOnFocusLoss);
     // The ended edit's handlers may have changed the rows.
     return row < GetRowCount(kAllRowsAndAppendRow) && IsRowShown(row);
 }
@@ -150,15 +150,15 @@ void TvCcListCtrl::BeginCellEdit(std::uint64_t row, std::uint64_t column) {
     const wxWeakRef<TvCcListCtrlControlWrapper> wrapper(m_currentEditor);
     PopUpChoice(this, editor, place);
     // A pick accepted the edit while the menu was open; anything else cancels it.
-    if (wrapper && wrapper.get() == m_currentEditor) EndEdit(2);
+    if (wrapper && wrapper.get() == m_currentEditor) EndEdit(EditEnd::kCancel);
 }
 
-bool TvCcListCtrl::EndEdit(int mode) {
+bool TvCcListCtrl::EndEdit(EditEnd end) {
     TvCcListCtrlControlWrapper* editor = m_currentEditor;
     if (editor == nullptr) return false;
-    if (mode == 1) {
+    if (end == EditEnd::kAccept) {
         editor->Accept();
-    } else if (mode == 2) {
+    } else if (end == EditEnd::kCancel) {
         editor->Finish();
     } else {
         editor->OnFocusLost();

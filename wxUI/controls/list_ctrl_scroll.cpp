@@ -143,7 +143,7 @@ bool TvCcListCtrl::ScrollPages(int pages) { return ScrollRowPages(pages); }
 // Events
 
 void TvCcListCtrl::OnScroll(wxScrollWinEvent& event) {
-    EndEdit(0);
+    EndEdit(EditEnd::kAsOnFocusLoss);
     if (event.GetOrientation() == wxVERTICAL) {
         ScrollVertically(event.GetEventType(), event.GetPosition());
     } else {
@@ -212,7 +212,7 @@ void TvCcListCtrl::ScrollHorizontally(wxEventType type, int position) {
 }
 
 void TvCcListCtrl::OnMouseWheel(wxMouseEvent& event) {
-    EndEdit(0);
+    EndEdit(EditEnd::kAsOnFocusLoss);
     if (event.GetWheelAxis() != wxMOUSE_WHEEL_VERTICAL) {
         event.Skip();
         return;

@@ -134,8 +134,8 @@ TEST_F(ListEditTest, EditorIsPlacedOverTheCellAtLeastAHundredPixelsWide) {
         list->BeginTextEdit(row, column);
         EXPECT_EQ(list->GetCurrentEditor()->GetEditor(), editor);
     }
-    EXPECT_TRUE(list->EndEdit(2));
-    EXPECT_FALSE(list->EndEdit(2));
+    EXPECT_TRUE(list->EndEdit(TvCcListCtrl::EditEnd::kCancel));
+    EXPECT_FALSE(list->EndEdit(TvCcListCtrl::EditEnd::kCancel));
     list->ShowRow(2, false);
     list->BeginTextEdit(2, 0);
     EXPECT_EQ(list->GetCurrentEditor(), nullptr);
@@ -230,7 +230,8 @@ TEST_F(ListEditTest, VetoLeavesNoEditorAndSuppliedEditorsAreUsed) {
     EXPECT_EQ(list->GetCurrentEditor()->GetEditor(), *supplied);
     EXPECT_EQ((*supplied)->GetParent(), list);
     EXPECT_EQ((*supplied)->GetName(), "text");
-    EXPECT_TRUE(list->EndEdit(0)) << "a text editor that loses the focus accepts";
+    EXPECT_TRUE(list->EndEdit(TvCcListCtrl::EditEnd::kAsOnFocusLoss))
+        << "a text editor that loses the focus accepts";
     EXPECT_EQ(log->back(), (Reported{"text done", 2}));
 }
 
@@ -270,8 +271,9 @@ TEST_F(ListEditTest, ReentrantHandlersAcceptOrCancelOnce) {
         event.Skip();
         // The focus leaves, the edit is ended twice more and an event loop runs.
         other->SetFocus();
-        EXPECT_TRUE(list->EndEdit(2) || list->GetCurrentEditor() == nullptr);
-        list->EndEdit(1);
+        EXPECT_TRUE(list->EndEdit(TvCcListCtrl::EditEnd::kCancel) ||
+                    list->GetCurrentEditor() == nullptr);
+        list->EndEdit(TvCcListCtrl::EditEnd::kAccept);
         guitest::WaitForIdle();
     });
     list->BeginTextEdit(0, 0);
@@ -287,7 +289,7 @@ TEST_F(ListEditTest, DestroyingTheListWithAnOpenEditSendsNothing) {
     auto log = Record(list);
     list->BeginTextEdit(0, 0);
     ASSERT_NE(OpenTextEditor(list), nullptr);
-    list->EndEdit(2);
+    list->EndEdit(TvCcListCtrl::EditEnd::kCancel);
     list->BeginTextEdit(1, 0);
     ASSERT_NE(OpenTextEditor(list), nullptr);
     // One wrapper is waiting for deletion, one is open.

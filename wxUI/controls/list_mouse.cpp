@@ -35,7 +35,7 @@ void TvCcListCtrl::OnLeftDown(wxMouseEvent& event) {
     // An open text editor that loses the focus this way accepts its edit.
     SetFocus();
     if (m_currentEditor != nullptr) {
-        EndEdit(0);
+        EndEdit(EditEnd::kAsOnFocusLoss);
         return;
     }
     const wxPoint point = event.GetPosition();

@@ -143,7 +143,7 @@ TEST_F(PasswordCtrlTest, ConfirmationKeepsItsTextWhenAMinimumRefusesTheEmptyText
 }
 
 TEST_F(PasswordCtrlTest, TextTheValidatorWouldChangeIsNeverConfirmed) {
-    m_control->SetValidator(*TvCcGetTextConverter(0));
+    m_control->SetValidator(*TvCcGetTextConverter(kTvCcTextNoQuotesOrBreaks));
     for (TvCcPasswordSubCtrl* field : {Password(), Confirmation()}) field->ChangeValue("ab\"cd");
     EXPECT_FALSE(m_control->IsPasswordConfirmed());
     for (TvCcPasswordSubCtrl* field : {Password(), Confirmation()}) field->ChangeValue("abcd");
@@ -151,7 +151,7 @@ TEST_F(PasswordCtrlTest, TextTheValidatorWouldChangeIsNeverConfirmed) {
 }
 
 TEST_F(PasswordCtrlTest, InsertedCharactersTheValidatorRemovesAreDroppedInPlace) {
-    m_control->SetValidator(*TvCcGetTextConverter(0));
+    m_control->SetValidator(*TvCcGetTextConverter(kTvCcTextNoQuotesOrBreaks));
     m_control->SetValue("abcd");
     ASSERT_TRUE(texttest::Focus(Password()));
     struct Case {

@@ -23,7 +23,6 @@ wxIMPLEMENT_DYNAMIC_CLASS(TvCcSpinCtrlXmlHandler, wxXmlResourceHandler);
 namespace {
 
 // Digits and "-.,".
-constexpr unsigned kNumberConverter = 13;
 constexpr int kDefaultWidth = 80;
 constexpr std::uint64_t kMaxDisplayFactor = std::numeric_limits<unsigned int>::max();
 
@@ -61,7 +60,7 @@ bool TvCcSpinCtrl::Create(wxWindow* parent, wxWindowID id, const wxPoint& positi
         return false;
     }
     m_text = new TvCcSpinCtrlText(this, wxEmptyString, wxWANTS_CHARS | wxTE_RIGHT);
-    m_text->SetValidator(*TvCcGetTextConverter(kNumberConverter));
+    m_text->SetValidator(*TvCcGetTextConverter(kTvCcTextNumber));
     m_text->SetBackgroundColour(*wxWHITE);
     m_button = new TvCcSpinCtrlButton(this, wxSP_VERTICAL | wxSP_ARROW_KEYS);
     m_text->SetButton(m_button);

@@ -72,8 +72,8 @@ const std::vector<Fold>& FoldTable() {
 
 // --- The shared converters -------------------------------------------------------------------
 
-constexpr unsigned kConverterSlots = 17;
-constexpr unsigned kPassEverythingKind = 16;
+constexpr unsigned kConverterSlots = kTvCcTextAnyCharacter + 1;
+constexpr unsigned kPassEverythingKind = kTvCcTextAnyCharacter;
 
 constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
 constexpr char kDigits[] = "0123456789";
@@ -93,20 +93,22 @@ constexpr NegativeKind kNegativeKinds[] = {
 };
 
 using Pieces = std::array<const char*, 5>;
+// From kTvCcTextLettersDigits on, in the kinds' order.
 constexpr Pieces kPositiveKinds[] = {
-    {kLetters, kDigits},                           // 5
-    {kLetters, kDigits, " "},                      // 6
-    {kDigits, "-; ,"},                             // 7: page ranges
-    {kLetters, kDigits, kPunctuation30, " \"\\"},  // 8
-    {kLetters, kDigits, kPunctuation30, " \\"},    // 9
-    {kLetters, kDigits, kPunctuation30, "\"\\"},   // 10
-    {kLetters, kDigits, kPunctuation30, "\\"},     // 11
-    {kDigits},                                     // 12
-    {kDigits, "-.,"},                              // 13: spin control text
-    {kLetters, kDigits, kPunctuation28},           // 14
-    {kLetters, kDigits, kPunctuation30, "\""},     // 15
+    {kLetters, kDigits},
+    {kLetters, kDigits, " "},
+    {kDigits, "-; ,"},
+    {kLetters, kDigits, kPunctuation30, " \"\\"},
+    {kLetters, kDigits, kPunctuation30, " \\"},
+    {kLetters, kDigits, kPunctuation30, "\"\\"},
+    {kLetters, kDigits, kPunctuation30, "\\"},
+    {kDigits},
+    {kDigits, "-.,"},
+    {kLetters, kDigits, kPunctuation28},
+    {kLetters, kDigits, kPunctuation30, "\""},
 };
 constexpr unsigned kFirstPositiveKind = std::size(kNegativeKinds);
+static_assert(kFirstPositiveKind == kTvCcTextLettersDigits);
 static_assert(kFirstPositiveKind + std::size(kPositiveKinds) == kPassEverythingKind);
 
 long volatile s_converterLockWord = 0;

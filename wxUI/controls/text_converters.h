@@ -10,12 +10,34 @@
 class TvExtendedTextValidator;
 class wxValidator;
 
-// The shared converter of the kind, made on first use; never null, not owned by the caller.
-// Kinds 0 to 4 refuse characters, 5 to 15 allow a set of characters after folding, 16 and above
-// pass every text (two distinct converters: one for 16, one for any kind above).
+// What a text may hold: the shared converters' kinds. The first five refuse characters, the
+// next eleven allow a set of characters after folding to single width ("ASCII" letters, digits,
+// punctuation and the space), the last passes every text.
+enum TvCcTextKind : unsigned {
+    kTvCcTextNoQuotesOrBreaks,
+    kTvCcTextNoListMarks,      // nor the brackets ( ) [ ] nor / : + | < > = ; , * ? \ '
+    kTvCcTextPathCharacters,   // no : | < > * ? either
+    kTvCcTextNoFileNameMarks,  // nor tab ' * , / : ; < > ? \ | ~, nor beyond the first plane
+    kTvCcTextNoColonOrBreaks,
+    kTvCcTextLettersDigits,
+    kTvCcTextLettersDigitsSpace,
+    kTvCcTextPageRanges,
+    kTvCcTextPrintableAscii,
+    kTvCcTextAsciiWithoutQuote,
+    kTvCcTextAsciiWithoutSpace,
+    kTvCcTextAsciiWithoutSpaceOrQuote,
+    kTvCcTextDigits,
+    kTvCcTextNumber,          // a spin control's: digits, sign and separators
+    kTvCcTextNameCharacters,  // letters, digits, punctuation but the quote marks, # and \ itself
+    kTvCcTextAsciiWithoutSpaceOrBackslash,
+    kTvCcTextAnyCharacter,
+};
+
+// The shared converter of the kind, made on first use; never null, not owned by the caller. A
+// number beyond the kinds passes every text as well, through a converter of its own.
 TvExtendedTextValidator* TvCcGetTextConverter(unsigned kind);
-// Deletes the converters of kinds 0 to 15 (at exit). A window's validator is its own copy and
-// stays.
+// Deletes the converters that refuse or allow (at exit). A window's validator is its own copy
+// and stays.
 void TvCcFreeTextConverters();
 
 // The text converted by the validator when it is a TvExtendedTextValidator, else unchanged.

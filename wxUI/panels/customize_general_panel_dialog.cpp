@@ -79,7 +79,7 @@ int ShowCustomizeGeneralPanelDialog(PrinterDriverApp* app) {
 
 void ShowGeneralPanel(PrinterDriverApp* app, bool show) {
     if (MainDialog* const main = PdGetMainDialog(app))
-        main->ShowPanel(PdPanelName::kGeneric, show, 1);
+        main->ShowPanel(PdPanelName::kGeneric, show, PdPanelShownBy::kUser);
 }
 
 void RestoreGeneralPanel(GenericPanel* panel) {

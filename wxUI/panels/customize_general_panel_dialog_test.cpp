@@ -204,7 +204,7 @@ TEST_F(CustomizeDialogTest, TheGeneralPanelsButtonFollowsOkAndComesBackOnCancelA
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(c.what);
-        main->ShowPanel(PdPanelName::kGeneric, c.shownBefore, 1);
+        main->ShowPanel(PdPanelName::kGeneric, c.shownBefore, PdPanelShownBy::kUser);
         ASSERT_TRUE(main->SelectPanelEntry(main->FindPanelEntry(PdPanelName::kLayout)));
         ASSERT_EQ(main->IsGeneralPanelButtonShown(), c.shownBefore);
         int cancelPresses = 0;
@@ -383,7 +383,7 @@ TEST_F(CustomizeDialogTest, ACheckBoxAUserAddsShowsItsWholeLabel) {
 TEST_F(CustomizeDialogTest, ABuildFailingAfterShowingTheButtonPutsItBackAndFreesTheFlag) {
     MainDialog* const main = Open();
     ASSERT_NE(main, nullptr);
-    main->ShowPanel(PdPanelName::kGeneric, false, 1);
+    main->ShowPanel(PdPanelName::kGeneric, false, PdPanelShownBy::kUser);
     MainDialog::PanelEntry* const entry = main->FindPanelEntry(PdPanelName::kGeneric);
     ASSERT_NE(entry, nullptr);
     Base4Panels* const general = entry->Panel();
@@ -392,7 +392,7 @@ TEST_F(CustomizeDialogTest, ABuildFailingAfterShowingTheButtonPutsItBackAndFrees
     EXPECT_FALSE(entry->Button()->IsShown()) << "hidden again";
     EXPECT_TRUE(OpenDialogs().empty());
     entry->panel = general;
-    main->ShowPanel(PdPanelName::kGeneric, true, 1);
+    main->ShowPanel(PdPanelName::kGeneric, true, PdPanelShownBy::kUser);
     int const result = RunDialog(
         [](CustomizeGeneralPanelDialog& dialog) { guitest::Click(dialog.GetCancelButton()); });
     EXPECT_EQ(result, wxID_CANCEL) << "the failed build left the flag clear";

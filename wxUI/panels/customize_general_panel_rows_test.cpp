@@ -270,7 +270,7 @@ TEST_F(CustomizeRowsTest, OpeningDropsAStoredFeatureThatNoShownPanelOffersAndCan
     general->BuildCustomControls(
         {{PdPanelName::kGeneric, 54, true}, {PdPanelName::kLayout, 22, true}}, false, nullptr);
     ASSERT_EQ(Ids(CustomFeatures()), (std::vector<unsigned long>{54, 22}));
-    m_main->ShowPanel(PdPanelName::kLayout, false, 1);
+    m_main->ShowPanel(PdPanelName::kLayout, false, PdPanelShownBy::kUser);
     int const result = RunDialog([this](CustomizeGeneralPanelDialog& dialog) {
         EXPECT_EQ(FeatureRow(dialog, PdPanelName::kLayout, PdFeatureIdOf<DtDuplex>()),
                   TvCcListModel::kNone);

@@ -284,5 +284,6 @@ void CustomizePanelOrderDialog::OnListCheckChanged(TvCcListCtrlEvent& event) {
     TvCcListCtrl::UpdateLock const lock(m_pList);
     auto const* const name = static_cast<wxString const*>(m_pList->GetRowData(event.GetRow()));
     if (name == nullptr) return;
-    main->ShowPanel(*name, m_pList->GetCellCheck(event.GetRow(), m_nCheckColumn), 1);
+    main->ShowPanel(*name, m_pList->GetCellCheck(event.GetRow(), m_nCheckColumn),
+                    PdPanelShownBy::kUser);
 }

@@ -94,7 +94,8 @@ protected:
 TEST_F(PanelOrderDialogTest, OpensWithEveryPanelListedInTableOrderAndNothingSelected) {
     MainDialog* const main = Open();
     ASSERT_NE(main, nullptr);
-    EXPECT_TRUE(main->ShowPanel(PdPanelName::kCover, false, 1)) << "a user hide shows unchecked";
+    EXPECT_TRUE(main->ShowPanel(PdPanelName::kCover, false, PdPanelShownBy::kUser))
+        << "a user hide shows unchecked";
     wxWindow* const panel = main->GetCurrentPanel();
     ASSERT_NE(panel, nullptr);
     main->Move(800, 100);  // room on the left: the dialog wholly on the screen
@@ -175,7 +176,7 @@ TEST_F(PanelOrderDialogTest, AMoveReachesTheToolBarAtOnceSkippingHiddenRowsWhich
     MainDialog* const main = Open();
     ASSERT_NE(main, nullptr);
     // The program hides Fold (it does already while no folder is installed).
-    main->ShowPanel(PdPanelName::kFold, false, 0);
+    main->ShowPanel(PdPanelName::kFold, false, PdPanelShownBy::kProgram);
     EXPECT_FALSE(main->FindPanelEntry(PdPanelName::kFold)->Button()->IsShown());
     Run([&](CustomizePanelOrderDialog* dialog) {
         PdCcListCtrl* const list = List(dialog);
@@ -245,8 +246,8 @@ TEST_F(PanelOrderDialogTest, ShowAllChecksEveryRowButProgramHiddenPanelsStayHidd
     ASSERT_NE(main, nullptr);
     // Hidden by the user and by the program (which does so already while no folder is
     // installed).
-    main->ShowPanel(PdPanelName::kFold, false, 1);
-    main->ShowPanel(PdPanelName::kFold, false, 0);
+    main->ShowPanel(PdPanelName::kFold, false, PdPanelShownBy::kUser);
+    main->ShowPanel(PdPanelName::kFold, false, PdPanelShownBy::kProgram);
     EXPECT_FALSE(main->FindPanelEntry(PdPanelName::kFold)->Button()->IsShown());
     Run([&](CustomizePanelOrderDialog* dialog) {
         PdCcListCtrl* const list = List(dialog);
@@ -273,7 +274,7 @@ TEST_F(PanelOrderDialogTest, DefaultRestoresTheBuiltInOrderAllShownAndNothingSel
     StorePanelOrder(reversed, 22);
     MainDialog* const main = Open();
     ASSERT_NE(main, nullptr);
-    EXPECT_TRUE(main->ShowPanel(PdPanelName::kLayout, false, 1));
+    EXPECT_TRUE(main->ShowPanel(PdPanelName::kLayout, false, PdPanelShownBy::kUser));
     Run([&](CustomizePanelOrderDialog* dialog) {
         PdCcListCtrl* const list = List(dialog);
         ASSERT_NE(list, nullptr);

@@ -33,7 +33,7 @@ class MainDialog : public wxDialog, public PdPanelHost {
 public:
     // One row of the built-in panel table.
     struct PanelRow {
-        unsigned int nKinds;  // description-file kinds offering the panel: 1 ".ppd", 2 ".xpi"
+        unsigned int nKinds;  // the description-file kinds offering it, PpdKind_e bits
         wchar_t const* szButtonName;
         wchar_t const* szClassName;
         wchar_t const* szHelpPage;
@@ -85,27 +85,25 @@ public:
     void UpdateFavorites(bool select);
     // Ends the dialog: the run in the stand-alone and print-dialog modes, the display for a
     // plug-in host (the dialog then only hides).
-    void Finish(bool cancelled);
+    void Finish(bool cancelled) override;
     void ScrollToolsTo(int x);
     // The title and the tool bar for the application's language (see FitToolBarLabels).
     void OnLanguageChanged();
     // Gives every tool-bar button one width at which no label word breaks, in the tool bar's one
     // font: the row widens for the widest word.
     void FitToolBarLabels();
-    // Forwards wheel turns over the tool bar from every window of the tree to the tool bar.
-    void ConnectMouseWheel(wxWindow* window);
+    void ConnectMouseWheel(wxWindow* window) override;
 
     // The panel table.
     PanelEntry* FindPanelEntry(wxString const& className) override;
     std::vector<PanelEntry>& GetPanels() { return m_panels; }
-    PanelEntry const* GetCurrentEntry() const { return m_pCurrent; }
-    // Mode 1 the user's choice, any other the program's; true when the button's visibility
-    // changed.
-    bool ShowPanel(wxString const& className, bool show, int mode);
-    [[nodiscard]] bool SelectPanelEntry(PanelEntry const* entry);
+    std::vector<PdPanelEntry*> GetPanelEntries() override;
+    PanelEntry const* GetCurrentEntry() const override { return m_pCurrent; }
+    bool ShowPanel(wxString const& className, bool show, PdPanelShownBy by) override;
+    [[nodiscard]] bool SelectPanelEntry(PdPanelEntry const* entry) override;
     [[nodiscard]] bool SelectPanel(PanelEntry* entry);
     [[nodiscard]] bool SelectFirstPanel();
-    bool IsGeneralPanelButtonShown() const;
+    bool IsGeneralPanelButtonShown() const override;
     void PreInitializePanels();
 
     // The stored panel order of the printer's group.
@@ -115,9 +113,11 @@ public:
     void ApplyPanelOrder(PanelOrderList const& order);
     static bool IsDefaultPanelOrder(std::vector<PanelEntry> const& table);
 
-    // Kind 1 OK, 2 Cancel; false when OK may not end the dialog yet.
-    bool PrepareClose(int kind, bool notifyPanels);
-    bool CheckSecurePrintPassword();
+    // The button that ends the dialog.
+    enum class CloseBy : unsigned char { kOk, kCancel };
+    // False when OK may not end the dialog yet.
+    bool PrepareClose(CloseBy by, bool notifyPanels);
+    [[nodiscard]] bool CheckSecurePrintPassword() override;
     // A shown field the record would not take (a password not confirmed, a text below its
     // minimum): its page is shown with the reason under the field, and true.
     bool ShowUnkeptField();

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int kCloseOk = 1;
 constexpr std::size_t kSecurePrintTextCharacters = 8;
 
 // The text cut after its first `characters` UTF-8 characters.
@@ -35,18 +34,18 @@ bool IsSecurePrintPasswordNeeded(PdCoreData const& record, bool askEveryTime) {
 
 void MainDialog::OnOK(wxCommandEvent&) {
     if (ShowUnkeptField()) return;
-    if (PrepareClose(kCloseOk, true)) Finish(false);
+    if (PrepareClose(CloseBy::kOk, true)) Finish(false);
 }
 
 void MainDialog::OnCancel(wxCommandEvent&) {
-    PrepareClose(2, true);
+    PrepareClose(CloseBy::kCancel, true);
     Finish(true);
 }
 
-bool MainDialog::PrepareClose(int kind, bool notifyPanels) {
+bool MainDialog::PrepareClose(CloseBy by, bool notifyPanels) {
     if (Base4Panels* panel = GetCurrentPanel()) panel->OnPanelLeave();
     bool ok = true;
-    if (kind == kCloseOk && m_pApp != nullptr) {
+    if (by == CloseBy::kOk && m_pApp != nullptr) {
         if (m_pFavorites != nullptr) {
             PdCoreData::FavoriteSettingsData defaults;
             PdGetCoreDefaults(defaults);

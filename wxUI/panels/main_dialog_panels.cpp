@@ -27,7 +27,8 @@
 
 namespace {
 
-constexpr unsigned int kAllKinds = 3;
+constexpr auto kAllKinds =
+    static_cast<unsigned int>(PrinterDriverApp::PpdKindPpd | PrinterDriverApp::PpdKindXpi);
 
 // Makes a hidden panel's contents without moving the window's keyboard focus: a notebook of the
 // layout gives its first page the focus as it is made, which would leave the focus in the hidden
@@ -235,7 +236,13 @@ bool MainDialog::SelectPanel(PanelEntry* entry) {
     return true;
 }
 
-bool MainDialog::SelectPanelEntry(PanelEntry const* entry) {
+std::vector<PdPanelEntry*> MainDialog::GetPanelEntries() {
+    std::vector<PdPanelEntry*> entries;
+    for (PanelEntry& entry : m_panels) entries.push_back(&entry);
+    return entries;
+}
+
+bool MainDialog::SelectPanelEntry(PdPanelEntry const* entry) {
     for (PanelEntry& candidate : m_panels)
         if (&candidate == entry) return SelectPanel(&candidate);
     return false;
@@ -263,10 +270,10 @@ bool MainDialog::IsGeneralPanelButtonShown() const {
     return false;
 }
 
-bool MainDialog::ShowPanel(wxString const& className, bool show, int mode) {
+bool MainDialog::ShowPanel(wxString const& className, bool show, PdPanelShownBy by) {
     PanelEntry* const entry = FindPanelEntry(className);
     if (entry == nullptr) return false;
-    if (mode == 1)
+    if (by == PdPanelShownBy::kUser)
         entry->bShown = show;
     else
         entry->bHidden = !show;

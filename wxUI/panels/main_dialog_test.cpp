@@ -203,7 +203,7 @@ TEST_F(MainDialogTest, PanelsGetTheirControlsWhenSelectedOrWhileIdle) {
     ASSERT_TRUE(dialog->SelectPanelEntry(&last));
     EXPECT_FALSE(last.Panel()->GetChildren().empty()) << "made by the selection";
     Base4Panels* const unshown = dialog->FindPanelEntry(PdPanelName::kTabsPps)->Panel();
-    dialog->ShowPanel(PdPanelName::kTabsPps, false, 1);
+    dialog->ShowPanel(PdPanelName::kTabsPps, false, PdPanelShownBy::kUser);
 
     EXPECT_TRUE(guitest::WaitForPaint(dialog));
     EXPECT_TRUE(

@@ -96,7 +96,8 @@ bool MainDialog::MovePanelButtons() {
             sizer->Insert(i, button, 0, 0, 0);
             if (sizer->GetItemCount() != sc_nPanels) return false;
         }
-        if (!consistent && !entry.bHidden) ShowPanel(entry.className, entry.bShown, 1);
+        if (!consistent && !entry.bHidden)
+            ShowPanel(entry.className, entry.bShown, PdPanelShownBy::kUser);
         button->Layout();
     }
     return true;

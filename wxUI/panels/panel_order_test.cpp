@@ -59,7 +59,7 @@ TEST_F(PanelOrderTest, TheBuiltInOrderIsNotStoredAndAUserHideIs) {
     dialog->SavePanelOrder();
     EXPECT_FALSE(Stored(0, kPdNoConfigIndex)) << "a program hide is not the user's order";
 
-    EXPECT_TRUE(dialog->ShowPanel(PdPanelName::kGeneric, false, 1));
+    EXPECT_TRUE(dialog->ShowPanel(PdPanelName::kGeneric, false, PdPanelShownBy::kUser));
     EXPECT_FALSE(dialog->IsGeneralPanelButtonShown());
     dialog->SavePanelOrder();
     EXPECT_TRUE(Stored(0, kPdNoConfigIndex));
@@ -89,24 +89,24 @@ TEST_F(PanelOrderTest, AProgramHideOutlastsAUserShow) {
     MainDialog* const dialog = Open();
     ASSERT_NE(dialog, nullptr);
     PdCcBitmapButton* const button = dialog->FindPanelEntry(PdPanelName::kForms)->Button();
-    EXPECT_TRUE(dialog->ShowPanel(PdPanelName::kForms, false, 0));
-    EXPECT_FALSE(dialog->ShowPanel(PdPanelName::kForms, true, 1));
+    EXPECT_TRUE(dialog->ShowPanel(PdPanelName::kForms, false, PdPanelShownBy::kProgram));
+    EXPECT_FALSE(dialog->ShowPanel(PdPanelName::kForms, true, PdPanelShownBy::kUser));
     EXPECT_FALSE(button->IsShown());
-    EXPECT_TRUE(dialog->ShowPanel(PdPanelName::kForms, true, 0));
+    EXPECT_TRUE(dialog->ShowPanel(PdPanelName::kForms, true, PdPanelShownBy::kProgram));
     EXPECT_TRUE(button->IsShown());
-    EXPECT_FALSE(dialog->ShowPanel("NoSuchPanel", true, 0));
-    EXPECT_FALSE(dialog->ShowPanel("", true, 0));
+    EXPECT_FALSE(dialog->ShowPanel("NoSuchPanel", true, PdPanelShownBy::kProgram));
+    EXPECT_FALSE(dialog->ShowPanel("", true, PdPanelShownBy::kProgram));
 }
 
 TEST_F(PanelOrderTest, ShowingAButtonBeforeTheFirstVisibleKeepsTheViewStill) {
     MainDialog* const dialog = Open();
     ASSERT_NE(dialog, nullptr);
-    EXPECT_TRUE(dialog->ShowPanel(PdPanelName::kLayout, false, 1));
+    EXPECT_TRUE(dialog->ShowPanel(PdPanelName::kLayout, false, PdPanelShownBy::kUser));
     dialog->ScrollToolsTo(3);
     guitest::WaitForIdle();
     wxPoint const before =
         dialog->FindPanelEntry(PdPanelName::kPaper)->Button()->GetScreenPosition();
-    EXPECT_TRUE(dialog->ShowPanel(PdPanelName::kLayout, true, 1));
+    EXPECT_TRUE(dialog->ShowPanel(PdPanelName::kLayout, true, PdPanelShownBy::kUser));
     guitest::WaitForIdle();
     EXPECT_EQ(ViewStart(dialog), 4);
     EXPECT_EQ(dialog->FindPanelEntry(PdPanelName::kPaper)->Button()->GetScreenPosition(), before);

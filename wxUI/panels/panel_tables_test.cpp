@@ -86,8 +86,9 @@ TEST_F(PanelTablesTest, EveryRowFitsItsSettingAndItsLayoutAndEveryLayoutControlH
         SCOPED_TRACE(key.ToStdString());
         EXPECT_FALSE(key.empty());
         std::set<wxString> rowNames;
-        // A composite row, or a box labelling its partner, binds the layout's controls named
-        // after its feature, with or without a suffix ("DIVIDEOUTPUT" and "DIVIDEOUTPUTPAGES").
+        // A composite row, a pair, or a box labelling its partner, binds the layout's controls
+        // named after its feature, with or without a suffix ("DIVIDEOUTPUT" and
+        // "DIVIDEOUTPUTPAGES").
         std::vector<wxString> compositeNames;
         for (PdPanelRow const& row : panel->GetPanelRows()) {
             SCOPED_TRACE(row.featureId);
@@ -100,13 +101,13 @@ TEST_F(PanelTablesTest, EveryRowFitsItsSettingAndItsLayoutAndEveryLayoutControlH
             ASSERT_NE(member, nullptr);
             EXPECT_TRUE(
                 PdPanelControlFits(row.control, PdBoundSetting::Record(*member).GetFeature()));
-            if (row.compose != nullptr || row.partner != nullptr)
+            if (row.compose != nullptr || row.partner != nullptr || row.pair != nullptr)
                 compositeNames.push_back(
                     wxString::FromUTF8(row.name != nullptr ? row.name : member->name).Upper());
             if (!row.lists.IsSet(kPanelFeaturesBound)) continue;
             wxString const name = PdPanelRowControlName(*panel, row);
             rowNames.insert(name);
-            if (row.compose != nullptr) continue;
+            if (row.compose != nullptr || row.pair != nullptr) continue;
             wxWindow* const control = wxWindow::FindWindowByName(name, panel);
             ASSERT_NE(control, nullptr) << name;
             EXPECT_TRUE(control->IsKindOf(PdPanelControlClass(row.control))) << name;

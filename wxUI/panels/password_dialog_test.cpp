@@ -32,7 +32,8 @@ protected:
         request.userIdLabel = "ID";
         request.passwordLabel = "Password";
         request.confirmationLabel = "Reenter";
-        request.userIdValidator = request.passwordValidator = TvCcGetTextConverter(6);
+        request.userIdValidator = request.passwordValidator =
+            TvCcGetTextConverter(kTvCcTextLettersDigitsSpace);
         request.userIdMinLength = userIdMinLength;
         request.passwordMinLength = 1;
         request.userIdMaxLength = request.passwordMaxLength = 8;

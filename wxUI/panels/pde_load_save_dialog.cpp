@@ -14,10 +14,10 @@ constexpr int kEndDelayMs = 100;
 
 }  // namespace
 
-PdeLoadSaveDialog::PdeLoadSaveDialog(wxWindow* parent, int mode, wxString const& wildcard,
+PdeLoadSaveDialog::PdeLoadSaveDialog(wxWindow* parent, bool save, wxString const& wildcard,
                                      void const* view)
     : m_pParent(parent),
-      m_nMode(mode),
+      m_bSave(save),
       m_pView(view),
       m_wildcard(wildcard.utf8_string()),
       m_timer(this) {
@@ -37,8 +37,7 @@ int PdeLoadSaveDialog::RunModal() {
 }
 
 void PdeLoadSaveDialog::OnShowPanel(wxCommandEvent&) {
-    m_path =
-        PdUiShowLoadSaveDialog(m_wildcard, m_nMode == 1, m_pView != nullptr ? m_pView : m_pParent);
+    m_path = PdUiShowLoadSaveDialog(m_wildcard, m_bSave, m_pView != nullptr ? m_pView : m_pParent);
     m_timer.StartOnce(kEndDelayMs);
 }
 

@@ -12,8 +12,8 @@ class wxEventLoopBase;
 
 class PdeLoadSaveDialog : public wxEvtHandler {
 public:
-    // Mode 1 the save panel, 0 the open panel; `view` is the window raised afterwards.
-    PdeLoadSaveDialog(wxWindow* parent, int mode, wxString const& wildcard, void const* view);
+    // The save panel, or the open panel; `view` is the window raised afterwards.
+    PdeLoadSaveDialog(wxWindow* parent, bool save, wxString const& wildcard, void const* view);
 
     // wxID_OK when a path was chosen, else wxID_CANCEL.
     int RunModal();
@@ -24,7 +24,7 @@ private:
     void OnTimer(wxTimerEvent& event);
 
     wxWindow* m_pParent;
-    int m_nMode;
+    bool m_bSave;
     void const* m_pView;
     std::string m_wildcard;
     std::string m_path;

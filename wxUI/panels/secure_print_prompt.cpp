@@ -11,7 +11,6 @@
 namespace {
 
 // Letters, digits and the space, full-width forms folded.
-constexpr unsigned kSecurePrintConverter = 6;
 constexpr unsigned kSecurePrintMinLength = 1;
 constexpr unsigned kSecurePrintMaxLength = 8;
 
@@ -31,8 +30,8 @@ PdSecurePrintAnswer PdAskSecurePrintPassword(PrinterDriverApp* app, wxWindow* pa
     request.userIdLabel = app->LocalizeFeature(L10N_PASSWORDPANEL_LBL_USERID);
     request.passwordLabel = app->LocalizeFeature(L10N_PASSWORDPANEL_LBL_PASSWORD);
     request.confirmationLabel = app->LocalizeFeature(L10N_LBL_WAITMODEPASSWORDAGAIN);
-    request.userIdValidator = TvCcGetTextConverter(kSecurePrintConverter);
-    request.passwordValidator = TvCcGetTextConverter(kSecurePrintConverter);
+    request.userIdValidator = TvCcGetTextConverter(kTvCcTextLettersDigitsSpace);
+    request.passwordValidator = TvCcGetTextConverter(kTvCcTextLettersDigitsSpace);
     request.userIdMinLength = request.passwordMinLength = kSecurePrintMinLength;
     request.userIdMaxLength = request.passwordMaxLength = kSecurePrintMaxLength;
     PasswordDialogResult const result = ShowPasswordDialog(app, parent, request);

@@ -99,7 +99,7 @@ TEST_F(SettingsFileButtonsTest, SavedSettingsComeBackButPasswordsAndFavouritesDo
     EXPECT_EQ(standIn->GetCalls().back(), "OnCoreDataLoaded(false)");
 
     record.GetFavoriteSettingsData() = {3, 0x1234};
-    EXPECT_TRUE(dialog->PrepareClose(1, false));
+    EXPECT_TRUE(dialog->PrepareClose(MainDialog::CloseBy::kOk, false));
     EXPECT_EQ(unsigned{record.GetFavoriteSettingsData().m_nCrc}, 0xFFFFFFFFu) << "OK resets it";
 }
 

@@ -25,7 +25,7 @@ PdLanguage_e LanguageOf(wxWindow* parent) {
 wxString ChoosePath(wxWindow* parent, wxString const& wildcard, bool save) {
     wxWindow* const top = parent != nullptr ? wxGetTopLevelParent(parent) : nullptr;
     if (PdUiIsSandboxed()) {
-        PdeLoadSaveDialog dialog(parent, save ? 1 : 0, wildcard, top);
+        PdeLoadSaveDialog dialog(parent, save, wildcard, top);
         return dialog.RunModal() == wxID_OK ? dialog.GetPath() : wxString();
     }
     long const style = save ? wxFD_SAVE | wxFD_OVERWRITE_PROMPT : wxFD_OPEN | wxFD_FILE_MUST_EXIST;

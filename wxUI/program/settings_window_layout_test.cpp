@@ -435,8 +435,8 @@ TEST_P(SettingsWindowLayout, EveryPageShowsItsTextsAndPicturesWholeWithTheAccess
             [&](MainDialog::PanelEntry const& entry) { return PdPageName(entry) == c.page; });
         ASSERT_NE(brought, dialog->GetPanels().end());
         // The page as the trial met it; which settings offer it is the page's own rule.
-        dialog->ShowPanel(brought->className, true, 1);
-        dialog->ShowPanel(brought->className, true, 0);
+        dialog->ShowPanel(brought->className, true, PdPanelShownBy::kUser);
+        dialog->ShowPanel(brought->className, true, PdPanelShownBy::kProgram);
         EXPECT_TRUE(brought->Button() != nullptr && brought->Button()->IsShown()) << c.page;
         WalkPages(dialog, GetParam(), (c.profile.name + "-installed").c_str());
     }

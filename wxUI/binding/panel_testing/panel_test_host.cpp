@@ -101,3 +101,25 @@ Base4Panels* PdPanelTestHost::GetCurrentPanel() {
     Base4Panels* const panel = m_pCurrent->panel.get();
     return panel != nullptr && panel->IsShown() ? panel : nullptr;
 }
+
+std::vector<PdPanelEntry*> PdPanelTestHost::GetPanelEntries() {
+    std::vector<PdPanelEntry*> entries;
+    for (PdPanelEntry& entry : m_entries) entries.push_back(&entry);
+    return entries;
+}
+
+bool PdPanelTestHost::SelectPanelEntry(PdPanelEntry const* entry) {
+    for (PdPanelEntry const& candidate : m_entries)
+        if (&candidate == entry) return SelectPanel(entry->className);
+    return false;
+}
+
+bool PdPanelTestHost::ShowPanel(wxString const& className, bool show, PdPanelShownBy by) {
+    m_shownPanels.push_back({className, show, by});
+    return false;
+}
+
+bool PdPanelTestHost::CheckSecurePrintPassword() {
+    ++m_passwordChecks;
+    return m_passwordAnswer;
+}

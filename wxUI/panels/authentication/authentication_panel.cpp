@@ -18,6 +18,7 @@
 #include "wxUI/binding/panel_table.h"
 #include "wxUI/binding/panels.h"
 #include "wxUI/binding/printer_read_result.h"
+#include "wxUI/controls/text_converters.h"
 #include "wxUI/controls/window_helpers.h"
 #include "wxUI/panels/authentication/soap_choice.h"
 
@@ -25,23 +26,20 @@ wxIMPLEMENT_DYNAMIC_CLASS(AuthenticationPanel, Base4Panels);
 
 namespace {
 
-// Text filters: the shared converter kinds.
-constexpr int kNoQuotesOrBreaks = 0;
-constexpr int kSingleWidthLettersDigits = 5;
-
 // Every setting of the panel is shown on its page only, never on the General panel.
 constexpr PdPanelRow kRows[] = {
     PdChoiceRow<DtUserAuthentication>().Lists(kPanelFeaturesBound),
     PdChoiceRow<DtUserAuthenticationServer>().Lists(kPanelFeaturesBound),
     PdCheckBoxRow<DtUserAuthenticationPublic>().Lists(kPanelFeaturesBound),
-    PdTextRow<DtUserAuthenticationUserName>(1, 64, kNoQuotesOrBreaks).Lists(kPanelFeaturesBound),
-    PdPasswordRow<DtUserAuthenticationPassword>(0, 64, kSingleWidthLettersDigits,
+    PdTextRow<DtUserAuthenticationUserName>(1, 64, kTvCcTextNoQuotesOrBreaks)
+        .Lists(kPanelFeaturesBound),
+    PdPasswordRow<DtUserAuthenticationPassword>(0, 64, kTvCcTextLettersDigits,
                                                 L10N_LBL_USERAUTHENTICATIONPASSWORDAGAIN)
         .Lists(kPanelFeaturesBound),
     PdCheckBoxRow<DtAccountTrack>().Lists(kPanelFeaturesBound),
-    PdTextRow<DtAccountTrackDepartmentName>(0, 8, kSingleWidthLettersDigits)
+    PdTextRow<DtAccountTrackDepartmentName>(0, 8, kTvCcTextLettersDigits)
         .Lists(kPanelFeaturesBound),
-    PdPasswordRow<DtAccountTrackPassword>(0, 8, kSingleWidthLettersDigits,
+    PdPasswordRow<DtAccountTrackPassword>(0, 8, kTvCcTextLettersDigits,
                                           L10N_LBL_ACCOUNTTRACKPASSWORDAGAIN)
         .Lists(kPanelFeaturesBound),
 };

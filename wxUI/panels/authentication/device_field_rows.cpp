@@ -31,12 +31,6 @@ namespace L = CertFlexFieldLayout;
 
 namespace {
 
-// Converter kinds of the fields.
-constexpr unsigned kPrintableAscii = 8;
-constexpr unsigned kSingleWidthLettersDigits = 5;
-constexpr unsigned kAnyCharacter = 16;
-constexpr unsigned kNumberCharacters = 13;
-
 constexpr std::uint32_t kReadOnly = 3;
 constexpr int kRowIndent = 24;
 
@@ -55,11 +49,11 @@ wxString TextAt(char const* text, std::size_t size) {
 unsigned StringConverter(std::uint32_t keyboard) {
     switch (keyboard) {
         case 1:
-            return kPrintableAscii;
+            return kTvCcTextPrintableAscii;
         case 2:
-            return kSingleWidthLettersDigits;
+            return kTvCcTextLettersDigits;
         default:
-            return kAnyCharacter;
+            return kTvCcTextAnyCharacter;
     }
 }
 
@@ -193,7 +187,7 @@ wxWindow* AuthenticationPanel::CreateDeviceFieldControl(PdAuthServerControl cons
         case PdAuthControlType_Number: {
             auto* const entry = new PdCcTextCtrl(
                 parent, wxID_ANY, wxString::Format("%d", static_cast<int>(field.Number())),
-                wxDefaultPosition, wxDefaultSize, 0, *TvCcGetTextConverter(kNumberCharacters),
+                wxDefaultPosition, wxDefaultSize, 0, *TvCcGetTextConverter(kTvCcTextNumber),
                 "text");
             entry->Bind(wxEVT_KILL_FOCUS, &AuthenticationPanel::OnDeviceFieldChanged, this);
             m_rowWindows[entry] = index;

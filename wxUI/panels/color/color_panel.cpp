@@ -3,6 +3,7 @@
 #include "core/features/l10n_ids.h"
 #include "wxUI/binding/panel_table.h"
 #include "wxUI/binding/panel_value_controls.h"
+#include "wxUI/controls/text_converters.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(ColorPanel, Base4Panels);
 
@@ -11,8 +12,7 @@ namespace {
 // A quarter of the fields' bytes, so that a full text fits even at four bytes a character.
 // Colour names refuse the characters of file names and lists; the comment only line breaks
 // and double quotes.
-constexpr int kColorNameConverter = 3;
-constexpr PdTextLimits kColorName{0, 62, kColorNameConverter};
+constexpr PdTextLimits kColorName{0, 62, kTvCcTextNoFileNameMarks};
 constexpr PdTextLimits kComment{0, 200, 0};
 
 constexpr PdSpinUnits kLinesUnits = PdCountUnits(L10N_LBL_NUMLINESUNIT);

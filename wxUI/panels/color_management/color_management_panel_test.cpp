@@ -208,7 +208,7 @@ void Differ(PdColorProfileSettings& entry, PdCoreData const& record) {
 }
 
 // Where the user's change of each setting of the page is kept, and whether it re-applies the
-// printer's record, as the panel's specification gives them.
+// printer's record, written out for each setting.
 enum class KeptIn { kNowhere, kOwnField, kEntry, kByMode };
 struct KeepCase {
     char const* name;  // the setting's name in its controls' names
@@ -269,7 +269,7 @@ KeepCheck Keeps(char const* name, KeptIn kept, bool leads = false, char const* r
     return {{name, kept, leads, radio, Supply<Dt>}, Marks<Dt>::Own, Marks<Dt>::Entry};
 }
 
-TEST_F(ColorManagementPanelTest, EachSettingsChangeIsKeptWhereItsSpecificationSaysAndLeadsReapply) {
+TEST_F(ColorManagementPanelTest, EachSettingsChangeIsKeptWhereItBelongsAndLeadsReapply) {
     using enum KeptIn;
     KeepCheck const kCases[] = {
         Keeps<DtColorManagement>("COLORMANAGEMENT", kNowhere, true, "MANUAL"),

@@ -15,7 +15,6 @@
 #include "wxUI/controls/window_helpers.h"
 #include "wxUI/panels/finishing/finishing_panel.h"
 #include "wxUI/panels/finishing/finishing_rows.h"
-#include "wxUI/panels/main_dialog.h"
 #include "wxUI/preview/illustration_binding.h"
 
 namespace {
@@ -143,8 +142,8 @@ void FinishingPanel::OnFinishingFeaturesUpdate(PdUpdateFlags flags) {
     if (flags.Get() == kCoreDataValueChanged) return;
     bool const show = !flags.IsSet(kCoreDataHidden) || flags.IsSet(kCoreDataShown) ||
                       flags.IsSet(kCoreDataOptionsShown);
-    if (auto* dialog = dynamic_cast<MainDialog*>(GetMainDialog()))
-        dialog->ShowPanel(GetClassInfo()->GetClassName(), show, 0);
+    if (PdPanelHost* const host = GetMainDialog())
+        host->ShowPanel(GetClassInfo()->GetClassName(), show, PdPanelShownBy::kProgram);
 }
 
 void FinishingPanel::OnFoldPanelFeaturesUpdate(PdUpdateFlags flags) {

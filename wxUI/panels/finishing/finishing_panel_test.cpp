@@ -371,6 +371,48 @@ TEST_F(FinishingPanelTest, TheFoldPagesSettingsTakeTheFoldGroupAndTheButtonImage
     }
 }
 
+// Each setting that the fold page edits, and ring binding, takes the folding section off the
+// page once shown; a finishing setting shown leaves it and asks the host to show the page.
+TEST_F(FinishingPanelTest, EachFoldPageSettingShownTakesTheFoldingSection) {
+    app.GetInstallableOptions().Member<DtRingBinder>().Set(PdRingBinder_e::kNone);
+    app.GetInstallableOptions().Member<DtMultiFolder>().Set(PdMultiFolder_e::kNone);
+    ASSERT_NE(Open(), nullptr);
+    auto const opened = static_cast<std::ptrdiff_t>(m_host->GetShownPanels().size());
+    PdCoreData const& r = Record();
+    struct Case {
+        char const* name;
+        PdDataTrait const& setting;
+        bool takesFolding;
+    };
+    Case const kCases[] = {
+        {"SquareFold", r.Member<DtSquareFold>(), true},
+        {"SquareFoldStrength", r.Member<DtSquareFoldStrength>(), true},
+        {"Slit", r.Member<DtSlit>(), true},
+        {"Crease", r.Member<DtCrease>(), true},
+        {"RingBinding", r.Member<DtRingBinding>(), true},
+        {"Fold", r.Member<DtFold>(), false},
+        {"Staple", r.Member<DtStaple>(), false},
+        {"SlitMargin", r.Member<DtSlitMargin>(), false},
+    };
+    for (Case const& c : kCases) {
+        SCOPED_TRACE(c.name);
+        m_panel->OnFoldPanelFeaturesUpdate(PdUpdateFlags(kCoreDataHidden));
+        ASSERT_FALSE(m_panel->IsFoldingHidden());
+        // The page's listeners of the setting hear it shown, as a dispatch tells them.
+        for (auto const& entry : app.GetSecondaryListenerEntries())
+            if (entry.Valid() && entry.listener->HasTargetObject(m_panel) &&
+                PdIsTraitInTraits(entry.watched, c.setting))
+                entry.listener->OnCoreDataUpdate(PdUpdateFlags(kCoreDataShown));
+        EXPECT_EQ(m_panel->IsFoldingHidden(), c.takesFolding);
+        EXPECT_EQ(Named("FINISHING_PNL_FOLDING")->IsShown(), !c.takesFolding);
+    }
+    std::vector<PdPanelTestHost::ShownPanel> const asked(
+        3, {PdPanelName::kFinishing, true, PdPanelShownBy::kProgram});
+    std::vector<PdPanelTestHost::ShownPanel> const shown(m_host->GetShownPanels().begin() + opened,
+                                                         m_host->GetShownPanels().end());
+    EXPECT_EQ(shown, asked) << "ring binding, fold and staple";
+}
+
 TEST_F(FinishingPanelTest, TheFoldPageFlagsHideTheFoldingSectionAndSwapTheImagesOnce) {
     struct Case {
         unsigned int flags;

@@ -55,7 +55,7 @@ TEST_F(FoldInMainDialogTest, TheButtonLeavesOnAHideAndOtherwiseFollowsTheFoldKin
         SCOPED_TRACE(testing::Message() << c.flags << (c.foldShown ? " fold shown" : ""));
         InstallFoldUnits(c.foldShown);
         app.DispatchCoreDataUpdate({}, kCoreDataFullRefresh, nullptr);
-        dialog->ShowPanel(PdPanelName::kFold, true, 0);
+        dialog->ShowPanel(PdPanelName::kFold, true, PdPanelShownBy::kProgram);
         ASSERT_TRUE(entry->Button()->IsShown());
         panel->UpdatePanelVisibility(PdUpdateFlags(static_cast<CoreDataUpdateFlags_e>(c.flags)));
         EXPECT_EQ(entry->Button()->IsShown(), c.shown);

@@ -6,10 +6,10 @@
 #include "app/printer_driver_app.h"
 #include "core/features/l10n_ids.h"
 #include "wxUI/binding/mismatch_panel.h"
+#include "wxUI/binding/panel_host.h"
 #include "wxUI/binding/panel_table.h"
 #include "wxUI/controls/window_helpers.h"
 #include "wxUI/panels/fold/fold_panel.h"
-#include "wxUI/panels/main_dialog.h"
 #include "wxUI/preview/illustration_binding.h"
 
 namespace {
@@ -99,6 +99,6 @@ void FoldPanel::UpdatePanelVisibility(PdUpdateFlags flags) {
     if (!flags.IsSet(kCoreDataHidden) || flags.IsSet(kCoreDataShown) ||
         flags.IsSet(kCoreDataOptionsShown))
         show = app != nullptr && app->GetUiState().IsShown(app->GetCoreData().Member<DtFold>());
-    if (auto* dialog = dynamic_cast<MainDialog*>(GetMainDialog()))
-        dialog->ShowPanel(GetClassInfo()->GetClassName(), show, 0);
+    if (PdPanelHost* const host = GetMainDialog())
+        host->ShowPanel(GetClassInfo()->GetClassName(), show, PdPanelShownBy::kProgram);
 }

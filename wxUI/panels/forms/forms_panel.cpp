@@ -8,6 +8,7 @@
 #include "app/printer_driver_app.h"
 #include "core/features/l10n_ids.h"
 #include "wxUI/binding/list_ctrl.h"
+#include "wxUI/binding/panel_host.h"
 #include "wxUI/binding/panel_option_controls.h"
 #include "wxUI/binding/panel_table.h"
 #include "wxUI/binding/panel_value_controls.h"
@@ -19,15 +20,12 @@
 #include "wxUI/controls/text_validator.h"
 #include "wxUI/panels/forms/form_choice.h"
 #include "wxUI/panels/forms/form_usability.h"
-#include "wxUI/panels/main_dialog.h"
 #include "wxUI/panels/panel_names.h"
 #include "wxUI/preview/illustration_binding.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(FormsPanel, Base4Panels);
 
 namespace {
-
-constexpr int kOtherParentChoiceWidth = 200;
 
 // A form choice of the panel, or a copy on another parent with the button that fetches the
 // stored forms again.
@@ -42,8 +40,8 @@ PanelControlData BindFormChoice(Base4Panels& panel, PdPanelRow const& row, wxWin
         choice = new PdCcFormChoice;
         choice->Create(otherParent, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, nullptr, 0,
                        wxDefaultValidator, "choice");
-        choice->SetMinSize(wxSize(kOtherParentChoiceWidth, -1));
-        choice->SetMaxSize(wxSize(kOtherParentChoiceWidth, -1));
+        choice->SetMinSize(wxSize(kPdOtherParentWidth, -1));
+        choice->SetMaxSize(wxSize(kPdOtherParentWidth, -1));
         choice->SetFormsPanel(forms);
     } else {
         choice = static_cast<PdCcFormChoice*>(
@@ -87,19 +85,6 @@ PanelControlData BindFormChoice(Base4Panels& panel, PdPanelRow const& row, wxWin
 constexpr PdPanelRow kRepeatRange =
     PdSpinRow<DtFormRepeatToPage>().Icons(kIconRightCentred, kIconLeftCentred);
 
-// The repeat mode on another parent: a choice, then the repeat range with its label.
-PanelControlData BindRepeatMode(Base4Panels& panel, PdPanelRow const& row, wxWindow* otherParent) {
-    PanelControlData data = PdBindPanelRowControl(panel, row, otherParent);
-    if (data.control == nullptr) return data;
-    PanelControlData const range = PdBindPanelRow(panel, kRepeatRange, otherParent);
-    if (range.label != nullptr) data.AddSizerItem(range.label);
-    if (range.control != nullptr) data.AddSizerItem(range.control);
-    // The range's own items (its unit) follow it; whoever places the row owns them.
-    data.extraItems.insert(data.extraItems.end(), range.extraItems.begin(), range.extraItems.end());
-    for (wxWindow* window : range.extraWindows) data.AddWindow(window);
-    return data;
-}
-
 template <typename Dt>
 constexpr PdPanelRow FormChoice() {
     return PdChoiceRow<Dt>().Composite(BindFormChoice);
@@ -108,12 +93,13 @@ constexpr PdPanelRow FormChoice() {
 constexpr PdPanelRow kRows[] = {
     FormChoice<DtJobForm>(),
     PdRadioRow<DtFormPrintPattern>(),
-    // "FORMS_RB_FORMREPEATMODE_..." and "FORMS_SPIN_FORMREPEATTOPAGE".
+    // "FORMS_RB_FORMREPEATMODE_..." and "FORMS_SPIN_FORMREPEATTOPAGE"; on another parent a
+    // choice, then the range with its label.
     PdChoiceRow<DtFormRepeatMode>()
         .Named("FORMREPEAT")
         .Lists(kPanelFeaturesCustomizable)
         .RepeatRange(kRepeatRange)
-        .Composite(BindRepeatMode),
+        .PairParts(PdBoundParts::kLabelAndIcon),
     FormChoice<DtPrepend>(),
     FormChoice<DtAppend>(),
 };
@@ -253,8 +239,8 @@ void FormsPanel::PreInitialize() {
     if (app == nullptr) return;
     if (m_deviceForms.empty()) RefreshForms(true);
     if (app->IsVaskMode()) {
-        if (auto* dialog = dynamic_cast<MainDialog*>(GetMainDialog()))
-            dialog->ShowPanel(PdPanelName::kForms, false, 0);
+        if (PdPanelHost* const host = GetMainDialog())
+            host->ShowPanel(PdPanelName::kForms, false, PdPanelShownBy::kProgram);
         return;
     }
     using Listener =

@@ -14,6 +14,7 @@
 #include "core/model/tray_lists.h"
 #include "device/device_forms.h"
 #include "wxUI/binding/panel_base.h"
+#include "wxUI/controls/text_converters.h"
 
 class PdCcFormChoice;
 class PdCcListCtrl;
@@ -34,8 +35,8 @@ inline unsigned int PdFormId(DeviceForm const* form) {
     return form != nullptr ? static_cast<unsigned int>(form->id) : kPdNoFormId;
 }
 
-// The delete password: letters and digits (the shared text converter of that kind), at most 64.
-inline constexpr unsigned kPdFormPasswordConverter = 5;
+// The delete password: letters and digits, at most 64.
+inline constexpr unsigned kPdFormPasswordConverter = kTvCcTextLettersDigits;
 inline constexpr unsigned long kPdFormPasswordMaxLength = 64;
 
 // The form the preview shows, its current page and the control whose selection it is.

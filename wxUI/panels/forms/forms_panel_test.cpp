@@ -15,6 +15,7 @@
 #include "wxUI/binding/radio_button.h"
 #include "wxUI/binding/spin_ctrl.h"
 #include "wxUI/panels/forms/forms_panel_fixture.h"
+#include "wxUI/panels/panel_names.h"
 #include "wxUI/testing/gui_harness.h"
 #include "wxUI/testing/tool_tips.h"
 
@@ -334,7 +335,12 @@ TEST_F(FormChoicesTest, TheRepeatModeIsButtonsOnThePanelAndAChoiceWithItsRangeEl
     auto* other = new wxPanel(m_host->GetPanelArea(), wxID_ANY, wxPoint(0, 0), wxSize(600, 40));
     PanelControlData copy = PdSizedCopy(m_panel->BindFeature(repeat, other, {}));
     EXPECT_NE(dynamic_cast<PdCcChoice*>(copy.control), nullptr);
-    EXPECT_GE(copy.extraItems.size(), 2u) << "the range's label and spin control";
+    // The range's label, spin and unit text; the mode's icon and the range's own.
+    ASSERT_EQ(copy.extraItems.size(), 3u);
+    EXPECT_EQ(copy.extraItems.front()->GetWindow()->GetLabel(),
+              app.LocalizeFeature(static_cast<unsigned long>(
+                  app.GetFeatureLabelId(PdFeatureIdOf<DtFormRepeatToPage>()))));
+    EXPECT_EQ(copy.extraWindows.size(), 2u);
     PdCcSpinCtrl* spin = nullptr;
     for (wxWindow* child : other->GetChildren())
         if (auto* found = dynamic_cast<PdCcSpinCtrl*>(child)) spin = found;
@@ -379,6 +385,27 @@ TEST_F(FormChoicesTest, TheRepeatRangeOnThePanelHearsItsSettingsUnderTheModesIco
     ASSERT_TRUE(
         guitest::WaitUntil([&] { return Record().Member<DtFormRepeatToPage>().Val() == 12; }));
     EXPECT_EQ(app.GetUndoSteps().size(), 1u);
+}
+
+// For a plug-in host the page asks its host to hide its button, as the program; otherwise it
+// asks nothing.
+TEST_F(FormChoicesTest, APlugInHostIsAskedToHideTheButton) {
+    using Asked = std::vector<PdPanelTestHost::ShownPanel>;
+    struct Case {
+        PdLaunchFlags_e flags;
+        Asked asked;
+    };
+    Case const kCases[] = {
+        {kLaunchNone, {}},
+        {kLaunchVask, {{PdPanelName::kForms, false, PdPanelShownBy::kProgram}}},
+    };
+    ServeList(kThreeForms);
+    for (Case const& c : kCases) {
+        SCOPED_TRACE(c.flags);
+        app.SetLaunchFlags(PdLaunchFlags(c.flags));
+        ASSERT_NE(PdPanelTest::Open(Opening::kMade), nullptr);
+        EXPECT_EQ(m_host->GetShownPanels(), c.asked);
+    }
 }
 
 TEST_F(FormChoicesTest, TheOffItemFollowsTheLanguage) {

@@ -22,7 +22,6 @@ using Row = std::uint64_t;
 constexpr Row kNoRow = TvCcListCtrlEvent::kNone;
 constexpr unsigned short kLastPage = 9999;
 // What the page editor admits: the shared converter of page ranges, and this many characters.
-constexpr unsigned kPageRangeConverter = 7;
 constexpr unsigned long kMaxPageText = 2549;
 constexpr std::int32_t kHintAppendRow = 2;
 constexpr std::int32_t kDropDownArrows = 2;
@@ -309,7 +308,7 @@ void FormsPanel::OnPageTextEditor(TvCcListCtrlEvent& event) {
     wxEventType const type = event.GetEventType();
     if (type == TVCC_EVT_LIST_TEXT_EDIT_STARTED) {
         if (editor == nullptr) return;
-        editor->SetValidator(*TvCcGetTextConverter(kPageRangeConverter));
+        editor->SetValidator(*TvCcGetTextConverter(kTvCcTextPageRanges));
         editor->SetMaxLength(kMaxPageText);
         editor->SelectAll();
     } else if (type == TVCC_EVT_LIST_TEXT_EDIT_KEY_UP ||
@@ -321,7 +320,7 @@ void FormsPanel::OnPageTextEditor(TvCcListCtrlEvent& event) {
     } else if (type == TVCC_EVT_LIST_TEXT_EDIT_DONE && editor != nullptr) {
         wxString const typed = editor->GetValue().Left(kMaxPageText);
         PdPageRanges_t const ranges =
-            ParsePages(TvCcConvertText(typed, TvCcGetTextConverter(kPageRangeConverter)));
+            ParsePages(TvCcConvertText(typed, TvCcGetTextConverter(kTvCcTextPageRanges)));
         m_pPageFormsList->SetCellText(row, m_nPagesColumn, PagesText(ranges));
         TakePagesFromOtherRows(row, ranges);
         m_pPageFormsList->SetRowColour(row, wxColour());

@@ -142,7 +142,7 @@ TEST_F(PageFormsTest, TheLastEditedRangeTakesItsPagesAndOffDeletesTheRow) {
     EXPECT_EQ(app.GetUndoSteps().size(), 1u);
     EXPECT_TRUE(guitest::WaitUntil([this] { return List()->GetCurrentEditor() != nullptr; }))
         << "the new row's pages open for typing";
-    List()->EndEdit(2);
+    List()->EndEdit(TvCcListCtrl::EditEnd::kCancel);
 
     TypePages(RowOf("Cover"), "5");
     EXPECT_EQ(Rows(), (std::vector<Row>{{"Letterhead", "1-4,6-10"}, {"Cover", "5"}}));
@@ -243,7 +243,7 @@ TEST_F(PageFormsTest, AClickedRowIsPreviewedAndARefetchPreviewsTheLastRowWithPag
     EXPECT_EQ(previewed(), 7) << "the first display previews the last row with pages";
     List()->ClickCell(RowOf("Cover"), m_panel->GetPagesColumn());
     EXPECT_TRUE(guitest::WaitUntil([&] { return previewed() == 5; }));
-    List()->EndEdit(2);
+    List()->EndEdit(TvCcListCtrl::EditEnd::kCancel);
     m_panel->RefreshForms(true);
     EXPECT_EQ(previewed(), 7);
     EXPECT_EQ(m_panel->GetPreview().pSource.get(), List());

@@ -9,12 +9,12 @@
 #include "app/printer_driver_app.h"
 #include "core/model/feature_id.h"
 #include "wxUI/binding/bound_setting.h"
+#include "wxUI/binding/panel_host.h"
 #include "wxUI/controls/settled_styles.h"
 #include "wxUI/controls/window_helpers.h"
 #include "wxUI/panels/general/custom_control_row.h"
 #include "wxUI/panels/general/custom_controls_fit.h"
 #include "wxUI/panels/general/generic_panel.h"
-#include "wxUI/panels/main_dialog.h"
 
 namespace {
 
@@ -87,11 +87,11 @@ int HeightBeside(wxWindow* box, wxWindow* window, int borders) {
 
 std::list<PanelFeatureEntry> GenericPanel::GetAvailableCustomFeatures() const {
     std::list<PanelFeatureEntry> available;
-    auto* const dialog = dynamic_cast<MainDialog*>(GetMainDialog());
-    if (dialog == nullptr) return available;
-    for (MainDialog::PanelEntry const& entry : dialog->GetPanels()) {
-        Base4Panels* const panel = entry.Panel();
-        wxWindow* const button = entry.button.get();
+    PdPanelHost* const host = GetMainDialog();
+    if (host == nullptr) return available;
+    for (PdPanelEntry const* entry : host->GetPanelEntries()) {
+        Base4Panels* const panel = entry->panel.get();
+        wxWindow* const button = entry->button.get();
         if (panel != nullptr && button != nullptr && button->IsShown())
             panel->GetPanelFeatures(available, kPanelFeaturesCustomizable);
     }
@@ -167,8 +167,7 @@ void GenericPanel::BuildCustomControls(std::list<PanelFeatureEntry> const& featu
                              this, &GenericPanel::OnCustomFeaturesUpdate)));
     app->DispatchCoreDataUpdate({}, kCoreDataRefreshOnly, nullptr);
     if (!preview)
-        if (auto* const dialog = dynamic_cast<MainDialog*>(GetMainDialog()))
-            dialog->ConnectMouseWheel(this);
+        if (PdPanelHost* const host = GetMainDialog()) host->ConnectMouseWheel(this);
 }
 
 void GenericPanel::TearDownCustomControls(wxGridBagSizer* grid) {

@@ -1,25 +1,30 @@
 // The General panel's user area in the main dialog: rows of other panels' controls fitted into
-// the height left, the list filtered by what the panels offer, stored per printer, and the
-// area following the rules that hide its settings.
+// the height left, the list filtered by what the panels offer, stored per printer, the area
+// following the rules that hide its settings, and the panels' pairs there.
 
 #include <wx/gbsizer.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/config_file.h"
+#include "core/model/core_data_members.h"
 #include "core/model/feature_id.h"
 #include "wxUI/binding/bound_setting.h"
 #include "wxUI/binding/choice.h"
 #include "wxUI/binding/page_size_text.h"
+#include "wxUI/binding/spin_ctrl.h"
 #include "wxUI/panels/general/custom_control_row.h"
 #include "wxUI/panels/general/generic_panel.h"
 #include "wxUI/panels/main_dialog_fixture.h"
 #include "wxUI/panels/panel_names.h"
 #include "wxUI/panels/testing/area_test_panel.h"
+#include "wxUI/panels/testing/panel_fixture.h"
 
 // Last: the X headers define names (None, Bool) that the project's headers use.
 #include <X11/XKBlib.h>
@@ -104,7 +109,7 @@ protected:
         m_general = dynamic_cast<GenericPanel*>(dialog->GetCurrentPanel());
         ASSERT_NE(m_general, nullptr);
         // Of the real panels only the Post-processing panel offers features here.
-        dialog->ShowPanel(PdPanelName::kColor, false, 1);
+        dialog->ShowPanel(PdPanelName::kColor, false, PdPanelShownBy::kUser);
     }
 
     // A test panel in the table's row of `className`.
@@ -189,16 +194,16 @@ TEST_F(GenericPanelAreaTest, TheFirstShowingBuildsTheDefaultsAndAvailableFeature
     unsigned long const duplex = PdFeatureIdOf<DtDuplex>();
     Install(PdPanelName::kFinishing, {{staple, 20}, {divide, 20}});
     m_dialog->ShowPanel(PdPanelName::kFinishing, true,
-                        1);  // the test panel in the real one's place
+                        PdPanelShownBy::kUser);  // the test panel in the real one's place
     Install(PdPanelName::kLayout, {{duplex, 20}});
-    m_dialog->ShowPanel(PdPanelName::kLayout, true, 1);
+    m_dialog->ShowPanel(PdPanelName::kLayout, true, PdPanelShownBy::kUser);
     // The General panel's defaults first, then each panel's offers, the staple again.
     std::vector<unsigned long> withLayout = Ids(m_general->GetDefaultFeatures());
     withLayout.push_back(duplex);
     std::vector<unsigned long> all = withLayout;
     all.insert(all.end(), {staple, divide});
     EXPECT_EQ(Ids(m_general->GetAvailableCustomFeatures()), all) << "in tool-bar order";
-    m_dialog->ShowPanel(PdPanelName::kFinishing, false, 1);
+    m_dialog->ShowPanel(PdPanelName::kFinishing, false, PdPanelShownBy::kUser);
     EXPECT_EQ(Ids(m_general->GetAvailableCustomFeatures()), withLayout);
 }
 
@@ -391,7 +396,8 @@ TEST_P(GenericPanelAreaFilterTest, TheListIsFilteredByWhatTheShownPanelsOffer) {
     FilterCase const& c = GetParam();
     Install(PdPanelName::kLayout, {{4, 20}});
     Install(PdPanelName::kPaper, {{10, 20}});
-    for (wxString const& name : c.hiddenButtons) m_dialog->ShowPanel(name, false, 1);
+    for (wxString const& name : c.hiddenButtons)
+        m_dialog->ShowPanel(name, false, PdPanelShownBy::kUser);
     m_general->BuildCustomControls(c.chosen, false, nullptr);
     EXPECT_EQ(Cells(), c.cells);
     EXPECT_EQ(m_general->GetQuickPrintGroup()->IsShown(), c.quickPrintShown);
@@ -613,6 +619,59 @@ TEST_F(GenericPanelAreaTest, ARebuildLeavesNoWindowBehind) {
     for (int k = 0; k < 3; ++k) m_general->BuildCustomControls(chosen, k % 2 == 0, nullptr);
     guitest::WaitForIdle();
     EXPECT_EQ(count(), once);
+}
+
+}  // namespace
+
+namespace {
+
+// The spin controls of the window's descendants that hear the setting.
+std::vector<PdCcSpinCtrl*> SpinsHearing(PrinterDriverApp& app, wxWindow* window,
+                                        PdDataTrait const& setting) {
+    std::vector<PdCcSpinCtrl*> spins;
+    for (wxWindow* child : window->GetChildren()) {
+        if (auto* spin = dynamic_cast<PdCcSpinCtrl*>(child);
+            spin != nullptr && PdIsTraitInTraits(PdWatchedBy(app, spin), setting))
+            spins.push_back(spin);
+        for (PdCcSpinCtrl* spin : SpinsHearing(app, child, setting)) spins.push_back(spin);
+    }
+    return spins;
+}
+
+// Each pair of the real panels takes one row of the area: the row's control, and one spin that
+// hears the spin's setting and shows the record's value after a change elsewhere.
+TEST_F(GenericPanelAreaTest, EachPanelsPairTakesOneRowWithItsSpin) {
+    auto const creep = static_cast<std::int32_t>(2 * PdGetFeature<DtCreep>().unitFactor);
+    struct Case {
+        wxString panel;
+        unsigned long featureId;
+        PdCoreDataMember const& spinSetting;
+        std::function<void()> change;
+    };
+    Case const kCases[] = {
+        {PdPanelName::kForms, PdFeatureIdOf<DtFormRepeatMode>(),
+         PdGetCoreDataMember<DtFormRepeatToPage>(),
+         [&] { app.SetValueWithUndo<DtFormRepeatToPage>(12); }},
+        {PdPanelName::kTraysPps, PdFeatureIdOf<DtPageSpecificRepeatMode>(),
+         PdGetCoreDataMember<DtPageSpecificRepeatToPage>(),
+         [&] { app.SetValueWithUndo<DtPageSpecificRepeatToPage>(7); }},
+        {PdPanelName::kLayout, PdFeatureIdOf<DtCreepInputUnit>(), PdGetCoreDataMember<DtCreep>(),
+         [&] { app.SetValueWithUndo<DtCreep>(creep); }},
+    };
+    app.SetValueWithUndo<DtLayout>(PdLayout_e::kBooklet);
+    for (Case const& c : kCases) {
+        SCOPED_TRACE(c.panel.utf8_string());
+        PdDataTrait const& setting = c.spinSetting.trait(app.GetCoreData());
+        ASSERT_TRUE(app.GetUiState().IsShown(*PdFindFeatureTrait(app.GetCoreData(), c.featureId)));
+        m_general->BuildCustomControls({{c.panel, c.featureId, true}}, false, nullptr);
+        EXPECT_EQ(Cells(), (std::vector<Cell>{{c.featureId, c.panel, 0, 0}}));
+        std::vector<PdCcSpinCtrl*> const spins =
+            SpinsHearing(app, m_general->GetCustomControlsPanel(), setting);
+        ASSERT_EQ(spins.size(), 1u);
+        c.change();
+        EXPECT_EQ(spins.front()->GetValue(),
+                  static_cast<int>(PdBoundSetting::Record(c.spinSetting).GetNumber(app)));
+    }
 }
 
 }  // namespace

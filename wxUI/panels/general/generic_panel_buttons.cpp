@@ -1,8 +1,8 @@
 // The General panel's quick-print buttons: enabled state, selection, focus and clicks.
 
 #include "app/printer_driver_app.h"
+#include "wxUI/binding/panel_host.h"
 #include "wxUI/panels/general/generic_panel.h"
-#include "wxUI/panels/main_dialog.h"
 
 namespace {
 
@@ -63,14 +63,14 @@ void GenericPanel::QuickPrint(PdQuickPrintPreset_e preset) {
     PrinterDriverApp* const app = GetApp();
     if (app == nullptr) return;
     PdApplyQuickPrintPreset(preset, nullptr, nullptr, app);
-    auto* const dialog = dynamic_cast<MainDialog*>(GetMainDialog());
-    if (dialog == nullptr) return;
+    PdPanelHost* const host = GetMainDialog();
+    if (host == nullptr) return;
     // A secure-print job must not leave without its password, quick print or not.
-    if (!dialog->CheckSecurePrintPassword()) {
+    if (!host->CheckSecurePrintPassword()) {
         UpdateQuickPrintSelection();
         return;
     }
-    dialog->Finish(false);
+    host->Finish(false);
 }
 
 void GenericPanel::OnSimplexButton(wxCommandEvent&) { QuickPrint(PdQuickPrintPreset_e::kSimplex); }

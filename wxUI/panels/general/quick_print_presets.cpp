@@ -6,23 +6,13 @@
 
 namespace {
 
-// The values of the presets, as the settings' enumerations number them.
-constexpr int kFalse = 0;
-constexpr int kTrue = 1;
-constexpr int kNone = 0;
-constexpr int kBookletLayout = 2;
-constexpr int kMultiCenterFold = 8;
-constexpr int kOutside = 1;
-constexpr int kTwoPositions = 1;
-
 template <typename Dt>
-typename Dt::ConstMember_t Value(int value) {
-    return static_cast<typename Dt::ConstMember_t>(value);
+bool Holds(PdCoreData const& record, typename Dt::ConstMember_t value) {
+    return record.Member<Dt>() == value;
 }
 
-template <typename Dt>
-bool Holds(PdCoreData const& record, int value) {
-    return static_cast<int>(record.Member<Dt>().Val()) == value;
+PdDuplex_e DuplexOf(PdQuickPrintPreset_e preset) {
+    return preset == PdQuickPrintPreset_e::kDuplex ? PdDuplex_e::kTrue : PdDuplex_e::kFalse;
 }
 
 // The installed options and printer of one preset call.
@@ -34,21 +24,20 @@ public:
 
     // Without an application nothing is forbidden.
     template <typename Dt>
-    bool Allowed(int value) const {
-        return m_options == nullptr ||
-               !IsConstrainedToInstallableOptions<Dt>(Value<Dt>(value), *m_options);
+    bool Allowed(typename Dt::ConstMember_t value) const {
+        return m_options == nullptr || !IsConstrainedToInstallableOptions<Dt>(value, *m_options);
     }
     bool BookletFinishingAllowed() const {
-        return Allowed<DtFold>(kMultiCenterFold) || Allowed<DtStitch>(kTwoPositions) ||
-               Allowed<DtTrim>(kTrue);
+        return Allowed<DtFold>(PdFold_e::kMultiCenterFold) ||
+               Allowed<DtStitch>(PdStitch_e::k2Positions) || Allowed<DtTrim>(PdTrim_e::kTrue);
     }
     template <typename Dt>
-    void SetOn(PdCoreData& target, int value) const {
-        PdConstrainedSet<Dt>(target, Value<Dt>(value), nullptr, m_options,
-                             PdConstrainedSetFlagsNone, m_printer.Get());
+    void SetOn(PdCoreData& target, typename Dt::ConstMember_t value) const {
+        PdConstrainedSet<Dt>(target, value, nullptr, m_options, PdConstrainedSetFlagsNone,
+                             m_printer.Get());
     }
     template <typename Dt>
-    void SetOnTargetIfAllowed(PdCoreData& target, int value) const {
+    void SetOnTargetIfAllowed(PdCoreData& target, typename Dt::ConstMember_t value) const {
         if (Allowed<Dt>(value)) SetOn<Dt>(target, value);
     }
 
@@ -59,57 +48,57 @@ private:
 
 void ApplyToTarget(PdQuickPrintPreset_e preset, PresetContext const& context, PdCoreData& target) {
     if (preset == PdQuickPrintPreset_e::kBooklet) {
-        context.SetOn<DtLayout>(target, kBookletLayout);
-        context.SetOn<DtDuplex>(target, kTrue);
+        context.SetOn<DtLayout>(target, PdLayout_e::kBooklet);
+        context.SetOn<DtDuplex>(target, PdDuplex_e::kTrue);
         if (!context.BookletFinishingAllowed()) return;
-        context.SetOnTargetIfAllowed<DtFold>(target, kMultiCenterFold);
-        context.SetOnTargetIfAllowed<DtFoldDirection>(target, kOutside);
-        context.SetOnTargetIfAllowed<DtStitch>(target, kTwoPositions);
-        context.SetOnTargetIfAllowed<DtTrim>(target, kTrue);
+        context.SetOnTargetIfAllowed<DtFold>(target, PdFold_e::kMultiCenterFold);
+        context.SetOnTargetIfAllowed<DtFoldDirection>(target, PdFoldDirection_e::kOutside);
+        context.SetOnTargetIfAllowed<DtStitch>(target, PdStitch_e::k2Positions);
+        context.SetOnTargetIfAllowed<DtTrim>(target, PdTrim_e::kTrue);
         return;
     }
-    context.SetOn<DtDuplex>(target, preset == PdQuickPrintPreset_e::kDuplex ? kTrue : kFalse);
-    context.SetOnTargetIfAllowed<DtFold>(target, kNone);
-    context.SetOn<DtLayout>(target, kNone);
-    context.SetOn<DtNUpCount>(target, kNone);
+    context.SetOn<DtDuplex>(target, DuplexOf(preset));
+    context.SetOnTargetIfAllowed<DtFold>(target, PdFold_e::kNone);
+    context.SetOn<DtLayout>(target, PdLayout_e::kNone);
+    context.SetOn<DtNUpCount>(target, PdNUpCount_e::k1);
 }
 
 // Each setting its own undo step, without the per-value checks.
 void ApplyThroughApp(PdQuickPrintPreset_e preset, PresetContext const& context,
                      PrinterDriverApp& app) {
     if (preset == PdQuickPrintPreset_e::kBooklet) {
-        app.SetValueWithUndo<DtLayout>(Value<DtLayout>(kBookletLayout));
-        app.SetValueWithUndo<DtDuplex>(Value<DtDuplex>(kTrue));
+        app.SetValueWithUndo<DtLayout>(PdLayout_e::kBooklet);
+        app.SetValueWithUndo<DtDuplex>(PdDuplex_e::kTrue);
         if (!context.BookletFinishingAllowed()) return;
-        app.SetValueWithUndo<DtFold>(Value<DtFold>(kMultiCenterFold));
-        app.SetValueWithUndo<DtFoldDirection>(Value<DtFoldDirection>(kOutside));
-        app.SetValueWithUndo<DtStitch>(Value<DtStitch>(kTwoPositions));
-        app.SetValueWithUndo<DtTrim>(Value<DtTrim>(kTrue));
+        app.SetValueWithUndo<DtFold>(PdFold_e::kMultiCenterFold);
+        app.SetValueWithUndo<DtFoldDirection>(PdFoldDirection_e::kOutside);
+        app.SetValueWithUndo<DtStitch>(PdStitch_e::k2Positions);
+        app.SetValueWithUndo<DtTrim>(PdTrim_e::kTrue);
         return;
     }
-    app.SetValueWithUndo<DtDuplex>(
-        Value<DtDuplex>(preset == PdQuickPrintPreset_e::kDuplex ? kTrue : kFalse));
-    app.SetValueWithUndo<DtFold>(Value<DtFold>(kNone));
-    app.SetValueWithUndo<DtLayout>(Value<DtLayout>(kNone));
-    app.SetValueWithUndo<DtNUpCount>(Value<DtNUpCount>(kNone));
+    app.SetValueWithUndo<DtDuplex>(DuplexOf(preset));
+    app.SetValueWithUndo<DtFold>(PdFold_e::kNone);
+    app.SetValueWithUndo<DtLayout>(PdLayout_e::kNone);
+    app.SetValueWithUndo<DtNUpCount>(PdNUpCount_e::k1);
 }
 
 bool Matches(PdQuickPrintPreset_e preset, PresetContext const& context, PdCoreData const& test) {
     if (preset == PdQuickPrintPreset_e::kBooklet) {
-        if (!Holds<DtLayout>(test, kBookletLayout) || !Holds<DtDuplex>(test, kTrue)) return false;
+        if (!Holds<DtLayout>(test, PdLayout_e::kBooklet) ||
+            !Holds<DtDuplex>(test, PdDuplex_e::kTrue))
+            return false;
         if (!context.BookletFinishingAllowed()) return true;
-        return (Holds<DtFoldDirection>(test, kOutside) ||
-                !context.Allowed<DtFoldDirection>(kOutside)) &&
-               (Holds<DtFold>(test, kMultiCenterFold) ||
-                !context.Allowed<DtFold>(kMultiCenterFold)) &&
-               (Holds<DtStitch>(test, kTwoPositions) ||
-                !context.Allowed<DtStitch>(kTwoPositions)) &&
-               (Holds<DtTrim>(test, kTrue) || !context.Allowed<DtTrim>(kTrue));
+        return (Holds<DtFoldDirection>(test, PdFoldDirection_e::kOutside) ||
+                !context.Allowed<DtFoldDirection>(PdFoldDirection_e::kOutside)) &&
+               (Holds<DtFold>(test, PdFold_e::kMultiCenterFold) ||
+                !context.Allowed<DtFold>(PdFold_e::kMultiCenterFold)) &&
+               (Holds<DtStitch>(test, PdStitch_e::k2Positions) ||
+                !context.Allowed<DtStitch>(PdStitch_e::k2Positions)) &&
+               (Holds<DtTrim>(test, PdTrim_e::kTrue) || !context.Allowed<DtTrim>(PdTrim_e::kTrue));
     }
-    int const duplex = preset == PdQuickPrintPreset_e::kDuplex ? kTrue : kFalse;
-    return Holds<DtDuplex>(test, duplex) &&
-           (Holds<DtFold>(test, kNone) || !context.Allowed<DtFold>(kNone)) &&
-           Holds<DtLayout>(test, kNone) && Holds<DtNUpCount>(test, kNone);
+    return Holds<DtDuplex>(test, DuplexOf(preset)) &&
+           (Holds<DtFold>(test, PdFold_e::kNone) || !context.Allowed<DtFold>(PdFold_e::kNone)) &&
+           Holds<DtLayout>(test, PdLayout_e::kNone) && Holds<DtNUpCount>(test, PdNUpCount_e::k1);
 }
 
 }  // namespace

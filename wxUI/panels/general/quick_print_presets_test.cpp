@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <type_traits>
 
 #include "app/printer_driver_app.h"
 #include "app/testing/headless_ui.h"
@@ -15,13 +14,13 @@
 namespace {
 
 template <typename Dt>
-void Put(PdCoreData& record, int value) {
-    record.Member<Dt>().Set(static_cast<std::remove_cv_t<typename Dt::ConstMember_t>>(value));
+void Put(PdCoreData& record, typename Dt::ConstMember_t value) {
+    record.Member<Dt>().Set(value);
 }
 
 template <typename Dt>
-int Held(PdCoreData const& record) {
-    return static_cast<int>(record.Member<Dt>().Val());
+typename Dt::ConstMember_t Held(PdCoreData const& record) {
+    return record.Member<Dt>().Enum();
 }
 
 class QuickPrintPresetsTest : public ::testing::Test {
@@ -34,9 +33,8 @@ protected:
                 PdMatchesQuickPrintPreset(PdQuickPrintPreset_e::kBooklet, record, options)};
     }
     template <typename Dt>
-    bool Allowed(int value) {
-        return !IsConstrainedToInstallableOptions<Dt>(
-            static_cast<typename Dt::ConstMember_t>(value), app.GetInstallableOptions());
+    bool Allowed(typename Dt::ConstMember_t value) {
+        return !IsConstrainedToInstallableOptions<Dt>(value, app.GetInstallableOptions());
     }
 
     PdHeadlessUi ui;
@@ -51,24 +49,25 @@ TEST_F(QuickPrintPresetsTest, NothingGivenDoesNothing) {
 
 TEST_F(QuickPrintPresetsTest, ARecordMatchesThePresetItHolds) {
     PdCoreData record = app.GetCoreData();
-    Put<DtDuplex>(record, 1);
-    Put<DtLayout>(record, 0);
-    Put<DtNUpCount>(record, 0);
-    Put<DtFold>(record, 0);
+    Put<DtDuplex>(record, PdDuplex_e::kTrue);
+    Put<DtLayout>(record, PdLayout_e::kNone);
+    Put<DtNUpCount>(record, PdNUpCount_e::k1);
+    Put<DtFold>(record, PdFold_e::kNone);
     EXPECT_EQ(Matches(record), (std::array<bool, 3>{false, true, false}));
-    Put<DtDuplex>(record, 0);
+    Put<DtDuplex>(record, PdDuplex_e::kFalse);
     EXPECT_EQ(Matches(record), (std::array<bool, 3>{true, false, false}));
-    Put<DtNUpCount>(record, 1);
+    Put<DtNUpCount>(record, PdNUpCount_e::k2);
     EXPECT_EQ(Matches(record), (std::array<bool, 3>{false, false, false})) << "N-up is neither";
 }
 
 TEST_F(QuickPrintPresetsTest, WithoutFinishingABookletIsLayoutAndDuplexOnly) {
-    ASSERT_FALSE(Allowed<DtFold>(8) || Allowed<DtStitch>(1) || Allowed<DtTrim>(1));
+    ASSERT_FALSE(Allowed<DtFold>(PdFold_e::kMultiCenterFold) ||
+                 Allowed<DtStitch>(PdStitch_e::k2Positions) || Allowed<DtTrim>(PdTrim_e::kTrue));
     PdCoreData target = app.GetCoreData();
     PdCoreData const before = target;
     EXPECT_TRUE(PdApplyQuickPrintPreset(PdQuickPrintPreset_e::kBooklet, &target, nullptr, &app));
-    EXPECT_EQ(Held<DtLayout>(target), 2);
-    EXPECT_EQ(Held<DtDuplex>(target), 1);
+    EXPECT_EQ(Held<DtLayout>(target), PdLayout_e::kBooklet);
+    EXPECT_EQ(Held<DtDuplex>(target), PdDuplex_e::kTrue);
     EXPECT_EQ(Held<DtFold>(target), Held<DtFold>(before));
     EXPECT_EQ(Held<DtStitch>(target), Held<DtStitch>(before));
     EXPECT_EQ(Matches(target), (std::array<bool, 3>{false, false, true}));
@@ -76,23 +75,23 @@ TEST_F(QuickPrintPresetsTest, WithoutFinishingABookletIsLayoutAndDuplexOnly) {
 
 TEST_F(QuickPrintPresetsTest, WithASaddleStitcherABookletIsStitchedWhereAllowed) {
     app.GetInstallableOptions().Member<DtSaddleStitcher>().Set(PdSaddleStitcher_e::kCV_SD20);
-    ASSERT_TRUE(Allowed<DtStitch>(1));
+    ASSERT_TRUE(Allowed<DtStitch>(PdStitch_e::k2Positions));
     PdCoreData record = app.GetCoreData();
-    Put<DtLayout>(record, 2);
-    Put<DtDuplex>(record, 1);
-    Put<DtStitch>(record, 0);
+    Put<DtLayout>(record, PdLayout_e::kBooklet);
+    Put<DtDuplex>(record, PdDuplex_e::kTrue);
+    Put<DtStitch>(record, PdStitch_e::kNone);
     EXPECT_FALSE(Matches(record)[2]) << "a booklet without the stitches it could have";
 
     PdCoreData target = app.GetCoreData();
     EXPECT_TRUE(PdApplyQuickPrintPreset(PdQuickPrintPreset_e::kBooklet, &target, nullptr, &app));
-    EXPECT_EQ(Held<DtStitch>(target), 1);
+    EXPECT_EQ(Held<DtStitch>(target), PdStitch_e::k2Positions);
     EXPECT_EQ(Matches(target), (std::array<bool, 3>{false, false, true}));
 }
 
 TEST_F(QuickPrintPresetsTest, ThroughTheApplicationEachSettingIsOneUndoStep) {
     std::size_t const steps = app.GetUndoSteps().size();
     EXPECT_TRUE(PdApplyQuickPrintPreset(PdQuickPrintPreset_e::kDuplex, nullptr, nullptr, &app));
-    EXPECT_EQ(Held<DtDuplex>(app.GetCoreData()), 1);
+    EXPECT_EQ(Held<DtDuplex>(app.GetCoreData()), PdDuplex_e::kTrue);
     EXPECT_EQ(app.GetUndoSteps().size(), steps + 4);
     EXPECT_EQ(Matches(app.GetCoreData()), (std::array<bool, 3>{false, true, false}));
 }

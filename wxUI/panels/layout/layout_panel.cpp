@@ -72,54 +72,9 @@ void FollowCreepInputUnit(Base4Panels& panel, PdPanelRow const&, PanelControlDat
         ApplyCreepUnitRange(data.control, panel.GetApp());
 }
 
-constexpr PdPanelRow kCreep = PdSpinRow<DtCreep>(kCreepUnits).OnBound(FollowCreepInputUnit);
-
-// On another parent one panel of two rows: the creep input unit's buttons, then the creep spin
-// with its unit text. The buttons' label is the row's.
-PanelControlData BindCreepElsewhere(Base4Panels& panel, PdPanelRow const& unitRow,
-                                    wxWindow* otherParent) {
-    PrinterDriverApp* const app = panel.GetApp();
-    auto* composite = new wxPanel(otherParent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                  wxTAB_TRAVERSAL | wxNO_BORDER, "panel");
-    auto* rows = new wxBoxSizer(wxVERTICAL);
-    composite->SetSizer(rows);
-    auto const addRow = [&] {
-        auto* row = new TvCcMinHeightLikeComboBoxPanel(composite, wxID_ANY, wxDefaultPosition,
-                                                       wxDefaultSize, wxTAB_TRAVERSAL, "panel");
-        row->SetSizer(new wxBoxSizer(wxHORIZONTAL));
-        rows->Add(row, wxSizerFlags().Expand().Border(wxTOP | wxBOTTOM, 2));
-        return row;
-    };
-    wxWindow* const unitPart = addRow();
-    PanelControlData const unit = PdBindPanelRowControl(panel, unitRow, unitPart);
-    if (unit.control != nullptr)
-        unitPart->GetSizer()->Add(unit.control, wxSizerFlags().CentreVertical());
-    if (unit.label != nullptr) unit.label->Reparent(otherParent);
-
-    wxWindow* const creepPart = addRow();
-    auto* spin = new PdCcCreepSpin;
-    // Fails only without a parent.
-    (void)spin->Create(creepPart, wxID_ANY, wxDefaultPosition, wxDefaultSize, "SpinCtrl");
-    wxWindow* const unitText = GetOrCreatePanelUnitLabel(&panel, wxEmptyString, creepPart);
-    PdDataTrait const& creep = app->GetCoreData().Member<DtCreep>();
-    spin->BindToSetting(creep, app, nullptr, unitText, kCreepUnits.millimetres.unitTextId, 1, 0, 0);
-    creepPart->GetSizer()->Add(spin, wxSizerFlags().CentreVertical());
-    creepPart->GetSizer()->Add(unitText, PanelControlData::GetExtraItemSizerFlags());
-
-    PanelControlData data;
-    data.control = composite;
-    data.bindable = spin;
-    data.label = unit.label;
-    data.sizerFlags = GetDefaultSizerFlags<PdCcRadioPanel>();
-    for (wxWindow* window : unit.extraWindows) data.AddWindow(window);
-    if (PdCcConstraintIcon* icon = PdAttachRowIcon(panel, unitRow, spin, creep, creepPart))
-        data.AddWindow(icon);
-    // Registered as the page's spin is bound, so that the input unit's units replace these.
-    PdRegisterSpinUnits(*app, *spin, kCreepUnits,
-                        app->GetMeasureUnitSetting() == PdMeasureUnit_e::kMetric);
-    ApplyCreepUnitRange(spin, app);
-    return data;
-}
+constexpr PdPanelRow kCreep = PdSpinRow<DtCreep>(kCreepUnits)
+                                  .OwnClass(wxCLASSINFO(PdCcCreepSpin))
+                                  .OnBound(FollowCreepInputUnit);
 
 // Radio buttons in plug-in mode, else the option's text; the page hides the other one.
 PanelControlData BindOrientation(Base4Panels& panel, PdPanelRow const& row, wxWindow* otherParent) {
@@ -149,8 +104,13 @@ constexpr PdPanelRow kRows[] = {
     PdChoiceRow<DtBinding>().Shared().FitWidestItem(),
     PdRadioRow<DtImposQuality>().ChoiceElsewhere().Composite(BindImposQuality),
     PdSpinRow<DtGutter>(kGutterUnits).Composite(BindGutter),
-    // "LAYOUT_PNL_CREEPINPUTUNIT" and "LAYOUT_SPIN_CREEP".
-    PdRadioRow<DtCreepInputUnit>().Named("CREEP").PairedSpin(kCreep).Composite(BindCreepElsewhere),
+    // "LAYOUT_PNL_CREEPINPUTUNIT" and "LAYOUT_SPIN_CREEP"; on another parent the input unit's
+    // buttons over the creep spin with its icon and unit text.
+    PdRadioRow<DtCreepInputUnit>()
+        .Named("CREEP")
+        .PairedSpin(kCreep)
+        .PairParts(PdBoundParts::kIcon)
+        .PairBelow(),
     PdCheckBoxRow<DtBookletBlankInsertion>(),
     PdCheckBoxRow<DtBookletSplitting>().LabelsPartner(kBookletSplittingPages),
     PdCheckBoxRow<DtMixedSize>(),
@@ -162,7 +122,7 @@ constexpr PdPanelRow kRows[] = {
     PdStaticTextRow<DtOrientation>().Composite(BindOrientation).FollowUp(kOnPaperSize),
     // On another parent its choice may be narrower than the others there.
     PdChoiceRow<DtTargetPaperSize, PdCcTargetPaperSizeChoice>()
-        .OtherParentWidth(-1, kPdOtherParentChoiceWidth)
+        .OtherParentWidth(-1, kPdOtherParentWidth)
         .Button(kCustomSizeButton)
         .FollowUp(kOnPaperSize),
     PdCheckBoxRow<DtScaleToFit>(),

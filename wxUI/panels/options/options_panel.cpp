@@ -8,6 +8,7 @@
 #include "app/printer_driver_app.h"
 #include "core/features/l10n_ids.h"
 #include "wxUI/binding/notebook.h"
+#include "wxUI/binding/panel_host.h"
 #include "wxUI/binding/panel_table.h"
 #include "wxUI/binding/panels.h"
 #include "wxUI/binding/printer_read_result.h"
@@ -15,7 +16,6 @@
 #include "wxUI/controls/window_helpers.h"
 #include "wxUI/panels/customize_general_panel_dialog.h"
 #include "wxUI/panels/customize_panel_order_dialog.h"
-#include "wxUI/panels/main_dialog.h"
 #include "wxUI/panels/options/options_controls.h"
 #include "wxUI/panels/options/options_rows.h"
 
@@ -118,17 +118,17 @@ void OptionsPanel::GatherOptions() {
 }
 
 int OptionsPanel::RunCustomizeDialog(int (*show)(PrinterDriverApp*)) {
-    auto* const dialog = dynamic_cast<MainDialog*>(GetMainDialog());
-    if (dialog == nullptr || dialog->GetPanels().empty()) return wxID_CANCEL;
-    MainDialog::PanelEntry const* const current = dialog->GetCurrentEntry();
+    PdPanelHost* const host = GetMainDialog();
+    if (host == nullptr || host->GetPanelEntries().empty()) return wxID_CANCEL;
+    PdPanelEntry const* const current = host->GetCurrentEntry();
     if (current == nullptr) return wxID_CANCEL;
     // The dialog may reorder the table's rows: the panel is found again by its name.
     wxString const previous = current->className;
     int const result = show(GetApp());
-    if (result == wxID_OK && dialog->IsGeneralPanelButtonShown()) return result;
-    if (MainDialog::PanelEntry const* entry = dialog->FindPanelEntry(previous))
+    if (result == wxID_OK && host->IsGeneralPanelButtonShown()) return result;
+    if (PdPanelEntry const* entry = host->FindPanelEntry(previous))
         // A panel that cannot be shown leaves the current one.
-        (void)dialog->SelectPanelEntry(entry);
+        (void)host->SelectPanelEntry(entry);
     return result;
 }
 

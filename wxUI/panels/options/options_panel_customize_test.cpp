@@ -86,7 +86,7 @@ TEST_F(OptionsCustomizeTest, TheGeneralPanelStaysCurrentOnlyAfterOKWithItsButton
     for (Case const& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(dialog->SelectPanelEntry(dialog->FindPanelEntry(PdPanelName::kOptions)));
-        dialog->ShowPanel(PdPanelName::kGeneric, c.generalShown, 1);
+        dialog->ShowPanel(PdPanelName::kGeneric, c.generalShown, PdPanelShownBy::kUser);
         EXPECT_EQ(options->RunCustomizeDialog(c.show), c.result);
         EXPECT_EQ(dialog->GetCurrentEntry()->className, c.current);
     }

@@ -7,6 +7,7 @@
 #include "device/device_access_settings.h"
 #include "util/host_address_text.h"
 #include "wxUI/binding/panel_value_controls.h"
+#include "wxUI/controls/text_converters.h"
 #include "wxUI/panels/options/options_panel.h"
 #include "wxUI/panels/options/options_rule_marks.h"
 
@@ -87,13 +88,12 @@ constexpr PdPanelRow PreferenceRow(char const* name, PdPanelControl control) {
 }
 
 // Kind 14: letters, digits and the punctuation a name or password may hold.
-constexpr int kNameConverter = 14;
 
 template <PdAppConfigKey_e Key>
 constexpr PdPanelRow TextRow(char const* name, PdPanelControl control, unsigned long minLength,
                              unsigned long maxLength, long reentryTextId = -1) {
     return PreferenceRow<Key>(name, control)
-        .Text({minLength, maxLength, kNameConverter, reentryTextId});
+        .Text({minLength, maxLength, kTvCcTextNameCharacters, reentryTextId});
 }
 
 template <DeviceSnmpV3SecurityLevel_e kFromLevel>

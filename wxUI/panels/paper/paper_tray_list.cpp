@@ -33,7 +33,6 @@ using SortItem = TvCcListModel::SortItem;
 
 constexpr unsigned kCustomColor = 13;
 // Admits single-width letters, digits, the listed signs, space and backslash.
-constexpr unsigned kColorNameConverter = 9;
 constexpr long kColorNameMaxLength = 20;
 constexpr std::size_t kMinShownRows = 3;
 constexpr std::size_t kProfileShownRows = 2;
@@ -385,7 +384,7 @@ void PaperPanel::OnTrayTextEvent(TvCcListCtrlEvent& event, unsigned tag) {
     wxEventType const type = event.GetEventType();
     if (type == TVCC_EVT_LIST_TEXT_EDIT_STARTED) {
         if (colorName) {
-            text->SetValidator(*TvCcGetTextConverter(kColorNameConverter));
+            text->SetValidator(*TvCcGetTextConverter(kTvCcTextAsciiWithoutQuote));
             text->SetMaxLength(kColorNameMaxLength);
         }
         text->SelectAll();

@@ -1,8 +1,8 @@
 #include "wxUI/panels/perfect_binding/perfect_binding_panel.h"
 
 #include "app/printer_driver_app.h"
+#include "wxUI/binding/panel_host.h"
 #include "wxUI/controls/window_helpers.h"
-#include "wxUI/panels/main_dialog.h"
 #include "wxUI/panels/shared/perfect_binding_rows.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(PerfectBindingPanel, Base4Panels);
@@ -62,6 +62,6 @@ void PerfectBindingPanel::UpdatePanelVisibility(PdUpdateFlags flags) {
                       !flags.IsSet(kCoreDataOptionsShown);
     bool const show = !hide && app != nullptr &&
                       app->GetInstallableOptions().Member<DtBinder>() != PdBinder_e::kNone;
-    if (auto* dialog = dynamic_cast<MainDialog*>(GetMainDialog()))
-        dialog->ShowPanel(GetClassInfo()->GetClassName(), show, 0);
+    if (PdPanelHost* const host = GetMainDialog())
+        host->ShowPanel(GetClassInfo()->GetClassName(), show, PdPanelShownBy::kProgram);
 }

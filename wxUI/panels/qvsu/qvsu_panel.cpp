@@ -1,11 +1,11 @@
 #include "wxUI/panels/qvsu/qvsu_panel.h"
 
-#include "wxUI/panels/main_dialog.h"
+#include "wxUI/binding/panel_host.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(QvsuPanel, Base4Panels);
 
 void QvsuPanel::PreInitialize() {
     Base4Panels::PreInitialize();
-    if (auto* dialog = dynamic_cast<MainDialog*>(GetMainDialog()))
-        dialog->ShowPanel(GetClassInfo()->GetClassName(), false, 0);
+    if (PdPanelHost* const host = GetMainDialog())
+        host->ShowPanel(GetClassInfo()->GetClassName(), false, PdPanelShownBy::kProgram);
 }

@@ -1,5 +1,5 @@
-// The colour-care unit's panel: made with the main window, its row hidden at once and for good,
-// its features none, its layout's controls bound to nothing.
+// The colour-care unit's panel: made with the main window, its row hidden at once and for good
+// (the page asks its host), its features none, its layout's controls bound to nothing.
 
 #include "wxUI/panels/qvsu/qvsu_panel.h"
 
@@ -30,12 +30,23 @@ TEST_F(QvsuPanelTest, ItsRowIsHiddenOnceTheMainWindowIsBuiltAndStaysHidden) {
     ASSERT_NE(button, nullptr);
     EXPECT_FALSE(button->IsShown());
     EXPECT_NE(dialog->GetCurrentEntry(), entry) << "the first panel shown is another";
-    EXPECT_FALSE(dialog->ShowPanel(PdPanelName::kQvsu, true, 1)) << "allowed in the panel order";
+    EXPECT_FALSE(dialog->ShowPanel(PdPanelName::kQvsu, true, PdPanelShownBy::kUser))
+        << "allowed in the panel order";
     EXPECT_FALSE(button->IsShown());
     for (std::size_t k = 0; k < dialog->GetPanels().size(); ++k) {
         EXPECT_TRUE(dialog->SelectFirstPanel());
         EXPECT_NE(dialog->GetCurrentEntry(), entry);
     }
+}
+
+using QvsuPageTest = PdPanelTest<QvsuPanel>;
+
+// It asks its host itself, as the program: a host without a panel bar hears the request too.
+TEST_F(QvsuPageTest, MadeItAsksItsHostToHideItsButton) {
+    ASSERT_NE(Open(Opening::kMade), nullptr);
+    std::vector<PdPanelTestHost::ShownPanel> const asked{
+        {PdPanelName::kQvsu, false, PdPanelShownBy::kProgram}};
+    EXPECT_EQ(m_host->GetShownPanels(), asked);
 }
 
 TEST_F(QvsuPanelTest, ItListsAndBindsNothing) {

@@ -34,8 +34,13 @@ protected:
         return static_cast<unsigned>(Record().Member<Dt>().Val());
     }
     template <typename Dt>
-    void Put(unsigned value) {
-        Record().Member<Dt>().Set(static_cast<typename Dt::ConstMember_t>(value));
+    void Put(typename Dt::ConstMember_t value) {
+        Record().Member<Dt>().Set(value);
+    }
+    // A stored number outside the setting's options, as a record read from outside may hold.
+    template <typename Dt>
+    void PutStored(unsigned char stored) {
+        Record().Member<Dt>().SetVal(stored);
     }
     // The four frequencies, cyan, magenta, yellow, black.
     std::vector<unsigned> Frequencies() {
@@ -166,8 +171,9 @@ TEST_F(ScreenPanelTest, EachFormOfAFeatureBindsItsOwnControlKind) {
 // Every control of the page and a General-panel copy of each feature follow one user change,
 // which makes one undo step.
 TEST_F(ScreenPanelTest, EveryControlWritesItsSettingInOneUndoStepAndTheCopiesFollow) {
-    Put<DtScreeningMode>(1);  // custom: the grid enabled
-    Put<DtThinning>(1);       // outline mode enabled
+    // The grid and the outline mode enabled.
+    Put<DtScreeningMode>(PdScreeningMode_e::kCustom);
+    Put<DtThinning>(PdThinning_e::kTrue);
     app.SetInstallableOption<DtTonerSaveMode>(1, 2);
     app.SetInstallableOption<DtAppeInterpreterEnabled>(2, 2);
     struct Case {
@@ -264,11 +270,11 @@ TEST_F(ScreenPanelTest, ScreeningAndColourModeEnableTheGridAndItsLabels) {
 }
 
 TEST_F(ScreenPanelTest, OutlineModeFollowsTheOutlineProcessingBoxes) {
-    Put<DtThinning>(1);
-    Put<DtSmoothing>(0);
-    Put<DtEnhancement>(0);
-    Put<DtAutoTrapping>(0);
-    Put<DtBlurPrevention>(0);
+    Put<DtThinning>(PdThinning_e::kTrue);
+    Put<DtSmoothing>(PdSmoothing_e::kFalse);
+    Put<DtEnhancement>(PdEnhancement_e::kFalse);
+    Put<DtAutoTrapping>(PdAutoTrapping_e::kFalse);
+    Put<DtBlurPrevention>(PdBlurPrevention_e::kFalse);
     ASSERT_NE(Open(), nullptr);
     auto* outline = Find("SCREEN_PNL_OUTLINEMODE");
     EXPECT_TRUE(outline->IsEnabled());
@@ -300,7 +306,7 @@ TEST_F(ScreenPanelTest, AResolutionChangeMovesThe100And120LpiFrequenciesInItsUnd
          {0, kFreq133, 26, kFreq120},
          {0, kFreq133, 26, kFreq120}},
     };
-    Put<DtScreeningMode>(1);
+    Put<DtScreeningMode>(PdScreeningMode_e::kCustom);
     ASSERT_NE(Open(), nullptr);
     for (Case const& c : kCases) {
         SCOPED_TRACE(c.name);
@@ -339,10 +345,10 @@ TEST_F(ScreenPanelTest, AResolutionChangeMovesThe100And120LpiFrequenciesInItsUnd
 
 // As the user meets it: a real click on the 600 dpi button of the panel on screen.
 TEST_F(ScreenPanelTest, AClickOn600DpiMovesThe120LpiFrequencies) {
-    Put<DtScreeningMode>(1);
-    Put<DtResolution>(1);
-    Put<DtScreenFreqMagenta>(kFreq120);
-    Put<DtScreenFreqYellow>(kFreq133);
+    Put<DtScreeningMode>(PdScreeningMode_e::kCustom);
+    Put<DtResolution>(PdResolution_e::k1200dpi);
+    Put<DtScreenFreqMagenta>(PdScreenFreqMagenta_e::k120);
+    Put<DtScreenFreqYellow>(PdScreenFreqYellow_e::k133);
     ASSERT_NE(Open(), nullptr);
     ASSERT_TRUE(guitest::ShowAt(m_host, wxRect(0, 0, 1024, 768)));
     PdCcRadioButton* const button = Button("SCREEN_RB_RESOLUTION_600DPI");
@@ -402,13 +408,13 @@ TEST_F(ScreenPanelTest, AResolutionEventThatChangedNothingMovesNoFrequency) {
         {"a button not checked after the event", "SCREEN_RB_RESOLUTION_600DPI", false, 0},
         {"the current value repeated", "SCREEN_RB_RESOLUTION_1200DPI", true, 1},
     };
-    Put<DtScreeningMode>(1);
+    Put<DtScreeningMode>(PdScreeningMode_e::kCustom);
     ASSERT_NE(Open(), nullptr);
     for (Case const& c : kCases) {
         SCOPED_TRACE(c.name);
         app.SetValueWithUndo<DtResolution>(PdResolution_e::k1200dpi);
-        app.SetValueWithUndo<DtScreenFreqCyan>(static_cast<PdScreenFreqCyan_e>(kFreq100));
-        app.SetValueWithUndo<DtScreenFreqBlack>(static_cast<PdScreenFreqBlack_e>(kFreq120));
+        app.SetValueWithUndo<DtScreenFreqCyan>(PdScreenFreqCyan_e::k100);
+        app.SetValueWithUndo<DtScreenFreqBlack>(PdScreenFreqBlack_e::k120);
         app.SetValueWithUndo<DtGlossy>(Value<DtGlossy>() == 0 ? PdGlossy_e::kTrue
                                                               : PdGlossy_e::kFalse);
         ASSERT_TRUE(Button("SCREEN_RB_RESOLUTION_1200DPI")->GetValue());
@@ -533,7 +539,7 @@ TEST_F(ScreenPanelTest, TheGroupsAndGridLabelsAreCaptioned) {
         {"SCREEN_LBL_YELLOW", L10N_SCREEN_LBL_YELLOW},
         {"SCREEN_LBL_BLACK", L10N_SCREEN_LBL_BLACK},
     };
-    Put<DtScreeningMode>(1);
+    Put<DtScreeningMode>(PdScreeningMode_e::kCustom);
     app.SetInstallableOption<DtTonerSaveMode>(1, 2);
     app.SetInstallableOption<DtAppeInterpreterEnabled>(2, 2);
     ASSERT_NE(Open(), nullptr);
@@ -551,10 +557,10 @@ TEST_F(ScreenPanelTest, TheGroupsAndGridLabelsAreCaptioned) {
 }
 
 TEST_F(ScreenPanelTest, StoredValuesOutsideTheirOptionsShowNoneUnwritten) {
-    Put<DtScreenDotCyan>(200);
-    Put<DtScreenFreqBlack>(27);
-    Put<DtScreenAngleYellow>(99);
-    Put<DtResolution>(7);
+    PutStored<DtScreenDotCyan>(200);
+    PutStored<DtScreenFreqBlack>(27);
+    PutStored<DtScreenAngleYellow>(99);
+    PutStored<DtResolution>(7);
     ASSERT_NE(Open(), nullptr);
     for (char const* name :
          {"SCREEN_CH_SCREENDOTCYAN", "SCREEN_CH_SCREENFREQBLACK", "SCREEN_CH_SCREENANGLEYELLOW"}) {

@@ -28,7 +28,6 @@ wxIMPLEMENT_DYNAMIC_CLASS(TabsPpsPanel, Base4Panels);
 
 namespace {
 
-constexpr unsigned kPageRangeConverter = 7;
 // "65535" and a separator for each of 100 pages.
 constexpr unsigned long kSectionsTextLength = (5 + 1) * 100;
 
@@ -105,7 +104,7 @@ void TabsPpsPanel::Initialize() {
     ReloadTabs();
     m_pSections = FindNamed<PdCcTextCtrl>(this, MakePanelControlName(key, "TXT", "SECTIONS"));
     if (m_pSections != nullptr) {
-        m_pSections->SetValidator(*TvCcGetTextConverter(kPageRangeConverter));
+        m_pSections->SetValidator(*TvCcGetTextConverter(kTvCcTextPageRanges));
         m_pSections->SetMaxLength(kSectionsTextLength);
         RewriteSections();
         // Greyed with its field, as the layout greys both.

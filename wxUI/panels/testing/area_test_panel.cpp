@@ -91,6 +91,6 @@ void PdHideTablePanels(MainDialog* dialog) {
             std::all_of(panel->GetPanelRows().begin(), panel->GetPanelRows().end(),
                         [](PdPanelRow const& tableRow) { return tableRow.setting != nullptr; }))
             continue;
-        dialog->ShowPanel(row.szClassName, false, 1);
+        dialog->ShowPanel(row.szClassName, false, PdPanelShownBy::kUser);
     }
 }

@@ -141,7 +141,8 @@ inline void PdExpectEveryControlBound(PrinterDriverApp& app, Base4Panels& panel,
     for (unsigned long const id : PdListedIds(panel, kPanelFeaturesBound)) {
         PdPanelRow const* const row = PdFindPanelRow(panel.GetPanelRows(), id, kPanelFeaturesBound);
         ASSERT_NE(row, nullptr) << id << " is listed without a row";
-        if (row->compose != nullptr) continue;
+        // A composite or a pair binds controls of other names, checked below.
+        if (row->compose != nullptr || row->pair != nullptr) continue;
         wxString const name = PdPanelRowControlName(panel, *row);
         wxWindow* const control = wxWindow::FindWindowByName(name, &panel);
         PdDataTrait const* const setting = PdFindFeatureTrait(app.GetCoreData(), id);

@@ -35,9 +35,6 @@ void DisableOption(PdCcChoice* editor, E value) {
     editor->DisableValue(PdNumberOf(value));
 }
 
-constexpr unsigned kDigitsConverter = 12;
-constexpr unsigned kPageRangeConverter = 7;
-
 // One page for a tab row, any number otherwise.
 unsigned long PageLimitOf(PdTrayData const& data) { return data.IsTab() ? 1 : kNoPageLimit; }
 
@@ -283,9 +280,9 @@ void TraysPpsPanel::OnTextEditorEvent(TvCcListCtrlEvent& event) {
     if (type == TVCC_EVT_LIST_TEXT_EDIT_STARTED) {
         if (column == kPpsColumnPages)
             editor->SetValidator(*TvCcGetTextConverter(
-                entry->m_value.IsTab() ? kDigitsConverter : kPageRangeConverter));
+                entry->m_value.IsTab() ? kTvCcTextDigits : kTvCcTextPageRanges));
         if (column == kPpsColumnSheets)
-            editor->SetValidator(*TvCcGetTextConverter(kDigitsConverter));
+            editor->SetValidator(*TvCcGetTextConverter(kTvCcTextDigits));
         return;
     }
     if (type == TVCC_EVT_LIST_TEXT_EDIT_KEY_UP) {

@@ -24,12 +24,12 @@
 
 namespace {
 
-struct ColumnSpec {
+struct ColumnRow {
     unsigned long title;
     std::int32_t editor;  // the list's cell kind
 };
 
-constexpr ColumnSpec kColumns[kPpsColumnCount] = {
+constexpr ColumnRow kColumns[kPpsColumnCount] = {
     {L10N_TRAYSPPS_LIST_PPSTRAYS_PPSPRINTTYPE, TvCcListModel::kCellChoice},
     {L10N_TRAYSPPS_LIST_PPSTRAYS_PAGES, TvCcListModel::kCellTextEdit},
     {L10N_TRAYSPPS_LIST_PPSTRAYS_PPSSOURCE, TvCcListModel::kCellChoice},

@@ -28,7 +28,6 @@ namespace {
 
 // Chapter pages: at most 30 pages of 1 to 65535, typed with digits, "-", ";", "," and blanks.
 constexpr unsigned long kChapterPageLimit = 30;
-constexpr unsigned kPageRangeConverter = 7;
 constexpr unsigned long kChapterTextLength = (5 + 1) * kChapterPageLimit;
 
 using ChapterPagesData = std::pair<PdCcTextCtrl*, PrinterDriverApp*>;
@@ -86,7 +85,7 @@ PanelControlData BindChapter(Base4Panels& panel, PdPanelRow const& row, wxWindow
                            wxCLASSINFO(PdCcTextCtrl)));
     }
     if (text == nullptr) return data;
-    text->SetValidator(*TvCcGetTextConverter(kPageRangeConverter));
+    text->SetValidator(*TvCcGetTextConverter(kTvCcTextPageRanges));
     text->SetMaxLength(kChapterTextLength);
     DtChapterPages const& pages = app->GetCoreData().Member<DtChapterPages>();
     text->SetText(wxString::FromUTF8(PdChapterPagesText(pages.Val(), DtChapterPages::kSize)),
@@ -112,32 +111,15 @@ PanelControlData BindChapter(Base4Panels& panel, PdPanelRow const& row, wxWindow
 // its right.
 constexpr PdPanelRow kRepeatRange = PdSpinRow<DtPageSpecificRepeatToPage>(kIconRightCentred);
 
-// The repeat mode on another parent: a choice, the last page's spin and its unit label behind it.
-PanelControlData BindRepeat(Base4Panels& panel, PdPanelRow const& row, wxWindow* otherParent) {
-    PanelControlData data = PdBindPanelRowControl(panel, row, otherParent);
-    if (data.control == nullptr) return data;
-    data.control->SetMinSize(wxSize(200, -1));
-    PanelControlData const range = PdBindPanelRowControl(panel, kRepeatRange, otherParent, true);
-    auto* const spin = dynamic_cast<PdCcSpinCtrl*>(range.control);
-    // Placed here instead of as the binder's items.
-    for (wxSizerItem* item : range.extraItems) delete item;
-    if (spin == nullptr) return data;
-    data.extraItems.push_back(new wxSizerItem(spin, GetDefaultSizerFlags<PdCcSpinCtrl>()));
-    data.extraItems.push_back(
-        new wxSizerItem(spin->GetUnitLabelWindow(), GetDefaultLabelSizerFlags()));
-    return data;
-}
-
 constexpr PdPanelRow kRows[] = {
     PdCheckBoxRow<DtChapterMode>().Composite(BindChapter),
     // "TRAYSPPS_RB_PAGESPECIFICREPEATMODE_..." and "TRAYSPPS_SPIN_PAGESPECIFICREPEATTOPAGE"; the
-    // buttons' texts wrap.
+    // buttons' texts wrap. On another parent a choice, then the last page's spin, bare.
     PdChoiceRow<DtPageSpecificRepeatMode>()
         .Named("PAGESPECIFICREPEAT")
         .Lists(kPanelFeaturesCustomizable)
         .RepeatRange(kRepeatRange)
-        .WrapsOptionTexts()
-        .Composite(BindRepeat),
+        .WrapsOptionTexts(),
 };
 
 constexpr PdPanelCaption kCaptions[] = {

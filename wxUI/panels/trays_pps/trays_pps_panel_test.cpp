@@ -362,6 +362,7 @@ TEST_F(TraysPpsPanelTest, RepeatModeIsRadioButtonsHereAndAChoiceWithItsSpinOnAno
     ASSERT_NE(dynamic_cast<PdCcChoice*>(other.control), nullptr);
     ASSERT_EQ(other.extraItems.size(), 2u);
     EXPECT_NE(dynamic_cast<PdCcSpinCtrl*>(other.extraItems.front()->GetWindow()), nullptr);
+    EXPECT_EQ(other.extraWindows.size(), 1u) << "the mode's icon speaks for the spin";
     for (wxSizerItem* item : other.extraItems) delete item;
 
     std::list<PanelFeatureEntry> listed;
@@ -515,7 +516,7 @@ TEST_F(TraysPpsPanelTest, MegabytesOfPageTextAreReducedBeforeTheyAreStored) {
     auto* editor = dynamic_cast<wxTextCtrl*>(list->GetCurrentEditor()->GetEditor());
     ASSERT_NE(editor, nullptr);
     editor->ChangeValue(wxString::FromUTF8(huge));
-    list->EndEdit(1);
+    list->EndEdit(TvCcListCtrl::EditEnd::kAccept);
     ASSERT_EQ(StoredEntries().size(), 1u);
     PdPageRanges_t const stored = StoredEntries().front().m_ranges;
     ASSERT_EQ(stored.size(), 1u) << "the pages read, each once, joined";

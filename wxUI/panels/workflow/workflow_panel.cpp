@@ -4,38 +4,33 @@
 #include "core/features/l10n_ids.h"
 #include "wxUI/binding/panel_table.h"
 #include "wxUI/binding/panel_value_controls.h"
+#include "wxUI/controls/text_converters.h"
 #include "wxUI/controls/window_helpers.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(WorkflowPanel, Base4Panels);
 
 namespace {
 
-// Text filters: the shared converter kinds.
-constexpr int kNoQuotesOrBreaks = 0;
-constexpr int kPathCharacters = 2;
-constexpr int kLettersDigitsSpace = 6;
-constexpr int kPrintableAscii = 8;
-constexpr int kAsciiWithoutSpaceOrQuote = 11;
-
 constexpr PdPanelRow kRows[] = {
     // Radio buttons side by side on the page, a drop-down list elsewhere.
     PdRadioRow<DtSendEMail>().ChoiceElsewhere(),
-    PdTextRow<DtSendEMailAddress>(0, 250, kAsciiWithoutSpaceOrQuote),
+    PdTextRow<DtSendEMailAddress>(0, 250, kTvCcTextAsciiWithoutSpaceOrQuote),
     // Some translations of their items are wider than the layout's choices.
     PdChoiceRow<DtPrintMode>().FitWidestItem(),
     PdChoiceRow<DtOutputMethod>().FitWidestItem(),
-    PdTextRow<DtOutputMethodFolderName>(1, 64, kNoQuotesOrBreaks),
-    PdPasswordRow<DtOutputMethodFolderNamePassword>(0, 64, kLettersDigitsSpace,
+    PdTextRow<DtOutputMethodFolderName>(1, 64, kTvCcTextNoQuotesOrBreaks),
+    PdPasswordRow<DtOutputMethodFolderNamePassword>(0, 64, kTvCcTextLettersDigitsSpace,
                                                     L10N_LBL_WAITMODEPASSWORDAGAIN),
-    PdTextRow<DtOutputMethodUserBoxName>(0, 20, kNoQuotesOrBreaks),
-    PdTextRow<DtWaitModeSecurePrintId>(1, 8, kLettersDigitsSpace),
-    PdPasswordRow<DtWaitModePassword>(1, 8, kLettersDigitsSpace, L10N_LBL_WAITMODEPASSWORDAGAIN),
-    PdTextRow<DtFileName>(0, 63, kNoQuotesOrBreaks),
+    PdTextRow<DtOutputMethodUserBoxName>(0, 20, kTvCcTextNoQuotesOrBreaks),
+    PdTextRow<DtWaitModeSecurePrintId>(1, 8, kTvCcTextLettersDigitsSpace),
+    PdPasswordRow<DtWaitModePassword>(1, 8, kTvCcTextLettersDigitsSpace,
+                                      L10N_LBL_WAITMODEPASSWORDAGAIN),
+    PdTextRow<DtFileName>(0, 63, kTvCcTextNoQuotesOrBreaks),
     PdCheckBoxRow<DtUsePdfVt2FilePath>(),
     // Never offered on its own for the General panel: it comes with its check box.
-    PdTextRow<DtPdfVt2FilePath>(0, 193, kPathCharacters).Lists(kPanelFeaturesBound),
+    PdTextRow<DtPdfVt2FilePath>(0, 193, kTvCcTextPathCharacters).Lists(kPanelFeaturesBound),
     PdCheckBoxRow<DtEncryptPdf>(),
-    PdPasswordRow<DtPdfPassword>(1, 32, kPrintableAscii, L10N_LBL_PDFPASSWORDAGAIN),
+    PdPasswordRow<DtPdfPassword>(1, 32, kTvCcTextPrintableAscii, L10N_LBL_PDFPASSWORDAGAIN),
     PdCheckBoxRow<DtAddShowpage>(),
 };
 
