@@ -362,12 +362,12 @@ TEST_F(ScreenPanelTest, AClickOn600DpiMovesThe120LpiFrequencies) {
 // The four frequencies the click moves from 120 to 100 lpi show their icons, each beside its
 // own choice in the gap before it and over no other control, Dot Shape's choices among them.
 TEST_F(ScreenPanelTest, TheIconsOfTheMovedFrequenciesStandOverNoOtherControl) {
-    Put<DtScreeningMode>(1);
-    Put<DtResolution>(1);
-    Put<DtScreenFreqCyan>(kFreq120);
-    Put<DtScreenFreqMagenta>(kFreq120);
-    Put<DtScreenFreqYellow>(kFreq120);
-    Put<DtScreenFreqBlack>(kFreq120);
+    Put<DtScreeningMode>(PdScreeningMode_e::kCustom);
+    Put<DtResolution>(PdResolution_e::k1200dpi);
+    Put<DtScreenFreqCyan>(PdScreenFreqCyan_e::k120);
+    Put<DtScreenFreqMagenta>(PdScreenFreqMagenta_e::k120);
+    Put<DtScreenFreqYellow>(PdScreenFreqYellow_e::k120);
+    Put<DtScreenFreqBlack>(PdScreenFreqBlack_e::k120);
     ASSERT_NE(Open(), nullptr);
     ASSERT_TRUE(guitest::ShowAt(m_host, wxRect(0, 0, 1024, 768)));
     PdCcRadioButton* const button = Button("SCREEN_RB_RESOLUTION_600DPI");
