@@ -4,8 +4,8 @@
 // through the public constrained set. A change through a wrapper must leave the stack empty and
 // list exactly the settings that differ; a public change must list every setting that differs, a
 // text by its text; no chain or trial may reach the depth limit, and every trial must leave the
-// record and the chain's lists as they were. In the second mode the record is random and unverified: every
-// change must only end without a fault.
+// record and the chain's lists as they were. In the second mode the record is random and
+// unverified: every change must only end without a fault.
 
 #include <fuzzer/FuzzedDataProvider.h>
 
