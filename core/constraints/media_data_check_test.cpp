@@ -421,9 +421,9 @@ TEST_P(MediaCheckTest, ItsListForbiddingTheMediaSendsTheFallbackToItsValue) {
 
 INSTANTIATE_TEST_SUITE_P(CheckMediaDataConstraints, MediaCheckTest,
                          ::testing::ValuesIn(EachMediaCheck()),
-                         [](::testing::TestParamInfo<MediaCheck> const& info) {
-                             return "Check" + std::to_string(info.param.number) + "_" +
-                                    info.param.value.Name();
+                         [](::testing::TestParamInfo<MediaCheck> const& entry) {
+                             return "Check" + std::to_string(entry.param.number) + "_" +
+                                    entry.param.value.Name();
                          });
 
 // Check 45: the double parallel fold is checked again after the others, on the tray they left.

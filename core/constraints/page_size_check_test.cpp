@@ -568,9 +568,9 @@ TEST_P(GuardedEntryTest, ItsListForbiddingTheSizeSendsTheGiveWaySettingToItsValu
 }
 
 INSTANTIATE_TEST_SUITE_P(PageSizeCheck, GuardedEntryTest, ::testing::ValuesIn(EachGuardedEntry()),
-                         [](::testing::TestParamInfo<GuardedEntry> const& info) {
-                             return "Entry" + std::to_string(info.param.number) + "_" +
-                                    info.param.value.Name();
+                         [](::testing::TestParamInfo<GuardedEntry> const& entry) {
+                             return "Entry" + std::to_string(entry.param.number) + "_" +
+                                    entry.param.value.Name();
                          });
 
 }  // namespace
