@@ -10,6 +10,7 @@
 #include "app/config_keys.h"
 #include "util/shared_pointer.h"
 
+enum PdGlobalSettingsDirection_e : int;
 class PdAppLocalization;
 class PrinterDriverApp;
 
@@ -44,7 +45,8 @@ public:
         SetPreference(PdAppConfigKey_ManualPrinterIp, text);
     }
     // The five per-printer global settings in one of six directions (PdExchangeGlobalSettings).
-    void ExchangeGlobalSettings(int direction, PrinterDriverApp* source, PdCoreData* target);
+    void ExchangeGlobalSettings(PdGlobalSettingsDirection_e direction, PrinterDriverApp* source,
+                                PdCoreData* target);
 
 protected:
     explicit PdAppConfiguration(PdAppUi& ui) : PdAppListeners(ui) {}

@@ -118,6 +118,10 @@ private:
     wxString m_groupPath;
 };
 
+// The kinds of group PdGetConfigFile opens.
+inline constexpr int kPdPrinterConfigGroup = 0;
+inline constexpr int kPdGlobalConfigGroup = 1;
+
 // The accessor of a printer's group (kind 0) or of the global group (kind 1). Kind 0 needs a
 // printer id or a base group, else there is no configuration; its group is the base group, "/"
 // and the printer id with "_" doubled and "/" turned into "_". The storage flags choose the

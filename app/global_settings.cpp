@@ -93,7 +93,7 @@ constexpr std::size_t KeyOf(std::string_view setting) {
 }
 
 struct Exchange {
-    int direction;
+    PdGlobalSettingsDirection_e direction;
     PdCoreData const* source;
     PrinterDriverApp* app;
     PdCoreData* target;
@@ -149,8 +149,8 @@ struct Exchange {
     }
 };
 
-bool HasWhatItNeeds(int direction, PdCoreData const* source, PrinterDriverApp* app,
-                    PdCoreData* target) {
+bool HasWhatItNeeds(PdGlobalSettingsDirection_e direction, PdCoreData const* source,
+                    PrinterDriverApp* app, PdCoreData* target) {
     switch (direction) {
         case PdGlobalSettings_Read:
         case PdGlobalSettings_Reset:
@@ -169,8 +169,8 @@ bool HasWhatItNeeds(int direction, PdCoreData const* source, PrinterDriverApp* a
 
 }  // namespace
 
-void PdExchangeGlobalSettings(int direction, PdCoreData const* source, PrinterDriverApp* app,
-                              PdCoreData* target, wxString const& printerId,
+void PdExchangeGlobalSettings(PdGlobalSettingsDirection_e direction, PdCoreData const* source,
+                              PrinterDriverApp* app, PdCoreData* target, wxString const& printerId,
                               PdLaunchFlags launchFlags, wxString const& applicationName,
                               wxString const& vendorName, wxString const& baseGroup,
                               unsigned int storageFlags) {
@@ -184,8 +184,8 @@ void PdExchangeGlobalSettings(int direction, PdCoreData const* source, PrinterDr
 #include "core/model/core_data_members.def"
 }
 
-void PdAppConfiguration::ExchangeGlobalSettings(int direction, PrinterDriverApp* source,
-                                                PdCoreData* target) {
+void PdAppConfiguration::ExchangeGlobalSettings(PdGlobalSettingsDirection_e direction,
+                                                PrinterDriverApp* source, PdCoreData* target) {
     PdExchangeGlobalSettings(direction, source != nullptr ? &source->GetCoreData() : nullptr,
                              &App(), target, wxString::FromUTF8(m_printerId), m_launchFlags,
                              m_sApplicationName, m_sVendorName, m_sBaseGroup, m_nStorageFlags);

@@ -22,10 +22,10 @@ enum PdGlobalSettingsDirection_e : int {
 };
 
 // Nothing when the launch flags hold kLaunchVask, the printer's group cannot be opened, or the
-// direction lacks the records it needs (0, 4, 5: the application or the target; 1: the source;
-// 2: source and target; 3: source and application).
-void PdExchangeGlobalSettings(int direction, PdCoreData const* source, PrinterDriverApp* app,
-                              PdCoreData* target, wxString const& printerId,
+// direction lacks the records it needs (reading and the resets: the application or the target;
+// writing: the source; copying: source and target; applying: source and application).
+void PdExchangeGlobalSettings(PdGlobalSettingsDirection_e direction, PdCoreData const* source,
+                              PrinterDriverApp* app, PdCoreData* target, wxString const& printerId,
                               PdLaunchFlags launchFlags, wxString const& applicationName,
                               wxString const& vendorName, wxString const& baseGroup,
                               unsigned int storageFlags);

@@ -36,8 +36,8 @@ protected:
         config->Write(wxString(stored), PdConfigKey{L"/", wxString(key).wc_str()}, kNoGlobalIndex,
                       kNoGlobalIndex, false);
     }
-    void Exchange(int direction, PdCoreData const* source, PdCoreData* target,
-                  PrinterDriverApp* into = nullptr) {
+    void Exchange(PdGlobalSettingsDirection_e direction, PdCoreData const* source,
+                  PdCoreData* target, PrinterDriverApp* into = nullptr) {
         PdExchangeGlobalSettings(direction, source, into, target, "q", app.GetLaunchFlags(), "App",
                                  "Vendor", "", 1);
     }
@@ -161,22 +161,24 @@ TEST_F(GlobalSettings, EveryDirectionWithWhatItNeeds) {
     app.GetCoreData().Member<DtRelayServerScreenId>().SetVal("inApp");
     struct Case {
         char const* what;
-        int direction;
+        PdGlobalSettingsDirection_e direction;
         bool source;
         bool target;
         bool app;
         std::string targetAfter;  // the target starts as "start"
         std::string appAfter;
     } const kCases[] = {
-        {"read into both", 0, false, true, true, "fromStore", "fromStore"},
-        {"read needs one of them", 0, true, false, false, "start", "inApp"},
-        {"copy", 2, true, true, false, "fromSource", "inApp"},
-        {"copy needs both", 2, true, false, true, "start", "inApp"},
-        {"apply", 3, true, false, true, "start", "fromSource"},
-        {"apply needs the application", 3, true, true, false, "start", "inApp"},
-        {"reset", 4, false, true, true, "", ""},
-        {"reset for files", 5, false, true, false, "", "inApp"},
-        {"no such direction", 6, true, true, true, "start", "inApp"},
+        {"read into both", PdGlobalSettings_Read, false, true, true, "fromStore", "fromStore"},
+        {"read needs one of them", PdGlobalSettings_Read, true, false, false, "start", "inApp"},
+        {"copy", PdGlobalSettings_Copy, true, true, false, "fromSource", "inApp"},
+        {"copy needs both", PdGlobalSettings_Copy, true, false, true, "start", "inApp"},
+        {"apply", PdGlobalSettings_Apply, true, false, true, "start", "fromSource"},
+        {"apply needs the application", PdGlobalSettings_Apply, true, true, false, "start",
+         "inApp"},
+        {"reset", PdGlobalSettings_Reset, false, true, true, "", ""},
+        {"reset for files", PdGlobalSettings_ResetForFiles, false, true, false, "", "inApp"},
+        {"no such direction", static_cast<PdGlobalSettingsDirection_e>(6), true, true, true,
+         "start", "inApp"},
     };
     for (Case const& c : kCases) {
         app.GetCoreData().Member<DtRelayServerScreenId>().SetVal("inApp");

@@ -23,7 +23,7 @@ enum class Form { Number, Text, Secret };
 
 struct Spec {
     PdAppConfigKey_e key;
-    int kind;  // 0 the printer's group, 1 the global group
+    int group;  // kPdPrinterConfigGroup or kPdGlobalConfigGroup
     Form form;
     PdEnumFeature const* numberFeature;
     PdStringFeature const* textFeature;
@@ -31,21 +31,33 @@ struct Spec {
 
 // In the order start-up reads them; the language is read between the first two and the rest.
 constexpr Spec kSpecs[] = {
-    {PdAppConfigKey_TargetRipMode, 0, Form::Number, &gc_dfTargetRipMode, nullptr},
-    {PdAppConfigKey_ManualPrinterIp, 0, Form::Text, nullptr, &gc_dfManualPrinterIp},
-    {PdAppConfigKey_Metric, 1, Form::Number, &gc_dfMeasureUnit, nullptr},
-    {PdAppConfigKey_KeyChain, 1, Form::Number, &gc_dfKeyChain, nullptr},
-    {PdAppConfigKey_SecurePrintPasswordDialog, 0, Form::Number, &gc_dfSecurePrintPwDialog, nullptr},
-    {PdAppConfigKey_AllowChangeUserName, 0, Form::Number, &gc_dfAllowChangeUserName, nullptr},
-    {PdAppConfigKey_AllowChangeAuthPassword, 0, Form::Number, &gc_dfAllowChangeAuthPw, nullptr},
-    {PdAppConfigKey_GatherOnStartup, 0, Form::Number, &gc_dfGatherOnStartup, nullptr},
-    {PdAppConfigKey_SnmpVersion, 0, Form::Number, &gc_dfSnmpVersion, nullptr},
-    {PdAppConfigKey_SnmpSecurityLevel, 0, Form::Number, &gc_dfSnmpV3SecurityLevel, nullptr},
-    {PdAppConfigKey_SnmpAuthPw, 0, Form::Secret, nullptr, &gc_dfSnmpV3ReadUserAuthPw},
-    {PdAppConfigKey_SnmpPrivPw, 0, Form::Secret, nullptr, &gc_dfSnmpV3ReadUserPrivPw},
-    {PdAppConfigKey_SnmpCommunity, 0, Form::Secret, nullptr, &gc_dfSnmpV12ReadCommunityName},
-    {PdAppConfigKey_SnmpReadUserName, 0, Form::Text, nullptr, &gc_dfSnmpV3ReadUserName},
-    {PdAppConfigKey_SnmpContextName, 0, Form::Text, nullptr, &gc_dfSnmpV3ContextName},
+    {PdAppConfigKey_TargetRipMode, kPdPrinterConfigGroup, Form::Number, &gc_dfTargetRipMode,
+     nullptr},
+    {PdAppConfigKey_ManualPrinterIp, kPdPrinterConfigGroup, Form::Text, nullptr,
+     &gc_dfManualPrinterIp},
+    {PdAppConfigKey_Metric, kPdGlobalConfigGroup, Form::Number, &gc_dfMeasureUnit, nullptr},
+    {PdAppConfigKey_KeyChain, kPdGlobalConfigGroup, Form::Number, &gc_dfKeyChain, nullptr},
+    {PdAppConfigKey_SecurePrintPasswordDialog, kPdPrinterConfigGroup, Form::Number,
+     &gc_dfSecurePrintPwDialog, nullptr},
+    {PdAppConfigKey_AllowChangeUserName, kPdPrinterConfigGroup, Form::Number,
+     &gc_dfAllowChangeUserName, nullptr},
+    {PdAppConfigKey_AllowChangeAuthPassword, kPdPrinterConfigGroup, Form::Number,
+     &gc_dfAllowChangeAuthPw, nullptr},
+    {PdAppConfigKey_GatherOnStartup, kPdPrinterConfigGroup, Form::Number, &gc_dfGatherOnStartup,
+     nullptr},
+    {PdAppConfigKey_SnmpVersion, kPdPrinterConfigGroup, Form::Number, &gc_dfSnmpVersion, nullptr},
+    {PdAppConfigKey_SnmpSecurityLevel, kPdPrinterConfigGroup, Form::Number,
+     &gc_dfSnmpV3SecurityLevel, nullptr},
+    {PdAppConfigKey_SnmpAuthPw, kPdPrinterConfigGroup, Form::Secret, nullptr,
+     &gc_dfSnmpV3ReadUserAuthPw},
+    {PdAppConfigKey_SnmpPrivPw, kPdPrinterConfigGroup, Form::Secret, nullptr,
+     &gc_dfSnmpV3ReadUserPrivPw},
+    {PdAppConfigKey_SnmpCommunity, kPdPrinterConfigGroup, Form::Secret, nullptr,
+     &gc_dfSnmpV12ReadCommunityName},
+    {PdAppConfigKey_SnmpReadUserName, kPdPrinterConfigGroup, Form::Text, nullptr,
+     &gc_dfSnmpV3ReadUserName},
+    {PdAppConfigKey_SnmpContextName, kPdPrinterConfigGroup, Form::Text, nullptr,
+     &gc_dfSnmpV3ContextName},
 };
 
 bool HasForm(PdAppConfigKey_e key, Form form) {
@@ -191,7 +203,7 @@ void SaveSecret(PdConfigFile& config, Spec const& spec, std::string const& value
 }
 
 void LoadPreference(PdAppConfiguration& app, Spec const& spec) {
-    TvSharedPointer<PdConfigFile> const config = app.GetConfig(spec.kind);
+    TvSharedPointer<PdConfigFile> const config = app.GetConfig(spec.group);
     Place const place = PlaceOf(app, spec.key);
     PdConfigKey const& key = gc_pdApplicationConfigKeys[spec.key];
     if (spec.form == Form::Number) {
@@ -210,7 +222,7 @@ void LoadPreference(PdAppConfiguration& app, Spec const& spec) {
 }
 
 void SavePreference(PdAppConfiguration& app, Spec const& spec) {
-    TvSharedPointer<PdConfigFile> const config = app.GetConfig(spec.kind);
+    TvSharedPointer<PdConfigFile> const config = app.GetConfig(spec.group);
     if (config.Get() == nullptr) return;
     Place const place = PlaceOf(app, spec.key);
     PdConfigKey const& key = gc_pdApplicationConfigKeys[spec.key];

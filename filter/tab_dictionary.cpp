@@ -113,7 +113,7 @@ std::string Utf8ToLatin1(std::string const& text) {
 }
 
 std::string TabTextLines(std::string text, TabSettingsFont const* font) {
-    if (font != nullptr && font->singleByte == 1) {
+    if (font != nullptr && font->singleByte) {
         std::string latin = Utf8ToLatin1(text);
         if (!latin.empty()) text = latin;
     }

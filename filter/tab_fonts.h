@@ -4,8 +4,8 @@
 #include <cstddef>
 
 struct TabSettingsFont {
-    int scriptKind;  // 2 Japanese, 0 others
-    int singleByte;  // 1 when the font takes ISO-8859-1 text
+    bool japanese;
+    bool singleByte;  // takes ISO-8859-1 text
     char const* initial;
     char const* name;
     char const* bold;

@@ -2,10 +2,10 @@
 // page sizes with names of full length among them), then random constrained changes: of one
 // setting through its wrapper, each also tried on a copy, or of up to three settings together
 // through the public constrained set. A change through a wrapper must leave the stack empty and
-// list exactly the settings that differ; a public change must list every setting that differs;
-// no chain or trial may reach the depth limit, and every trial must leave the record and the
-// chain's lists as they were. In the second mode the record is random and unverified: every
-// change must only end without a fault.
+// list exactly the settings that differ; a public change must list every setting that differs, a
+// text by its text; no chain or trial may reach the depth limit, and every trial must leave the
+// record and the chain's lists as they were. In the second mode the record is random and
+// unverified: every change must only end without a fault.
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -105,8 +105,9 @@ void PublicChange(FuzzedDataProvider& input, PdCoreData& core, PdInstallableOpti
     // The entry marks its own settings as changed whatever their rules do; a rule that sets one
     // of them again may list it once more.
     for (PdCoreDataMember const& member : PdGetCoreDataMembers()) {
-        const bool differs = std::memcmp(PdGetMemberBytes(before, member),
-                                         PdGetMemberBytes(core, member), member.size) != 0;
+        // A text is its bytes up to its end: a change may clear what a record from outside held
+        // behind it without changing the setting.
+        const bool differs = !PdMemberValuesEqual(before, core, member);
         const bool listed = PdCountInTraits(changed, member.trait(core)) > 0;
         const auto set = slots.slots.begin() + static_cast<std::ptrdiff_t>(slots.nCount);
         const bool isSlot = std::find_if(slots.slots.begin(), set, [&](PdConstrainedSlot const& s) {

@@ -59,6 +59,8 @@ void PdeRemoveCoreDataParts(PdePrintSettings& settings) {
 void PdeWriteCoreDataParts(PdCoreData const& record, PdePrintSettings& settings) {
     WriteParts(TvBase64Encode(reinterpret_cast<unsigned char const*>(&record), sizeof record),
                settings, PdeCoreDataPartKey);
+    // A part that stood behind a gap would follow on and make the ticket read as too long.
+    settings.Remove(PdeCoreDataPartKey(kPdeCoreDataPartCount + 1));
 }
 
 std::optional<std::string> PdeJoinCoreDataParts(PdePrintSettings const& settings) {

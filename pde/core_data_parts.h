@@ -21,7 +21,7 @@ std::string PdeCoreDataPartKey(std::size_t part);
 // Removes the parts from 1 up to the first missing one.
 void PdeRemoveCoreDataParts(PdePrintSettings& settings);
 
-// Writes the record's parts from 1 on.
+// Writes the record's parts from 1 on; the part after them is taken away.
 void PdeWriteCoreDataParts(PdCoreData const& record, PdePrintSettings& settings);
 
 // The joined text of the parts from 1 up to the first missing one, skipping values that are

@@ -67,6 +67,22 @@ TEST(CoreDataParts, StoredRecordsRestoreByteForByte) {
     EXPECT_EQ(std::memcmp(&restored, &record, sizeof record), 0);
 }
 
+// A ticket from outside with a gap at part 1 keeps what stands behind it when the parts are
+// removed; the record written then still reads back whole.
+TEST(CoreDataParts, APartBehindAGapDoesNotFollowOnAWrittenRecord) {
+    PdePrintSettings settings;
+    for (std::size_t part = 2; part <= kPdeCoreDataPartCount + 1; ++part) {
+        settings.SetText(PdeCoreDataPartKey(part), "x");
+    }
+    PdeRemoveCoreDataParts(settings);
+    PdCoreData const record = ChangedRecord();
+    PdeWriteCoreDataParts(record, settings);
+    auto const joined = PdeJoinCoreDataParts(settings);
+    ASSERT_TRUE(joined.has_value());
+    PdCoreData const restored = PdeDecodeCoreData(*joined);
+    EXPECT_EQ(std::memcmp(&restored, &record, sizeof record), 0);
+}
+
 // Each case spoils a stored record; all of them give the defaults.
 TEST(CoreDataParts, BadTicketsGiveTheDefaults) {
     struct Case {

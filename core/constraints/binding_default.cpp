@@ -5,37 +5,45 @@
 
 namespace {
 
+// The feed directions the final page size allows.
+enum class Feeds : unsigned char {
+    EveryOrAutomatic,  // every direction, or only the automatic one
+    NoShortEdge,
+    NoLongEdge,
+};
+
 struct BindingRule {
-    int kind;   // 0 every or only the automatic direction, 1 no short-edge, 2 no long-edge feed
+    Feeds feeds;
     bool flag;  // a layout, and an N-up other than 2, 6 or 8 pages
     PdOrientation_e orientation;
     PdBinding_e result;  // kLeft a side binding, kTop a top binding
 };
 
 constexpr BindingRule kBindingRules[] = {
-    {0, false, PdOrientation_e::kPort, PdBinding_e::kLeft},
-    {0, false, PdOrientation_e::kLand, PdBinding_e::kTop},
-    {1, false, PdOrientation_e::kPort, PdBinding_e::kLeft},
-    {1, false, PdOrientation_e::kLand, PdBinding_e::kTop},
-    {2, false, PdOrientation_e::kPort, PdBinding_e::kTop},
-    {2, false, PdOrientation_e::kLand, PdBinding_e::kLeft},
-    {0, true, PdOrientation_e::kPort, PdBinding_e::kLeft},
-    {0, true, PdOrientation_e::kLand, PdBinding_e::kTop},
-    {1, true, PdOrientation_e::kPort, PdBinding_e::kTop},
-    {1, true, PdOrientation_e::kLand, PdBinding_e::kLeft},
-    {2, true, PdOrientation_e::kPort, PdBinding_e::kLeft},
-    {2, true, PdOrientation_e::kLand, PdBinding_e::kTop},
+    {Feeds::EveryOrAutomatic, false, PdOrientation_e::kPort, PdBinding_e::kLeft},
+    {Feeds::EveryOrAutomatic, false, PdOrientation_e::kLand, PdBinding_e::kTop},
+    {Feeds::NoShortEdge, false, PdOrientation_e::kPort, PdBinding_e::kLeft},
+    {Feeds::NoShortEdge, false, PdOrientation_e::kLand, PdBinding_e::kTop},
+    {Feeds::NoLongEdge, false, PdOrientation_e::kPort, PdBinding_e::kTop},
+    {Feeds::NoLongEdge, false, PdOrientation_e::kLand, PdBinding_e::kLeft},
+    {Feeds::EveryOrAutomatic, true, PdOrientation_e::kPort, PdBinding_e::kLeft},
+    {Feeds::EveryOrAutomatic, true, PdOrientation_e::kLand, PdBinding_e::kTop},
+    {Feeds::NoShortEdge, true, PdOrientation_e::kPort, PdBinding_e::kTop},
+    {Feeds::NoShortEdge, true, PdOrientation_e::kLand, PdBinding_e::kLeft},
+    {Feeds::NoLongEdge, true, PdOrientation_e::kPort, PdBinding_e::kLeft},
+    {Feeds::NoLongEdge, true, PdOrientation_e::kLand, PdBinding_e::kTop},
 };
 
-bool Holds(int kind, PdAllowedFeedDirs_t const& allowed) {
-    switch (kind) {
-        case 0:
+bool Holds(Feeds feeds, PdAllowedFeedDirs_t const& allowed) {
+    switch (feeds) {
+        case Feeds::EveryOrAutomatic:
             return allowed.Get() == kAllFeedDirs || allowed.Get() == PdAllowedFeedDirAuto;
-        case 1:
+        case Feeds::NoShortEdge:
             return !allowed.IsSet(PdAllowedFeedDirShortEdge);
-        default:
+        case Feeds::NoLongEdge:
             return !allowed.IsSet(PdAllowedFeedDirLongEdge);
     }
+    return false;
 }
 
 }  // namespace
@@ -48,7 +56,7 @@ PdBinding_e PdGetBindingDefault(PdCoreData const& record) {
                       nup != PdNUpCount_e::k2 && nup != PdNUpCount_e::k2Reverse &&
                       !(nup >= PdNUpCount_e::k6 && nup <= PdNUpCount_e::k8Reverse);
     for (auto const& rule : kBindingRules) {
-        if (!Holds(rule.kind, allowed) || rule.flag != flag || rule.orientation != orientation) {
+        if (!Holds(rule.feeds, allowed) || rule.flag != flag || rule.orientation != orientation) {
             continue;
         }
         const PdBinding_e binding = record.Member<DtBinding>().Enum();

@@ -66,11 +66,17 @@ public:
     PdMediaCatalogueOverride(PdMediaCatalogueOverride const&) = delete;
     PdMediaCatalogueOverride& operator=(PdMediaCatalogueOverride const&) = delete;
 
-    MediaDataConstraint const* List() const { return m_list.data(); }
+    MediaDataConstraint const* List() const {
+        ++m_nReads;
+        return m_list.data();
+    }
+    // How often a check has read the list.
+    int Reads() const { return m_nReads; }
 
 private:
     unsigned int m_nKind;
     std::vector<MediaDataConstraint> m_list;
+    mutable int m_nReads = 0;
     PdMediaCatalogueOverride const* m_pPrevious;
 };
 

@@ -6,6 +6,7 @@
 #include <list>
 #include <string>
 
+#include "core/model/core_data_members.h"
 #include "core/model/defaults.h"
 
 namespace {
@@ -151,6 +152,45 @@ TEST_F(ConstrainedSet, ForbiddenSlotIsSkippedAndTheOthersApplied) {
     EXPECT_EQ(Count(changed, core.Member<DtFold>()), 0);
     EXPECT_EQ(core.Member<DtNumCopies>().Val(), 9);
     EXPECT_EQ(Count(changed, core.Member<DtNumCopies>()), 2);
+}
+
+std::string Names(PdCoreData const& core, ConstrainedSetChanged const& changed) {
+    std::string names;
+    for (PdDataTraitReference const& entry : changed) {
+        names += PdFindCoreDataMember(core, entry.Trait())->name;
+        names += ' ';
+    }
+    return names;
+}
+
+// A record from outside may hold bytes behind a text's end; a change sees the text only, so the
+// record ends with the same settings and the same changed list as one without them.
+template <typename Dt>
+void ExpectStrayBytesIgnored(char const* text) {
+    SCOPED_TRACE(std::string(PdGetCoreDataMember<Dt>().name) + " := \"" + text + "\"");
+    PdCoreDataMember const& member = PdGetCoreDataMember<Dt>();
+    PdCoreData clean = PdGetCoreDefaults();
+    std::memset(PdGetMemberBytes(clean, member), 0, member.size);
+    PdCoreData stray = clean;
+    std::memset(PdGetMemberBytes(stray, member) + 1, 'x', member.size - 1);
+    ConstrainedSetChanged cleanChanged;
+    ConstrainedSetChanged strayChanged;
+    PdConstrainedSet<Dt>(clean, text, &cleanChanged, nullptr, PdConstrainedSetFlagsEdited, nullptr);
+    PdConstrainedSet<Dt>(stray, text, &strayChanged, nullptr, PdConstrainedSetFlagsEdited, nullptr);
+    EXPECT_STREQ(stray.Member<Dt>().Val(), text);
+    EXPECT_EQ(Names(stray, strayChanged), Names(clean, cleanChanged));
+    for (PdCoreDataMember const& m : PdGetCoreDataMembers()) {
+        EXPECT_TRUE(PdMemberValuesEqual(clean, stray, m)) << m.name;
+    }
+}
+
+TEST(ConstrainedSetTexts, BytesBehindATextsEndChangeNeitherTheTextNorTheList) {
+    for (char const* text : {"", "Name"}) {
+        ExpectStrayBytesIgnored<DtPageSizeName>(text);
+        ExpectStrayBytesIgnored<DtTargetPaperSizeName>(text);
+        ExpectStrayBytesIgnored<DtOutputMethodUserBoxName>(text);
+        ExpectStrayBytesIgnored<DtMainPaperProfileCustomMediaColorName>(text);
+    }
 }
 
 }  // namespace

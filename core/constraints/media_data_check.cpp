@@ -1,7 +1,8 @@
 #include "core/constraints/media_data_check.h"
 
-#include <initializer_list>
+#include <cstddef>
 
+#include "core/constraints/check_rows.h"
 #include "core/constraints/installable_option_limits.h"
 #include "core/constraints/media_catalogue.h"
 #include "core/constraints/rule_frame.h"
@@ -10,152 +11,203 @@
 
 namespace {
 
-constexpr PdCrease_e kCreases[] = {PdCrease_e::k1Piece, PdCrease_e::k2Pieces, PdCrease_e::k3Pieces,
-                                   PdCrease_e::k4Pieces};
-
-class MediaChecker {
-public:
-    MediaChecker(PdCoreData& core, PdConstrainedSetExParams& params)
-        : m_core(core), m_params(params) {}
-
-    template <typename Dt>
-    bool Is(PdValue_t<Dt> value) const {
-        return PdIsEqual<Dt>(m_core, m_params.m_pInstallableOptions, value);
-    }
-
-    // When the current media are forbidden under `kind`: the automatic tray when it may be
-    // chosen and its media are allowed, else X := off where X may change.
-    template <typename DtX>
-    void Check(bool bCondition, PdMediaDataConstraint_e kind, PdValue_t<DtX> off) {
-        if (!bCondition || Allowed(PdGetCurrentMediaData(m_core), kind)) return;
-        if (m_params.IsTouchable<DtInputSlot>(m_core) &&
-            Allowed(PdGetMediaData(PdInputSlot_e::kAuto, m_core), kind)) {
-            PdSetFixed<DtInputSlot>(m_core, m_params);
-        } else {
-            PdSetIfTouchable<DtX>(m_core, m_params, off);
-        }
-    }
-
-    // One check per value of Dt in `values`, each switching X off.
-    template <typename Dt, typename DtX = Dt,
-              typename Values = std::initializer_list<PdValue_t<Dt>>>
-    void CheckEach(Values const& values, PdMediaDataConstraint_e kind, PdValue_t<DtX> off) {
-        for (PdValue_t<Dt> const value : values) Check<DtX>(Is<Dt>(value), kind, off);
-    }
-
-    template <typename Dt>
-    bool IsRuledOut(PdValue_t<Dt> value) const {
-        PdInstallableOptions const* const pOptions = m_params.m_pInstallableOptions;
-        return pOptions != nullptr && IsConstrainedToInstallableOptions<Dt>(value, *pOptions);
-    }
-
-private:
-    bool Allowed(PdMediaData const& media, PdMediaDataConstraint_e kind) const {
-        return PdIsMediaDataAllowed(media, kind, m_params.m_pInstallableOptions);
-    }
-
-    PdCoreData& m_core;
-    PdConstrainedSetExParams& m_params;
+// What a row needs besides its comparisons, tested once where the row stands.
+enum class MediaGate : unsigned char {
+    None,
+    ZFoldNotMade,       // no Z-fold, or none the installed units can make
+    NoStaplesForZFold,  // no staple, or neither two-staple position installed
 };
 
-void CheckFolds(MediaChecker& c) {
-    c.CheckEach<DtFold>({PdFold_e::kCenterFold}, PdMediaDataConstraintCenterFold, PdFold_e::kNone);
-    for (PdCrease_e const crease : kCreases) {
-        c.Check<DtCrease>(c.Is<DtFold>(PdFold_e::kNone) && c.Is<DtCrease>(crease),
-                          PdMediaDataConstraintCreaseWithoutFold, PdCrease_e::kOff);
-    }
-    c.CheckEach<DtFold>({PdFold_e::kLetterFold}, PdMediaDataConstraintLetterFold, PdFold_e::kNone);
-    c.CheckEach<DtFold>({PdFold_e::kZigZag}, PdMediaDataConstraintZigZag, PdFold_e::kNone);
-    c.CheckEach<DtFold>({PdFold_e::kDoubleParallel}, PdMediaDataConstraintDoubleParallel,
-                        PdFold_e::kNone);
-    c.CheckEach<DtFold>({PdFold_e::kGateFold}, PdMediaDataConstraintGateFold, PdFold_e::kNone);
-    c.Check<DtFold>(c.Is<DtCrease>(PdCrease_e::kOff) && c.Is<DtFold>(PdFold_e::kMultiLetterFold),
-                    PdMediaDataConstraintMultiLetterFold, PdFold_e::kNone);
-    for (PdCrease_e const crease : kCreases) {
-        c.Check<DtCrease>(c.Is<DtFold>(PdFold_e::kMultiLetterFold) && c.Is<DtCrease>(crease),
-                          PdMediaDataConstraintMultiLetterFoldCrease, PdCrease_e::kOff);
-    }
-    for (PdCrease_e const crease : kCreases) {
-        c.Check<DtCrease>(c.Is<DtFold>(PdFold_e::kMultiCenterFold) && c.Is<DtCrease>(crease),
-                          PdMediaDataConstraintMultiCenterFoldCrease, PdCrease_e::kOff);
-    }
-    c.Check<DtFold>(c.Is<DtCrease>(PdCrease_e::kOff) && c.Is<DtFold>(PdFold_e::kMultiCenterFold),
-                    PdMediaDataConstraintMultiCenterFold, PdFold_e::kNone);
+// One row: while `also` holds and the gate is open, one check for each value of `each`.
+struct MediaCheck {
+    PdStoredEach each;
+    PdStoredIs also;
+    PdMediaDataConstraint_e kind;
+    PdGiveWay const* fallback;
+    MediaGate gate = MediaGate::None;
+};
+
+constexpr PdStoredEach kEachCrease = PdEachOf<DtCrease>(
+    {PdCrease_e::k1Piece, PdCrease_e::k2Pieces, PdCrease_e::k3Pieces, PdCrease_e::k4Pieces});
+constexpr PdGiveWay const* kFoldGoesOff = &kPdGiveWay<DtFold, PdFold_e::kNone>;
+constexpr PdGiveWay const* kCreaseGoesOff = &kPdGiveWay<DtCrease, PdCrease_e::kOff>;
+constexpr PdGiveWay const* kPunchGoesOff = &kPdGiveWay<DtPunch, PdPunch_e::kNone>;
+constexpr PdGiveWay const* kBinGoesAuto = &kPdGiveWay<DtOutputBin, PdOutputBin_e::kAuto>;
+constexpr PdStoredIs kWithoutCrease = PdStoredOf<DtCrease>(PdCrease_e::kOff);
+
+constexpr MediaCheck kMediaChecks[] = {
+    {PdEachOf<DtDuplex>({PdDuplex_e::kTrue}),
+     {},
+     PdMediaDataConstraintDuplex,
+     &kPdGiveWay<DtDuplex, PdDuplex_e::kFalse>},
+    {PdEachOf<DtFaceUp>({PdFaceUp_e::kFalse}),
+     {},
+     PdMediaDataConstraintFaceDown,
+     &kPdGiveWay<DtFaceUp, PdFaceUp_e::kTrue>},
+    {PdEachOf<DtOffsetCopies>({PdOffsetCopies_e::kTrue}),
+     {},
+     PdMediaDataConstraintOffset,
+     &kPdGiveWay<DtOffsetCopies, PdOffsetCopies_e::kFalse>},
+    {PdEachOf<DtOffsetPages>({PdOffsetPages_e::kTrue}),
+     {},
+     PdMediaDataConstraintOffset,
+     &kPdGiveWay<DtOffsetPages, PdOffsetPages_e::kFalse>},
+    {PdEachOf<DtSlit>({PdSlit_e::kAll, PdSlit_e::kFirstOnly}),
+     {},
+     PdMediaDataConstraintSlit,
+     &kPdGiveWay<DtSlit, PdSlit_e::kOff>},
+    {PdEachOf<DtHeaderPage>({PdHeaderPage_e::kAuto, PdHeaderPage_e::kTray1, PdHeaderPage_e::kTray2,
+                             PdHeaderPage_e::kTray3, PdHeaderPage_e::kTray4, PdHeaderPage_e::kTray5,
+                             PdHeaderPage_e::kMBT}),
+     {},
+     PdMediaDataConstraintHeaderPage,
+     &kPdGiveWay<DtHeaderPage, PdHeaderPage_e::kOff>},
+    {PdEachOf<DtFrontCoverTray>({PdFrontCoverTray_e::kTray1, PdFrontCoverTray_e::kTray2,
+                                 PdFrontCoverTray_e::kTray3, PdFrontCoverTray_e::kTray4,
+                                 PdFrontCoverTray_e::kTray5, PdFrontCoverTray_e::kMBT}),
+     {},
+     PdMediaDataConstraintFrontCover,
+     &kPdGiveWay<DtFrontCoverTray, PdFrontCoverTray_e::kNone>},
+    {PdEachOf<DtBackCoverTray>({PdBackCoverTray_e::kTray1, PdBackCoverTray_e::kTray2,
+                                PdBackCoverTray_e::kTray3, PdBackCoverTray_e::kTray4,
+                                PdBackCoverTray_e::kTray5, PdBackCoverTray_e::kMBT}),
+     {},
+     PdMediaDataConstraintBackCover,
+     &kPdGiveWay<DtBackCoverTray, PdBackCoverTray_e::kNone>},
+    {PdEachOf<DtFold>({PdFold_e::kCenterFold}), {}, PdMediaDataConstraintCenterFold, kFoldGoesOff},
+    {kEachCrease, PdStoredOf<DtFold>(PdFold_e::kNone), PdMediaDataConstraintCreaseWithoutFold,
+     kCreaseGoesOff},
+    {PdEachOf<DtFold>({PdFold_e::kLetterFold}), {}, PdMediaDataConstraintLetterFold, kFoldGoesOff},
+    {PdEachOf<DtFold>({PdFold_e::kZigZag}), {}, PdMediaDataConstraintZigZag, kFoldGoesOff},
+    {PdEachOf<DtFold>({PdFold_e::kDoubleParallel}),
+     {},
+     PdMediaDataConstraintDoubleParallel,
+     kFoldGoesOff},
+    {PdEachOf<DtFold>({PdFold_e::kGateFold}), {}, PdMediaDataConstraintGateFold, kFoldGoesOff},
+    {PdEachOf<DtFold>({PdFold_e::kMultiLetterFold}), kWithoutCrease,
+     PdMediaDataConstraintMultiLetterFold, kFoldGoesOff},
+    {kEachCrease, PdStoredOf<DtFold>(PdFold_e::kMultiLetterFold),
+     PdMediaDataConstraintMultiLetterFoldCrease, kCreaseGoesOff},
+    {kEachCrease, PdStoredOf<DtFold>(PdFold_e::kMultiCenterFold),
+     PdMediaDataConstraintMultiCenterFoldCrease, kCreaseGoesOff},
+    {PdEachOf<DtFold>({PdFold_e::kMultiCenterFold}), kWithoutCrease,
+     PdMediaDataConstraintMultiCenterFold, kFoldGoesOff},
     // Again: the checks since the first may have moved the job to another tray.
-    c.CheckEach<DtFold>({PdFold_e::kDoubleParallel}, PdMediaDataConstraintDoubleParallel,
-                        PdFold_e::kNone);
+    {PdEachOf<DtFold>({PdFold_e::kDoubleParallel}),
+     {},
+     PdMediaDataConstraintDoubleParallel,
+     kFoldGoesOff},
+    {PdEachOf<DtSquareFold>({PdSquareFold_e::kTrue}),
+     {},
+     PdMediaDataConstraintSquareFold,
+     &kPdGiveWay<DtSquareFold, PdSquareFold_e::kFalse>},
+    {PdEachOf<DtStitch>({PdStitch_e::k2Positions, PdStitch_e::k4Positions}),
+     {},
+     PdMediaDataConstraintStitch,
+     &kPdGiveWay<DtStitch, PdStitch_e::kNone>},
+    {kEachCrease, PdStoredOf<DtStitch>(PdStitch_e::k2Positions), PdMediaDataConstraintStitchCrease,
+     kCreaseGoesOff},
+    {kEachCrease, PdStoredOf<DtStitch>(PdStitch_e::k4Positions), PdMediaDataConstraintStitchCrease,
+     kCreaseGoesOff},
+    {PdEachOf<DtTrim>({PdTrim_e::kTrue}),
+     {},
+     PdMediaDataConstraintTrim,
+     &kPdGiveWay<DtTrim, PdTrim_e::kFalse>},
+    {PdEachOf<DtStaple>(kStaplesInCheckOrder), PdStoredOf<DtFold>(PdFold_e::kZFold),
+     PdMediaDataConstraintStapleZFold, kFoldGoesOff},
+    // A Z-fold the units can make keeps its staple here; the row above dealt with the pair.
+    {PdEachOf<DtStaple>(kStaplesInCheckOrder),
+     {},
+     PdMediaDataConstraintStaple,
+     &kPdGiveWay<DtStaple, PdStaple_e::kNone>,
+     MediaGate::ZFoldNotMade},
+    {PdEachOf<DtFold>({PdFold_e::kZFold}),
+     {},
+     PdMediaDataConstraintZFold,
+     kFoldGoesOff,
+     MediaGate::NoStaplesForZFold},
+    {PdEachOf<DtPunch>({PdPunch_e::k2Holes}), {}, PdMediaDataConstraintPunch2Holes, kPunchGoesOff},
+    {PdEachOf<DtPunch>({PdPunch_e::k3Holes}), {}, PdMediaDataConstraintPunch3Holes, kPunchGoesOff},
+    {PdEachOf<DtPunch>({PdPunch_e::k4Holes}), {}, PdMediaDataConstraintPunch4Holes, kPunchGoesOff},
+    {PdEachOf<DtPunch>({PdPunch_e::kGBCStreampunch}),
+     {},
+     PdMediaDataConstraintGBCStreampunch,
+     kPunchGoesOff},
+    {PdEachOf<DtPerfectBindMode>({PdPerfectBindMode_e::kBlank, PdPerfectBindMode_e::k1In1Port,
+                                  PdPerfectBindMode_e::k1In1Land, PdPerfectBindMode_e::k2In1,
+                                  PdPerfectBindMode_e::k3In1}),
+     {},
+     PdMediaDataConstraintPerfectBind,
+     &kPdGiveWay<DtPerfectBindMode, PdPerfectBindMode_e::kNone>},
+    {PdEachOf<DtRingBinding>({PdRingBinding_e::kTrue}),
+     {},
+     PdMediaDataConstraintRingBinding,
+     &kPdGiveWay<DtRingBinding, PdRingBinding_e::kFalse>},
+    {PdEachOf<DtOutputBin>({PdOutputBin_e::kStacker1Main, PdOutputBin_e::kStacker2Main}),
+     {},
+     PdMediaDataConstraintOutputBinStacker,
+     kBinGoesAuto},
+    {PdEachOf<DtOutputBin>({PdOutputBin_e::kMultiFoldMain}),
+     {},
+     PdMediaDataConstraintOutputBinMultiFoldMain,
+     kBinGoesAuto},
+    {PdEachOf<DtOutputBin>({PdOutputBin_e::kMultiFoldSub}),
+     {},
+     PdMediaDataConstraintOutputBinMultiFoldSub,
+     kBinGoesAuto},
+    {PdEachOf<DtGlossy>({PdGlossy_e::kTrue}),
+     {},
+     PdMediaDataConstraintGlossy,
+     &kPdGiveWay<DtGlossy, PdGlossy_e::kFalse>},
+};
+
+template <typename Dt>
+bool IsRuledOutByOptions(PdConstrainedSetExParams const& params, PdEnum_t<Dt> value) {
+    PdInstallableOptions const* const pOptions = params.m_pInstallableOptions;
+    return pOptions != nullptr && IsConstrainedToInstallableOptions<Dt>(value, *pOptions);
 }
 
-void CheckStitchAndStaple(MediaChecker& c) {
-    c.CheckEach<DtSquareFold>({PdSquareFold_e::kTrue}, PdMediaDataConstraintSquareFold,
-                              PdSquareFold_e::kFalse);
-    c.CheckEach<DtStitch>({PdStitch_e::k2Positions, PdStitch_e::k4Positions},
-                          PdMediaDataConstraintStitch, PdStitch_e::kNone);
-    for (PdStitch_e const stitch : {PdStitch_e::k2Positions, PdStitch_e::k4Positions}) {
-        for (PdCrease_e const crease : kCreases) {
-            c.Check<DtCrease>(c.Is<DtStitch>(stitch) && c.Is<DtCrease>(crease),
-                              PdMediaDataConstraintStitchCrease, PdCrease_e::kOff);
-        }
+bool IsGateOpen(PdCoreData const& core, PdConstrainedSetExParams const& params, MediaGate gate) {
+    switch (gate) {
+        case MediaGate::None:
+            return true;
+        case MediaGate::ZFoldNotMade:
+            return !PdIsEqual<DtFold>(core, params.m_pInstallableOptions, PdFold_e::kZFold) ||
+                   IsRuledOutByOptions<DtFold>(params, PdFold_e::kZFold);
+        case MediaGate::NoStaplesForZFold:
+            return PdIsEqual<DtStaple>(core, params.m_pInstallableOptions, PdStaple_e::kNone) ||
+                   (IsRuledOutByOptions<DtStaple>(params, PdStaple_e::k2Staples) &&
+                    IsRuledOutByOptions<DtStaple>(params, PdStaple_e::k2StaplesNormal));
     }
-    c.CheckEach<DtTrim>({PdTrim_e::kTrue}, PdMediaDataConstraintTrim, PdTrim_e::kFalse);
-    for (PdStaple_e const staple : kStaplesInCheckOrder) {
-        c.Check<DtFold>(c.Is<DtStaple>(staple) && c.Is<DtFold>(PdFold_e::kZFold),
-                        PdMediaDataConstraintStapleZFold, PdFold_e::kNone);
-    }
-    // A Z-fold the units can make keeps its staple here; the check above dealt with the pair.
-    if (!c.Is<DtFold>(PdFold_e::kZFold) || c.IsRuledOut<DtFold>(PdFold_e::kZFold)) {
-        c.CheckEach<DtStaple>(kStaplesInCheckOrder, PdMediaDataConstraintStaple, PdStaple_e::kNone);
-    }
-    bool const bNoTwoStaples = c.IsRuledOut<DtStaple>(PdStaple_e::k2Staples) &&
-                               c.IsRuledOut<DtStaple>(PdStaple_e::k2StaplesNormal);
-    if (c.Is<DtStaple>(PdStaple_e::kNone) || bNoTwoStaples) {
-        c.CheckEach<DtFold>({PdFold_e::kZFold}, PdMediaDataConstraintZFold, PdFold_e::kNone);
+    return false;
+}
+
+bool IsMediaAllowed(PdMediaData const& media, PdMediaDataConstraint_e kind,
+                    PdConstrainedSetExParams const& params) {
+    return PdIsMediaDataAllowed(media, kind, params.m_pInstallableOptions);
+}
+
+// The current media forbidden under the check's kind: the automatic tray when it may be chosen
+// and its media are allowed, else the fallback where it may change.
+void RunMediaCheck(PdCoreData& core, PdConstrainedSetExParams& params, MediaCheck const& check) {
+    if (IsMediaAllowed(PdGetCurrentMediaData(core), check.kind, params)) return;
+    if (params.IsTouchable<DtInputSlot>(core) &&
+        IsMediaAllowed(PdGetMediaData(PdInputSlot_e::kAuto, core), check.kind, params)) {
+        PdSetFixed<DtInputSlot>(core, params);
+    } else if (check.fallback->isTouchable(core, params)) {
+        check.fallback->set(core, params);
     }
 }
 
 }  // namespace
 
 void CheckMediaDataConstraints(PdCoreData& core, PdConstrainedSetExParams& params) {
-    MediaChecker c(core, params);
-    c.CheckEach<DtDuplex>({PdDuplex_e::kTrue}, PdMediaDataConstraintDuplex, PdDuplex_e::kFalse);
-    c.CheckEach<DtFaceUp>({PdFaceUp_e::kFalse}, PdMediaDataConstraintFaceDown, PdFaceUp_e::kTrue);
-    c.CheckEach<DtOffsetCopies>({PdOffsetCopies_e::kTrue}, PdMediaDataConstraintOffset,
-                                PdOffsetCopies_e::kFalse);
-    c.CheckEach<DtOffsetPages>({PdOffsetPages_e::kTrue}, PdMediaDataConstraintOffset,
-                               PdOffsetPages_e::kFalse);
-    c.CheckEach<DtSlit>({PdSlit_e::kAll, PdSlit_e::kFirstOnly}, PdMediaDataConstraintSlit,
-                        PdSlit_e::kOff);
-    c.CheckEach<DtHeaderPage>(
-        {PdHeaderPage_e::kAuto, PdHeaderPage_e::kTray1, PdHeaderPage_e::kTray2,
-         PdHeaderPage_e::kTray3, PdHeaderPage_e::kTray4, PdHeaderPage_e::kTray5,
-         PdHeaderPage_e::kMBT},
-        PdMediaDataConstraintHeaderPage, PdHeaderPage_e::kOff);
-    c.CheckEach<DtFrontCoverTray>(
-        {PdFrontCoverTray_e::kTray1, PdFrontCoverTray_e::kTray2, PdFrontCoverTray_e::kTray3,
-         PdFrontCoverTray_e::kTray4, PdFrontCoverTray_e::kTray5, PdFrontCoverTray_e::kMBT},
-        PdMediaDataConstraintFrontCover, PdFrontCoverTray_e::kNone);
-    c.CheckEach<DtBackCoverTray>(
-        {PdBackCoverTray_e::kTray1, PdBackCoverTray_e::kTray2, PdBackCoverTray_e::kTray3,
-         PdBackCoverTray_e::kTray4, PdBackCoverTray_e::kTray5, PdBackCoverTray_e::kMBT},
-        PdMediaDataConstraintBackCover, PdBackCoverTray_e::kNone);
-    CheckFolds(c);
-    CheckStitchAndStaple(c);
-    c.CheckEach<DtPunch>({PdPunch_e::k2Holes}, PdMediaDataConstraintPunch2Holes, PdPunch_e::kNone);
-    c.CheckEach<DtPunch>({PdPunch_e::k3Holes}, PdMediaDataConstraintPunch3Holes, PdPunch_e::kNone);
-    c.CheckEach<DtPunch>({PdPunch_e::k4Holes}, PdMediaDataConstraintPunch4Holes, PdPunch_e::kNone);
-    c.CheckEach<DtPunch>({PdPunch_e::kGBCStreampunch}, PdMediaDataConstraintGBCStreampunch,
-                         PdPunch_e::kNone);
-    c.CheckEach<DtPerfectBindMode>(
-        {PdPerfectBindMode_e::kBlank, PdPerfectBindMode_e::k1In1Port,
-         PdPerfectBindMode_e::k1In1Land, PdPerfectBindMode_e::k2In1, PdPerfectBindMode_e::k3In1},
-        PdMediaDataConstraintPerfectBind, PdPerfectBindMode_e::kNone);
-    c.CheckEach<DtRingBinding>({PdRingBinding_e::kTrue}, PdMediaDataConstraintRingBinding,
-                               PdRingBinding_e::kFalse);
-    c.CheckEach<DtOutputBin>({PdOutputBin_e::kStacker1Main, PdOutputBin_e::kStacker2Main},
-                             PdMediaDataConstraintOutputBinStacker, PdOutputBin_e::kAuto);
-    c.CheckEach<DtOutputBin>({PdOutputBin_e::kMultiFoldMain},
-                             PdMediaDataConstraintOutputBinMultiFoldMain, PdOutputBin_e::kAuto);
-    c.CheckEach<DtOutputBin>({PdOutputBin_e::kMultiFoldSub},
-                             PdMediaDataConstraintOutputBinMultiFoldSub, PdOutputBin_e::kAuto);
-    c.CheckEach<DtGlossy>({PdGlossy_e::kTrue}, PdMediaDataConstraintGlossy, PdGlossy_e::kFalse);
+    for (MediaCheck const& check : kMediaChecks) {
+        if (!IsGateOpen(core, params, check.gate)) continue;
+        for (std::size_t i = 0; i < check.each.count; ++i) {
+            if (PdStoredHolds(core, check.each.At(i)) && PdStoredHolds(core, check.also)) {
+                RunMediaCheck(core, params, check);
+            }
+        }
+    }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <list>
+#include <string>
 #include <vector>
 
 #include "core/constraints/catalogue_override.h"
@@ -200,6 +201,240 @@ TEST(CheckMediaDataConstraints, SettingOnTheStackStaysOn) {
 
     EXPECT_EQ(PdDescribeDifferences(before, core), "");
     EXPECT_TRUE(changed.empty());
+}
+
+// The checks as the table of the media data check gives them: check `first` onwards, one for each
+// of `each`, while `also` holds; with the input slot being set, the fallback setting takes its
+// value when the kind's list forbids the media of the tray in use.
+struct MediaChecks {
+    int first;
+    std::vector<PdCaseValue> each;
+    std::vector<PdCaseValue> also;
+    PdMediaDataConstraint_e kind;
+    PdCaseValue fallback;
+};
+
+std::vector<MediaChecks> const& TheMediaChecks() {
+    auto const creases = PdVs<DtCrease>(
+        {PdCrease_e::k1Piece, PdCrease_e::k2Pieces, PdCrease_e::k3Pieces, PdCrease_e::k4Pieces});
+    auto const staples =
+        PdVs<DtStaple>({PdStaple_e::k1Staple, PdStaple_e::k1StapleLeft, PdStaple_e::k1StapleRight,
+                        PdStaple_e::k2Staples, PdStaple_e::k2StaplesNarrow,
+                        PdStaple_e::k2StaplesNormal, PdStaple_e::k2StaplesWide});
+    auto const fold = [](PdFold_e f) { return PdV<DtFold>(f); };
+    PdCaseValue const foldOff = fold(PdFold_e::kNone);
+    PdCaseValue const creaseOff = PdV<DtCrease>(PdCrease_e::kOff);
+    PdCaseValue const punchOff = PdV<DtPunch>(PdPunch_e::kNone);
+    PdCaseValue const binAuto = PdV<DtOutputBin>(PdOutputBin_e::kAuto);
+    static std::vector<MediaChecks> const checks = {
+        {1,
+         {PdV<DtDuplex>(PdDuplex_e::kTrue)},
+         {},
+         PdMediaDataConstraintDuplex,
+         PdV<DtDuplex>(PdDuplex_e::kFalse)},
+        {2,
+         {PdV<DtFaceUp>(PdFaceUp_e::kFalse)},
+         {},
+         PdMediaDataConstraintFaceDown,
+         PdV<DtFaceUp>(PdFaceUp_e::kTrue)},
+        {3,
+         {PdV<DtOffsetCopies>(PdOffsetCopies_e::kTrue)},
+         {},
+         PdMediaDataConstraintOffset,
+         PdV<DtOffsetCopies>(PdOffsetCopies_e::kFalse)},
+        {4,
+         {PdV<DtOffsetPages>(PdOffsetPages_e::kTrue)},
+         {},
+         PdMediaDataConstraintOffset,
+         PdV<DtOffsetPages>(PdOffsetPages_e::kFalse)},
+        {5,
+         PdVs<DtSlit>({PdSlit_e::kAll, PdSlit_e::kFirstOnly}),
+         {},
+         PdMediaDataConstraintSlit,
+         PdV<DtSlit>(PdSlit_e::kOff)},
+        {7,
+         PdVs<DtHeaderPage>({PdHeaderPage_e::kAuto, PdHeaderPage_e::kTray1, PdHeaderPage_e::kTray2,
+                             PdHeaderPage_e::kTray3, PdHeaderPage_e::kTray4, PdHeaderPage_e::kTray5,
+                             PdHeaderPage_e::kMBT}),
+         {},
+         PdMediaDataConstraintHeaderPage,
+         PdV<DtHeaderPage>(PdHeaderPage_e::kOff)},
+        {14,
+         PdVs<DtFrontCoverTray>({PdFrontCoverTray_e::kTray1, PdFrontCoverTray_e::kTray2,
+                                 PdFrontCoverTray_e::kTray3, PdFrontCoverTray_e::kTray4,
+                                 PdFrontCoverTray_e::kTray5, PdFrontCoverTray_e::kMBT}),
+         {},
+         PdMediaDataConstraintFrontCover,
+         PdV<DtFrontCoverTray>(PdFrontCoverTray_e::kNone)},
+        {20,
+         PdVs<DtBackCoverTray>({PdBackCoverTray_e::kTray1, PdBackCoverTray_e::kTray2,
+                                PdBackCoverTray_e::kTray3, PdBackCoverTray_e::kTray4,
+                                PdBackCoverTray_e::kTray5, PdBackCoverTray_e::kMBT}),
+         {},
+         PdMediaDataConstraintBackCover,
+         PdV<DtBackCoverTray>(PdBackCoverTray_e::kNone)},
+        {26, {fold(PdFold_e::kCenterFold)}, {}, PdMediaDataConstraintCenterFold, foldOff},
+        {27, creases, {foldOff}, PdMediaDataConstraintCreaseWithoutFold, creaseOff},
+        {31, {fold(PdFold_e::kLetterFold)}, {}, PdMediaDataConstraintLetterFold, foldOff},
+        {32, {fold(PdFold_e::kZigZag)}, {}, PdMediaDataConstraintZigZag, foldOff},
+        {33, {fold(PdFold_e::kDoubleParallel)}, {}, PdMediaDataConstraintDoubleParallel, foldOff},
+        {34, {fold(PdFold_e::kGateFold)}, {}, PdMediaDataConstraintGateFold, foldOff},
+        {35,
+         {fold(PdFold_e::kMultiLetterFold)},
+         {creaseOff},
+         PdMediaDataConstraintMultiLetterFold,
+         foldOff},
+        {36,
+         creases,
+         {fold(PdFold_e::kMultiLetterFold)},
+         PdMediaDataConstraintMultiLetterFoldCrease,
+         creaseOff},
+        {40,
+         creases,
+         {fold(PdFold_e::kMultiCenterFold)},
+         PdMediaDataConstraintMultiCenterFoldCrease,
+         creaseOff},
+        {44,
+         {fold(PdFold_e::kMultiCenterFold)},
+         {creaseOff},
+         PdMediaDataConstraintMultiCenterFold,
+         foldOff},
+        {46,
+         {PdV<DtSquareFold>(PdSquareFold_e::kTrue)},
+         {},
+         PdMediaDataConstraintSquareFold,
+         PdV<DtSquareFold>(PdSquareFold_e::kFalse)},
+        {47,
+         PdVs<DtStitch>({PdStitch_e::k2Positions, PdStitch_e::k4Positions}),
+         {},
+         PdMediaDataConstraintStitch,
+         PdV<DtStitch>(PdStitch_e::kNone)},
+        {49,
+         creases,
+         {PdV<DtStitch>(PdStitch_e::k2Positions)},
+         PdMediaDataConstraintStitchCrease,
+         creaseOff},
+        {53,
+         creases,
+         {PdV<DtStitch>(PdStitch_e::k4Positions)},
+         PdMediaDataConstraintStitchCrease,
+         creaseOff},
+        {57,
+         {PdV<DtTrim>(PdTrim_e::kTrue)},
+         {},
+         PdMediaDataConstraintTrim,
+         PdV<DtTrim>(PdTrim_e::kFalse)},
+        {58, staples, {fold(PdFold_e::kZFold)}, PdMediaDataConstraintStapleZFold, foldOff},
+        {65, staples, {}, PdMediaDataConstraintStaple, PdV<DtStaple>(PdStaple_e::kNone)},
+        {72, {fold(PdFold_e::kZFold)}, {}, PdMediaDataConstraintZFold, foldOff},
+        {73, {PdV<DtPunch>(PdPunch_e::k2Holes)}, {}, PdMediaDataConstraintPunch2Holes, punchOff},
+        {74, {PdV<DtPunch>(PdPunch_e::k3Holes)}, {}, PdMediaDataConstraintPunch3Holes, punchOff},
+        {75, {PdV<DtPunch>(PdPunch_e::k4Holes)}, {}, PdMediaDataConstraintPunch4Holes, punchOff},
+        {76,
+         {PdV<DtPunch>(PdPunch_e::kGBCStreampunch)},
+         {},
+         PdMediaDataConstraintGBCStreampunch,
+         punchOff},
+        {77,
+         PdVs<DtPerfectBindMode>({PdPerfectBindMode_e::kBlank, PdPerfectBindMode_e::k1In1Port,
+                                  PdPerfectBindMode_e::k1In1Land, PdPerfectBindMode_e::k2In1,
+                                  PdPerfectBindMode_e::k3In1}),
+         {},
+         PdMediaDataConstraintPerfectBind,
+         PdV<DtPerfectBindMode>(PdPerfectBindMode_e::kNone)},
+        {82,
+         {PdV<DtRingBinding>(PdRingBinding_e::kTrue)},
+         {},
+         PdMediaDataConstraintRingBinding,
+         PdV<DtRingBinding>(PdRingBinding_e::kFalse)},
+        {83,
+         PdVs<DtOutputBin>({PdOutputBin_e::kStacker1Main, PdOutputBin_e::kStacker2Main}),
+         {},
+         PdMediaDataConstraintOutputBinStacker,
+         binAuto},
+        {85,
+         {PdV<DtOutputBin>(PdOutputBin_e::kMultiFoldMain)},
+         {},
+         PdMediaDataConstraintOutputBinMultiFoldMain,
+         binAuto},
+        {86,
+         {PdV<DtOutputBin>(PdOutputBin_e::kMultiFoldSub)},
+         {},
+         PdMediaDataConstraintOutputBinMultiFoldSub,
+         binAuto},
+        {87,
+         {PdV<DtGlossy>(PdGlossy_e::kTrue)},
+         {},
+         PdMediaDataConstraintGlossy,
+         PdV<DtGlossy>(PdGlossy_e::kFalse)},
+    };
+    return checks;
+}
+
+struct MediaCheck {
+    int number;
+    MediaChecks const* row;
+    PdCaseValue value;
+};
+
+std::vector<MediaCheck> EachMediaCheck() {
+    std::vector<MediaCheck> checks;
+    for (MediaChecks const& row : TheMediaChecks()) {
+        int number = row.first;
+        for (PdCaseValue const& value : row.each) checks.push_back({number++, &row, value});
+    }
+    return checks;
+}
+
+// The job on tray 2, which holds media type 3, with the input slot being set.
+PdCoreData OnTray2(std::vector<PdCaseValue> const& values) {
+    PdCoreData core = PdCoreDataBuilder()
+                          .Set<DtInputSlot>(PdInputSlot_e::kTray2)
+                          .Set<DtMediaTypeTray2>(PdMediaTypeTray2_e::kFine)
+                          .Build();
+    for (PdCaseValue const& v : values) PdSetMemberNumber(core, v.Member(), v.Number());
+    return core;
+}
+
+class MediaCheckTest : public ::testing::TestWithParam<MediaCheck> {};
+
+TEST_P(MediaCheckTest, ItsListForbiddingTheMediaSendsTheFallbackToItsValue) {
+    MediaCheck const& check = GetParam();
+    MediaChecks const& row = *check.row;
+    PdMediaCatalogueOverride const forbidden(row.kind, {sc_type3});
+    std::vector<PdCaseValue> start = row.also;
+    start.push_back(check.value);
+    PdCoreData core = OnTray2(start);
+    PdCoreData const before = core;
+    std::list<PdDataTraitReference> changed;
+    PdConstrainedSetExParams params(changed, nullptr, core);
+    params.m_stack.push_back(core.Member<DtInputSlot>());
+
+    CheckMediaDataConstraints(core, params);
+
+    PdCoreData expected = before;
+    PdSetMemberNumber(expected, row.fallback.Member(), row.fallback.Number());
+    EXPECT_EQ(PdDescribeDifferences(before, core), PdDescribeDifferences(before, expected));
+    EXPECT_EQ(PdDescribeDifferences(expected, core), "");
+    EXPECT_EQ(PdCheckConstrainedChange(before, core, changed, params, 1), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(CheckMediaDataConstraints, MediaCheckTest,
+                         ::testing::ValuesIn(EachMediaCheck()),
+                         [](::testing::TestParamInfo<MediaCheck> const& entry) {
+                             return "Check" + std::to_string(entry.param.number) + "_" +
+                                    entry.param.value.Name();
+                         });
+
+// Check 45: the double parallel fold is checked again after the others, on the tray they left.
+TEST(CheckMediaDataConstraints, DoubleParallelFoldCheckedTwice) {
+    PdMediaCatalogueOverride const allowed(PdMediaDataConstraintDoubleParallel, {});
+    PdCoreData core = OnTray2({PdV<DtFold>(PdFold_e::kDoubleParallel)});
+    std::list<PdDataTraitReference> changed;
+    PdConstrainedSetExParams params(changed, nullptr, core);
+    params.m_stack.push_back(core.Member<DtInputSlot>());
+    CheckMediaDataConstraints(core, params);
+    EXPECT_EQ(allowed.Reads(), 2);
 }
 
 }  // namespace

@@ -1,12 +1,14 @@
 #include "core/constraints/page_size_check.h"
 
 #include <array>
+#include <cstddef>
+#include <iterator>
 #include <optional>
-#include <utility>
-#include <vector>
 
 #include "core/constraints/binding_default.h"
+#include "core/constraints/check_rows.h"
 #include "core/constraints/custom_size_adoption.h"
+#include "core/constraints/fold_paper_sizes.h"
 #include "core/constraints/rule_predicates.h"
 #include "core/constraints/shared_predicates.h"
 #include "core/constraints/staple_order.h"
@@ -18,293 +20,216 @@
 
 namespace {
 
-// The setting that gives way when a limit is not met, and its value then.
-struct GiveWay {
-    bool (*isTouchable)(PdCoreData const&, PdConstrainedSetExParams const&);
-    void (*set)(PdCoreData&, PdConstrainedSetExParams&);
-};
-
-template <typename Dt, PdValue_t<Dt> V>
-constexpr GiveWay kGiveWay{
-    [](PdCoreData const& core, PdConstrainedSetExParams const& params) {
-        return params.IsTouchable<Dt>(core);
-    },
-    [](PdCoreData& core, PdConstrainedSetExParams& params) { PdRuleSet<Dt>(core, params, V); }};
-
-// One comparison of a stored value.
-struct MemberIs {
-    unsigned int index;
-    long long value;
-};
-
-template <typename Dt>
-MemberIs IsOf(PdEnum_t<Dt> value) {
-    return {PdCoreDataMemberOf<Dt>::sc_nIndex, PdNumberOf(value)};
-}
-
 // A condition on the current media's weight, besides the comparisons.
 enum class WeightClass : unsigned char { Any, MidHeavy, Thick9 };
 
+// One row of the guarded checks: while `also` holds, one entry for each value of `each`.
 struct Entry {
-    std::vector<MemberIs> tests;
+    PdStoredEach each;
+    PdStoredIs also;
     PdPaperSizeConstraint_e constraint;
-    GiveWay const* giveWay;
+    PdGiveWay const* giveWay;
     PdBestSizeFlags_e flags = PdBestSizeLarge;
     unsigned char choice = 0;  // of entries with one choice, at most one remedy runs
     WeightClass weight = WeightClass::Any;
 };
 
-std::vector<Entry> MakeEntries() {
-    std::vector<Entry> e;
-    GiveWay const* const slot = &kGiveWay<DtInputSlot, PdInputSlot_e::kAuto>;
-    GiveWay const* const staple = &kGiveWay<DtStaple, PdStaple_e::kNone>;
-    GiveWay const* const fold = &kGiveWay<DtFold, PdFold_e::kNone>;
-    GiveWay const* const stitch = &kGiveWay<DtStitch, PdStitch_e::kNone>;
-    GiveWay const* const punch = &kGiveWay<DtPunch, PdPunch_e::kNone>;
-    GiveWay const* const duplex = &kGiveWay<DtDuplex, PdDuplex_e::kFalse>;
-    GiveWay const* const faceUp = &kGiveWay<DtFaceUp, PdFaceUp_e::kTrue>;
-    GiveWay const* const ring = &kGiveWay<DtRingBinding, PdRingBinding_e::kFalse>;
-    GiveWay const* const bin = &kGiveWay<DtOutputBin, PdOutputBin_e::kAuto>;
+constexpr PdGiveWay const* kToAutoSlot = &kPdGiveWay<DtInputSlot, PdInputSlot_e::kAuto>;
+constexpr PdGiveWay const* kToNoStaple = &kPdGiveWay<DtStaple, PdStaple_e::kNone>;
+constexpr PdGiveWay const* kToNoFold = &kPdGiveWay<DtFold, PdFold_e::kNone>;
+constexpr PdGiveWay const* kToNoStitch = &kPdGiveWay<DtStitch, PdStitch_e::kNone>;
+constexpr PdGiveWay const* kToNoPunch = &kPdGiveWay<DtPunch, PdPunch_e::kNone>;
+constexpr PdGiveWay const* kToSimplex = &kPdGiveWay<DtDuplex, PdDuplex_e::kFalse>;
+constexpr PdGiveWay const* kToFaceUp = &kPdGiveWay<DtFaceUp, PdFaceUp_e::kTrue>;
+constexpr PdGiveWay const* kToNoRing = &kPdGiveWay<DtRingBinding, PdRingBinding_e::kFalse>;
+constexpr PdGiveWay const* kToAutoBin = &kPdGiveWay<DtOutputBin, PdOutputBin_e::kAuto>;
+constexpr PdGiveWay const* kNoGiveWay = nullptr;
 
-    e.push_back({{IsOf<DtInputSlot>(PdInputSlot_e::kAuto),
-                  IsOf<DtMediaWeightAuto>(PdMediaWeightAuto_e::kThick9)},
-                 PdPaperSizeConstraintAutoTrayThick9,
-                 nullptr,
-                 PdBestSizeLarge,
-                 1});
-    e.push_back({{IsOf<DtInputSlot>(PdInputSlot_e::kAuto),
-                  IsOf<DtMediaWeightAuto>(PdMediaWeightAuto_e::kThick8)},
-                 PdPaperSizeConstraintAutoTrayThick8,
-                 nullptr,
-                 PdBestSizeLarge,
-                 1});
-    e.push_back({{IsOf<DtInputSlot>(PdInputSlot_e::kAuto),
-                  IsOf<DtMediaWeightAuto>(PdMediaWeightAuto_e::kThick7)},
-                 PdPaperSizeConstraintAutoTrayThick7,
-                 nullptr,
-                 PdBestSizeLarge,
-                 1});
-    e.push_back({{IsOf<DtInputSlot>(PdInputSlot_e::kAuto)},
-                 PdPaperSizeConstraintAutoTray,
-                 nullptr,
-                 PdBestSizeLarge,
-                 1});
-    e.push_back({{IsOf<DtInputSlot>(PdInputSlot_e::kTray1),
-                  IsOf<DtMediaWeightTray1>(PdMediaWeightTray1_e::kThick7)},
-                 PdPaperSizeConstraintTray1Thick7,
-                 slot,
-                 PdBestSizeLarge,
-                 2});
-    e.push_back({{IsOf<DtInputSlot>(PdInputSlot_e::kTray1)},
-                 PdPaperSizeConstraintTray1,
-                 slot,
-                 PdBestSizeLarge,
-                 2});
-    e.push_back({{IsOf<DtInputSlot>(PdInputSlot_e::kTray2),
-                  IsOf<DtMediaWeightTray2>(PdMediaWeightTray2_e::kThick7)},
-                 PdPaperSizeConstraintTray2Thick7,
-                 slot,
-                 PdBestSizeLarge,
-                 3});
-    e.push_back({{IsOf<DtInputSlot>(PdInputSlot_e::kTray2)},
-                 PdPaperSizeConstraintTray2,
-                 slot,
-                 PdBestSizeLarge,
-                 3});
-    constexpr std::pair<PdInputSlot_e, PdPaperSizeConstraint_e> trays[] = {
-        {PdInputSlot_e::kTray3, PdPaperSizeConstraintTray3},
-        {PdInputSlot_e::kTray4, PdPaperSizeConstraintTray4},
-        {PdInputSlot_e::kTray5, PdPaperSizeConstraintTray5},
-        {PdInputSlot_e::kMBT, PdPaperSizeConstraintMBT}};
-    for (auto const& [t, kind] : trays) e.push_back({{IsOf<DtInputSlot>(t)}, kind, slot});
-    for (PdStaple_e const s : kStaplesInCheckOrder) {
-        e.push_back({{IsOf<DtDuplex>(PdDuplex_e::kTrue), IsOf<DtStaple>(s)},
-                     PdPaperSizeConstraintStapleDuplex,
-                     staple});
-    }
-    for (PdStaple_e const s : kStaplesInCheckOrder) {
-        e.push_back({{IsOf<DtDuplex>(PdDuplex_e::kFalse), IsOf<DtStaple>(s)},
-                     PdPaperSizeConstraintStapleSimplex,
-                     staple});
-    }
-    constexpr std::pair<PdFold_e, PdPaperSizeConstraint_e> folds[] = {
-        {PdFold_e::kCenterFold, PdPaperSizeConstraintCenterFold},
-        {PdFold_e::kZFold, PdPaperSizeConstraintZFold},
-        {PdFold_e::kZigZag, PdPaperSizeConstraintZigZag},
-        {PdFold_e::kLetterFold, PdPaperSizeConstraintLetterFold},
-        {PdFold_e::kDoubleParallel, PdPaperSizeConstraintDoubleParallel},
-        {PdFold_e::kGateFold, PdPaperSizeConstraintGateFold},
-        {PdFold_e::kMultiLetterFold, PdPaperSizeConstraintMultiLetterFold},
-        {PdFold_e::kMultiCenterFold, PdPaperSizeConstraintMultiCenterFold}};
-    for (auto const& [f, kind] : folds) e.push_back({{IsOf<DtFold>(f)}, kind, fold});
-    e.push_back(
-        {{IsOf<DtStitch>(PdStitch_e::k2Positions)}, PdPaperSizeConstraintStitch2Positions, stitch});
-    e.push_back({{IsOf<DtSlit>(PdSlit_e::kOff), IsOf<DtStitch>(PdStitch_e::k4Positions)},
-                 PdPaperSizeConstraintStitch4Positions,
-                 stitch});
-    e.push_back({{IsOf<DtSlit>(PdSlit_e::kAll), IsOf<DtStitch>(PdStitch_e::k4Positions)},
-                 PdPaperSizeConstraintStitch4PositionsSlit,
-                 stitch});
-    e.push_back({{IsOf<DtSlit>(PdSlit_e::kFirstOnly), IsOf<DtStitch>(PdStitch_e::k4Positions)},
-                 PdPaperSizeConstraintStitch4PositionsSlit,
-                 stitch});
-    e.push_back({{IsOf<DtSquareFold>(PdSquareFold_e::kTrue)},
-                 PdPaperSizeConstraintSquareFold,
-                 &kGiveWay<DtSquareFold, PdSquareFold_e::kFalse>});
-    e.push_back({{IsOf<DtSlit>(PdSlit_e::kAll)},
-                 PdPaperSizeConstraintSlit,
-                 &kGiveWay<DtSlit, PdSlit_e::kOff>});
-    e.push_back({{IsOf<DtSlit>(PdSlit_e::kFirstOnly)},
-                 PdPaperSizeConstraintSlit,
-                 &kGiveWay<DtSlit, PdSlit_e::kOff>});
-    for (PdCrease_e const c :
-         {PdCrease_e::k1Piece, PdCrease_e::k2Pieces, PdCrease_e::k3Pieces, PdCrease_e::k4Pieces}) {
-        e.push_back({{IsOf<DtCrease>(c)},
-                     PdPaperSizeConstraintCrease,
-                     &kGiveWay<DtCrease, PdCrease_e::kOff>});
-    }
-    e.push_back({{IsOf<DtTrim>(PdTrim_e::kTrue)},
-                 PdPaperSizeConstraintTrim,
-                 &kGiveWay<DtTrim, PdTrim_e::kFalse>});
-    for (PdStaple_e const s : kStaplesInCheckOrder)
-        e.push_back({{IsOf<DtStaple>(s), IsOf<DtFold>(PdFold_e::kZFold)},
-                     PdPaperSizeConstraintStapleZFold,
-                     fold});
-    e.push_back({{IsOf<DtDuplex>(PdDuplex_e::kTrue), IsOf<DtPunch>(PdPunch_e::k2Holes)},
-                 PdPaperSizeConstraintPunch2HolesDuplex,
-                 punch});
-    e.push_back({{IsOf<DtDuplex>(PdDuplex_e::kFalse), IsOf<DtPunch>(PdPunch_e::k2Holes)},
-                 PdPaperSizeConstraintPunch2HolesSimplex,
-                 punch});
-    e.push_back({{IsOf<DtPunch>(PdPunch_e::k3Holes)}, PdPaperSizeConstraintPunch3Holes, punch});
-    e.push_back({{IsOf<DtPunch>(PdPunch_e::k4Holes)}, PdPaperSizeConstraintPunch4Holes, punch});
-    for (PdStaple_e const s : kStaplesInCheckOrder) {
-        e.push_back({{IsOf<DtPunch>(PdPunch_e::k2Holes), IsOf<DtStaple>(s)},
-                     PdPaperSizeConstraintPunch2HolesStaple,
-                     staple});
-    }
-    struct PunchWithStaples {
-        PdPunch_e punch;
-        PdPaperSizeConstraint_e oneStaple, twoStaples;
-    };
-    constexpr PunchWithStaples punches[] = {
-        {PdPunch_e::k3Holes, PdPaperSizeConstraintPunch3Holes1Staple,
-         PdPaperSizeConstraintPunch3Holes2Staples},
-        {PdPunch_e::k4Holes, PdPaperSizeConstraintPunch4Holes1Staple,
-         PdPaperSizeConstraintPunch4Holes2Staples}};
-    for (PunchWithStaples const& p : punches) {
-        for (PdStaple_e const s : kOneStaplesInCheckOrder)
-            e.push_back({{IsOf<DtPunch>(p.punch), IsOf<DtStaple>(s)}, p.oneStaple, staple});
-        for (PdStaple_e const s : kTwoStaplesInCheckOrder)
-            e.push_back({{IsOf<DtPunch>(p.punch), IsOf<DtStaple>(s)}, p.twoStaples, staple});
-    }
-    e.push_back(
-        {{IsOf<DtPunch>(PdPunch_e::kGBCStreampunch)}, PdPaperSizeConstraintGBCStreampunch, punch});
-    e.push_back({{IsOf<DtOffsetCopies>(PdOffsetCopies_e::kTrue)},
-                 PdPaperSizeConstraintOffset,
-                 &kGiveWay<DtOffsetCopies, PdOffsetCopies_e::kFalse>});
-    e.push_back({{IsOf<DtOffsetPages>(PdOffsetPages_e::kTrue)},
-                 PdPaperSizeConstraintOffset,
-                 &kGiveWay<DtOffsetPages, PdOffsetPages_e::kFalse>});
-    for (PdPerfectBindMode_e const m :
-         PdEnumRange(PdPerfectBindMode_e::kBlank, PdPerfectBindMode_e::k3In1)) {
-        e.push_back({{IsOf<DtPerfectBindMode>(m)},
-                     PdPaperSizeConstraintPerfectBind,
-                     &kGiveWay<DtPerfectBindMode, PdPerfectBindMode_e::kNone>});
-    }
-    e.push_back(
-        {{IsOf<DtFeedDir>(PdFeedDir_e::kLongEdge)}, PdPaperSizeConstraintFeedDirection, nullptr});
-    e.push_back(
-        {{IsOf<DtFeedDir>(PdFeedDir_e::kShortEdge)}, PdPaperSizeConstraintFeedDirection, nullptr});
-    e.push_back({{IsOf<DtDuplex>(PdDuplex_e::kTrue)}, PdPaperSizeConstraintDuplex, duplex});
-    e.push_back({{IsOf<DtFaceUp>(PdFaceUp_e::kTrue), IsOf<DtDuplex>(PdDuplex_e::kTrue)},
-                 PdPaperSizeConstraintDuplexFaceUp,
-                 duplex});
-    e.push_back({{IsOf<DtFaceUp>(PdFaceUp_e::kFalse), IsOf<DtDuplex>(PdDuplex_e::kTrue)},
-                 PdPaperSizeConstraintDuplexFaceDown,
-                 duplex});
-    e.push_back({{IsOf<DtDuplex>(PdDuplex_e::kFalse), IsOf<DtFaceUp>(PdFaceUp_e::kFalse)},
-                 PdPaperSizeConstraintSimplexFaceDown,
-                 faceUp});
-    e.push_back({{IsOf<DtFaceUp>(PdFaceUp_e::kFalse), IsOf<DtDuplex>(PdDuplex_e::kTrue)},
-                 PdPaperSizeConstraintDuplexFaceDownMidHeavy,
-                 duplex,
-                 PdBestSizeLarge,
-                 0,
-                 WeightClass::MidHeavy});
-    e.push_back({{IsOf<DtFaceUp>(PdFaceUp_e::kTrue), IsOf<DtDuplex>(PdDuplex_e::kTrue)},
-                 PdPaperSizeConstraintDuplexFaceUpThick9,
-                 duplex,
-                 PdBestSizeLarge,
-                 0,
-                 WeightClass::Thick9});
-    e.push_back({{IsOf<DtFaceUp>(PdFaceUp_e::kFalse), IsOf<DtDuplex>(PdDuplex_e::kTrue)},
-                 PdPaperSizeConstraintDuplexFaceDownThick9,
-                 duplex,
-                 PdBestSizeLarge,
-                 0,
-                 WeightClass::Thick9});
-    e.push_back({{IsOf<DtDuplex>(PdDuplex_e::kFalse), IsOf<DtFaceUp>(PdFaceUp_e::kFalse)},
-                 PdPaperSizeConstraintSimplexFaceDownThick9,
-                 faceUp,
-                 PdBestSizeLarge,
-                 0,
-                 WeightClass::Thick9});
-    e.push_back({{IsOf<DtPrintedSideFirst>(PdPrintedSideFirst_e::kInside),
-                  IsOf<DtRingBinding>(PdRingBinding_e::kTrue)},
-                 PdPaperSizeConstraintRingBindingFirstInside,
-                 ring});
-    e.push_back({{IsOf<DtPrintedSideLast>(PdPrintedSideLast_e::kOutside),
-                  IsOf<DtRingBinding>(PdRingBinding_e::kTrue)},
-                 PdPaperSizeConstraintRingBindingLastOutside,
-                 ring});
-    e.push_back({{IsOf<DtPrintedSideFirst>(PdPrintedSideFirst_e::kOutside),
-                  IsOf<DtRingBinding>(PdRingBinding_e::kTrue)},
-                 PdPaperSizeConstraintRingBindingFirstOutside,
-                 ring});
-    e.push_back({{IsOf<DtPrintedSideLast>(PdPrintedSideLast_e::kInside),
-                  IsOf<DtRingBinding>(PdRingBinding_e::kTrue)},
-                 PdPaperSizeConstraintRingBindingLastInside,
-                 ring});
-    e.push_back({{IsOf<DtOutputBin>(PdOutputBin_e::kStacker1Main)},
-                 PdPaperSizeConstraintOutputBinStacker,
-                 bin});
-    e.push_back({{IsOf<DtOutputBin>(PdOutputBin_e::kStacker2Main)},
-                 PdPaperSizeConstraintOutputBinStacker,
-                 bin});
-    e.push_back({{IsOf<DtOutputBin>(PdOutputBin_e::kMultiFoldSub)},
-                 PdPaperSizeConstraintOutputBinMultiFoldSub,
-                 bin});
-    e.push_back({{IsOf<DtOutputBin>(PdOutputBin_e::kStaplerMain)},
-                 PdPaperSizeConstraintOutputBinStapler,
-                 bin});
-    e.push_back({{IsOf<DtInputSlot>(PdInputSlot_e::kAuto),
-                  IsOf<DtMediaTypeAuto>(PdMediaTypeAuto_e::kEnvelope)},
-                 PdPaperSizeConstraintEnvelope,
-                 &kGiveWay<DtMediaTypeAuto, PdMediaTypeAuto_e::kNoSet>,
-                 PdBestSizeCustom});
-    std::array<std::pair<PdInputSlot_e, MemberIs>, 6> const trayTypes = {
-        {{PdInputSlot_e::kTray1, IsOf<DtMediaTypeTray1>(PdMediaTypeTray1_e::kEnvelope)},
-         {PdInputSlot_e::kTray2, IsOf<DtMediaTypeTray2>(PdMediaTypeTray2_e::kEnvelope)},
-         {PdInputSlot_e::kTray3, IsOf<DtMediaTypeTray3>(PdMediaTypeTray3_e::kEnvelope)},
-         {PdInputSlot_e::kTray4, IsOf<DtMediaTypeTray4>(PdMediaTypeTray4_e::kEnvelope)},
-         {PdInputSlot_e::kTray5, IsOf<DtMediaTypeTray5>(PdMediaTypeTray5_e::kEnvelope)},
-         {PdInputSlot_e::kMBT, IsOf<DtMediaTypeMBT>(PdMediaTypeMBT_e::kEnvelope)}}};
-    for (auto const& [t, type] : trayTypes) {
-        e.push_back(
-            {{type, IsOf<DtInputSlot>(t)}, PdPaperSizeConstraintEnvelope, slot, PdBestSizeCustom});
-    }
-    return e;
-}
+constexpr PdStoredIs kOnAutoSlot = PdStoredOf<DtInputSlot>(PdInputSlot_e::kAuto);
+constexpr PdStoredIs kWithDuplex = PdStoredOf<DtDuplex>(PdDuplex_e::kTrue);
+constexpr PdStoredIs kWithSimplex = PdStoredOf<DtDuplex>(PdDuplex_e::kFalse);
+constexpr PdStoredIs kWithRing = PdStoredOf<DtRingBinding>(PdRingBinding_e::kTrue);
+constexpr PdStoredEach kEachStaple = PdEachOf<DtStaple>(kStaplesInCheckOrder);
+constexpr PdStoredEach kEachOneStaple = PdEachOf<DtStaple>(kOneStaplesInCheckOrder);
+constexpr PdStoredEach kEachTwoStaples = PdEachOf<DtStaple>(kTwoStaplesInCheckOrder);
+constexpr PdStoredEach kEachSlit = PdEachOf<DtSlit>({PdSlit_e::kAll, PdSlit_e::kFirstOnly});
 
-std::vector<Entry> const& Entries() {
-    static std::vector<Entry> const entries = MakeEntries();
+// The guarded checks up to the folds, and those after them.
+constexpr Entry kBeforeFolds[] = {
+    {PdEachOf<DtMediaWeightAuto>({PdMediaWeightAuto_e::kThick9}), kOnAutoSlot,
+     PdPaperSizeConstraintAutoTrayThick9, kNoGiveWay, PdBestSizeLarge, 1},
+    {PdEachOf<DtMediaWeightAuto>({PdMediaWeightAuto_e::kThick8}), kOnAutoSlot,
+     PdPaperSizeConstraintAutoTrayThick8, kNoGiveWay, PdBestSizeLarge, 1},
+    {PdEachOf<DtMediaWeightAuto>({PdMediaWeightAuto_e::kThick7}), kOnAutoSlot,
+     PdPaperSizeConstraintAutoTrayThick7, kNoGiveWay, PdBestSizeLarge, 1},
+    {PdEachOf<DtInputSlot>({PdInputSlot_e::kAuto}),
+     {},
+     PdPaperSizeConstraintAutoTray,
+     kNoGiveWay,
+     PdBestSizeLarge,
+     1},
+    {PdEachOf<DtMediaWeightTray1>({PdMediaWeightTray1_e::kThick7}),
+     PdStoredOf<DtInputSlot>(PdInputSlot_e::kTray1), PdPaperSizeConstraintTray1Thick7, kToAutoSlot,
+     PdBestSizeLarge, 2},
+    {PdEachOf<DtInputSlot>({PdInputSlot_e::kTray1}),
+     {},
+     PdPaperSizeConstraintTray1,
+     kToAutoSlot,
+     PdBestSizeLarge,
+     2},
+    {PdEachOf<DtMediaWeightTray2>({PdMediaWeightTray2_e::kThick7}),
+     PdStoredOf<DtInputSlot>(PdInputSlot_e::kTray2), PdPaperSizeConstraintTray2Thick7, kToAutoSlot,
+     PdBestSizeLarge, 3},
+    {PdEachOf<DtInputSlot>({PdInputSlot_e::kTray2}),
+     {},
+     PdPaperSizeConstraintTray2,
+     kToAutoSlot,
+     PdBestSizeLarge,
+     3},
+    {PdEachOf<DtInputSlot>({PdInputSlot_e::kTray3}), {}, PdPaperSizeConstraintTray3, kToAutoSlot},
+    {PdEachOf<DtInputSlot>({PdInputSlot_e::kTray4}), {}, PdPaperSizeConstraintTray4, kToAutoSlot},
+    {PdEachOf<DtInputSlot>({PdInputSlot_e::kTray5}), {}, PdPaperSizeConstraintTray5, kToAutoSlot},
+    {PdEachOf<DtInputSlot>({PdInputSlot_e::kMBT}), {}, PdPaperSizeConstraintMBT, kToAutoSlot},
+    {kEachStaple, kWithDuplex, PdPaperSizeConstraintStapleDuplex, kToNoStaple},
+    {kEachStaple, kWithSimplex, PdPaperSizeConstraintStapleSimplex, kToNoStaple},
+};
+
+constexpr Entry kAfterFolds[] = {
+    {PdEachOf<DtStitch>({PdStitch_e::k2Positions}),
+     {},
+     PdPaperSizeConstraintStitch2Positions,
+     kToNoStitch},
+    {PdEachOf<DtStitch>({PdStitch_e::k4Positions}), PdStoredOf<DtSlit>(PdSlit_e::kOff),
+     PdPaperSizeConstraintStitch4Positions, kToNoStitch},
+    {kEachSlit, PdStoredOf<DtStitch>(PdStitch_e::k4Positions),
+     PdPaperSizeConstraintStitch4PositionsSlit, kToNoStitch},
+    {PdEachOf<DtSquareFold>({PdSquareFold_e::kTrue}),
+     {},
+     PdPaperSizeConstraintSquareFold,
+     &kPdGiveWay<DtSquareFold, PdSquareFold_e::kFalse>},
+    {kEachSlit, {}, PdPaperSizeConstraintSlit, &kPdGiveWay<DtSlit, PdSlit_e::kOff>},
+    {PdEachOf<DtCrease>(
+         {PdCrease_e::k1Piece, PdCrease_e::k2Pieces, PdCrease_e::k3Pieces, PdCrease_e::k4Pieces}),
+     {},
+     PdPaperSizeConstraintCrease,
+     &kPdGiveWay<DtCrease, PdCrease_e::kOff>},
+    {PdEachOf<DtTrim>({PdTrim_e::kTrue}),
+     {},
+     PdPaperSizeConstraintTrim,
+     &kPdGiveWay<DtTrim, PdTrim_e::kFalse>},
+    {kEachStaple, PdStoredOf<DtFold>(PdFold_e::kZFold), PdPaperSizeConstraintStapleZFold,
+     kToNoFold},
+    {PdEachOf<DtPunch>({PdPunch_e::k2Holes}), kWithDuplex, PdPaperSizeConstraintPunch2HolesDuplex,
+     kToNoPunch},
+    {PdEachOf<DtPunch>({PdPunch_e::k2Holes}), kWithSimplex, PdPaperSizeConstraintPunch2HolesSimplex,
+     kToNoPunch},
+    {PdEachOf<DtPunch>({PdPunch_e::k3Holes}), {}, PdPaperSizeConstraintPunch3Holes, kToNoPunch},
+    {PdEachOf<DtPunch>({PdPunch_e::k4Holes}), {}, PdPaperSizeConstraintPunch4Holes, kToNoPunch},
+    {kEachStaple, PdStoredOf<DtPunch>(PdPunch_e::k2Holes), PdPaperSizeConstraintPunch2HolesStaple,
+     kToNoStaple},
+    {kEachOneStaple, PdStoredOf<DtPunch>(PdPunch_e::k3Holes),
+     PdPaperSizeConstraintPunch3Holes1Staple, kToNoStaple},
+    {kEachTwoStaples, PdStoredOf<DtPunch>(PdPunch_e::k3Holes),
+     PdPaperSizeConstraintPunch3Holes2Staples, kToNoStaple},
+    {kEachOneStaple, PdStoredOf<DtPunch>(PdPunch_e::k4Holes),
+     PdPaperSizeConstraintPunch4Holes1Staple, kToNoStaple},
+    {kEachTwoStaples, PdStoredOf<DtPunch>(PdPunch_e::k4Holes),
+     PdPaperSizeConstraintPunch4Holes2Staples, kToNoStaple},
+    {PdEachOf<DtPunch>({PdPunch_e::kGBCStreampunch}),
+     {},
+     PdPaperSizeConstraintGBCStreampunch,
+     kToNoPunch},
+    {PdEachOf<DtOffsetCopies>({PdOffsetCopies_e::kTrue}),
+     {},
+     PdPaperSizeConstraintOffset,
+     &kPdGiveWay<DtOffsetCopies, PdOffsetCopies_e::kFalse>},
+    {PdEachOf<DtOffsetPages>({PdOffsetPages_e::kTrue}),
+     {},
+     PdPaperSizeConstraintOffset,
+     &kPdGiveWay<DtOffsetPages, PdOffsetPages_e::kFalse>},
+    {PdEachOf<DtPerfectBindMode>({PdPerfectBindMode_e::kBlank, PdPerfectBindMode_e::k1In1Port,
+                                  PdPerfectBindMode_e::k1In1Land, PdPerfectBindMode_e::k2In1,
+                                  PdPerfectBindMode_e::k3In1}),
+     {},
+     PdPaperSizeConstraintPerfectBind,
+     &kPdGiveWay<DtPerfectBindMode, PdPerfectBindMode_e::kNone>},
+    {PdEachOf<DtFeedDir>({PdFeedDir_e::kLongEdge, PdFeedDir_e::kShortEdge}),
+     {},
+     PdPaperSizeConstraintFeedDirection,
+     kNoGiveWay},
+    {PdEachOf<DtDuplex>({PdDuplex_e::kTrue}), {}, PdPaperSizeConstraintDuplex, kToSimplex},
+    {PdEachOf<DtFaceUp>({PdFaceUp_e::kTrue}), kWithDuplex, PdPaperSizeConstraintDuplexFaceUp,
+     kToSimplex},
+    {PdEachOf<DtFaceUp>({PdFaceUp_e::kFalse}), kWithDuplex, PdPaperSizeConstraintDuplexFaceDown,
+     kToSimplex},
+    {PdEachOf<DtFaceUp>({PdFaceUp_e::kFalse}), kWithSimplex, PdPaperSizeConstraintSimplexFaceDown,
+     kToFaceUp},
+    {PdEachOf<DtFaceUp>({PdFaceUp_e::kFalse}), kWithDuplex,
+     PdPaperSizeConstraintDuplexFaceDownMidHeavy, kToSimplex, PdBestSizeLarge, 0,
+     WeightClass::MidHeavy},
+    {PdEachOf<DtFaceUp>({PdFaceUp_e::kTrue}), kWithDuplex, PdPaperSizeConstraintDuplexFaceUpThick9,
+     kToSimplex, PdBestSizeLarge, 0, WeightClass::Thick9},
+    {PdEachOf<DtFaceUp>({PdFaceUp_e::kFalse}), kWithDuplex,
+     PdPaperSizeConstraintDuplexFaceDownThick9, kToSimplex, PdBestSizeLarge, 0,
+     WeightClass::Thick9},
+    {PdEachOf<DtFaceUp>({PdFaceUp_e::kFalse}), kWithSimplex,
+     PdPaperSizeConstraintSimplexFaceDownThick9, kToFaceUp, PdBestSizeLarge, 0,
+     WeightClass::Thick9},
+    {PdEachOf<DtPrintedSideFirst>({PdPrintedSideFirst_e::kInside}), kWithRing,
+     PdPaperSizeConstraintRingBindingFirstInside, kToNoRing},
+    {PdEachOf<DtPrintedSideLast>({PdPrintedSideLast_e::kOutside}), kWithRing,
+     PdPaperSizeConstraintRingBindingLastOutside, kToNoRing},
+    {PdEachOf<DtPrintedSideFirst>({PdPrintedSideFirst_e::kOutside}), kWithRing,
+     PdPaperSizeConstraintRingBindingFirstOutside, kToNoRing},
+    {PdEachOf<DtPrintedSideLast>({PdPrintedSideLast_e::kInside}), kWithRing,
+     PdPaperSizeConstraintRingBindingLastInside, kToNoRing},
+    {PdEachOf<DtOutputBin>({PdOutputBin_e::kStacker1Main, PdOutputBin_e::kStacker2Main}),
+     {},
+     PdPaperSizeConstraintOutputBinStacker,
+     kToAutoBin},
+    {PdEachOf<DtOutputBin>({PdOutputBin_e::kMultiFoldSub}),
+     {},
+     PdPaperSizeConstraintOutputBinMultiFoldSub,
+     kToAutoBin},
+    {PdEachOf<DtOutputBin>({PdOutputBin_e::kStaplerMain}),
+     {},
+     PdPaperSizeConstraintOutputBinStapler,
+     kToAutoBin},
+    {PdEachOf<DtMediaTypeAuto>({PdMediaTypeAuto_e::kEnvelope}), kOnAutoSlot,
+     PdPaperSizeConstraintEnvelope, &kPdGiveWay<DtMediaTypeAuto, PdMediaTypeAuto_e::kNoSet>,
+     PdBestSizeCustom},
+    {PdEachOf<DtMediaTypeTray1>({PdMediaTypeTray1_e::kEnvelope}),
+     PdStoredOf<DtInputSlot>(PdInputSlot_e::kTray1), PdPaperSizeConstraintEnvelope, kToAutoSlot,
+     PdBestSizeCustom},
+    {PdEachOf<DtMediaTypeTray2>({PdMediaTypeTray2_e::kEnvelope}),
+     PdStoredOf<DtInputSlot>(PdInputSlot_e::kTray2), PdPaperSizeConstraintEnvelope, kToAutoSlot,
+     PdBestSizeCustom},
+    {PdEachOf<DtMediaTypeTray3>({PdMediaTypeTray3_e::kEnvelope}),
+     PdStoredOf<DtInputSlot>(PdInputSlot_e::kTray3), PdPaperSizeConstraintEnvelope, kToAutoSlot,
+     PdBestSizeCustom},
+    {PdEachOf<DtMediaTypeTray4>({PdMediaTypeTray4_e::kEnvelope}),
+     PdStoredOf<DtInputSlot>(PdInputSlot_e::kTray4), PdPaperSizeConstraintEnvelope, kToAutoSlot,
+     PdBestSizeCustom},
+    {PdEachOf<DtMediaTypeTray5>({PdMediaTypeTray5_e::kEnvelope}),
+     PdStoredOf<DtInputSlot>(PdInputSlot_e::kTray5), PdPaperSizeConstraintEnvelope, kToAutoSlot,
+     PdBestSizeCustom},
+    {PdEachOf<DtMediaTypeMBT>({PdMediaTypeMBT_e::kEnvelope}),
+     PdStoredOf<DtInputSlot>(PdInputSlot_e::kMBT), PdPaperSizeConstraintEnvelope, kToAutoSlot,
+     PdBestSizeCustom},
+};
+
+// Every guarded check in order: the folds' entries come from the fold list.
+constexpr auto kEntries = [] {
+    constexpr std::size_t nFolds = std::size(kPdFoldPaperSizes);
+    std::array<Entry, std::size(kBeforeFolds) + nFolds + std::size(kAfterFolds)> entries{};
+    std::size_t n = 0;
+    for (Entry const& entry : kBeforeFolds) entries[n++] = entry;
+    for (PdFoldPaperSize const& fold : kPdFoldPaperSizes) {
+        entries[n++] = {PdEachOf<DtFold>({fold.fold}), {}, fold.constraint, kToNoFold};
+    }
+    for (Entry const& entry : kAfterFolds) entries[n++] = entry;
     return entries;
-}
-
-bool Holds(PdCoreData const& core, MemberIs const& test) {
-    return PdGetMemberNumber(core, PdGetCoreDataMembers()[test.index - 2]) == test.value;
-}
+}();
 
 bool IsAllowed(PdCoreData const& core, PdConstrainedSetExParams const& params,
                PdPaperSizeConstraint_e c) {
@@ -364,20 +289,21 @@ void CheckPageSizeConstraints(PdCoreData& core, PdConstrainedSetExParams& params
     CheckFullBleed(core, params);
     unsigned char chosen = 0;
     std::optional<bool> thick9;
-    for (Entry const& entry : Entries()) {
+    for (Entry const& entry : kEntries) {
         if (entry.choice != 0 && entry.choice == chosen) continue;
         if (entry.weight == WeightClass::Thick9 && !thick9) {
             thick9 = PdIsMediaWeightThick9(PdGetCurrentMediaData(core).m_nWeight);
         }
-        bool bHolds = true;
-        for (MemberIs const& test : entry.tests) bHolds = bHolds && Holds(core, test);
-        if (entry.weight == WeightClass::MidHeavy) {
-            bHolds = bHolds &&
-                     PdIsMidHeavyPaperForFaceDownAndDuplex(PdGetCurrentMediaData(core).m_nWeight);
+        for (std::size_t i = 0; i < entry.each.count; ++i) {
+            bool bHolds = PdStoredHolds(core, entry.each.At(i)) && PdStoredHolds(core, entry.also);
+            if (entry.weight == WeightClass::MidHeavy) {
+                bHolds = bHolds && PdIsMidHeavyPaperForFaceDownAndDuplex(
+                                       PdGetCurrentMediaData(core).m_nWeight);
+            }
+            if (entry.weight == WeightClass::Thick9) bHolds = bHolds && *thick9;
+            if (!bHolds) continue;
+            chosen = entry.choice;
+            RunPageSizeRemedy(core, params, entry);
         }
-        if (entry.weight == WeightClass::Thick9) bHolds = bHolds && *thick9;
-        if (!bHolds) continue;
-        chosen = entry.choice;
-        RunPageSizeRemedy(core, params, entry);
     }
 }

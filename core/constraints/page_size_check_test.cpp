@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <initializer_list>
 #include <list>
 #include <optional>
 #include <string>
@@ -199,5 +200,377 @@ PD_RULE_TEST(PageSizeCheck, CustomTargetTakesThePrintersSizeInTenThousandthsOfAM
     EXPECT_EQ(core.Member<DtTargetPaperSizeType>().Enum(), PdTargetPaperSizeType_e::kFromEngine);
     EXPECT_STREQ(core.Member<DtTargetPaperSizeName>().Val(), "Reported");
 }
+
+// The guarded checks as the table of the final page-size check gives them: entry `first` onwards,
+// one for each of `each`, while `also` holds (and the media of `media` are in use); list c
+// forbidding the A4 page sends the give-way setting to its value, then picks a target size (for
+// the envelope entries the printer's custom paper).
+struct GuardedEntries {
+    int first;
+    Values each;
+    Values also;
+    PdPaperSizeConstraint_e c;
+    std::optional<PdCaseValue> giveWay;
+    bool bCustomTarget = false;
+    Values media = {};
+};
+
+Values Staples(std::initializer_list<PdStaple_e> staples) { return PdVs<DtStaple>(staples); }
+
+const Values kAllStaples =
+    Staples({PdStaple_e::k1Staple, PdStaple_e::k1StapleLeft, PdStaple_e::k1StapleRight,
+             PdStaple_e::k2Staples, PdStaple_e::k2StaplesNarrow, PdStaple_e::k2StaplesNormal,
+             PdStaple_e::k2StaplesWide});
+const Values kOneStaple =
+    Staples({PdStaple_e::k1Staple, PdStaple_e::k1StapleLeft, PdStaple_e::k1StapleRight});
+const Values kTwoStaples = Staples({PdStaple_e::k2Staples, PdStaple_e::k2StaplesNarrow,
+                                    PdStaple_e::k2StaplesNormal, PdStaple_e::k2StaplesWide});
+
+std::vector<GuardedEntries> const& TheGuardedEntries() {
+    auto const slot = [](PdInputSlot_e t) { return PdV<DtInputSlot>(t); };
+    PdCaseValue const slotAuto = slot(PdInputSlot_e::kAuto);
+    PdCaseValue const duplexOn = PdV<DtDuplex>(PdDuplex_e::kTrue);
+    PdCaseValue const duplexOff = PdV<DtDuplex>(PdDuplex_e::kFalse);
+    PdCaseValue const faceUp = PdV<DtFaceUp>(PdFaceUp_e::kTrue);
+    PdCaseValue const faceDown = PdV<DtFaceUp>(PdFaceUp_e::kFalse);
+    PdCaseValue const ringOn = PdV<DtRingBinding>(PdRingBinding_e::kTrue);
+    PdCaseValue const stapleOff = PdV<DtStaple>(PdStaple_e::kNone);
+    PdCaseValue const foldOff = PdV<DtFold>(PdFold_e::kNone);
+    PdCaseValue const stitchOff = PdV<DtStitch>(PdStitch_e::kNone);
+    PdCaseValue const punchOff = PdV<DtPunch>(PdPunch_e::kNone);
+    PdCaseValue const ringOff = PdV<DtRingBinding>(PdRingBinding_e::kFalse);
+    PdCaseValue const binAuto = PdV<DtOutputBin>(PdOutputBin_e::kAuto);
+    Values const slits = PdVs<DtSlit>({PdSlit_e::kAll, PdSlit_e::kFirstOnly});
+    Values const midHeavy = {slotAuto, PdV<DtMediaWeightAuto>(PdMediaWeightAuto_e::kThick5)};
+    Values const thick9 = {slotAuto, PdV<DtMediaWeightAuto>(PdMediaWeightAuto_e::kThick9)};
+    static std::vector<GuardedEntries> const entries = {
+        {1,
+         {PdV<DtMediaWeightAuto>(PdMediaWeightAuto_e::kThick9)},
+         {slotAuto},
+         PdPaperSizeConstraintAutoTrayThick9,
+         std::nullopt},
+        {2,
+         {PdV<DtMediaWeightAuto>(PdMediaWeightAuto_e::kThick8)},
+         {slotAuto},
+         PdPaperSizeConstraintAutoTrayThick8,
+         std::nullopt},
+        {3,
+         {PdV<DtMediaWeightAuto>(PdMediaWeightAuto_e::kThick7)},
+         {slotAuto},
+         PdPaperSizeConstraintAutoTrayThick7,
+         std::nullopt},
+        {4, {slotAuto}, {}, PdPaperSizeConstraintAutoTray, std::nullopt},
+        {5,
+         {PdV<DtMediaWeightTray1>(PdMediaWeightTray1_e::kThick7)},
+         {slot(PdInputSlot_e::kTray1)},
+         PdPaperSizeConstraintTray1Thick7,
+         slotAuto},
+        {6, {slot(PdInputSlot_e::kTray1)}, {}, PdPaperSizeConstraintTray1, slotAuto},
+        {7,
+         {PdV<DtMediaWeightTray2>(PdMediaWeightTray2_e::kThick7)},
+         {slot(PdInputSlot_e::kTray2)},
+         PdPaperSizeConstraintTray2Thick7,
+         slotAuto},
+        {8, {slot(PdInputSlot_e::kTray2)}, {}, PdPaperSizeConstraintTray2, slotAuto},
+        {9, {slot(PdInputSlot_e::kTray3)}, {}, PdPaperSizeConstraintTray3, slotAuto},
+        {10, {slot(PdInputSlot_e::kTray4)}, {}, PdPaperSizeConstraintTray4, slotAuto},
+        {11, {slot(PdInputSlot_e::kTray5)}, {}, PdPaperSizeConstraintTray5, slotAuto},
+        {12, {slot(PdInputSlot_e::kMBT)}, {}, PdPaperSizeConstraintMBT, slotAuto},
+        {13, kAllStaples, {duplexOn}, PdPaperSizeConstraintStapleDuplex, stapleOff},
+        {20, kAllStaples, {duplexOff}, PdPaperSizeConstraintStapleSimplex, stapleOff},
+        {27, {PdV<DtFold>(PdFold_e::kCenterFold)}, {}, PdPaperSizeConstraintCenterFold, foldOff},
+        {28, {PdV<DtFold>(PdFold_e::kZFold)}, {}, PdPaperSizeConstraintZFold, foldOff},
+        {29, {PdV<DtFold>(PdFold_e::kZigZag)}, {}, PdPaperSizeConstraintZigZag, foldOff},
+        {30, {PdV<DtFold>(PdFold_e::kLetterFold)}, {}, PdPaperSizeConstraintLetterFold, foldOff},
+        {31,
+         {PdV<DtFold>(PdFold_e::kDoubleParallel)},
+         {},
+         PdPaperSizeConstraintDoubleParallel,
+         foldOff},
+        {32, {PdV<DtFold>(PdFold_e::kGateFold)}, {}, PdPaperSizeConstraintGateFold, foldOff},
+        {33,
+         {PdV<DtFold>(PdFold_e::kMultiLetterFold)},
+         {},
+         PdPaperSizeConstraintMultiLetterFold,
+         foldOff},
+        {34,
+         {PdV<DtFold>(PdFold_e::kMultiCenterFold)},
+         {},
+         PdPaperSizeConstraintMultiCenterFold,
+         foldOff},
+        {35,
+         {PdV<DtStitch>(PdStitch_e::k2Positions)},
+         {},
+         PdPaperSizeConstraintStitch2Positions,
+         stitchOff},
+        {36,
+         {PdV<DtStitch>(PdStitch_e::k4Positions)},
+         {PdV<DtSlit>(PdSlit_e::kOff)},
+         PdPaperSizeConstraintStitch4Positions,
+         stitchOff},
+        {37,
+         slits,
+         {PdV<DtStitch>(PdStitch_e::k4Positions)},
+         PdPaperSizeConstraintStitch4PositionsSlit,
+         stitchOff},
+        {39,
+         {PdV<DtSquareFold>(PdSquareFold_e::kTrue)},
+         {},
+         PdPaperSizeConstraintSquareFold,
+         PdV<DtSquareFold>(PdSquareFold_e::kFalse)},
+        {40, slits, {}, PdPaperSizeConstraintSlit, PdV<DtSlit>(PdSlit_e::kOff)},
+        {42,
+         PdVs<DtCrease>({PdCrease_e::k1Piece, PdCrease_e::k2Pieces, PdCrease_e::k3Pieces,
+                         PdCrease_e::k4Pieces}),
+         {},
+         PdPaperSizeConstraintCrease,
+         PdV<DtCrease>(PdCrease_e::kOff)},
+        {46,
+         {PdV<DtTrim>(PdTrim_e::kTrue)},
+         {},
+         PdPaperSizeConstraintTrim,
+         PdV<DtTrim>(PdTrim_e::kFalse)},
+        {47,
+         kAllStaples,
+         {PdV<DtFold>(PdFold_e::kZFold)},
+         PdPaperSizeConstraintStapleZFold,
+         foldOff},
+        {54,
+         {PdV<DtPunch>(PdPunch_e::k2Holes)},
+         {duplexOn},
+         PdPaperSizeConstraintPunch2HolesDuplex,
+         punchOff},
+        {55,
+         {PdV<DtPunch>(PdPunch_e::k2Holes)},
+         {duplexOff},
+         PdPaperSizeConstraintPunch2HolesSimplex,
+         punchOff},
+        {56, {PdV<DtPunch>(PdPunch_e::k3Holes)}, {}, PdPaperSizeConstraintPunch3Holes, punchOff},
+        {57, {PdV<DtPunch>(PdPunch_e::k4Holes)}, {}, PdPaperSizeConstraintPunch4Holes, punchOff},
+        {58,
+         kAllStaples,
+         {PdV<DtPunch>(PdPunch_e::k2Holes)},
+         PdPaperSizeConstraintPunch2HolesStaple,
+         stapleOff},
+        {65,
+         kOneStaple,
+         {PdV<DtPunch>(PdPunch_e::k3Holes)},
+         PdPaperSizeConstraintPunch3Holes1Staple,
+         stapleOff},
+        {68,
+         kTwoStaples,
+         {PdV<DtPunch>(PdPunch_e::k3Holes)},
+         PdPaperSizeConstraintPunch3Holes2Staples,
+         stapleOff},
+        {72,
+         kOneStaple,
+         {PdV<DtPunch>(PdPunch_e::k4Holes)},
+         PdPaperSizeConstraintPunch4Holes1Staple,
+         stapleOff},
+        {75,
+         kTwoStaples,
+         {PdV<DtPunch>(PdPunch_e::k4Holes)},
+         PdPaperSizeConstraintPunch4Holes2Staples,
+         stapleOff},
+        {79,
+         {PdV<DtPunch>(PdPunch_e::kGBCStreampunch)},
+         {},
+         PdPaperSizeConstraintGBCStreampunch,
+         punchOff},
+        {80,
+         {PdV<DtOffsetCopies>(PdOffsetCopies_e::kTrue)},
+         {},
+         PdPaperSizeConstraintOffset,
+         PdV<DtOffsetCopies>(PdOffsetCopies_e::kFalse)},
+        {81,
+         {PdV<DtOffsetPages>(PdOffsetPages_e::kTrue)},
+         {},
+         PdPaperSizeConstraintOffset,
+         PdV<DtOffsetPages>(PdOffsetPages_e::kFalse)},
+        {82,
+         PdVs<DtPerfectBindMode>({PdPerfectBindMode_e::kBlank, PdPerfectBindMode_e::k1In1Port,
+                                  PdPerfectBindMode_e::k1In1Land, PdPerfectBindMode_e::k2In1,
+                                  PdPerfectBindMode_e::k3In1}),
+         {},
+         PdPaperSizeConstraintPerfectBind,
+         PdV<DtPerfectBindMode>(PdPerfectBindMode_e::kNone)},
+        {87,
+         PdVs<DtFeedDir>({PdFeedDir_e::kLongEdge, PdFeedDir_e::kShortEdge}),
+         {},
+         PdPaperSizeConstraintFeedDirection,
+         std::nullopt},
+        {89, {duplexOn}, {}, PdPaperSizeConstraintDuplex, duplexOff},
+        {90, {faceUp}, {duplexOn}, PdPaperSizeConstraintDuplexFaceUp, duplexOff},
+        {91, {faceDown}, {duplexOn}, PdPaperSizeConstraintDuplexFaceDown, duplexOff},
+        {92, {duplexOff}, {faceDown}, PdPaperSizeConstraintSimplexFaceDown, faceUp},
+        {93,
+         {faceDown},
+         {duplexOn},
+         PdPaperSizeConstraintDuplexFaceDownMidHeavy,
+         duplexOff,
+         false,
+         midHeavy},
+        {94,
+         {faceUp},
+         {duplexOn},
+         PdPaperSizeConstraintDuplexFaceUpThick9,
+         duplexOff,
+         false,
+         thick9},
+        {95,
+         {faceDown},
+         {duplexOn},
+         PdPaperSizeConstraintDuplexFaceDownThick9,
+         duplexOff,
+         false,
+         thick9},
+        {96,
+         {duplexOff},
+         {faceDown},
+         PdPaperSizeConstraintSimplexFaceDownThick9,
+         faceUp,
+         false,
+         thick9},
+        {97,
+         {PdV<DtPrintedSideFirst>(PdPrintedSideFirst_e::kInside)},
+         {ringOn},
+         PdPaperSizeConstraintRingBindingFirstInside,
+         ringOff},
+        {98,
+         {PdV<DtPrintedSideLast>(PdPrintedSideLast_e::kOutside)},
+         {ringOn},
+         PdPaperSizeConstraintRingBindingLastOutside,
+         ringOff},
+        {99,
+         {PdV<DtPrintedSideFirst>(PdPrintedSideFirst_e::kOutside)},
+         {ringOn},
+         PdPaperSizeConstraintRingBindingFirstOutside,
+         ringOff},
+        {100,
+         {PdV<DtPrintedSideLast>(PdPrintedSideLast_e::kInside)},
+         {ringOn},
+         PdPaperSizeConstraintRingBindingLastInside,
+         ringOff},
+        {101,
+         PdVs<DtOutputBin>({PdOutputBin_e::kStacker1Main, PdOutputBin_e::kStacker2Main}),
+         {},
+         PdPaperSizeConstraintOutputBinStacker,
+         binAuto},
+        {103,
+         {PdV<DtOutputBin>(PdOutputBin_e::kMultiFoldSub)},
+         {},
+         PdPaperSizeConstraintOutputBinMultiFoldSub,
+         binAuto},
+        {104,
+         {PdV<DtOutputBin>(PdOutputBin_e::kStaplerMain)},
+         {},
+         PdPaperSizeConstraintOutputBinStapler,
+         binAuto},
+        {105,
+         {PdV<DtMediaTypeAuto>(PdMediaTypeAuto_e::kEnvelope)},
+         {slotAuto},
+         PdPaperSizeConstraintEnvelope,
+         PdV<DtMediaTypeAuto>(PdMediaTypeAuto_e::kNoSet),
+         true},
+        {106,
+         {PdV<DtMediaTypeTray1>(PdMediaTypeTray1_e::kEnvelope)},
+         {slot(PdInputSlot_e::kTray1)},
+         PdPaperSizeConstraintEnvelope,
+         slotAuto,
+         true},
+        {107,
+         {PdV<DtMediaTypeTray2>(PdMediaTypeTray2_e::kEnvelope)},
+         {slot(PdInputSlot_e::kTray2)},
+         PdPaperSizeConstraintEnvelope,
+         slotAuto,
+         true},
+        {108,
+         {PdV<DtMediaTypeTray3>(PdMediaTypeTray3_e::kEnvelope)},
+         {slot(PdInputSlot_e::kTray3)},
+         PdPaperSizeConstraintEnvelope,
+         slotAuto,
+         true},
+        {109,
+         {PdV<DtMediaTypeTray4>(PdMediaTypeTray4_e::kEnvelope)},
+         {slot(PdInputSlot_e::kTray4)},
+         PdPaperSizeConstraintEnvelope,
+         slotAuto,
+         true},
+        {110,
+         {PdV<DtMediaTypeTray5>(PdMediaTypeTray5_e::kEnvelope)},
+         {slot(PdInputSlot_e::kTray5)},
+         PdPaperSizeConstraintEnvelope,
+         slotAuto,
+         true},
+        {111,
+         {PdV<DtMediaTypeMBT>(PdMediaTypeMBT_e::kEnvelope)},
+         {slot(PdInputSlot_e::kMBT)},
+         PdPaperSizeConstraintEnvelope,
+         slotAuto,
+         true},
+    };
+    return entries;
+}
+
+// One guarded entry: its number, its row and the value of the row it tests.
+struct GuardedEntry {
+    int number;
+    GuardedEntries const* row;
+    PdCaseValue value;
+};
+
+std::vector<GuardedEntry> EachGuardedEntry() {
+    std::vector<GuardedEntry> entries;
+    for (GuardedEntries const& row : TheGuardedEntries()) {
+        int number = row.first;
+        for (PdCaseValue const& value : row.each) entries.push_back({number++, &row, value});
+    }
+    return entries;
+}
+
+class GuardedEntryTest : public ::testing::TestWithParam<GuardedEntry> {};
+
+TEST_P(GuardedEntryTest, ItsListForbiddingTheSizeSendsTheGiveWaySettingToItsValue) {
+    PageSizeCheckHold const hold;
+    GuardedEntry const& entry = GetParam();
+    GuardedEntries const& row = *entry.row;
+    PdPaperSizeCatalogueOverride const limits(row.c, {PdForbiddenSize(PdTargetPaperSize_e::kA4)});
+    Values start = row.media;
+    start.insert(start.end(), row.also.begin(), row.also.end());
+    start.push_back(entry.value);
+    PdCoreData core = Start(start);
+    PdCoreData const before = core;
+    Traits changed;
+    PdConstrainedSetExParams params(changed, nullptr, core);
+    PdPrinterDataBuilder printer;
+    printer.AddPageSize(CustomPaper());
+    params.m_pPrinterData = printer.Get();
+
+    CheckPageSizeConstraints(core, params);
+
+    PdCoreData expected = before;
+    if (row.giveWay) PdSetMemberNumber(expected, row.giveWay->Member(), row.giveWay->Number());
+    if (row.bCustomTarget) {
+        expected.Member<DtTargetPaperSize>().Set(PdValueOfNumber<DtTargetPaperSize>(28));
+        expected.Member<DtCustomTargetPaperSizeWidth>().Set(2100000);
+        expected.Member<DtCustomTargetPaperSizeHeight>().Set(2970000);
+        expected.Member<DtTargetPaperSizeType>().Set(PdTargetPaperSizeType_e::kFromEngine);
+        expected.Member<DtTargetPaperSizeName>().Set("Reported");
+    } else {
+        expected.Member<DtTargetPaperSize>().Set(PdTargetPaperSize_e::kA3);
+    }
+    // The target size's rule runs the check again, which may move a stapled job's binding to
+    // its default side.
+    expected.Member<DtBinding>().Set(core.Member<DtBinding>().Enum());
+    EXPECT_EQ(PdDescribeDifferences(before, core), PdDescribeDifferences(before, expected));
+    EXPECT_EQ(PdDescribeDifferences(expected, core), "");
+    EXPECT_EQ(PdCheckConstrainedChange(before, core, changed, params, 0), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(PageSizeCheck, GuardedEntryTest, ::testing::ValuesIn(EachGuardedEntry()),
+                         [](::testing::TestParamInfo<GuardedEntry> const& entry) {
+                             return "Entry" + std::to_string(entry.param.number) + "_" +
+                                    entry.param.value.Name();
+                         });
 
 }  // namespace

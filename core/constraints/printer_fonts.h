@@ -5,9 +5,15 @@
 #include <span>
 #include <string>
 
+enum class PdTabFontKind : unsigned char {
+    kSingleByte,
+    kDoubleByte,
+    kJapanese,  // double-byte too
+};
+
 struct TabPreviewFontInfo {
-    int kind;           // 2 a Japanese font, 0 the others; 1 and 2 are double-byte
-    int latin;          // 1 for a Latin font: its text is drawn as ISO 8859-1
+    PdTabFontKind kind;
+    bool latin;         // a Latin font: its text is drawn as ISO 8859-1
     char const* label;  // UTF-8, the name shown to the user
     char const* name;   // the PostScript name kept in the tab font settings
 };

@@ -19,8 +19,9 @@ TEST(PrinterFonts, TwoJapaneseFontsThenSixtyLatinOnes) {
     EXPECT_STREQ(fonts[7].label, "Arial");
     EXPECT_STREQ(fonts[61].name, "ZapfDingbats");
     for (std::size_t i = 0; i < fonts.size(); ++i) {
-        EXPECT_EQ(fonts[i].kind, i < 2 ? 2 : 0) << fonts[i].name;
-        EXPECT_EQ(fonts[i].latin, i < 2 ? 0 : 1) << fonts[i].name;
+        EXPECT_EQ(fonts[i].kind, i < 2 ? PdTabFontKind::kJapanese : PdTabFontKind::kSingleByte)
+            << fonts[i].name;
+        EXPECT_EQ(fonts[i].latin, i >= 2) << fonts[i].name;
         EXPECT_EQ(FindTabPreviewFont(fonts[i].name), &fonts[i]) << fonts[i].name;
     }
 }

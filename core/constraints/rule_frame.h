@@ -23,6 +23,7 @@
 // Values are given as the setting's own enumeration (nothing else compiles), a number for a
 // numeric setting, or for a text setting the index of the option whose code it is to hold.
 
+#include <concepts>
 #include <cstddef>
 #include <type_traits>
 
@@ -30,6 +31,7 @@
 #include "core/constraints/fixed_rule_values.h"
 #include "core/constraints/is_equal.h"
 #include "core/constraints/text_option_codes.h"
+#include "core/model/setting_text_option_values.h"
 #include "core/model/setting_values.h"
 
 // How deep rule bodies may nest in one chain, trials included. Real chains stay far below; a
@@ -78,26 +80,45 @@ bool PdRuleIs(PdCoreData const& core, PdConstrainedSetExParams const& params, V 
     return PdIsEqual<Dt>(core, params.m_pInstallableOptions, value);
 }
 
-// `value` as setting Dt takes it: an enumeration or number cut to the setting's type, for a
-// text setting the code of option `value` (null when it has none).
-template <typename Dt, typename V>
-typename Dt::ConstMember_t PdRuleValue(V value) {
+// What a value of setting Dt is given as to the rules: an enumerated setting's own enumerator,
+// any other setting's number; for a text setting also the text or one of its own options.
+template <typename V, typename Dt>
+concept PdRuleValueOf = (PdEnumerated<Dt> && std::same_as<V, PdEnum_t<Dt>>) ||
+                        (!PdEnumerated<Dt> && std::is_integral_v<V>) ||
+                        (requires { typename Dt::CoreDataArrayMember_t; } &&
+                         (std::is_convertible_v<V, typename Dt::ConstMember_t> ||
+                          std::same_as<V, PdTextOptions_t<Dt>>));
+
+// A number that a record or a table of numbers holds, as setting Dt takes it: an enumerator or
+// number cut to the setting's type, for a text setting the code of option `number` (null when it
+// has none).
+template <typename Dt, typename N>
+requires std::is_integral_v<N>
+typename Dt::ConstMember_t PdRuleValueOfNumber(N number) {
     using Value_t = typename Dt::ConstMember_t;
     if constexpr (requires { typename Dt::CoreDataArrayMember_t; }) {
-        if constexpr (std::is_pointer_v<V>) {
-            return value;
-        } else {
-            return PdGetTextOptionCode<Dt>(static_cast<unsigned long>(value));
-        }
+        return PdGetTextOptionCode<Dt>(static_cast<unsigned long>(number));
     } else if constexpr (std::is_enum_v<Value_t>) {
-        return static_cast<Value_t>(static_cast<std::underlying_type_t<Value_t>>(value));
+        return static_cast<Value_t>(static_cast<std::underlying_type_t<Value_t>>(number));
     } else {
-        return static_cast<Value_t>(value);
+        return static_cast<Value_t>(number);
+    }
+}
+
+// `value` as setting Dt takes it; an option of a text setting is its code.
+template <typename Dt, PdRuleValueOf<Dt> V>
+typename Dt::ConstMember_t PdRuleValue(V value) {
+    if constexpr (std::is_enum_v<V>) {
+        return PdRuleValueOfNumber<Dt>(PdNumberOf(value));
+    } else if constexpr (std::is_integral_v<V>) {
+        return PdRuleValueOfNumber<Dt>(value);
+    } else {
+        return value;
     }
 }
 
 // Sets Dt := value through its rule body. A text option without a code sets nothing.
-template <typename Dt, PdValueOf<Dt> V>
+template <typename Dt, PdRuleValueOf<Dt> V>
 void PdRuleSet(PdCoreData& core, PdConstrainedSetExParams& params, V value) {
     typename Dt::ConstMember_t const converted = PdRuleValue<Dt>(value);
     if constexpr (std::is_pointer_v<typename Dt::ConstMember_t>) {
@@ -114,13 +135,13 @@ void PdRuleClear(PdCoreData& core, PdConstrainedSetExParams& params) {
 }
 
 // When Dt is touchable: Dt := to.
-template <typename Dt, PdValueOf<Dt> To>
+template <typename Dt, PdRuleValueOf<Dt> To>
 void PdSetIfTouchable(PdCoreData& core, PdConstrainedSetExParams& params, To to) {
     if (params.IsTouchable<Dt>(core)) PdRuleSet<Dt>(core, params, to);
 }
 
 // The change rule: when Dt is touchable and holds `from`: Dt := to.
-template <typename Dt, PdValueOf<Dt> From, PdValueOf<Dt> To>
+template <typename Dt, PdRuleValueOf<Dt> From, PdRuleValueOf<Dt> To>
 void PdChangeRule(PdCoreData& core, PdConstrainedSetExParams& params, From from, To to) {
     if (params.IsTouchable<Dt>(core) && PdIsEqual<Dt>(core, params.m_pInstallableOptions, from)) {
         PdRuleSet<Dt>(core, params, to);
@@ -129,7 +150,7 @@ void PdChangeRule(PdCoreData& core, PdConstrainedSetExParams& params, From from,
 
 // The forced set: Dt := to unless Dt is touchable and holds `to` already. A Dt on the stack is
 // set all the same, and its rule body runs again inside its first run.
-template <typename Dt, PdValueOf<Dt> To>
+template <typename Dt, PdRuleValueOf<Dt> To>
 void PdForceSet(PdCoreData& core, PdConstrainedSetExParams& params, To to) {
     if (params.IsTouchable<Dt>(core) && PdIsEqual<Dt>(core, params.m_pInstallableOptions, to)) {
         return;

@@ -8,10 +8,29 @@
 
 #include "core/constraints/testing/change_checker.h"
 #include "core/constraints/testing/record_builder.h"
+#include "core/constraints/testing/rule_cases.h"
 
 namespace {
 
 using Traits = std::list<PdDataTraitReference>;
+
+// A value of another setting, or a bare number for an enumerated one, does not compile.
+template <typename Dt, typename V>
+concept RuleValueTakes = requires(V value) {
+    PdRuleValue<Dt>(value);
+};
+template <typename Dt, typename V>
+concept SetByTakes = requires(V value) {
+    PdSetBy<Dt>(value);
+};
+static_assert(RuleValueTakes<DtFold, PdFold_e> && SetByTakes<DtFold, PdFold_e>);
+static_assert(!RuleValueTakes<DtFold, PdStaple_e> && !SetByTakes<DtFold, PdStaple_e>);
+static_assert(!RuleValueTakes<DtFold, int> && !SetByTakes<DtFold, unsigned>);
+static_assert(RuleValueTakes<DtZoom, int> && SetByTakes<DtZoom, unsigned>);
+static_assert(!RuleValueTakes<DtZoom, PdFold_e> && !SetByTakes<DtZoom, PdFold_e>);
+static_assert(RuleValueTakes<DtCMYKSimulationProfile, char const*> &&
+              SetByTakes<DtCMYKSimulationProfile, PdCMYKSimulationProfile_e>);
+static_assert(!RuleValueTakes<DtCMYKSimulationProfile, PdFold_e>);
 
 class RuleFrame : public ::testing::Test {
 protected:

@@ -135,7 +135,8 @@ void SetBestSizeBasedOn(PdCoreData const& core, PdInstallableOptions const* opti
     test.m_nWidth = letter.width;
     test.m_nHeight = letter.height;
     bool bodySize = false;
-    if (PdGetPaperRegion(finalPage.m_nPageSize) == 1 && PdIsPageSizeAllowed(test, kind, options)) {
+    if (PdGetPaperRegion(finalPage.m_nPageSize) == kPdInchRegion &&
+        PdIsPageSizeAllowed(test, kind, options)) {
         if (current.m_nPageSize != kLetter) {
             SetNamedSize(range.m_value, kLetter, "Letter", letter);
             return;

@@ -19,7 +19,7 @@ bool IsOnStack(PdConstrainedSetExParams const& params, PdDataTrait const& member
     return PdIsTraitInTraits(params.m_stack, member);
 }
 
-// The candidates of `flags` in paper region 1 (inch sizes) and in the other regions.
+// The candidates of `flags` in the inch region and in the other regions.
 struct Candidates {
     std::array<unsigned int, 4> inch;
     std::array<unsigned int, 4> other;
@@ -32,10 +32,10 @@ constexpr Candidates sc_candidates[] = {
     {{28}, {28}, 1},
 };
 
-int PaperRegionOf(PdCoreData const& core) {
-    int region = PdGetPaperRegion(PdGetFinalPageSize(core).m_nPageSize);
-    if (region == 0) region = PdGetPaperRegion(core.Member<DtPageSize>().Enum());
-    if (region == 0) region = PdGetPaperRegion(PdGetDefaultPageSize());
+PdPaperRegion_e PaperRegionOf(PdCoreData const& core) {
+    PdPaperRegion_e region = PdGetPaperRegion(PdGetFinalPageSize(core).m_nPageSize);
+    if (region == kPdOtherRegion) region = PdGetPaperRegion(core.Member<DtPageSize>().Enum());
+    if (region == kPdOtherRegion) region = PdGetPaperRegion(PdGetDefaultPageSize());
     return region;
 }
 
@@ -129,7 +129,7 @@ PdTargetPaperSize_e GetBestMatchingTargetPaperSize(PdCoreData const& core,
     if (flags >= std::size(sc_candidates)) return Target(0);
     Candidates const& all = sc_candidates[flags];
     std::span<unsigned int const> const candidates(
-        PaperRegionOf(core) == 1 ? all.inch.data() : all.other.data(), all.count);
+        PaperRegionOf(core) == kPdInchRegion ? all.inch.data() : all.other.data(), all.count);
     if (Fits(core, params, Target(0), c)) return Target(0);
     if (candidates.size() > 1) {
         for (unsigned int const t : candidates) {

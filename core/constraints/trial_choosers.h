@@ -77,7 +77,7 @@ bool IsConstrainedToPaperSize(PdCoreData const& core, unsigned char value,
     return PdTryOnCopy(
         core, params,
         [value](PdCoreData& copy, PdConstrainedSetExParams& trialParams) {
-            PdConstrainedSetWrapper<Dt>(copy, PdRuleValue<Dt>(value), trialParams);
+            PdConstrainedSetWrapper<Dt>(copy, PdRuleValueOfNumber<Dt>(value), trialParams);
         },
         [&before](PdCoreData const& copy) {
             return pd_detail::IsFinalPageSizeChanged(before, copy);

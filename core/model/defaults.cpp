@@ -49,7 +49,7 @@ unsigned UnitFactor(PdFeatureRef feature) {
     return 1;
 }
 
-bool IsInchRegion() { return PdGetPaperRegion(PdGetDefaultPageSize()) == 1; }
+bool IsInchRegion() { return PdGetPaperRegion(PdGetDefaultPageSize()) == kPdInchRegion; }
 
 TvDimension RegionPaperSize(unsigned factor) {
     const auto paper = PdEnumOfNumber<PdPageSize_e>(IsInchRegion() ? 19 : 1);

@@ -21,7 +21,7 @@ constexpr PDLPageSize2Size Row(unsigned page, unsigned target, unsigned trim, in
     return {PdEnumOfNumber<PdPageSize_e>(page),
             PdEnumOfNumber<PdTargetPaperSize_e>(target),
             PdEnumOfNumber<PdTrimLineSize_e>(trim),
-            region,
+            static_cast<PdPaperRegion_e>(region),
             width,
             height,
             widthPoints,
@@ -138,9 +138,9 @@ PDLPageSize2Size const* FindPageSizeDataFor(PdPageSize_e pageSize) {
     return nullptr;
 }
 
-int PdGetPaperRegion(PdPageSize_e pageSize) {
+PdPaperRegion_e PdGetPaperRegion(PdPageSize_e pageSize) {
     PDLPageSize2Size const* row = FindPageSizeDataFor(pageSize);
-    return row != nullptr ? row->region : 0;
+    return row != nullptr ? row->region : kPdOtherRegion;
 }
 
 PdTargetPaperSize_e PdPageSizeToTargetPaperSize(PdPageSize_e pageSize) {

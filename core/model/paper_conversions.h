@@ -17,12 +17,15 @@ enum PdGetPaperSizeAccuracy_e : unsigned int;
 // 0 main paper, 1 front cover, 2 back cover, 3 and 4 the post-inserter front and back covers.
 enum PaperProfileFeatures_e : unsigned int;
 
+// The paper region of a standard size.
+enum PdPaperRegion_e : int { kPdOtherRegion = 0, kPdInchRegion = 1, kPdMetricRegion = 2 };
+
 // One row of the page-size table.
 struct PDLPageSize2Size {
     PdPageSize_e pageSize;
     PdTargetPaperSize_e targetPaperSize;
     PdTrimLineSize_e trimLineSize;
-    int region;          // 0 other, 1 inch-based, 2 metric
+    PdPaperRegion_e region;
     unsigned int width;  // portrait, micrometres
     unsigned int height;
     double widthPoints;  // portrait, PostScript points
@@ -53,7 +56,7 @@ std::string PdEntryName(PdPageSizeData const& entry);
 
 // The row of a standard page size; null for kNoPageSize and unknown values.
 PDLPageSize2Size const* FindPageSizeDataFor(PdPageSize_e pageSize);
-int PdGetPaperRegion(PdPageSize_e pageSize);
+PdPaperRegion_e PdGetPaperRegion(PdPageSize_e pageSize);
 PdTargetPaperSize_e PdPageSizeToTargetPaperSize(PdPageSize_e pageSize);
 PdPageSize_e PdTargetPaperSizeToPageSize(PdTargetPaperSize_e target);
 PdTrimLineSize_e PdPageSizeToTrimLineSize(PdPageSize_e pageSize);

@@ -68,8 +68,8 @@ void PdCheckRowCaseOrChain(bool unit, PdCoreData const& start, PdCaseOf<Dt> valu
         PdCheckRowCase<Dt>(start, value, from, to, options);
         return;
     }
-    PdRunFinishingChange<Dt>(start, value.Number(), {options});
-    PdRunFinishingChange<Dt>(start, value.Number(), {options, {from.Name()}});
+    PdRunFinishingChange<Dt>(start, value, {options});
+    PdRunFinishingChange<Dt>(start, value, {options, {from.Name()}});
 }
 
 // The page-size repairs of `kind` for Dt := each of `values` on `start` (an A4 job that holds

@@ -56,7 +56,7 @@ PdCoreData PdRunFinishingChange(PdCoreData const& start, V value,
     for (char const* name : context.onStack) {
         params.m_stack.push_back(PdDataTraitReference(PdFindCoreDataMember(name)->trait(core)));
     }
-    PdConstrainedSetWrapper<Dt>(core, PdRuleValue<Dt>(value), params);
+    PdConstrainedSetWrapper<Dt>(core, PdCaseRuleValue<Dt>(value), params);
     EXPECT_EQ(PdCheckConstrainedChange(start, core, changed, params, context.onStack.size()), "");
     return core;
 }
@@ -75,14 +75,13 @@ template <typename Dt>
 void PdCheckRowCase(PdCoreData const& start, PdCaseOf<Dt> value, PdCaseValue const& from,
                     PdCaseValue const& to, PdInstallableOptions const* options) {
     EXPECT_EQ(&from.Member(), &to.Member()) << from.Name() << " to " << to.Name();
-    PdCoreData const after = PdRunFinishingChange<Dt>(start, value.Number(), {options});
+    PdCoreData const after = PdRunFinishingChange<Dt>(start, value, {options});
     EXPECT_EQ(PdGetMemberNumber(after, to.Member()), to.Number());
     PdCoreData expected = PdWithValues(start, {to});
-    expected.Member<Dt>().Set(PdRuleValue<Dt>(value.Number()));
+    expected.Member<Dt>().Set(PdRuleValueOfNumber<Dt>(value.Number()));
     EXPECT_EQ(PdDescribeDifferences(start, after), PdDescribeDifferences(start, expected));
 
-    PdCoreData const held =
-        PdRunFinishingChange<Dt>(start, value.Number(), {options, {from.Name()}});
+    PdCoreData const held = PdRunFinishingChange<Dt>(start, value, {options, {from.Name()}});
     EXPECT_EQ(PdGetMemberNumber(held, from.Member()), from.Number()) << "on the stack";
 }
 

@@ -138,7 +138,7 @@ TEST(FoldDirectionRule, UnknownDirectionsMatchNoRow) {
                                       PdV<DtCreaseSide>(PdCreaseSide_e::kFront)};
         PdCoreData const after = PdFoldChange<DtFoldDirection>(
             start, pd_enum_FoldDirection::kOnePastTheOptions, Options::kStapler3);
-        EXPECT_EQ(PdDescribeDifferences(PdFoldRecord(start), after), "FoldDirection")
+        EXPECT_EQ(PdDescribeDifferences(PdA4PortraitRecord(start), after), "FoldDirection")
             << PdNumberOf(f);
     }
 }

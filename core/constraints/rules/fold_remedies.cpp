@@ -1,47 +1,36 @@
 #include "core/constraints/rules/fold_remedies.h"
 
 #include "core/constraints/change_rule_list.h"
+#include "core/constraints/fold_paper_sizes.h"
 #include "core/constraints/installable_option_limits.h"
 #include "core/constraints/media_resolution.h"
 #include "core/constraints/paper_size_resolution.h"
+#include "core/constraints/staple_order.h"
 
 namespace {
 
-// The staples in the order the checks try them: one staple first, then two.
-constexpr PdStaple_e kStaplesToTry[] = {PdStaple_e::k1Staple,        PdStaple_e::k1StapleLeft,
-                                        PdStaple_e::k1StapleRight,   PdStaple_e::k2Staples,
-                                        PdStaple_e::k2StaplesNarrow, PdStaple_e::k2StaplesNormal,
-                                        PdStaple_e::k2StaplesWide};
 constexpr PdCrease_e kCreasesToTry[] = {PdCrease_e::k1Piece, PdCrease_e::k2Pieces,
                                         PdCrease_e::k3Pieces, PdCrease_e::k4Pieces};
 
-struct FoldSizes {
-    PdFold_e fold;
-    PdPaperSizeConstraint_e kind;
-};
-
-constexpr FoldSizes kBeforeStapledZFold[] = {
-    {PdFold_e::kCenterFold, PdPaperSizeConstraintCenterFold},
-    {PdFold_e::kZFold, PdPaperSizeConstraintZFold},
-    {PdFold_e::kZigZag, PdPaperSizeConstraintZigZag},
-    {PdFold_e::kLetterFold, PdPaperSizeConstraintLetterFold},
-    {PdFold_e::kDoubleParallel, PdPaperSizeConstraintDoubleParallel},
-    {PdFold_e::kGateFold, PdPaperSizeConstraintGateFold},
-};
-constexpr FoldSizes kAfterStapledZFold[] = {
-    {PdFold_e::kMultiLetterFold, PdPaperSizeConstraintMultiLetterFold},
-    {PdFold_e::kMultiCenterFold, PdPaperSizeConstraintMultiCenterFold},
-};
-
-void ResolveFoldSizes(PdCoreData& core, PdConstrainedSetExParams& params, FoldSizes const& sizes) {
+void ResolveFoldSizes(PdCoreData& core, PdConstrainedSetExParams& params,
+                      PdFoldPaperSize const& sizes) {
     ResolvePaperSizeConstraint(
         core, params,
         [&sizes](PdCoreData const& record) { return PdHolds<DtFold>(record, sizes.fold); },
-        sizes.kind, PdBestSizeLarge);
+        sizes.constraint, PdBestSizeLarge);
 }
 
 bool FoldAndStaple(PdCoreData const& core, PdFold_e f, PdStaple_e s) {
     return PdHolds<DtFold>(core, f) && PdHolds<DtStaple>(core, s);
+}
+
+void ResolveStapledZFoldSizes(PdCoreData& core, PdConstrainedSetExParams& params) {
+    for (PdStaple_e const s : kStaplesInCheckOrder) {
+        ResolvePaperSizeConstraint<DtStaple>(
+            core, params,
+            [s](PdCoreData const& record) { return FoldAndStaple(record, PdFold_e::kZFold, s); },
+            PdPaperSizeConstraintStapleZFold, PdStaple_e::kNone, PdBestSizeLarge);
+    }
 }
 
 // Fold `f` gives way to media forbidden under `kind`.
@@ -81,20 +70,17 @@ void SubstituteZFoldStaple(PdCoreData& core, PdConstrainedSetExParams& params) {
 }  // namespace
 
 void RunFoldPageSizeRemedies(PdCoreData& core, PdConstrainedSetExParams& params) {
-    for (FoldSizes const& sizes : kBeforeStapledZFold) ResolveFoldSizes(core, params, sizes);
-    for (PdStaple_e const s : kStaplesToTry) {
-        ResolvePaperSizeConstraint<DtStaple>(
-            core, params,
-            [s](PdCoreData const& record) { return FoldAndStaple(record, PdFold_e::kZFold, s); },
-            PdPaperSizeConstraintStapleZFold, PdStaple_e::kNone, PdBestSizeLarge);
+    for (PdFoldPaperSize const& sizes : kPdFoldPaperSizes) {
+        // The stapled Z-fold's limits come before those of the multiple folds.
+        if (sizes.fold == PdFold_e::kMultiLetterFold) ResolveStapledZFoldSizes(core, params);
+        ResolveFoldSizes(core, params, sizes);
     }
-    for (FoldSizes const& sizes : kAfterStapledZFold) ResolveFoldSizes(core, params, sizes);
 }
 
 void RunFoldCurrentMediaChecks(PdCoreData& core, PdConstrainedSetExParams& params) {
     CheckFoldMedia(core, params, PdFold_e::kCenterFold, PdMediaDataConstraintCenterFold);
     CheckCreaseMedia(core, params, PdFold_e::kNone, PdMediaDataConstraintCreaseWithoutFold);
-    for (PdStaple_e const s : kStaplesToTry) {
+    for (PdStaple_e const s : kStaplesInCheckOrder) {
         for (PdFold_e const f : {PdFold_e::kNone, PdFold_e::kCenterFold, PdFold_e::kLetterFold,
                                  PdFold_e::kZigZag, PdFold_e::kDoubleParallel, PdFold_e::kGateFold,
                                  PdFold_e::kMultiLetterFold, PdFold_e::kMultiCenterFold}) {
@@ -103,7 +89,7 @@ void RunFoldCurrentMediaChecks(PdCoreData& core, PdConstrainedSetExParams& param
         }
     }
     SubstituteZFoldStaple(core, params);
-    for (PdStaple_e const s : kStaplesToTry) {
+    for (PdStaple_e const s : kStaplesInCheckOrder) {
         ResolveMediaDataConstraint<DtStaple>(core, params, FoldAndStaple(core, PdFold_e::kZFold, s),
                                              PdMediaDataConstraintStapleZFold, PdStaple_e::kNone);
     }

@@ -39,7 +39,7 @@ struct Run {
 };
 
 PdCoreData ChooseFold(Run const& run) {
-    PdCoreData core = PdFoldRecord(run.start);
+    PdCoreData core = PdA4PortraitRecord(run.start);
     PdCoreData const before = core;
     PdFoldTraits changed;
     PdConstrainedSetExParams params(changed, PdFoldOptionsOf(run.options), core);

@@ -17,7 +17,7 @@ using namespace pd_fold_test;
 // being set further up the chain.
 PdCoreData FoldChooseFold(PdFoldSettings const& start, PdFold_e kind, Options options,
                           bool bOnStack = false) {
-    PdCoreData core = PdFoldRecord(start);
+    PdCoreData core = PdA4PortraitRecord(start);
     PdCoreData const before = core;
     PdFoldTraits changed;
     PdConstrainedSetExParams params(changed, PdFoldOptionsOf(options), core);
@@ -387,7 +387,7 @@ TEST(FoldRule, TheSameFoldAgainRunsEveryStageAndLeavesNoChange) {
     PdHoldOtherRuleBodies<DtFold> const hold;
     PdFoldCataloguesAllowAll const anything;
     PdCoreData core =
-        PdFoldRecord({PdV<DtFold>(PdFold_e::kCenterFold), PdV<DtPunch>(PdPunch_e::k2Holes)});
+        PdA4PortraitRecord({PdV<DtFold>(PdFold_e::kCenterFold), PdV<DtPunch>(PdPunch_e::k2Holes)});
     PdCoreData const before = core;
     PdFoldTraits changed;
     PdConstrainedSetExParams params(changed, nullptr, core);
@@ -411,7 +411,7 @@ TEST(FoldRule, UnknownFoldsMatchNoRow) {
     for (unsigned const kind : {9u, 200u, 255u}) {
         for (Options const options : {Options::kUnknown, Options::kNothing, Options::kStapler3}) {
             PdCoreData const after = FoldChooseFold(start, PdEnumOfNumber<PdFold_e>(kind), options);
-            EXPECT_EQ(PdDescribeDifferences(PdFoldRecord(start), after), "Fold") << kind;
+            EXPECT_EQ(PdDescribeDifferences(PdA4PortraitRecord(start), after), "Fold") << kind;
         }
     }
 }

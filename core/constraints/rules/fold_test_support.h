@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/constraints/catalogue_override.h"
+#include "core/constraints/testing/case_record.h"
 #include "core/constraints/testing/change_checker.h"
 #include "core/constraints/testing/record_builder.h"
 #include "core/model/core_data_members.h"
@@ -19,35 +20,13 @@
 using PdFoldTraits = std::list<PdDataTraitReference>;
 using PdFoldSettings = std::vector<PdCaseValue>;
 
-// An A4 portrait record with `values` stored without rules.
-inline PdCoreData PdFoldRecord(PdFoldSettings const& values) {
-    PdCoreData core = PdCoreDataBuilder()
-                          .Set<DtPageSize>(PdPageSize_e::kA4)
-                          .Set<DtOrientation>(PdOrientation_e::kPort)
-                          .Build();
-    for (PdCaseValue const& v : values) {
-        PdSetMemberNumber(core, v.Member(), v.Number());
-    }
-    return core;
-}
-
-// "Name=value " for each of `values`, as `core` holds them.
-inline std::string PdFoldDescribe(PdCoreData const& core, PdFoldSettings const& values) {
-    std::string text;
-    for (PdCaseValue const& v : values) {
-        text +=
-            std::string(v.Name()) + "=" + std::to_string(PdGetMemberNumber(core, v.Member())) + " ";
-    }
-    return text;
-}
-
 // Expects `core` to hold `expected`.
 inline void PdFoldExpect(PdCoreData const& core, PdFoldSettings const& expected) {
     PdCoreData wanted = core;
     for (PdCaseValue const& v : expected) {
         PdSetMemberNumber(wanted, v.Member(), v.Number());
     }
-    EXPECT_EQ(PdFoldDescribe(core, expected), PdFoldDescribe(wanted, expected));
+    EXPECT_EQ(PdDescribeCaseValues(core, expected), PdDescribeCaseValues(wanted, expected));
 }
 
 // The installed options that the fold rows test.
@@ -142,12 +121,12 @@ template <typename Dt>
 PdCoreData PdFoldChange(PdFoldSettings const& start, PdCaseOf<Dt> value,
                         PdFoldOptions options = PdFoldOptions::kUnknown,
                         PdCoreDataMember const* onStack = nullptr) {
-    PdCoreData core = PdFoldRecord(start);
+    PdCoreData core = PdA4PortraitRecord(start);
     PdCoreData const before = core;
     PdFoldTraits changed;
     PdConstrainedSetExParams params(changed, PdFoldOptionsOf(options), core);
     if (onStack != nullptr) params.m_stack.push_back(PdDataTraitReference(onStack->trait(core)));
-    PdConstrainedSetWrapper<Dt>(core, PdRuleValue<Dt>(value.Number()), params);
+    PdConstrainedSetWrapper<Dt>(core, PdRuleValueOfNumber<Dt>(value.Number()), params);
     EXPECT_EQ(PdCheckConstrainedChange(before, core, changed, params, params.m_stack.size()), "");
     return core;
 }

@@ -56,7 +56,7 @@ std::string PdChangeOrderAfter(PdCoreData const& start, V value) {
     PdCoreData core = start;
     std::list<PdDataTraitReference> changed;
     PdConstrainedSetExParams params(changed, nullptr, core);
-    PdConstrainedSetWrapper<Dt>(core, PdRuleValue<Dt>(value), params);
+    PdConstrainedSetWrapper<Dt>(core, PdCaseRuleValue<Dt>(value), params);
     EXPECT_EQ(PdCheckConstrainedChange(start, core, changed, params, 0), "");
     return PdChangedOrder(core, changed);
 }
@@ -69,7 +69,7 @@ template <typename Dt, typename V>
 void PdCheckRuleCase(PdCoreData const& start, V value, PdCoreData const& expected,
                      std::vector<PdCoreDataMember const*> const& targets, bool unit) {
     auto const stored = [&](PdCoreData ended) {
-        ended.Member<Dt>().Set(PdRuleValue<Dt>(value));
+        ended.Member<Dt>().Set(PdCaseRuleValue<Dt>(value));
         return ended;
     };
     for (PdRulePath const path : kRulePaths) {

@@ -8,6 +8,7 @@
 #include "core/constraints/change_rule_list.h"
 #include "core/constraints/page_size_check.h"
 #include "core/constraints/pps_constraints.h"
+#include "core/constraints/rules/switch_off_rows.h"
 
 namespace {
 
@@ -50,12 +51,8 @@ void SwitchOffNUp(PdCoreData& core, PdConstrainedSetExParams& params) {
 }
 
 void SwitchOffPostInserterCovers(PdCoreData& core, PdConstrainedSetExParams& params) {
-    PdChangeRules<DtPIBackCoverTray>(core, params,
-                                     {PdPIBackCoverTray_e::kPITray1, PdPIBackCoverTray_e::kPITray2},
-                                     PdPIBackCoverTray_e::kNone);
-    PdChangeRules<DtPIFrontCoverTray>(
-        core, params, {PdPIFrontCoverTray_e::kPITray1, PdPIFrontCoverTray_e::kPITray2},
-        PdPIFrontCoverTray_e::kNone);
+    constexpr PdSwitchOffRow kCovers[] = {kPdPIBackCoverOff, kPdPIFrontCoverOff};
+    PdRunSwitchOffRows(core, params, kCovers, [] { return true; });
 }
 
 void SwitchOffPerfectBinding(PdCoreData& core, PdConstrainedSetExParams& params) {
@@ -67,22 +64,9 @@ void SwitchOffPerfectBinding(PdCoreData& core, PdConstrainedSetExParams& params)
 }
 
 void SwitchOffCovers(PdCoreData& core, PdConstrainedSetExParams& params) {
-    PdChangeRules<DtBackCoverTray>(
-        core, params,
-        {PdBackCoverTray_e::kTray1, PdBackCoverTray_e::kTray2, PdBackCoverTray_e::kTray3,
-         PdBackCoverTray_e::kTray4, PdBackCoverTray_e::kTray5, PdBackCoverTray_e::kMBT},
-        PdBackCoverTray_e::kNone);
-    PdChangeRules<DtPIBackCoverTray>(core, params,
-                                     {PdPIBackCoverTray_e::kPITray1, PdPIBackCoverTray_e::kPITray2},
-                                     PdPIBackCoverTray_e::kNone);
-    PdChangeRules<DtFrontCoverTray>(
-        core, params,
-        {PdFrontCoverTray_e::kTray1, PdFrontCoverTray_e::kTray2, PdFrontCoverTray_e::kTray3,
-         PdFrontCoverTray_e::kTray4, PdFrontCoverTray_e::kTray5, PdFrontCoverTray_e::kMBT},
-        PdFrontCoverTray_e::kNone);
-    PdChangeRules<DtPIFrontCoverTray>(
-        core, params, {PdPIFrontCoverTray_e::kPITray1, PdPIFrontCoverTray_e::kPITray2},
-        PdPIFrontCoverTray_e::kNone);
+    constexpr PdSwitchOffRow kCovers[] = {kPdBackCoverOff, kPdPIBackCoverOff, kPdFrontCoverOff,
+                                          kPdPIFrontCoverOff};
+    PdRunSwitchOffRows(core, params, kCovers, [] { return true; });
 }
 
 void SwitchOffBindingFinishing(PdCoreData& core, PdConstrainedSetExParams& params) {

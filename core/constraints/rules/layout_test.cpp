@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/constraints/generic_body_hold.h"
+#include "core/constraints/testing/case_record.h"
 #include "core/constraints/testing/change_checker.h"
 #include "core/constraints/testing/record_builder.h"
 #include "core/constraints/testing/rule_cases.h"
@@ -22,22 +23,11 @@ using LayoutHold = PdHoldOtherRuleBodies<DtLayout, DtFeedDir, DtTargetPaperSize>
 using Traits = std::list<PdDataTraitReference>;
 using Values = std::vector<PdCaseValue>;
 
-PdCoreData LayoutStart(Values const& values) {
-    PdCoreData core = PdCoreDataBuilder()
-                          .Set<DtPageSize>(PdPageSize_e::kA4)
-                          .Set<DtOrientation>(PdOrientation_e::kPort)
-                          .Build();
-    for (PdCaseValue const& v : values) {
-        PdSetMemberNumber(core, v.Member(), v.Number());
-    }
-    return core;
-}
-
 // Chooses layout `layout` on a record with `start`; returns the record after the change, and
 // checks what every change must leave behind.
-PdCoreData ChooseLayout(Values const& start, unsigned int layout,
+PdCoreData ChooseLayout(Values const& start, PdLayout_e layout,
                         PdInstallableOptions const* options = nullptr) {
-    PdCoreData core = LayoutStart(start);
+    PdCoreData core = PdA4PortraitRecord(start);
     PdCoreData const before = core;
     Traits changed;
     PdConstrainedSetExParams params(changed, options, core);
@@ -46,18 +36,9 @@ PdCoreData ChooseLayout(Values const& start, unsigned int layout,
     return core;
 }
 
-std::string LayoutDescribe(PdCoreData const& core, Values const& values) {
-    std::string text;
-    for (PdCaseValue const& v : values) {
-        text +=
-            std::string(v.Name()) + "=" + std::to_string(PdGetMemberNumber(core, v.Member())) + " ";
-    }
-    return text;
-}
-
 struct LayoutCase {
     char const* what;
-    unsigned int layout;
+    PdLayout_e layout;
     Values start;
     Values expected;
 };
@@ -67,94 +48,97 @@ struct LayoutCase {
 PD_RULE_TEST(LayoutRule, SwitchesOffWhatCannotGoWithTheLayout, LayoutHold) {
     const LayoutCase kCases[] = {
         {"booklet: duplex on, staples off, centre fold kept, one cover sheet each",
-         2,
+         PdLayout_e::kBooklet,
          {PdV<DtDuplex>(PdDuplex_e::kFalse), PdV<DtStaple>(PdStaple_e::k2Staples),
           PdV<DtFold>(PdFold_e::kCenterFold), PdV<DtFrontSheets>(3), PdV<DtBackSheets>(2)},
          {PdV<DtDuplex>(PdDuplex_e::kTrue), PdV<DtStaple>(PdStaple_e::kNone),
           PdV<DtFold>(PdFold_e::kCenterFold), PdV<DtFrontSheets>(1), PdV<DtBackSheets>(1)}},
         {"booklet: multi centre fold kept and folded outside",
-         2,
+         PdLayout_e::kBooklet,
          {PdV<DtFold>(PdFold_e::kMultiCenterFold),
           PdV<DtFoldDirection>(PdFoldDirection_e::kInside)},
          {PdV<DtFold>(PdFold_e::kMultiCenterFold),
           PdV<DtFoldDirection>(PdFoldDirection_e::kOutside)}},
-        {"booklet: z-fold off", 2, {PdV<DtFold>(PdFold_e::kZFold)}, {PdV<DtFold>(PdFold_e::kNone)}},
+        {"booklet: z-fold off",
+         PdLayout_e::kBooklet,
+         {PdV<DtFold>(PdFold_e::kZFold)},
+         {PdV<DtFold>(PdFold_e::kNone)}},
         {"booklet with 4-up: no scale to fit, zoom back to 100",
-         2,
+         PdLayout_e::kBooklet,
          {PdV<DtNUpCount>(PdNUpCount_e::k4), PdV<DtScaleToFit>(PdScaleToFit_e::kTrue),
           PdV<DtZoom>(150)},
          {PdV<DtNUpCount>(PdNUpCount_e::k4), PdV<DtScaleToFit>(PdScaleToFit_e::kFalse),
           PdV<DtZoom>(100)}},
         {"booklet with 2-up: no scale to fit",
-         2,
+         PdLayout_e::kBooklet,
          {PdV<DtNUpCount>(PdNUpCount_e::k2), PdV<DtScaleToFit>(PdScaleToFit_e::kTrue)},
          {PdV<DtScaleToFit>(PdScaleToFit_e::kFalse)}},
         {"booklet with 16-up keeps scale to fit",
-         2,
+         PdLayout_e::kBooklet,
          {PdV<DtNUpCount>(PdNUpCount_e::k16), PdV<DtScaleToFit>(PdScaleToFit_e::kTrue)},
          {PdV<DtScaleToFit>(PdScaleToFit_e::kTrue)}},
         {"booklet with face-up output in page order",
-         2,
+         PdLayout_e::kBooklet,
          {PdV<DtFaceUp>(PdFaceUp_e::kTrue), PdV<DtNTo1>(PdNTo1_e::kFalse),
           PdV<DtPrintPosition>(PdPrintPosition_e::kRight), PdV<DtCrease>(PdCrease_e::k3Pieces)},
          {PdV<DtNTo1>(PdNTo1_e::kTrue), PdV<DtPrintPosition>(PdPrintPosition_e::kMiddle),
           PdV<DtCrease>(PdCrease_e::kOff)}},
         {"adhesive binding: N-up and front cover off, centre fold kept",
-         1,
+         PdLayout_e::kAdhBinding,
          {PdV<DtNUpCount>(PdNUpCount_e::k2), PdV<DtFrontCoverTray>(PdFrontCoverTray_e::kTray2),
           PdV<DtFold>(PdFold_e::kCenterFold), PdV<DtDuplex>(PdDuplex_e::kFalse)},
          {PdV<DtNUpCount>(PdNUpCount_e::k1), PdV<DtFrontCoverTray>(PdFrontCoverTray_e::kNone),
           PdV<DtFold>(PdFold_e::kCenterFold), PdV<DtDuplex>(PdDuplex_e::kTrue)}},
         {"adhesive binding: multi centre fold off",
-         1,
+         PdLayout_e::kAdhBinding,
          {PdV<DtFold>(PdFold_e::kMultiCenterFold)},
          {PdV<DtFold>(PdFold_e::kNone)}},
         {"2in1 in normal quality: gutter off",
-         3,
+         PdLayout_e::k2in1,
          {PdV<DtImposQuality>(PdImposQuality_e::kNormal), PdV<DtGutter>(50000)},
          {PdV<DtGutter>(0), PdV<DtImposQuality>(PdImposQuality_e::kNormal)}},
         {"2in1 in high quality keeps gutter and quality",
-         3,
+         PdLayout_e::k2in1,
          {PdV<DtImposQuality>(PdImposQuality_e::kHigh), PdV<DtGutter>(50000)},
          {PdV<DtGutter>(50000), PdV<DtImposQuality>(PdImposQuality_e::kHigh)}},
         {"4in1: date stamp and its colour off",
-         4,
+         PdLayout_e::k4in1Horizontal,
          {PdV<DtDateStamp>(PdDateStamp_e::kAll), PdV<DtDateColor>(PdDateColor_e::kRed)},
          {PdV<DtDateStamp>(PdDateStamp_e::kOff), PdV<DtDateColor>(PdDateColor_e::kBlack)}},
         {"2Repeat leaves the stamp",
-         6,
+         PdLayout_e::k2Repeat,
          {PdV<DtDateStamp>(PdDateStamp_e::kAll), PdV<DtDateColor>(PdDateColor_e::kRed)},
          {PdV<DtDateStamp>(PdDateStamp_e::kAll), PdV<DtDateColor>(PdDateColor_e::kRed)}},
         {"4Repeat: page numbering off too",
-         11,
+         PdLayout_e::k4Repeat,
          {PdV<DtPageNumberingMode>(PdPageNumberingMode_e::kNotFrontBackCover)},
          {PdV<DtPageNumberingMode>(PdPageNumberingMode_e::kOff)}},
         {"4in1 keeps page numbering",
-         4,
+         PdLayout_e::k4in1Horizontal,
          {PdV<DtPageNumberingMode>(PdPageNumberingMode_e::kNotFrontBackCover)},
          {PdV<DtPageNumberingMode>(PdPageNumberingMode_e::kNotFrontBackCover)}},
         {"2in1: all covers off",
-         3,
+         PdLayout_e::k2in1,
          {PdV<DtBackCoverTray>(PdBackCoverTray_e::kMBT),
           PdV<DtPIFrontCoverTray>(PdPIFrontCoverTray_e::kPITray1)},
          {PdV<DtBackCoverTray>(PdBackCoverTray_e::kNone),
           PdV<DtPIFrontCoverTray>(PdPIFrontCoverTray_e::kNone)}},
         {"2Repeat: only the post-inserter covers off",
-         6,
+         PdLayout_e::k2Repeat,
          {PdV<DtBackCoverTray>(PdBackCoverTray_e::kMBT),
           PdV<DtPIFrontCoverTray>(PdPIFrontCoverTray_e::kPITray1)},
          {PdV<DtBackCoverTray>(PdBackCoverTray_e::kMBT),
           PdV<DtPIFrontCoverTray>(PdPIFrontCoverTray_e::kNone)}},
         {"2RepeatReverseTop turns portrait to landscape",
-         9,
+         PdLayout_e::k2RepeatReverseTop,
          {PdV<DtOrientation>(PdOrientation_e::kPort)},
          {PdV<DtOrientation>(PdOrientation_e::kLand)}},
         {"2RepeatReverseLeft turns landscape to portrait",
-         7,
+         PdLayout_e::k2RepeatReverseLeft,
          {PdV<DtOrientation>(PdOrientation_e::kLand)},
          {PdV<DtOrientation>(PdOrientation_e::kPort)}},
         {"any layout: prepend, append and poster off",
-         3,
+         PdLayout_e::k2in1,
          {PdV<DtPrepend>(PdValueOfNumber<DtPrepend>(5)),
           PdV<DtAppend>(PdValueOfNumber<DtAppend>(0)),
           PdV<DtPosterPrint>(PdPosterPrint_e::kCentral)},
@@ -162,7 +146,7 @@ PD_RULE_TEST(LayoutRule, SwitchesOffWhatCannotGoWithTheLayout, LayoutHold) {
           PdV<DtAppend>(PdValueOfNumber<DtAppend>(4294967295)),
           PdV<DtPosterPrint>(PdPosterPrint_e::kOff)}},
         {"none leaves prepend, append and poster",
-         0,
+         PdLayout_e::kNone,
          {PdV<DtLayout>(PdLayout_e::k2in1), PdV<DtPrepend>(PdValueOfNumber<DtPrepend>(5)),
           PdV<DtAppend>(PdValueOfNumber<DtAppend>(0)),
           PdV<DtPosterPrint>(PdPosterPrint_e::kCentral)},
@@ -170,7 +154,7 @@ PD_RULE_TEST(LayoutRule, SwitchesOffWhatCannotGoWithTheLayout, LayoutHold) {
           PdV<DtAppend>(PdValueOfNumber<DtAppend>(0)),
           PdV<DtPosterPrint>(PdPosterPrint_e::kCentral)}},
         {"none: gutter, creep, booklet options and mixed size off",
-         0,
+         PdLayout_e::kNone,
          {PdV<DtLayout>(PdLayout_e::kBooklet), PdV<DtGutter>(50000), PdV<DtCreep>(30000),
           PdV<DtCreepInputUnit>(PdCreepInputUnit_e::kAllSheets),
           PdV<DtBookletSplitting>(PdBookletSplitting_e::kTrue),
@@ -183,12 +167,12 @@ PD_RULE_TEST(LayoutRule, SwitchesOffWhatCannotGoWithTheLayout, LayoutHold) {
           PdV<DtImposQuality>(PdImposQuality_e::kNormal), PdV<DtMixedSize>(PdMixedSize_e::kFalse),
           PdV<DtDatePrintOnOutside>(PdDatePrintOnOutside_e::kFalse)}},
         {"none with ring binding keeps printing outside",
-         0,
+         PdLayout_e::kNone,
          {PdV<DtRingBinding>(PdRingBinding_e::kTrue),
           PdV<DtDatePrintOnOutside>(PdDatePrintOnOutside_e::kTrue)},
          {PdV<DtDatePrintOnOutside>(PdDatePrintOnOutside_e::kTrue)}},
         {"booklet keeps mixed size",
-         2,
+         PdLayout_e::kBooklet,
          {PdV<DtMixedSize>(PdMixedSize_e::kTrue)},
          {PdV<DtMixedSize>(PdMixedSize_e::kTrue)}},
     };
@@ -196,8 +180,8 @@ PD_RULE_TEST(LayoutRule, SwitchesOffWhatCannotGoWithTheLayout, LayoutHold) {
         SCOPED_TRACE(c.what);
         PdCoreData const after = ChooseLayout(c.start, c.layout);
         if (unit) {
-            EXPECT_EQ(LayoutDescribe(after, c.expected),
-                      LayoutDescribe(LayoutStart(c.expected), c.expected));
+            EXPECT_EQ(PdDescribeCaseValues(after, c.expected),
+                      PdDescribeCaseValues(PdA4PortraitRecord(c.expected), c.expected));
         }
     }
 }
@@ -205,19 +189,19 @@ PD_RULE_TEST(LayoutRule, SwitchesOffWhatCannotGoWithTheLayout, LayoutHold) {
 PD_RULE_TEST(LayoutRule, BindingFollowsTheOrientationForBookletAndAdhesiveBinding, LayoutHold) {
     const LayoutCase kCases[] = {
         {"adhesive binding in portrait: top binding goes to the side",
-         1,
+         PdLayout_e::kAdhBinding,
          {PdV<DtBinding>(PdBinding_e::kTop), PdV<DtStaple>(PdStaple_e::kNone)},
          {PdV<DtBinding>(PdBinding_e::kLeft)}},
         {"booklet 2-up in portrait: left binding goes to the top",
-         2,
+         PdLayout_e::kBooklet,
          {PdV<DtNUpCount>(PdNUpCount_e::k2), PdV<DtBinding>(PdBinding_e::kLeft)},
          {PdV<DtBinding>(PdBinding_e::kTop)}},
         {"booklet 4-up in portrait keeps the left binding",
-         2,
+         PdLayout_e::kBooklet,
          {PdV<DtNUpCount>(PdNUpCount_e::k4), PdV<DtBinding>(PdBinding_e::kLeft)},
          {PdV<DtBinding>(PdBinding_e::kLeft)}},
         {"2in1 leaves the binding",
-         3,
+         PdLayout_e::k2in1,
          {PdV<DtBinding>(PdBinding_e::kTop)},
          {PdV<DtBinding>(PdBinding_e::kTop)}},
     };
@@ -225,8 +209,8 @@ PD_RULE_TEST(LayoutRule, BindingFollowsTheOrientationForBookletAndAdhesiveBindin
         SCOPED_TRACE(c.what);
         PdCoreData const after = ChooseLayout(c.start, c.layout);
         if (unit) {
-            EXPECT_EQ(LayoutDescribe(after, c.expected),
-                      LayoutDescribe(LayoutStart(c.expected), c.expected));
+            EXPECT_EQ(PdDescribeCaseValues(after, c.expected),
+                      PdDescribeCaseValues(PdA4PortraitRecord(c.expected), c.expected));
         }
     }
 }
@@ -252,7 +236,7 @@ PD_RULE_TEST(LayoutRule, DateStampGivesWayToBothNumberingsOnReverseRepeats, Layo
     };
     for (const StampCase& c : kCases) {
         SCOPED_TRACE(c.what);
-        PdCoreData const after = ChooseLayout(start, 7, c.options);
+        PdCoreData const after = ChooseLayout(start, PdLayout_e::k2RepeatReverseLeft, c.options);
         if (unit) {
             EXPECT_EQ(after.Member<DtDateStamp>().Val(), PdNumberOf(c.stamp));
         }
@@ -260,8 +244,8 @@ PD_RULE_TEST(LayoutRule, DateStampGivesWayToBothNumberingsOnReverseRepeats, Layo
 }
 
 PD_RULE_TEST(LayoutRule, SettingsOnTheStackAreLeftAlone, LayoutHold) {
-    PdCoreData core =
-        LayoutStart({PdV<DtDuplex>(PdDuplex_e::kFalse), PdV<DtStaple>(PdStaple_e::k2Staples)});
+    PdCoreData core = PdA4PortraitRecord(
+        {PdV<DtDuplex>(PdDuplex_e::kFalse), PdV<DtStaple>(PdStaple_e::k2Staples)});
     PdCoreData const before = core;
     Traits changed;
     PdConstrainedSetExParams params(changed, nullptr, core);

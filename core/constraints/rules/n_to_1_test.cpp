@@ -111,7 +111,7 @@ TEST(NTo1Rule, UnknownValuesMatchNoRow) {
     for (long long const value : {2, 255}) {
         PdCoreData const after = PdFoldChange<DtNTo1>(
             start, PdCaseOf<DtNTo1>::OfStoredNumber(value), Options::kStapler3);
-        EXPECT_EQ(PdDescribeDifferences(PdFoldRecord(start), after), "NTo1") << value;
+        EXPECT_EQ(PdDescribeDifferences(PdA4PortraitRecord(start), after), "NTo1") << value;
     }
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/constraints/generic_body_hold.h"
+#include "core/constraints/testing/case_record.h"
 #include "core/constraints/testing/change_checker.h"
 #include "core/constraints/testing/record_builder.h"
 #include "core/constraints/testing/rule_cases.h"
@@ -22,29 +23,9 @@ using NupCountHold = PdHoldOtherRuleBodies<DtNUpCount, DtFeedDir, DtTargetPaperS
 using Traits = std::list<PdDataTraitReference>;
 using Values = std::vector<PdCaseValue>;
 
-PdCoreData NupCountStart(Values const& values) {
-    PdCoreData core = PdCoreDataBuilder()
-                          .Set<DtPageSize>(PdPageSize_e::kA4)
-                          .Set<DtOrientation>(PdOrientation_e::kPort)
-                          .Build();
-    for (PdCaseValue const& v : values) {
-        PdSetMemberNumber(core, v.Member(), v.Number());
-    }
-    return core;
-}
-
-std::string NupCountDescribe(PdCoreData const& core, Values const& values) {
-    std::string text;
-    for (PdCaseValue const& v : values) {
-        text +=
-            std::string(v.Name()) + "=" + std::to_string(PdGetMemberNumber(core, v.Member())) + " ";
-    }
-    return text;
-}
-
 struct NupCountCase {
     char const* what;
-    unsigned int nup;
+    PdNUpCount_e nup;
     Values start;
     Values expected;
 };
@@ -54,30 +35,30 @@ struct NupCountCase {
 PD_RULE_TEST(NUpRule, KeepsLayoutFinishingAndBindingInLine, NupCountHold) {
     const NupCountCase kCases[] = {
         {"2-up ends 2in1",
-         1,
+         PdNUpCount_e::k2,
          {PdV<DtLayout>(PdLayout_e::k2in1)},
          {PdV<DtLayout>(PdLayout_e::kNone)}},
         {"2-up ends 2RepeatReverseTop",
-         2,
+         PdNUpCount_e::k2Reverse,
          {PdV<DtLayout>(PdLayout_e::k2RepeatReverseTop)},
          {PdV<DtLayout>(PdLayout_e::kNone)}},
         {"4-up keeps the booklet, without full bleed or scale to fit, zoom 100",
-         3,
+         PdNUpCount_e::k4,
          {PdV<DtLayout>(PdLayout_e::kBooklet), PdV<DtScaleToFit>(PdScaleToFit_e::kTrue),
           PdV<DtFullBleed>(PdFullBleed_e::kTrue), PdV<DtZoom>(150)},
          {PdV<DtLayout>(PdLayout_e::kBooklet), PdV<DtScaleToFit>(PdScaleToFit_e::kFalse),
           PdV<DtFullBleed>(PdFullBleed_e::kFalse), PdV<DtZoom>(100)}},
         {"N-up without booklet keeps scale to fit and zoom",
-         3,
+         PdNUpCount_e::k4,
          {PdV<DtScaleToFit>(PdScaleToFit_e::kTrue), PdV<DtZoom>(150)},
          {PdV<DtScaleToFit>(PdScaleToFit_e::kTrue), PdV<DtZoom>(150)}},
         {"gutter off; creep off before the unit goes to single page",
-         1,
+         PdNUpCount_e::k2,
          {PdV<DtGutter>(50000), PdV<DtCreep>(30000),
           PdV<DtCreepInputUnit>(PdCreepInputUnit_e::kAllSheets)},
          {PdV<DtGutter>(0), PdV<DtCreep>(0), PdV<DtCreepInputUnit>(PdCreepInputUnit_e::kPerSheet)}},
         {"features that need one page per sheet",
-         12,
+         PdNUpCount_e::k16Reverse,
          {PdV<DtBookletSplitting>(PdBookletSplitting_e::kTrue),
           PdV<DtMixedSize>(PdMixedSize_e::kTrue), PdV<DtCollate>(PdCollate_e::kGroup),
           PdV<DtCutMarkScope>(PdCutMarkScope_e::kPerPage),
@@ -89,40 +70,40 @@ PD_RULE_TEST(NUpRule, KeepsLayoutFinishingAndBindingInLine, NupCountHold) {
           PdV<DtImposQuality>(PdImposQuality_e::kNormal),
           PdV<DtBookletBlankInsertion>(PdBookletBlankInsertion_e::kFalse)}},
         {"none changes none of them",
-         0,
+         PdNUpCount_e::k1,
          {PdV<DtCollate>(PdCollate_e::kGroup), PdV<DtGutter>(50000),
           PdV<DtLayout>(PdLayout_e::k2in1)},
          {PdV<DtCollate>(PdCollate_e::kGroup), PdV<DtGutter>(50000),
           PdV<DtLayout>(PdLayout_e::k2in1)}},
         {"none on adhesive binding: top binding to the left",
-         0,
+         PdNUpCount_e::k1,
          {PdV<DtLayout>(PdLayout_e::kAdhBinding), PdV<DtBinding>(PdBinding_e::kTop),
           PdV<DtStaple>(PdStaple_e::kNone)},
          {PdV<DtBinding>(PdBinding_e::kLeft)}},
         {"none on adhesive binding with a right staple: to the right",
-         0,
+         PdNUpCount_e::k1,
          {PdV<DtLayout>(PdLayout_e::kAdhBinding), PdV<DtBinding>(PdBinding_e::kTop),
           PdV<DtStaple>(PdStaple_e::k1StapleRight)},
          {PdV<DtBinding>(PdBinding_e::kRight)}},
         {"2-up booklet in portrait: left binding to the top",
-         1,
+         PdNUpCount_e::k2,
          {PdV<DtLayout>(PdLayout_e::kBooklet), PdV<DtBinding>(PdBinding_e::kLeft)},
          {PdV<DtBinding>(PdBinding_e::kTop)}},
         {"4-up booklet in portrait keeps the left binding",
-         3,
+         PdNUpCount_e::k4,
          {PdV<DtLayout>(PdLayout_e::kBooklet), PdV<DtBinding>(PdBinding_e::kLeft)},
          {PdV<DtBinding>(PdBinding_e::kLeft)}},
     };
     for (const NupCountCase& c : kCases) {
         SCOPED_TRACE(c.what);
-        PdCoreData core = NupCountStart(c.start);
+        PdCoreData core = PdA4PortraitRecord(c.start);
         PdCoreData const before = core;
         Traits changed;
         PdConstrainedSetExParams params(changed, nullptr, core);
         PdConstrainedSetWrapper<DtNUpCount>(core, PdRuleValue<DtNUpCount>(c.nup), params);
         if (unit) {
-            EXPECT_EQ(NupCountDescribe(core, c.expected),
-                      NupCountDescribe(NupCountStart(c.expected), c.expected));
+            EXPECT_EQ(PdDescribeCaseValues(core, c.expected),
+                      PdDescribeCaseValues(PdA4PortraitRecord(c.expected), c.expected));
         }
         EXPECT_EQ(PdCheckConstrainedChange(before, core, changed, params, 0), "");
     }
@@ -131,8 +112,8 @@ PD_RULE_TEST(NUpRule, KeepsLayoutFinishingAndBindingInLine, NupCountHold) {
 PD_RULE_TEST(NUpRule, FixedFeedOfAPunchedJobGoesToAutomaticAgainstATopBinding, NupCountHold) {
     // A4 portrait fed long edge first, no paper profile.
     PdCoreData core =
-        NupCountStart({PdV<DtPunch>(PdPunch_e::k2Holes), PdV<DtBinding>(PdBinding_e::kTop),
-                       PdV<DtFeedDir>(PdFeedDir_e::kLongEdge)});
+        PdA4PortraitRecord({PdV<DtPunch>(PdPunch_e::k2Holes), PdV<DtBinding>(PdBinding_e::kTop),
+                            PdV<DtFeedDir>(PdFeedDir_e::kLongEdge)});
     PdCoreData const before = core;
     Traits changed;
     PdConstrainedSetExParams params(changed, nullptr, core);

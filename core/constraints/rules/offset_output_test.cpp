@@ -207,7 +207,7 @@ PD_RULE_TEST(OffsetRules, ForcedCountsAndOffsets, OffsetOutputOffsetHold) {
          "OffsetCopiesCount OffsetPages",
          {PdV<DtOffsetCopiesCount>(1)}},
         {"sheets off: sheets count to 1",
-         PdSetBy<DtOffsetPages>(sc_nOff),
+         PdSetBy<DtOffsetPages>(PdOffsetPages_e::kFalse),
          {PdV<DtOffsetPages>(PdOffsetPages_e::kTrue), PdV<DtOffsetPagesCount>(7)},
          {"OffsetPagesCount"},
          "OffsetPages OffsetPagesCount",

@@ -15,7 +15,7 @@ template <typename Dt>
 PdCoreData StoredAndChecked(PdCoreData const& start, unsigned int value,
                             PdRuleRunInputs const& inputs, bool bPageSizeCheck) {
     PdCoreData core = start;
-    core.Member<Dt>().Set(PdRuleValue<Dt>(value));
+    core.Member<Dt>().Set(PdRuleValueOfNumber<Dt>(value));
     if (!bPageSizeCheck) return core;
     std::list<PdDataTraitReference> changed;
     PdConstrainedSetExParams params(changed, inputs.options, core);

@@ -33,7 +33,8 @@ TEST(PerfectBindPaperRules, PaperFromAProfileExactlyWhenOneIsChosen) {
              .Set<DtPerfectBindPaperSize>(PdPerfectBindPaperSize_e::kCustomSize)
              .Set<DtPerfectBindPaperProfileIndex>(PdPerfectBindPaperProfileIndex_e::kNone)
              .Build(),
-         PdSetBy<DtPerfectBindPaperProfileIndex>(3),
+         PdSetBy<DtPerfectBindPaperProfileIndex>(
+             PdValueOfNumber<DtPerfectBindPaperProfileIndex>(3)),
          "PerfectBindPaperSize PerfectBindPaperProfileIndex",
          {PdV<DtPerfectBindPaperSize>(PdPerfectBindPaperSize_e::kPaperProfile)}},
         {"the profile dropped",

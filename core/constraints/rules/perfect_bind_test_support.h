@@ -59,7 +59,7 @@ void PdExpectChange(bool unit, PdCoreData const& start, V value,
     PdCoreData const after = PdRunFinishingChange<Dt>(start, value, context);
     if (!unit) return;
     PdCoreData wanted = start;
-    wanted.Member<Dt>().Set(PdRuleValue<Dt>(value));
+    wanted.Member<Dt>().Set(PdCaseRuleValue<Dt>(value));
     wanted = PdWithValues(wanted, expected);
     EXPECT_EQ(PdDescribeDifferences(wanted, after), "");
 }

@@ -14,9 +14,6 @@ constexpr PdValuesOf<DtPosterPrint> kPosterModes = {
     PdPosterPrint_e::kCentral, PdPosterPrint_e::kPartial, PdPosterPrint_e::kDivided,
     PdPosterPrint_e::kCentralDivided};
 
-// The paper region of the inch sizes.
-constexpr int kInchRegion = 1;
-
 constexpr PdSwitchOffRow kSwitchOffs[] = {
     {PdChangeRuleOf<DtLayout>, kEveryLayout, PdLayout_e::kNone},
     {PdChangeRuleOf<DtDuplex>, {PdDuplex_e::kTrue}, PdDuplex_e::kFalse},
@@ -28,20 +25,10 @@ constexpr PdSwitchOffRow kSwitchOffs[] = {
      PdFold_e::kNone},
     {PdChangeRuleOf<DtSquareFold>, {PdSquareFold_e::kTrue}, PdSquareFold_e::kFalse},
     {PdChangeRuleOf<DtCollate>, {PdCollate_e::kGroup}, PdCollate_e::kSort},
-    {PdChangeRuleOf<DtPIFrontCoverTray>,
-     {PdPIFrontCoverTray_e::kPITray1, PdPIFrontCoverTray_e::kPITray2},
-     PdPIFrontCoverTray_e::kNone},
-    {PdChangeRuleOf<DtFrontCoverTray>,
-     {PdFrontCoverTray_e::kTray1, PdFrontCoverTray_e::kTray2, PdFrontCoverTray_e::kTray3,
-      PdFrontCoverTray_e::kTray4, PdFrontCoverTray_e::kTray5, PdFrontCoverTray_e::kMBT},
-     PdFrontCoverTray_e::kNone},
-    {PdChangeRuleOf<DtBackCoverTray>,
-     {PdBackCoverTray_e::kTray1, PdBackCoverTray_e::kTray2, PdBackCoverTray_e::kTray3,
-      PdBackCoverTray_e::kTray4, PdBackCoverTray_e::kTray5, PdBackCoverTray_e::kMBT},
-     PdBackCoverTray_e::kNone},
-    {PdChangeRuleOf<DtPIBackCoverTray>,
-     {PdPIBackCoverTray_e::kPITray1, PdPIBackCoverTray_e::kPITray2},
-     PdPIBackCoverTray_e::kNone},
+    kPdPIFrontCoverOff,
+    kPdFrontCoverOff,
+    kPdBackCoverOff,
+    kPdPIBackCoverOff,
     {PdChangeRuleOf<DtPerfectBindMode>, kPerfectBindModes, PdPerfectBindMode_e::kNone},
     {PdChangeRuleOf<DtChapterMode>, {PdChapterMode_e::kTrue}, PdChapterMode_e::kFalse},
     {PdChangeRuleOf<DtCutMarks>,
@@ -52,8 +39,8 @@ constexpr PdSwitchOffRow kSwitchOffs[] = {
 // The size a poster is split onto when none is chosen: Letter where the system's default page
 // is an inch size, else A4.
 PdTargetPaperSize_e PosterTargetSize() {
-    return PdGetPaperRegion(PdGetDefaultPageSize()) == kInchRegion ? PdTargetPaperSize_e::kLetter
-                                                                   : PdTargetPaperSize_e::kA4;
+    return PdGetPaperRegion(PdGetDefaultPageSize()) == kPdInchRegion ? PdTargetPaperSize_e::kLetter
+                                                                     : PdTargetPaperSize_e::kA4;
 }
 
 void PosterRules(PdCoreData& core, PdConstrainedSetExParams& params) {

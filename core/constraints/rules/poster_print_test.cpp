@@ -72,9 +72,8 @@ PD_RULE_TEST(PosterRule, EveryModeSwitchesOffWhatItExcludes, PosterPrintHold) {
 // The size the rule picks in this process: the default page size is looked up once per process,
 // so the regions themselves are shown in children below.
 PdTargetPaperSize_e PosterSizeHere() {
-    constexpr int inchRegion = 1;
-    return PdGetPaperRegion(PdGetDefaultPageSize()) == inchRegion ? PdTargetPaperSize_e::kLetter
-                                                                  : PdTargetPaperSize_e::kA4;
+    return PdGetPaperRegion(PdGetDefaultPageSize()) == kPdInchRegion ? PdTargetPaperSize_e::kLetter
+                                                                     : PdTargetPaperSize_e::kA4;
 }
 
 // Sizes already chosen, the custom size last.

@@ -160,7 +160,7 @@ TEST(StitchRule, UnknownStitchesMatchNoRow) {
                                   PdV<DtFoldDirection>(PdFoldDirection_e::kInside),
                                   PdV<DtSquareFold>(PdSquareFold_e::kTrue)};
     PdCoreData const after = PdFoldChange<DtStitch>(start, pd_enum_Stitch::kOnePastTheOptions);
-    EXPECT_EQ(PdDescribeDifferences(PdFoldRecord(start), after), "Stitch");
+    EXPECT_EQ(PdDescribeDifferences(PdA4PortraitRecord(start), after), "Stitch");
 }
 
 }  // namespace

@@ -57,6 +57,27 @@ struct PdSwitchOffRow : PdRowChangeOf {
     PdOptionsConditionFn condition;
 };
 
+// The rows that take each cover off its tray: the covers from the trays, then the post
+// inserter's.
+inline constexpr PdSwitchOffRow kPdFrontCoverOff{
+    PdChangeRuleOf<DtFrontCoverTray>,
+    {PdFrontCoverTray_e::kTray1, PdFrontCoverTray_e::kTray2, PdFrontCoverTray_e::kTray3,
+     PdFrontCoverTray_e::kTray4, PdFrontCoverTray_e::kTray5, PdFrontCoverTray_e::kMBT},
+    PdFrontCoverTray_e::kNone};
+inline constexpr PdSwitchOffRow kPdBackCoverOff{
+    PdChangeRuleOf<DtBackCoverTray>,
+    {PdBackCoverTray_e::kTray1, PdBackCoverTray_e::kTray2, PdBackCoverTray_e::kTray3,
+     PdBackCoverTray_e::kTray4, PdBackCoverTray_e::kTray5, PdBackCoverTray_e::kMBT},
+    PdBackCoverTray_e::kNone};
+inline constexpr PdSwitchOffRow kPdPIFrontCoverOff{
+    PdChangeRuleOf<DtPIFrontCoverTray>,
+    {PdPIFrontCoverTray_e::kPITray1, PdPIFrontCoverTray_e::kPITray2},
+    PdPIFrontCoverTray_e::kNone};
+inline constexpr PdSwitchOffRow kPdPIBackCoverOff{
+    PdChangeRuleOf<DtPIBackCoverTray>,
+    {PdPIBackCoverTray_e::kPITray1, PdPIBackCoverTray_e::kPITray2},
+    PdPIBackCoverTray_e::kNone};
+
 // The rows in order, each of its values in turn; every single check tests `on` again, since an
 // earlier check may have changed what it reads.
 template <typename On>

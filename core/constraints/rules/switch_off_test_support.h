@@ -34,12 +34,11 @@ void PdCheckSwitchOff(PdCoreData const& base, PdSwitchOffCase<Dt> const& c, bool
     EXPECT_EQ(&c.from.Member(), &c.to.Member()) << c.from.Name() << " to " << c.to.Name();
     PdCoreDataMember const& member = c.from.Member();
     PdCoreData const start = PdWithValues(base, {c.from});
-    PdCoreData const free = PdRunFinishingChange<Dt>(start, c.value.Number(), {c.options});
-    PdCoreData const held =
-        PdRunFinishingChange<Dt>(start, c.value.Number(), {c.options, {c.from.Name()}});
+    PdCoreData const free = PdRunFinishingChange<Dt>(start, c.value, {c.options});
+    PdCoreData const held = PdRunFinishingChange<Dt>(start, c.value, {c.options, {c.from.Name()}});
     if (!unit) return;
     PdCoreData expected = PdWithValues(start, {c.to});
-    expected.Member<Dt>().Set(PdRuleValue<Dt>(c.value.Number()));
+    expected.Member<Dt>().Set(PdRuleValueOfNumber<Dt>(c.value.Number()));
     EXPECT_EQ(PdDescribeDifferences(start, free), PdDescribeDifferences(start, expected));
     EXPECT_EQ(PdGetMemberNumber(free, member), c.to.Number());
     EXPECT_EQ(PdGetMemberNumber(held, member), (c.forced ? c.to : c.from).Number())
@@ -67,10 +66,10 @@ template <typename Dt>
 PdCoreData PdCheckChange(PdCoreData const& base, PdChangeCase<Dt> const& c, bool unit) {
     SCOPED_TRACE(c.what);
     PdCoreData const start = PdWithValues(base, c.start);
-    PdCoreData const end = PdRunFinishingChange<Dt>(start, c.value.Number(), c.context);
+    PdCoreData const end = PdRunFinishingChange<Dt>(start, c.value, c.context);
     if (unit) {
         PdCoreData expected = PdWithValues(start, c.after);
-        expected.Member<Dt>().Set(PdRuleValue<Dt>(c.value.Number()));
+        expected.Member<Dt>().Set(PdRuleValueOfNumber<Dt>(c.value.Number()));
         EXPECT_EQ(PdDescribeDifferences(start, end), PdDescribeDifferences(start, expected));
         for (PdCaseValue const& v : c.after) {
             EXPECT_EQ(PdGetMemberNumber(end, v.Member()), v.Number()) << v.Name();

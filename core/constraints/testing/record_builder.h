@@ -18,6 +18,21 @@
 #include "core/model/color_profiles.h"
 #include "core/model/installable_options.h"
 #include "core/model/paper_profile.h"
+#include "core/model/testing/case_value.h"
+
+// A value of Dt from a table of cases as the rules take it: a value the rules take, a case of
+// Dt's own table, or the number the record stores.
+template <typename Dt, typename V>
+requires(PdRuleValueOf<V, Dt> || std::same_as<V, PdCaseOf<Dt>> ||
+         std::is_integral_v<V>) PdValue_t<Dt> PdCaseRuleValue(V value) {
+    if constexpr (std::same_as<V, PdCaseOf<Dt>>) {
+        return PdRuleValueOfNumber<Dt>(value.Number());
+    } else if constexpr (std::is_integral_v<V>) {
+        return PdRuleValueOfNumber<Dt>(value);
+    } else {
+        return PdRuleValue<Dt>(value);
+    }
+}
 
 // A record: the defaults with the given settings changed, stored without rules.
 class PdCoreDataBuilder {
@@ -25,7 +40,7 @@ public:
     PdCoreDataBuilder();
     explicit PdCoreDataBuilder(PdCoreData const& start) : m_core(start) {}
 
-    template <typename Dt, PdValueOf<Dt> V>
+    template <typename Dt, PdRuleValueOf<Dt> V>
     PdCoreDataBuilder& Set(V value) {
         m_core.Member<Dt>().Set(PdRuleValue<Dt>(value));
         return *this;

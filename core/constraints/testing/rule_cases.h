@@ -25,7 +25,7 @@
 using PdRuleCaseSetter = std::function<void(PdCoreData&, PdConstrainedSetExParams&)>;
 
 // The constrained change of Dt to `value`, through its wrapper.
-template <typename Dt, typename V>
+template <typename Dt, PdRuleValueOf<Dt> V>
 PdRuleCaseSetter PdSetBy(V value) {
     return [value](PdCoreData& core, PdConstrainedSetExParams& params) {
         PdConstrainedSetWrapper<Dt>(core, PdRuleValue<Dt>(value), params);

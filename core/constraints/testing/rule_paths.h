@@ -14,6 +14,7 @@
 
 #include "core/constraints/constrained_set.h"
 #include "core/constraints/testing/change_checker.h"
+#include "core/constraints/testing/record_builder.h"
 
 enum class PdRulePath { Wrapper, Panel };
 
@@ -46,13 +47,13 @@ PdCoreData PdRunOnPath(PdRulePath path, PdCoreData const& start, V value,
         for (PdCoreDataMember const* member : inputs.beingSet) {
             params.m_stack.push_back(PdDataTraitReference(member->trait(core)));
         }
-        PdConstrainedSetWrapper<Dt>(core, PdRuleValue<Dt>(value), params);
+        PdConstrainedSetWrapper<Dt>(core, PdCaseRuleValue<Dt>(value), params);
         EXPECT_EQ(PdCheckConstrainedChange(start, core, changed, params, inputs.beingSet.size()),
                   "");
     } else {
         PdConstrainedSlots slots;
         slots.slots[0] = {&PdGetCoreDataMember<Dt>(),
-                          PdToConstrainedValue<Dt>(PdRuleValue<Dt>(value))};
+                          PdToConstrainedValue<Dt>(PdCaseRuleValue<Dt>(value))};
         for (PdCoreDataMember const* member : inputs.beingSet) {
             bool const bBytes =
                 member->storage == PdStorage_e::T || member->storage == PdStorage_e::B;
