@@ -236,7 +236,7 @@ void DrawTabPreviewOrientationAndPosition(wxDC& dc, const wxRect& rect, int orie
 
     const TabPreviewFontInfo* row = FindTabPreviewFont(fontName);
     if (!row || !row->label) return;
-    const bool latin = row->latin == 1;
+    const bool latin = row->latin;
     const wxString shown = shownAs == TabPreviewText::kAsLabel ? wxString::FromUTF8(text)
                                                                : TabTextForFont(text, latin);
     const wxFont font(wxSize(0, TabPreviewFontPixels(factor, fontSizePoints, scale, mode)),
