@@ -19,7 +19,8 @@ void BM_LayoutToBooklet(benchmark::State& state) {
         PdCoreData core = defaults;
         Traits changed;
         PdConstrainedSetExParams params(changed, nullptr, core);
-        PdConstrainedSetWrapper<DtLayout>(core, PdRuleValue<DtLayout>(PdLayout_e::kBooklet), params);
+        PdConstrainedSetWrapper<DtLayout>(core, PdRuleValue<DtLayout>(PdLayout_e::kBooklet),
+                                          params);
         benchmark::DoNotOptimize(core);
     }
 }
