@@ -35,15 +35,20 @@ open_settings() {
     sed -n 's/^printer-id=//p' "$root/report"
 }
 
+# The next plain job of the queue is one-sided: what the entry's window kept.
+next_job_is_one_sided() {
+    local id
+    id=$("$print" -d "$queue" "$source_dir/examples/jobs/one-page.ps" | sed -n 's/.*-\([0-9]*\)$/\1/p')
+    [ -n "$id" ] || fail "corvalith-print did not queue the job"
+    cupsd_wait_job "$id"
+    grep -aqx '@PJL SET DUPLEX=OFF' <(tr -d '\r' <"$root/out/job.prn") || fail "$1"
+}
+
 # The default destination is another driver's: the only queue of the driver opens, and OK keeps
 # the change for its next job.
 lpadmin -d Other_Maker
 [ "$(open_settings "set:Duplex=False;ok")" = "$queue" ] || fail "the only queue was not opened"
-id=$("$print" -d "$queue" "$source_dir/examples/jobs/one-page.ps" | sed -n 's/.*-\([0-9]*\)$/\1/p')
-[ -n "$id" ] || fail "corvalith-print did not queue the job"
-cupsd_wait_job "$id"
-grep -aqx '@PJL SET DUPLEX=OFF' <(tr -d '\r' <"$root/out/job.prn") ||
-    fail "OK in the entry's window was not kept for the queue's next job"
+next_job_is_one_sided "OK in the entry's window was not kept for the queue's next job"
 echo "ok: the only queue of the driver, its settings kept"
 
 # Cancel in the entry's window says so, with corvalith-print's status, and keeps the settings.
@@ -55,11 +60,7 @@ set -e
 [ "$rc" = 3 ] || fail "cancel in the entry's window: status $rc, expected 3: $(cat "$root/out.txt")"
 grep -qxF "corvalith-print: cancelled in the settings window: the settings stay as they were" \
     "$root/out.txt" || fail "cancel in the entry's window said '$(cat "$root/out.txt")'"
-id=$("$print" -d "$queue" "$source_dir/examples/jobs/one-page.ps" | sed -n 's/.*-\([0-9]*\)$/\1/p')
-[ -n "$id" ] || fail "corvalith-print did not queue the job"
-cupsd_wait_job "$id"
-grep -aqx '@PJL SET DUPLEX=OFF' <(tr -d '\r' <"$root/out/job.prn") ||
-    fail "cancel in the entry's window changed the kept settings"
+next_job_is_one_sided "cancel in the entry's window changed the kept settings"
 echo "ok: cancel in the entry's window keeps the settings"
 
 # Of two queues of the driver, the default destination opens.
