@@ -14,7 +14,12 @@
 
 namespace {
 
-using ChoiceTest = guitest::FrameTest;
+class ChoiceTest : public guitest::FrameTest {
+private:
+    // A frame that has just taken the focus fades its text from the backdrop's grey, lighter
+    // than ink, to its own colour over the theme's transition; the pixels read are the end's.
+    guitest::NoStyleTransitions const m_noTransitions;
+};
 
 TEST_F(ChoiceTest, ItemsTellTheirKeywordsAndTips) {
     auto* choice = new TvCcChoice;
