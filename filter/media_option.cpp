@@ -51,14 +51,11 @@ bool ToStored(double micrometres, PdRangeFeature<unsigned int> const& feature,
 }
 
 bool ApplyNamedSize(std::string const& piece, PdPlatformData& data) {
-    for (unsigned int i = 0; i < gc_dfPageSize.optionCount; ++i) {
-        char const* name = gc_dfPageSize.options[i].entries.ppd;
-        if (name == nullptr || name[0] == 0 || piece != name) continue;
-        data.m_PageSize.SetVal(static_cast<unsigned char>(i));
-        data.m_PageSizeName.Set(name);
-        return true;
-    }
-    return false;
+    std::optional<std::uint32_t> const paper = gc_dfPageSize.OptionOfPpdChoice(piece);
+    if (!paper) return false;
+    data.m_PageSize.SetVal(static_cast<unsigned char>(*paper));
+    data.m_PageSizeName.Set(gc_dfPageSize.options[*paper].entries.ppd);
+    return true;
 }
 
 bool ApplyCustomSize(std::string const& piece, PdPlatformData& data) {

@@ -49,3 +49,12 @@ std::pair<char const*, bool> GetPdlCode4Enums(PdEnumFeature const& feature, char
     if (feature.defaultOption >= feature.optionCount) return {nullptr, false};
     return {feature.options[feature.defaultOption].entries.GetPdlCode(lang), false};
 }
+
+std::optional<std::uint32_t> PdEnumFeature::OptionOfPpdChoice(std::string_view code) const {
+    if (code.empty()) return std::nullopt;
+    for (std::uint32_t i = 0; i < optionCount && i < MaxOptions; ++i) {
+        char const* choice = options[i].entries.ppd;
+        if (choice != nullptr && code == choice) return i;
+    }
+    return std::nullopt;
+}

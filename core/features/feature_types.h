@@ -5,6 +5,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 
@@ -91,6 +93,9 @@ struct PdEnumFeature {
     std::uint32_t optionCount = 0;
     std::uint8_t defaultOption = 0;
     FeatureOption options[MaxOptions] = {};
+
+    // The first option whose PPD choice is `code`; none for an empty code or one no option has.
+    std::optional<std::uint32_t> OptionOfPpdChoice(std::string_view code) const;
 };
 
 // Scale of a numeric value in PPD, PostScript and PJL; a factor of 0 counts as 1.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 namespace {
@@ -195,6 +196,18 @@ TEST(PdEnumFeature, SlotsPastTheCountAreEmpty) {
         EXPECT_EQ(kThree.options[i].entries.GetFirstAvailablePdlCode(), nullptr);
         EXPECT_EQ(kThree.options[i].entries.pjlMode, L::PjlNever);
     }
+}
+
+TEST(PdEnumFeature, APpdChoiceNamesTheOptionThatWritesIt) {
+    struct Case {
+        char const* choice;
+        std::optional<std::uint32_t> option;
+    } const kCases[] = {
+        {"Z", 0u}, {"T", 2u}, {"ZERO", std::nullopt}, {"t", std::nullopt}, {"", std::nullopt},
+    };
+    for (Case const& c : kCases)
+        EXPECT_EQ(kThree.OptionOfPpdChoice(c.choice), c.option) << c.choice;
+    EXPECT_EQ(kNoOptions.OptionOfPpdChoice("ID"), std::nullopt);
 }
 
 }  // namespace

@@ -39,12 +39,9 @@ std::optional<PdPageSize_e> PdGetPpdDefaultPageSize(const ppd_file_t* ppd) {
     // libcups looks options up in a PPD it does not change.
     ppd_option_t const* option = ppdFindOption(const_cast<ppd_file_t*>(ppd), "PageSize");
     if (option == nullptr) return std::nullopt;
-    for (std::uint32_t i = 0; i < gc_dfPageSize.optionCount; ++i) {
-        const char* code = gc_dfPageSize.options[i].entries.ppd;
-        if (code != nullptr && code[0] != 0 && std::strcmp(code, option->defchoice) == 0)
-            return PdEnumOfNumber<PdPageSize_e>(i);
-    }
-    return std::nullopt;
+    std::optional<std::uint32_t> const paper = gc_dfPageSize.OptionOfPpdChoice(option->defchoice);
+    if (!paper) return std::nullopt;
+    return PdEnumOfNumber<PdPageSize_e>(*paper);
 }
 
 void PdUseQueuePaperRegionOf(const ppd_file_t* ppd) {
