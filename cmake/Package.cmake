@@ -12,6 +12,10 @@ install(PROGRAMS packaging/cups-policy DESTINATION ${CMAKE_INSTALL_SBINDIR}
 set(CORVALITH_RESTART_CUPS
     "if [ -d /run/systemd/system ]; then systemctl try-restart cups.service || true; elif [ -f /run/cups/cupsd.pid ] && kill -0 \"$(cat /run/cups/cupsd.pid)\" 2>/dev/null; then invoke-rc.d cups restart || true; fi")
 set(package_dir "${PROJECT_BINARY_DIR}/debian-package")
+# Both maintainer scripts read the driver's queues the same way.
+file(READ ${PROJECT_SOURCE_DIR}/packaging/driver-queues.sh CORVALITH_DRIVER_QUEUES)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+                                       ${PROJECT_SOURCE_DIR}/packaging/driver-queues.sh)
 foreach(script postinst postrm)
   configure_file(packaging/${script}.in ${package_dir}/${script} @ONLY
                  FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE

@@ -100,6 +100,7 @@ echo "ok: --default-policy adds the lines itself and keeps the old file"
 
 # The purge script as the package has it, on a cupsd.conf of the test's.
 sed -e "s|@CORVALITH_CONFIG_DIR@|$work/etc|" -e 's|@CORVALITH_RESTART_CUPS@|echo restarted|' \
+    -e "/@CORVALITH_DRIVER_QUEUES@/{r $source_dir/packaging/driver-queues.sh" -e 'd}' \
     "$source_dir/packaging/postrm.in" >"$work/postrm"
 purge() { CORVALITH_CUPSD_CONF=$1 sh "$work/postrm" purge; }
 printf 'LogLevel warn\n' >"$work/purge.conf"
