@@ -4,7 +4,8 @@
 # names what the server's default policy lacks for the operations CUPS checks against it (a
 # job's document, server-wide subscriptions, purging and cancelling under a claimed name), and
 # nothing when the default policy has it; with --default-policy it adds those lines itself,
-# shows them, keeps the old file and restarts nothing; on files an admin edited (comments that
+# shows them, keeps the old file and restarts nothing (the purge leaves that and the lines,
+# saying so); on files an admin edited (comments that
 # read like blocks, a second policy, limits of the admin's) it changes only the operations it
 # moves and the lines it adds, and a file cupsd -t refuses it leaves alone. Under cupsd, another
 # user's server-wide purge under root's name passes on Debian's default policy and is refused
@@ -111,6 +112,20 @@ cp "$work/purge.conf" "$work/purge.before"
 "$tool" add "$work/purge.conf" "$policy" 2>/dev/null
 [ "$(purge "$work/purge.conf")" = restarted ] || fail "the purge did not restart CUPS"
 cmp -s "$work/purge.conf" "$work/purge.before" || fail "the purge left the policy"
+# After --default-policy the purge leaves the old file and the lines, saying so.
+cp "$stock" "$work/purge.conf"
+"$tool" add --default-policy "$work/purge.conf" "$policy" >/dev/null
+cp "$work/purge.conf.corvalith-old" "$work/purge.old"
+[ "$(purge "$work/purge.conf")" = "restarted
+corvalith: left $work/purge.conf.corvalith-old, the copy of \
+cupsd.conf from before corvalith-cups-policy add --default-policy, which still holds the driver's \
+policy; delete it with: sudo rm $work/purge.conf.corvalith-old
+corvalith: left the lines that corvalith-cups-policy add --default-policy added to the default \
+policy in $work/purge.conf: they keep other users from the documents and jobs of every queue, \
+not only the driver's" ] || fail "the purge does not say what it leaves: $(purge "$work/purge.conf")"
+cmp -s "$work/purge.conf.corvalith-old" "$work/purge.old" || fail "the purge changed the old file"
+! grep -q '^<Policy corvalith>' "$work/purge.conf" || fail "the purge left the driver's policy"
+[ -z "$(gaps "$work/purge.conf")" ] || fail "the purge took the default policy's lines"
 
 # A block whose end line was lost: the lines after its begin are kept, and each says so.
 begin='# BEGIN corvalith: the print driver'"'"'s operation policy (corvalith-cups-policy)'
