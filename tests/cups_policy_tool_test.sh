@@ -4,13 +4,13 @@
 # names what the server's default policy lacks for the operations CUPS checks against it (a
 # job's document, server-wide subscriptions, purging and cancelling under a claimed name), and
 # nothing when the default policy has it; with --default-policy it adds those lines itself,
-# shows them, keeps the old file and restarts nothing (the purge leaves that and the lines,
-# saying so); on files an admin edited (comments that
-# read like blocks, a second policy, limits of the admin's) it changes only the operations it
-# moves and the lines it adds, and a file cupsd -t refuses it leaves alone. Under cupsd, another
-# user's server-wide purge under root's name passes on Debian's default policy and is refused
-# once the tool has added the lines; on each edited file, another user's CUPS-Get-Document is
-# refused after the tool ran. status names the driver's queues and classes off its policy.
+# shows them, keeps the old file and restarts nothing (the purge leaves both, saying so). On
+# files an admin edited (comments that read like blocks, a second policy, limits of the
+# admin's) it changes only the operations it moves and the lines it adds; a file cupsd -t
+# refuses it leaves alone. Under cupsd, another user's server-wide purge under root's name
+# passes on Debian's default policy and is refused once the tool has added the lines; on each
+# edited file another user's CUPS-Get-Document is refused after the tool ran. status names the
+# driver's queues and classes off its policy.
 set -euo pipefail
 source_dir=$(realpath "$1")
 . "$source_dir/tests/filter_job_common.sh"
