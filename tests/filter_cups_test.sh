@@ -126,8 +126,8 @@ Defaults_Off|-o VUDuplex=True|@PJL SET DUPLEX=ON|Duplex=1|%%BeginFeature: *VUDup
 CASES
 
 # A job sent while the driver was removed (its filter gone) stops; the filter back, it stays
-# stopped until lp -i ID -H restart prints it. (A restart of this server would drop the job's
-# file: its TempDir is its spool, which cupsd empties when it starts.)
+# stopped until lp -i ID -H restart prints it or cancel ID takes it away. (A restart of this
+# server would drop the job's file: its TempDir is its spool, which cupsd empties at start.)
 mv "$root/bin/filter/pstoCorvalith_4080" "$root/filter.removed"
 rm -f "$root/out/job.prn"
 id=$(lp -d "$queue" -o media=A4 "$source_dir/examples/jobs/one-page.ps" | sed -n 's/.*-\([0-9]*\) .*/\1/p')
@@ -140,7 +140,14 @@ mv "$root/filter.removed" "$root/bin/filter/pstoCorvalith_4080"
 lp -i "$id" -H restart || fail "lp -i $id -H restart failed"
 cupsd_wait_job "$id"
 [ -s "$root/out/job.prn" ] || fail "the restarted job did not print: $(tail -5 "$root/log/error_log")"
-echo "ok: a job sent while the filter was gone stays stopped until lp -i ID -H restart prints it"
+# Or cancel ID takes it away.
+mv "$root/bin/filter/pstoCorvalith_4080" "$root/filter.removed"
+id=$(lp -d "$queue" -o media=A4 "$source_dir/examples/jobs/one-page.ps" | sed -n 's/.*-\([0-9]*\) .*/\1/p')
+cupsd_wait_job_stopped "$id" "$job_attributes"
+mv "$root/filter.removed" "$root/bin/filter/pstoCorvalith_4080"
+cancel "$id" || fail "cancel $id failed"
+cupsd_wait_job "$id"
+echo "ok: a job sent while the filter was gone stays stopped until lp -i ID -H restart prints it or cancel ID cancels it"
 
 # The owner prints a job with settings; another local user asks for the job's attributes and
 # gets the job, but none of its options.
