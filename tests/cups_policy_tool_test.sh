@@ -118,8 +118,8 @@ cp "$stock" "$work/purge.conf"
 cp "$work/purge.conf.corvalith-old" "$work/purge.old"
 [ "$(purge "$work/purge.conf")" = "restarted
 corvalith: left $work/purge.conf.corvalith-old, the copy of \
-cupsd.conf from before corvalith-cups-policy add --default-policy, which still holds the driver's \
-policy; delete it with: sudo rm $work/purge.conf.corvalith-old
+cupsd.conf that corvalith-cups-policy add --default-policy kept for you; it still holds the \
+driver's policy, so delete it rather than put it back: sudo rm $work/purge.conf.corvalith-old
 corvalith: left the lines that corvalith-cups-policy add --default-policy added to the default \
 policy in $work/purge.conf: they keep other users from the documents and jobs of every queue, \
 not only the driver's" ] || fail "the purge does not say what it leaves: $(purge "$work/purge.conf")"
