@@ -34,7 +34,10 @@ bool PdCupsCheckedJobUser(std::string_view user, PdCupsJobAuth const& auth) {
     if (user.empty()) return false;
     // The peer's user id, where cupsd gives one, is the kernel's word.
     if (auth.uid != nullptr) return IsUidOf(user, auth.uid);
-    bool const asksNoCredentials =
-        auth.infoRequired == nullptr || std::strcmp(auth.infoRequired, "none") == 0;
-    return asksNoCredentials && auth.username != nullptr && user == auth.username;
+    return !PdCupsTakesClientCredentials(auth) && auth.username != nullptr && user == auth.username;
+}
+
+bool PdCupsTakesClientCredentials(PdCupsJobAuth const& auth) {
+    return auth.uid == nullptr && auth.infoRequired != nullptr &&
+           std::strcmp(auth.infoRequired, "none") != 0;
 }

@@ -18,3 +18,7 @@ PdCupsJobAuth PdCupsJobAuthFromEnvironment();
 // the one cupsd checked (a password, the local socket) while the queue asks the client for no
 // credentials of its own, which a client could otherwise fill with any name.
 bool PdCupsCheckedJobUser(std::string_view user, PdCupsJobAuth const& auth);
+
+// Whether the user name cupsd gives is the client's own word whatever the queue's policy: the
+// queue asks its clients for credentials (auth-info-required) and cupsd gives no peer's user id.
+bool PdCupsTakesClientCredentials(PdCupsJobAuth const& auth);

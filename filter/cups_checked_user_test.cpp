@@ -45,4 +45,19 @@ TEST(CupsCheckedJobUser, OnlyTheUserCupsItselfAuthenticatedIsChecked) {
         EXPECT_EQ(PdCupsCheckedJobUser(c.user, c.auth), c.checked) << c.what;
 }
 
+TEST(CupsCheckedJobUser, TheClientsOwnCredentialsAreTheQueuesWhereCupsGivesNoUserId) {
+    struct Case {
+        char const* what;
+        PdCupsJobAuth auth;
+        bool clients;
+    } const kCases[] = {
+        {"a password over TCP", {"anna", nullptr, "username,password"}, true},
+        {"the local socket", {"anna", "1000", "username,password"}, false},
+        {"no credentials asked for", {"anna", nullptr, "none"}, false},
+        {"no word of what is asked for", {"anna", nullptr, nullptr}, false},
+    };
+    for (Case const& c : kCases)
+        EXPECT_EQ(PdCupsTakesClientCredentials(c.auth), c.clients) << c.what;
+}
+
 }  // namespace

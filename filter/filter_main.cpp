@@ -137,7 +137,8 @@ int main(int argc, char* argv[]) {
     if (hasSecrets) TvUseCryptoForSealedBoxesOnly();
     char const* const user = argv[2] != nullptr ? argv[2] : "";
     char const* const printer = std::getenv("PRINTER");
-    bool const userChecked = PdCupsCheckedJobUser(user, PdCupsJobAuthFromEnvironment());
+    PdCupsJobAuth const auth = PdCupsJobAuthFromEnvironment();
+    bool const userChecked = PdCupsCheckedJobUser(user, auth);
     PdJobPpd ppd(std::getenv("PPD"), count, options);
     // A job without a record starts from the defaults, whose paper is then the queue's, as
     // corvalith-print's new records are.
@@ -154,7 +155,10 @@ int main(int argc, char* argv[]) {
         std::fputs(verdict.message.c_str(), stderr);
         return verdict.refused;
     };
-    if (said(PdJudgeJobUser(hasSecrets, userChecked, printer != nullptr ? printer : "")) ||
+    char const* const className = std::getenv("CLASS");
+    PdJobRoute const route{printer != nullptr ? printer : "", className != nullptr ? className : "",
+                           PdCupsTakesClientCredentials(auth)};
+    if (said(PdJudgeJobUser(hasSecrets, userChecked, route)) ||
         said(PdJudgeJobRecord(state, hasSecrets)) ||
         said(PdJudgeJobSecrets(secrets, settings && PdJobAsksForSecrets(*settings),
                                TvSecretsKeyFilePath())) ||

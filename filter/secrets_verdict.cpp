@@ -64,7 +64,15 @@ PdSecretsVerdict PdJudgeJobRecord(PdJobRecord_e record, bool hasSecrets) {
             std::string(kNotSent) + "the job's settings arrived damaged; " + kPrintAgain + "\n"};
 }
 
-PdSecretsVerdict PdJudgeJobUser(bool hasSecrets, bool userChecked, std::string_view queue) {
+PdSecretsVerdict PdJudgeJobUser(bool hasSecrets, bool userChecked, PdJobRoute const& route) {
     if (!hasSecrets || userChecked) return {};
-    return {true, kNotSent + PdUncheckedQueueText(queue) + "\n"};
+    std::string const queue(route.queue.empty() ? "QUEUE" : route.queue);
+    if (route.clientCredentials)
+        return {true, std::string(kNotSent) +
+                          "the queue asks its clients for a password (auth-info-required), so "
+                          "cupsd does not check who sends its jobs: remove that with lpadmin -p " +
+                          queue + " -o auth-info-required=none\n"};
+    if (!route.className.empty())
+        return {true, kNotSent + PdUncheckedClassText(route.className) + "\n"};
+    return {true, kNotSent + PdUncheckedQueueText(route.queue) + "\n"};
 }

@@ -31,6 +31,16 @@ PdSecretsVerdict PdJudgeSecurePrintPassword(PdCoreData const& record);
 // a confidential job, its protection. A job without a record prints with the queue's options.
 PdSecretsVerdict PdJudgeJobRecord(PdJobRecord_e record, bool hasSecrets);
 
-// A job with sealed secrets whose user cupsd did not check is refused: on `queue` anyone may
-// claim the user's name.
-PdSecretsVerdict PdJudgeJobUser(bool hasSecrets, bool userChecked, std::string_view queue);
+// The way a job came to the filter, from what cupsd tells it: what kept cupsd from checking
+// its user.
+struct PdJobRoute {
+    std::string_view queue;      // PRINTER
+    std::string_view className;  // CLASS, empty when the job was sent to the queue itself
+    // The queue asks its clients for a password (PdCupsTakesClientCredentials).
+    bool clientCredentials = false;
+};
+
+// A job with sealed secrets whose user cupsd did not check is refused: anyone may claim the
+// user's name there. The message names the cause: the queue's own password, else the class
+// the job came through, else the queue, each without the driver's policy.
+PdSecretsVerdict PdJudgeJobUser(bool hasSecrets, bool userChecked, PdJobRoute const& route);

@@ -121,17 +121,44 @@ TEST(SecretsVerdict, ADamagedRecordOrSealedSecretsWithoutOneAreRefused) {
     }
 }
 
-TEST(SecretsVerdict, SealedSecretsOfAUserCupsDidNotCheckAreRefusedNamingTheFix) {
-    EXPECT_EQ(PdJudgeJobUser(true, false, "Office").message,
-              "ERROR: the job was not sent to the printer: the queue does not check who sends its "
-              "jobs: give it the driver's policy with lpadmin -p Office -o "
-              "printer-op-policy=corvalith\n");
-    EXPECT_TRUE(PdJudgeJobUser(true, false, "").refused);
-    EXPECT_NE(PdJudgeJobUser(true, false, "").message.find("lpadmin -p QUEUE -o"),
-              std::string::npos);
+TEST(SecretsVerdict, SealedSecretsOfAUserCupsDidNotCheckAreRefusedNamingTheCause) {
+    constexpr char kNotSent[] = "ERROR: the job was not sent to the printer: ";
+    struct Case {
+        char const* what;
+        PdJobRoute route;
+        char const* cause;
+    } const kCases[] = {
+        {"a queue off the driver's policy",
+         {"Office", "", false},
+         "the queue does not check who sends its jobs: give it the driver's policy with lpadmin "
+         "-p Office -o printer-op-policy=corvalith"},
+        {"a queue cupsd did not name",
+         {"", "", false},
+         "the queue does not check who sends its jobs: give it the driver's policy with lpadmin "
+         "-p QUEUE -o printer-op-policy=corvalith"},
+        {"a class off the driver's policy, its member on it",
+         {"Office", "Floor", false},
+         "the class Floor that the job came through does not check who sends its jobs: give it "
+         "the driver's policy with lpadmin -p Floor -o printer-op-policy=corvalith"},
+        {"a queue that asks its clients for a password",
+         {"Office", "", true},
+         "the queue asks its clients for a password (auth-info-required), so cupsd does not "
+         "check who sends its jobs: remove that with lpadmin -p Office -o "
+         "auth-info-required=none"},
+        {"a password asked for through a class",
+         {"Office", "Floor", true},
+         "the queue asks its clients for a password (auth-info-required), so cupsd does not "
+         "check who sends its jobs: remove that with lpadmin -p Office -o "
+         "auth-info-required=none"},
+    };
+    for (Case const& c : kCases) {
+        PdSecretsVerdict const verdict = PdJudgeJobUser(true, false, c.route);
+        EXPECT_TRUE(verdict.refused) << c.what;
+        EXPECT_EQ(verdict.message, std::string(kNotSent) + c.cause + "\n") << c.what;
+    }
     for (auto const& [hasSecrets, checked] :
          {std::pair{false, false}, {false, true}, {true, true}}) {
-        PdSecretsVerdict const verdict = PdJudgeJobUser(hasSecrets, checked, "Office");
+        PdSecretsVerdict const verdict = PdJudgeJobUser(hasSecrets, checked, {"Office", "", true});
         EXPECT_FALSE(verdict.refused) << hasSecrets << checked;
         EXPECT_EQ(verdict.message, "");
     }

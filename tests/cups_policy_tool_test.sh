@@ -4,9 +4,13 @@
 # names what the server's default policy lacks for the operations CUPS checks against it (a
 # job's document, server-wide subscriptions, purging and cancelling under a claimed name), and
 # nothing when the default policy has it; with --default-policy it adds those lines itself,
-# shows them, keeps the old file and restarts nothing. Under cupsd, another user's server-wide
-# purge under root's name passes on Debian's default policy and is refused once the tool has
-# added the lines.
+# shows them, keeps the old file and restarts nothing (the purge leaves both, saying so). On
+# files an admin edited (comments that read like blocks, a second policy, limits of the
+# admin's) it changes only the operations it moves and the lines it adds; a file cupsd -t
+# refuses it leaves alone. Under cupsd, another user's server-wide purge under root's name
+# passes on Debian's default policy and is refused once the tool has added the lines; on each
+# edited file another user's CUPS-Get-Document is refused after the tool ran. status names the
+# driver's queues and classes off its policy.
 set -euo pipefail
 source_dir=$(realpath "$1")
 . "$source_dir/tests/filter_job_common.sh"
@@ -108,6 +112,20 @@ cp "$work/purge.conf" "$work/purge.before"
 "$tool" add "$work/purge.conf" "$policy" 2>/dev/null
 [ "$(purge "$work/purge.conf")" = restarted ] || fail "the purge did not restart CUPS"
 cmp -s "$work/purge.conf" "$work/purge.before" || fail "the purge left the policy"
+# After --default-policy the purge leaves the old file and the lines, saying so.
+cp "$stock" "$work/purge.conf"
+"$tool" add --default-policy "$work/purge.conf" "$policy" >/dev/null
+cp "$work/purge.conf.corvalith-old" "$work/purge.old"
+[ "$(purge "$work/purge.conf")" = "restarted
+corvalith: left $work/purge.conf.corvalith-old, the copy of \
+cupsd.conf that corvalith-cups-policy add --default-policy kept for you; it still holds the \
+driver's policy, so delete it rather than put it back: sudo rm $work/purge.conf.corvalith-old
+corvalith: left the lines that corvalith-cups-policy add --default-policy added to the default \
+policy in $work/purge.conf: they keep other users from the documents and jobs of every queue, \
+not only the driver's" ] || fail "the purge does not say what it leaves: $(purge "$work/purge.conf")"
+cmp -s "$work/purge.conf.corvalith-old" "$work/purge.old" || fail "the purge changed the old file"
+! grep -q '^<Policy corvalith>' "$work/purge.conf" || fail "the purge left the driver's policy"
+[ -z "$(gaps "$work/purge.conf")" ] || fail "the purge took the default policy's lines"
 
 # A block whose end line was lost: the lines after its begin are kept, and each says so.
 begin='# BEGIN corvalith: the print driver'"'"'s operation policy (corvalith-cups-policy)'
@@ -129,6 +147,71 @@ grep -q "without its '# END corvalith'; left as it is" "$work/cut.err" ||
 [ ! -e "$work/cut.conf.corvalith-new" ] || fail "a half-made file was left"
 echo "ok: a block without its end is left as it is"
 
+# An admin's edits of cupsd.conf, a row each: what it is, where its lines go (before or after
+# the first line that is the anchor), the lines, and what the tool's file holds of them where
+# it moves their operations (empty: the lines as they are). The tool does on each file what it
+# does on the stock one, the admin's lines kept in place, and a second run changes nothing.
+# $1 with the lines $4 put $2 its first line $3, written to $5.
+put_in() {
+    python3 - "$@" <<'PY'
+import sys
+path, where, anchor, text, out = sys.argv[1:6]
+lines = open(path).read().split('\n')
+at = lines.index(anchor) + (where == 'after')
+lines[at:at] = text.split('\n')
+open(out, 'w').write('\n'.join(lines))
+PY
+}
+note='  # <Limit Purge-Jobs> for every user, as the admin noted'
+second_policy=$(sed -n '/^<Policy default>$/,/^<\/Policy>$/p' "$stock" |
+    sed 's/^<Policy default>$/<Policy custom>/; /^  <Limit CUPS-Get-Document>$/i\  # <Limit Purge-Jobs> here too')
+edits=(
+    "a comment that reads like a limit above the document's" before '  <Limit CUPS-Get-Document>'
+    "$note" ''
+    "a comment that reads like a limit at the policy's start" before '  JobPrivateAccess default'
+    "$note" ''
+    "a second policy with such a comment" after '</Policy>' "$second_policy" ''
+    "an extra limit" before '  <Limit All>'
+    $'  <Limit Get-Printer-Attributes>\n    Order deny,allow\n  </Limit>' ''
+    "a limit of its own for an operation the tool moves" before '  <Limit All>'
+    $'  <Limit Purge-Jobs>\n    # who may purge, as the admin first had it\n    Order deny,allow\n  </Limit>'
+    '    # who may purge, as the admin first had it'
+)
+mend() { "$tool" add --default-policy "$1" "$policy"; }
+cp "$stock" "$work/plain.conf"
+mend "$work/plain.conf" >/dev/null 2>&1
+for ((i = 0; i < ${#edits[@]}; i += 5)); do
+    what=${edits[i]} kept=${edits[i + 4]:-${edits[i + 3]}}
+    put_in "$stock" "${edits[i + 1]}" "${edits[i + 2]}" "${edits[i + 3]}" "$work/edited.conf"
+    put_in "$work/plain.conf" "${edits[i + 1]}" "${edits[i + 2]}" "$kept" "$work/expected.conf"
+    mend "$work/edited.conf" >/dev/null 2>"$work/edited.err" ||
+        fail "$what: the tool failed: $(cat "$work/edited.err")"
+    diff "$work/expected.conf" "$work/edited.conf" >"$work/edited.diff" ||
+        fail "$what: the tool changed the admin's lines: $(cat "$work/edited.diff")"
+    cp "$work/edited.conf" "$work/edited.once"
+    mend "$work/edited.conf" >"$work/again.out" 2>&1 || fail "$what: a second run failed"
+    cmp -s "$work/edited.once" "$work/edited.conf" && [ ! -s "$work/again.out" ] ||
+        fail "$what: a second run changed the file: $(cat "$work/again.out")"
+done
+echo "ok: the admin's comments, policies and limits stay where they were, also on a second run"
+
+# A file that cupsd -t refuses is not written, and the tool says why.
+if [ -x /usr/sbin/cupsd ]; then
+    { cat "$stock"; echo 'NoSuchDirective yes'; } >"$work/refused.conf"
+    cp "$work/refused.conf" "$work/refused.before"
+    if mend "$work/refused.conf" >/dev/null 2>"$work/refused.err"; then
+        fail "the tool wrote a file that cupsd -t refuses"
+    fi
+    cmp -s "$work/refused.conf" "$work/refused.before" && [ ! -e "$work/refused.conf.corvalith-old" ] ||
+        fail "a file that cupsd -t refuses was changed"
+    grep -q 'cupsd -t refuses the file it would write; nothing changed' "$work/refused.err" &&
+        grep -q 'NoSuchDirective' "$work/refused.err" ||
+        fail "the refusal does not say why: $(cat "$work/refused.err")"
+    echo "ok: a file that cupsd -t refuses is left as it is"
+else
+    echo "SKIP: a file that cupsd -t refuses needs cupsd"
+fi
+
 # Under cupsd with Debian's default policy and the driver's: another user purges every job of the
 # server claiming to be root, until --default-policy has added the lines and CUPS restarted.
 if [ "$(id -u)" != 0 ] || ! command -v useradd >/dev/null || [ ! -x /usr/sbin/cupsd ]; then
@@ -139,6 +222,7 @@ fi
 cupsd_make_root policy-tool
 trap 'cupsd_remove_users; cupsd_cleanup; rm -rf "$work"' EXIT
 cupsd_policy=/dev/null cupsd_prepare "$root" "$source_dir"
+cp "$root/cupsd.conf" "$work/prepared.conf"
 "$tool" add "$root/cupsd.conf" "$policy" 2>/dev/null
 cupsd_start "$root"
 cupsd_add_queue -o printer-op-policy=corvalith
@@ -172,4 +256,66 @@ lpstat -o "$queue" | grep -q "^$queue-$id " || fail "the refused purge took the 
 ipptool -t "$(cupsd_uri /)" "$root/purge.test" >"$root/purge.txt" 2>&1 ||
     fail "root's own purge failed: $(cat "$root/purge.txt")"
 echo "ok: after --default-policy another user's server-wide purge is refused, root's passes"
+
+# Each of the admin's edits under cupsd, after each of two runs of the tool and a restart of
+# CUPS: another user reading the document of root's waiting job is refused, root reads it.
+printf '%s\n' '{ OPERATION CUPS-Get-Document' '  GROUP operation-attributes-tag' \
+    '  ATTR charset attributes-charset utf-8' '  ATTR naturalLanguage attributes-natural-language en' \
+    '  ATTR uri printer-uri $uri' '  ATTR integer job-id $job' '  ATTR integer document-number 1' \
+    '  ATTR name requesting-user-name root' '  STATUS successful-ok }' >"$root/document.test"
+chmod 644 "$root/document.test"
+document() { "$@" ipptool -t -d "job=$id" "$(cupsd_uri "/printers/$queue")" "$root/document.test"; }
+for ((i = 0; i < ${#edits[@]}; i += 5)); do
+    what=${edits[i]}
+    put_in "$work/prepared.conf" "${edits[i + 1]}" "${edits[i + 2]}" "${edits[i + 3]}" "$root/cupsd.conf"
+    "$tool" add "$root/cupsd.conf" "$policy" 2>/dev/null
+    for run in first second; do
+        mend "$root/cupsd.conf" >/dev/null || fail "$what: the tool's $run run failed under cupsd"
+        cupsd_restart "$root"
+        cupsdisable "$queue"
+        id=$(waiting_job)
+        if document runuser -u "$attacker" -- >"$root/document.txt" 2>&1; then
+            fail "$what: another user read root's document after the tool's $run run"
+        fi
+        grep -Eq 'status-code = client-error-(forbidden|not-authorized)' "$root/document.txt" ||
+            fail "$what, $run run: another user's CUPS-Get-Document was not refused: $(cat "$root/document.txt")"
+        document env >"$root/document.txt" 2>&1 ||
+            fail "$what, $run run: root cannot read her document: $(cat "$root/document.txt")"
+    done
+done
+echo "ok: on each edited file another user's CUPS-Get-Document is refused after the tool ran"
+
+# status names the driver's queues and classes off its policy, each with the command that puts
+# it on, and no queue or class of another driver; none once the commands ran. cupsd writes its
+# files at once here, as it does some seconds after a change elsewhere.
+echo 'DirtyCleanInterval 0' >>"$root/cupsd.conf"
+cupsd_restart "$root"
+sed '/^\*cupsFilter/d' "$source_dir/ppd/LYN4080_.ppd" >"$root/other.ppd"
+{
+    lpadmin -p Corvalith_Lost -v "file://$root/out/lost.prn" -P "$source_dir/ppd/LYN4080_.ppd"
+    lpadmin -p Other -v "file://$root/out/other.prn" -P "$root/other.ppd"
+    lpadmin -p Corvalith_Lost -c Corvalith_Floor
+    lpadmin -p "$queue" -c Corvalith_Floor
+    lpadmin -p Other -c Other_Floor
+} 2>/dev/null || fail "lpadmin could not make the queues and classes"
+# The tool's status once it is $1, within five seconds.
+status_becomes() {
+    for _ in $(seq 50); do
+        [ "$("$tool" status "$root/cupsd.conf")" != "$1" ] || return 0
+        sleep 0.1
+    done
+    fail "status: $("$tool" status "$root/cupsd.conf"), not $1"
+}
+status_becomes "the queue Corvalith_Lost of the Corvalith 4080 driver is not on the driver's CUPS \
+policy, so CUPS does not check who sends its jobs and the driver refuses their passwords; put it \
+back with: sudo lpadmin -p Corvalith_Lost -o printer-op-policy=corvalith
+the class Corvalith_Floor of queues of the Corvalith 4080 driver is not on the driver's CUPS \
+policy, so CUPS does not check who sends the jobs that come through it and the driver refuses \
+their passwords; give it the policy with: sudo lpadmin -p Corvalith_Floor -o \
+printer-op-policy=corvalith"
+"$tool" status "$root/cupsd.conf" | sed -n 's/.*with: sudo //p' | while read -r command; do
+    $command || fail "status named a command that fails: $command"
+done
+status_becomes ""
+echo "ok: status names the driver's queues and classes off its policy with the command for each"
 echo "cups policy tool: all cases passed"

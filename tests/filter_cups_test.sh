@@ -2,7 +2,8 @@
 # A private cupsd (temporary ServerRoot, Unix-socket Listen, no browsing) with a queue made by
 # lpadmin from our PPD and our filter: jobs printed with lp reach the file device exactly as the
 # filter alone writes them for the same options, and Ghostscript runs them. The queue has the
-# driver's operation policy: another user cannot read a job's settings, which hold passwords.
+# driver's operation policy: another user cannot read a job's settings, which hold passwords. A
+# job sent while the filter was gone waits, stopped, for the command that prints it.
 set -euo pipefail
 filter=$(realpath "$1")
 source_dir=$(realpath "$2")
@@ -123,6 +124,30 @@ Defaults_Off||@PJL SET DUPLEX=OFF|Duplex=0|%%BeginFeature: *VUDuplex False|
 Defaults_Off|-o sides=two-sided-long-edge|@PJL SET DUPLEX=ON|Duplex=1|%%BeginFeature: *VUDuplex True|
 Defaults_Off|-o VUDuplex=True|@PJL SET DUPLEX=ON|Duplex=1|%%BeginFeature: *VUDuplex True|
 CASES
+
+# A job sent while the driver was removed (its filter gone) stops; the filter back, it stays
+# stopped until lp -i ID -H restart prints it or cancel ID takes it away. (A restart of this
+# server would drop the job's file: its TempDir is its spool, which cupsd empties at start.)
+mv "$root/bin/filter/pstoCorvalith_4080" "$root/filter.removed"
+rm -f "$root/out/job.prn"
+id=$(lp -d "$queue" -o media=A4 "$source_dir/examples/jobs/one-page.ps" | sed -n 's/.*-\([0-9]*\) .*/\1/p')
+[ -n "$id" ] || fail "without the filter: lp did not queue the job"
+cupsd_wait_job_stopped "$id" "$job_attributes"
+mv "$root/filter.removed" "$root/bin/filter/pstoCorvalith_4080"
+"$job_attributes" "$id" | grep -qx 'job-state=processing-stopped' ||
+    fail "the job sent without the filter left the stopped state by itself"
+[ ! -s "$root/out/job.prn" ] || fail "the job sent without the filter printed by itself"
+lp -i "$id" -H restart || fail "lp -i $id -H restart failed"
+cupsd_wait_job "$id"
+[ -s "$root/out/job.prn" ] || fail "the restarted job did not print: $(tail -5 "$root/log/error_log")"
+# Or cancel ID takes it away.
+mv "$root/bin/filter/pstoCorvalith_4080" "$root/filter.removed"
+id=$(lp -d "$queue" -o media=A4 "$source_dir/examples/jobs/one-page.ps" | sed -n 's/.*-\([0-9]*\) .*/\1/p')
+cupsd_wait_job_stopped "$id" "$job_attributes"
+mv "$root/filter.removed" "$root/bin/filter/pstoCorvalith_4080"
+cancel "$id" || fail "cancel $id failed"
+cupsd_wait_job "$id"
+echo "ok: a job sent while the filter was gone stays stopped until lp -i ID -H restart prints it or cancel ID cancels it"
 
 # The owner prints a job with settings; another local user asks for the job's attributes and
 # gets the job, but none of its options.

@@ -224,7 +224,7 @@ echo "ok: a job whose record lost a part prints nothing and says so"
 # The queue lost the driver's policy (cupsd puts such queues on the default policy when the
 # policy leaves cupsd.conf): cupsd takes any name a client claims, and the copied box under the
 # owner's name is refused, also with the owner's name in auth-info, which cupsd passes on as the
-# job's login where the queue asks for one.
+# job's login where the queue asks for one (the refusal then names that).
 lpadmin -p "$queue" -o printer-op-policy=default
 unchecked="the queue does not check who sends its jobs: give it the driver's policy with lpadmin -p $queue -o printer-op-policy=corvalith"
 : >"$root/out/job.prn"
@@ -242,7 +242,8 @@ as_attacker ipptool -tv -f "$source_dir/examples/jobs/one-page.ps" "$queue_uri" 
     fail "the other user's job with auth-info was not queued: $(grep status-code "$root/claimed.txt")"
 theirs=$(cupsd_ipp_job_id "$root/claimed.txt")
 [ -n "$theirs" ] || fail "no job id for the job with auth-info: $(cat "$root/claimed.txt")"
-expect_refused "$theirs" "$unchecked"
+# The name in auth-info is the client's word whatever the policy: that is the cause named first.
+expect_refused "$theirs" "the queue asks its clients for a password (auth-info-required), so cupsd does not check who sends its jobs: remove that with lpadmin -p $queue -o auth-info-required=none"
 lpadmin -p "$queue" -o auth-info-required=none
 # corvalith-print seals nothing for such a queue: a job that needs its secrets is refused, one
 # that does not prints without them.

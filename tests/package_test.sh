@@ -86,6 +86,16 @@ passwords; put it back with: sudo lpadmin -p Corvalith_Lost -o printer-op-policy
     cp "$work/printers.before" /etc/cups/printers.conf
     rm /etc/cups/ppd/Corvalith_Lost.ppd
     echo "ok: install and upgrade name the driver's queues off its policy and change none"
+    # A class of the driver's queue off the policy is named too.
+    printf '%s\n' '<Class Corvalith_Floor>' 'Printer Corvalith_Q' 'OpPolicy default' '</Class>' \
+        >/etc/cups/classes.conf
+    said=$("$scripts/postinst" configure 2>/dev/null) || fail "postinst configure failed"
+    [ "$said" = "corvalith: the class Corvalith_Floor of queues of the Corvalith 4080 driver is \
+not on the driver's CUPS policy, so CUPS does not check who sends the jobs that come through it \
+and the driver refuses their passwords; give it the policy with: sudo lpadmin -p Corvalith_Floor \
+-o printer-op-policy=corvalith" ] || fail "postinst did not name the class off the policy: $said"
+    rm /etc/cups/classes.conf
+    echo "ok: install names a class of the driver's queues off its policy"
 
     said=$("$scripts/postrm" remove) || fail "postrm remove failed"
     [ "$(blocks)" = 1 ] && [ -f "$key" ] || fail "a remove took the policy or the key"

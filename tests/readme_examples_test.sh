@@ -135,6 +135,9 @@ while read -r example; do
         [ ! -s "$root/err" ] || fail "$example: left '$(cat "$root/err")'"
         [ -f /etc/cups/cupsd.conf.corvalith-old ] || fail "$example: no copy of the old file"
         ;;
+    "corvalith-cups-policy status")
+        [ -z "$out" ] || fail "$example: the README's queue is on the policy, yet: $out"
+        ;;
     "corvalith-print --summary")
         grep -q ': ' <<<"$out" || fail "$example: no summary: $out"
         ;;

@@ -206,4 +206,45 @@ cupsd_in_network ipptool -tv -f "$source_dir/examples/jobs/one-page.ps" \
 id=$(cupsd_ipp_job_id "$root/tcp.txt")
 [ -n "$id" ] || fail "no job id for the job over TCP: $(cat "$root/tcp.txt")"
 expect_secrets_printed "$id" "over TCP with a password"
+
+# What kept cupsd from checking her is what the refusal of her job names: the queue asking its
+# clients for a password, a class on the default policy that the job came through. Each fix it
+# names prints her job.
+expect_stopped_with() {
+    cupsd_wait_job_stopped "$1" "$job_attributes"
+    [ ! -s "$root/out/job.prn" ] || fail "$3: bytes went to the device"
+    lpstat -l -p "$queue" | grep -qF "the job was not sent to the printer: $2" ||
+        fail "$3: the queue does not say '$2': $(lpstat -l -p "$queue")"
+    cancel "$1"
+    cupsenable "$queue"
+}
+tcp_job() {
+    : >"$root/out/job.prn"
+    cupsd_in_network ipptool -tv -f "$source_dir/examples/jobs/one-page.ps" \
+        "ipp://$victim:$password@$cupsd_tcp/printers/$queue" "$root/print-job.test" \
+        >"$root/tcp.txt" 2>&1 ||
+        fail "the user's job over TCP was refused: $(grep -E 'status-code|FAIL' "$root/tcp.txt")"
+    cupsd_ipp_job_id "$root/tcp.txt"
+}
+lpadmin -p "$queue" -o auth-info-required=username,password
+expect_stopped_with "$(tcp_job)" "the queue asks its clients for a password (auth-info-required), so cupsd does not check who sends its jobs: remove that with lpadmin -p $queue -o auth-info-required=none" \
+    "a queue that asks for a password"
+lpadmin -p "$queue" -o auth-info-required=none
+expect_secrets_printed "$(tcp_job)" "over TCP once the queue asks for no password"
+class=Corvalith_Floor
+lpadmin -p "$queue" -c "$class"
+cupsenable "$class"
+cupsaccept "$class"
+class_job() {
+    : >"$root/out/job.prn"
+    # shellcheck disable=SC2086
+    runuser -u "$victim" -- env CUPS_SERVER="$CUPS_SERVER" lp -d "$class" \
+        -o document-format=application/vnd.cups-postscript $victim_sealed \
+        "$source_dir/examples/jobs/one-page.ps" | sed -n 's/.*-\([0-9]*\) .*/\1/p'
+}
+expect_stopped_with "$(class_job)" "the class $class that the job came through does not check who sends its jobs: give it the driver's policy with lpadmin -p $class -o printer-op-policy=corvalith" \
+    "a class off the driver's policy"
+lpadmin -p "$class" -o printer-op-policy=corvalith
+queue=$class expect_secrets_printed "$(class_job)" "through the class on the driver's policy"
+echo "ok: the refusal names what kept cupsd from checking the user, and its fix prints the job"
 echo "sealed secrets under cupsd: all cases passed"

@@ -76,10 +76,11 @@ bool TvHttpResponseReader::ReadStatusLine(int* code, std::string* text) {
 bool TvHttpResponseReader::ReadHeaders(TvHttpHeaders_t& headers) {
     std::string current;
     for (size_t lines = 0;; ++lines) {
-        if (lines > m_limits.maxHeaderLines) return false;
         std::string line;
         if (!ReadLine(line) || line.empty()) return false;
         if (line == "\r\n") return true;
+        // Past the last header line allowed only the empty line may come.
+        if (lines == m_limits.maxHeaderLines) return false;
         if (line[0] == ' ' || line[0] == '\t') {
             const auto it = current.empty() ? headers.end() : headers.find(current);
             if (it == headers.end()) {

@@ -40,8 +40,8 @@ public:
     // "HTTP<version> <code> <text>": the code, and the rest of the line with its ending.
     // On failure the text holds the raw line.
     [[nodiscard]] bool ReadStatusLine(int* code, std::string* text);
-    // Header lines up to the empty line; repeated names are joined with ",", folded lines
-    // continue the previous value after a blank.
+    // Header lines up to the empty line, at most maxHeaderLines of them; repeated names are joined
+    // with ",", folded lines continue the previous value after a blank.
     [[nodiscard]] bool ReadHeaders(TvHttpHeaders_t& headers);
     // The bytes already read past the head first, then the source's.
     [[nodiscard]] bool ReadSome(void* buffer, size_t size, size_t* received) override;

@@ -120,6 +120,7 @@ TEST(HttpResponse, BoundsAndCutOffHeads) {
         const Parsed p = Parse(c.bytes, 7, small);
         EXPECT_EQ(p.statusOk, c.statusOk) << c.name;
         EXPECT_FALSE(p.headersOk) << c.name;
+        EXPECT_LE(p.headers.size(), small.maxHeaderLines) << c.name;
     }
     // Just inside the bounds.
     EXPECT_TRUE(Parse("HTTP/1.0 200 OK\r\na:1\r\nb:1\r\nc:1\r\nd:1\r\n\r\n", 7, small).headersOk);

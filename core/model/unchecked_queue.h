@@ -10,3 +10,5 @@ inline constexpr char kPdDriverPolicy[] = "corvalith";
 
 // The cause and the fix, naming the queue (QUEUE when it is not known).
 std::string PdUncheckedQueueText(std::string_view queue);
+// The same for a class the job came through, whose policy is the one cupsd checked.
+std::string PdUncheckedClassText(std::string_view className);
