@@ -18,6 +18,8 @@ TEST(CupsCheckedJobUser, OnlyTheUserCupsItselfAuthenticatedIsChecked) {
     std::string const name = own->pw_name;
     std::string const uid = std::to_string(own->pw_uid);
     std::string const otherUid = std::to_string(own->pw_uid + 1);
+    // Its digits alone would be the runner's own user id, whoever runs the test.
+    std::string const notANumber = uid + "x";
     struct Case {
         char const* what;
         char const* user;
@@ -29,7 +31,10 @@ TEST(CupsCheckedJobUser, OnlyTheUserCupsItselfAuthenticatedIsChecked) {
         {"no word of cupsd", name.c_str(), {nullptr, nullptr, "none"}, false},
         {"another name", "someone-else", {name.c_str(), nullptr, "none"}, false},
         {"another user id", name.c_str(), {name.c_str(), otherUid.c_str(), "none"}, false},
-        {"a user id that is no number", name.c_str(), {name.c_str(), "0x0", "none"}, false},
+        {"a user id that is no number",
+         name.c_str(),
+         {name.c_str(), notANumber.c_str(), "none"},
+         false},
         {"an empty user id", name.c_str(), {name.c_str(), "", "none"}, false},
         {"the client's own credentials",
          name.c_str(),

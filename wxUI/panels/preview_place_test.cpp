@@ -1,12 +1,18 @@
-// The preview placement: its parts found by name, a missing one named, the preview beside the
-// rows where both fit and below them where they do not; the Fold and Cover pages hold every part
-// their placement names.
+// The preview placement: its parts found by name, a missing one named and said in the log, the
+// preview beside the rows where both fit and below them where they do not; the Fold and Cover
+// previews hold the parts their placements name, and no other.
 
+#include <wx/log.h>
 #include <wx/scrolwin.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "wxUI/controls/window_helpers.h"
 #include "wxUI/panels/cover/cover_panel.h"
 #include "wxUI/panels/fold/fold_panel.h"
 #include "wxUI/panels/main_dialog_fixture.h"
@@ -14,6 +20,50 @@
 #include "wxUI/panels/shared/preview_place.h"
 
 namespace {
+
+// What is logged while it lives, kept from the test's output.
+class LogCapture : public wxLog {
+public:
+    LogCapture() : m_previous(wxLog::SetActiveTarget(this)) {}
+    ~LogCapture() override { wxLog::SetActiveTarget(m_previous); }
+    LogCapture(LogCapture const&) = delete;
+    LogCapture& operator=(LogCapture const&) = delete;
+
+    std::string text;
+
+protected:
+    void DoLogTextAtLevel(wxLogLevel level, wxString const& message) override {
+        if (level <= wxLOG_Warning) text += message.utf8_string() + "\n";
+    }
+
+private:
+    wxLog* m_previous;
+};
+
+// The windows the sizer holds, in its own sizers too.
+void CollectWindows(wxSizer& sizer, std::vector<wxWindow*>& windows) {
+    for (wxSizerItem* item : sizer.GetChildren()) {
+        if (item->GetWindow() != nullptr) windows.push_back(item->GetWindow());
+        if (item->GetSizer() != nullptr) CollectWindows(*item->GetSizer(), windows);
+    }
+}
+
+// The windows in the preview's box that its placement names neither a caption nor a picture.
+std::vector<std::string> UnplacedPreviewWindows(wxWindow& page, PdPreviewPlace const& place) {
+    wxWindow* const box = TvCcFindWindow(place.box, &page, wxCLASSINFO(wxStaticBox));
+    if (box == nullptr || box->GetContainingSizer() == nullptr) return {place.box};
+    std::vector<wxWindow*> windows;
+    CollectWindows(*box->GetContainingSizer(), windows);
+    std::vector<std::string> unplaced;
+    for (wxWindow const* window : windows) {
+        bool const placed =
+            std::ranges::any_of(place.pictures, [&](PdPreviewPicture const& picture) {
+                return window->GetName() == picture.caption || window->GetName() == picture.picture;
+            });
+        if (!placed) unplaced.push_back(window->GetName().utf8_string());
+    }
+    return unplaced;
+}
 
 constexpr PdPreviewPicture kPictures[] = {
     {"T_LBL_FIRST", "T_IMG_FIRST", 0, 3},
@@ -64,7 +114,9 @@ TEST_F(PreviewPlaceTest, NamesEachPartThePageLacks) {
         std::vector<std::string> const missing = PdMissingPreviewParts(*page, kPlace);
         ASSERT_FALSE(missing.empty());
         EXPECT_EQ(missing.front().rfind(part, 0), 0u) << missing.front();
+        LogCapture const log;
         EXPECT_FALSE(PdPlacePreview(*page, kPlace));
+        EXPECT_NE(log.text.find(missing.front()), std::string::npos) << log.text;
     }
 }
 
@@ -87,9 +139,10 @@ TEST_F(PreviewPlaceTest, StandsBesideTheRowsWhereBothFitAndBelowThemWhereTheyDoN
     }
 }
 
-// A changed layout that drops or moves a part of the Fold or Cover preview fails here by name,
-// where the placement itself would keep the preview where the layout puts it.
-TEST_F(MainDialogTest, TheFoldAndCoverPagesHoldEveryPartOfTheirPreviewsPlacement) {
+// A changed layout that drops or moves a part of the Fold or Cover preview, or a placement that
+// leaves out a caption or picture the preview holds, fails here by name, where the placement
+// itself would keep the preview, or that picture, as the layout puts it.
+TEST_F(MainDialogTest, TheFoldAndCoverPreviewsHoldThePartsTheirPlacementsNameAndNoOther) {
     MainDialog* const dialog = Open();
     ASSERT_NE(dialog, nullptr);
     struct Page {
@@ -98,11 +151,12 @@ TEST_F(MainDialogTest, TheFoldAndCoverPagesHoldEveryPartOfTheirPreviewsPlacement
     };
     for (Page const& page : {Page{PdPanelName::kFold, kPdFoldPreviewPlace},
                              Page{PdPanelName::kCover, kPdCoverPreviewPlace}}) {
+        SCOPED_TRACE(wxString(page.name).utf8_string());
         MainDialog::PanelEntry* const entry = dialog->FindPanelEntry(page.name);
         ASSERT_NE(entry, nullptr);
         ASSERT_TRUE(dialog->SelectPanel(entry));
-        EXPECT_EQ(PdMissingPreviewParts(*entry->Panel(), page.place), std::vector<std::string>())
-            << wxString(page.name);
+        EXPECT_EQ(PdMissingPreviewParts(*entry->Panel(), page.place), std::vector<std::string>());
+        EXPECT_EQ(UnplacedPreviewWindows(*entry->Panel(), page.place), std::vector<std::string>());
     }
 }
 

@@ -21,9 +21,19 @@ void EnsureMemoryFileSystem() {
     if (!opened) wxFileSystem::AddHandler(new wxMemoryFSHandler);
 }
 
+// Whether the bundle's document is in the memory file system already. Tests set up the
+// settings' resources beside the panels' pictures alone, and each file added again would bring
+// a complaint of the toolkit, in which a real one would drown.
+bool IsRegistered(PdEmbeddedFile const& document) {
+    wxFileSystem fileSystem;
+    return std::unique_ptr<wxFSFile>(
+               fileSystem.OpenFile(wxString("memory:XRC/") + document.name)) != nullptr;
+}
+
 void RegisterBundle(PdResourceBundle_e bundle) {
     EnsureMemoryFileSystem();
     const std::span<const PdEmbeddedFile> files = PdEmbeddedFiles(bundle);
+    if (IsRegistered(files.back())) return;
     for (const PdEmbeddedFile& file : files) {
         wxMemoryFSHandler::AddFileWithMimeType(wxString("XRC/") + file.name, file.bytes, file.size,
                                                file.mimeType);

@@ -1,5 +1,6 @@
 #include "wxUI/panels/shared/preview_place.h"
 
+#include <wx/log.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 #include <wx/toplevel.h>
@@ -76,7 +77,13 @@ std::vector<std::string> PdMissingPreviewParts(wxWindow& page, PdPreviewPlace co
 bool PdPlacePreview(wxWindow& page, PdPreviewPlace const& place) {
     std::vector<std::string> missing;
     Parts const parts = FindParts(page, place, missing);
-    if (!missing.empty()) return false;
+    if (!missing.empty()) {
+        wxString lacking;
+        for (std::string const& part : missing) lacking << (lacking.empty() ? "" : "; ") << part;
+        wxLogWarning("%s: the preview stays where the layout puts it, lacking %s", place.box,
+                     lacking);
+        return false;
+    }
     // The captions' texts came after the layout was loaded.
     for (PdPreviewPicture const& picture : place.pictures)
         if (wxWindow* const caption = TvCcFindWindow(picture.caption, &page, nullptr))

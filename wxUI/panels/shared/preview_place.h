@@ -31,5 +31,6 @@ struct PdPreviewPlace {
 std::vector<std::string> PdMissingPreviewParts(wxWindow& page, PdPreviewPlace const& place);
 
 // Places the preview by the page's width, keeping it the width its pictures and captions need;
-// false, placing nothing, where a part is missing. The page's own layout runs after it.
+// false, placing nothing and naming the missing parts in the log, where a part is missing. The
+// page's own layout runs after it.
 bool PdPlacePreview(wxWindow& page, PdPreviewPlace const& place);
