@@ -14,7 +14,7 @@ tool=$source_dir/packaging/cups-policy
 policy=$source_dir/ppd/corvalith-policy.conf
 stock=/usr/share/cups/cupsd.conf.default
 [ -f "$stock" ] || fail "no $stock (cups-daemon)"
-work=$(mktemp -d /tmp/corvalith-policy-tool-XXXXXX)
+work=$(mktemp -d "${TMPDIR:-/tmp}/corvalith-policy-tool-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
 # The operations that $1's default policy lacks, as the tool names them.
