@@ -147,7 +147,7 @@ package-deb: build/package/build.ninja
 	cd build/package && rm -f corvalith_*.deb && $(TIMED) "cpack package" cpack -G DEB
 
 package: package-deb
-	bash tests/package_test.sh . build/package
+	bash scripts/test-home bash tests/package_test.sh . build/package
 
 # Takes away what `cmake --install build/release` installed, by its manifest.
 uninstall:
