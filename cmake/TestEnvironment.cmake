@@ -33,8 +33,9 @@ endwhile()
 # temporary folder of its own: ctest's add_test is taken over before the first entry is read,
 # for the entries of every folder and those of the test programs' batches alike. Each argument
 # goes on whole, ";" and empty ones too.
+set(launcher "${PROJECT_SOURCE_DIR}/scripts/test-home")
 string(CONCAT script "${script}" "function(add_test name)\n"
-       "  set(call \"_add_test([==[\${name}]==] [==[${PROJECT_SOURCE_DIR}/scripts/test-home]==]\")\n"
+       "  set(call \"_add_test([==[\${name}]==] [==[${launcher}]==]\")\n"
        "  math(EXPR last \"\${ARGC} - 1\")\n"
        "  foreach(index RANGE 1 \${last})\n"
        "    string(APPEND call \" [==[\${ARGV\${index}}]==]\")\n"

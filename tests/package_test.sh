@@ -3,8 +3,8 @@
 # for the PPD's filter, its files with their modes where Debian keeps them, the desktop entry and
 # manual pages, lintian without errors or hardening tags, and the maintainer
 # scripts run as dpkg runs them, in a mount namespace whose /etc and /usr take the package and
-# the scripts' writes, on a /etc/cups of the test's own: the key pair made once and kept on upgrade, the CUPS policy added once
-# and taken out on purge, CUPS restarted where it runs.
+# the scripts' writes, on a /etc/cups of the test's own: the key pair made once and kept on
+# upgrade, the CUPS policy added once and taken out on purge, CUPS restarted where it runs.
 # Usage: package_test.sh SOURCE_DIR PACKAGE_OR_FOLDER (a folder: its newest corvalith_*.deb)
 set -euo pipefail
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -22,10 +22,10 @@ if [ "${CORVALITH_SCRIPTS_RUN:-}" = 1 ]; then
     . "$source_dir/tests/mount_overlay.sh"
     # A root of the test's own: the CUPS configuration and the package's own folders start
     # empty, so that no queue, key or file of the machine (an installed driver's) joins the
-    # test's; the rest of /etc and /usr is the machine's, read only.
-    own=(/etc/cups /etc/corvalith)
+    # test's; the rest of /etc and /usr is the machine's, its writes kept in the namespace.
+    own=(/etc/cups)
     mapfile -t -O ${#own[@]} own < <(dpkg-deb -c "$package" |
-        awk '$1 ~ /^d/ && $6 ~ /\/corvalith\/$/ { sub(/^\./, "", $6); sub(/\/$/, "", $6); print $6 }')
+        awk '$1 ~ /^d/ && $6 ~ /\/corvalith\/$/ { print substr($6, 2, length($6) - 2) }')
     overlay_emptied "$work/overlay" "${own[@]}"
     overlay_folders "$work/overlay" /etc /usr
     for folder in "${own[@]}"; do
@@ -94,7 +94,8 @@ if [ "${CORVALITH_SCRIPTS_RUN:-}" = 1 ]; then
     printf '%s\n' '<Printer Corvalith_Lost>' 'OpPolicy default' '</Printer>' >>/etc/cups/printers.conf
     cp /etc/cups/printers.conf "$work/printers.lost"
     for version in "" 1.0.0; do
-        said=$(maintainer postinst configure $version 2>/dev/null) || fail "postinst configure $version failed"
+        said=$(maintainer postinst configure $version 2>/dev/null) ||
+            fail "postinst configure $version failed"
         [ "$said" = "corvalith: the queue Corvalith_Lost of the Corvalith 4080 driver is not on the \
 driver's CUPS policy, so CUPS does not check who sends its jobs and the driver refuses their \
 passwords; put it back with: sudo lpadmin -p Corvalith_Lost -o printer-op-policy=corvalith" ] ||

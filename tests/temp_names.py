@@ -131,7 +131,10 @@ def faults(path):
     if not cxx and not shell:
         return
     code = cxx_code(text) if cxx else shell_code(text)
-    line = lambda at: code.count('\n', 0, at) + 1
+
+    def line(at):
+        return code.count('\n', 0, at) + 1
+
     for match in NAME.finditer(code):
         name, at = match.group(0), match.start()
         if shown_in_text(code, at):
