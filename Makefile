@@ -54,6 +54,10 @@ build/cores.json:
 	@printf '{"version": {"major": 1, "minor": 0}, "local": [{"cores": [{"id": "0", "slots": %d}]}]}\n' \
 	    $(JOBS) >$@
 
+# Each test phase runs as on the machine of a user of the driver, whose home and /etc/cups it
+# must leave as they were (scripts/as-a-user); every test process has its own (scripts/test-home).
+AS_A_USER = bash $(CURDIR)/scripts/as-a-user $(CURDIR)/build/user-home/$(1)
+
 # What the release tests run: the programs and the package.
 release-programs: build/release/build.ninja build/cores.json
 	$(TIMED) "build release" cmake --build build/release -j $(JOBS) --target corvalith_programs
@@ -65,11 +69,11 @@ asan-build: build/asan/build.ninja build/cores.json
 # The release build's tests are the end-to-end ones, on the optimised programs; the unit tests run
 # in test-asan, under the sanitizers. `make build` still compiles the unit tests with GCC.
 test-release: release-programs
-	cd build/release && $(call RELEASE_TESTS,$(TIMED) "test release")
+	cd build/release && $(call RELEASE_TESTS,$(call AS_A_USER,release) $(TIMED) "test release")
 	bash scripts/check-skips build/release/ctest.log
 
 test-asan: asan-build
-	cd build/asan && $(call ASAN_TESTS,$(TIMED) "test asan")
+	cd build/asan && $(call ASAN_TESTS,$(call AS_A_USER,asan) $(TIMED) "test asan")
 	bash scripts/check-skips build/asan/ctest.log
 
 # A test that passes once may still race: the sanitizer build's GUI entries twice each while half
@@ -88,7 +92,7 @@ test-steady: release-programs asan-build
 # there is nothing left to build.
 fuzz: build/asan/build.ninja
 	$(TIMED) "build fuzz" cmake --build build/asan -j $(JOBS) --target fuzzers
-	FUZZ_JOBS=$(JOBS) $(TIMED) fuzz bash scripts/run-fuzzers build/asan
+	FUZZ_JOBS=$(JOBS) $(call AS_A_USER,fuzz) $(TIMED) fuzz bash scripts/run-fuzzers build/asan
 
 # Each target for longer; what reaches new code is kept in fuzz/corpus/ to be committed.
 fuzz-long: build/asan/build.ninja
@@ -108,8 +112,9 @@ test: phases-start format-check test-release test-asan fuzz
 	    $$(awk '{ for (i = 3; i <= NF; i++) if ($$i == "CPU") cpu += $$(i - 2) } END { print cpu + 0 }' build/phase-times)
 
 bench: build
-	@for b in build/release/bench/bench_*; do [ -x "$$b" ] && "$$b" --benchmark_min_time=0.05; done
-	bash bench/compare_filter.sh build/release
+	@for b in build/release/bench/bench_*; do \
+	    [ -x "$$b" ] && bash scripts/test-home "$$b" --benchmark_min_time=0.05; done
+	bash scripts/test-home bash bench/compare_filter.sh build/release
 
 # The demos build only the programs they run.
 demo: build/release/build.ninja
@@ -142,7 +147,7 @@ package-deb: build/package/build.ninja
 	cd build/package && rm -f corvalith_*.deb && $(TIMED) "cpack package" cpack -G DEB
 
 package: package-deb
-	bash tests/package_test.sh . build/package
+	bash scripts/test-home bash tests/package_test.sh . build/package
 
 # Takes away what `cmake --install build/release` installed, by its manifest.
 uninstall:

@@ -42,8 +42,9 @@ std::size_t BigJobMiB() {
 class JobFiles {
 public:
     JobFiles() {
-        char folder[] = "/tmp/bench-job-data-XXXXXX";
-        if (mkdtemp(folder) != nullptr) m_folder = folder;
+        std::string folder =
+            (std::filesystem::temp_directory_path() / "bench-job-data-XXXXXX").string();
+        if (mkdtemp(folder.data()) != nullptr) m_folder = folder;
     }
     ~JobFiles() { std::filesystem::remove_all(m_folder); }
 

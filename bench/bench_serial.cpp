@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "core/model/defaults.h"
@@ -41,8 +42,8 @@ BENCHMARK(BM_DecodeCoreDataWithDescription);
 
 // A job of `megabytes` MB: its comments and 2 MiB of page code, the rest a hole in the file.
 std::string MakeJob(long megabytes) {
-    char pattern[] = "/tmp/bench_job_XXXXXX";
-    const int fd = mkstemp(pattern);
+    std::string pattern = (std::filesystem::temp_directory_path() / "bench_job_XXXXXX").string();
+    const int fd = mkstemp(pattern.data());
     if (fd < 0) std::abort();
     std::string head =
         "%!PS-Adobe-3.0\r\n" + WriteJobSettingsComments(PdGetCoreDefaults()) + "%%EndComments\r\n";

@@ -29,6 +29,19 @@ while(pairs)
   string(APPEND script "set(ENV{${variable}} [==[${CORVALITH_TEST_INSTALLATION}${path}]==])\n")
   list(APPEND CORVALITH_TEST_OVERRIDE_ARGUMENTS "${variable}=${path}")
 endwhile()
+# Every entry runs through scripts/test-home, which gives each test process a home and a
+# temporary folder of its own: ctest's add_test is taken over before the first entry is read,
+# for the entries of every folder and those of the test programs' batches alike. Each argument
+# goes on whole, ";" and empty ones too.
+set(launcher "${PROJECT_SOURCE_DIR}/scripts/test-home")
+string(CONCAT script "${script}" "function(add_test name)\n"
+       "  set(call \"_add_test([==[\${name}]==] [==[${launcher}]==]\")\n"
+       "  math(EXPR last \"\${ARGC} - 1\")\n"
+       "  foreach(index RANGE 1 \${last})\n"
+       "    string(APPEND call \" [==[\${ARGV\${index}}]==]\")\n"
+       "  endforeach()\n"
+       "  cmake_language(EVAL CODE \"\${call})\")\n"
+       "endfunction()\n")
 file(WRITE "${PROJECT_BINARY_DIR}/test-environment.cmake" "${script}")
 # Included by the top folder's test file, which ctest reads before it starts any test; a test
 # program run directly reads it itself (tests/test_environment.cpp, in every test program).

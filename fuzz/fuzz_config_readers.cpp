@@ -3,33 +3,21 @@
 // value's bound: the key material is all zero when refused, every default text ends inside its
 // field.
 
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <string>
 
 #include "core/features/configured_defaults.h"
 #include "device/web_service_settings.h"
+#include "fuzz/input_file.h"
 #include "util/password_key.h"
 
-namespace {
-
-std::string const& FilePath() {
-    static std::string const path =
-        "/tmp/corvalith-fuzz-config-" + std::to_string(getpid()) + ".conf";
-    return path;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    std::string const& path = FilePath();
-    std::ofstream(path, std::ios::binary | std::ios::trunc)
-        .write(reinterpret_cast<char const*>(data), static_cast<std::streamsize>(size));
+    static FuzzInputFile const file("corvalith-fuzz-config-", ".conf");
+    file.Write(data, size);
+    std::string const& path = file.Path();
     setenv("CORVALITH_PASSWORD_KEY_FILE", path.c_str(), 1);
     unsigned char material[kQRKeyMaterialSize];
     if (!QRLoadKeyMaterial(material)) {

@@ -19,8 +19,9 @@ namespace {
 // name; the rewrites put their temporary files beside it.
 const std::string& FilePath() {
     static const std::string path = [] {
-        char folder[] = "/tmp/fuzz_printer_address_XXXXXX";
-        if (!mkdtemp(folder)) std::abort();
+        std::string folder =
+            (std::filesystem::temp_directory_path() / "fuzz_printer_address_XXXXXX").string();
+        if (!mkdtemp(folder.data())) std::abort();
         static const std::string s_folder = folder;
         std::atexit([] {
             std::error_code ignored;

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <utility>
@@ -31,11 +32,12 @@ constexpr std::size_t kMaxAddedBytes = 1024 * 1024;
 // A private folder for the job file and the configuration store, for the whole run.
 std::string const& WorkFolder() {
     static std::string const s_folder = [] {
-        char folder[] = "/tmp/fuzz-job-data-XXXXXX";
-        if (mkdtemp(folder) == nullptr) std::abort();
-        setenv("XDG_CONFIG_HOME", folder, 1);
+        std::string folder =
+            (std::filesystem::temp_directory_path() / "fuzz-job-data-XXXXXX").string();
+        if (mkdtemp(folder.data()) == nullptr) std::abort();
+        setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
         setenv("CORVALITH_PPD_DIR", TvPathFromThisProgram(CORVALITH_FUZZ_PPD_DIR).c_str(), 1);
-        return std::string(folder);
+        return folder;
     }();
     return s_folder;
 }

@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -86,6 +87,8 @@ public:
             return;
         }
         if (!m_default) return;
+        if (const char* before = std::getenv("CUPS_SERVER")) m_serverBefore = before;
+        m_pointed = true;
         setenv("CUPS_SERVER", m_socket.c_str(), 1);
         cupsSetServer(m_socket.c_str());
     }
@@ -103,9 +106,14 @@ public:
             kill(m_pid, SIGTERM);
             waitpid(m_pid, nullptr, 0);
         }
-        if (m_default) {
+        // The server the process had before (a test process's is none: scripts/test-home).
+        if (m_pointed) {
+            if (!m_serverBefore) {
+                unsetenv("CUPS_SERVER");
+            } else {
+                setenv("CUPS_SERVER", m_serverBefore->c_str(), 1);
+            }
             cupsSetServer(nullptr);
-            unsetenv("CUPS_SERVER");
         }
     }
 
@@ -208,5 +216,7 @@ private:
     std::string m_error;
     pid_t m_pid = -1;
     bool m_default = true;
+    bool m_pointed = false;
+    std::optional<std::string> m_serverBefore;
     int m_port = 0;
 };

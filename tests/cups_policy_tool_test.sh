@@ -18,7 +18,7 @@ tool=$source_dir/packaging/cups-policy
 policy=$source_dir/ppd/corvalith-policy.conf
 stock=/usr/share/cups/cupsd.conf.default
 [ -f "$stock" ] || fail "no $stock (cups-daemon)"
-work=$(mktemp -d /tmp/corvalith-policy-tool-XXXXXX)
+work=$(mktemp -d "${TMPDIR:-/tmp}/corvalith-policy-tool-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
 # The operations that $1's default policy lacks, as the tool names them.
@@ -102,11 +102,13 @@ grep -q 'has no <Policy default> to add the lines to; nothing changed' "$work/no
     fail "--default-policy without a default policy does not say why: $(cat "$work/none.err")"
 echo "ok: --default-policy adds the lines itself and keeps the old file"
 
-# The purge script as the package has it, on a cupsd.conf of the test's.
+# The purge script as the package has it, on a cupsd.conf of the test's, with a CUPS folder of
+# the test's and no server: the machine's queues and cupsd are not the test's to change.
 sed -e "s|@CORVALITH_CONFIG_DIR@|$work/etc|" -e 's|@CORVALITH_RESTART_CUPS@|echo restarted|' \
     -e "/@CORVALITH_DRIVER_QUEUES@/{r $source_dir/packaging/driver-queues.sh" -e 'd}' \
-    "$source_dir/packaging/postrm.in" >"$work/postrm"
-purge() { CORVALITH_CUPSD_CONF=$1 sh "$work/postrm" purge; }
+    "$source_dir/packaging/postrm.in" | sed "s|/etc/cups/|$work/cups/|g" >"$work/postrm"
+! grep -n /etc/ "$work/postrm" || fail "the purge script still names the machine's /etc"
+purge() { CORVALITH_CUPSD_CONF=$1 CUPS_SERVER=$work/no-cupsd.sock sh "$work/postrm" purge; }
 printf 'LogLevel warn\n' >"$work/purge.conf"
 cp "$work/purge.conf" "$work/purge.before"
 "$tool" add "$work/purge.conf" "$policy" 2>/dev/null

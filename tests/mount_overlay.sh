@@ -22,3 +22,16 @@ overlay_folders() {
         overlaid+=("$folder")
     done < <(printf '%s\n' "${existing[@]}" | awk '{ print length($0), $0 }' | sort -n | cut -d' ' -f2-)
 }
+
+# overlay_emptied WORK FOLDER...: before overlay_folders WORK with a parent of each folder: the
+# folder is empty there (an opaque folder of the overlay's upper layer), what the machine holds
+# in it hidden, so that what the namespace reads and writes there is its own alone.
+overlay_emptied() {
+    local work=$1 folder
+    shift
+    for folder in "$@"; do
+        mkdir -p "$work/upper$folder"
+        python3 -c 'import os, sys; os.setxattr(sys.argv[1], "trusted.overlay.opaque", b"y")' \
+            "$work/upper$folder" || fail "cannot hide the machine's $folder"
+    done
+}

@@ -3,8 +3,8 @@
 # for the PPD's filter, its files with their modes where Debian keeps them, the desktop entry and
 # manual pages, lintian without errors or hardening tags, and the maintainer
 # scripts run as dpkg runs them, in a mount namespace whose /etc and /usr take the package and
-# the scripts' writes: the key pair made once and kept on upgrade, the CUPS policy added once
-# and taken out on purge, CUPS restarted where it runs.
+# the scripts' writes, on a /etc/cups of the test's own: the key pair made once and kept on
+# upgrade, the CUPS policy added once and taken out on purge, CUPS restarted where it runs.
 # Usage: package_test.sh SOURCE_DIR PACKAGE_OR_FOLDER (a folder: its newest corvalith_*.deb)
 set -euo pipefail
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -20,9 +20,19 @@ if [ "${CORVALITH_SCRIPTS_RUN:-}" = 1 ]; then
     # The maintainer scripts, in the namespace (see the end).
     work=$3
     . "$source_dir/tests/mount_overlay.sh"
+    # A root of the test's own: the CUPS configuration and the package's own folders start
+    # empty, so that no queue, key or file of the machine (an installed driver's) joins the
+    # test's; the rest of /etc and /usr is the machine's, its writes kept in the namespace.
+    own=(/etc/cups)
+    mapfile -t -O ${#own[@]} own < <(dpkg-deb -c "$package" |
+        awk '$1 ~ /^d/ && $6 ~ /\/corvalith\/$/ { print substr($6, 2, length($6) - 2) }')
+    overlay_emptied "$work/overlay" "${own[@]}"
     overlay_folders "$work/overlay" /etc /usr
+    for folder in "${own[@]}"; do
+        [ -d "$folder" ] && [ -z "$(ls -A "$folder")" ] || fail "$folder is not the test's own"
+    done
     dpkg-deb -x "$package" /
-    mkdir -p /etc/cups "$work/bin"
+    mkdir -p "$work/bin"
     printf 'LogLevel warn\n' >/etc/cups/cupsd.conf
     cp /etc/cups/cupsd.conf "$work/cupsd.conf.before"
     # A queue of the driver on its policy and one of another driver, as CUPS keeps them; lpadmin
@@ -47,8 +57,16 @@ if [ "${CORVALITH_SCRIPTS_RUN:-}" = 1 ]; then
     scripts=$work/control
     key=/etc/corvalith/secrets-key.pem
     blocks() { grep -c '^<Policy corvalith>' /etc/cups/cupsd.conf || true; }
+    # What the scripts say on stderr is about the test's own /etc/cups and stub files.
+    maintainer() {
+        local script=$1 status=0
+        shift
+        "$scripts/$script" "$@" 2>"$work/stderr" || status=$?
+        sed "s|^|package test, $script $* on the test's own /etc/cups: |" "$work/stderr" >&2
+        return "$status"
+    }
 
-    "$scripts/postinst" configure || fail "postinst configure failed"
+    maintainer postinst configure || fail "postinst configure failed"
     [ -f "$key" ] && [ "$(stat -c '%a %U:%G' "$key")" = "640 root:lp" ] || fail "no key pair for lp"
     [ "$(stat -c %a /etc/corvalith/secrets-key.pub.pem)" = 644 ] || fail "the public key is not 0644"
     for name in driver-defaults.conf password-key.conf; do
@@ -61,12 +79,12 @@ if [ "${CORVALITH_SCRIPTS_RUN:-}" = 1 ]; then
         fail "cupsd.conf's policy is not the installed one"
     grep -qx 'invoke-rc.d cups restart' "$work/restarts" || fail "CUPS was not restarted"
     cp "$key" "$work/key-before"
-    "$scripts/postinst" configure 1.0.0 || fail "postinst of an upgrade failed"
+    maintainer postinst configure 1.0.0 || fail "postinst of an upgrade failed"
     cmp -s "$key" "$work/key-before" || fail "an upgrade replaced the key pair"
     [ "$(blocks)" = 1 ] || fail "an upgrade left the policy $(blocks) times"
     echo "ok: the key pair and the policy once, also after an upgrade"
     grep -q 'to add them: sudo corvalith-cups-policy add --default-policy, then restart CUPS' \
-        <("$scripts/postinst" configure 1.0.0 2>&1) ||
+        <(maintainer postinst configure 1.0.0 2>&1) ||
         fail "the install does not name the command that mends the default policy"
 
     # A queue of the driver that cupsd put on the default policy: named with the command that
@@ -76,7 +94,8 @@ if [ "${CORVALITH_SCRIPTS_RUN:-}" = 1 ]; then
     printf '%s\n' '<Printer Corvalith_Lost>' 'OpPolicy default' '</Printer>' >>/etc/cups/printers.conf
     cp /etc/cups/printers.conf "$work/printers.lost"
     for version in "" 1.0.0; do
-        said=$("$scripts/postinst" configure $version 2>/dev/null) || fail "postinst configure $version failed"
+        said=$(maintainer postinst configure $version 2>/dev/null) ||
+            fail "postinst configure $version failed"
         [ "$said" = "corvalith: the queue Corvalith_Lost of the Corvalith 4080 driver is not on the \
 driver's CUPS policy, so CUPS does not check who sends its jobs and the driver refuses their \
 passwords; put it back with: sudo lpadmin -p Corvalith_Lost -o printer-op-policy=corvalith" ] ||
@@ -97,12 +116,12 @@ and the driver refuses their passwords; give it the policy with: sudo lpadmin -p
     rm /etc/cups/classes.conf
     echo "ok: install names a class of the driver's queues off its policy"
 
-    said=$("$scripts/postrm" remove) || fail "postrm remove failed"
+    said=$(maintainer postrm remove) || fail "postrm remove failed"
     [ "$(blocks)" = 1 ] && [ -f "$key" ] || fail "a remove took the policy or the key"
     [ "$said" = "corvalith: these queues use the Corvalith 4080 driver: Corvalith_Q. Their jobs fail \
 until the driver is installed again; delete a queue with: sudo lpadmin -x QUEUE" ] ||
         fail "remove did not name the driver's queues: $said"
-    said=$("$scripts/postrm" purge) || fail "postrm purge failed"
+    said=$(maintainer postrm purge) || fail "postrm purge failed"
     [ "$said" = "corvalith: these queues used the driver's CUPS policy and now use the default \
 policy: Corvalith_Q" ] || fail "purge did not name the queues it put on the default policy: $said"
     [ "$(printf '%s\n' '<DefaultPrinter Corvalith_Q>' 'OpPolicy default' '</DefaultPrinter>' \
@@ -133,11 +152,11 @@ policy: Corvalith_Q" ] || fail "purge did not name the queues it put on the defa
     lpadmin -x Corvalith_Q || fail "lpadmin -x failed"
     grep -q '^<Printer Corvalith_Q>' /etc/cups/printers.conf ||
         fail "cupsd rewrote printers.conf at once: the deleted queue is not left in it"
-    said=$("$scripts/postrm" remove) || fail "postrm remove failed"
+    said=$(maintainer postrm remove) || fail "postrm remove failed"
     [ "$said" = "corvalith: these queues use the Corvalith 4080 driver: Corvalith_Kept. Their jobs \
 fail until the driver is installed again; delete a queue with: sudo lpadmin -x QUEUE" ] ||
         fail "remove with cupsd running: $said"
-    said=$("$scripts/postrm" purge) || fail "postrm purge failed"
+    said=$(maintainer postrm purge) || fail "postrm purge failed"
     [ "$said" = "corvalith: these queues used the driver's CUPS policy and now use the default \
 policy: Corvalith_Kept" ] || fail "purge with cupsd running: $said"
     [ "$(lpstat -e)" = Corvalith_Kept ] || fail "the queues after purge: $(lpstat -e | xargs)"

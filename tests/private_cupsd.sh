@@ -5,11 +5,11 @@
 #   $root/bin/filter); cupsd_start "$root"; cupsd_add_queue; ... cupsd_wait_job ID
 # or cupsd_start_with_filter NAME FILTER for the first four steps.
 
-# Makes the server's folder /tmp/corvalith-NAME-*, sets root, and stops the server and removes
-# the folder when the script exits. A script with more to end sets its own EXIT trap and calls
-# cupsd_cleanup from it.
+# Makes the server's folder corvalith-NAME-* in the temporary folder, sets root, and stops the
+# server and removes the folder when the script exits. A script with more to end sets its own
+# EXIT trap and calls cupsd_cleanup from it.
 cupsd_make_root() {
-    root=$(mktemp -d "/tmp/corvalith-$1-XXXXXX")
+    root=$(mktemp -d "${TMPDIR:-/tmp}/corvalith-$1-XXXXXX")
     chmod 755 "$root"
     cupsd_pid=
     trap cupsd_cleanup EXIT

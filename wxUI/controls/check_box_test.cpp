@@ -175,8 +175,11 @@ TEST_F(CaptionWrapTest, LongCaptionsWrapToTheWidth) {
     }
 }
 
+// The narrow box is as narrow as GTK lets a box of that label be: a width below it makes GTK
+// fail its allocation, and the label would wrap one pixel narrower.
 TEST_F(CaptionWrapTest, ShortAndNarrowLabelsStay) {
     auto* box = Place<TvCcCheckBox>("Staple");
+    ASSERT_TRUE(guitest::WaitForLayout(box));
     EXPECT_EQ(ShownLabel(box), "Staple");
     // On one line the toolkit's own height holds, the mark's at least.
     EXPECT_EQ(box->GetMinSize().y, wxDefaultCoord);
@@ -184,8 +187,13 @@ TEST_F(CaptionWrapTest, ShortAndNarrowLabelsStay) {
     auto* narrow = new TvCcCheckBox;
     narrow->Create(Panel(), wxID_ANY, "", wxPoint(10, 200));
     narrow->SetLabel(kGerman);
-    narrow->SetSize(TvCcGetMarkWidth(narrow), 30);
-    guitest::WaitForIdle();
+    int narrowest = 0;
+    gtk_widget_get_preferred_width(narrow->GetHandle(), &narrowest, nullptr);
+    narrow->SetSize(narrowest, 30);
+    ASSERT_TRUE(guitest::WaitForLayout(narrow));
+    GtkAllocation allocation;
+    gtk_widget_get_allocation(narrow->GetHandle(), &allocation);
+    ASSERT_EQ(allocation.width, narrowest) << "the box's layout";
     EXPECT_EQ(ShownLabel(narrow), kGerman);
 }
 
