@@ -4,6 +4,7 @@
 # General page with real input and presses OK, clicks the 1-sided quick-print button, or makes a
 # change and cancels; the front-end prints after OK, and the printed job carries what the window
 # sent back and the front-end's record; after Cancel it prints nothing and keeps the settings.
+# Without a display the window cannot open, which is said and is no Cancel.
 set -euo pipefail
 xvfb_run=$(realpath "$1")
 driver=$(realpath "$2")
@@ -64,4 +65,22 @@ grep -aqx '@PJL SET DUPLEX=OFF' <(tr -d '\r' <"$root/out/job.prn") ||
     fail "cancel changed the kept settings"
 grep -aqx '%%BeginFeature: \*VUColorMode GrayScale' <(tr -d '\r' <"$root/out/job.prn") ||
     fail "cancel kept the window's change"
+# Without a display to open the window on, the run is no Cancel: status 1 with the reason, and
+# nothing is queued.
+jobs_before=$(lpstat -W all -o "$queue" | wc -l)
+while IFS='|' read -r wayland reason; do
+    display=(-u WAYLAND_DISPLAY)
+    [ -z "$wayland" ] || display=("WAYLAND_DISPLAY=$root/$wayland")
+    rc=0
+    env -u DISPLAY "${display[@]}" "$print" -d "$queue" --settings "$CORVALITH_TEST_JOB" \
+        >"$root/out.txt" 2>"$root/err" || rc=$?
+    [ "$rc" = 1 ] || fail "$reason: status $rc, expected 1"
+    grep -qxF "corvalith-print: the settings window could not be opened: $reason" "$root/err" ||
+        fail "$reason: said '$(cat "$root/err")'"
+    [ ! -s "$root/out.txt" ] && [ "$(lpstat -W all -o "$queue" | wc -l)" = "$jobs_before" ] ||
+        fail "$reason: a job was queued"
+done <<CASES
+|no display (DISPLAY and WAYLAND_DISPLAY are not set)
+no-wayland|no display (the display $root/no-wayland does not open)
+CASES
 echo "settings window under cupsd: passed"
