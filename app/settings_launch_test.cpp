@@ -134,7 +134,6 @@ TEST_F(SettingsLaunch, EndingsWithoutARecordLeaveThePanelsRecordUnchanged) {
     Case const cases[] = {
         {"cancel", g_headlessProgram, "set:Resolution=600dpi;cancel"},
         {"never connects", g_headlessProgram, "quit"},
-        {"exits at once", "/bin/false", ""},
         {"loses its connection and goes on", g_headlessProgram,
          "set:Resolution=600dpi;drop;sleep:300;ok"},
     };
@@ -148,10 +147,16 @@ TEST_F(SettingsLaunch, EndingsWithoutARecordLeaveThePanelsRecordUnchanged) {
     }
 }
 
-TEST_F(SettingsLaunch, AProgramThatCannotBeStartedIsReported) {
-    Run("ok", runtime.Path() + "/no-such-program");
-    EXPECT_EQ(run, PdeSettingsRun_e::NotStarted);
-    EXPECT_EQ(NamesLeft(), 0u);
+TEST_F(SettingsLaunch, AProgramThatCannotStartOrFailsBeforeItsWindowIsReported) {
+    for (std::string const& program :
+         {runtime.Path() + "/no-such-program", std::string("/bin/false")}) {
+        SCOPED_TRACE(program);
+        PdCoreData const before = panel->coreData();
+        Run("ok", program);
+        EXPECT_EQ(run, PdeSettingsRun_e::NotStarted);
+        EXPECT_EQ(std::memcmp(&before, &panel->coreData(), sizeof before), 0);
+        EXPECT_EQ(NamesLeft(), 0u);
+    }
 }
 
 TEST_F(SettingsLaunch, ASecondConnectionIsRefused) {

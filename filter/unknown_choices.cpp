@@ -38,8 +38,7 @@ std::optional<std::string> UnknownMedia(ppd_file_t* ppd, char const* value) {
     for (std::string part; std::getline(parts, part, ',');)
         if (!part.empty()) named = named || IsMediaPart(ppd, part);
     if (named) return std::nullopt;
-    return std::string("media: ") + value + " is not one of its choices (" +
-           TvPpdMediaChoices(ppd) + ")";
+    return TvNotAChoiceText("media", value, TvPpdMediaChoices(ppd));
 }
 
 }  // namespace
@@ -49,8 +48,7 @@ std::optional<std::string> PdUnknownChoice(ppd_file_t* ppd, char const* name, ch
     if (std::strcmp(name, "media") == 0) return UnknownMedia(ppd, value);
     ppd_option_t* option = ppdFindOption(ppd, name);
     if (option == nullptr || IsChoice(option, value)) return std::nullopt;
-    return std::string(option->keyword) + ": " + value + " is not one of its choices (" +
-           TvPpdChoicesText(*option) + ")";
+    return TvNotAChoiceText(option->keyword, value, TvPpdChoicesText(*option));
 }
 
 std::vector<std::string> PdUnknownJobChoices(ppd_file_t* ppd, int count,

@@ -30,6 +30,12 @@ TEST(UnknownJobChoicesTest, AValueThatIsNoChoiceOfItsOptionIsNamedWithTheChoices
          {"VUPunch: on is not one of its choices (Off, None); the job prints with its default",
           "VUStaple: Rear is not one of its choices (None, Front); the job prints with its "
           "default"}},
+        // An empty value is named as one, not left out of the sentence.
+        {"VUStaple= media=",
+         {"media: an empty value is not one of its choices (A4); the job prints with its "
+          "default",
+          "VUStaple: an empty value is not one of its choices (None, Front); the job prints with "
+          "its default"}},
         {"PageSize=Custom.100x200",
          {"PageSize: Custom.100x200 is not one of its choices (A4); the job prints with its "
           "default"}},

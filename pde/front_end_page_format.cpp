@@ -67,8 +67,7 @@ PdePageFormatResult PdePageFormatFromMedia(ppd_file_t* ppd,
     ppd_choice_t const* choice = FindPaperChoice(ppd, given);
     ppd_size_t const* size = choice != nullptr ? ppdPageSize(ppd, choice->choice) : nullptr;
     if (size == nullptr || !(size->width > 0) || !(size->length > 0))
-        return {std::nullopt,
-                "media: " + media + " is not one of its choices (" + TvPpdMediaChoices(ppd) + ")"};
+        return {std::nullopt, TvNotAChoiceText("media", media, TvPpdMediaChoices(ppd))};
     PdePageFormat format;
     format.paperName = choice->text;
     format.ppdPaperName = choice->choice;

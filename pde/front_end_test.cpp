@@ -67,11 +67,16 @@ TEST(FrontEndPageFormat, CustomSizesWithinThePrintersLimits) {
             << refused.error;
     }
     // A paper the queue does not have, an empty one too, is named with the queue's papers.
-    for (std::string const media : {"NoSuchPaper", ""}) {
-        PdePageFormatResult const unknown = PdePageFormatFromMedia(ppd.get(), media);
-        EXPECT_FALSE(unknown.format) << media;
-        EXPECT_TRUE(
-            unknown.error.starts_with("media: " + media + " is not one of its choices (A3, A4, "))
+    struct Unknown {
+        char const* media;
+        char const* named;
+    };
+    for (Unknown const unknownMedia :
+         {Unknown{"NoSuchPaper", "NoSuchPaper"}, Unknown{"", "an empty value"}}) {
+        PdePageFormatResult const unknown = PdePageFormatFromMedia(ppd.get(), unknownMedia.media);
+        EXPECT_FALSE(unknown.format) << unknownMedia.media;
+        EXPECT_TRUE(unknown.error.starts_with(std::string("media: ") + unknownMedia.named +
+                                              " is not one of its choices (A3, A4, "))
             << unknown.error;
         EXPECT_TRUE(unknown.error.ends_with(", Custom.WIDTHxHEIGHTmm)")) << unknown.error;
     }

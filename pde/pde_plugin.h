@@ -75,8 +75,9 @@ public:
     virtual int interruptFd() { return -1; }
 };
 
-// How a run of the settings application ended: it could not be started, it ended without
-// sending settings back (Cancel, or it went away), or it sent them (OK).
+// How a run of the settings application ended: it could not be started or open its window
+// (said on standard error), its window ended without sending settings back (Cancel, or it went
+// away), or it sent them (OK).
 enum class PdeSettingsRun_e { NotStarted, Cancelled, Confirmed };
 
 // The panel's view as text: what the host shows of it.
@@ -109,6 +110,9 @@ public:
     virtual bool saveValuesAndReturnError() = 0;
     virtual PdeSummary summaryInfo() = 0;
     virtual std::vector<std::string> supportedPPDOptionKeys() const = 0;
+    // What the panel's settings ask for without the password the printer needs for it, in words
+    // ("Secure Print, but they carry no Secure Print password (PIN)"); empty when none.
+    virtual std::string lackedSecret() const = 0;
     // The settings button: starts the settings application and waits until it has ended,
     // serving it meanwhile.
     [[nodiscard]] virtual PdeSettingsRun_e clickedSettings() = 0;

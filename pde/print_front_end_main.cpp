@@ -66,6 +66,8 @@ int Fail(std::string const& message) {
 
 // The settings window ended without OK.
 constexpr int kStatusCancelled = 3;
+// Wrong use, or a value or settings it does not take.
+constexpr int kStatusRefused = 2;
 
 constexpr char kHelp[] =
     "Usage: corvalith-print [-d QUEUE] [-o NAME=VALUE]... [-t TITLE] [-n COPIES] [--settings]\n"
@@ -88,8 +90,9 @@ constexpr char kHelp[] =
     "  --summary       shows the settings the job would carry\n"
     "  -h, --help      shows this text\n"
     "With --settings or --summary and no FILE, nothing is printed.\n"
-    "Exit status: 0 done, 2 wrong use (an option or value it does not take), 1 the job or the\n"
-    "settings could not be had (file, queue, CUPS), 3 cancelled in the settings window.\n"
+    "Exit status: 0 done, 2 wrong use (an option or value it does not take, settings that ask\n"
+    "for a password they do not carry), 1 the job or the settings could not be had (file,\n"
+    "queue, CUPS, a settings window that could not open), 3 cancelled in the settings window.\n"
     "\n"
     "Example:\n"
     "  corvalith-print -d Corvalith4080 -o media=A4 -o landscape report.ps\n";
@@ -97,7 +100,7 @@ constexpr char kHelp[] =
 // Wrong use: one line saying what was wrong.
 int UsageError(std::string const& message) {
     std::fprintf(stderr, "corvalith-print: %s (see corvalith-print --help)\n", message.c_str());
-    return 2;
+    return kStatusRefused;
 }
 
 // Why the queue's PPD could not be had: the server is unreachable, the queue does not exist,
@@ -254,6 +257,16 @@ std::string MissingKeyError(PdePrintSettings const& settings) {
            "pair";
 }
 
+// Why the job's settings cannot go as they are: they ask for a password that they do not carry,
+// since kept settings never keep one; empty when they carry what they ask for.
+std::string LackedSecretError(PdePanel const& panel) {
+    std::string const lacked = panel.lackedSecret();
+    if (lacked.empty()) return {};
+    return "the job's settings ask for " + lacked +
+           " (passwords are never kept with the settings); print it with --settings and type it "
+           "in the settings window; nothing was printed";
+}
+
 // A queue on which cupsd does not check who sends a job gets no sealed secrets, since anyone
 // could claim the user's name there: a job that needs them cannot go (the reason), any other
 // goes without them.
@@ -397,6 +410,10 @@ int main(int argc, char* argv[]) {
         }
     }
     if (arguments.file.empty()) return 0;
+    if (std::string const error = LackedSecretError(*panel); !error.empty()) {
+        std::fprintf(stderr, "corvalith-print: %s\n", error.c_str());
+        return kStatusRefused;
+    }
 
     PdeJobOptions extra;
     if (arguments.media) extra.emplace_back("media", *arguments.media);

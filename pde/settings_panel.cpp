@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/model/defaults.h"
+#include "core/model/job_secrets_demand.h"
 #include "core/model/printer_ppd.h"
 #include "pde/known_ppd_options.h"
 #include "pde/settings_protocol.h"
@@ -67,6 +68,11 @@ std::vector<std::string> com_tavro_qrzv_lyn4080_96_settings_panel::supportedPPDO
     keys.reserve(options.size());
     for (auto const& option : options) keys.push_back(option.first);
     return keys;
+}
+
+std::string com_tavro_qrzv_lyn4080_96_settings_panel::lackedSecret() const {
+    char const* const lacked = PdJobLackedSecret(*m_coreData);
+    return lacked != nullptr ? lacked : "";
 }
 
 std::unique_ptr<PdePanel> PdePanelsForType(char const* type, PdePluginCallback* hostInfo) {

@@ -38,6 +38,7 @@ public:
     bool saveValuesAndReturnError() override;
     PdeSummary summaryInfo() override;
     std::vector<std::string> supportedPPDOptionKeys() const override;
+    std::string lackedSecret() const override;
 
     // Sets the button title, the version and the two copyright lines.
     void initializePanel();

@@ -12,6 +12,10 @@
 inline constexpr char kPdePdeConnectionVariable[] = "TAVROPDECONNECTION";
 inline constexpr char kPdeVaskConnectionVariable[] = "TAVROVASKCONNECTION";
 
+// The settings application's exit status when its window could not open for want of a display;
+// any other status but 0 (its window showed and ended) means it failed before its window.
+inline constexpr int kPdeSettingsExitNoDisplay = 4;
+
 // The prefix of the service name; the process id and the processor ticks follow it.
 inline constexpr char kPdeServiceNamePrefix[] = "TAVROPDE";
 

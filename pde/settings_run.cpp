@@ -24,9 +24,14 @@ namespace {
 // interrupted run before it is killed.
 constexpr std::chrono::milliseconds kEndGrace{2000};
 
+std::string Variable(char const* name) {
+    char const* const value = std::getenv(name);
+    return value != nullptr ? value : "";
+}
+
 // The settings application: a setting of the installation, CORVALITH_SETTINGS_PROGRAM in tests.
 std::string SettingsProgram() {
-    if (char const* path = std::getenv("CORVALITH_SETTINGS_PROGRAM"); path && *path) return path;
+    if (std::string const path = Variable("CORVALITH_SETTINGS_PROGRAM"); !path.empty()) return path;
     return CORVALITH_SETTINGS_PROGRAM;
 }
 
@@ -39,6 +44,21 @@ std::vector<std::string> SettingsEnvironment(std::string const& serviceName) {
         {"XDG_", "LC_", "CORVALITH_"});
     environment.push_back(std::string(kPdePdeConnectionVariable) + "=" + serviceName);
     return environment;
+}
+
+// Why the settings program found no display: none is named, or the one named does not open.
+std::string NoDisplayReason() {
+    std::string const x11 = Variable("DISPLAY");
+    std::string const wayland = Variable("WAYLAND_DISPLAY");
+    if (x11.empty() && wayland.empty())
+        return "no display (DISPLAY and WAYLAND_DISPLAY are not set)";
+    return "no display (the display " + (x11.empty() ? wayland : x11) + " does not open)";
+}
+
+// Said on standard error, so that a window that never came does not pass for a cancelled one.
+void SayNotOpened(std::string const& reason) {
+    std::fprintf(stderr, "%s: the settings window could not be opened: %s\n",
+                 program_invocation_short_name, reason.c_str());
 }
 
 }  // namespace
@@ -59,8 +79,8 @@ PdeSettingsRun_e com_tavro_qrzv_lyn4080_96_settings_panel::clickedSettings() {
     TvChildProcess application;
     if (!application.Start(SettingsProgram(), {SettingsProgram()},
                            SettingsEnvironment(serviceName))) {
-        std::fprintf(stderr, "the settings application %s could not be started: %s\n",
-                     SettingsProgram().c_str(), std::strerror(errno));
+        SayNotOpened("the settings program " + SettingsProgram() +
+                     " cannot be started: " + std::strerror(errno));
         return PdeSettingsRun_e::NotStarted;
     }
     m_nProcessIdOfUi = application.Pid();
@@ -111,10 +131,18 @@ PdeSettingsRun_e com_tavro_qrzv_lyn4080_96_settings_panel::clickedSettings() {
     m_bUiRunning = false;
     if (interrupted) {
         application.Terminate(kEndGrace);
-    } else if (application.WaitForExit(kEndGrace)) {
-        application.Reap();
+        return m_bRecordReceived ? PdeSettingsRun_e::Confirmed : PdeSettingsRun_e::Cancelled;
     }
-    return m_bRecordReceived ? PdeSettingsRun_e::Confirmed : PdeSettingsRun_e::Cancelled;
+    // One that is still going after its connection died has shown its window.
+    int const status = application.WaitForExit(kEndGrace) ? application.Reap() : 0;
+    if (m_bRecordReceived) return PdeSettingsRun_e::Confirmed;
+    if (status == 0) return PdeSettingsRun_e::Cancelled;
+    SayNotOpened(status == kPdeSettingsExitNoDisplay ? NoDisplayReason()
+                 : status < 0
+                     ? "the settings program " + SettingsProgram() + " was ended by a signal"
+                     : "the settings program " + SettingsProgram() + " ended with status " +
+                           std::to_string(status));
+    return PdeSettingsRun_e::NotStarted;
 }
 
 void com_tavro_qrzv_lyn4080_96_settings_panel::connectionDied() {

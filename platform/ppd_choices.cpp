@@ -24,3 +24,9 @@ std::string TvPpdMediaChoices(ppd_file_t* ppd) {
         choices += choices.empty() ? "Custom.WIDTHxHEIGHTmm" : ", Custom.WIDTHxHEIGHTmm";
     return choices;
 }
+
+std::string TvNotAChoiceText(std::string const& name, std::string const& value,
+                             std::string const& choices) {
+    return name + ": " + (value.empty() ? std::string("an empty value") : value) +
+           " is not one of its choices (" + choices + ")";
+}

@@ -85,10 +85,10 @@ media=Custom.99999x250mm|$limits
 sides=SECRET-7f3a|sides takes one-sided, two-sided-long-edge or two-sided-short-edge
 print-color-mode=SECRET-7f3a|print-color-mode takes color or monochrome
 VUDuplex=Sometimes|VUDuplex: Sometimes is not one of its choices (False, True)
-VUDuplex=|VUDuplex:  is not one of its choices (False, True)
+VUDuplex=|VUDuplex: an empty value is not one of its choices (False, True)
 InputSlot=Tray9|InputSlot: Tray9 is not one of its choices (Tray1, Tray2, Tray3, Tray4, Tray5, MBT)
-InputSlot=|InputSlot:  is not one of its choices (Tray1, Tray2, Tray3, Tray4, Tray5, MBT)
-media=|media:  is not one of its choices ($sizes)
+InputSlot=|InputSlot: an empty value is not one of its choices (Tray1, Tray2, Tray3, Tray4, Tray5, MBT)
+media=|media: an empty value is not one of its choices ($sizes)
 NoSuchOption=1|unknown option NoSuchOption: the queue has no such option (lpoptions -p $queue -l lists its options; corvalith-print also takes media, orientation-requested, landscape, copies, InputSlot, sides and print-color-mode)
 CASES
 
@@ -136,7 +136,7 @@ done <<CASES
 1|corvalith-print: $other||-d Other_Maker --settings
 1|corvalith-print: $other||-d Other_Maker $source_dir/examples/jobs/one-page.ps
 1|corvalith-print: cannot reach the CUPS server $root/no-server.sock (is cupsd running?)|CUPS_SERVER=$root/no-server.sock|-d $queue --summary
-1|the settings application $root/missing-ui could not be started: No such file or directory|CORVALITH_SETTINGS_PROGRAM=$root/missing-ui|-d $queue --settings
+1|corvalith-print: the settings window could not be opened: the settings program $root/missing-ui cannot be started: No such file or directory|CORVALITH_SETTINGS_PROGRAM=$root/missing-ui|-d $queue --settings
 CASES
 [ ! -e "$root/out/other.prn" ] || fail "a job reached another driver's queue"
 echo "ok: help, wrong use and errors"

@@ -2,7 +2,9 @@
 # corvalith-print --settings against a private cupsd: the settings application (the headless
 # program, its user a script) edits the queue's record, sends it back and exits; the front-end
 # stores it and prints, and the job carries the change. Cancel prints nothing, says so and exits
-# 3; options without the window keep nothing. An interrupted front-end ends its child and
+# 3; a program that cannot start or fails before its window exits 1 with the reason; settings
+# that ask for a password they do not carry are refused before they are queued (status 2);
+# options without the window keep nothing. An interrupted front-end ends its child and
 # withdraws its service name.
 set -euo pipefail
 print=$(realpath "$1")
@@ -67,6 +69,52 @@ was printed, and the settings stay as they were" ] || fail "cancel said '$(cat "
 [ "$(lpstat -W all -o "$queue" | wc -l)" = "$jobs_before" ] || fail "cancel queued a job"
 pjl=$(print_job)
 grep -qx '@PJL SET DUPLEX=OFF' <<<"$pjl" || fail "cancel changed the kept settings: $pjl"
+
+# A settings program that cannot start or fails before its window is no Cancel: status 1, with
+# the reason, and nothing is queued.
+not_opened() {
+    local program=$1 reason=$2 rc=0 jobs_before
+    jobs_before=$(lpstat -W all -o "$queue" | wc -l)
+    CORVALITH_SETTINGS_PROGRAM=$program "$print" -d "$queue" --settings \
+        "$source_dir/examples/jobs/one-page.ps" >"$root/out.txt" 2>"$root/err" || rc=$?
+    [ "$rc" = 1 ] || fail "$program: status $rc, expected 1"
+    grep -qxF "corvalith-print: the settings window could not be opened: $reason" "$root/err" ||
+        fail "$program: said '$(cat "$root/err")'"
+    [ ! -s "$root/out.txt" ] && [ "$(lpstat -W all -o "$queue" | wc -l)" = "$jobs_before" ] ||
+        fail "$program: a job was queued"
+}
+not_opened "$root/no-such-program" \
+    "the settings program $root/no-such-program cannot be started: No such file or directory"
+not_opened /bin/false "the settings program /bin/false ended with status 1"
+
+# Settings that ask for a password the kept settings never hold are refused before they are
+# queued, also when the window's OK left it out: status 2, saying what is missing. The Secure
+# Print PIN is missing where the driver's defaults, which give a default one, cannot be read.
+lacks_secret() {
+    local what=$1 rc=0 jobs_before
+    jobs_before=$(lpstat -W all -o "$queue" | wc -l)
+    shift
+    "$print" -d "$queue" "$@" "$source_dir/examples/jobs/one-page.ps" >"$root/out.txt" \
+        2>"$root/err" || rc=$?
+    [ "$rc" = 2 ] || fail "settings without their $what: status $rc, expected 2"
+    grep -qxF "corvalith-print: the job's settings ask for $what (passwords are never kept \
+with the settings); print it with --settings and type it in the settings window; nothing was \
+printed" "$root/err" || fail "settings without their $what: said '$(cat "$root/err")'"
+    [ ! -s "$root/out.txt" ] && [ "$(lpstat -W all -o "$queue" | wc -l)" = "$jobs_before" ] ||
+        fail "settings without their $what: a job was queued"
+}
+pin="Secure Print, but they carry no Secure Print password (PIN)"
+login="user authentication, but they carry no user authentication password"
+CORVALITH_SETTINGS_SCRIPT="set:OutputMethod=Secure;ok" "$print" -d "$queue" --settings ||
+    fail "secure print could not be kept"
+CORVALITH_DRIVER_DEFAULTS=$root/no-defaults.conf lacks_secret "$pin"
+CORVALITH_DRIVER_DEFAULTS=$root/no-defaults.conf CORVALITH_SETTINGS_SCRIPT=ok \
+    lacks_secret "$pin" --settings
+CORVALITH_SETTINGS_SCRIPT="set:OutputMethod=Print;set:UserAuthentication=MainBody;ok" \
+    "$print" -d "$queue" --settings || fail "user authentication could not be kept"
+lacks_secret "$login"
+CORVALITH_SETTINGS_SCRIPT="set:UserAuthentication=Off;ok" "$print" -d "$queue" --settings ||
+    fail "the settings could not be put back"
 
 # An option goes into the kept record before the application shows it; what the application
 # sends back is printed, and the job's feature says the same as its PJL.

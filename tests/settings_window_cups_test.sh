@@ -4,6 +4,8 @@
 # General page with real input and presses OK, clicks the 1-sided quick-print button, or makes a
 # change and cancels; the front-end prints after OK, and the printed job carries what the window
 # sent back and the front-end's record; after Cancel it prints nothing and keeps the settings.
+# OK on Secure Print without its PIN asks for it. Without a display the window cannot open,
+# which is said and is no Cancel.
 set -euo pipefail
 xvfb_run=$(realpath "$1")
 driver=$(realpath "$2")
@@ -12,7 +14,8 @@ module=$(realpath "$4")
 filter=$(realpath "$5")
 check=$(realpath "$6")
 settings=$(realpath "$7")
-source_dir=$(realpath "$8")
+headless=$(realpath "$8")
+source_dir=$(realpath "$9")
 . "$source_dir/tests/filter_job_common.sh"
 . "$source_dir/tests/private_cupsd.sh"
 [ -x /usr/sbin/cupsd ] || fail "cupsd is not installed (scripts/install-deps)"
@@ -64,4 +67,35 @@ grep -aqx '@PJL SET DUPLEX=OFF' <(tr -d '\r' <"$root/out/job.prn") ||
     fail "cancel changed the kept settings"
 grep -aqx '%%BeginFeature: \*VUColorMode GrayScale' <(tr -d '\r' <"$root/out/job.prn") ||
     fail "cancel kept the window's change"
+
+# OK on kept Secure Print without its PIN (the driver's defaults, which give one, unread; the
+# settings the scripted program kept) asks for it in the secure-print dialog and the window
+# stays: cancelled, nothing is printed.
+CORVALITH_SETTINGS_PROGRAM=$headless CORVALITH_SETTINGS_SCRIPT="set:OutputMethod=Secure;ok" \
+    "$print" -d "$queue" --settings || fail "Secure Print could not be kept"
+jobs_before=$(lpstat -W all -o "$queue" | wc -l)
+out=$("$xvfb_run" env "XDG_CONFIG_HOME=$XDG_CONFIG_HOME" \
+    "CORVALITH_DRIVER_DEFAULTS=$root/no-defaults.conf" "$driver" \
+    --gtest_filter=SettingsWindowRoad.OkOnSecurePrintWithoutThePinAsksForItAndTheWindowStays) ||
+    fail "the driver failed: $out"
+[ "$(lpstat -W all -o "$queue" | wc -l)" = "$jobs_before" ] ||
+    fail "Secure Print without its PIN was queued"
+
+# Without a display to open the window on, the run is no Cancel: status 1 with the reason, and
+# nothing is queued.
+while IFS='|' read -r wayland reason; do
+    display=(-u WAYLAND_DISPLAY)
+    [ -z "$wayland" ] || display=("WAYLAND_DISPLAY=$root/$wayland")
+    rc=0
+    env -u DISPLAY "${display[@]}" "$print" -d "$queue" --settings "$CORVALITH_TEST_JOB" \
+        >"$root/out.txt" 2>"$root/err" || rc=$?
+    [ "$rc" = 1 ] || fail "$reason: status $rc, expected 1"
+    grep -qxF "corvalith-print: the settings window could not be opened: $reason" "$root/err" ||
+        fail "$reason: said '$(cat "$root/err")'"
+    [ ! -s "$root/out.txt" ] && [ "$(lpstat -W all -o "$queue" | wc -l)" = "$jobs_before" ] ||
+        fail "$reason: a job was queued"
+done <<CASES
+|no display (DISPLAY and WAYLAND_DISPLAY are not set)
+no-wayland|no display (the display $root/no-wayland does not open)
+CASES
 echo "settings window under cupsd: passed"

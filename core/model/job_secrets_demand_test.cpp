@@ -55,4 +55,62 @@ TEST(JobSecretsDemand, SecurePrintPasswordsLoginsAndAccountTrackingAskForTheSecr
     }
 }
 
+// The secrets that the printer-job lines send: the secure print PIN (HOLDKEY2) and a named user's
+// password (QRUSERKEY2, sent for authentication by the printer or a server, not by a relay).
+TEST(JobSecretsDemand, ARecordLacksThePasswordItsLinesWouldSend) {
+    struct Case {
+        char const* name;
+        void (*change)(PdCoreData&);
+        bool lacksPin;
+        bool lacksLogin;
+    } const kCases[] = {
+        {"the defaults", [](PdCoreData&) {}, false, false},
+        {"secure print without a PIN",
+         [](PdCoreData& r) { r.Member<DtOutputMethod>().Set(PdOutputMethod_e::kSecure); }, true,
+         false},
+        {"secure print with its PIN",
+         [](PdCoreData& r) {
+             r.Member<DtOutputMethod>().Set(PdOutputMethod_e::kSecure);
+             r.Member<DtWaitModePassword>().SetVal("1234");
+         },
+         false, false},
+        {"a PIN without secure print",
+         [](PdCoreData& r) { r.Member<DtWaitModePassword>().SetVal("1234"); }, false, false},
+        {"authentication by the printer without a password",
+         [](PdCoreData& r) {
+             r.Member<DtUserAuthentication>().Set(PdUserAuthentication_e::kMainBody);
+         },
+         false, true},
+        {"authentication by a server without a password",
+         [](PdCoreData& r) {
+             r.Member<DtUserAuthentication>().Set(PdUserAuthentication_e::kExternalServer);
+         },
+         false, true},
+        {"authentication with its password",
+         [](PdCoreData& r) {
+             r.Member<DtUserAuthentication>().Set(PdUserAuthentication_e::kMainBody);
+             r.Member<DtUserAuthenticationPassword>().SetVal("secret");
+         },
+         false, false},
+        {"the public user, who sends no password",
+         [](PdCoreData& r) {
+             r.Member<DtUserAuthentication>().Set(PdUserAuthentication_e::kMainBody);
+             r.Member<DtUserAuthenticationPublic>().Set(PdUserAuthenticationPublic_e::kTrue);
+         },
+         false, false},
+        {"a relay login, whose custom fields name the user",
+         [](PdCoreData& r) {
+             r.Member<DtUserAuthentication>().Set(PdUserAuthentication_e::kRelayServer);
+         },
+         false, false},
+    };
+    for (Case const& c : kCases) {
+        PdCoreData record = PdGetCoreDefaults();
+        c.change(record);
+        EXPECT_EQ(PdSecurePrintLacksPassword(record), c.lacksPin) << c.name;
+        EXPECT_EQ(PdUserAuthenticationLacksPassword(record), c.lacksLogin) << c.name;
+        EXPECT_EQ(PdJobLackedSecret(record) != nullptr, c.lacksPin || c.lacksLogin) << c.name;
+    }
+}
+
 }  // namespace

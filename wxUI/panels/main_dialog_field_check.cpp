@@ -1,13 +1,18 @@
 // OK refuses to end the dialog while a field holds what the record would not take: a password
 // not confirmed, a text shorter than its minimum. The field would otherwise be dropped without
-// a word, the job carrying the record's older value.
+// a word, the job carrying the record's older value. Nor does it end on a named user's
+// authentication without its password, which no job could carry to the printer.
 
 #include "app/printer_driver_app.h"
 #include "core/features/l10n_ids.h"
+#include "core/model/core_data_members.h"
+#include "core/model/job_secrets_demand.h"
 #include "wxUI/binding/panel_base.h"
+#include "wxUI/binding/panel_controls.h"
 #include "wxUI/binding/password_ctrl.h"
 #include "wxUI/binding/text_ctrl.h"
 #include "wxUI/panels/main_dialog.h"
+#include "wxUI/panels/panel_names.h"
 
 namespace {
 
@@ -48,4 +53,21 @@ bool MainDialog::ShowUnkeptField() {
         return true;
     }
     return false;
+}
+
+bool MainDialog::ShowMissingLoginPassword() {
+    if (m_pApp == nullptr || !PdUserAuthenticationLacksPassword(m_pApp->GetCoreData()))
+        return false;
+    PanelEntry* const entry = FindPanelEntry(PdPanelName::kAuthentication);
+    if (entry == nullptr || !IsOfferedKind(*entry) || !SelectPanel(entry)) return false;
+    wxString const name =
+        wxString::FromUTF8(PdGetCoreDataMember<DtUserAuthenticationPassword>().name).Upper();
+    auto* const password = GetOrCreatePanelControl<PdCcPasswordCtrl>(entry->Panel(), name, nullptr);
+    // A password the user may not change cannot be asked for.
+    if (password == nullptr || !password->IsShown() || !password->IsThisEnabled()) return false;
+    password->ShowProblem([this, password](unsigned long textId) {
+        bool const empty = password->GetPasswordField()->GetValue().empty();
+        return m_pApp->LocalizeFeature(empty ? L10N_MAIN_LBL_TEXTMISSING : textId);
+    });
+    return true;
 }

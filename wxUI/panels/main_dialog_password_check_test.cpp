@@ -1,6 +1,6 @@
-// OK of the main dialog while a password field holds a password it would not keep: the page of
-// the field shows with the reason under it and the record keeps its password; once corrected,
-// OK ends the run with the new password.
+// OK of the main dialog while a password field holds a password it would not keep, or is empty
+// where the job sends it: the page of the field shows with the reason under it and the record
+// keeps its password; once corrected, OK ends the run with the new password.
 
 #include <wx/stattext.h>
 
@@ -27,6 +27,8 @@ struct Field {
     void (*setUp)(PdCoreData&);
     std::string (*stored)(PdCoreData&);
     unsigned long minLength;
+    // The printer-job lines send it: an empty one is asked for.
+    bool sentWithTheJob;
 };
 
 Field const kFields[] = {
@@ -35,20 +37,21 @@ Field const kFields[] = {
          r.Member<DtOutputMethod>().Set(PdOutputMethod_e::kSecure);
          r.Member<DtWaitModePassword>().SetVal(kOldPassword);
      },
-     [](PdCoreData& r) { return std::string(r.Member<DtWaitModePassword>().Val()); }, 1},
+     [](PdCoreData& r) { return std::string(r.Member<DtWaitModePassword>().Val()); }, 1, true},
     {"AUTHENTICATION_PW_ACCOUNTTRACKPASSWORD", PdPanelName::kAuthentication,
      [](PdCoreData& r) {
          r.Member<DtAccountTrack>().Set(PdAccountTrack_e::kTrue);
          r.Member<DtAccountTrackPassword>().SetVal(kOldPassword);
      },
-     [](PdCoreData& r) { return std::string(r.Member<DtAccountTrackPassword>().Val()); }, 0},
+     [](PdCoreData& r) { return std::string(r.Member<DtAccountTrackPassword>().Val()); }, 0, false},
     {"AUTHENTICATION_PW_USERAUTHENTICATIONPASSWORD", PdPanelName::kAuthentication,
      [](PdCoreData& r) {
          r.Member<DtUserAuthentication>().Set(PdUserAuthentication_e::kMainBody);
          r.Member<DtUserAuthenticationUserName>().SetVal("ann");
          r.Member<DtUserAuthenticationPassword>().SetVal(kOldPassword);
      },
-     [](PdCoreData& r) { return std::string(r.Member<DtUserAuthenticationPassword>().Val()); }, 0},
+     [](PdCoreData& r) { return std::string(r.Member<DtUserAuthenticationPassword>().Val()); }, 0,
+     true},
 };
 
 void PrintTo(Field const& field, std::ostream* out) { *out << field.name; }
@@ -149,19 +152,75 @@ TEST_P(MainDialogPasswordCheckTest, AnUnconfirmedPasswordOutlivesAPageChange) {
 
 // An emptied password has nothing to type again: where the field allows it, the empty
 // confirmation confirms it and OK stores it; where it does not, OK refuses and asks for a
-// character, not for a second entry.
+// character, not for a second entry. A password the job sends is asked for even where the
+// field takes an empty one: the printer would refuse the job without it.
 TEST_P(MainDialogPasswordCheckTest, AnEmptiedPasswordIsStoredWhereAllowedElseRefused) {
     PdCcPasswordCtrl* const password = OpenOnTheField();
     ASSERT_NE(password, nullptr);
     guitest::TypeOver(password->GetPasswordField(), "");
-    bool const allowed = GetParam().minLength == 0;
-    EXPECT_EQ(password->IsPasswordConfirmed(), allowed);
-    if (!allowed) {
+    EXPECT_EQ(password->IsPasswordConfirmed(), GetParam().minLength == 0);
+    if (GetParam().minLength != 0) {
         ExpectRefused(password, L10N_MAIN_LBL_TEXTMISSING);
+        return;
+    }
+    if (GetParam().sentWithTheJob) {
+        ExpectOkRefused(m_dialog, m_page);
+        PdExpectSaidUnder(password, password->GetProblemLabel(),
+                          app.LocalizeFeature(L10N_MAIN_LBL_TEXTMISSING));
         return;
     }
     ExpectOkEndsTheRun();
     EXPECT_EQ(Stored(), "");
+}
+
+// Settings that authenticate a user by the printer and came without the password (kept
+// settings never hold one).
+class MainDialogLoginCheckTest : public MainDialogTest {
+protected:
+    MainDialog* OpenWithoutPassword(PdUserAuthenticationPublic_e isPublic) {
+        app.GetPreferences().keyChain.SetVal(0);
+        PdCoreData& record = app.GetCoreData();
+        record.Member<DtUserAuthentication>().Set(PdUserAuthentication_e::kMainBody);
+        record.Member<DtUserAuthenticationPublic>().Set(isPublic);
+        record.Member<DtUserAuthenticationUserName>().SetVal("ann");
+        record.Member<DtUserAuthenticationPassword>().SetVal("");
+        MainDialog* const dialog = Open();
+        if (dialog == nullptr || !guitest::ShowAt(dialog, wxRect(0, 0, 1024, 768))) return nullptr;
+        return dialog;
+    }
+};
+
+// A named user's: OK goes to the Authentication page and asks for it under its field, then
+// ends the run with what was typed.
+TEST_F(MainDialogLoginCheckTest, OkAsksANamedUserForThePasswordTheSettingsLack) {
+    MainDialog* const dialog = OpenWithoutPassword(PdUserAuthenticationPublic_e::kFalse);
+    ASSERT_NE(dialog, nullptr);
+    MainDialog::PanelEntry* const page = dialog->FindPanelEntry(PdPanelName::kAuthentication);
+    ASSERT_NE(page, nullptr);
+    ExpectOkRefused(dialog, page);
+    auto* const password = dynamic_cast<PdCcPasswordCtrl*>(
+        wxWindow::FindWindowByName("AUTHENTICATION_PW_USERAUTHENTICATIONPASSWORD", page->Panel()));
+    ASSERT_NE(password, nullptr);
+    PdExpectSaidUnder(password, password->GetProblemLabel(),
+                      app.LocalizeFeature(L10N_MAIN_LBL_TEXTMISSING));
+    guitest::TypeOver(password->GetPasswordField(), kNewPassword);
+    wxWindow* const reentry = password->GetConfirmationField();
+    ASSERT_TRUE(guitest::WaitUntil([reentry] { return reentry->IsShownOnScreen(); }));
+    guitest::TypeOver(reentry, kNewPassword);
+    int const exits = ui.GetExitRequests();
+    guitest::Click(dialog->FindWindow(wxID_OK));
+    EXPECT_TRUE(guitest::WaitUntil([&] { return ui.GetExitRequests() == exits + 1; }));
+    EXPECT_EQ(std::string(app.GetCoreData().Member<DtUserAuthenticationPassword>().Val()),
+              kNewPassword);
+}
+
+// The public user sends no password: OK ends the run at once.
+TEST_F(MainDialogLoginCheckTest, ThePublicUserIsAskedForNoPassword) {
+    MainDialog* const dialog = OpenWithoutPassword(PdUserAuthenticationPublic_e::kTrue);
+    ASSERT_NE(dialog, nullptr);
+    int const exits = ui.GetExitRequests();
+    guitest::Click(dialog->FindWindow(wxID_OK));
+    EXPECT_TRUE(guitest::WaitUntil([&] { return ui.GetExitRequests() == exits + 1; }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Fields, MainDialogPasswordCheckTest, testing::ValuesIn(kFields),

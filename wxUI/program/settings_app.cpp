@@ -17,11 +17,21 @@ std::vector<std::string>& Arguments() {
     return s_arguments;
 }
 
+bool s_noDisplay = false;
+
 }  // namespace
 
 PdSettingsApp::PdSettingsApp() { m_ui.SetApp(&m_app); }
 
 void PdSettingsApp::SetArguments(int argc, char** argv) { Arguments().assign(argv, argv + argc); }
+
+bool PdSettingsApp::HadNoDisplay() { return s_noDisplay; }
+
+bool PdSettingsApp::Initialize(int& count, wxChar** arguments) {
+    if (wxApp::Initialize(count, arguments)) return true;
+    s_noDisplay = true;
+    return false;
+}
 
 bool PdSettingsApp::OnInit() {
     if (kReleaseBuild) {

@@ -20,12 +20,16 @@ public:
 
     PdSettingsApp();
 
+    // The toolkit's start; false, and remembered, when it finds no display to open.
+    bool Initialize(int& count, wxChar** arguments) override;
     bool OnInit() override;
     int OnRun() override;
     void CleanUp() override;
 
     // The command line as main received it; the core parses it.
     static void SetArguments(int argc, char** argv);
+    // Whether the toolkit could not start, so that no window could open.
+    static bool HadNoDisplay();
 
 protected:
     // A new PrinterDriverTraits; the toolkit owns it.

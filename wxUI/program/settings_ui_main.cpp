@@ -3,6 +3,7 @@
 
 #include <wx/app.h>
 
+#include "pde/settings_protocol.h"
 #include "util/address_sanitizer.h"
 #include "util/program_arguments.h"
 #include "wxUI/program/settings_app.h"
@@ -26,8 +27,10 @@ constexpr char kHelp[] =
     "The settings window of the Corvalith 4080 driver. Started alone, it edits the default\n"
     "settings: OK and Cancel end it, Save and Load write and read settings files (*.pdcfg).\n"
     "corvalith-print --settings starts it on a queue (OK: the job prints with its settings,\n"
-    "Cancel: with the settings as they were), and plug-in hosts start it with their connection\n"
-    "in the environment (TAVROPDECONNECTION, TAVROVASKCONNECTION).\n"
+    "Cancel: nothing is printed), and plug-in hosts start it with their connection in the\n"
+    "environment (TAVROPDECONNECTION, TAVROVASKCONNECTION).\n"
+    "Exit status: 0 its window showed and was closed (OK or Cancel), 4 no display to open it\n"
+    "on, another it could not start.\n"
     "\n"
     "Example:\n"
     "  corvalith-print -d Corvalith4080 --settings report.ps\n";
@@ -37,5 +40,7 @@ constexpr char kHelp[] =
 int main(int argc, char** argv) {
     if (std::optional<int> const status = TvTakeNoArguments(argc, argv, kHelp)) return *status;
     PdSettingsApp::SetArguments(argc, argv);
-    return wxEntry(argc, argv);
+    int const status = wxEntry(argc, argv);
+    // Its starter tells a window that never opened from one that was cancelled by this status.
+    return PdSettingsApp::HadNoDisplay() ? kPdeSettingsExitNoDisplay : status;
 }

@@ -3,8 +3,9 @@
 // at the places the same window, made in this process for the same queue, has its controls: the
 // wheel over the General page's colour mode, once it has the focus, picks GrayScale and OK hands
 // the changed record to the front-end, which prints; the 1-sided quick-print button ends the window
-// the same way with its preset applied; Escape drops a change and nothing is printed. The script
-// checks each printed job.
+// the same way with its preset applied; Escape drops a change and nothing is printed; OK on
+// Secure Print without its PIN opens the secure-print dialog instead of ending the window. The
+// script checks each printed job.
 //
 //   CORVALITH_TEST_PRINT  corvalith-print
 //   CORVALITH_TEST_QUEUE  the queue (CUPS_SERVER names the script's cupsd)
@@ -20,6 +21,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/testing/temp_config_home.h"
 #include "core/model/feature_id.h"
@@ -158,6 +160,12 @@ public:
     guitest::ForeignWindow WaitForSettingsWindow() const {
         return guitest::WaitForChildWindow(m_pid);
     }
+    // Another window of the settings program than `window` (a dialog over it); 0 when none is
+    // mapped.
+    guitest::ForeignWindow OtherSettingsWindow(guitest::ForeignWindow window) const {
+        return guitest::FindForeignWindow(
+            [&](long pid) { return guitest::ParentProcessOf(pid) == m_pid; }, window);
+    }
     // The exit status once it ended (-1 when it did not in time) and what it wrote.
     int Wait() {
         int status = 0;
@@ -189,11 +197,11 @@ protected:
         // other.
         m_front.emplace(m_queue, Environment("CORVALITH_TEST_JOB"));
         ASSERT_TRUE(m_front->Started());
-        guitest::ForeignWindow const window = m_front->WaitForSettingsWindow();
-        ASSERT_NE(window, 0u) << "the settings program showed no window";
-        EXPECT_EQ(guitest::ForeignTitle(window), m_queue) << "the window is the queue's";
-        ASSERT_TRUE(guitest::FocusForeignWindow(window));
-        m_origin = guitest::ForeignOrigin(window);
+        m_window = m_front->WaitForSettingsWindow();
+        ASSERT_NE(m_window, 0u) << "the settings program showed no window";
+        EXPECT_EQ(guitest::ForeignTitle(m_window), m_queue) << "the window is the queue's";
+        ASSERT_TRUE(guitest::FocusForeignWindow(m_window));
+        m_origin = guitest::ForeignOrigin(m_window);
     }
 
     // The screen rectangle of a place of the window.
@@ -221,6 +229,7 @@ protected:
     std::string const m_queue = Environment("CORVALITH_TEST_QUEUE");
     WindowPlaces m_places;
     std::optional<FrontEnd> m_front;
+    guitest::ForeignWindow m_window = 0;
     wxPoint m_origin;
 };
 
@@ -260,6 +269,25 @@ TEST_F(SettingsWindowRoad, EscapeDropsTheWindowsChangeAndPrintsNothing) {
     ASSERT_TRUE(guitest::WaitUntil([&] {
         return !LooksAlike(guitest::CaptureScreen(ValuePart(colour)), m_places.grayScaleLook);
     })) << "the wheel left the colour mode as it was";
+    guitest::PressKey(WXK_ESCAPE);
+    ExpectNothingPrinted();
+}
+
+// Run on kept Secure Print settings, without the driver's defaults, which give a PIN: OK asks for
+// the PIN in the secure-print dialog instead of ending the window; Escape there leaves the window
+// open, and Escape in it cancels: nothing is printed.
+TEST_F(SettingsWindowRoad, OkOnSecurePrintWithoutThePinAsksForItAndTheWindowStays) {
+    guitest::ClickOnScreen(m_origin + m_places.ok);
+    guitest::ForeignWindow prompt = 0;
+    ASSERT_TRUE(guitest::WaitUntil([&] {
+        prompt = m_front->OtherSettingsWindow(m_window);
+        return prompt != 0;
+    })) << "OK opened no secure-print dialog";
+    ASSERT_TRUE(guitest::FocusForeignWindow(prompt));
+    guitest::PressKey(WXK_ESCAPE);
+    ASSERT_TRUE(guitest::WaitUntil([&] { return m_front->OtherSettingsWindow(m_window) == 0; }))
+        << "the secure-print dialog stayed";
+    ASSERT_TRUE(guitest::FocusForeignWindow(m_window));
     guitest::PressKey(WXK_ESCAPE);
     ExpectNothingPrinted();
 }

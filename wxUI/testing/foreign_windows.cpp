@@ -35,7 +35,8 @@ long CardinalProperty(Window window, Atom property) {
 
 }  // namespace
 
-ForeignWindow FindForeignWindow(const std::function<bool(long pid)>& process) {
+ForeignWindow FindForeignWindow(const std::function<bool(long pid)>& process,
+                                ForeignWindow except) {
     ::Display* const display = XDisplay();
     Atom const pidAtom = XInternAtom(display, "_NET_WM_PID", True);
     if (pidAtom == None) return 0;
@@ -48,7 +49,7 @@ ForeignWindow FindForeignWindow(const std::function<bool(long pid)>& process) {
     Window found = 0;
     for (unsigned int k = 0; k < count && found == 0; ++k) {
         XWindowAttributes attributes;
-        if (!XGetWindowAttributes(display, children[k], &attributes) ||
+        if (children[k] == except || !XGetWindowAttributes(display, children[k], &attributes) ||
             attributes.map_state != IsViewable)
             continue;
         long const pid = CardinalProperty(children[k], pidAtom);

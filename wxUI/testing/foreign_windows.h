@@ -13,8 +13,10 @@ namespace guitest {
 // An X window id; 0 for none.
 using ForeignWindow = unsigned long;
 
-// The first mapped top-level window whose _NET_WM_PID names a process the test accepts.
-ForeignWindow FindForeignWindow(const std::function<bool(long pid)>& process);
+// The first mapped top-level window but `except` whose _NET_WM_PID names a process the test
+// accepts.
+ForeignWindow FindForeignWindow(const std::function<bool(long pid)>& process,
+                                ForeignWindow except = 0);
 // The parent of a process; 0 when it is gone.
 long ParentProcessOf(long pid);
 // The window of a child of the process (a program it started), once it is mapped; 0 when none
