@@ -9,6 +9,7 @@
 #include <span>
 
 #include "core/constraints/rule_frame.h"
+#include "core/constraints/value_list.h"
 #include "core/model/core_data_members.h"
 
 // Stored setting `index` is `value`; index 0 compares nothing and always holds.
@@ -38,6 +39,13 @@ struct PdStoredEach {
 
 template <typename Dt>
 constexpr PdStoredEach PdEachOf(std::span<PdEnum_t<Dt> const> values) {
+    PdStoredEach each{PdCoreDataMemberOf<Dt>::sc_nIndex};
+    for (PdEnum_t<Dt> const value : values) each.values[each.count++] = PdNumberOf(value);
+    return each;
+}
+
+template <typename Dt>
+constexpr PdStoredEach PdEachOf(PdValueList<PdEnum_t<Dt>> const& values) {
     PdStoredEach each{PdCoreDataMemberOf<Dt>::sc_nIndex};
     for (PdEnum_t<Dt> const value : values) each.values[each.count++] = PdNumberOf(value);
     return each;

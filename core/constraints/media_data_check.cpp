@@ -27,8 +27,7 @@ struct MediaCheck {
     MediaGate gate = MediaGate::None;
 };
 
-constexpr PdStoredEach kEachCrease = PdEachOf<DtCrease>(
-    {PdCrease_e::k1Piece, PdCrease_e::k2Pieces, PdCrease_e::k3Pieces, PdCrease_e::k4Pieces});
+constexpr PdStoredEach kEachCrease = PdEachOf<DtCrease>(kCreasesOn);
 constexpr PdGiveWay const* kFoldGoesOff = &kPdGiveWay<DtFold, PdFold_e::kNone>;
 constexpr PdGiveWay const* kCreaseGoesOff = &kPdGiveWay<DtCrease, PdCrease_e::kOff>;
 constexpr PdGiveWay const* kPunchGoesOff = &kPdGiveWay<DtPunch, PdPunch_e::kNone>;
@@ -133,9 +132,7 @@ constexpr MediaCheck kMediaChecks[] = {
      {},
      PdMediaDataConstraintGBCStreampunch,
      kPunchGoesOff},
-    {PdEachOf<DtPerfectBindMode>({PdPerfectBindMode_e::kBlank, PdPerfectBindMode_e::k1In1Port,
-                                  PdPerfectBindMode_e::k1In1Land, PdPerfectBindMode_e::k2In1,
-                                  PdPerfectBindMode_e::k3In1}),
+    {PdEachOf<DtPerfectBindMode>(kPerfectBindModes),
      {},
      PdMediaDataConstraintPerfectBind,
      &kPdGiveWay<DtPerfectBindMode, PdPerfectBindMode_e::kNone>},
