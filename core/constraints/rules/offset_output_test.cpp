@@ -36,7 +36,7 @@ PdCoreData OffsetStart(PdRowCase<Dt> const& c) {
     bool const bOn = c.value == PdEnum_t<Dt>::kTrue;
     return PdWithValues(PdCoreDataBuilder()
                             .Set<DtOffsetCopies>(bOn ? sc_nOff : kOffset_output_nOn)
-                            .Set<DtOffsetPages>(PdValueOfNumber<DtOffsetPages>(sc_nOff))
+                            .Set<DtOffsetPages>(PdOffsetPages_e::kFalse)
                             .Set<DtOffsetCopiesCount>(1)
                             .Set<DtOffsetPagesCount>(1)
                             .Build(),
@@ -372,7 +372,7 @@ PD_RULE_TEST(OffsetRules, PageSizeAndMediaOfTheOffsets, OffsetOutputOffsetHold) 
                 .Set<DtMediaTypeTray2>(PdValueOfNumber<DtMediaTypeTray2>(kOffset_output_nFine))
                 .Set<DtMediaTypeAuto>(PdValueOfNumber<DtMediaTypeAuto>(kOffset_output_nFine))
                 .Set<DtOffsetCopies>(sc_nOff)
-                .Set<DtOffsetPages>(PdValueOfNumber<DtOffsetPages>(sc_nOff))
+                .Set<DtOffsetPages>(PdOffsetPages_e::kFalse)
                 .Set<DtOffsetCopiesCount>(1)
                 .Set<DtOffsetPagesCount>(1)
                 .Build();
