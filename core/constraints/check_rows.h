@@ -25,7 +25,8 @@ constexpr PdStoredIs PdStoredOf(PdEnum_t<Dt> value) {
 
 inline bool PdStoredHolds(PdCoreData const& core, PdStoredIs const& test) {
     return test.index == 0 ||
-           PdGetMemberNumber(core, PdGetCoreDataMembers()[test.index - 2]) == test.value;
+           PdGetMemberNumber(core, PdGetCoreDataMembers()[test.index - kPdFirstMemberIndex]) ==
+               test.value;
 }
 
 // Stored setting `index` at each of `values`, one after the other.
