@@ -25,8 +25,8 @@ struct PdNumberedEntry {
     friend void PrintTo(PdNumberedEntry const& entry, std::ostream* os) {
         *os << "entry " << entry.number << ", " << entry.value.Name() << " "
             << entry.value.Number();
-        for (PdCaseValue const& value : entry.turned) {
-            *os << ", with " << value.Name() << " " << value.Number();
+        for (PdCaseValue const& with : entry.turned) {
+            *os << ", with " << with.Name() << " " << with.Number();
         }
     }
 };
@@ -58,8 +58,8 @@ std::vector<PdNumberedEntry<Row>> PdEachTurnedEntry(std::vector<Row> const& rows
 template <typename Row>
 std::string PdEntryTestName(::testing::TestParamInfo<PdNumberedEntry<Row>> const& info) {
     std::string name = "Entry" + std::to_string(info.param.number) + "_" + info.param.value.Name();
-    for (PdCaseValue const& value : info.param.turned) {
-        name += "_With" + std::string(value.Name()) + std::to_string(value.Number());
+    for (PdCaseValue const& with : info.param.turned) {
+        name += "_With" + std::string(with.Name()) + std::to_string(with.Number());
     }
     return name;
 }
