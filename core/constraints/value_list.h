@@ -35,6 +35,11 @@ inline constexpr PdValueList kPerfectBindModes = {
     PdPerfectBindMode_e::kBlank, PdPerfectBindMode_e::k1In1Port, PdPerfectBindMode_e::k1In1Land,
     PdPerfectBindMode_e::k2In1, PdPerfectBindMode_e::k3In1};
 
+// Every poster mode but off.
+inline constexpr PdValueList kPosterModes = {PdPosterPrint_e::kCentral, PdPosterPrint_e::kPartial,
+                                             PdPosterPrint_e::kDivided,
+                                             PdPosterPrint_e::kCentralDivided};
+
 // Every crease count but off.
 inline constexpr PdValueList kCreasesOn = {PdCrease_e::k1Piece, PdCrease_e::k2Pieces,
                                            PdCrease_e::k3Pieces, PdCrease_e::k4Pieces};

@@ -207,8 +207,29 @@ constexpr LayoutRows kLayoutRows[] = {
       kPageNumberingRows, kOutsideRows, kInserterRows}},
 };
 
-void SwitchOffForLayout(PdCoreData& core, PdConstrainedSetExParams& params, PdLayout_e l) {
-    for (LayoutRows const& layout : kLayoutRows) {
+// The imposition quality and mixed size, after the layouts' own rows.
+constexpr PdSwitchOffRow kImposQualityRows[] = {
+    {PdChangeRuleOf<DtImposQuality>, {PdImposQuality_e::kHigh}, PdImposQuality_e::kNormal}};
+constexpr PdSwitchOffRow kMixedSizeRows[] = {
+    {PdChangeRuleOf<DtMixedSize>, {PdMixedSize_e::kTrue}, PdMixedSize_e::kFalse}};
+constexpr PdSwitchOffRow kPosterRows[] = {
+    {PdChangeRuleOf<DtPosterPrint>, kPosterModes, PdPosterPrint_e::kOff}};
+
+constexpr LayoutRows kImpositionRows[] = {
+    {PdLayout_e::kNone, PdLayout_e::kNone, {kImposQualityRows, kMixedSizeRows}},
+    {PdLayout_e::k2in1, PdLayout_e::k2in1, {kMixedSizeRows}},
+    {PdLayout_e::k4in1Horizontal, PdLayout_e::k2Repeat, {kImposQualityRows, kMixedSizeRows}},
+    {PdLayout_e::k2RepeatReverseLeft, PdLayout_e::k2RepeatReverseBottom, {kMixedSizeRows}},
+    {PdLayout_e::k4Repeat, PdLayout_e::k8Repeat, {kImposQualityRows, kMixedSizeRows}},
+};
+
+// Every layout but "None" switches poster printing off.
+constexpr LayoutRows kPosterLayouts[] = {
+    {PdLayout_e::kAdhBinding, PdLayout_e::k8Repeat, {kPosterRows}}};
+
+void SwitchOffForLayout(PdCoreData& core, PdConstrainedSetExParams& params,
+                        std::span<LayoutRows const> table, PdLayout_e l) {
+    for (LayoutRows const& layout : table) {
         if (l < layout.first || l > layout.last) continue;
         for (std::span<PdSwitchOffRow const> const rows : layout.groups) {
             PdRunSwitchOffRows(core, params, rows, [] { return true; });
@@ -250,21 +271,10 @@ void LayoutRules(PdCoreData& core, PdConstrainedSetExParams& params, PdLayout_e 
         l == PdLayout_e::k4in1Horizontal || l == PdLayout_e::k4in1Vertical ||
         l == PdLayout_e::k4Repeat || l == PdLayout_e::k8Repeat;
     if (bGutterOff) PdForceSet<DtGutter>(core, params, 0);
-    SwitchOffForLayout(core, params, l);
-    if (l == PdLayout_e::kNone || l == PdLayout_e::k4in1Horizontal ||
-        l == PdLayout_e::k4in1Vertical || l == PdLayout_e::k2Repeat || l == PdLayout_e::k4Repeat ||
-        l == PdLayout_e::k8Repeat) {
-        PdChangeRule<DtImposQuality>(core, params, PdImposQuality_e::kHigh,
-                                     PdImposQuality_e::kNormal);
-    }
-    if (l == PdLayout_e::kNone || (l >= PdLayout_e::k2in1 && l <= PdLayout_e::k8Repeat))
-        PdChangeRule<DtMixedSize>(core, params, PdMixedSize_e::kTrue, PdMixedSize_e::kFalse);
+    SwitchOffForLayout(core, params, kLayoutRows, l);
+    SwitchOffForLayout(core, params, kImpositionRows, l);
     DateStampWithNumbering(core, params, l);
-    if (l >= PdLayout_e::kAdhBinding && l <= PdLayout_e::k8Repeat)
-        PdChangeRules<DtPosterPrint>(core, params,
-                                     {PdPosterPrint_e::kCentral, PdPosterPrint_e::kPartial,
-                                      PdPosterPrint_e::kDivided, PdPosterPrint_e::kCentralDivided},
-                                     PdPosterPrint_e::kOff);
+    SwitchOffForLayout(core, params, kPosterLayouts, l);
     if (given != PdLayout_e::kNone) {
         if (!PdHolds<DtPrepend>(core, PdFixedRuleValue<DtPrepend>::sc_value))
             PdSetIfTouchable<DtPrepend>(core, params, PdFixedRuleValue<DtPrepend>::sc_value);

@@ -495,19 +495,43 @@ std::vector<std::pair<PdLayout_e, SwitchOffRows>> TheLayoutLists() {
         Join({&nUp, &creep, &booklet, &output, &toLandscape, &outside, &inserter});
     SwitchOffRows const repeats =
         Join({&creep, &nUp, &booklet, &output, &stampsAndPageNumbering, &outside, &inserter});
-    return {{kNone, none},
-            {kBooklet, bookletLayout},
-            {kAdhBinding, adhesiveBinding},
-            {k2in1, twoInOne},
-            {k4in1Horizontal, fourInOne},
-            {k4in1Vertical, fourInOne},
-            {k2Repeat, twoRepeat},
-            {k2RepeatReverseLeft, reverseLeftRight},
-            {k2RepeatReverseRight, reverseLeftRight},
-            {k2RepeatReverseTop, reverseTopBottom},
-            {k2RepeatReverseBottom, reverseTopBottom},
-            {k4Repeat, repeats},
-            {k8Repeat, repeats}};
+    std::vector<std::pair<PdLayout_e, SwitchOffRows>> lists = {
+        {kNone, none},
+        {kBooklet, bookletLayout},
+        {kAdhBinding, adhesiveBinding},
+        {k2in1, twoInOne},
+        {k4in1Horizontal, fourInOne},
+        {k4in1Vertical, fourInOne},
+        {k2Repeat, twoRepeat},
+        {k2RepeatReverseLeft, reverseLeftRight},
+        {k2RepeatReverseRight, reverseLeftRight},
+        {k2RepeatReverseTop, reverseTopBottom},
+        {k2RepeatReverseBottom, reverseTopBottom},
+        {k4Repeat, repeats},
+        {k8Repeat, repeats}};
+    // Then imposition quality, mixed size and poster printing, each kept by the other layouts.
+    PdCaseValue const highQuality = PdV<DtImposQuality>(PdImposQuality_e::kHigh);
+    PdCaseValue const mixedSize = PdV<DtMixedSize>(PdMixedSize_e::kTrue);
+    Values const posters =
+        PdVs<DtPosterPrint>({PdPosterPrint_e::kCentral, PdPosterPrint_e::kPartial,
+                             PdPosterPrint_e::kDivided, PdPosterPrint_e::kCentralDivided});
+    for (auto& [layout, rows] : lists) {
+        bool const bQuality =
+            PdIsOneOf(layout, kNone, k4in1Horizontal, k4in1Vertical, k2Repeat, k4Repeat, k8Repeat);
+        rows.push_back({"imposition quality",
+                        {highQuality},
+                        bQuality ? PdV<DtImposQuality>(PdImposQuality_e::kNormal) : highQuality});
+        bool const bMixed = !PdIsOneOf(layout, kBooklet, kAdhBinding);
+        rows.push_back({"mixed size",
+                        {mixedSize},
+                        bMixed ? PdV<DtMixedSize>(PdMixedSize_e::kFalse) : mixedSize});
+        for (PdCaseValue const& poster : posters) {
+            rows.push_back({"poster",
+                            {poster},
+                            layout != kNone ? PdV<DtPosterPrint>(PdPosterPrint_e::kOff) : poster});
+        }
+    }
+    return lists;
 }
 
 // Each row of each layout's list, each of its values under each of its conditions, and with its

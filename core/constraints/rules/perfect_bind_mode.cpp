@@ -256,11 +256,7 @@ constexpr ModeRow kModeRows[] = {
      PdChangeRuleOf<DtSlit>,
      {PdSlit_e::kFirstOnly, PdSlit_e::kAll},
      PdSlit_e::kOff},
-    {kPerfectBindModes,
-     Order::ModeByMode,
-     PdChangeRuleOf<DtPosterPrint>,
-     {PdPosterPrint_e::kCentral, PdPosterPrint_e::kPartial, PdPosterPrint_e::kDivided,
-      PdPosterPrint_e::kCentralDivided},
+    {kPerfectBindModes, Order::ModeByMode, PdChangeRuleOf<DtPosterPrint>, kPosterModes,
      PdPosterPrint_e::kOff},
 };
 

@@ -29,11 +29,7 @@ constexpr PdKeyedRow<DtSquareFold> kSquareFoldRows[] = {
      PdChangeRuleOf<DtStitch>,
      {PdStitch_e::kNone},
      PdStitch_e::k2Positions},
-    {{PdSquareFold_e::kTrue},
-     PdChangeRuleOf<DtPosterPrint>,
-     {PdPosterPrint_e::kCentral, PdPosterPrint_e::kPartial, PdPosterPrint_e::kDivided,
-      PdPosterPrint_e::kCentralDivided},
-     PdPosterPrint_e::kOff},
+    {{PdSquareFold_e::kTrue}, PdChangeRuleOf<DtPosterPrint>, kPosterModes, PdPosterPrint_e::kOff},
 };
 
 constexpr PdKeyedRow<DtSquareFold> kStrengthRows[] = {
