@@ -238,30 +238,40 @@ void SwitchOffForLayout(PdCoreData& core, PdConstrainedSetExParams& params,
 }
 
 // A date stamp cannot go with both set and page numbering on the two-repeat-reverse layouts,
-// unless the printer lifts that limit.
-void DateStampWithNumbering(PdCoreData& core, PdConstrainedSetExParams& params, PdLayout_e l) {
-    PdInstallableOptions const* const options = params.m_pInstallableOptions;
-    if (options == nullptr ||
-        PdIsEqual<DtNo2RRStampConstraints>(core, options, PdNo2RRStampConstraints_e::kInstalled))
-        return;
-    if (l < PdLayout_e::k2RepeatReverseLeft || l > PdLayout_e::k2RepeatReverseBottom) return;
-    for (PdSetNumberingMode_e const s :
-         {PdSetNumberingMode_e::kStampFor1stPage, PdSetNumberingMode_e::kStampForAllPages}) {
-        for (PdPageNumberingMode_e const p :
-             {PdPageNumberingMode_e::kAllPages, PdPageNumberingMode_e::kNotFrontCover,
-              PdPageNumberingMode_e::kNotFrontBackCover}) {
-            auto const holds = [&] {
-                return PdHolds<DtSetNumberingMode>(core, s) &&
-                       PdHolds<DtPageNumberingMode>(core, p);
-            };
-            if (holds())
-                PdChangeRule<DtDateStamp>(core, params, PdDateStamp_e::kFrontOnly,
-                                          PdDateStamp_e::kOff);
-            if (holds())
-                PdChangeRule<DtDateStamp>(core, params, PdDateStamp_e::kAll, PdDateStamp_e::kOff);
-        }
-    }
-}
+// unless the printer lifts that limit (without installed options it is not known to be there).
+template <PdSetNumberingMode_e set, PdPageNumberingMode_e page>
+constexpr PdOptionsConditionFn kWhileNumbering =
+    [](PdCoreData const& core, PdConstrainedSetExParams const& params) {
+        PdInstallableOptions const* const options = params.m_pInstallableOptions;
+        return options != nullptr &&
+               !PdIsEqual<DtNo2RRStampConstraints>(core, options,
+                                                   PdNo2RRStampConstraints_e::kInstalled) &&
+               PdHolds<DtSetNumberingMode>(core, set) && PdHolds<DtPageNumberingMode>(core, page);
+    };
+
+template <PdSetNumberingMode_e set, PdPageNumberingMode_e page>
+constexpr std::array<PdSwitchOffRow, 2> kDateStampOff = {
+    PdSwitchOffRow{PdChangeRuleOf<DtDateStamp>,
+                   {PdDateStamp_e::kFrontOnly},
+                   PdDateStamp_e::kOff,
+                   kWhileNumbering<set, page>},
+    PdSwitchOffRow{PdChangeRuleOf<DtDateStamp>,
+                   {PdDateStamp_e::kAll},
+                   PdDateStamp_e::kOff,
+                   kWhileNumbering<set, page>}};
+
+constexpr auto kSetOnFront = PdSetNumberingMode_e::kStampFor1stPage;
+constexpr auto kSetOnAll = PdSetNumberingMode_e::kStampForAllPages;
+constexpr auto kPagesAll = PdPageNumberingMode_e::kAllPages;
+constexpr auto kPagesButFront = PdPageNumberingMode_e::kNotFrontCover;
+constexpr auto kPagesButCovers = PdPageNumberingMode_e::kNotFrontBackCover;
+
+constexpr LayoutRows kDateStampLayouts[] = {
+    {PdLayout_e::k2RepeatReverseLeft,
+     PdLayout_e::k2RepeatReverseBottom,
+     {kDateStampOff<kSetOnFront, kPagesAll>, kDateStampOff<kSetOnFront, kPagesButFront>,
+      kDateStampOff<kSetOnFront, kPagesButCovers>, kDateStampOff<kSetOnAll, kPagesAll>,
+      kDateStampOff<kSetOnAll, kPagesButFront>, kDateStampOff<kSetOnAll, kPagesButCovers>}}};
 
 void LayoutRules(PdCoreData& core, PdConstrainedSetExParams& params, PdLayout_e given) {
     PdLayout_e const l = core.Member<DtLayout>().Enum();
@@ -273,7 +283,7 @@ void LayoutRules(PdCoreData& core, PdConstrainedSetExParams& params, PdLayout_e 
     if (bGutterOff) PdForceSet<DtGutter>(core, params, 0);
     SwitchOffForLayout(core, params, kLayoutRows, l);
     SwitchOffForLayout(core, params, kImpositionRows, l);
-    DateStampWithNumbering(core, params, l);
+    SwitchOffForLayout(core, params, kDateStampLayouts, l);
     SwitchOffForLayout(core, params, kPosterLayouts, l);
     if (given != PdLayout_e::kNone) {
         if (!PdHolds<DtPrepend>(core, PdFixedRuleValue<DtPrepend>::sc_value))

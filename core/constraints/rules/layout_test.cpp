@@ -243,6 +243,49 @@ PD_RULE_TEST(LayoutRule, DateStampGivesWayToBothNumberingsOnReverseRepeats, Layo
     }
 }
 
+// Each two-repeat-reverse layout, each set numbering with each page numbering, each date stamp;
+// with only one of the numberings the stamp stays.
+PD_RULE_TEST(LayoutRule, EachReverseRepeatTakesTheDateStampFromBothNumberings, LayoutHold) {
+    PdInstallableOptions const limited = PdInstallableOptionsBuilder().Build();
+    Values const sets = PdVs<DtSetNumberingMode>(
+        {PdSetNumberingMode_e::kStampFor1stPage, PdSetNumberingMode_e::kStampForAllPages});
+    Values const pages = PdVs<DtPageNumberingMode>({PdPageNumberingMode_e::kAllPages,
+                                                    PdPageNumberingMode_e::kNotFrontCover,
+                                                    PdPageNumberingMode_e::kNotFrontBackCover});
+    PdCaseValue const noSet = PdV<DtSetNumberingMode>(PdSetNumberingMode_e::kOff);
+    PdCaseValue const noPages = PdV<DtPageNumberingMode>(PdPageNumberingMode_e::kOff);
+    for (PdLayout_e const layout :
+         {PdLayout_e::k2RepeatReverseLeft, PdLayout_e::k2RepeatReverseRight,
+          PdLayout_e::k2RepeatReverseTop, PdLayout_e::k2RepeatReverseBottom}) {
+        for (PdDateStamp_e const stamp : {PdDateStamp_e::kFrontOnly, PdDateStamp_e::kAll}) {
+            for (PdCaseValue const& set : sets) {
+                for (PdCaseValue const& page : pages) {
+                    struct Case {
+                        Values numberings;
+                        PdDateStamp_e after;
+                    };
+                    Case const kCases[] = {{{set, page}, PdDateStamp_e::kOff},
+                                           {{set, noPages}, stamp},
+                                           {{noSet, page}, stamp}};
+                    for (Case const& c : kCases) {
+                        SCOPED_TRACE(testing::Message()
+                                     << "layout " << PdNumberOf(layout) << ", stamp "
+                                     << PdNumberOf(stamp) << ", numberings "
+                                     << c.numberings[0].Number() << " and "
+                                     << c.numberings[1].Number());
+                        Values start = c.numberings;
+                        start.push_back(PdV<DtDateStamp>(stamp));
+                        PdCoreData const after = ChooseLayout(start, layout, &limited);
+                        if (unit) {
+                            EXPECT_EQ(after.Member<DtDateStamp>().Enum(), c.after);
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
 PD_RULE_TEST(LayoutRule, SettingsOnTheStackAreLeftAlone, LayoutHold) {
     PdCoreData core = PdA4PortraitRecord(
         {PdV<DtDuplex>(PdDuplex_e::kFalse), PdV<DtStaple>(PdStaple_e::k2Staples)});
