@@ -73,7 +73,7 @@ TEST(OffsetCopiesRule, RowsTakeBackWhatOffsetsExclude) {
     PdHoldOtherRuleBodies<DtOffsetCopies> const hold;
     PdAllowEverySizeAndMedium const allowed;
     PdRowCase<DtOffsetCopies> const cases[] = {
-        // The Part's edge cases first.
+        // The edge cases first.
         {"off: offsets by sheets off", sc_nOff, PdV<DtOffsetPages>(PdOffsetPages_e::kTrue),
          PdV<DtOffsetPages>(PdOffsetPages_e::kFalse)},
         {"stapler 2 keeps the Z-fold", kOffset_output_nOn, PdV<DtFold>(PdFold_e::kZFold),
