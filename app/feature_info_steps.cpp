@@ -18,7 +18,7 @@ constexpr std::size_t kMemberCount = std::size(kMemberIndexes);
 // The place of setting Dt in the member table.
 template <typename Dt>
 constexpr unsigned At() {
-    return PdCoreDataMemberOf<Dt>::sc_nIndex - 2;
+    return PdCoreDataMemberOf<Dt>::sc_nIndex - kPdFirstMemberIndex;
 }
 
 constexpr Kind ByStorage(PdStorage_e storage) {
@@ -173,8 +173,9 @@ constexpr std::pair<unsigned, Special> kSpecials[] = {
 constexpr std::array<PdFeatureInfoStep, kMemberCount> MakeSteps() {
     std::array<PdFeatureInfoStep, kMemberCount> steps{};
 #define PD_CORE_DATA_MEMBER(Index, Name, Storage, Count, Offset, Policy) \
-    steps[Index - 2].kind = ByStorage(PdStorage_e::Storage);
+    steps[Index - kPdFirstMemberIndex].kind = ByStorage(PdStorage_e::Storage);
 #include "core/model/core_data_members.def"
+#include "core/model/core_data_members.h"
     for (unsigned const at : sc_nothing) steps[at].kind = Kind::Nothing;
     for (auto const& [first, second] : sc_pairs) {
         steps[first].kind = Kind::Pair;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/feature_info_steps.h"
+#include "core/model/core_data_members.h"
 #include "core/model/member_by_name.h"
 
 namespace {
@@ -13,7 +14,7 @@ PdFeatureInfoStep StepOf(char const* name) {
         ADD_FAILURE() << "no setting " << name;
         return {};
     }
-    return PdGetFeatureInfoSteps()[member->index - 2];
+    return PdGetFeatureInfoSteps()[member->index - kPdFirstMemberIndex];
 }
 
 TEST(FeatureInfoSteps, OneStepPerSettingInRecordOrder) {

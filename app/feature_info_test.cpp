@@ -20,6 +20,7 @@
 #include "app/testing/app_fixture.h"
 #include "app/testing/every_setting_differs.h"
 #include "core/features/feature_definitions.h"
+#include "core/model/core_data_members.h"
 #include "core/model/custom_target_paper_size.h"
 #include "core/model/defaults.h"
 #include "core/model/feature_of.h"
@@ -163,7 +164,8 @@ TEST_F(FeatureInfo, RealUiStateRules) {
     std::size_t checked = 0;
     for (PdCoreDataMember const& member : PdGetCoreDataMembers()) {
         PdEnumFeature const* feature = PdGetFeatureOf(member).AsEnum();
-        if (PdGetFeatureInfoSteps()[member.index - 2].kind != PdFeatureInfoStep_e::Single ||
+        if (PdGetFeatureInfoSteps()[member.index - kPdFirstMemberIndex].kind !=
+                PdFeatureInfoStep_e::Single ||
             feature == nullptr || feature->optionCount < 2 ||
             GetFeatureInfoLabel(member, kEnglish).empty())
             continue;
@@ -545,7 +547,7 @@ TEST_F(FeatureInfo, PageRepetition) {
 TEST_F(FeatureInfo, SettingsNeverListed) {
     std::size_t checked = 0;
     for (PdCoreDataMember const& member : PdGetCoreDataMembers()) {
-        PdFeatureInfoStep const& step = PdGetFeatureInfoSteps()[member.index - 2];
+        PdFeatureInfoStep const& step = PdGetFeatureInfoSteps()[member.index - kPdFirstMemberIndex];
         bool const nothing = step.kind == PdFeatureInfoStep_e::Nothing;
         bool const noLabel = GetFeatureInfoLabel(member, kEnglish).empty() &&
                              step.kind != PdFeatureInfoStep_e::Special &&

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/constraints/installable_option_limits.h"
+#include "core/model/core_data_members.h"
 #include "core/model/member_by_name.h"
 
 namespace {
@@ -39,7 +40,9 @@ std::vector<std::vector<unsigned>> AllGroups() {
     return Groups(static_cast<PdSetGroups_t const*>(nullptr));
 }
 
-PdCoreDataMember const& MemberAt(unsigned index) { return PdGetCoreDataMembers()[index - 2]; }
+PdCoreDataMember const& MemberAt(unsigned index) {
+    return PdGetCoreDataMembers()[index - kPdFirstMemberIndex];
+}
 
 static_assert(PdHasSetForm<DtDuplex>(kSetFormsUser) && !PdHasSetForm<DtDuplex>(kSetFormsMode));
 static_assert(PdHasSetForm<DtBinding>(kSetFormsUser) && PdHasSetForm<DtBinding>(kSetFormsMode));

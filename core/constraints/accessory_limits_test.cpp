@@ -9,19 +9,24 @@
 namespace {
 
 struct Installed {
-    unsigned multiFolder = 0, stapler = 0, binder = 0, multiHolePunch = 0, punchUnit = 0,
-             paperSources = 0, postInserter = 0;
+    PdMultiFolder_e multiFolder = PdMultiFolder_e::kNone;
+    PdStapler_e stapler = PdStapler_e::kNone;
+    PdBinder_e binder = PdBinder_e::kNone;
+    PdMultiHolePunch_e multiHolePunch = PdMultiHolePunch_e::kNone;
+    PdPunchUnit_e punchUnit = PdPunchUnit_e::kNone;
+    PdPaperSources_e paperSources = PdPaperSources_e::kNone;
+    PdPostInserter_e postInserter = PdPostInserter_e::kNone;
 };
 
 PdInstallableOptions Make(Installed const& i) {
     PdInstallableOptions o;
-    o.Member<DtMultiFolder>().Set(static_cast<PdMultiFolder_e>(i.multiFolder));
-    o.Member<DtStapler>().Set(PdEnumOfNumber<PdStapler_e>(i.stapler));
-    o.Member<DtBinder>().Set(static_cast<PdBinder_e>(i.binder));
-    o.Member<DtMultiHolePunch>().Set(static_cast<PdMultiHolePunch_e>(i.multiHolePunch));
-    o.Member<DtPunchUnit>().Set(static_cast<PdPunchUnit_e>(i.punchUnit));
-    o.Member<DtPaperSources>().Set(PdEnumOfNumber<PdPaperSources_e>(i.paperSources));
-    o.Member<DtPostInserter>().Set(PdEnumOfNumber<PdPostInserter_e>(i.postInserter));
+    o.Member<DtMultiFolder>().Set(i.multiFolder);
+    o.Member<DtStapler>().Set(i.stapler);
+    o.Member<DtBinder>().Set(i.binder);
+    o.Member<DtMultiHolePunch>().Set(i.multiHolePunch);
+    o.Member<DtPunchUnit>().Set(i.punchUnit);
+    o.Member<DtPaperSources>().Set(i.paperSources);
+    o.Member<DtPostInserter>().Set(i.postInserter);
     return o;
 }
 
@@ -39,10 +44,10 @@ TEST(PdIsStapleAllowed, NeedsAStaplerPunchNeedsAPunchingUnit) {
         bool staple, punch;
     } const cases[] = {
         {"nothing installed", {}, false, false},
-        {"stapler 1", {.stapler = 1}, true, false},
-        {"punch unit 4", {.punchUnit = 4}, false, true},
-        {"multi folder", {.multiFolder = 1}, false, true},
-        {"multi-hole punch", {.multiHolePunch = 1}, false, true},
+        {"stapler 1", {.stapler = PdStapler_e::kCV_FS10}, true, false},
+        {"punch unit 4", {.punchUnit = PdPunchUnit_e::kCV_PK10_4H}, false, true},
+        {"multi folder", {.multiFolder = PdMultiFolder_e::kCV_MF10}, false, true},
+        {"multi-hole punch", {.multiHolePunch = PdMultiHolePunch_e::kCV_GP10}, false, true},
     };
     for (const auto& c : cases) {
         PdInstallableOptions const options = Make(c.installed);
@@ -56,16 +61,20 @@ TEST(PdIsStapleAllowed, NeedsAStaplerPunchNeedsAPunchingUnit) {
 TEST(PdGetInstallableOptionsConstrainedStaple, TableOrderThenTheBindingSide) {
     struct Case {
         char const* name;
-        unsigned stapler, binding;
+        PdStapler_e stapler;
+        PdBinding_e binding;
         std::vector<unsigned> expected;
     } const cases[] = {
-        {"stapler 1, top binding", 1, 2, {7, 6, 8, 4}},
-        {"stapler 2, left binding", 2, 0, {5, 2, 3}},
-        {"no stapler, right binding", 0, 1, {4, 2, 3, 5, 7, 6, 8, 2, 3}},
+        {"stapler 1, top binding", PdStapler_e::kCV_FS10, PdBinding_e::kTop, {7, 6, 8, 4}},
+        {"stapler 2, left binding", PdStapler_e::kCV_FS20, PdBinding_e::kLeft, {5, 2, 3}},
+        {"no stapler, right binding",
+         PdStapler_e::kNone,
+         PdBinding_e::kRight,
+         {4, 2, 3, 5, 7, 6, 8, 2, 3}},
     };
     for (const auto& c : cases) {
         PdCoreData core;
-        core.Member<DtBinding>().Set(PdEnumOfNumber<PdBinding_e>(c.binding));
+        core.Member<DtBinding>().Set(c.binding);
         std::list<PdPPSStaple_e> out{PdPPSStaple_e::kNone};
         PdGetInstallableOptionsConstrainedStaple(Make({.stapler = c.stapler}), core, out);
         std::vector<unsigned> expected{1};
@@ -79,13 +88,15 @@ TEST(PdGetInstallableOptionsConstrainedPunchAndInputSlots, AppendForbiddenValues
     PdGetInstallableOptionsConstrainedPunch(Make({}), punches);
     EXPECT_EQ(Values(punches), (std::vector<unsigned>{2, 3, 4, 5}));
     punches.clear();
-    PdGetInstallableOptionsConstrainedPunch(Make({.punchUnit = 2}), punches);
+    PdGetInstallableOptionsConstrainedPunch(Make({.punchUnit = PdPunchUnit_e::kCV_PK10_2H3H}),
+                                            punches);
     EXPECT_EQ(Values(punches), (std::vector<unsigned>{4, 5}));
 
     std::list<PdUniversalTray_e> trays;
     PdGetInstallableOptionsConstrainedInputSlots(Make({}), trays);
     EXPECT_EQ(Values(trays), (std::vector<unsigned>{3, 4, 5, 6}));
-    PdGetInstallableOptionsConstrainedInputSlots(Make({.paperSources = 2}), trays);
+    PdGetInstallableOptionsConstrainedInputSlots(Make({.paperSources = PdPaperSources_e::kCV_PF20}),
+                                                 trays);
     EXPECT_EQ(Values(trays), (std::vector<unsigned>{3, 4, 5, 6, 6}));
 }
 
@@ -96,7 +107,7 @@ TEST(PdGetAvailableInputSlots, TraysTheOptionsLeave) {
     PdInstallableOptions const none = Make({});
     PdGetAvailableInputSlots(slots, &none);
     EXPECT_EQ(Values(slots), (std::vector<unsigned>{1, 2}));
-    PdInstallableOptions const sources5 = Make({.paperSources = 5});
+    PdInstallableOptions const sources5 = Make({.paperSources = PdPaperSources_e::kCV_MB10});
     PdGetAvailableInputSlots(slots, &sources5);
     EXPECT_EQ(Values(slots), (std::vector<unsigned>{1, 2, 6}));
 }
@@ -108,9 +119,9 @@ TEST(PdGetFirstAvailablePostInserter, ATraySomeSettingCanStillUse) {
         unsigned expected;
         std::vector<unsigned> unavailable;
     } const cases[] = {
-        {"neither multi folder nor post inserter", {.binder = 1}, 10, {7, 8}},
-        {"post inserter", {.postInserter = 1}, 7, {}},
-        {"multi folder", {.multiFolder = 1}, 7, {}},
+        {"neither multi folder nor post inserter", {.binder = PdBinder_e::kCV_PB10}, 10, {7, 8}},
+        {"post inserter", {.postInserter = PdPostInserter_e::kCV_PI10}, 7, {}},
+        {"multi folder", {.multiFolder = PdMultiFolder_e::kCV_MF10}, 7, {}},
     };
     for (const auto& c : cases) {
         std::list<PdUniversalTray_e> unavailable;
@@ -156,7 +167,7 @@ TEST(PdGetBestNormalPerfectBindTray, RequestedTrayFirstQualifyingOrFallback) {
         core.Member<DtMediaWeightTray3>().Set(static_cast<PdMediaWeightTray3_e>(c.weight));
         core.Member<DtMediaWeightMBT>().Set(static_cast<PdMediaWeightMBT_e>(c.weight));
         core.Member<DtPerfectBindMode>().Set(PdEnumOfNumber<PdPerfectBindMode_e>(c.mode));
-        PdInstallableOptions const options = Make({.binder = 1});
+        PdInstallableOptions const options = Make({.binder = PdBinder_e::kCV_PB10});
         EXPECT_EQ(static_cast<unsigned>(PdGetBestNormalPerfectBindTray(
                       core, c.withOptions ? &options : nullptr,
                       PdEnumOfNumber<PdPerfectBindTray_e>(c.requested), c.crease)),

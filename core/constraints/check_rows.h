@@ -9,6 +9,7 @@
 #include <span>
 
 #include "core/constraints/rule_frame.h"
+#include "core/constraints/value_list.h"
 #include "core/model/core_data_members.h"
 
 // Stored setting `index` is `value`; index 0 compares nothing and always holds.
@@ -24,7 +25,8 @@ constexpr PdStoredIs PdStoredOf(PdEnum_t<Dt> value) {
 
 inline bool PdStoredHolds(PdCoreData const& core, PdStoredIs const& test) {
     return test.index == 0 ||
-           PdGetMemberNumber(core, PdGetCoreDataMembers()[test.index - 2]) == test.value;
+           PdGetMemberNumber(core, PdGetCoreDataMembers()[test.index - kPdFirstMemberIndex]) ==
+               test.value;
 }
 
 // Stored setting `index` at each of `values`, one after the other.
@@ -38,6 +40,13 @@ struct PdStoredEach {
 
 template <typename Dt>
 constexpr PdStoredEach PdEachOf(std::span<PdEnum_t<Dt> const> values) {
+    PdStoredEach each{PdCoreDataMemberOf<Dt>::sc_nIndex};
+    for (PdEnum_t<Dt> const value : values) each.values[each.count++] = PdNumberOf(value);
+    return each;
+}
+
+template <typename Dt>
+constexpr PdStoredEach PdEachOf(PdValueList<PdEnum_t<Dt>> const& values) {
     PdStoredEach each{PdCoreDataMemberOf<Dt>::sc_nIndex};
     for (PdEnum_t<Dt> const value : values) each.values[each.count++] = PdNumberOf(value);
     return each;

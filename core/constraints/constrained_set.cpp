@@ -26,11 +26,14 @@ constexpr Setter kSetters[] = {
 #define PD_CORE_DATA_MEMBER(Index, Name, Storage, Count, Offset, Policy) \
     {Store<Dt##Name>, ConstrainedSet<Dt##Name>},
 #include "core/model/core_data_members.def"
+#include "core/model/core_data_members.h"
 };
 
 static_assert(std::size(kSetters) == 451);
 
-Setter const& SetterOf(PdCoreDataMember const& member) { return kSetters[member.index - 2]; }
+Setter const& SetterOf(PdCoreDataMember const& member) {
+    return kSetters[member.index - kPdFirstMemberIndex];
+}
 
 }  // namespace
 

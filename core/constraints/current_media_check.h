@@ -12,14 +12,15 @@
 #include "core/constraints/rule_frame.h"
 #include "core/model/media_data.h"
 
-template <typename DtGiveWay, typename Allowed>
-void PdCheckCurrentMedia(PdCoreData& core, PdConstrainedSetExParams& params,
-                         typename DtGiveWay::ConstMember_t fallback, Allowed&& allowed,
-                         bool bTrayMediaChanging) {
+// The check with the setting that gives way as a caller names it: `isTouchable()` tells whether it
+// may change, `giveWay()` sets it to its fallback value.
+template <typename IsTouchable, typename GiveWay, typename Allowed>
+void PdCheckCurrentMediaGivingWay(PdCoreData& core, PdConstrainedSetExParams& params,
+                                  IsTouchable&& isTouchable, GiveWay&& giveWay, Allowed&& allowed,
+                                  bool bTrayMediaChanging) {
     if (allowed(PdGetCurrentMediaData(core))) return;
-    if (params.IsTouchable<DtGiveWay>(core) || !params.IsTouchable<DtInputSlot>(core) ||
-        bTrayMediaChanging) {
-        ConstrainedSetExWrapper<DtGiveWay>(core, fallback, params);
+    if (isTouchable() || !params.IsTouchable<DtInputSlot>(core) || bTrayMediaChanging) {
+        giveWay();
         return;
     }
     const PdMediaData automatic = PdGetMediaData(PdInputSlot_e::kAuto, core);
@@ -44,4 +45,14 @@ void PdCheckCurrentMedia(PdCoreData& core, PdConstrainedSetExParams& params,
         !allowed(PdMediaData(automatic.m_nPrepunched))) {
         PdSetFixed<DtMediaPrepunchedAuto>(core, params);
     }
+}
+
+template <typename DtGiveWay, typename Allowed>
+void PdCheckCurrentMedia(PdCoreData& core, PdConstrainedSetExParams& params,
+                         typename DtGiveWay::ConstMember_t fallback, Allowed&& allowed,
+                         bool bTrayMediaChanging) {
+    PdCheckCurrentMediaGivingWay(
+        core, params, [&] { return params.IsTouchable<DtGiveWay>(core); },
+        [&] { ConstrainedSetExWrapper<DtGiveWay>(core, fallback, params); }, allowed,
+        bTrayMediaChanging);
 }

@@ -2,40 +2,38 @@
 
 #include <cstddef>
 
-#include "core/constraints/check_rows.h"
 #include "core/constraints/installable_option_limits.h"
 #include "core/constraints/media_catalogue.h"
+#include "core/constraints/media_rows.h"
 #include "core/constraints/rule_frame.h"
 #include "core/constraints/staple_order.h"
 #include "core/model/media_data.h"
 
 namespace {
 
-// What a row needs besides its comparisons, tested once where the row stands.
-enum class MediaGate : unsigned char {
-    None,
-    ZFoldNotMade,       // no Z-fold, or none the installed units can make
-    NoStaplesForZFold,  // no staple, or neither two-staple position installed
-};
-
-// One row: while `also` holds and the gate is open, one check for each value of `each`.
-struct MediaCheck {
-    PdStoredEach each;
-    PdStoredIs also;
-    PdMediaDataConstraint_e kind;
-    PdGiveWay const* fallback;
-    MediaGate gate = MediaGate::None;
-};
-
-constexpr PdStoredEach kEachCrease = PdEachOf<DtCrease>(
-    {PdCrease_e::k1Piece, PdCrease_e::k2Pieces, PdCrease_e::k3Pieces, PdCrease_e::k4Pieces});
-constexpr PdGiveWay const* kFoldGoesOff = &kPdGiveWay<DtFold, PdFold_e::kNone>;
-constexpr PdGiveWay const* kCreaseGoesOff = &kPdGiveWay<DtCrease, PdCrease_e::kOff>;
 constexpr PdGiveWay const* kPunchGoesOff = &kPdGiveWay<DtPunch, PdPunch_e::kNone>;
 constexpr PdGiveWay const* kBinGoesAuto = &kPdGiveWay<DtOutputBin, PdOutputBin_e::kAuto>;
-constexpr PdStoredIs kWithoutCrease = PdStoredOf<DtCrease>(PdCrease_e::kOff);
 
-constexpr MediaCheck kMediaChecks[] = {
+template <typename Dt>
+bool IsRuledOutByOptions(PdConstrainedSetExParams const& params, PdEnum_t<Dt> value) {
+    PdInstallableOptions const* const pOptions = params.m_pInstallableOptions;
+    return pOptions != nullptr && IsConstrainedToInstallableOptions<Dt>(value, *pOptions);
+}
+
+// No Z-fold, or none the installed units can make.
+bool ZFoldNotMade(PdCoreData const& core, PdConstrainedSetExParams const& params) {
+    return !PdIsEqual<DtFold>(core, params.m_pInstallableOptions, PdFold_e::kZFold) ||
+           IsRuledOutByOptions<DtFold>(params, PdFold_e::kZFold);
+}
+
+// No staple, or neither two-staple position installed.
+bool NoStaplesForZFold(PdCoreData const& core, PdConstrainedSetExParams const& params) {
+    return PdIsEqual<DtStaple>(core, params.m_pInstallableOptions, PdStaple_e::kNone) ||
+           (IsRuledOutByOptions<DtStaple>(params, PdStaple_e::k2Staples) &&
+            IsRuledOutByOptions<DtStaple>(params, PdStaple_e::k2StaplesNormal));
+}
+
+constexpr PdMediaRow kMediaChecks[] = {
     {PdEachOf<DtDuplex>({PdDuplex_e::kTrue}),
      {},
      PdMediaDataConstraintDuplex,
@@ -74,29 +72,18 @@ constexpr MediaCheck kMediaChecks[] = {
      {},
      PdMediaDataConstraintBackCover,
      &kPdGiveWay<DtBackCoverTray, PdBackCoverTray_e::kNone>},
-    {PdEachOf<DtFold>({PdFold_e::kCenterFold}), {}, PdMediaDataConstraintCenterFold, kFoldGoesOff},
-    {kEachCrease, PdStoredOf<DtFold>(PdFold_e::kNone), PdMediaDataConstraintCreaseWithoutFold,
-     kCreaseGoesOff},
-    {PdEachOf<DtFold>({PdFold_e::kLetterFold}), {}, PdMediaDataConstraintLetterFold, kFoldGoesOff},
-    {PdEachOf<DtFold>({PdFold_e::kZigZag}), {}, PdMediaDataConstraintZigZag, kFoldGoesOff},
-    {PdEachOf<DtFold>({PdFold_e::kDoubleParallel}),
-     {},
-     PdMediaDataConstraintDoubleParallel,
-     kFoldGoesOff},
-    {PdEachOf<DtFold>({PdFold_e::kGateFold}), {}, PdMediaDataConstraintGateFold, kFoldGoesOff},
-    {PdEachOf<DtFold>({PdFold_e::kMultiLetterFold}), kWithoutCrease,
-     PdMediaDataConstraintMultiLetterFold, kFoldGoesOff},
-    {kEachCrease, PdStoredOf<DtFold>(PdFold_e::kMultiLetterFold),
-     PdMediaDataConstraintMultiLetterFoldCrease, kCreaseGoesOff},
-    {kEachCrease, PdStoredOf<DtFold>(PdFold_e::kMultiCenterFold),
-     PdMediaDataConstraintMultiCenterFoldCrease, kCreaseGoesOff},
-    {PdEachOf<DtFold>({PdFold_e::kMultiCenterFold}), kWithoutCrease,
-     PdMediaDataConstraintMultiCenterFold, kFoldGoesOff},
+    kPdCenterFoldMedia,
+    kPdCreaseWithoutFoldMedia,
+    kPdLetterFoldMedia,
+    kPdZigZagMedia,
+    kPdDoubleParallelMedia,
+    kPdGateFoldMedia,
+    kPdMultiLetterFoldMedia,
+    kPdMultiLetterFoldCreaseMedia,
+    kPdMultiCenterFoldCreaseMedia,
+    kPdMultiCenterFoldMedia,
     // Again: the checks since the first may have moved the job to another tray.
-    {PdEachOf<DtFold>({PdFold_e::kDoubleParallel}),
-     {},
-     PdMediaDataConstraintDoubleParallel,
-     kFoldGoesOff},
+    kPdDoubleParallelMedia,
     {PdEachOf<DtSquareFold>({PdSquareFold_e::kTrue}),
      {},
      PdMediaDataConstraintSquareFold,
@@ -105,27 +92,27 @@ constexpr MediaCheck kMediaChecks[] = {
      {},
      PdMediaDataConstraintStitch,
      &kPdGiveWay<DtStitch, PdStitch_e::kNone>},
-    {kEachCrease, PdStoredOf<DtStitch>(PdStitch_e::k2Positions), PdMediaDataConstraintStitchCrease,
-     kCreaseGoesOff},
-    {kEachCrease, PdStoredOf<DtStitch>(PdStitch_e::k4Positions), PdMediaDataConstraintStitchCrease,
-     kCreaseGoesOff},
+    {kPdEachCrease, PdStoredOf<DtStitch>(PdStitch_e::k2Positions),
+     PdMediaDataConstraintStitchCrease, kPdCreaseGoesOff},
+    {kPdEachCrease, PdStoredOf<DtStitch>(PdStitch_e::k4Positions),
+     PdMediaDataConstraintStitchCrease, kPdCreaseGoesOff},
     {PdEachOf<DtTrim>({PdTrim_e::kTrue}),
      {},
      PdMediaDataConstraintTrim,
      &kPdGiveWay<DtTrim, PdTrim_e::kFalse>},
     {PdEachOf<DtStaple>(kStaplesInCheckOrder), PdStoredOf<DtFold>(PdFold_e::kZFold),
-     PdMediaDataConstraintStapleZFold, kFoldGoesOff},
+     PdMediaDataConstraintStapleZFold, kPdFoldGoesOff},
     // A Z-fold the units can make keeps its staple here; the row above dealt with the pair.
     {PdEachOf<DtStaple>(kStaplesInCheckOrder),
      {},
      PdMediaDataConstraintStaple,
      &kPdGiveWay<DtStaple, PdStaple_e::kNone>,
-     MediaGate::ZFoldNotMade},
+     ZFoldNotMade},
     {PdEachOf<DtFold>({PdFold_e::kZFold}),
      {},
      PdMediaDataConstraintZFold,
-     kFoldGoesOff,
-     MediaGate::NoStaplesForZFold},
+     kPdFoldGoesOff,
+     NoStaplesForZFold},
     {PdEachOf<DtPunch>({PdPunch_e::k2Holes}), {}, PdMediaDataConstraintPunch2Holes, kPunchGoesOff},
     {PdEachOf<DtPunch>({PdPunch_e::k3Holes}), {}, PdMediaDataConstraintPunch3Holes, kPunchGoesOff},
     {PdEachOf<DtPunch>({PdPunch_e::k4Holes}), {}, PdMediaDataConstraintPunch4Holes, kPunchGoesOff},
@@ -133,9 +120,7 @@ constexpr MediaCheck kMediaChecks[] = {
      {},
      PdMediaDataConstraintGBCStreampunch,
      kPunchGoesOff},
-    {PdEachOf<DtPerfectBindMode>({PdPerfectBindMode_e::kBlank, PdPerfectBindMode_e::k1In1Port,
-                                  PdPerfectBindMode_e::k1In1Land, PdPerfectBindMode_e::k2In1,
-                                  PdPerfectBindMode_e::k3In1}),
+    {PdEachOf<DtPerfectBindMode>(kPerfectBindModes),
      {},
      PdMediaDataConstraintPerfectBind,
      &kPdGiveWay<DtPerfectBindMode, PdPerfectBindMode_e::kNone>},
@@ -161,27 +146,6 @@ constexpr MediaCheck kMediaChecks[] = {
      &kPdGiveWay<DtGlossy, PdGlossy_e::kFalse>},
 };
 
-template <typename Dt>
-bool IsRuledOutByOptions(PdConstrainedSetExParams const& params, PdEnum_t<Dt> value) {
-    PdInstallableOptions const* const pOptions = params.m_pInstallableOptions;
-    return pOptions != nullptr && IsConstrainedToInstallableOptions<Dt>(value, *pOptions);
-}
-
-bool IsGateOpen(PdCoreData const& core, PdConstrainedSetExParams const& params, MediaGate gate) {
-    switch (gate) {
-        case MediaGate::None:
-            return true;
-        case MediaGate::ZFoldNotMade:
-            return !PdIsEqual<DtFold>(core, params.m_pInstallableOptions, PdFold_e::kZFold) ||
-                   IsRuledOutByOptions<DtFold>(params, PdFold_e::kZFold);
-        case MediaGate::NoStaplesForZFold:
-            return PdIsEqual<DtStaple>(core, params.m_pInstallableOptions, PdStaple_e::kNone) ||
-                   (IsRuledOutByOptions<DtStaple>(params, PdStaple_e::k2Staples) &&
-                    IsRuledOutByOptions<DtStaple>(params, PdStaple_e::k2StaplesNormal));
-    }
-    return false;
-}
-
 bool IsMediaAllowed(PdMediaData const& media, PdMediaDataConstraint_e kind,
                     PdConstrainedSetExParams const& params) {
     return PdIsMediaDataAllowed(media, kind, params.m_pInstallableOptions);
@@ -189,25 +153,19 @@ bool IsMediaAllowed(PdMediaData const& media, PdMediaDataConstraint_e kind,
 
 // The current media forbidden under the check's kind: the automatic tray when it may be chosen
 // and its media are allowed, else the fallback where it may change.
-void RunMediaCheck(PdCoreData& core, PdConstrainedSetExParams& params, MediaCheck const& check) {
+void RunMediaCheck(PdCoreData& core, PdConstrainedSetExParams& params, PdMediaRow const& check) {
     if (IsMediaAllowed(PdGetCurrentMediaData(core), check.kind, params)) return;
     if (params.IsTouchable<DtInputSlot>(core) &&
         IsMediaAllowed(PdGetMediaData(PdInputSlot_e::kAuto, core), check.kind, params)) {
         PdSetFixed<DtInputSlot>(core, params);
-    } else if (check.fallback->isTouchable(core, params)) {
-        check.fallback->set(core, params);
+    } else if (check.giveWay->isTouchable(core, params)) {
+        check.giveWay->set(core, params);
     }
 }
 
 }  // namespace
 
 void CheckMediaDataConstraints(PdCoreData& core, PdConstrainedSetExParams& params) {
-    for (MediaCheck const& check : kMediaChecks) {
-        if (!IsGateOpen(core, params, check.gate)) continue;
-        for (std::size_t i = 0; i < check.each.count; ++i) {
-            if (PdStoredHolds(core, check.each.At(i)) && PdStoredHolds(core, check.also)) {
-                RunMediaCheck(core, params, check);
-            }
-        }
-    }
+    PdRunMediaRows(core, params, kMediaChecks,
+                   [&](PdMediaRow const& check) { RunMediaCheck(core, params, check); });
 }

@@ -8,6 +8,7 @@
 
 #include "core/constraints/catalogue_override.h"
 #include "core/constraints/testing/change_checker.h"
+#include "core/constraints/testing/numbered_entries.h"
 #include "core/constraints/testing/record_builder.h"
 #include "core/model/testing/case_value.h"
 
@@ -205,14 +206,18 @@ TEST(CheckMediaDataConstraints, SettingOnTheStackStaysOn) {
 
 // The checks as the table of the media data check gives them: check `first` onwards, one for each
 // of `each`, while `also` holds; with the input slot being set, the fallback setting takes its
-// value when the kind's list forbids the media of the tray in use.
+// value when the kind's list forbids the media of the tray in use. Each of `turned` turns the
+// check's guard the other way (its other condition or its gate), and the check does not act.
 struct MediaChecks {
     int first;
     std::vector<PdCaseValue> each;
     std::vector<PdCaseValue> also;
     PdMediaDataConstraint_e kind;
     PdCaseValue fallback;
+    std::vector<std::vector<PdCaseValue>> turned = {};
 };
+
+using MediaCheck = PdNumberedEntry<MediaChecks>;
 
 std::vector<MediaChecks> const& TheMediaChecks() {
     auto const creases = PdVs<DtCrease>(
@@ -223,7 +228,10 @@ std::vector<MediaChecks> const& TheMediaChecks() {
                         PdStaple_e::k2StaplesNormal, PdStaple_e::k2StaplesWide});
     auto const fold = [](PdFold_e f) { return PdV<DtFold>(f); };
     PdCaseValue const foldOff = fold(PdFold_e::kNone);
+    PdCaseValue const zFold = fold(PdFold_e::kZFold);
+    PdCaseValue const creaseOn = PdV<DtCrease>(PdCrease_e::k1Piece);
     PdCaseValue const creaseOff = PdV<DtCrease>(PdCrease_e::kOff);
+    PdCaseValue const stitchOff = PdV<DtStitch>(PdStitch_e::kNone);
     PdCaseValue const punchOff = PdV<DtPunch>(PdPunch_e::kNone);
     PdCaseValue const binAuto = PdV<DtOutputBin>(PdOutputBin_e::kAuto);
     static std::vector<MediaChecks> const checks = {
@@ -274,7 +282,12 @@ std::vector<MediaChecks> const& TheMediaChecks() {
          PdMediaDataConstraintBackCover,
          PdV<DtBackCoverTray>(PdBackCoverTray_e::kNone)},
         {26, {fold(PdFold_e::kCenterFold)}, {}, PdMediaDataConstraintCenterFold, foldOff},
-        {27, creases, {foldOff}, PdMediaDataConstraintCreaseWithoutFold, creaseOff},
+        {27,
+         creases,
+         {foldOff},
+         PdMediaDataConstraintCreaseWithoutFold,
+         creaseOff,
+         {{fold(PdFold_e::kCenterFold)}}},
         {31, {fold(PdFold_e::kLetterFold)}, {}, PdMediaDataConstraintLetterFold, foldOff},
         {32, {fold(PdFold_e::kZigZag)}, {}, PdMediaDataConstraintZigZag, foldOff},
         {33, {fold(PdFold_e::kDoubleParallel)}, {}, PdMediaDataConstraintDoubleParallel, foldOff},
@@ -283,22 +296,26 @@ std::vector<MediaChecks> const& TheMediaChecks() {
          {fold(PdFold_e::kMultiLetterFold)},
          {creaseOff},
          PdMediaDataConstraintMultiLetterFold,
-         foldOff},
+         foldOff,
+         {{creaseOn}}},
         {36,
          creases,
          {fold(PdFold_e::kMultiLetterFold)},
          PdMediaDataConstraintMultiLetterFoldCrease,
-         creaseOff},
+         creaseOff,
+         {{foldOff}}},
         {40,
          creases,
          {fold(PdFold_e::kMultiCenterFold)},
          PdMediaDataConstraintMultiCenterFoldCrease,
-         creaseOff},
+         creaseOff,
+         {{foldOff}}},
         {44,
          {fold(PdFold_e::kMultiCenterFold)},
          {creaseOff},
          PdMediaDataConstraintMultiCenterFold,
-         foldOff},
+         foldOff,
+         {{creaseOn}}},
         {46,
          {PdV<DtSquareFold>(PdSquareFold_e::kTrue)},
          {},
@@ -308,25 +325,39 @@ std::vector<MediaChecks> const& TheMediaChecks() {
          PdVs<DtStitch>({PdStitch_e::k2Positions, PdStitch_e::k4Positions}),
          {},
          PdMediaDataConstraintStitch,
-         PdV<DtStitch>(PdStitch_e::kNone)},
+         stitchOff},
         {49,
          creases,
          {PdV<DtStitch>(PdStitch_e::k2Positions)},
          PdMediaDataConstraintStitchCrease,
-         creaseOff},
+         creaseOff,
+         {{stitchOff}}},
         {53,
          creases,
          {PdV<DtStitch>(PdStitch_e::k4Positions)},
          PdMediaDataConstraintStitchCrease,
-         creaseOff},
+         creaseOff,
+         {{stitchOff}}},
         {57,
          {PdV<DtTrim>(PdTrim_e::kTrue)},
          {},
          PdMediaDataConstraintTrim,
          PdV<DtTrim>(PdTrim_e::kFalse)},
-        {58, staples, {fold(PdFold_e::kZFold)}, PdMediaDataConstraintStapleZFold, foldOff},
-        {65, staples, {}, PdMediaDataConstraintStaple, PdV<DtStaple>(PdStaple_e::kNone)},
-        {72, {fold(PdFold_e::kZFold)}, {}, PdMediaDataConstraintZFold, foldOff},
+        {58,
+         staples,
+         {zFold},
+         PdMediaDataConstraintStapleZFold,
+         foldOff,
+         {{fold(PdFold_e::kCenterFold)}}},
+        // Gate G1: with a Z-fold the printer can make, the staple stays.
+        {65, staples, {}, PdMediaDataConstraintStaple, PdV<DtStaple>(PdStaple_e::kNone), {{zFold}}},
+        // Gate G2: with a staple, the Z-fold stays.
+        {72,
+         {zFold},
+         {},
+         PdMediaDataConstraintZFold,
+         foldOff,
+         {{PdV<DtStaple>(PdStaple_e::k2Staples)}}},
         {73, {PdV<DtPunch>(PdPunch_e::k2Holes)}, {}, PdMediaDataConstraintPunch2Holes, punchOff},
         {74, {PdV<DtPunch>(PdPunch_e::k3Holes)}, {}, PdMediaDataConstraintPunch3Holes, punchOff},
         {75, {PdV<DtPunch>(PdPunch_e::k4Holes)}, {}, PdMediaDataConstraintPunch4Holes, punchOff},
@@ -371,21 +402,6 @@ std::vector<MediaChecks> const& TheMediaChecks() {
     return checks;
 }
 
-struct MediaCheck {
-    int number;
-    MediaChecks const* row;
-    PdCaseValue value;
-};
-
-std::vector<MediaCheck> EachMediaCheck() {
-    std::vector<MediaCheck> checks;
-    for (MediaChecks const& row : TheMediaChecks()) {
-        int number = row.first;
-        for (PdCaseValue const& value : row.each) checks.push_back({number++, &row, value});
-    }
-    return checks;
-}
-
 // The job on tray 2, which holds media type 3, with the input slot being set.
 PdCoreData OnTray2(std::vector<PdCaseValue> const& values) {
     PdCoreData core = PdCoreDataBuilder()
@@ -396,15 +412,21 @@ PdCoreData OnTray2(std::vector<PdCaseValue> const& values) {
     return core;
 }
 
+// The record of a check: its other condition, its value, then what turns its guard.
+PdCoreData CheckStart(MediaCheck const& check) {
+    std::vector<PdCaseValue> start = check.row->also;
+    start.push_back(check.value);
+    start.insert(start.end(), check.turned.begin(), check.turned.end());
+    return OnTray2(start);
+}
+
 class MediaCheckTest : public ::testing::TestWithParam<MediaCheck> {};
 
 TEST_P(MediaCheckTest, ItsListForbiddingTheMediaSendsTheFallbackToItsValue) {
     MediaCheck const& check = GetParam();
     MediaChecks const& row = *check.row;
     PdMediaCatalogueOverride const forbidden(row.kind, {sc_type3});
-    std::vector<PdCaseValue> start = row.also;
-    start.push_back(check.value);
-    PdCoreData core = OnTray2(start);
+    PdCoreData core = CheckStart(check);
     PdCoreData const before = core;
     std::list<PdDataTraitReference> changed;
     PdConstrainedSetExParams params(changed, nullptr, core);
@@ -420,11 +442,35 @@ TEST_P(MediaCheckTest, ItsListForbiddingTheMediaSendsTheFallbackToItsValue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CheckMediaDataConstraints, MediaCheckTest,
-                         ::testing::ValuesIn(EachMediaCheck()),
-                         [](::testing::TestParamInfo<MediaCheck> const& entry) {
-                             return "Check" + std::to_string(entry.param.number) + "_" +
-                                    entry.param.value.Name();
-                         });
+                         ::testing::ValuesIn(PdEachEntry(TheMediaChecks())),
+                         PdEntryTestName<MediaChecks>);
+
+class MediaGuardTurnedTest : public ::testing::TestWithParam<MediaCheck> {};
+
+TEST_P(MediaGuardTurnedTest, ItsListForbiddingTheMediaChangesNothing) {
+    MediaCheck const& check = GetParam();
+    // Every other list allows the media: only the check's own list could act.
+    std::list<PdMediaCatalogueOverride> others;
+    for (unsigned int kind = 0; kind < kMediaDataConstraintKinds; ++kind) {
+        others.emplace_back(static_cast<PdMediaDataConstraint_e>(kind),
+                            std::vector<MediaDataConstraint>{});
+    }
+    PdMediaCatalogueOverride const forbidden(check.row->kind, {sc_type3});
+    PdCoreData core = CheckStart(check);
+    PdCoreData const before = core;
+    std::list<PdDataTraitReference> changed;
+    PdConstrainedSetExParams params(changed, nullptr, core);
+    params.m_stack.push_back(core.Member<DtInputSlot>());
+
+    CheckMediaDataConstraints(core, params);
+
+    EXPECT_EQ(PdDescribeDifferences(before, core), "");
+    EXPECT_TRUE(changed.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(CheckMediaDataConstraints, MediaGuardTurnedTest,
+                         ::testing::ValuesIn(PdEachTurnedEntry(TheMediaChecks())),
+                         PdEntryTestName<MediaChecks>);
 
 // Check 45: the double parallel fold is checked again after the others, on the tray they left.
 TEST(CheckMediaDataConstraints, DoubleParallelFoldCheckedTwice) {

@@ -5,6 +5,7 @@
 
 #include "core/constraints/current_media_check.h"
 #include "core/constraints/media_catalogue.h"
+#include "core/constraints/media_rows.h"
 
 // When `bCondition` holds and the current tray's media are forbidden under `kind`: X := off when
 // X may still change, the input slot may not or the current tray's media are being set;
@@ -18,6 +19,19 @@ void ResolveMediaDataConstraint(PdCoreData& core, PdConstrainedSetExParams& para
         core, params, off,
         [kind, pOptions](PdMediaData const& media) {
             return PdIsMediaDataAllowed(media, kind, pOptions);
+        },
+        MediaDataForCurrentTrayChanged(params.m_stack, core));
+}
+
+// The same repair for one value of a media row, the row's setting giving way.
+inline void ResolveMediaRow(PdCoreData& core, PdConstrainedSetExParams& params,
+                            PdMediaRow const& row) {
+    PdInstallableOptions const* const pOptions = params.m_pInstallableOptions;
+    PdCheckCurrentMediaGivingWay(
+        core, params, [&] { return row.giveWay->isTouchable(core, params); },
+        [&] { row.giveWay->set(core, params); },
+        [&row, pOptions](PdMediaData const& media) {
+            return PdIsMediaDataAllowed(media, row.kind, pOptions);
         },
         MediaDataForCurrentTrayChanged(params.m_stack, core));
 }

@@ -23,6 +23,9 @@ namespace {
 // A condition on the current media's weight, besides the comparisons.
 enum class WeightClass : unsigned char { Any, MidHeavy, Thick9 };
 
+// The entries of one group are the choices of one limit: of them at most one remedy runs.
+enum class Group : unsigned char { None, AutomaticTray, Tray1, Tray2 };
+
 // One row of the guarded checks: while `also` holds, one entry for each value of `each`.
 struct Entry {
     PdStoredEach each;
@@ -30,7 +33,7 @@ struct Entry {
     PdPaperSizeConstraint_e constraint;
     PdGiveWay const* giveWay;
     PdBestSizeFlags_e flags = PdBestSizeLarge;
-    unsigned char choice = 0;  // of entries with one choice, at most one remedy runs
+    Group group = Group::None;
     WeightClass weight = WeightClass::Any;
 };
 
@@ -57,35 +60,35 @@ constexpr PdStoredEach kEachSlit = PdEachOf<DtSlit>({PdSlit_e::kAll, PdSlit_e::k
 // The guarded checks up to the folds, and those after them.
 constexpr Entry kBeforeFolds[] = {
     {PdEachOf<DtMediaWeightAuto>({PdMediaWeightAuto_e::kThick9}), kOnAutoSlot,
-     PdPaperSizeConstraintAutoTrayThick9, kNoGiveWay, PdBestSizeLarge, 1},
+     PdPaperSizeConstraintAutoTrayThick9, kNoGiveWay, PdBestSizeLarge, Group::AutomaticTray},
     {PdEachOf<DtMediaWeightAuto>({PdMediaWeightAuto_e::kThick8}), kOnAutoSlot,
-     PdPaperSizeConstraintAutoTrayThick8, kNoGiveWay, PdBestSizeLarge, 1},
+     PdPaperSizeConstraintAutoTrayThick8, kNoGiveWay, PdBestSizeLarge, Group::AutomaticTray},
     {PdEachOf<DtMediaWeightAuto>({PdMediaWeightAuto_e::kThick7}), kOnAutoSlot,
-     PdPaperSizeConstraintAutoTrayThick7, kNoGiveWay, PdBestSizeLarge, 1},
+     PdPaperSizeConstraintAutoTrayThick7, kNoGiveWay, PdBestSizeLarge, Group::AutomaticTray},
     {PdEachOf<DtInputSlot>({PdInputSlot_e::kAuto}),
      {},
      PdPaperSizeConstraintAutoTray,
      kNoGiveWay,
      PdBestSizeLarge,
-     1},
+     Group::AutomaticTray},
     {PdEachOf<DtMediaWeightTray1>({PdMediaWeightTray1_e::kThick7}),
      PdStoredOf<DtInputSlot>(PdInputSlot_e::kTray1), PdPaperSizeConstraintTray1Thick7, kToAutoSlot,
-     PdBestSizeLarge, 2},
+     PdBestSizeLarge, Group::Tray1},
     {PdEachOf<DtInputSlot>({PdInputSlot_e::kTray1}),
      {},
      PdPaperSizeConstraintTray1,
      kToAutoSlot,
      PdBestSizeLarge,
-     2},
+     Group::Tray1},
     {PdEachOf<DtMediaWeightTray2>({PdMediaWeightTray2_e::kThick7}),
      PdStoredOf<DtInputSlot>(PdInputSlot_e::kTray2), PdPaperSizeConstraintTray2Thick7, kToAutoSlot,
-     PdBestSizeLarge, 3},
+     PdBestSizeLarge, Group::Tray2},
     {PdEachOf<DtInputSlot>({PdInputSlot_e::kTray2}),
      {},
      PdPaperSizeConstraintTray2,
      kToAutoSlot,
      PdBestSizeLarge,
-     3},
+     Group::Tray2},
     {PdEachOf<DtInputSlot>({PdInputSlot_e::kTray3}), {}, PdPaperSizeConstraintTray3, kToAutoSlot},
     {PdEachOf<DtInputSlot>({PdInputSlot_e::kTray4}), {}, PdPaperSizeConstraintTray4, kToAutoSlot},
     {PdEachOf<DtInputSlot>({PdInputSlot_e::kTray5}), {}, PdPaperSizeConstraintTray5, kToAutoSlot},
@@ -108,8 +111,7 @@ constexpr Entry kAfterFolds[] = {
      PdPaperSizeConstraintSquareFold,
      &kPdGiveWay<DtSquareFold, PdSquareFold_e::kFalse>},
     {kEachSlit, {}, PdPaperSizeConstraintSlit, &kPdGiveWay<DtSlit, PdSlit_e::kOff>},
-    {PdEachOf<DtCrease>(
-         {PdCrease_e::k1Piece, PdCrease_e::k2Pieces, PdCrease_e::k3Pieces, PdCrease_e::k4Pieces}),
+    {PdEachOf<DtCrease>(kCreasesOn),
      {},
      PdPaperSizeConstraintCrease,
      &kPdGiveWay<DtCrease, PdCrease_e::kOff>},
@@ -147,9 +149,7 @@ constexpr Entry kAfterFolds[] = {
      {},
      PdPaperSizeConstraintOffset,
      &kPdGiveWay<DtOffsetPages, PdOffsetPages_e::kFalse>},
-    {PdEachOf<DtPerfectBindMode>({PdPerfectBindMode_e::kBlank, PdPerfectBindMode_e::k1In1Port,
-                                  PdPerfectBindMode_e::k1In1Land, PdPerfectBindMode_e::k2In1,
-                                  PdPerfectBindMode_e::k3In1}),
+    {PdEachOf<DtPerfectBindMode>(kPerfectBindModes),
      {},
      PdPaperSizeConstraintPerfectBind,
      &kPdGiveWay<DtPerfectBindMode, PdPerfectBindMode_e::kNone>},
@@ -165,15 +165,15 @@ constexpr Entry kAfterFolds[] = {
     {PdEachOf<DtFaceUp>({PdFaceUp_e::kFalse}), kWithSimplex, PdPaperSizeConstraintSimplexFaceDown,
      kToFaceUp},
     {PdEachOf<DtFaceUp>({PdFaceUp_e::kFalse}), kWithDuplex,
-     PdPaperSizeConstraintDuplexFaceDownMidHeavy, kToSimplex, PdBestSizeLarge, 0,
+     PdPaperSizeConstraintDuplexFaceDownMidHeavy, kToSimplex, PdBestSizeLarge, Group::None,
      WeightClass::MidHeavy},
     {PdEachOf<DtFaceUp>({PdFaceUp_e::kTrue}), kWithDuplex, PdPaperSizeConstraintDuplexFaceUpThick9,
-     kToSimplex, PdBestSizeLarge, 0, WeightClass::Thick9},
+     kToSimplex, PdBestSizeLarge, Group::None, WeightClass::Thick9},
     {PdEachOf<DtFaceUp>({PdFaceUp_e::kFalse}), kWithDuplex,
-     PdPaperSizeConstraintDuplexFaceDownThick9, kToSimplex, PdBestSizeLarge, 0,
+     PdPaperSizeConstraintDuplexFaceDownThick9, kToSimplex, PdBestSizeLarge, Group::None,
      WeightClass::Thick9},
     {PdEachOf<DtFaceUp>({PdFaceUp_e::kFalse}), kWithSimplex,
-     PdPaperSizeConstraintSimplexFaceDownThick9, kToFaceUp, PdBestSizeLarge, 0,
+     PdPaperSizeConstraintSimplexFaceDownThick9, kToFaceUp, PdBestSizeLarge, Group::None,
      WeightClass::Thick9},
     {PdEachOf<DtPrintedSideFirst>({PdPrintedSideFirst_e::kInside}), kWithRing,
      PdPaperSizeConstraintRingBindingFirstInside, kToNoRing},
@@ -287,10 +287,10 @@ void CheckFullBleed(PdCoreData& core, PdConstrainedSetExParams& params) {
 
 void CheckPageSizeConstraints(PdCoreData& core, PdConstrainedSetExParams& params) {
     CheckFullBleed(core, params);
-    unsigned char chosen = 0;
+    Group chosen = Group::None;
     std::optional<bool> thick9;
     for (Entry const& entry : kEntries) {
-        if (entry.choice != 0 && entry.choice == chosen) continue;
+        if (entry.group != Group::None && entry.group == chosen) continue;
         if (entry.weight == WeightClass::Thick9 && !thick9) {
             thick9 = PdIsMediaWeightThick9(PdGetCurrentMediaData(core).m_nWeight);
         }
@@ -302,7 +302,7 @@ void CheckPageSizeConstraints(PdCoreData& core, PdConstrainedSetExParams& params
             }
             if (entry.weight == WeightClass::Thick9) bHolds = bHolds && *thick9;
             if (!bHolds) continue;
-            chosen = entry.choice;
+            chosen = entry.group;
             RunPageSizeRemedy(core, params, entry);
         }
     }

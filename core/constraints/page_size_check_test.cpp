@@ -14,6 +14,7 @@
 #include "core/constraints/generic_body_hold.h"
 #include "core/constraints/rules/remedy_test_support.h"
 #include "core/constraints/testing/change_checker.h"
+#include "core/constraints/testing/numbered_entries.h"
 #include "core/constraints/testing/record_builder.h"
 #include "core/constraints/testing/rule_cases.h"
 #include "core/model/core_data_members.h"
@@ -204,7 +205,9 @@ PD_RULE_TEST(PageSizeCheck, CustomTargetTakesThePrintersSizeInTenThousandthsOfAM
 // The guarded checks as the table of the final page-size check gives them: entry `first` onwards,
 // one for each of `each`, while `also` holds (and the media of `media` are in use); list c
 // forbidding the A4 page sends the give-way setting to its value, then picks a target size (for
-// the envelope entries the printer's custom paper).
+// the envelope entries the printer's custom paper). Each of `turned` turns the entry's guard the
+// other way: its other condition fails, or its group's earlier entry is chosen, and the entry
+// does not act.
 struct GuardedEntries {
     int first;
     Values each;
@@ -213,7 +216,10 @@ struct GuardedEntries {
     std::optional<PdCaseValue> giveWay;
     bool bCustomTarget = false;
     Values media = {};
+    std::vector<Values> turned = {};
 };
+
+using GuardedEntry = PdNumberedEntry<GuardedEntries>;
 
 Values Staples(std::initializer_list<PdStaple_e> staples) { return PdVs<DtStaple>(staples); }
 
@@ -225,106 +231,159 @@ const Values kOneStaple =
     Staples({PdStaple_e::k1Staple, PdStaple_e::k1StapleLeft, PdStaple_e::k1StapleRight});
 const Values kTwoStaples = Staples({PdStaple_e::k2Staples, PdStaple_e::k2StaplesNarrow,
                                     PdStaple_e::k2StaplesNormal, PdStaple_e::k2StaplesWide});
+const Values kCreases = PdVs<DtCrease>(
+    {PdCrease_e::k1Piece, PdCrease_e::k2Pieces, PdCrease_e::k3Pieces, PdCrease_e::k4Pieces});
 
 std::vector<GuardedEntries> const& TheGuardedEntries() {
     auto const slot = [](PdInputSlot_e t) { return PdV<DtInputSlot>(t); };
+    auto const autoWeight = [](PdMediaWeightAuto_e w) { return PdV<DtMediaWeightAuto>(w); };
+    auto const fold = [](PdFold_e f) { return PdV<DtFold>(f); };
+    auto const punch = [](PdPunch_e p) { return PdV<DtPunch>(p); };
     PdCaseValue const slotAuto = slot(PdInputSlot_e::kAuto);
+    PdCaseValue const slotTray3 = slot(PdInputSlot_e::kTray3);
     PdCaseValue const duplexOn = PdV<DtDuplex>(PdDuplex_e::kTrue);
     PdCaseValue const duplexOff = PdV<DtDuplex>(PdDuplex_e::kFalse);
     PdCaseValue const faceUp = PdV<DtFaceUp>(PdFaceUp_e::kTrue);
     PdCaseValue const faceDown = PdV<DtFaceUp>(PdFaceUp_e::kFalse);
     PdCaseValue const ringOn = PdV<DtRingBinding>(PdRingBinding_e::kTrue);
     PdCaseValue const stapleOff = PdV<DtStaple>(PdStaple_e::kNone);
-    PdCaseValue const foldOff = PdV<DtFold>(PdFold_e::kNone);
+    PdCaseValue const foldOff = fold(PdFold_e::kNone);
     PdCaseValue const stitchOff = PdV<DtStitch>(PdStitch_e::kNone);
-    PdCaseValue const punchOff = PdV<DtPunch>(PdPunch_e::kNone);
+    PdCaseValue const stitch4 = PdV<DtStitch>(PdStitch_e::k4Positions);
+    PdCaseValue const punchOff = punch(PdPunch_e::kNone);
     PdCaseValue const ringOff = PdV<DtRingBinding>(PdRingBinding_e::kFalse);
     PdCaseValue const binAuto = PdV<DtOutputBin>(PdOutputBin_e::kAuto);
     Values const slits = PdVs<DtSlit>({PdSlit_e::kAll, PdSlit_e::kFirstOnly});
-    Values const midHeavy = {slotAuto, PdV<DtMediaWeightAuto>(PdMediaWeightAuto_e::kThick5)};
-    Values const thick9 = {slotAuto, PdV<DtMediaWeightAuto>(PdMediaWeightAuto_e::kThick9)};
+    // The weight classes of entries 93 to 96, each with the nearest weight outside it.
+    Values const midHeavy = {slotAuto, autoWeight(PdMediaWeightAuto_e::kThick5)};
+    PdCaseValue const belowMidHeavy = autoWeight(PdMediaWeightAuto_e::kThick4);
+    Values const thick9 = {slotAuto, autoWeight(PdMediaWeightAuto_e::kThick9)};
+    PdCaseValue const belowThick9 = autoWeight(PdMediaWeightAuto_e::kThick8);
     static std::vector<GuardedEntries> const entries = {
+        // The automatic tray's group: the heaviest weight that holds chooses the entry.
         {1,
-         {PdV<DtMediaWeightAuto>(PdMediaWeightAuto_e::kThick9)},
+         {autoWeight(PdMediaWeightAuto_e::kThick9)},
          {slotAuto},
          PdPaperSizeConstraintAutoTrayThick9,
-         std::nullopt},
+         std::nullopt,
+         false,
+         {},
+         {{slotTray3}}},
         {2,
-         {PdV<DtMediaWeightAuto>(PdMediaWeightAuto_e::kThick8)},
+         {autoWeight(PdMediaWeightAuto_e::kThick8)},
          {slotAuto},
          PdPaperSizeConstraintAutoTrayThick8,
-         std::nullopt},
+         std::nullopt,
+         false,
+         {},
+         {{autoWeight(PdMediaWeightAuto_e::kThick9)}, {slotTray3}}},
         {3,
-         {PdV<DtMediaWeightAuto>(PdMediaWeightAuto_e::kThick7)},
+         {autoWeight(PdMediaWeightAuto_e::kThick7)},
          {slotAuto},
          PdPaperSizeConstraintAutoTrayThick7,
-         std::nullopt},
-        {4, {slotAuto}, {}, PdPaperSizeConstraintAutoTray, std::nullopt},
+         std::nullopt,
+         false,
+         {},
+         {{autoWeight(PdMediaWeightAuto_e::kThick8)}, {slotTray3}}},
+        {4,
+         {slotAuto},
+         {},
+         PdPaperSizeConstraintAutoTray,
+         std::nullopt,
+         false,
+         {},
+         {{autoWeight(PdMediaWeightAuto_e::kThick9)},
+          {autoWeight(PdMediaWeightAuto_e::kThick8)},
+          {autoWeight(PdMediaWeightAuto_e::kThick7)}}},
+        // Tray 1's and tray 2's groups: Thick7, else the tray.
         {5,
          {PdV<DtMediaWeightTray1>(PdMediaWeightTray1_e::kThick7)},
          {slot(PdInputSlot_e::kTray1)},
          PdPaperSizeConstraintTray1Thick7,
-         slotAuto},
-        {6, {slot(PdInputSlot_e::kTray1)}, {}, PdPaperSizeConstraintTray1, slotAuto},
+         slotAuto,
+         false,
+         {},
+         {{PdV<DtMediaWeightTray1>(PdMediaWeightTray1_e::kThick8)}, {slot(PdInputSlot_e::kTray2)}}},
+        {6,
+         {slot(PdInputSlot_e::kTray1)},
+         {},
+         PdPaperSizeConstraintTray1,
+         slotAuto,
+         false,
+         {},
+         {{PdV<DtMediaWeightTray1>(PdMediaWeightTray1_e::kThick7)}}},
         {7,
          {PdV<DtMediaWeightTray2>(PdMediaWeightTray2_e::kThick7)},
          {slot(PdInputSlot_e::kTray2)},
          PdPaperSizeConstraintTray2Thick7,
-         slotAuto},
-        {8, {slot(PdInputSlot_e::kTray2)}, {}, PdPaperSizeConstraintTray2, slotAuto},
-        {9, {slot(PdInputSlot_e::kTray3)}, {}, PdPaperSizeConstraintTray3, slotAuto},
+         slotAuto,
+         false,
+         {},
+         {{PdV<DtMediaWeightTray2>(PdMediaWeightTray2_e::kThick8)}, {slot(PdInputSlot_e::kTray1)}}},
+        {8,
+         {slot(PdInputSlot_e::kTray2)},
+         {},
+         PdPaperSizeConstraintTray2,
+         slotAuto,
+         false,
+         {},
+         {{PdV<DtMediaWeightTray2>(PdMediaWeightTray2_e::kThick7)}}},
+        {9, {slotTray3}, {}, PdPaperSizeConstraintTray3, slotAuto},
         {10, {slot(PdInputSlot_e::kTray4)}, {}, PdPaperSizeConstraintTray4, slotAuto},
         {11, {slot(PdInputSlot_e::kTray5)}, {}, PdPaperSizeConstraintTray5, slotAuto},
         {12, {slot(PdInputSlot_e::kMBT)}, {}, PdPaperSizeConstraintMBT, slotAuto},
-        {13, kAllStaples, {duplexOn}, PdPaperSizeConstraintStapleDuplex, stapleOff},
-        {20, kAllStaples, {duplexOff}, PdPaperSizeConstraintStapleSimplex, stapleOff},
-        {27, {PdV<DtFold>(PdFold_e::kCenterFold)}, {}, PdPaperSizeConstraintCenterFold, foldOff},
-        {28, {PdV<DtFold>(PdFold_e::kZFold)}, {}, PdPaperSizeConstraintZFold, foldOff},
-        {29, {PdV<DtFold>(PdFold_e::kZigZag)}, {}, PdPaperSizeConstraintZigZag, foldOff},
-        {30, {PdV<DtFold>(PdFold_e::kLetterFold)}, {}, PdPaperSizeConstraintLetterFold, foldOff},
-        {31,
-         {PdV<DtFold>(PdFold_e::kDoubleParallel)},
+        {13,
+         kAllStaples,
+         {duplexOn},
+         PdPaperSizeConstraintStapleDuplex,
+         stapleOff,
+         false,
          {},
-         PdPaperSizeConstraintDoubleParallel,
-         foldOff},
-        {32, {PdV<DtFold>(PdFold_e::kGateFold)}, {}, PdPaperSizeConstraintGateFold, foldOff},
-        {33,
-         {PdV<DtFold>(PdFold_e::kMultiLetterFold)},
+         {{duplexOff}}},
+        {20,
+         kAllStaples,
+         {duplexOff},
+         PdPaperSizeConstraintStapleSimplex,
+         stapleOff,
+         false,
          {},
-         PdPaperSizeConstraintMultiLetterFold,
-         foldOff},
-        {34,
-         {PdV<DtFold>(PdFold_e::kMultiCenterFold)},
-         {},
-         PdPaperSizeConstraintMultiCenterFold,
-         foldOff},
+         {{duplexOn}}},
+        {27, {fold(PdFold_e::kCenterFold)}, {}, PdPaperSizeConstraintCenterFold, foldOff},
+        {28, {fold(PdFold_e::kZFold)}, {}, PdPaperSizeConstraintZFold, foldOff},
+        {29, {fold(PdFold_e::kZigZag)}, {}, PdPaperSizeConstraintZigZag, foldOff},
+        {30, {fold(PdFold_e::kLetterFold)}, {}, PdPaperSizeConstraintLetterFold, foldOff},
+        {31, {fold(PdFold_e::kDoubleParallel)}, {}, PdPaperSizeConstraintDoubleParallel, foldOff},
+        {32, {fold(PdFold_e::kGateFold)}, {}, PdPaperSizeConstraintGateFold, foldOff},
+        {33, {fold(PdFold_e::kMultiLetterFold)}, {}, PdPaperSizeConstraintMultiLetterFold, foldOff},
+        {34, {fold(PdFold_e::kMultiCenterFold)}, {}, PdPaperSizeConstraintMultiCenterFold, foldOff},
         {35,
          {PdV<DtStitch>(PdStitch_e::k2Positions)},
          {},
          PdPaperSizeConstraintStitch2Positions,
          stitchOff},
         {36,
-         {PdV<DtStitch>(PdStitch_e::k4Positions)},
+         {stitch4},
          {PdV<DtSlit>(PdSlit_e::kOff)},
          PdPaperSizeConstraintStitch4Positions,
-         stitchOff},
+         stitchOff,
+         false,
+         {},
+         {{PdV<DtSlit>(PdSlit_e::kAll)}}},
         {37,
          slits,
-         {PdV<DtStitch>(PdStitch_e::k4Positions)},
+         {stitch4},
          PdPaperSizeConstraintStitch4PositionsSlit,
-         stitchOff},
+         stitchOff,
+         false,
+         {},
+         {{PdV<DtStitch>(PdStitch_e::k2Positions)}}},
         {39,
          {PdV<DtSquareFold>(PdSquareFold_e::kTrue)},
          {},
          PdPaperSizeConstraintSquareFold,
          PdV<DtSquareFold>(PdSquareFold_e::kFalse)},
         {40, slits, {}, PdPaperSizeConstraintSlit, PdV<DtSlit>(PdSlit_e::kOff)},
-        {42,
-         PdVs<DtCrease>({PdCrease_e::k1Piece, PdCrease_e::k2Pieces, PdCrease_e::k3Pieces,
-                         PdCrease_e::k4Pieces}),
-         {},
-         PdPaperSizeConstraintCrease,
-         PdV<DtCrease>(PdCrease_e::kOff)},
+        {42, kCreases, {}, PdPaperSizeConstraintCrease, PdV<DtCrease>(PdCrease_e::kOff)},
         {46,
          {PdV<DtTrim>(PdTrim_e::kTrue)},
          {},
@@ -332,48 +391,72 @@ std::vector<GuardedEntries> const& TheGuardedEntries() {
          PdV<DtTrim>(PdTrim_e::kFalse)},
         {47,
          kAllStaples,
-         {PdV<DtFold>(PdFold_e::kZFold)},
+         {fold(PdFold_e::kZFold)},
          PdPaperSizeConstraintStapleZFold,
-         foldOff},
+         foldOff,
+         false,
+         {},
+         {{fold(PdFold_e::kCenterFold)}}},
         {54,
-         {PdV<DtPunch>(PdPunch_e::k2Holes)},
+         {punch(PdPunch_e::k2Holes)},
          {duplexOn},
          PdPaperSizeConstraintPunch2HolesDuplex,
-         punchOff},
+         punchOff,
+         false,
+         {},
+         {{duplexOff}}},
         {55,
-         {PdV<DtPunch>(PdPunch_e::k2Holes)},
+         {punch(PdPunch_e::k2Holes)},
          {duplexOff},
          PdPaperSizeConstraintPunch2HolesSimplex,
-         punchOff},
-        {56, {PdV<DtPunch>(PdPunch_e::k3Holes)}, {}, PdPaperSizeConstraintPunch3Holes, punchOff},
-        {57, {PdV<DtPunch>(PdPunch_e::k4Holes)}, {}, PdPaperSizeConstraintPunch4Holes, punchOff},
+         punchOff,
+         false,
+         {},
+         {{duplexOn}}},
+        {56, {punch(PdPunch_e::k3Holes)}, {}, PdPaperSizeConstraintPunch3Holes, punchOff},
+        {57, {punch(PdPunch_e::k4Holes)}, {}, PdPaperSizeConstraintPunch4Holes, punchOff},
         {58,
          kAllStaples,
-         {PdV<DtPunch>(PdPunch_e::k2Holes)},
+         {punch(PdPunch_e::k2Holes)},
          PdPaperSizeConstraintPunch2HolesStaple,
-         stapleOff},
+         stapleOff,
+         false,
+         {},
+         {{punch(PdPunch_e::k3Holes)}}},
         {65,
          kOneStaple,
-         {PdV<DtPunch>(PdPunch_e::k3Holes)},
+         {punch(PdPunch_e::k3Holes)},
          PdPaperSizeConstraintPunch3Holes1Staple,
-         stapleOff},
+         stapleOff,
+         false,
+         {},
+         {{punch(PdPunch_e::k4Holes)}}},
         {68,
          kTwoStaples,
-         {PdV<DtPunch>(PdPunch_e::k3Holes)},
+         {punch(PdPunch_e::k3Holes)},
          PdPaperSizeConstraintPunch3Holes2Staples,
-         stapleOff},
+         stapleOff,
+         false,
+         {},
+         {{punch(PdPunch_e::k4Holes)}}},
         {72,
          kOneStaple,
-         {PdV<DtPunch>(PdPunch_e::k4Holes)},
+         {punch(PdPunch_e::k4Holes)},
          PdPaperSizeConstraintPunch4Holes1Staple,
-         stapleOff},
+         stapleOff,
+         false,
+         {},
+         {{punch(PdPunch_e::k3Holes)}}},
         {75,
          kTwoStaples,
-         {PdV<DtPunch>(PdPunch_e::k4Holes)},
+         {punch(PdPunch_e::k4Holes)},
          PdPaperSizeConstraintPunch4Holes2Staples,
-         stapleOff},
+         stapleOff,
+         false,
+         {},
+         {{punch(PdPunch_e::k3Holes)}}},
         {79,
-         {PdV<DtPunch>(PdPunch_e::kGBCStreampunch)},
+         {punch(PdPunch_e::kGBCStreampunch)},
          {},
          PdPaperSizeConstraintGBCStreampunch,
          punchOff},
@@ -400,57 +483,94 @@ std::vector<GuardedEntries> const& TheGuardedEntries() {
          PdPaperSizeConstraintFeedDirection,
          std::nullopt},
         {89, {duplexOn}, {}, PdPaperSizeConstraintDuplex, duplexOff},
-        {90, {faceUp}, {duplexOn}, PdPaperSizeConstraintDuplexFaceUp, duplexOff},
-        {91, {faceDown}, {duplexOn}, PdPaperSizeConstraintDuplexFaceDown, duplexOff},
-        {92, {duplexOff}, {faceDown}, PdPaperSizeConstraintSimplexFaceDown, faceUp},
+        {90,
+         {faceUp},
+         {duplexOn},
+         PdPaperSizeConstraintDuplexFaceUp,
+         duplexOff,
+         false,
+         {},
+         {{duplexOff}}},
+        {91,
+         {faceDown},
+         {duplexOn},
+         PdPaperSizeConstraintDuplexFaceDown,
+         duplexOff,
+         false,
+         {},
+         {{duplexOff}}},
+        {92,
+         {duplexOff},
+         {faceDown},
+         PdPaperSizeConstraintSimplexFaceDown,
+         faceUp,
+         false,
+         {},
+         {{faceUp}, {duplexOn}}},
         {93,
          {faceDown},
          {duplexOn},
          PdPaperSizeConstraintDuplexFaceDownMidHeavy,
          duplexOff,
          false,
-         midHeavy},
+         midHeavy,
+         {{duplexOff}, {belowMidHeavy}}},
         {94,
          {faceUp},
          {duplexOn},
          PdPaperSizeConstraintDuplexFaceUpThick9,
          duplexOff,
          false,
-         thick9},
+         thick9,
+         {{duplexOff}, {belowThick9}}},
         {95,
          {faceDown},
          {duplexOn},
          PdPaperSizeConstraintDuplexFaceDownThick9,
          duplexOff,
          false,
-         thick9},
+         thick9,
+         {{duplexOff}, {belowThick9}}},
         {96,
          {duplexOff},
          {faceDown},
          PdPaperSizeConstraintSimplexFaceDownThick9,
          faceUp,
          false,
-         thick9},
+         thick9,
+         {{faceUp}, {duplexOn}, {belowThick9}}},
         {97,
          {PdV<DtPrintedSideFirst>(PdPrintedSideFirst_e::kInside)},
          {ringOn},
          PdPaperSizeConstraintRingBindingFirstInside,
-         ringOff},
+         ringOff,
+         false,
+         {},
+         {{ringOff}}},
         {98,
          {PdV<DtPrintedSideLast>(PdPrintedSideLast_e::kOutside)},
          {ringOn},
          PdPaperSizeConstraintRingBindingLastOutside,
-         ringOff},
+         ringOff,
+         false,
+         {},
+         {{ringOff}}},
         {99,
          {PdV<DtPrintedSideFirst>(PdPrintedSideFirst_e::kOutside)},
          {ringOn},
          PdPaperSizeConstraintRingBindingFirstOutside,
-         ringOff},
+         ringOff,
+         false,
+         {},
+         {{ringOff}}},
         {100,
          {PdV<DtPrintedSideLast>(PdPrintedSideLast_e::kInside)},
          {ringOn},
          PdPaperSizeConstraintRingBindingLastInside,
-         ringOff},
+         ringOff,
+         false,
+         {},
+         {{ringOff}}},
         {101,
          PdVs<DtOutputBin>({PdOutputBin_e::kStacker1Main, PdOutputBin_e::kStacker2Main}),
          {},
@@ -471,61 +591,68 @@ std::vector<GuardedEntries> const& TheGuardedEntries() {
          {slotAuto},
          PdPaperSizeConstraintEnvelope,
          PdV<DtMediaTypeAuto>(PdMediaTypeAuto_e::kNoSet),
-         true},
+         true,
+         {},
+         {{slot(PdInputSlot_e::kTray1)}}},
         {106,
          {PdV<DtMediaTypeTray1>(PdMediaTypeTray1_e::kEnvelope)},
          {slot(PdInputSlot_e::kTray1)},
          PdPaperSizeConstraintEnvelope,
          slotAuto,
-         true},
+         true,
+         {},
+         {{slot(PdInputSlot_e::kTray2)}}},
         {107,
          {PdV<DtMediaTypeTray2>(PdMediaTypeTray2_e::kEnvelope)},
          {slot(PdInputSlot_e::kTray2)},
          PdPaperSizeConstraintEnvelope,
          slotAuto,
-         true},
+         true,
+         {},
+         {{slot(PdInputSlot_e::kTray1)}}},
         {108,
          {PdV<DtMediaTypeTray3>(PdMediaTypeTray3_e::kEnvelope)},
-         {slot(PdInputSlot_e::kTray3)},
+         {slotTray3},
          PdPaperSizeConstraintEnvelope,
          slotAuto,
-         true},
+         true,
+         {},
+         {{slot(PdInputSlot_e::kTray1)}}},
         {109,
          {PdV<DtMediaTypeTray4>(PdMediaTypeTray4_e::kEnvelope)},
          {slot(PdInputSlot_e::kTray4)},
          PdPaperSizeConstraintEnvelope,
          slotAuto,
-         true},
+         true,
+         {},
+         {{slot(PdInputSlot_e::kTray1)}}},
         {110,
          {PdV<DtMediaTypeTray5>(PdMediaTypeTray5_e::kEnvelope)},
          {slot(PdInputSlot_e::kTray5)},
          PdPaperSizeConstraintEnvelope,
          slotAuto,
-         true},
+         true,
+         {},
+         {{slot(PdInputSlot_e::kTray1)}}},
         {111,
          {PdV<DtMediaTypeMBT>(PdMediaTypeMBT_e::kEnvelope)},
          {slot(PdInputSlot_e::kMBT)},
          PdPaperSizeConstraintEnvelope,
          slotAuto,
-         true},
+         true,
+         {},
+         {{slot(PdInputSlot_e::kTray1)}}},
     };
     return entries;
 }
 
-// One guarded entry: its number, its row and the value of the row it tests.
-struct GuardedEntry {
-    int number;
-    GuardedEntries const* row;
-    PdCaseValue value;
-};
-
-std::vector<GuardedEntry> EachGuardedEntry() {
-    std::vector<GuardedEntry> entries;
-    for (GuardedEntries const& row : TheGuardedEntries()) {
-        int number = row.first;
-        for (PdCaseValue const& value : row.each) entries.push_back({number++, &row, value});
-    }
-    return entries;
+// The record of an entry: its media, its other condition, its value, then what turns its guard.
+Values EntryStart(GuardedEntry const& entry) {
+    Values start = entry.row->media;
+    start.insert(start.end(), entry.row->also.begin(), entry.row->also.end());
+    start.push_back(entry.value);
+    start.insert(start.end(), entry.turned.begin(), entry.turned.end());
+    return start;
 }
 
 class GuardedEntryTest : public ::testing::TestWithParam<GuardedEntry> {};
@@ -535,10 +662,7 @@ TEST_P(GuardedEntryTest, ItsListForbiddingTheSizeSendsTheGiveWaySettingToItsValu
     GuardedEntry const& entry = GetParam();
     GuardedEntries const& row = *entry.row;
     PdPaperSizeCatalogueOverride const limits(row.c, {PdForbiddenSize(PdTargetPaperSize_e::kA4)});
-    Values start = row.media;
-    start.insert(start.end(), row.also.begin(), row.also.end());
-    start.push_back(entry.value);
-    PdCoreData core = Start(start);
+    PdCoreData core = Start(EntryStart(entry));
     PdCoreData const before = core;
     Traits changed;
     PdConstrainedSetExParams params(changed, nullptr, core);
@@ -567,10 +691,36 @@ TEST_P(GuardedEntryTest, ItsListForbiddingTheSizeSendsTheGiveWaySettingToItsValu
     EXPECT_EQ(PdCheckConstrainedChange(before, core, changed, params, 0), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(PageSizeCheck, GuardedEntryTest, ::testing::ValuesIn(EachGuardedEntry()),
-                         [](::testing::TestParamInfo<GuardedEntry> const& entry) {
-                             return "Entry" + std::to_string(entry.param.number) + "_" +
-                                    entry.param.value.Name();
-                         });
+INSTANTIATE_TEST_SUITE_P(PageSizeCheck, GuardedEntryTest,
+                         ::testing::ValuesIn(PdEachEntry(TheGuardedEntries())),
+                         PdEntryTestName<GuardedEntries>);
+
+class GuardTurnedTest : public ::testing::TestWithParam<GuardedEntry> {};
+
+TEST_P(GuardTurnedTest, ItsListForbiddingTheSizeChangesNothing) {
+    PageSizeCheckHold const hold;
+    GuardedEntry const& entry = GetParam();
+    // Every other list allows the page: only the entry's own list could act.
+    std::list<PdPaperSizeCatalogueOverride> others;
+    for (unsigned int kind = 0; kind < kPaperSizeConstraintKinds; ++kind) {
+        others.emplace_back(static_cast<PdPaperSizeConstraint_e>(kind),
+                            std::vector<PdPaperSizeConstraint>{});
+    }
+    PdPaperSizeCatalogueOverride const limits(entry.row->c,
+                                              {PdForbiddenSize(PdTargetPaperSize_e::kA4)});
+    PdCoreData core = Start(EntryStart(entry));
+    PdCoreData const before = core;
+    Traits changed;
+    PdConstrainedSetExParams params(changed, nullptr, core);
+
+    CheckPageSizeConstraints(core, params);
+
+    EXPECT_EQ(PdDescribeDifferences(before, core), "");
+    EXPECT_TRUE(changed.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(PageSizeCheck, GuardTurnedTest,
+                         ::testing::ValuesIn(PdEachTurnedEntry(TheGuardedEntries())),
+                         PdEntryTestName<GuardedEntries>);
 
 }  // namespace

@@ -124,22 +124,32 @@ TEST(PdExpandPageTrayRanges, TabPositionsCycleThroughTheTabs) {
 TEST(PdExpandPageTrayRanges, WhatTheRecordAllows) {
     struct Case {
         char const* name;
-        unsigned layout, collate, fold;
+        PdLayout_e layout;
+        PdCollate_e collate;
+        PdFold_e fold;
         std::vector<std::string> expected;
     };
     const Case cases[] = {
-        {"everything", 0, 0, 0, {"1::0:0:0", "5:2:3:1:0", "3:4:0:0:0"}},
-        {"grouped output", 0, 1, 0, {}},
-        {"booklet", 2, 0, 0, {"1::0:0:0"}},
-        {"centre fold: no tabs", 0, 0, 1, {"1::0:0:0", "3:4:0:0:0"}},
+        {"everything",
+         PdLayout_e::kNone,
+         PdCollate_e::kSort,
+         PdFold_e::kNone,
+         {"1::0:0:0", "5:2:3:1:0", "3:4:0:0:0"}},
+        {"grouped output", PdLayout_e::kNone, PdCollate_e::kGroup, PdFold_e::kNone, {}},
+        {"booklet", PdLayout_e::kBooklet, PdCollate_e::kSort, PdFold_e::kNone, {"1::0:0:0"}},
+        {"centre fold: no tabs",
+         PdLayout_e::kNone,
+         PdCollate_e::kSort,
+         PdFold_e::kCenterFold,
+         {"1::0:0:0", "3:4:0:0:0"}},
     };
     for (const auto& c : cases) {
         PdCoreData record =
             Record({Plain(PdPPSPrintType_e::kPrintSingleSided, 4, 4), Tab(2, 0, 0, 0),
                     Plain(PdPPSPrintType_e::kInsertBlankBeforeFstPage, 0, 0)});
-        PageTrayExpansionSet<DtLayout>(record, c.layout);
-        PageTrayExpansionSet<DtCollate>(record, c.collate);
-        PageTrayExpansionSet<DtFold>(record, c.fold);
+        record.Member<DtLayout>().Set(c.layout);
+        record.Member<DtCollate>().Set(c.collate);
+        record.Member<DtFold>().Set(c.fold);
         PdTrayRanges_t list;
         PdExpandPageTrayRanges(record, list, 0, false);
         EXPECT_EQ(PageTrayExpansionDescribe(list), c.expected) << c.name;

@@ -28,16 +28,22 @@ PD_RULE_TEST(ResolvePaperSizeConstraint, FallbackBeforeTargetSize, PaperSizeReso
     struct Case {
         char const* name;
         bool bFallback;
-        unsigned feedDir;
+        PdFeedDir_e feedDir;
         unsigned forbiddenFeed;  // 0 the size, 1 long-edge feed only
         bool bTargetOnStack;
-        unsigned duplexAfter, targetAfter, feedDirAfter;
+        PdDuplex_e duplexAfter;
+        PdTargetPaperSize_e targetAfter;
+        PdFeedDir_e feedDirAfter;
     };
     const Case cases[] = {
-        {"fallback keeps the page size", true, 0, 0, false, 0, 0, 0},
-        {"no fallback: larger target size", false, 0, 0, false, 1, 2, 0},
-        {"page-size setting being set", false, 0, 0, true, 1, 0, 0},
-        {"automatic feed repairs first", true, 1, 1, false, 1, 0, 0},
+        {"fallback keeps the page size", true, PdFeedDir_e::kAuto, 0, false, PdDuplex_e::kFalse,
+         PdTargetPaperSize_e::kAuto, PdFeedDir_e::kAuto},
+        {"no fallback: larger target size", false, PdFeedDir_e::kAuto, 0, false, PdDuplex_e::kTrue,
+         PdTargetPaperSize_e::kA3, PdFeedDir_e::kAuto},
+        {"page-size setting being set", false, PdFeedDir_e::kAuto, 0, true, PdDuplex_e::kTrue,
+         PdTargetPaperSize_e::kAuto, PdFeedDir_e::kAuto},
+        {"automatic feed repairs first", true, PdFeedDir_e::kLongEdge, 1, false, PdDuplex_e::kTrue,
+         PdTargetPaperSize_e::kAuto, PdFeedDir_e::kAuto},
     };
     // Every feed direction possible for every size.
     PdPaperSizeCatalogueOverride const anyFeed(PdPaperSizeConstraintFeedDirection, {});
@@ -47,7 +53,7 @@ PD_RULE_TEST(ResolvePaperSizeConstraint, FallbackBeforeTargetSize, PaperSizeReso
         PdCoreData core = PdCoreDataBuilder()
                               .Set<DtPageSize>(PdPageSize_e::kA4)
                               .Set<DtDuplex>(PdDuplex_e::kTrue)
-                              .Set<DtFeedDir>(PdValueOfNumber<DtFeedDir>(c.feedDir))
+                              .Set<DtFeedDir>(c.feedDir)
                               .Build();
         const PdCoreData before = core;
         std::list<PdDataTraitReference> changed;
@@ -64,9 +70,9 @@ PD_RULE_TEST(ResolvePaperSizeConstraint, FallbackBeforeTargetSize, PaperSizeReso
                                        PdBestSizeLarge);
         }
 
-        EXPECT_EQ(core.Member<DtDuplex>().Val(), c.duplexAfter) << c.name;
-        EXPECT_EQ(core.Member<DtTargetPaperSize>().Val(), c.targetAfter) << c.name;
-        EXPECT_EQ(core.Member<DtFeedDir>().Val(), c.feedDirAfter) << c.name;
+        EXPECT_EQ(core.Member<DtDuplex>().Enum(), c.duplexAfter) << c.name;
+        EXPECT_EQ(core.Member<DtTargetPaperSize>().Enum(), c.targetAfter) << c.name;
+        EXPECT_EQ(core.Member<DtFeedDir>().Enum(), c.feedDirAfter) << c.name;
         EXPECT_EQ(PdCheckConstrainedChange(before, core, changed, params, nStack), "") << c.name;
     }
 }
@@ -81,86 +87,90 @@ PD_RULE_TEST(ResolvePaperSizeConstraint, FallbackBeforeTargetSize, PaperSizeReso
 PD_RULE_TEST(ResolvePunchPaperSizeConstraints, EachHolePatternWithItsList,
              PaperSizeResolutionHold) {
     struct After {
-        unsigned duplex, staple;
+        PdDuplex_e duplex;
+        PdStaple_e staple;
         PdTargetPaperSize_e target;
-        unsigned binding;
+        PdBinding_e binding;
         char const* changed;
     };
     struct Case {
         char const* name;
-        unsigned punch, duplex, staple;
+        PdPunch_e punch;
+        PdDuplex_e duplex;
+        PdStaple_e staple;
         std::vector<PdPaperSizeConstraint_e> forbidA4;
         bool bTargetOnStack;
         After held, chain;
     };
-    constexpr auto kTop = PdNumberOf(PdBinding_e::kTop);
     constexpr auto kA3 = PdTargetPaperSize_e::kA3;
     constexpr auto kAuto = PdTargetPaperSize_e::kAuto;
     const Case cases[] = {
         {"two holes duplex off",
-         1,
-         1,
-         0,
+         PdPunch_e::k2Holes,
+         PdDuplex_e::kTrue,
+         PdStaple_e::kNone,
          {PdPaperSizeConstraintPunch2HolesDuplex},
          false,
-         {0, 0, kAuto, 0, "Duplex"},
-         {0, 0, kAuto, 0, "Duplex"}},
+         {PdDuplex_e::kFalse, PdStaple_e::kNone, kAuto, PdBinding_e::kLeft, "Duplex"},
+         {PdDuplex_e::kFalse, PdStaple_e::kNone, kAuto, PdBinding_e::kLeft, "Duplex"}},
         {"two holes duplex off and on again",
-         1,
-         1,
-         0,
+         PdPunch_e::k2Holes,
+         PdDuplex_e::kTrue,
+         PdStaple_e::kNone,
          {PdPaperSizeConstraintPunch2HolesDuplex, PdPaperSizeConstraintPunch2HolesSimplex},
          false,
-         {1, 0, kAuto, 0, ""},
-         {1, 0, kA3, kTop, "Binding TargetPaperSize"}},
+         {PdDuplex_e::kTrue, PdStaple_e::kNone, kAuto, PdBinding_e::kLeft, ""},
+         {PdDuplex_e::kTrue, PdStaple_e::kNone, kA3, PdBinding_e::kTop, "Binding TargetPaperSize"}},
         {"two holes staple dropped",
-         1,
-         0,
-         2,
+         PdPunch_e::k2Holes,
+         PdDuplex_e::kFalse,
+         PdStaple_e::k1StapleRight,
          {PdPaperSizeConstraintPunch2HolesStaple},
          false,
-         {0, 0, kAuto, 0, "Staple"},
-         {0, 0, kAuto, 0, "Staple"}},
+         {PdDuplex_e::kFalse, PdStaple_e::kNone, kAuto, PdBinding_e::kLeft, "Staple"},
+         {PdDuplex_e::kFalse, PdStaple_e::kNone, kAuto, PdBinding_e::kLeft, "Staple"}},
         {"three holes two staples dropped",
-         2,
-         0,
-         4,
+         PdPunch_e::k3Holes,
+         PdDuplex_e::kFalse,
+         PdStaple_e::k2Staples,
          {PdPaperSizeConstraintPunch3Holes2Staples},
          false,
-         {0, 0, kAuto, 0, "Staple"},
-         {0, 0, kAuto, 0, "Staple"}},
+         {PdDuplex_e::kFalse, PdStaple_e::kNone, kAuto, PdBinding_e::kLeft, "Staple"},
+         {PdDuplex_e::kFalse, PdStaple_e::kNone, kAuto, PdBinding_e::kLeft, "Staple"}},
         {"three holes one-staple list",
-         2,
-         0,
-         4,
+         PdPunch_e::k3Holes,
+         PdDuplex_e::kFalse,
+         PdStaple_e::k2Staples,
          {PdPaperSizeConstraintPunch3Holes1Staple},
          false,
-         {0, 4, kAuto, 0, ""},
-         {0, 4, kAuto, 0, ""}},
+         {PdDuplex_e::kFalse, PdStaple_e::k2Staples, kAuto, PdBinding_e::kLeft, ""},
+         {PdDuplex_e::kFalse, PdStaple_e::k2Staples, kAuto, PdBinding_e::kLeft, ""}},
         {"four holes: larger target size",
-         3,
-         0,
-         0,
+         PdPunch_e::k4Holes,
+         PdDuplex_e::kFalse,
+         PdStaple_e::kNone,
          {PdPaperSizeConstraintPunch4Holes},
          false,
-         {0, 0, kA3, 0, "TargetPaperSize"},
-         {0, 0, kA3, kTop, "Binding TargetPaperSize"}},
+         {PdDuplex_e::kFalse, PdStaple_e::kNone, kA3, PdBinding_e::kLeft, "TargetPaperSize"},
+         {PdDuplex_e::kFalse, PdStaple_e::kNone, kA3, PdBinding_e::kTop,
+          "Binding TargetPaperSize"}},
         {"four holes while the target size is set",
-         3,
-         0,
-         0,
+         PdPunch_e::k4Holes,
+         PdDuplex_e::kFalse,
+         PdStaple_e::kNone,
          {PdPaperSizeConstraintPunch4Holes},
          true,
-         {0, 0, kAuto, 0, ""},
-         {0, 0, kAuto, 0, ""}},
+         {PdDuplex_e::kFalse, PdStaple_e::kNone, kAuto, PdBinding_e::kLeft, ""},
+         {PdDuplex_e::kFalse, PdStaple_e::kNone, kAuto, PdBinding_e::kLeft, ""}},
         {"comb punch: larger target size",
-         4,
-         0,
-         0,
+         PdPunch_e::kGBCStreampunch,
+         PdDuplex_e::kFalse,
+         PdStaple_e::kNone,
          {PdPaperSizeConstraintGBCStreampunch},
          false,
-         {0, 0, kA3, 0, "TargetPaperSize"},
-         {0, 0, kA3, kTop, "Binding TargetPaperSize"}},
+         {PdDuplex_e::kFalse, PdStaple_e::kNone, kA3, PdBinding_e::kLeft, "TargetPaperSize"},
+         {PdDuplex_e::kFalse, PdStaple_e::kNone, kA3, PdBinding_e::kTop,
+          "Binding TargetPaperSize"}},
     };
     std::list<PdPaperSizeCatalogueOverride> allowAll;
     for (unsigned kind = PdPaperSizeConstraintPunch2HolesSimplex;
@@ -173,9 +183,9 @@ PD_RULE_TEST(ResolvePunchPaperSizeConstraints, EachHolePatternWithItsList,
         for (auto kind : c.forbidA4) limits.emplace_back(kind, std::vector{PdForbiddenSize(3)});
         PdCoreData core = PdCoreDataBuilder()
                               .Set<DtPageSize>(PdPageSize_e::kA4)
-                              .Set<DtPunch>(PdValueOfNumber<DtPunch>(c.punch))
-                              .Set<DtDuplex>(PdValueOfNumber<DtDuplex>(c.duplex))
-                              .Set<DtStaple>(PdValueOfNumber<DtStaple>(c.staple))
+                              .Set<DtPunch>(c.punch)
+                              .Set<DtDuplex>(c.duplex)
+                              .Set<DtStaple>(c.staple)
                               .Build();
         const PdCoreData before = core;
         std::list<PdDataTraitReference> changed;
@@ -187,10 +197,10 @@ PD_RULE_TEST(ResolvePunchPaperSizeConstraints, EachHolePatternWithItsList,
         ResolvePunchPaperSizeConstraints(core, params);
 
         After const& after = unit ? c.held : c.chain;
-        EXPECT_EQ(core.Member<DtDuplex>().Val(), after.duplex) << c.name;
-        EXPECT_EQ(core.Member<DtStaple>().Val(), after.staple) << c.name;
+        EXPECT_EQ(core.Member<DtDuplex>().Enum(), after.duplex) << c.name;
+        EXPECT_EQ(core.Member<DtStaple>().Enum(), after.staple) << c.name;
         EXPECT_EQ(core.Member<DtTargetPaperSize>().Enum(), after.target) << c.name;
-        EXPECT_EQ(core.Member<DtBinding>().Val(), after.binding) << c.name;
+        EXPECT_EQ(core.Member<DtBinding>().Enum(), after.binding) << c.name;
         EXPECT_EQ(PdDescribeDifferences(before, core), after.changed) << c.name;
         EXPECT_EQ(PdCheckConstrainedChange(before, core, changed, params, nStack), "") << c.name;
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/constraints/generic_body_hold.h"
+#include "core/model/core_data_members.h"
 #include "core/model/member_by_name.h"
 
 namespace {
@@ -12,7 +13,8 @@ namespace {
 TEST(RuleBodies, EverySettingHasOneKindOfBody) {
     std::span<std::size_t const> const indexes = PdRuleBodyIndexes();
     for (std::size_t i = 1; i < indexes.size(); ++i) {
-        EXPECT_LT(indexes[i - 1], indexes[i]) << PdGetCoreDataMembers()[indexes[i] - 2].name;
+        EXPECT_LT(indexes[i - 1], indexes[i])
+            << PdGetCoreDataMembers()[indexes[i] - kPdFirstMemberIndex].name;
     }
     std::size_t rules = 0;
     std::size_t leftOut = 0;

@@ -17,19 +17,30 @@ TEST(SharedPredicates, MediaWeightClasses) {
 
 TEST(SharedPredicates, BindingSideRelevance) {
     struct Case {
-        unsigned staple, punch, fold;
+        PdStaple_e staple;
+        PdPunch_e punch;
+        PdFold_e fold;
         bool expected;
     };
+    using enum PdStaple_e;
+    constexpr PdPunch_e kNoPunch = PdPunch_e::kNone;
+    constexpr PdFold_e kNoFold = PdFold_e::kNone;
     const Case cases[] = {
-        {1, 0, 0, false}, {1, 0, 2, true}, {0, 0, 2, false}, {0, 1, 0, true},  {7, 0, 0, true},
-        {0, 0, 1, false}, {4, 0, 0, true}, {3, 0, 2, true},  {8, 0, 0, false}, {4, 4, 1, true},
+        {k1StapleLeft, kNoPunch, kNoFold, false},
+        {k1StapleLeft, kNoPunch, PdFold_e::kZFold, true},
+        {kNone, kNoPunch, PdFold_e::kZFold, false},
+        {kNone, PdPunch_e::k2Holes, kNoFold, true},
+        {k2StaplesNarrow, kNoPunch, kNoFold, true},
+        {kNone, kNoPunch, PdFold_e::kCenterFold, false},
+        {k2Staples, kNoPunch, kNoFold, true},
+        {k1Staple, kNoPunch, PdFold_e::kZFold, true},
+        // One beyond the staple's options.
+        {PdEnumOfNumber<PdStaple_e>(8), kNoPunch, kNoFold, false},
+        {k2Staples, PdPunch_e::kGBCStreampunch, PdFold_e::kCenterFold, true},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(PdIsBindingSideRelevant(PdEnumOfNumber<PdStaple_e>(c.staple),
-                                          static_cast<PdPunch_e>(c.punch),
-                                          PdEnumOfNumber<PdFold_e>(c.fold)),
-                  c.expected)
-            << c.staple << " " << c.punch << " " << c.fold;
+        EXPECT_EQ(PdIsBindingSideRelevant(c.staple, c.punch, c.fold), c.expected)
+            << PdNumberOf(c.staple) << " " << PdNumberOf(c.punch) << " " << PdNumberOf(c.fold);
     }
 }
 

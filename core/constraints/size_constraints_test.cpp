@@ -9,26 +9,31 @@
 
 namespace {
 
-PdFinalPageSize Page(PdPageSize_e size, unsigned feed, unsigned width = 0, unsigned height = 0) {
+constexpr PdFeedDir_e kAutoFeed = PdFeedDir_e::kAuto;
+constexpr PdFeedDir_e kLongEdge = PdFeedDir_e::kLongEdge;
+constexpr PdFeedDir_e kShortEdge = PdFeedDir_e::kShortEdge;
+
+PdFinalPageSize Page(PdPageSize_e size, PdFeedDir_e feed, unsigned width = 0, unsigned height = 0) {
     PdFinalPageSize page;
     page.m_nPageSize = size;
-    page.m_nFeedDir = PdEnumOfNumber<PdFeedDir_e>(feed);
+    page.m_nFeedDir = feed;
     page.m_nWidth = width;
     page.m_nHeight = height;
     page.m_nSource = PdFinalPageSizeFromPageSizeAndLayout;
     return page;
 }
 
-PdInstallableOptions With(unsigned multiFolder, unsigned stapler) {
+PdInstallableOptions With(PdMultiFolder_e multiFolder, PdStapler_e stapler) {
     PdInstallableOptions options;
-    options.Member<DtMultiFolder>().Set(static_cast<PdMultiFolder_e>(multiFolder));
-    options.Member<DtStapler>().Set(PdEnumOfNumber<PdStapler_e>(stapler));
+    options.Member<DtMultiFolder>().Set(multiFolder);
+    options.Member<DtStapler>().Set(stapler);
     return options;
 }
 
 TEST(PdIsPageSizeAllowed, ByListFeedDirectionAndCustomBounds) {
-    PdInstallableOptions const letterFoldStapler3 = With(0, 3);
-    PdInstallableOptions const multiFolder = With(1, 0);
+    PdInstallableOptions const letterFoldStapler3 =
+        With(PdMultiFolder_e::kNone, PdStapler_e::kCV_FS30);
+    PdInstallableOptions const multiFolder = With(PdMultiFolder_e::kCV_MF10, PdStapler_e::kNone);
     struct Case {
         char const* name;
         PdFinalPageSize page;
@@ -36,24 +41,27 @@ TEST(PdIsPageSizeAllowed, ByListFeedDirectionAndCustomBounds) {
         PdInstallableOptions const* options;
         bool allowed;
     } const cases[] = {
-        {"envelope refuses every standard size", Page(PdPageSize_e::kA4, 0), 0, nullptr, false},
-        {"envelope takes a custom size", Page(kNoPageSize, 0, 100000, 200000), 0, nullptr, true},
-        {"custom row refuses every custom size", Page(kNoPageSize, 0, 100000, 200000), 12,
-         &letterFoldStapler3, false},
-        {"custom size with a zero side", Page(kNoPageSize, 2, 0, 200000), 12, &letterFoldStapler3,
+        {"envelope refuses every standard size", Page(PdPageSize_e::kA4, kAutoFeed), 0, nullptr,
          false},
-        {"size not listed", Page(PdPageSize_e::kA4, 1), 7, nullptr, true},
-        {"/L fed automatically", Page(PdPageSize_e::kA5, 0), 7, nullptr, true},
-        {"/L fed short-edge", Page(PdPageSize_e::kA5, 2), 7, nullptr, true},
-        {"/L fed long-edge", Page(PdPageSize_e::kA5, 1), 7, nullptr, false},
-        {"size forbidden outright", Page(PdPageSize_e::kA3, 0), 0, nullptr, false},
+        {"envelope takes a custom size", Page(kNoPageSize, kAutoFeed, 100000, 200000), 0, nullptr,
+         true},
+        {"custom row refuses every custom size", Page(kNoPageSize, kAutoFeed, 100000, 200000), 12,
+         &letterFoldStapler3, false},
+        {"custom size with a zero side", Page(kNoPageSize, kShortEdge, 0, 200000), 12,
+         &letterFoldStapler3, false},
+        {"size not listed", Page(PdPageSize_e::kA4, kLongEdge), 7, nullptr, true},
+        {"/L fed automatically", Page(PdPageSize_e::kA5, kAutoFeed), 7, nullptr, true},
+        {"/L fed short-edge", Page(PdPageSize_e::kA5, kShortEdge), 7, nullptr, true},
+        {"/L fed long-edge", Page(PdPageSize_e::kA5, kLongEdge), 7, nullptr, false},
+        {"size forbidden outright", Page(PdPageSize_e::kA3, kAutoFeed), 0, nullptr, false},
         // Statement is short-edge only by the feed table; the post-inserter
         // forbids that too.
-        {"no feed left, auto", Page(PdPageSize_e::kStatement, 0), 52, &multiFolder, false},
-        {"no feed left, short-edge", Page(PdPageSize_e::kStatement, 2), 52, &multiFolder, false},
-        {"feed table refuses long-edge A3", Page(PdPageSize_e::kA3, 1), 63, nullptr, false},
-        {"feed table allows short-edge A3", Page(PdPageSize_e::kA3, 2), 63, nullptr, true},
-        {"kind beyond the table", Page(PdPageSize_e::kA4, 0), 1000, nullptr, true},
+        {"no feed left, auto", Page(PdPageSize_e::kStatement, kAutoFeed), 52, &multiFolder, false},
+        {"no feed left, short-edge", Page(PdPageSize_e::kStatement, kShortEdge), 52, &multiFolder,
+         false},
+        {"feed table refuses long-edge A3", Page(PdPageSize_e::kA3, kLongEdge), 63, nullptr, false},
+        {"feed table allows short-edge A3", Page(PdPageSize_e::kA3, kShortEdge), 63, nullptr, true},
+        {"kind beyond the table", Page(PdPageSize_e::kA4, kAutoFeed), 1000, nullptr, true},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(
@@ -67,19 +75,29 @@ TEST(PdIsPageSizeAllowed, FinishingFixesTheFeedUnlessTheSizeFeedsEveryWay) {
     struct Case {
         char const* name;
         PdPageSize_e size;
-        unsigned orientation, binding, feed;
+        PdOrientation_e orientation;
+        PdBinding_e binding;
+        PdFeedDir_e feed;
         bool allowed;
-    } const cases[] = {
-        {"9x11 top binding portrait long-edge", PdPageSize_e::k9x11, 0, 2, 1, false},
-        {"9x11 left binding portrait long-edge", PdPageSize_e::k9x11, 0, 0, 1, true},
-        {"9x11 top binding landscape long-edge", PdPageSize_e::k9x11, 1, 2, 1, true},
-        {"9x11 orientation undetermined", PdPageSize_e::k9x11, 2, 2, 1, true},
-        {"A4 feeds every way", PdPageSize_e::kA4, 0, 2, 1, true},
+    };
+    // The final page's third orientation, beyond the setting's options.
+    constexpr PdOrientation_e kUndetermined = PdEnumOfNumber<PdOrientation_e>(2);
+    Case const cases[] = {
+        {"9x11 top binding portrait long-edge", PdPageSize_e::k9x11, PdOrientation_e::kPort,
+         PdBinding_e::kTop, kLongEdge, false},
+        {"9x11 left binding portrait long-edge", PdPageSize_e::k9x11, PdOrientation_e::kPort,
+         PdBinding_e::kLeft, kLongEdge, true},
+        {"9x11 top binding landscape long-edge", PdPageSize_e::k9x11, PdOrientation_e::kLand,
+         PdBinding_e::kTop, kLongEdge, true},
+        {"9x11 orientation undetermined", PdPageSize_e::k9x11, kUndetermined, PdBinding_e::kTop,
+         kLongEdge, true},
+        {"A4 feeds every way", PdPageSize_e::kA4, PdOrientation_e::kPort, PdBinding_e::kTop,
+         kLongEdge, true},
     };
     for (const auto& c : cases) {
         PdFinalPageSize page = Page(c.size, c.feed);
-        page.m_nOrientation = PdEnumOfNumber<PdOrientation_e>(c.orientation);
-        page.m_nBinding = PdEnumOfNumber<PdBinding_e>(c.binding);
+        page.m_nOrientation = c.orientation;
+        page.m_nBinding = c.binding;
         page.m_bBindingSideRelevant = true;
         EXPECT_EQ(PdIsPageSizeAllowed(page, static_cast<PdPaperSizeConstraint_e>(63), nullptr),
                   c.allowed)
@@ -88,7 +106,7 @@ TEST(PdIsPageSizeAllowed, FinishingFixesTheFeedUnlessTheSizeFeedsEveryWay) {
 }
 
 TEST(PdIsPageSizeAllowed, PaperProfileFeedsOnlyItsOwnWay) {
-    PdFinalPageSize page = Page(PdPageSize_e::kA4, 0);
+    PdFinalPageSize page = Page(PdPageSize_e::kA4, kAutoFeed);
     page.m_nSource = PdFinalPageSizeFromMainPaperProfile;
     EXPECT_EQ(PdGetAllowedFeedingDirection(page).Get(), 1u);
     EXPECT_TRUE(PdIsPageSizeAllowed(page, PdPaperSizeConstraintDuplex, nullptr));
@@ -104,17 +122,19 @@ TEST(PdIsPageSizeAllowed, CustomSizeWithinOverriddenBounds) {
     PdPaperSizeCatalogueOverride const bounds(PdPaperSizeConstraintTrim,
                                               {{28, 0, 100000, 150000, 300000, 400000}});
     struct Case {
-        unsigned width, height, feed;
+        unsigned width, height;
+        PdFeedDir_e feed;
         bool allowed;
     } const cases[] = {
-        {250000, 350000, 2, true}, {250000, 350000, 1, false}, {350000, 200000, 0, true},
-        {100000, 150000, 2, true}, {99999, 150000, 2, false},  {300000, 400001, 2, false},
+        {250000, 350000, kShortEdge, true}, {250000, 350000, kLongEdge, false},
+        {350000, 200000, kAutoFeed, true},  {100000, 150000, kShortEdge, true},
+        {99999, 150000, kShortEdge, false}, {300000, 400001, kShortEdge, false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(PdIsPageSizeAllowed(Page(kNoPageSize, c.feed, c.width, c.height),
                                       PdPaperSizeConstraintTrim, nullptr),
                   c.allowed)
-            << c.width << " x " << c.height << " feed " << c.feed;
+            << c.width << " x " << c.height << " feed " << PdNumberOf(c.feed);
     }
 }
 
@@ -123,12 +143,17 @@ TEST(PdIsMediaDataAllowed, RowsMatchEveryFieldTheyName) {
     punch1.Member<DtPunchUnit>().Set(PdPunchUnit_e::kCV_PK10_2H);
     PdInstallableOptions saddle2;
     saddle2.Member<DtSaddleStitcher>().Set(PdSaddleStitcher_e::kCV_SD20);
-    auto media = [](unsigned type, unsigned weight, unsigned prepunched) {
-        return PdMediaData(PdEnumOfNumber<PdMediaTypeAuto_e>(type),
-                           PdEnumOfNumber<PdMediaWeightAuto_e>(weight), PdMediaColorAuto_e::kNoSet,
-                           "", PdEnumOfNumber<PdMediaPrepunchedAuto_e>(prepunched),
+    auto media = [](PdMediaTypeAuto_e type, PdMediaWeightAuto_e weight,
+                    PdMediaPrepunchedAuto_e prepunched) {
+        return PdMediaData(type, weight, PdMediaColorAuto_e::kNoSet, "", prepunched,
                            PdWeightUnitAuto_e::kGm2);
     };
+    constexpr PdMediaTypeAuto_e kPlain = PdMediaTypeAuto_e::kPlain;
+    constexpr PdMediaTypeAuto_e kEnvelope = PdMediaTypeAuto_e::kEnvelope;
+    // One beyond the media types: a type not given.
+    constexpr PdMediaTypeAuto_e kNoType = PdEnumOfNumber<PdMediaTypeAuto_e>(9);
+    constexpr PdMediaPrepunchedAuto_e kUnpunched = PdMediaPrepunchedAuto_e::kFalse;
+    constexpr PdMediaPrepunchedAuto_e kPrepunched = PdMediaPrepunchedAuto_e::kTrue;
     struct Case {
         char const* name;
         PdMediaData medium;
@@ -136,18 +161,29 @@ TEST(PdIsMediaDataAllowed, RowsMatchEveryFieldTheyName) {
         PdInstallableOptions const* options;
         bool allowed;
     } const cases[] = {
-        {"envelope for duplex", media(8, 1, 0), 0, nullptr, false},
-        {"plain for duplex", media(1, 1, 0), 0, nullptr, true},
+        {"envelope for duplex", media(kEnvelope, PdMediaWeightAuto_e::kNormal, kUnpunched), 0,
+         nullptr, false},
+        {"plain for duplex", media(kPlain, PdMediaWeightAuto_e::kNormal, kUnpunched), 0, nullptr,
+         true},
         {"nothing named", PdMediaData(), 0, nullptr, true},
-        {"type not given", media(9, 1, 0), 0, nullptr, true},
-        {"kind without list", media(8, 1, 0), 2, nullptr, true},
-        {"kind beyond the table", media(8, 1, 0), 37, nullptr, true},
-        {"Thick5 punched", media(1, 6, 0), 25, &punch1, false},
-        {"Thick4 punched", media(1, 5, 0), 25, &punch1, true},
-        {"prepunched punched again", media(1, 1, 1), 25, &punch1, false},
-        {"punch without a unit", media(8, 10, 1), 25, nullptr, true},
-        {"crease, saddle stitcher 2, Normal", media(1, 1, 0), 4, &saddle2, false},
-        {"crease without options, Normal", media(1, 1, 0), 4, nullptr, true},
+        {"type not given", media(kNoType, PdMediaWeightAuto_e::kNormal, kUnpunched), 0, nullptr,
+         true},
+        {"kind without list", media(kEnvelope, PdMediaWeightAuto_e::kNormal, kUnpunched), 2,
+         nullptr, true},
+        {"kind beyond the table", media(kEnvelope, PdMediaWeightAuto_e::kNormal, kUnpunched), 37,
+         nullptr, true},
+        {"Thick5 punched", media(kPlain, PdMediaWeightAuto_e::kThick5, kUnpunched), 25, &punch1,
+         false},
+        {"Thick4 punched", media(kPlain, PdMediaWeightAuto_e::kThick4, kUnpunched), 25, &punch1,
+         true},
+        {"prepunched punched again", media(kPlain, PdMediaWeightAuto_e::kNormal, kPrepunched), 25,
+         &punch1, false},
+        {"punch without a unit", media(kEnvelope, PdMediaWeightAuto_e::kThick9, kPrepunched), 25,
+         nullptr, true},
+        {"crease, saddle stitcher 2, Normal",
+         media(kPlain, PdMediaWeightAuto_e::kNormal, kUnpunched), 4, &saddle2, false},
+        {"crease without options, Normal", media(kPlain, PdMediaWeightAuto_e::kNormal, kUnpunched),
+         4, nullptr, true},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(
@@ -181,42 +217,43 @@ TEST(PdIsFullBleedAllowed, DocumentPlusAllowanceMustFitTheFinalPage) {
         PdPageSize_e pageSize;
         unsigned width, height, zoom;
         PdPageSize_e finalSize;
-        unsigned finalWidth, finalHeight, quality;
+        unsigned finalWidth, finalHeight;
+        PdImposQuality_e quality;
         bool plugIn, allowed;
     } const cases[] = {
-        {"exact fit", kNoPageSize, 2540000, 3600000, 100, kNoPageSize, 258939, 364947, 0, false,
-         true},
-        {"a tenth too narrow", kNoPageSize, 2540000, 3600000, 100, kNoPageSize, 258904, 364947, 0,
-         false, false},
-        {"a tenth too short", kNoPageSize, 2540000, 3600000, 100, kNoPageSize, 258939, 364911, 0,
-         false, false},
-        {"zoomed to half", kNoPageSize, 2540000, 3600000, 50, kNoPageSize, 131939, 186000, 0, false,
-         true},
-        {"plug-in mode", kNoPageSize, 2540000, 3600000, 100, kNoPageSize, 1, 1, 0, true, true},
-        {"tab paper", kNoPageSize, 2540000, 3600000, 100, PdPageSize_e::kQRLetterTab, 1, 1, 0,
-         false, true},
-        {"9x11 paper", kNoPageSize, 2540000, 3600000, 100, PdPageSize_e::k9x11, 1, 1, 0, false,
-         true},
-        {"imposition quality 1", kNoPageSize, 2540000, 3600000, 100, kNoPageSize, 1, 1, 1, false,
-         true},
-        {"A4 on A4", PdPageSize_e::kA4, 0, 0, 100, PdPageSize_e::kA4, 210000, 297000, 0, false,
-         false},
-        {"A4 on A3", PdPageSize_e::kA4, 0, 0, 100, PdPageSize_e::kA3, 297000, 420000, 0, false,
-         true},
+        {"exact fit", kNoPageSize, 2540000, 3600000, 100, kNoPageSize, 258939, 364947,
+         PdImposQuality_e::kNormal, false, true},
+        {"a tenth too narrow", kNoPageSize, 2540000, 3600000, 100, kNoPageSize, 258904, 364947,
+         PdImposQuality_e::kNormal, false, false},
+        {"a tenth too short", kNoPageSize, 2540000, 3600000, 100, kNoPageSize, 258939, 364911,
+         PdImposQuality_e::kNormal, false, false},
+        {"zoomed to half", kNoPageSize, 2540000, 3600000, 50, kNoPageSize, 131939, 186000,
+         PdImposQuality_e::kNormal, false, true},
+        {"plug-in mode", kNoPageSize, 2540000, 3600000, 100, kNoPageSize, 1, 1,
+         PdImposQuality_e::kNormal, true, true},
+        {"tab paper", kNoPageSize, 2540000, 3600000, 100, PdPageSize_e::kQRLetterTab, 1, 1,
+         PdImposQuality_e::kNormal, false, true},
+        {"9x11 paper", kNoPageSize, 2540000, 3600000, 100, PdPageSize_e::k9x11, 1, 1,
+         PdImposQuality_e::kNormal, false, true},
+        {"imposition quality 1", kNoPageSize, 2540000, 3600000, 100, kNoPageSize, 1, 1,
+         PdImposQuality_e::kHigh, false, true},
+        {"A4 on A4", PdPageSize_e::kA4, 0, 0, 100, PdPageSize_e::kA4, 210000, 297000,
+         PdImposQuality_e::kNormal, false, false},
+        {"A4 on A3", PdPageSize_e::kA4, 0, 0, 100, PdPageSize_e::kA3, 297000, 420000,
+         PdImposQuality_e::kNormal, false, true},
         // 32-bit products of these sizes wrap round to a small page that would
         // fit.
         {"huge custom size", kNoPageSize, UINT_MAX, UINT_MAX, 100, PdPageSize_e::kA3, 297000,
-         420000, 0, false, false},
-        {"huge zoom", kNoPageSize, 2540000, 3600000, 65535, PdPageSize_e::kA3, 297000, 420000, 0,
-         false, false},
+         420000, PdImposQuality_e::kNormal, false, false},
+        {"huge zoom", kNoPageSize, 2540000, 3600000, 65535, PdPageSize_e::kA3, 297000, 420000,
+         PdImposQuality_e::kNormal, false, false},
     };
     for (const auto& c : cases) {
-        PdFinalPageSize const final = Page(c.finalSize, 0, c.finalWidth, c.finalHeight);
+        PdFinalPageSize const final = Page(c.finalSize, kAutoFeed, c.finalWidth, c.finalHeight);
         EXPECT_EQ(
             PdIsFullBleedAllowed(DtPageSize(static_cast<unsigned char>(c.pageSize)),
                                  DtCustomPageSizeWidth(c.width), DtCustomPageSizeHeight(c.height),
-                                 DtPageSizeType(0), final,
-                                 DtImposQuality(static_cast<unsigned char>(c.quality)), DtLayout(0),
+                                 DtPageSizeType(0), final, DtImposQuality(c.quality), DtLayout(0),
                                  DtZoom(static_cast<unsigned short>(c.zoom)), c.plugIn),
             c.allowed)
             << c.name;
@@ -259,8 +296,8 @@ TEST(SetBestSizeBasedOn, LetterForInchPaperA4OtherwiseTheBodyWhenAlreadySo) {
         PdRangeOf<PdTrayData> range;
         range.m_value.m_nPageSize = PdPageSize_e::kB5;
         range.m_value.m_paperCode = "B5";
-        SetBestSizeBasedOn(core, nullptr, range, Page(c.finalSize, 0), PdPaperSizeConstraintDuplex,
-                           sizes);
+        SetBestSizeBasedOn(core, nullptr, range, Page(c.finalSize, kAutoFeed),
+                           PdPaperSizeConstraintDuplex, sizes);
         EXPECT_EQ(range.m_value.m_nPageSize, c.expectedSize) << c.name;
         if (c.expectedCode) {
             EXPECT_EQ(range.m_value.m_paperCode, c.expectedCode) << c.name;

@@ -22,10 +22,14 @@ struct PdCoreDataMember {
 // The 451 settings, from DtPageSize at offset 9 to DtCoreDataLoadedFromPdUi at 27,115.
 std::span<PdCoreDataMember const> PdGetCoreDataMembers();
 
+// The index of the record's first member: a member's place in PdGetCoreDataMembers(), and in any
+// table kept in record order, is its index less this.
+inline constexpr unsigned kPdFirstMemberIndex = 2;
+
 // The entry of setting Dt.
 template <typename Dt>
 PdCoreDataMember const& PdGetCoreDataMember() {
-    return PdGetCoreDataMembers()[PdCoreDataMemberOf<Dt>::sc_nIndex - 2];
+    return PdGetCoreDataMembers()[PdCoreDataMemberOf<Dt>::sc_nIndex - kPdFirstMemberIndex];
 }
 
 // The entry whose member is `trait` inside `record`; null when `trait` lies elsewhere.

@@ -6,11 +6,12 @@ namespace {
 constexpr PdFeatureRef kFeatures[] = {
 #define PD_CORE_DATA_MEMBER(Index, Name, Storage, Count, Offset, Policy) PdFeatureRef(gc_df##Name),
 #include "core/model/core_data_members.def"
+#include "core/model/core_data_members.h"
 };
 
 }  // namespace
 
 PdFeatureRef PdGetFeatureOf(PdCoreDataMember const& member) {
-    std::size_t const i = member.index - 2;
+    std::size_t const i = member.index - kPdFirstMemberIndex;
     return i < std::size(kFeatures) ? kFeatures[i] : PdFeatureRef();
 }

@@ -79,12 +79,15 @@ private:
     std::underlying_type_t<E> m_end;
 };
 
+// N is what PdValueOfNumber<Dt> takes: a number, or Dt's own enumeration.
+template <typename N, typename Dt>
+concept PdNumberOrValueOf = std::is_integral_v<N> ||
+    (PdEnumerated<Dt>&& std::is_same_v<N, PdEnum_t<Dt>>);
+
 // The value of enumerated or numeric setting Dt that its storage holds as `number`, for code
-// that reads numbers; given an enumerator, the value of Dt with the same number (a sibling
-// setting with the same options).
-template <typename Dt, typename N>
-requires(std::is_integral_v<N> ||
-         std::is_enum_v<N>) constexpr PdValue_t<Dt> PdValueOfNumber(N number) {
+// that reads numbers; another setting's value does not compile, even one with the same options.
+template <typename Dt, PdNumberOrValueOf<Dt> N>
+constexpr PdValue_t<Dt> PdValueOfNumber(N number) {
     if constexpr (std::is_enum_v<N>) {
         return static_cast<PdValue_t<Dt>>(PdNumberOf(number));
     } else {

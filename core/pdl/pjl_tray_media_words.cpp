@@ -65,10 +65,10 @@ TrayMedia ReadTrayMedia(int tray, PdCoreData const& record, PdMediaData const* m
     TrayMembers const& t = sc_trays[tray];
     auto const members = PdGetCoreDataMembers();
     auto number = [&](unsigned index) {
-        return static_cast<int>(PdGetMemberNumber(record, members[index - 2]));
+        return static_cast<int>(PdGetMemberNumber(record, members[index - kPdFirstMemberIndex]));
     };
     return {number(t.type), number(t.weight), number(t.color),
-            PjlMemberText(record, members[t.name - 2]), number(t.prepunched)};
+            PjlMemberText(record, members[t.name - kPdFirstMemberIndex]), number(t.prepunched)};
 }
 
 }  // namespace

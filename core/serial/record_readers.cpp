@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/model/core_data_members.h"
 #include "core/model/feature_of.h"
 #include "core/serial/enum_text_helpers.h"
 #include "util/text.h"
@@ -57,7 +58,7 @@ std::vector<std::vector<OwnOption>> LowerOwnOptionNames() {
 // The member's options with their names lower-cased, in slot order.
 std::vector<OwnOption> const& OwnOptions(PdCoreDataMember const& member) {
     static const std::vector<std::vector<OwnOption>> s_options = LowerOwnOptionNames();
-    return s_options[member.index - 2];
+    return s_options[member.index - kPdFirstMemberIndex];
 }
 
 // value * to / from, rounded as TvConvertFactor rounds but without cutting to 32 bits, so that

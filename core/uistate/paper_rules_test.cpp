@@ -239,9 +239,10 @@ TEST(PaperUiRules, AProfilesPageKeepsItsFeedDirection) {
         PdCoreDataBuilder()
             .Set<DtTargetPaperSize>(PdTargetPaperSize_e::kPaperProfile)
             .Set<DtMainPaperProfileIndex>(PdValueOfNumber<DtMainPaperProfileIndex>(2))
-            .Set<DtMainPaperProfileSize>(PdValueOfNumber<DtMainPaperProfileSize>(PdPageSize_e::kA4))
+            .Set<DtMainPaperProfileSize>(
+                PdValueOfNumber<DtMainPaperProfileSize>(PdNumberOf(PdPageSize_e::kA4)))
             .Set<DtMainPaperProfileFeedDir>(
-                PdValueOfNumber<DtMainPaperProfileFeedDir>(PdFeedDir_e::kLongEdge))
+                PdValueOfNumber<DtMainPaperProfileFeedDir>(PdNumberOf(PdFeedDir_e::kLongEdge)))
             .Set<DtMainPaperProfileWidth>(2100000)
             .Set<DtMainPaperProfileHeight>(2970000)
             .Build(),

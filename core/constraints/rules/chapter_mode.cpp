@@ -2,6 +2,7 @@
 // normal order and excludes the layouts, separation and poster printing that break pages up.
 
 #include "core/constraints/change_rule_list.h"
+#include "core/constraints/value_list.h"
 
 namespace {
 
@@ -28,10 +29,9 @@ void ChapterModeRules(PdCoreData& core, PdConstrainedSetExParams& params) {
     }
     if (On(core)) PdChangeRule<DtNTo1>(core, params, PdNTo1_e::kTrue, PdNTo1_e::kFalse);
     if (On(core)) {
-        PdChangeRules<DtPosterPrint>(core, params,
-                                     {PdPosterPrint_e::kCentral, PdPosterPrint_e::kPartial,
-                                      PdPosterPrint_e::kDivided, PdPosterPrint_e::kCentralDivided},
-                                     PdPosterPrint_e::kOff);
+        for (PdPosterPrint_e const mode : kPosterModes) {
+            PdChangeRule<DtPosterPrint>(core, params, mode, PdPosterPrint_e::kOff);
+        }
     }
 }
 

@@ -97,8 +97,8 @@ void PdCheckColourOptionCase(V value, bool bResets, PdValues const& before, PdVa
     PdCheckRuleCase<Dt>(start, value, PdWith(start, changes), targets, unit);
 }
 
-// Texts that a profile or preset setting takes as a name: the bad input and what only
-// looks like a code.
+// Texts that a profile or preset setting takes as a name: input from outside that is not a clean
+// name, and what only looks like a code.
 struct PdProfileName {
     char const* what;
     std::string text;

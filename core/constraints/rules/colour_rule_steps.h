@@ -41,8 +41,8 @@ bool PdIsPresetChosen(PdCoreData const& core, PdConstrainedSetExParams const& pa
 // Under "ByProfile", a chosen preset gives way to a conversion or the paper type link: "OFF".
 void PdDropPresetUnderByProfile(PdCoreData& core, PdConstrainedSetExParams& params);
 
-// Neither conversion simulates, both being "Off" or "DeviceLink". The Parts write this as four
-// rules, one per pair of values; the first that applies leaves the others nothing to do.
+// Neither conversion simulates, both being "Off" or "DeviceLink": one test for the four rules,
+// one per pair of values, since the first that applies leaves the others nothing to do.
 bool PdNoConversionSimulates(PdCoreData const& core, PdConstrainedSetExParams const& params);
 
 // The three device-link profiles of one colour space, in the order given: under the "DeviceLink"

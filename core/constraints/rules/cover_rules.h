@@ -32,9 +32,6 @@ inline constexpr PdValueList kCoverLayouts = {PdLayout_e::kAdhBinding, PdLayout_
 inline constexpr PdValueList kPrintedPerfectBindCovers = {
     PdPerfectBindMode_e::k1In1Port, PdPerfectBindMode_e::k1In1Land, PdPerfectBindMode_e::k2In1,
     PdPerfectBindMode_e::k3In1};
-inline constexpr PdValueList kPosterModes = {PdPosterPrint_e::kCentral, PdPosterPrint_e::kPartial,
-                                             PdPosterPrint_e::kDivided,
-                                             PdPosterPrint_e::kCentralDivided};
 
 // While a cover is chosen: for each of `froms` in turn, Dt := to by its change rule.
 template <typename Cover, typename Dt>

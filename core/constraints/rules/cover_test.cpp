@@ -64,9 +64,10 @@ void RunSizeCheck(PdEnum_t<typename Cover::Tray> tray, PdPaperSizeConstraint_e k
         if (unit) trayHeld.emplace();
         PdValues const trayGoes =
             list.bRefused ? PdValues{PdV<Tray>(PdEnum_t<Tray>::kNone)} : PdValues{};
-        PdRunCoverCases<Size>({{"the size is set", inTray, PdValueOfNumber<Size>(PdPageSize_e::kA3),
-                                trayGoes, PdM<Tray>()}},
-                              unit);
+        PdRunCoverCases<Size>(
+            {{"the size is set", inTray, PdValueOfNumber<Size>(PdNumberOf(PdPageSize_e::kA3)),
+              trayGoes, PdM<Tray>()}},
+            unit);
     }
 }
 
@@ -80,7 +81,7 @@ void RunSizeCheckBadInput(PdEnum_t<typename Cover::Tray> tray, PdPaperSizeConstr
     using Height = typename Cover::ProfileHeight;
     using Size = typename Cover::ProfileSize;
     using Index = typename Cover::ProfileIndex;
-    constexpr auto kA3Size = PdValueOfNumber<Size>(PdPageSize_e::kA3);
+    constexpr auto kA3Size = PdValueOfNumber<Size>(PdNumberOf(PdPageSize_e::kA3));
     constexpr long long kMost = std::numeric_limits<std::uint32_t>::max();
     PdPaperSizeCatalogueOverride const unavailable(
         kind,
@@ -95,7 +96,7 @@ void RunSizeCheckBadInput(PdEnum_t<typename Cover::Tray> tray, PdPaperSizeConstr
           {PdV<Tray>(PdEnum_t<Tray>::kNone)}},
          {"a custom profile of 0 x 0",
           PdJoin(inTray, {PdV<Width>(0), PdV<Height>(0)}),
-          PdValueOfNumber<Size>(kNoPageSize),
+          PdValueOfNumber<Size>(PdNumberOf(kNoPageSize)),
           {}},
          {"an A3 profile of 0 x 0", PdJoin(inTray, {PdV<Width>(0), PdV<Height>(0)}), kA3Size, {}},
          {"an A3 profile without height", PdJoin(inTray, {PdV<Height>(0)}), kA3Size, {}},

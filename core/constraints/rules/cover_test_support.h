@@ -90,9 +90,9 @@ PdValues PdCoverA3Profile() {
     using Size = typename Cover::ProfileSize;
     using FeedDir = typename Cover::ProfileFeedDir;
     return {PdV<Index>(PdValueOfNumber<Index>(3)),
-            PdV<Size>(PdValueOfNumber<Size>(PdPageSize_e::kA3)),
+            PdV<Size>(PdValueOfNumber<Size>(PdNumberOf(PdPageSize_e::kA3))),
             PdV<typename Cover::ProfileWidth>(2970000), PdV<typename Cover::ProfileHeight>(4200000),
-            PdV<FeedDir>(PdValueOfNumber<FeedDir>(PdFeedDir_e::kLongEdge))};
+            PdV<FeedDir>(PdValueOfNumber<FeedDir>(PdNumberOf(PdFeedDir_e::kLongEdge)))};
 }
 
 // `values` and `more` in one list.

@@ -14,31 +14,28 @@ namespace {
 
 using enum PdKeyedRowOrder;
 
-constexpr PdValueList kAnyCrease = {PdCrease_e::k1Piece, PdCrease_e::k2Pieces, PdCrease_e::k3Pieces,
-                                    PdCrease_e::k4Pieces};
-
 template <PdFold_e multiFold, PdFoldCondition direction>
 constexpr PdOptionsConditionFn FoldedSo = &PdFoldBoth<&PdFoldIs<DtFold, multiFold>, direction>;
 
 constexpr PdKeyedRow<DtCrease> sc_rows[] = {
-    {kAnyCrease,
+    {kCreasesOn,
      PdChangeRuleOf<DtLayout>,
      {PdLayout_e::kAdhBinding},
      PdLayout_e::kNone,
      nullptr,
      ByOldValue},
-    {kAnyCrease,
+    {kCreasesOn,
      PdChangeRuleOf<DtLayout>,
      {PdLayout_e::kBooklet},
      PdLayout_e::kNone,
      nullptr,
      ByOldValue},
-    {kAnyCrease,
+    {kCreasesOn,
      PdChangeRuleOf<DtPunch>,
      {PdPunch_e::k2Holes, PdPunch_e::k3Holes, PdPunch_e::k4Holes, PdPunch_e::kGBCStreampunch},
      PdPunch_e::kNone},
-    {kAnyCrease, PdChangeRuleOf<DtStaple>, kPdStaplesInOptionOrder, PdStaple_e::kNone},
-    {kAnyCrease,
+    {kCreasesOn, PdChangeRuleOf<DtStaple>, kPdStaplesInOptionOrder, PdStaple_e::kNone},
+    {kCreasesOn,
      PdChangeRuleOf<DtFold>,
      {PdFold_e::kCenterFold, PdFold_e::kZFold, PdFold_e::kLetterFold, PdFold_e::kZigZag,
       PdFold_e::kDoubleParallel, PdFold_e::kGateFold},
@@ -81,28 +78,28 @@ constexpr PdKeyedRow<DtCrease> sc_rows[] = {
      {PdCreaseSide_e::kFront},
      PdCreaseSide_e::kBack,
      FoldedSo<PdFold_e::kMultiLetterFold, kPdFoldOutside>},
-    {kAnyCrease,
+    {kCreasesOn,
      PdChangeRuleOf<DtRingBinding>,
      {PdRingBinding_e::kTrue},
      PdRingBinding_e::kFalse,
      nullptr,
      ByOldValue},
-    {kAnyCrease,
+    {kCreasesOn,
      PdChangeRuleOf<DtSquareFold>,
      {PdSquareFold_e::kTrue},
      PdSquareFold_e::kFalse,
      nullptr,
      ByOldValue},
-    {kAnyCrease, PdChangeRuleOf<DtPerfectBindMode>, kPerfectBindModes, PdPerfectBindMode_e::kNone},
-    {kAnyCrease, PdChangeRuleOf<DtOutputBin>, kPdStackerBins, PdOutputBin_e::kAuto},
-    {kAnyCrease, PdChangeRuleOf<DtPIFrontCoverTray>, kPdPostInserterTrays,
+    {kCreasesOn, PdChangeRuleOf<DtPerfectBindMode>, kPerfectBindModes, PdPerfectBindMode_e::kNone},
+    {kCreasesOn, PdChangeRuleOf<DtOutputBin>, kPdStackerBins, PdOutputBin_e::kAuto},
+    {kCreasesOn, PdChangeRuleOf<DtPIFrontCoverTray>, kPdPostInserterTrays,
      PdPIFrontCoverTray_e::kNone, PdPostInserterInstalled},
-    {kAnyCrease, PdChangeRuleOf<DtPIBackCoverTray>, kPdPostInserterBackTrays,
+    {kCreasesOn, PdChangeRuleOf<DtPIBackCoverTray>, kPdPostInserterBackTrays,
      PdPIBackCoverTray_e::kNone, PdPostInserterInstalled},
 };
 
 void ResolveCreasePaperSizes(PdCoreData& core, PdConstrainedSetExParams& params) {
-    for (PdCrease_e const c : kAnyCrease) {
+    for (PdCrease_e const c : kCreasesOn) {
         ResolvePaperSizeConstraint(
             core, params, [c](PdCoreData const& record) { return PdHolds<DtCrease>(record, c); },
             PdPaperSizeConstraintCrease, PdBestSizeLarge);
@@ -115,13 +112,13 @@ void ResolveCreaseMedia(PdCoreData& core, PdConstrainedSetExParams& params) {
     ResolveMediaDataConstraint<DtFold>(
         core, params, creased(PdCrease_e::kOff) && folded(PdFold_e::kMultiLetterFold),
         PdMediaDataConstraintMultiLetterFold, PdFold_e::kNone);
-    for (PdCrease_e const c : kAnyCrease) {
+    for (PdCrease_e const c : kCreasesOn) {
         ResolveMediaDataConstraint<DtFold>(
             core, params, creased(c) && folded(PdFold_e::kMultiLetterFold),
             PdMediaDataConstraintMultiLetterFoldCrease, PdFold_e::kNone);
     }
     for (PdStitch_e const s : {PdStitch_e::k2Positions, PdStitch_e::k4Positions}) {
-        for (PdCrease_e const c : kAnyCrease) {
+        for (PdCrease_e const c : kCreasesOn) {
             ResolveMediaDataConstraint<DtStitch>(
                 core, params, creased(c) && PdHolds<DtStitch>(core, s),
                 PdMediaDataConstraintStitchCrease, PdStitch_e::kNone);
@@ -136,7 +133,7 @@ void ResolveCreaseMedia(PdCoreData& core, PdConstrainedSetExParams& params) {
          {CreaseMediaRow{PdFold_e::kMultiCenterFold, PdMediaDataConstraintMultiCenterFoldCrease},
           CreaseMediaRow{PdFold_e::kNone, PdMediaDataConstraintCreaseWithoutFold}}) {
         bool const bFolded = folded(row.fold);
-        for (PdCrease_e const c : kAnyCrease) {
+        for (PdCrease_e const c : kCreasesOn) {
             ResolveMediaDataConstraint<DtCrease>(core, params, bFolded && creased(c), row.kind,
                                                  PdCrease_e::kOff);
         }

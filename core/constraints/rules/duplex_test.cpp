@@ -109,37 +109,37 @@ TEST_F(DuplexRule, HeavyPaperGroupsReadTheWeightOfTheTrayInUse) {
     struct Case {
         char const* name;
         PdInputSlot_e slot;
-        PdMediaWeightAuto_e autoWeight, tray2Weight;
+        PdMediaWeightAuto_e autoWeight;
+        PdMediaWeightTray2_e tray2Weight;
         PdPaperSizeConstraint_e kind;
         bool bActs;
     };
     Case const cases[] = {
         {"Thick7 is mid-heavy", PdInputSlot_e::kAuto, PdMediaWeightAuto_e::kThick7,
-         PdMediaWeightAuto_e::kNoSet, PdPaperSizeConstraintDuplexFaceDownMidHeavy, true},
+         PdMediaWeightTray2_e::kNoSet, PdPaperSizeConstraintDuplexFaceDownMidHeavy, true},
         {"Thick9 is mid-heavy too", PdInputSlot_e::kAuto, PdMediaWeightAuto_e::kThick9,
-         PdMediaWeightAuto_e::kNoSet, PdPaperSizeConstraintDuplexFaceDownMidHeavy, true},
+         PdMediaWeightTray2_e::kNoSet, PdPaperSizeConstraintDuplexFaceDownMidHeavy, true},
         {"Thick4 is not", PdInputSlot_e::kAuto, PdMediaWeightAuto_e::kThick4,
-         PdMediaWeightAuto_e::kNoSet, PdPaperSizeConstraintDuplexFaceDownMidHeavy, false},
+         PdMediaWeightTray2_e::kNoSet, PdPaperSizeConstraintDuplexFaceDownMidHeavy, false},
         {"Thick8 is not Thick9", PdInputSlot_e::kAuto, PdMediaWeightAuto_e::kThick8,
-         PdMediaWeightAuto_e::kNoSet, PdPaperSizeConstraintDuplexFaceDownThick9, false},
+         PdMediaWeightTray2_e::kNoSet, PdPaperSizeConstraintDuplexFaceDownThick9, false},
         {"tray 2 holds Thick9", PdInputSlot_e::kTray2, PdMediaWeightAuto_e::kNoSet,
-         PdMediaWeightAuto_e::kThick9, PdPaperSizeConstraintDuplexFaceDownThick9, true},
+         PdMediaWeightTray2_e::kThick9, PdPaperSizeConstraintDuplexFaceDownThick9, true},
         {"tray 2 holds Thick5", PdInputSlot_e::kTray2, PdMediaWeightAuto_e::kThick9,
-         PdMediaWeightAuto_e::kThick5, PdPaperSizeConstraintDuplexFaceDownMidHeavy, true},
+         PdMediaWeightTray2_e::kThick5, PdPaperSizeConstraintDuplexFaceDownMidHeavy, true},
         {"automatic Thick9 while tray 2 is used", PdInputSlot_e::kTray2,
-         PdMediaWeightAuto_e::kThick9, PdMediaWeightAuto_e::kNormal,
+         PdMediaWeightAuto_e::kThick9, PdMediaWeightTray2_e::kNormal,
          PdPaperSizeConstraintDuplexFaceDownThick9, false},
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(c.name);
         PdPaperSizeCatalogueOverride const forbid(c.kind, PdForbiddenFor(PdRemedyStep::Fallback));
-        PdCoreData const start =
-            PdA4Job()
-                .Set<DtDuplex>(PdDuplex_e::kFalse)
-                .Set<DtInputSlot>(c.slot)
-                .Set<DtMediaWeightAuto>(c.autoWeight)
-                .Set<DtMediaWeightTray2>(PdValueOfNumber<DtMediaWeightTray2>(c.tray2Weight))
-                .Build();
+        PdCoreData const start = PdA4Job()
+                                     .Set<DtDuplex>(PdDuplex_e::kFalse)
+                                     .Set<DtInputSlot>(c.slot)
+                                     .Set<DtMediaWeightAuto>(c.autoWeight)
+                                     .Set<DtMediaWeightTray2>(c.tray2Weight)
+                                     .Build();
         PdValues expected = {PdV<DtDuplex>(PdDuplex_e::kTrue)};
         if (c.bActs) expected.push_back(PdV<DtFaceUp>(PdFaceUp_e::kTrue));
         for (PdRulePath const path : kRulePaths) {

@@ -7,6 +7,7 @@
 #include "core/constraints/pps_constraints.h"
 #include "core/constraints/rules/crease_face_up_check.h"
 #include "core/constraints/rules/output_order_sizes.h"
+#include "core/constraints/value_list.h"
 
 namespace {
 
@@ -48,9 +49,7 @@ void FaceUpDirectRules(PdCoreData& core, PdConstrainedSetExParams& params) {
     if (faceUp()) {
         PdChangeRule<DtChapterMode>(core, params, PdChapterMode_e::kTrue, PdChapterMode_e::kFalse);
     }
-    for (PdPerfectBindMode_e const mode :
-         {PdPerfectBindMode_e::kBlank, PdPerfectBindMode_e::k1In1Port,
-          PdPerfectBindMode_e::k1In1Land, PdPerfectBindMode_e::k2In1, PdPerfectBindMode_e::k3In1}) {
+    for (PdPerfectBindMode_e const mode : kPerfectBindModes) {
         if (faceUp())
             PdChangeRule<DtPerfectBindMode>(core, params, mode, PdPerfectBindMode_e::kNone);
     }

@@ -20,11 +20,13 @@ using FeedDirHold = PdHoldOtherRuleBodies<DtFeedDir>;
 PD_RULE_TEST(FeedDirRules, BindingFollowsTheFeedAndSizesFitIt, FeedDirHold) {
     struct Case {
         char const* name;
-        unsigned staple, orientation, binding;
+        PdStaple_e staple;
+        PdOrientation_e orientation;
+        PdBinding_e binding;
         PdFeedDir_e feedDir;
         std::vector<PdPaperSizeConstraint> forbidden;  // the feed list
         bool bTargetOnStack;
-        unsigned bindingAfter;
+        PdBinding_e bindingAfter;
         PdTargetPaperSize_e targetAfter;
     };
     constexpr auto kAutoFeed = PdFeedDir_e::kAuto;
@@ -34,39 +36,58 @@ PD_RULE_TEST(FeedDirRules, BindingFollowsTheFeedAndSizesFitIt, FeedDirHold) {
     std::vector<PdPaperSizeConstraint> const noLongEdgeA4 = {
         PdForbiddenSize(PdTargetPaperSize_e::kA4, kLongEdge)};
     const Case cases[] = {
-        {"portrait fed long edge: top binding moves", 4, 0, 2, kLongEdge, {}, false, 0, kAutoSize},
-        {"landscape fed long edge: side binding to top",
-         4,
-         1,
-         1,
+        {"portrait fed long edge: top binding moves",
+         PdStaple_e::k2Staples,
+         PdOrientation_e::kPort,
+         PdBinding_e::kTop,
          kLongEdge,
          {},
          false,
-         2,
+         PdBinding_e::kLeft,
+         kAutoSize},
+        {"landscape fed long edge: side binding to top",
+         PdStaple_e::k2Staples,
+         PdOrientation_e::kLand,
+         PdBinding_e::kRight,
+         kLongEdge,
+         {},
+         false,
+         PdBinding_e::kTop,
          kAutoSize},
         {"portrait fed short edge: side binding to top",
-         4,
-         0,
-         0,
+         PdStaple_e::k2Staples,
+         PdOrientation_e::kPort,
+         PdBinding_e::kLeft,
          kShortEdge,
          {},
          false,
-         2,
+         PdBinding_e::kTop,
          kAutoSize},
-        {"no binding-relevant finishing", 0, 0, 2, kLongEdge, {}, false, 2, kAutoSize},
-        {"size not fed long edge: larger target size", 0, 0, 0, kLongEdge, noLongEdgeA4, false, 0,
+        {"no binding-relevant finishing",
+         PdStaple_e::kNone,
+         PdOrientation_e::kPort,
+         PdBinding_e::kTop,
+         kLongEdge,
+         {},
+         false,
+         PdBinding_e::kTop,
+         kAutoSize},
+        {"size not fed long edge: larger target size", PdStaple_e::kNone, PdOrientation_e::kPort,
+         PdBinding_e::kLeft, kLongEdge, noLongEdgeA4, false, PdBinding_e::kLeft,
          PdTargetPaperSize_e::kA3},
-        {"automatic feed changes no size", 0, 0, 0, kAutoFeed, noLongEdgeA4, false, 0, kAutoSize},
-        {"target size being set", 0, 0, 0, kLongEdge, noLongEdgeA4, true, 0, kAutoSize},
+        {"automatic feed changes no size", PdStaple_e::kNone, PdOrientation_e::kPort,
+         PdBinding_e::kLeft, kAutoFeed, noLongEdgeA4, false, PdBinding_e::kLeft, kAutoSize},
+        {"target size being set", PdStaple_e::kNone, PdOrientation_e::kPort, PdBinding_e::kLeft,
+         kLongEdge, noLongEdgeA4, true, PdBinding_e::kLeft, kAutoSize},
     };
     for (auto const& c : cases) {
         PdPaperSizeCatalogueOverride const feedList(PdPaperSizeConstraintFeedDirection,
                                                     c.forbidden);
         PdCoreData core = PdCoreDataBuilder()
                               .Set<DtPageSize>(PdPageSize_e::kA4)
-                              .Set<DtStaple>(PdValueOfNumber<DtStaple>(c.staple))
-                              .Set<DtOrientation>(PdValueOfNumber<DtOrientation>(c.orientation))
-                              .Set<DtBinding>(PdValueOfNumber<DtBinding>(c.binding))
+                              .Set<DtStaple>(c.staple)
+                              .Set<DtOrientation>(c.orientation)
+                              .Set<DtBinding>(c.binding)
                               .Build();
         const PdCoreData before = core;
         std::list<PdDataTraitReference> changed;
@@ -77,7 +98,7 @@ PD_RULE_TEST(FeedDirRules, BindingFollowsTheFeedAndSizesFitIt, FeedDirHold) {
         PdConstrainedSetWrapper<DtFeedDir>(core, c.feedDir, params);
 
         EXPECT_EQ(core.Member<DtFeedDir>().Enum(), c.feedDir) << c.name;
-        EXPECT_EQ(core.Member<DtBinding>().Val(), c.bindingAfter) << c.name;
+        EXPECT_EQ(core.Member<DtBinding>().Enum(), c.bindingAfter) << c.name;
         EXPECT_EQ(core.Member<DtTargetPaperSize>().Enum(), c.targetAfter) << c.name;
         EXPECT_EQ(PdCheckConstrainedChange(before, core, changed, params, nStack), "") << c.name;
     }

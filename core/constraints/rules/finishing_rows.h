@@ -8,6 +8,7 @@
 #include <type_traits>
 
 #include "core/constraints/rule_frame.h"
+#include "core/constraints/value_list.h"
 
 // The number a row keeps of a setting's value.
 template <typename V>
@@ -18,33 +19,6 @@ constexpr unsigned int PdRowNumber(V value) {
         return static_cast<unsigned int>(value);
     }
 }
-
-// A short list of values of one enumeration (or number type) E, in the order a rule tests them.
-template <typename E>
-class PdValueList {
-public:
-    constexpr PdValueList(std::initializer_list<E> values) {
-        for (E const value : values) m_values[m_nCount++] = value;
-    }
-    constexpr E const* begin() const { return m_values; }
-    constexpr E const* end() const { return m_values + m_nCount; }
-
-private:
-    E m_values[12]{};
-    std::size_t m_nCount = 0;
-};
-
-template <typename E>
-PdValueList(std::initializer_list<E>) -> PdValueList<E>;
-
-// The values of enumerated or numeric setting Dt.
-template <typename Dt>
-using PdValuesOf = PdValueList<PdValue_t<Dt>>;
-
-// Every perfect-binding mode but "None".
-inline constexpr PdValueList kPerfectBindModes = {
-    PdPerfectBindMode_e::kBlank, PdPerfectBindMode_e::k1In1Port, PdPerfectBindMode_e::k1In1Land,
-    PdPerfectBindMode_e::k2In1, PdPerfectBindMode_e::k3In1};
 
 // The output bins that cannot take stapled output: every bin but "Auto", the main trays of the
 // multi-folder and the stapler, and the third-party finisher.

@@ -109,7 +109,8 @@ inline PdCoreData PdOnMainPaperProfile(PdCoreData const& start, unsigned int fee
     return PdCoreDataBuilder(start)
         .Set<DtMainPaperProfileIndex>(PdValueOfNumber<DtMainPaperProfileIndex>(1))
         .Set<DtTargetPaperSize>(PdTargetPaperSize_e::kPaperProfile)
-        .Set<DtMainPaperProfileSize>(PdValueOfNumber<DtMainPaperProfileSize>(PdPageSize_e::kA4))
+        .Set<DtMainPaperProfileSize>(
+            PdValueOfNumber<DtMainPaperProfileSize>(PdNumberOf(PdPageSize_e::kA4)))
         .Set<DtMainPaperProfileWidth>(210000)
         .Set<DtMainPaperProfileHeight>(297000)
         .Set<DtMainPaperProfileFeedDir>(PdValueOfNumber<DtMainPaperProfileFeedDir>(feedDir))

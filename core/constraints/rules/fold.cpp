@@ -35,8 +35,6 @@ constexpr PdValueList kStaples = {PdStaple_e::k1Staple,        PdStaple_e::k1Sta
                                   PdStaple_e::k2StaplesWide};
 constexpr PdValueList sc_punches = {PdPunch_e::k2Holes, PdPunch_e::k3Holes, PdPunch_e::k4Holes,
                                     PdPunch_e::kGBCStreampunch};
-constexpr PdValueList kCreases = {PdCrease_e::k1Piece, PdCrease_e::k2Pieces, PdCrease_e::k3Pieces,
-                                  PdCrease_e::k4Pieces};
 constexpr PdValueList kStackerBins = {PdOutputBin_e::kStackerAuto, PdOutputBin_e::kStacker1Main,
                                       PdOutputBin_e::kStacker1Sub, PdOutputBin_e::kStacker2Main,
                                       PdOutputBin_e::kStacker2Sub, PdOutputBin_e::kSaddleSub,
@@ -179,8 +177,7 @@ constexpr PdFoldRow kFaceUpToStaplerBins[] = {
       PdFold_e::kGateFold, PdFold_e::kMultiCenterFold, PdFold_e::kMultiLetterFold},
      nullptr,
      kPdFoldTarget<DtPerfectBindMode>,
-     {PdPerfectBindMode_e::kBlank, PdPerfectBindMode_e::k1In1Port, PdPerfectBindMode_e::k1In1Land,
-      PdPerfectBindMode_e::k2In1, PdPerfectBindMode_e::k3In1},
+     kPerfectBindModes,
      PdPerfectBindMode_e::kNone},
     {{PdFold_e::kZFold},
      nullptr,
@@ -239,7 +236,7 @@ constexpr PdFoldRow kFaceUpToStaplerBins[] = {
       PdFold_e::kDoubleParallel, PdFold_e::kGateFold},
      nullptr,
      kPdFoldTarget<DtCrease>,
-     kCreases,
+     kCreasesOn,
      PdCrease_e::kOff},
     {{PdFold_e::kMultiCenterFold},
      nullptr,

@@ -1,16 +1,18 @@
 #include "core/constraints/rules/fold_remedies.h"
 
+#include <array>
+#include <cstddef>
+#include <iterator>
+
 #include "core/constraints/change_rule_list.h"
 #include "core/constraints/fold_paper_sizes.h"
 #include "core/constraints/installable_option_limits.h"
 #include "core/constraints/media_resolution.h"
+#include "core/constraints/media_rows.h"
 #include "core/constraints/paper_size_resolution.h"
 #include "core/constraints/staple_order.h"
 
 namespace {
-
-constexpr PdCrease_e kCreasesToTry[] = {PdCrease_e::k1Piece, PdCrease_e::k2Pieces,
-                                        PdCrease_e::k3Pieces, PdCrease_e::k4Pieces};
 
 void ResolveFoldSizes(PdCoreData& core, PdConstrainedSetExParams& params,
                       PdFoldPaperSize const& sizes) {
@@ -33,22 +35,39 @@ void ResolveStapledZFoldSizes(PdCoreData& core, PdConstrainedSetExParams& params
     }
 }
 
-// Fold `f` gives way to media forbidden under `kind`.
-void CheckFoldMedia(PdCoreData& core, PdConstrainedSetExParams& params, PdFold_e f,
-                    PdMediaDataConstraint_e kind) {
-    ResolveMediaDataConstraint<DtFold>(core, params, PdHolds<DtFold>(core, f), kind,
-                                       PdFold_e::kNone);
-}
+constexpr PdGiveWay const* kStapleGoesOff = &kPdGiveWay<DtStaple, PdStaple_e::kNone>;
 
-// Each crease count of fold `f` gives way to media forbidden under `kind`.
-void CheckCreaseMedia(PdCoreData& core, PdConstrainedSetExParams& params, PdFold_e f,
-                      PdMediaDataConstraint_e kind) {
-    for (PdCrease_e const c : kCreasesToTry) {
-        ResolveMediaDataConstraint<DtCrease>(core, params,
-                                             PdHolds<DtFold>(core, f) && PdHolds<DtCrease>(core, c),
-                                             kind, PdCrease_e::kOff);
+constexpr PdMediaRow kFoldMediaFirst[] = {kPdCenterFoldMedia, kPdCreaseWithoutFoldMedia};
+
+// Each staple with every fold but the Z-fold, the staple outermost.
+constexpr auto kStapleWithFoldMedia = [] {
+    std::array<PdMediaRow, std::size(kStaplesInCheckOrder)> rows{};
+    std::size_t n = 0;
+    for (PdStaple_e const s : kStaplesInCheckOrder) {
+        rows[n++] = {
+            PdEachOf<DtFold>({PdFold_e::kNone, PdFold_e::kCenterFold, PdFold_e::kLetterFold,
+                              PdFold_e::kZigZag, PdFold_e::kDoubleParallel, PdFold_e::kGateFold,
+                              PdFold_e::kMultiLetterFold, PdFold_e::kMultiCenterFold}),
+            PdStoredOf<DtStaple>(s), PdMediaDataConstraintStaple, kStapleGoesOff};
     }
-}
+    return rows;
+}();
+
+// After the Z-fold's staple substitution; the double parallel fold is checked a second time on
+// what the rows before it left.
+constexpr PdMediaRow kFoldMediaAfterSubstitution[] = {
+    {PdEachOf<DtStaple>(kStaplesInCheckOrder), PdStoredOf<DtFold>(PdFold_e::kZFold),
+     PdMediaDataConstraintStapleZFold, kStapleGoesOff},
+    kPdLetterFoldMedia,
+    kPdZigZagMedia,
+    kPdDoubleParallelMedia,
+    kPdGateFoldMedia,
+    kPdMultiLetterFoldCreaseMedia,
+    kPdMultiCenterFoldCreaseMedia,
+    kPdMultiLetterFoldMedia,
+    kPdMultiCenterFoldMedia,
+    kPdDoubleParallelMedia,
+};
 
 // A Z-fold without staples on media the folder takes only stapled: two staples where the
 // options allow them, else the fold gives way.
@@ -78,36 +97,9 @@ void RunFoldPageSizeRemedies(PdCoreData& core, PdConstrainedSetExParams& params)
 }
 
 void RunFoldCurrentMediaChecks(PdCoreData& core, PdConstrainedSetExParams& params) {
-    CheckFoldMedia(core, params, PdFold_e::kCenterFold, PdMediaDataConstraintCenterFold);
-    CheckCreaseMedia(core, params, PdFold_e::kNone, PdMediaDataConstraintCreaseWithoutFold);
-    for (PdStaple_e const s : kStaplesInCheckOrder) {
-        for (PdFold_e const f : {PdFold_e::kNone, PdFold_e::kCenterFold, PdFold_e::kLetterFold,
-                                 PdFold_e::kZigZag, PdFold_e::kDoubleParallel, PdFold_e::kGateFold,
-                                 PdFold_e::kMultiLetterFold, PdFold_e::kMultiCenterFold}) {
-            ResolveMediaDataConstraint<DtStaple>(core, params, FoldAndStaple(core, f, s),
-                                                 PdMediaDataConstraintStaple, PdStaple_e::kNone);
-        }
-    }
+    auto const resolve = [&](PdMediaRow const& row) { ResolveMediaRow(core, params, row); };
+    PdRunMediaRows(core, params, kFoldMediaFirst, resolve);
+    PdRunMediaRows(core, params, kStapleWithFoldMedia, resolve);
     SubstituteZFoldStaple(core, params);
-    for (PdStaple_e const s : kStaplesInCheckOrder) {
-        ResolveMediaDataConstraint<DtStaple>(core, params, FoldAndStaple(core, PdFold_e::kZFold, s),
-                                             PdMediaDataConstraintStapleZFold, PdStaple_e::kNone);
-    }
-    CheckFoldMedia(core, params, PdFold_e::kLetterFold, PdMediaDataConstraintLetterFold);
-    CheckFoldMedia(core, params, PdFold_e::kZigZag, PdMediaDataConstraintZigZag);
-    CheckFoldMedia(core, params, PdFold_e::kDoubleParallel, PdMediaDataConstraintDoubleParallel);
-    CheckFoldMedia(core, params, PdFold_e::kGateFold, PdMediaDataConstraintGateFold);
-    CheckCreaseMedia(core, params, PdFold_e::kMultiLetterFold,
-                     PdMediaDataConstraintMultiLetterFoldCrease);
-    CheckCreaseMedia(core, params, PdFold_e::kMultiCenterFold,
-                     PdMediaDataConstraintMultiCenterFoldCrease);
-    bool const bCreaseOff = PdHolds<DtCrease>(core, PdCrease_e::kOff);
-    ResolveMediaDataConstraint<DtFold>(
-        core, params, bCreaseOff && PdHolds<DtFold>(core, PdFold_e::kMultiLetterFold),
-        PdMediaDataConstraintMultiLetterFold, PdFold_e::kNone);
-    ResolveMediaDataConstraint<DtFold>(
-        core, params, bCreaseOff && PdHolds<DtFold>(core, PdFold_e::kMultiCenterFold),
-        PdMediaDataConstraintMultiCenterFold, PdFold_e::kNone);
-    // The double parallel fold is checked a second time on what the checks above left.
-    CheckFoldMedia(core, params, PdFold_e::kDoubleParallel, PdMediaDataConstraintDoubleParallel);
+    PdRunMediaRows(core, params, kFoldMediaAfterSubstitution, resolve);
 }

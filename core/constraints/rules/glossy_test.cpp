@@ -35,10 +35,9 @@ PD_RULE_TEST(GlossyRules, MediaGlossyModeCannotTakeMoveTheJobOrSwitchItOff, Glos
     PdCoreDataMember const* const none = nullptr;
     PdCoreDataMember const* const tray2Weight = &PdGetCoreDataMember<DtMediaWeightTray2>();
     PdCoreDataMember const* const inputSlot = &PdGetCoreDataMember<DtInputSlot>();
-    PdValues const onGlossTray2 = {
-        PdV<DtInputSlot>(PdInputSlot_e::kTray2),
-        PdV<DtMediaTypeTray2>(PdValueOfNumber<DtMediaTypeTray2>(PdMediaTypeAuto_e::kGlossLaser)),
-        PdV<DtMediaWeightTray2>(PdValueOfNumber<DtMediaWeightTray2>(PdMediaWeightAuto_e::kThick2))};
+    PdValues const onGlossTray2 = {PdV<DtInputSlot>(PdInputSlot_e::kTray2),
+                                   PdV<DtMediaTypeTray2>(PdMediaTypeTray2_e::kGlossLaser),
+                                   PdV<DtMediaWeightTray2>(PdMediaWeightTray2_e::kThick2)};
     auto const with = [](PdValues values, PdValues const& more) {
         values.insert(values.end(), more.begin(), more.end());
         return values;
@@ -97,8 +96,7 @@ TEST(GlossyRules, PanelAndWrapperAgree) {
     GlossyLists const lists;
     PdCoreData const start =
         PdWith(PdA4Job().Build(), {PdV<DtInputSlot>(PdInputSlot_e::kTray1),
-                                   PdV<DtMediaWeightTray1>(PdValueOfNumber<DtMediaWeightTray1>(
-                                       PdMediaWeightAuto_e::kThick9))});
+                                   PdV<DtMediaWeightTray1>(PdMediaWeightTray1_e::kThick9)});
     for (PdRulePath const path : kRulePaths) {
         PdCoreData const after = PdRunOnPath<DtGlossy>(path, start, PdGlossy_e::kTrue);
         EXPECT_EQ(PdDescribeDifferences(start, after), "InputSlot Glossy");

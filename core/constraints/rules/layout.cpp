@@ -2,304 +2,276 @@
 // page size, zoom and the per-page settings brought in line with it.
 
 #include <array>
-#include <cstddef>
+#include <span>
 
 #include "core/constraints/binding_side_rules.h"
 #include "core/constraints/change_rule_list.h"
 #include "core/constraints/page_size_check.h"
 #include "core/constraints/pps_constraints.h"
+#include "core/constraints/rules/stamp_rows.h"
 #include "core/constraints/rules/switch_off_rows.h"
 
 namespace {
 
-void SwitchOffOutsidePrinting(PdCoreData& core, PdConstrainedSetExParams& params) {
-    if (PdHolds<DtRingBinding>(core, PdRingBinding_e::kFalse))
-        PdChangeRule<DtDatePrintOnOutside>(core, params, PdDatePrintOnOutside_e::kTrue,
-                                           PdDatePrintOnOutside_e::kFalse);
-    if (PdHolds<DtRingBinding>(core, PdRingBinding_e::kFalse)) {
-        PdChangeRule<DtPageNumberingPrintOnOutside>(core, params,
-                                                    PdPageNumberingPrintOnOutside_e::kTrue,
-                                                    PdPageNumberingPrintOnOutside_e::kFalse);
-    }
-    if (PdHolds<DtRingBinding>(core, PdRingBinding_e::kFalse)) {
-        PdChangeRule<DtSetNumberingPrintOnOutside>(core, params,
-                                                   PdSetNumberingPrintOnOutside_e::kTrue,
-                                                   PdSetNumberingPrintOnOutside_e::kFalse);
-    }
+// The forced set of setting Dt as a row's change: the row's one value is the one it forces.
+template <typename Dt>
+constexpr PdRowChange<Dt> kForceSet{
+    [](PdCoreData& core, PdConstrainedSetExParams& params, unsigned int, unsigned int to) {
+        PdForceSet<Dt>(core, params, PdValueOfNumber<Dt>(to));
+    }};
+
+template <typename Dt>
+constexpr PdSwitchOffRow Forced(PdValue_t<Dt> value) {
+    return {kForceSet<Dt>, {value}, value};
 }
 
-void SwitchOffCreep(PdCoreData& core, PdConstrainedSetExParams& params) {
-    PdForceSet<DtCreep>(core, params, 0);
-    PdChangeRule<DtCreepInputUnit>(core, params, PdCreepInputUnit_e::kAllSheets,
-                                   PdCreepInputUnit_e::kPerSheet);
-}
+template <typename Dt, auto value>
+constexpr PdOptionsConditionFn kWhile =
+    [](PdCoreData const& core, PdConstrainedSetExParams const&) {
+        return PdHolds<Dt>(core, value);
+    };
 
-void SwitchOffBookletOptions(PdCoreData& core, PdConstrainedSetExParams& params) {
-    PdChangeRule<DtBookletSplitting>(core, params, PdBookletSplitting_e::kTrue,
-                                     PdBookletSplitting_e::kFalse);
-    PdChangeRule<DtBookletBlankInsertion>(core, params, PdBookletBlankInsertion_e::kTrue,
-                                          PdBookletBlankInsertion_e::kFalse);
-}
-
-void SwitchOffNUp(PdCoreData& core, PdConstrainedSetExParams& params) {
-    PdChangeRules<DtNUpCount>(
-        core, params,
-        {PdNUpCount_e::k2, PdNUpCount_e::k2Reverse, PdNUpCount_e::k4, PdNUpCount_e::k4Reverse,
-         PdNUpCount_e::k6, PdNUpCount_e::k6Reverse, PdNUpCount_e::k8, PdNUpCount_e::k8Reverse,
-         PdNUpCount_e::k9, PdNUpCount_e::k9Reverse, PdNUpCount_e::k16, PdNUpCount_e::k16Reverse},
-        PdNUpCount_e::k1);
-}
-
-void SwitchOffPostInserterCovers(PdCoreData& core, PdConstrainedSetExParams& params) {
-    constexpr PdSwitchOffRow kCovers[] = {kPdPIBackCoverOff, kPdPIFrontCoverOff};
-    PdRunSwitchOffRows(core, params, kCovers, [] { return true; });
-}
-
-void SwitchOffPerfectBinding(PdCoreData& core, PdConstrainedSetExParams& params) {
-    PdChangeRules<DtPerfectBindMode>(
-        core, params,
-        {PdPerfectBindMode_e::kBlank, PdPerfectBindMode_e::k1In1Port,
-         PdPerfectBindMode_e::k1In1Land, PdPerfectBindMode_e::k2In1, PdPerfectBindMode_e::k3In1},
-        PdPerfectBindMode_e::kNone);
-}
-
-void SwitchOffCovers(PdCoreData& core, PdConstrainedSetExParams& params) {
-    constexpr PdSwitchOffRow kCovers[] = {kPdBackCoverOff, kPdPIBackCoverOff, kPdFrontCoverOff,
-                                          kPdPIFrontCoverOff};
-    PdRunSwitchOffRows(core, params, kCovers, [] { return true; });
-}
-
-void SwitchOffBindingFinishing(PdCoreData& core, PdConstrainedSetExParams& params) {
-    PdChangeRules<DtStaple>(
-        core, params,
-        {PdStaple_e::k1StapleLeft, PdStaple_e::k1StapleRight, PdStaple_e::k1Staple,
-         PdStaple_e::k2Staples, PdStaple_e::k2StaplesNarrow, PdStaple_e::k2StaplesNormal,
-         PdStaple_e::k2StaplesWide},
-        PdStaple_e::kNone);
-    PdChangeRules<DtPunch>(
-        core, params,
-        {PdPunch_e::k2Holes, PdPunch_e::k3Holes, PdPunch_e::k4Holes, PdPunch_e::kGBCStreampunch},
-        PdPunch_e::kNone);
-    PdChangeRule<DtRingBinding>(core, params, PdRingBinding_e::kTrue, PdRingBinding_e::kFalse);
-}
-
-void ForFaceUpOutputInOrder(PdCoreData& core, PdConstrainedSetExParams& params) {
-    if (PdHolds<DtFaceUp>(core, PdFaceUp_e::kTrue)) {
-        PdChangeRule<DtNTo1>(core, params, PdNTo1_e::kFalse, PdNTo1_e::kTrue);
-    }
-}
-
-void Booklet(PdCoreData& core, PdConstrainedSetExParams& params) {
-    PdChangeRule<DtDuplex>(core, params, PdDuplex_e::kFalse, PdDuplex_e::kTrue);
-    PdChangeRules<DtFold>(core, params,
-                          {PdFold_e::kDoubleParallel, PdFold_e::kGateFold, PdFold_e::kLetterFold,
-                           PdFold_e::kZigZag, PdFold_e::kZFold, PdFold_e::kMultiLetterFold},
-                          PdFold_e::kNone);
-    if (PdHolds<DtFold>(core, PdFold_e::kMultiCenterFold)) {
-        PdChangeRule<DtFoldDirection>(core, params, PdFoldDirection_e::kInside,
-                                      PdFoldDirection_e::kOutside);
-    }
-    SwitchOffBindingFinishing(core, params);
-    SwitchOffPerfectBinding(core, params);
+// The N-up values under which a booklet leaves no room for full bleed or scaling to fit.
+constexpr PdOptionsConditionFn kWhileBookletNUp = [](PdCoreData const& core,
+                                                     PdConstrainedSetExParams const&) {
     for (PdNUpCount_e const n :
          {PdNUpCount_e::k2, PdNUpCount_e::k4, PdNUpCount_e::k6, PdNUpCount_e::k8, PdNUpCount_e::k9,
           PdNUpCount_e::k2Reverse, PdNUpCount_e::k4Reverse, PdNUpCount_e::k6Reverse,
           PdNUpCount_e::k8Reverse, PdNUpCount_e::k9Reverse}) {
-        if (PdHolds<DtNUpCount>(core, n))
-            PdChangeRule<DtFullBleed>(core, params, PdFullBleed_e::kTrue, PdFullBleed_e::kFalse);
+        if (PdHolds<DtNUpCount>(core, n)) return true;
     }
-    for (PdNUpCount_e const n :
-         {PdNUpCount_e::k2, PdNUpCount_e::k4, PdNUpCount_e::k6, PdNUpCount_e::k8, PdNUpCount_e::k9,
-          PdNUpCount_e::k2Reverse, PdNUpCount_e::k4Reverse, PdNUpCount_e::k6Reverse,
-          PdNUpCount_e::k8Reverse, PdNUpCount_e::k9Reverse}) {
-        if (PdHolds<DtNUpCount>(core, n))
-            PdChangeRule<DtScaleToFit>(core, params, PdScaleToFit_e::kTrue, PdScaleToFit_e::kFalse);
-    }
-    ForFaceUpOutputInOrder(core, params);
-    PdChangeRule<DtSeparation>(core, params, PdSeparation_e::kTrue, PdSeparation_e::kFalse);
-    PdChangeRules<DtPrintPosition>(core, params,
-                                   {PdPrintPosition_e::kLeft, PdPrintPosition_e::kRight},
-                                   PdPrintPosition_e::kMiddle);
-    PdForceSet<DtFrontSheets>(core, params, 1);
-    PdForceSet<DtBackSheets>(core, params, 1);
-    PdChangeRules<DtCrease>(
-        core, params,
-        {PdCrease_e::k1Piece, PdCrease_e::k2Pieces, PdCrease_e::k3Pieces, PdCrease_e::k4Pieces},
-        PdCrease_e::kOff);
-}
-
-void AdhesiveBinding(PdCoreData& core, PdConstrainedSetExParams& params) {
-    PdChangeRule<DtDuplex>(core, params, PdDuplex_e::kFalse, PdDuplex_e::kTrue);
-    SwitchOffCovers(core, params);
-    PdChangeRules<DtFold>(
-        core, params,
-        {PdFold_e::kDoubleParallel, PdFold_e::kGateFold, PdFold_e::kLetterFold, PdFold_e::kZigZag,
-         PdFold_e::kMultiLetterFold, PdFold_e::kZFold, PdFold_e::kMultiCenterFold},
-        PdFold_e::kNone);
-    if (PdHolds<DtFold>(core, PdFold_e::kCenterFold)) {
-        PdChangeRule<DtFoldDirection>(core, params, PdFoldDirection_e::kInside,
-                                      PdFoldDirection_e::kOutside);
-    }
-    SwitchOffBindingFinishing(core, params);
-    SwitchOffNUp(core, params);
-    ForFaceUpOutputInOrder(core, params);
-    SwitchOffCreep(core, params);
-    SwitchOffPerfectBinding(core, params);
-    SwitchOffBookletOptions(core, params);
-    PdChangeRules<DtPrintPosition>(core, params,
-                                   {PdPrintPosition_e::kLeft, PdPrintPosition_e::kRight},
-                                   PdPrintPosition_e::kMiddle);
-    PdChangeRule<DtSeparation>(core, params, PdSeparation_e::kTrue, PdSeparation_e::kFalse);
-    PdChangeRules<DtCrease>(
-        core, params,
-        {PdCrease_e::k1Piece, PdCrease_e::k2Pieces, PdCrease_e::k3Pieces, PdCrease_e::k4Pieces},
-        PdCrease_e::kOff);
-}
-
-// The groups of the N-in-1 and repeat layouts.
-enum class Group : unsigned char {
-    NUp,
-    Creep,
-    Booklet,
-    Output,
-    Stamps,
-    Orientation,
-    Outside,
-    Covers,
-    Inserter
+    return false;
 };
 
-void RunGroup(PdCoreData& core, PdConstrainedSetExParams& params, Group group, PdLayout_e l) {
-    switch (group) {
-        case Group::NUp:
-            SwitchOffNUp(core, params);
-            return;
-        case Group::Creep:
-            SwitchOffCreep(core, params);
-            return;
-        case Group::Booklet:
-            SwitchOffPerfectBinding(core, params);
-            SwitchOffBookletOptions(core, params);
-            return;
-        case Group::Output:
-            PdChangeRule<DtCollate>(core, params, PdCollate_e::kGroup, PdCollate_e::kSort);
-            PdChangeRules<DtPrintPosition>(core, params,
-                                           {PdPrintPosition_e::kLeft, PdPrintPosition_e::kRight},
-                                           PdPrintPosition_e::kMiddle);
-            PdChangeRule<DtSeparation>(core, params, PdSeparation_e::kTrue, PdSeparation_e::kFalse);
-            PdChangeRule<DtChapterMode>(core, params, PdChapterMode_e::kTrue,
-                                        PdChapterMode_e::kFalse);
-            return;
-        case Group::Stamps:
-            PdChangeRules<DtDateStamp>(core, params,
-                                       {PdDateStamp_e::kAll, PdDateStamp_e::kFrontOnly},
-                                       PdDateStamp_e::kOff);
-            PdChangeRules<DtDateColor>(
-                core, params,
-                {PdDateColor_e::kCyan, PdDateColor_e::kMagenta, PdDateColor_e::kYellow,
-                 PdDateColor_e::kRed, PdDateColor_e::kGreen, PdDateColor_e::kBlue},
-                PdDateColor_e::kBlack);
-            PdChangeRules<DtSetNumberingMode>(
-                core, params,
-                {PdSetNumberingMode_e::kStampForAllPages, PdSetNumberingMode_e::kStampFor1stPage},
-                PdSetNumberingMode_e::kOff);
-            PdChangeRules<DtSetNumberingColor>(
-                core, params,
-                {PdSetNumberingColor_e::kCyan, PdSetNumberingColor_e::kMagenta,
-                 PdSetNumberingColor_e::kYellow, PdSetNumberingColor_e::kRed,
-                 PdSetNumberingColor_e::kGreen, PdSetNumberingColor_e::kBlue},
-                PdSetNumberingColor_e::kBlack);
-            if (l == PdLayout_e::k4Repeat || l == PdLayout_e::k8Repeat) {
-                PdChangeRules<DtPageNumberingMode>(
-                    core, params,
-                    {PdPageNumberingMode_e::kAllPages, PdPageNumberingMode_e::kNotFrontCover,
-                     PdPageNumberingMode_e::kNotFrontBackCover},
-                    PdPageNumberingMode_e::kOff);
-                PdChangeRules<DtPageNumberingColor>(
-                    core, params,
-                    {PdPageNumberingColor_e::kCyan, PdPageNumberingColor_e::kMagenta,
-                     PdPageNumberingColor_e::kYellow, PdPageNumberingColor_e::kRed,
-                     PdPageNumberingColor_e::kGreen, PdPageNumberingColor_e::kBlue},
-                    PdPageNumberingColor_e::kBlack);
-            }
-            return;
-        case Group::Orientation:
-            if (l == PdLayout_e::k2RepeatReverseTop || l == PdLayout_e::k2RepeatReverseBottom)
-                PdChangeRule<DtOrientation>(core, params, PdOrientation_e::kPort,
-                                            PdOrientation_e::kLand);
-            if (l == PdLayout_e::k2RepeatReverseLeft || l == PdLayout_e::k2RepeatReverseRight)
-                PdChangeRule<DtOrientation>(core, params, PdOrientation_e::kLand,
-                                            PdOrientation_e::kPort);
-            return;
-        case Group::Outside:
-            SwitchOffOutsidePrinting(core, params);
-            return;
-        case Group::Covers:
-            SwitchOffCovers(core, params);
-            return;
-        case Group::Inserter:
-            SwitchOffPostInserterCovers(core, params);
-            return;
-    }
-}
+constexpr auto kRingBindingOff = kWhile<DtRingBinding, PdRingBinding_e::kFalse>;
 
-void PagesInOneOrRepeat(PdCoreData& core, PdConstrainedSetExParams& params, PdLayout_e l) {
-    using enum Group;
-    struct Order {
-        PdLayout_e first, last;
-        std::array<Group, 7> groups;
-        std::size_t count;
-    };
-    static constexpr Order kOrders[] = {
-        {PdLayout_e::k2in1, PdLayout_e::k2in1, {NUp, Creep, Booklet, Output, Outside, Covers}, 6},
-        {PdLayout_e::k4in1Horizontal,
-         PdLayout_e::k4in1Vertical,
-         {Creep, NUp, Booklet, Output, Stamps, Outside, Covers},
-         7},
-        {PdLayout_e::k2Repeat,
-         PdLayout_e::k2Repeat,
-         {NUp, Creep, Booklet, Output, Outside, Inserter},
-         6},
-        {PdLayout_e::k2RepeatReverseLeft,
-         PdLayout_e::k2RepeatReverseBottom,
-         {NUp, Creep, Booklet, Output, Orientation, Outside, Inserter},
-         7},
-        {PdLayout_e::k4Repeat,
-         PdLayout_e::k8Repeat,
-         {Creep, NUp, Booklet, Output, Stamps, Outside, Inserter},
-         7},
-    };
-    for (Order const& order : kOrders) {
-        if (l < order.first || l > order.last) continue;
-        for (std::size_t i = 0; i < order.count; ++i) RunGroup(core, params, order.groups[i], l);
+constexpr PdSwitchOffRow kDuplexOn{
+    PdChangeRuleOf<DtDuplex>, {PdDuplex_e::kFalse}, PdDuplex_e::kTrue};
+constexpr PdSwitchOffRow kPrintPositionMiddle{PdChangeRuleOf<DtPrintPosition>,
+                                              {PdPrintPosition_e::kLeft, PdPrintPosition_e::kRight},
+                                              PdPrintPosition_e::kMiddle};
+constexpr PdSwitchOffRow kSeparationOff{
+    PdChangeRuleOf<DtSeparation>, {PdSeparation_e::kTrue}, PdSeparation_e::kFalse};
+constexpr PdSwitchOffRow kPerfectBindingOff{PdChangeRuleOf<DtPerfectBindMode>, kPerfectBindModes,
+                                            PdPerfectBindMode_e::kNone};
+constexpr PdSwitchOffRow kCreaseOff{PdChangeRuleOf<DtCrease>, kCreasesOn, PdCrease_e::kOff};
+constexpr PdSwitchOffRow kNUpOff{PdChangeRuleOf<DtNUpCount>, kUpsInOrder, PdNUpCount_e::k1};
+constexpr PdSwitchOffRow kOutputInOrder{PdChangeRuleOf<DtNTo1>,
+                                        {PdNTo1_e::kFalse},
+                                        PdNTo1_e::kTrue,
+                                        kWhile<DtFaceUp, PdFaceUp_e::kTrue>};
+
+constexpr PdSwitchOffRow kCreepRows[] = {Forced<DtCreep>(0),
+                                         {PdChangeRuleOf<DtCreepInputUnit>,
+                                          {PdCreepInputUnit_e::kAllSheets},
+                                          PdCreepInputUnit_e::kPerSheet}};
+constexpr PdSwitchOffRow kBookletOptionRows[] = {{PdChangeRuleOf<DtBookletSplitting>,
+                                                  {PdBookletSplitting_e::kTrue},
+                                                  PdBookletSplitting_e::kFalse},
+                                                 {PdChangeRuleOf<DtBookletBlankInsertion>,
+                                                  {PdBookletBlankInsertion_e::kTrue},
+                                                  PdBookletBlankInsertion_e::kFalse}};
+constexpr PdSwitchOffRow kOutsideRows[] = {{PdChangeRuleOf<DtDatePrintOnOutside>,
+                                            {PdDatePrintOnOutside_e::kTrue},
+                                            PdDatePrintOnOutside_e::kFalse,
+                                            kRingBindingOff},
+                                           {PdChangeRuleOf<DtPageNumberingPrintOnOutside>,
+                                            {PdPageNumberingPrintOnOutside_e::kTrue},
+                                            PdPageNumberingPrintOnOutside_e::kFalse,
+                                            kRingBindingOff},
+                                           {PdChangeRuleOf<DtSetNumberingPrintOnOutside>,
+                                            {PdSetNumberingPrintOnOutside_e::kTrue},
+                                            PdSetNumberingPrintOnOutside_e::kFalse,
+                                            kRingBindingOff}};
+constexpr PdSwitchOffRow kDuplexOnRows[] = {kDuplexOn};
+constexpr PdSwitchOffRow kNUpRows[] = {kNUpOff};
+constexpr PdSwitchOffRow kPerfectBindingRows[] = {kPerfectBindingOff};
+constexpr PdSwitchOffRow kCoverRows[] = {kPdBackCoverOff, kPdPIBackCoverOff, kPdFrontCoverOff,
+                                         kPdPIFrontCoverOff};
+constexpr PdSwitchOffRow kInserterRows[] = {kPdPIBackCoverOff, kPdPIFrontCoverOff};
+constexpr PdSwitchOffRow kOutputRows[] = {
+    {PdChangeRuleOf<DtCollate>, {PdCollate_e::kGroup}, PdCollate_e::kSort},
+    kPrintPositionMiddle,
+    kSeparationOff,
+    {PdChangeRuleOf<DtChapterMode>, {PdChapterMode_e::kTrue}, PdChapterMode_e::kFalse}};
+constexpr PdSwitchOffRow kStampRows[] = {
+    {PdChangeRuleOf<DtDateStamp>,
+     {PdDateStamp_e::kAll, PdDateStamp_e::kFrontOnly},
+     PdDateStamp_e::kOff},
+    {PdChangeRuleOf<DtDateColor>, kStampColours, PdDateColor_e::kBlack},
+    {PdChangeRuleOf<DtSetNumberingMode>,
+     {PdSetNumberingMode_e::kStampForAllPages, PdSetNumberingMode_e::kStampFor1stPage},
+     PdSetNumberingMode_e::kOff},
+    {PdChangeRuleOf<DtSetNumberingColor>,
+     {PdSetNumberingColor_e::kCyan, PdSetNumberingColor_e::kMagenta, PdSetNumberingColor_e::kYellow,
+      PdSetNumberingColor_e::kRed, PdSetNumberingColor_e::kGreen, PdSetNumberingColor_e::kBlue},
+     PdSetNumberingColor_e::kBlack}};
+constexpr PdSwitchOffRow kPageNumberingRows[] = {
+    {PdChangeRuleOf<DtPageNumberingMode>,
+     {PdPageNumberingMode_e::kAllPages, PdPageNumberingMode_e::kNotFrontCover,
+      PdPageNumberingMode_e::kNotFrontBackCover},
+     PdPageNumberingMode_e::kOff},
+    {PdChangeRuleOf<DtPageNumberingColor>,
+     {PdPageNumberingColor_e::kCyan, PdPageNumberingColor_e::kMagenta,
+      PdPageNumberingColor_e::kYellow, PdPageNumberingColor_e::kRed, PdPageNumberingColor_e::kGreen,
+      PdPageNumberingColor_e::kBlue},
+     PdPageNumberingColor_e::kBlack}};
+constexpr PdSwitchOffRow kToLandscapeRows[] = {
+    {PdChangeRuleOf<DtOrientation>, {PdOrientation_e::kPort}, PdOrientation_e::kLand}};
+constexpr PdSwitchOffRow kToPortraitRows[] = {
+    {PdChangeRuleOf<DtOrientation>, {PdOrientation_e::kLand}, PdOrientation_e::kPort}};
+constexpr PdSwitchOffRow kBindingFinishingRows[] = {
+    {PdChangeRuleOf<DtStaple>,
+     {PdStaple_e::k1StapleLeft, PdStaple_e::k1StapleRight, PdStaple_e::k1Staple,
+      PdStaple_e::k2Staples, PdStaple_e::k2StaplesNarrow, PdStaple_e::k2StaplesNormal,
+      PdStaple_e::k2StaplesWide},
+     PdStaple_e::kNone},
+    {PdChangeRuleOf<DtPunch>,
+     {PdPunch_e::k2Holes, PdPunch_e::k3Holes, PdPunch_e::k4Holes, PdPunch_e::kGBCStreampunch},
+     PdPunch_e::kNone},
+    {PdChangeRuleOf<DtRingBinding>, {PdRingBinding_e::kTrue}, PdRingBinding_e::kFalse}};
+
+// A booklet keeps its centre folds; adhesive binding only the plain one.
+constexpr PdSwitchOffRow kBookletFoldRows[] = {
+    kDuplexOn,
+    {PdChangeRuleOf<DtFold>,
+     {PdFold_e::kDoubleParallel, PdFold_e::kGateFold, PdFold_e::kLetterFold, PdFold_e::kZigZag,
+      PdFold_e::kZFold, PdFold_e::kMultiLetterFold},
+     PdFold_e::kNone},
+    {PdChangeRuleOf<DtFoldDirection>,
+     {PdFoldDirection_e::kInside},
+     PdFoldDirection_e::kOutside,
+     kWhile<DtFold, PdFold_e::kMultiCenterFold>}};
+constexpr PdSwitchOffRow kBookletPageRows[] = {
+    {PdChangeRuleOf<DtFullBleed>, {PdFullBleed_e::kTrue}, PdFullBleed_e::kFalse, kWhileBookletNUp},
+    {PdChangeRuleOf<DtScaleToFit>,
+     {PdScaleToFit_e::kTrue},
+     PdScaleToFit_e::kFalse,
+     kWhileBookletNUp},
+    kOutputInOrder,
+    kSeparationOff,
+    kPrintPositionMiddle,
+    Forced<DtFrontSheets>(1),
+    Forced<DtBackSheets>(1),
+    kCreaseOff};
+constexpr PdSwitchOffRow kAdhesiveFoldRows[] = {
+    {PdChangeRuleOf<DtFold>,
+     {PdFold_e::kDoubleParallel, PdFold_e::kGateFold, PdFold_e::kLetterFold, PdFold_e::kZigZag,
+      PdFold_e::kMultiLetterFold, PdFold_e::kZFold, PdFold_e::kMultiCenterFold},
+     PdFold_e::kNone},
+    {PdChangeRuleOf<DtFoldDirection>,
+     {PdFoldDirection_e::kInside},
+     PdFoldDirection_e::kOutside,
+     kWhile<DtFold, PdFold_e::kCenterFold>}};
+constexpr PdSwitchOffRow kAdhesiveOutputRows[] = {kOutputInOrder};
+constexpr PdSwitchOffRow kAdhesiveEndRows[] = {kPrintPositionMiddle, kSeparationOff, kCreaseOff};
+
+// What each layout switches off, its groups of rows in order.
+struct LayoutRows {
+    PdLayout_e first, last;
+    std::array<std::span<PdSwitchOffRow const>, 10> groups;
+};
+
+constexpr LayoutRows kLayoutRows[] = {
+    {PdLayout_e::kNone, PdLayout_e::kNone, {kCreepRows, kBookletOptionRows, kOutsideRows}},
+    {PdLayout_e::kBooklet,
+     PdLayout_e::kBooklet,
+     {kBookletFoldRows, kBindingFinishingRows, kPerfectBindingRows, kBookletPageRows}},
+    {PdLayout_e::kAdhBinding,
+     PdLayout_e::kAdhBinding,
+     {kDuplexOnRows, kCoverRows, kAdhesiveFoldRows, kBindingFinishingRows, kNUpRows,
+      kAdhesiveOutputRows, kCreepRows, kPerfectBindingRows, kBookletOptionRows, kAdhesiveEndRows}},
+    {PdLayout_e::k2in1,
+     PdLayout_e::k2in1,
+     {kNUpRows, kCreepRows, kPerfectBindingRows, kBookletOptionRows, kOutputRows, kOutsideRows,
+      kCoverRows}},
+    {PdLayout_e::k4in1Horizontal,
+     PdLayout_e::k4in1Vertical,
+     {kCreepRows, kNUpRows, kPerfectBindingRows, kBookletOptionRows, kOutputRows, kStampRows,
+      kOutsideRows, kCoverRows}},
+    {PdLayout_e::k2Repeat,
+     PdLayout_e::k2Repeat,
+     {kNUpRows, kCreepRows, kPerfectBindingRows, kBookletOptionRows, kOutputRows, kOutsideRows,
+      kInserterRows}},
+    {PdLayout_e::k2RepeatReverseLeft,
+     PdLayout_e::k2RepeatReverseRight,
+     {kNUpRows, kCreepRows, kPerfectBindingRows, kBookletOptionRows, kOutputRows, kToPortraitRows,
+      kOutsideRows, kInserterRows}},
+    {PdLayout_e::k2RepeatReverseTop,
+     PdLayout_e::k2RepeatReverseBottom,
+     {kNUpRows, kCreepRows, kPerfectBindingRows, kBookletOptionRows, kOutputRows, kToLandscapeRows,
+      kOutsideRows, kInserterRows}},
+    {PdLayout_e::k4Repeat,
+     PdLayout_e::k8Repeat,
+     {kCreepRows, kNUpRows, kPerfectBindingRows, kBookletOptionRows, kOutputRows, kStampRows,
+      kPageNumberingRows, kOutsideRows, kInserterRows}},
+};
+
+// The imposition quality and mixed size, after the layouts' own rows.
+constexpr PdSwitchOffRow kImposQualityRows[] = {
+    {PdChangeRuleOf<DtImposQuality>, {PdImposQuality_e::kHigh}, PdImposQuality_e::kNormal}};
+constexpr PdSwitchOffRow kMixedSizeRows[] = {
+    {PdChangeRuleOf<DtMixedSize>, {PdMixedSize_e::kTrue}, PdMixedSize_e::kFalse}};
+constexpr PdSwitchOffRow kPosterRows[] = {
+    {PdChangeRuleOf<DtPosterPrint>, kPosterModes, PdPosterPrint_e::kOff}};
+
+constexpr LayoutRows kImpositionRows[] = {
+    {PdLayout_e::kNone, PdLayout_e::kNone, {kImposQualityRows, kMixedSizeRows}},
+    {PdLayout_e::k2in1, PdLayout_e::k2in1, {kMixedSizeRows}},
+    {PdLayout_e::k4in1Horizontal, PdLayout_e::k2Repeat, {kImposQualityRows, kMixedSizeRows}},
+    {PdLayout_e::k2RepeatReverseLeft, PdLayout_e::k2RepeatReverseBottom, {kMixedSizeRows}},
+    {PdLayout_e::k4Repeat, PdLayout_e::k8Repeat, {kImposQualityRows, kMixedSizeRows}},
+};
+
+// Every layout but "None" switches poster printing off.
+constexpr LayoutRows kPosterLayouts[] = {
+    {PdLayout_e::kAdhBinding, PdLayout_e::k8Repeat, {kPosterRows}}};
+
+void SwitchOffForLayout(PdCoreData& core, PdConstrainedSetExParams& params,
+                        std::span<LayoutRows const> table, PdLayout_e l) {
+    for (LayoutRows const& layout : table) {
+        if (l < layout.first || l > layout.last) continue;
+        for (std::span<PdSwitchOffRow const> const rows : layout.groups) {
+            PdRunSwitchOffRows(core, params, rows, [] { return true; });
+        }
     }
 }
 
 // A date stamp cannot go with both set and page numbering on the two-repeat-reverse layouts,
-// unless the printer lifts that limit.
-void DateStampWithNumbering(PdCoreData& core, PdConstrainedSetExParams& params, PdLayout_e l) {
-    PdInstallableOptions const* const options = params.m_pInstallableOptions;
-    if (options == nullptr ||
-        PdIsEqual<DtNo2RRStampConstraints>(core, options, PdNo2RRStampConstraints_e::kInstalled))
-        return;
-    if (l < PdLayout_e::k2RepeatReverseLeft || l > PdLayout_e::k2RepeatReverseBottom) return;
-    for (PdSetNumberingMode_e const s :
-         {PdSetNumberingMode_e::kStampFor1stPage, PdSetNumberingMode_e::kStampForAllPages}) {
-        for (PdPageNumberingMode_e const p :
-             {PdPageNumberingMode_e::kAllPages, PdPageNumberingMode_e::kNotFrontCover,
-              PdPageNumberingMode_e::kNotFrontBackCover}) {
-            auto const holds = [&] {
-                return PdHolds<DtSetNumberingMode>(core, s) &&
-                       PdHolds<DtPageNumberingMode>(core, p);
-            };
-            if (holds())
-                PdChangeRule<DtDateStamp>(core, params, PdDateStamp_e::kFrontOnly,
-                                          PdDateStamp_e::kOff);
-            if (holds())
-                PdChangeRule<DtDateStamp>(core, params, PdDateStamp_e::kAll, PdDateStamp_e::kOff);
-        }
-    }
-}
+// unless the printer lifts that limit (without installed options it is not known to be there).
+template <PdSetNumberingMode_e set, PdPageNumberingMode_e page>
+constexpr PdOptionsConditionFn kWhileNumbering =
+    [](PdCoreData const& core, PdConstrainedSetExParams const& params) {
+        PdInstallableOptions const* const options = params.m_pInstallableOptions;
+        return options != nullptr &&
+               !PdIsEqual<DtNo2RRStampConstraints>(core, options,
+                                                   PdNo2RRStampConstraints_e::kInstalled) &&
+               PdHolds<DtSetNumberingMode>(core, set) && PdHolds<DtPageNumberingMode>(core, page);
+    };
+
+template <PdSetNumberingMode_e set, PdPageNumberingMode_e page>
+constexpr std::array<PdSwitchOffRow, 2> kDateStampOff = {
+    PdSwitchOffRow{PdChangeRuleOf<DtDateStamp>,
+                   {PdDateStamp_e::kFrontOnly},
+                   PdDateStamp_e::kOff,
+                   kWhileNumbering<set, page>},
+    PdSwitchOffRow{PdChangeRuleOf<DtDateStamp>,
+                   {PdDateStamp_e::kAll},
+                   PdDateStamp_e::kOff,
+                   kWhileNumbering<set, page>}};
+
+constexpr auto kSetOnFront = PdSetNumberingMode_e::kStampFor1stPage;
+constexpr auto kSetOnAll = PdSetNumberingMode_e::kStampForAllPages;
+constexpr auto kPagesAll = PdPageNumberingMode_e::kAllPages;
+constexpr auto kPagesButFront = PdPageNumberingMode_e::kNotFrontCover;
+constexpr auto kPagesButCovers = PdPageNumberingMode_e::kNotFrontBackCover;
+
+constexpr LayoutRows kDateStampLayouts[] = {
+    {PdLayout_e::k2RepeatReverseLeft,
+     PdLayout_e::k2RepeatReverseBottom,
+     {kDateStampOff<kSetOnFront, kPagesAll>, kDateStampOff<kSetOnFront, kPagesButFront>,
+      kDateStampOff<kSetOnFront, kPagesButCovers>, kDateStampOff<kSetOnAll, kPagesAll>,
+      kDateStampOff<kSetOnAll, kPagesButFront>, kDateStampOff<kSetOnAll, kPagesButCovers>}}};
 
 void LayoutRules(PdCoreData& core, PdConstrainedSetExParams& params, PdLayout_e given) {
     PdLayout_e const l = core.Member<DtLayout>().Enum();
@@ -309,28 +281,10 @@ void LayoutRules(PdCoreData& core, PdConstrainedSetExParams& params, PdLayout_e 
         l == PdLayout_e::k4in1Horizontal || l == PdLayout_e::k4in1Vertical ||
         l == PdLayout_e::k4Repeat || l == PdLayout_e::k8Repeat;
     if (bGutterOff) PdForceSet<DtGutter>(core, params, 0);
-    if (l == PdLayout_e::kNone) {
-        SwitchOffCreep(core, params);
-        SwitchOffBookletOptions(core, params);
-        SwitchOffOutsidePrinting(core, params);
-    }
-    if (l == PdLayout_e::kBooklet) Booklet(core, params);
-    if (l == PdLayout_e::kAdhBinding) AdhesiveBinding(core, params);
-    PagesInOneOrRepeat(core, params, l);
-    if (l == PdLayout_e::kNone || l == PdLayout_e::k4in1Horizontal ||
-        l == PdLayout_e::k4in1Vertical || l == PdLayout_e::k2Repeat || l == PdLayout_e::k4Repeat ||
-        l == PdLayout_e::k8Repeat) {
-        PdChangeRule<DtImposQuality>(core, params, PdImposQuality_e::kHigh,
-                                     PdImposQuality_e::kNormal);
-    }
-    if (l == PdLayout_e::kNone || (l >= PdLayout_e::k2in1 && l <= PdLayout_e::k8Repeat))
-        PdChangeRule<DtMixedSize>(core, params, PdMixedSize_e::kTrue, PdMixedSize_e::kFalse);
-    DateStampWithNumbering(core, params, l);
-    if (l >= PdLayout_e::kAdhBinding && l <= PdLayout_e::k8Repeat)
-        PdChangeRules<DtPosterPrint>(core, params,
-                                     {PdPosterPrint_e::kCentral, PdPosterPrint_e::kPartial,
-                                      PdPosterPrint_e::kDivided, PdPosterPrint_e::kCentralDivided},
-                                     PdPosterPrint_e::kOff);
+    SwitchOffForLayout(core, params, kLayoutRows, l);
+    SwitchOffForLayout(core, params, kImpositionRows, l);
+    SwitchOffForLayout(core, params, kDateStampLayouts, l);
+    SwitchOffForLayout(core, params, kPosterLayouts, l);
     if (given != PdLayout_e::kNone) {
         if (!PdHolds<DtPrepend>(core, PdFixedRuleValue<DtPrepend>::sc_value))
             PdSetIfTouchable<DtPrepend>(core, params, PdFixedRuleValue<DtPrepend>::sc_value);

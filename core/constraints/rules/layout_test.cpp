@@ -243,6 +243,49 @@ PD_RULE_TEST(LayoutRule, DateStampGivesWayToBothNumberingsOnReverseRepeats, Layo
     }
 }
 
+// Each two-repeat-reverse layout, each set numbering with each page numbering, each date stamp;
+// with only one of the numberings the stamp stays.
+PD_RULE_TEST(LayoutRule, EachReverseRepeatTakesTheDateStampFromBothNumberings, LayoutHold) {
+    PdInstallableOptions const limited = PdInstallableOptionsBuilder().Build();
+    Values const sets = PdVs<DtSetNumberingMode>(
+        {PdSetNumberingMode_e::kStampFor1stPage, PdSetNumberingMode_e::kStampForAllPages});
+    Values const pages = PdVs<DtPageNumberingMode>({PdPageNumberingMode_e::kAllPages,
+                                                    PdPageNumberingMode_e::kNotFrontCover,
+                                                    PdPageNumberingMode_e::kNotFrontBackCover});
+    PdCaseValue const noSet = PdV<DtSetNumberingMode>(PdSetNumberingMode_e::kOff);
+    PdCaseValue const noPages = PdV<DtPageNumberingMode>(PdPageNumberingMode_e::kOff);
+    for (PdLayout_e const layout :
+         {PdLayout_e::k2RepeatReverseLeft, PdLayout_e::k2RepeatReverseRight,
+          PdLayout_e::k2RepeatReverseTop, PdLayout_e::k2RepeatReverseBottom}) {
+        for (PdDateStamp_e const stamp : {PdDateStamp_e::kFrontOnly, PdDateStamp_e::kAll}) {
+            for (PdCaseValue const& set : sets) {
+                for (PdCaseValue const& page : pages) {
+                    struct Case {
+                        Values numberings;
+                        PdDateStamp_e after;
+                    };
+                    Case const kCases[] = {{{set, page}, PdDateStamp_e::kOff},
+                                           {{set, noPages}, stamp},
+                                           {{noSet, page}, stamp}};
+                    for (Case const& c : kCases) {
+                        SCOPED_TRACE(testing::Message()
+                                     << "layout " << PdNumberOf(layout) << ", stamp "
+                                     << PdNumberOf(stamp) << ", numberings "
+                                     << c.numberings[0].Number() << " and "
+                                     << c.numberings[1].Number());
+                        Values start = c.numberings;
+                        start.push_back(PdV<DtDateStamp>(stamp));
+                        PdCoreData const after = ChooseLayout(start, layout, &limited);
+                        if (unit) {
+                            EXPECT_EQ(after.Member<DtDateStamp>().Enum(), c.after);
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
 PD_RULE_TEST(LayoutRule, SettingsOnTheStackAreLeftAlone, LayoutHold) {
     PdCoreData core = PdA4PortraitRecord(
         {PdV<DtDuplex>(PdDuplex_e::kFalse), PdV<DtStaple>(PdStaple_e::k2Staples)});
@@ -256,6 +299,314 @@ PD_RULE_TEST(LayoutRule, SettingsOnTheStackAreLeftAlone, LayoutHold) {
         EXPECT_EQ(core.Member<DtDuplex>().Enum(), PdDuplex_e::kTrue);
     }
     EXPECT_EQ(PdCheckConstrainedChange(before, core, changed, params, 1), "");
+}
+
+// One row of a layout's list: the setting at each of `froms` goes to `to` while one of `whens`
+// holds; with `turned` instead its condition fails and the setting keeps its value.
+struct SwitchOffRow {
+    char const* number;
+    Values froms;
+    PdCaseValue to;
+    std::vector<Values> whens = {{}};
+    Values turned = {};
+};
+
+using SwitchOffRows = std::vector<SwitchOffRow>;
+
+SwitchOffRows Join(std::initializer_list<SwitchOffRows const*> groups) {
+    SwitchOffRows rows;
+    for (SwitchOffRows const* group : groups) rows.insert(rows.end(), group->begin(), group->end());
+    return rows;
+}
+
+// The layouts' lists of what they switch off.
+std::vector<std::pair<PdLayout_e, SwitchOffRows>> TheLayoutLists() {
+    using enum PdLayout_e;
+    Values const creases = PdVs<DtCrease>(
+        {PdCrease_e::k1Piece, PdCrease_e::k2Pieces, PdCrease_e::k3Pieces, PdCrease_e::k4Pieces});
+    Values const staples =
+        PdVs<DtStaple>({PdStaple_e::k1StapleLeft, PdStaple_e::k1StapleRight, PdStaple_e::k1Staple,
+                        PdStaple_e::k2Staples, PdStaple_e::k2StaplesNarrow,
+                        PdStaple_e::k2StaplesNormal, PdStaple_e::k2StaplesWide});
+    Values const punches = PdVs<DtPunch>(
+        {PdPunch_e::k2Holes, PdPunch_e::k3Holes, PdPunch_e::k4Holes, PdPunch_e::kGBCStreampunch});
+    Values const perfectBinding = PdVs<DtPerfectBindMode>(
+        {PdPerfectBindMode_e::kBlank, PdPerfectBindMode_e::k1In1Port,
+         PdPerfectBindMode_e::k1In1Land, PdPerfectBindMode_e::k2In1, PdPerfectBindMode_e::k3In1});
+    Values const ups = PdVs<DtNUpCount>(
+        {PdNUpCount_e::k2, PdNUpCount_e::k2Reverse, PdNUpCount_e::k4, PdNUpCount_e::k4Reverse,
+         PdNUpCount_e::k6, PdNUpCount_e::k6Reverse, PdNUpCount_e::k8, PdNUpCount_e::k8Reverse,
+         PdNUpCount_e::k9, PdNUpCount_e::k9Reverse, PdNUpCount_e::k16, PdNUpCount_e::k16Reverse});
+    std::vector<Values> bookletUps;
+    for (PdNUpCount_e const n :
+         {PdNUpCount_e::k2, PdNUpCount_e::k4, PdNUpCount_e::k6, PdNUpCount_e::k8, PdNUpCount_e::k9,
+          PdNUpCount_e::k2Reverse, PdNUpCount_e::k4Reverse, PdNUpCount_e::k6Reverse,
+          PdNUpCount_e::k8Reverse, PdNUpCount_e::k9Reverse}) {
+        bookletUps.push_back({PdV<DtNUpCount>(n)});
+    }
+    Values const trays = PdVs<DtFrontCoverTray>(
+        {PdFrontCoverTray_e::kTray1, PdFrontCoverTray_e::kTray2, PdFrontCoverTray_e::kTray3,
+         PdFrontCoverTray_e::kTray4, PdFrontCoverTray_e::kTray5, PdFrontCoverTray_e::kMBT});
+    Values const backTrays = PdVs<DtBackCoverTray>(
+        {PdBackCoverTray_e::kTray1, PdBackCoverTray_e::kTray2, PdBackCoverTray_e::kTray3,
+         PdBackCoverTray_e::kTray4, PdBackCoverTray_e::kTray5, PdBackCoverTray_e::kMBT});
+    Values const piTrays =
+        PdVs<DtPIFrontCoverTray>({PdPIFrontCoverTray_e::kPITray1, PdPIFrontCoverTray_e::kPITray2});
+    Values const piBackTrays =
+        PdVs<DtPIBackCoverTray>({PdPIBackCoverTray_e::kPITray1, PdPIBackCoverTray_e::kPITray2});
+    Values const ringOff = {PdV<DtRingBinding>(PdRingBinding_e::kFalse)};
+    Values const ringOn = {PdV<DtRingBinding>(PdRingBinding_e::kTrue)};
+    Values const faceUp = {PdV<DtFaceUp>(PdFaceUp_e::kTrue)};
+    Values const faceDown = {PdV<DtFaceUp>(PdFaceUp_e::kFalse)};
+
+    SwitchOffRow const duplexOn{
+        "duplex", {PdV<DtDuplex>(PdDuplex_e::kFalse)}, PdV<DtDuplex>(PdDuplex_e::kTrue)};
+    SwitchOffRow const stapleOff{"staple", staples, PdV<DtStaple>(PdStaple_e::kNone)};
+    SwitchOffRow const punchOff{"punch", punches, PdV<DtPunch>(PdPunch_e::kNone)};
+    SwitchOffRow const ringBindingOff{"ring binding", ringOn, ringOff[0]};
+    SwitchOffRow const perfectBindingOff{"perfect binding", perfectBinding,
+                                         PdV<DtPerfectBindMode>(PdPerfectBindMode_e::kNone)};
+    SwitchOffRow const outputInOrder{"n-to-1",
+                                     {PdV<DtNTo1>(PdNTo1_e::kFalse)},
+                                     PdV<DtNTo1>(PdNTo1_e::kTrue),
+                                     {faceUp},
+                                     faceDown};
+    SwitchOffRow const separationOff{"separation",
+                                     {PdV<DtSeparation>(PdSeparation_e::kTrue)},
+                                     PdV<DtSeparation>(PdSeparation_e::kFalse)};
+    SwitchOffRow const printPositionMiddle{
+        "print position",
+        PdVs<DtPrintPosition>({PdPrintPosition_e::kLeft, PdPrintPosition_e::kRight}),
+        PdV<DtPrintPosition>(PdPrintPosition_e::kMiddle)};
+    SwitchOffRow const creaseOff{"crease", creases, PdV<DtCrease>(PdCrease_e::kOff)};
+    SwitchOffRow const nUpOff{"n-up", ups, PdV<DtNUpCount>(PdNUpCount_e::k1)};
+    SwitchOffRow const creepOff{"creep", {PdV<DtCreep>(5000)}, PdV<DtCreep>(0)};
+    SwitchOffRow const creepUnitOff{"creep unit",
+                                    {PdV<DtCreepInputUnit>(PdCreepInputUnit_e::kAllSheets)},
+                                    PdV<DtCreepInputUnit>(PdCreepInputUnit_e::kPerSheet)};
+    SwitchOffRow const splittingOff{"booklet splitting",
+                                    {PdV<DtBookletSplitting>(PdBookletSplitting_e::kTrue)},
+                                    PdV<DtBookletSplitting>(PdBookletSplitting_e::kFalse)};
+    SwitchOffRow const blankInsertionOff{
+        "booklet blank insertion",
+        {PdV<DtBookletBlankInsertion>(PdBookletBlankInsertion_e::kTrue)},
+        PdV<DtBookletBlankInsertion>(PdBookletBlankInsertion_e::kFalse)};
+    SwitchOffRow const backCoverOff{"back cover", backTrays,
+                                    PdV<DtBackCoverTray>(PdBackCoverTray_e::kNone)};
+    SwitchOffRow const piBackCoverOff{"inserter back cover", piBackTrays,
+                                      PdV<DtPIBackCoverTray>(PdPIBackCoverTray_e::kNone)};
+    SwitchOffRow const frontCoverOff{"front cover", trays,
+                                     PdV<DtFrontCoverTray>(PdFrontCoverTray_e::kNone)};
+    SwitchOffRow const piFrontCoverOff{"inserter front cover", piTrays,
+                                       PdV<DtPIFrontCoverTray>(PdPIFrontCoverTray_e::kNone)};
+
+    SwitchOffRows const creep = {creepOff, creepUnitOff};
+    SwitchOffRows const bookletOptions = {splittingOff, blankInsertionOff};
+    SwitchOffRows const outside = {
+        {"date outside",
+         {PdV<DtDatePrintOnOutside>(PdDatePrintOnOutside_e::kTrue)},
+         PdV<DtDatePrintOnOutside>(PdDatePrintOnOutside_e::kFalse),
+         {ringOff},
+         ringOn},
+        {"page numbering outside",
+         {PdV<DtPageNumberingPrintOnOutside>(PdPageNumberingPrintOnOutside_e::kTrue)},
+         PdV<DtPageNumberingPrintOnOutside>(PdPageNumberingPrintOnOutside_e::kFalse),
+         {ringOff},
+         ringOn},
+        {"set numbering outside",
+         {PdV<DtSetNumberingPrintOnOutside>(PdSetNumberingPrintOnOutside_e::kTrue)},
+         PdV<DtSetNumberingPrintOnOutside>(PdSetNumberingPrintOnOutside_e::kFalse),
+         {ringOff},
+         ringOn}};
+    SwitchOffRows const nUp = {nUpOff};
+    SwitchOffRows const booklet = {perfectBindingOff, splittingOff, blankInsertionOff};
+    SwitchOffRows const output = {
+        {"collate", {PdV<DtCollate>(PdCollate_e::kGroup)}, PdV<DtCollate>(PdCollate_e::kSort)},
+        printPositionMiddle,
+        separationOff,
+        {"chapters",
+         {PdV<DtChapterMode>(PdChapterMode_e::kTrue)},
+         PdV<DtChapterMode>(PdChapterMode_e::kFalse)}};
+    SwitchOffRows const stamps = {
+        {"date stamp", PdVs<DtDateStamp>({PdDateStamp_e::kAll, PdDateStamp_e::kFrontOnly}),
+         PdV<DtDateStamp>(PdDateStamp_e::kOff)},
+        {"date colour",
+         PdVs<DtDateColor>({PdDateColor_e::kCyan, PdDateColor_e::kMagenta, PdDateColor_e::kYellow,
+                            PdDateColor_e::kRed, PdDateColor_e::kGreen, PdDateColor_e::kBlue}),
+         PdV<DtDateColor>(PdDateColor_e::kBlack)},
+        {"set numbering",
+         PdVs<DtSetNumberingMode>(
+             {PdSetNumberingMode_e::kStampForAllPages, PdSetNumberingMode_e::kStampFor1stPage}),
+         PdV<DtSetNumberingMode>(PdSetNumberingMode_e::kOff)},
+        {"set numbering colour",
+         PdVs<DtSetNumberingColor>({PdSetNumberingColor_e::kCyan, PdSetNumberingColor_e::kMagenta,
+                                    PdSetNumberingColor_e::kYellow, PdSetNumberingColor_e::kRed,
+                                    PdSetNumberingColor_e::kGreen, PdSetNumberingColor_e::kBlue}),
+         PdV<DtSetNumberingColor>(PdSetNumberingColor_e::kBlack)}};
+    SwitchOffRows stampsAndPageNumbering = stamps;
+    stampsAndPageNumbering.push_back(
+        {"page numbering",
+         PdVs<DtPageNumberingMode>({PdPageNumberingMode_e::kAllPages,
+                                    PdPageNumberingMode_e::kNotFrontCover,
+                                    PdPageNumberingMode_e::kNotFrontBackCover}),
+         PdV<DtPageNumberingMode>(PdPageNumberingMode_e::kOff)});
+    stampsAndPageNumbering.push_back(
+        {"page numbering colour",
+         PdVs<DtPageNumberingColor>(
+             {PdPageNumberingColor_e::kCyan, PdPageNumberingColor_e::kMagenta,
+              PdPageNumberingColor_e::kYellow, PdPageNumberingColor_e::kRed,
+              PdPageNumberingColor_e::kGreen, PdPageNumberingColor_e::kBlue}),
+         PdV<DtPageNumberingColor>(PdPageNumberingColor_e::kBlack)});
+    SwitchOffRows const toLandscape = {{"orientation",
+                                        {PdV<DtOrientation>(PdOrientation_e::kPort)},
+                                        PdV<DtOrientation>(PdOrientation_e::kLand)}};
+    SwitchOffRows const toPortrait = {{"orientation",
+                                       {PdV<DtOrientation>(PdOrientation_e::kLand)},
+                                       PdV<DtOrientation>(PdOrientation_e::kPort)}};
+    SwitchOffRows const covers = {backCoverOff, piBackCoverOff, frontCoverOff, piFrontCoverOff};
+    SwitchOffRows const inserter = {piBackCoverOff, piFrontCoverOff};
+
+    SwitchOffRows const none = Join({&creep, &bookletOptions, &outside});
+    SwitchOffRows const bookletLayout = {
+        duplexOn,
+        {"fold",
+         PdVs<DtFold>({PdFold_e::kDoubleParallel, PdFold_e::kGateFold, PdFold_e::kLetterFold,
+                       PdFold_e::kZigZag, PdFold_e::kZFold, PdFold_e::kMultiLetterFold}),
+         PdV<DtFold>(PdFold_e::kNone)},
+        {"fold direction",
+         {PdV<DtFoldDirection>(PdFoldDirection_e::kInside)},
+         PdV<DtFoldDirection>(PdFoldDirection_e::kOutside),
+         {{PdV<DtFold>(PdFold_e::kMultiCenterFold)}},
+         {PdV<DtFold>(PdFold_e::kCenterFold)}},
+        stapleOff,
+        punchOff,
+        ringBindingOff,
+        perfectBindingOff,
+        {"full bleed",
+         {PdV<DtFullBleed>(PdFullBleed_e::kTrue)},
+         PdV<DtFullBleed>(PdFullBleed_e::kFalse),
+         bookletUps,
+         // With 16-up in high imposition quality the page itself allows full bleed.
+         {PdV<DtNUpCount>(PdNUpCount_e::k16), PdV<DtImposQuality>(PdImposQuality_e::kHigh)}},
+        {"scale to fit",
+         {PdV<DtScaleToFit>(PdScaleToFit_e::kTrue)},
+         PdV<DtScaleToFit>(PdScaleToFit_e::kFalse),
+         bookletUps,
+         {PdV<DtNUpCount>(PdNUpCount_e::k16)}},
+        outputInOrder,
+        separationOff,
+        printPositionMiddle,
+        {"front sheets", {PdV<DtFrontSheets>(3)}, PdV<DtFrontSheets>(1)},
+        {"back sheets", {PdV<DtBackSheets>(3)}, PdV<DtBackSheets>(1)},
+        creaseOff};
+    SwitchOffRows const adhesiveBinding = {
+        duplexOn,
+        backCoverOff,
+        piBackCoverOff,
+        frontCoverOff,
+        piFrontCoverOff,
+        {"fold",
+         PdVs<DtFold>({PdFold_e::kDoubleParallel, PdFold_e::kGateFold, PdFold_e::kLetterFold,
+                       PdFold_e::kZigZag, PdFold_e::kMultiLetterFold, PdFold_e::kZFold,
+                       PdFold_e::kMultiCenterFold}),
+         PdV<DtFold>(PdFold_e::kNone)},
+        {"fold direction",
+         {PdV<DtFoldDirection>(PdFoldDirection_e::kInside)},
+         PdV<DtFoldDirection>(PdFoldDirection_e::kOutside),
+         {{PdV<DtFold>(PdFold_e::kCenterFold)}},
+         {PdV<DtFold>(PdFold_e::kNone)}},
+        stapleOff,
+        punchOff,
+        ringBindingOff,
+        nUpOff,
+        outputInOrder,
+        creepOff,
+        creepUnitOff,
+        perfectBindingOff,
+        splittingOff,
+        blankInsertionOff,
+        printPositionMiddle,
+        separationOff,
+        creaseOff};
+    SwitchOffRows const twoInOne = Join({&nUp, &creep, &booklet, &output, &outside, &covers});
+    SwitchOffRows const fourInOne =
+        Join({&creep, &nUp, &booklet, &output, &stamps, &outside, &covers});
+    SwitchOffRows const twoRepeat = Join({&nUp, &creep, &booklet, &output, &outside, &inserter});
+    SwitchOffRows const reverseLeftRight =
+        Join({&nUp, &creep, &booklet, &output, &toPortrait, &outside, &inserter});
+    SwitchOffRows const reverseTopBottom =
+        Join({&nUp, &creep, &booklet, &output, &toLandscape, &outside, &inserter});
+    SwitchOffRows const repeats =
+        Join({&creep, &nUp, &booklet, &output, &stampsAndPageNumbering, &outside, &inserter});
+    std::vector<std::pair<PdLayout_e, SwitchOffRows>> lists = {
+        {kNone, none},
+        {kBooklet, bookletLayout},
+        {kAdhBinding, adhesiveBinding},
+        {k2in1, twoInOne},
+        {k4in1Horizontal, fourInOne},
+        {k4in1Vertical, fourInOne},
+        {k2Repeat, twoRepeat},
+        {k2RepeatReverseLeft, reverseLeftRight},
+        {k2RepeatReverseRight, reverseLeftRight},
+        {k2RepeatReverseTop, reverseTopBottom},
+        {k2RepeatReverseBottom, reverseTopBottom},
+        {k4Repeat, repeats},
+        {k8Repeat, repeats}};
+    // Then imposition quality, mixed size and poster printing, each kept by the other layouts.
+    PdCaseValue const highQuality = PdV<DtImposQuality>(PdImposQuality_e::kHigh);
+    PdCaseValue const mixedSize = PdV<DtMixedSize>(PdMixedSize_e::kTrue);
+    Values const posters =
+        PdVs<DtPosterPrint>({PdPosterPrint_e::kCentral, PdPosterPrint_e::kPartial,
+                             PdPosterPrint_e::kDivided, PdPosterPrint_e::kCentralDivided});
+    for (auto& [layout, rows] : lists) {
+        bool const bQuality =
+            PdIsOneOf(layout, kNone, k4in1Horizontal, k4in1Vertical, k2Repeat, k4Repeat, k8Repeat);
+        rows.push_back({"imposition quality",
+                        {highQuality},
+                        bQuality ? PdV<DtImposQuality>(PdImposQuality_e::kNormal) : highQuality});
+        bool const bMixed = !PdIsOneOf(layout, kBooklet, kAdhBinding);
+        rows.push_back({"mixed size",
+                        {mixedSize},
+                        bMixed ? PdV<DtMixedSize>(PdMixedSize_e::kFalse) : mixedSize});
+        for (PdCaseValue const& poster : posters) {
+            rows.push_back({"poster",
+                            {poster},
+                            layout != kNone ? PdV<DtPosterPrint>(PdPosterPrint_e::kOff) : poster});
+        }
+    }
+    return lists;
+}
+
+// Each row of each layout's list, each of its values under each of its conditions, and with its
+// condition turned the other way.
+PD_RULE_TEST(LayoutRule, EachLayoutSwitchesOffEachRowOfItsList, LayoutHold) {
+    for (auto const& [layout, rows] : TheLayoutLists()) {
+        for (SwitchOffRow const& row : rows) {
+            for (PdCaseValue const& from : row.froms) {
+                for (Values const& when : row.whens) {
+                    SCOPED_TRACE(testing::Message()
+                                 << "layout " << PdNumberOf(layout) << ", " << row.number << " "
+                                 << from.Name() << " " << from.Number());
+                    Values start = when;
+                    start.push_back(from);
+                    PdCoreData const after = ChooseLayout(start, layout);
+                    if (unit) {
+                        EXPECT_EQ(PdGetMemberNumber(after, row.to.Member()), row.to.Number());
+                    }
+                }
+                if (row.turned.empty()) continue;
+                SCOPED_TRACE(testing::Message() << "layout " << PdNumberOf(layout) << ", "
+                                                << row.number << " " << from.Name() << " "
+                                                << from.Number() << " with its condition failing");
+                Values start = row.turned;
+                start.push_back(from);
+                PdCoreData const after = ChooseLayout(start, layout);
+                if (unit) {
+                    EXPECT_EQ(PdGetMemberNumber(after, from.Member()), from.Number());
+                }
+            }
+        }
+    }
 }
 
 }  // namespace

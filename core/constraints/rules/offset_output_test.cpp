@@ -36,7 +36,7 @@ PdCoreData OffsetStart(PdRowCase<Dt> const& c) {
     bool const bOn = c.value == PdEnum_t<Dt>::kTrue;
     return PdWithValues(PdCoreDataBuilder()
                             .Set<DtOffsetCopies>(bOn ? sc_nOff : kOffset_output_nOn)
-                            .Set<DtOffsetPages>(PdValueOfNumber<DtOffsetPages>(sc_nOff))
+                            .Set<DtOffsetPages>(PdOffsetPages_e::kFalse)
                             .Set<DtOffsetCopiesCount>(1)
                             .Set<DtOffsetPagesCount>(1)
                             .Build(),
@@ -73,7 +73,7 @@ TEST(OffsetCopiesRule, RowsTakeBackWhatOffsetsExclude) {
     PdHoldOtherRuleBodies<DtOffsetCopies> const hold;
     PdAllowEverySizeAndMedium const allowed;
     PdRowCase<DtOffsetCopies> const cases[] = {
-        // The Part's edge cases first.
+        // The edge cases first.
         {"off: offsets by sheets off", sc_nOff, PdV<DtOffsetPages>(PdOffsetPages_e::kTrue),
          PdV<DtOffsetPages>(PdOffsetPages_e::kFalse)},
         {"stapler 2 keeps the Z-fold", kOffset_output_nOn, PdV<DtFold>(PdFold_e::kZFold),
@@ -372,7 +372,7 @@ PD_RULE_TEST(OffsetRules, PageSizeAndMediaOfTheOffsets, OffsetOutputOffsetHold) 
                 .Set<DtMediaTypeTray2>(PdValueOfNumber<DtMediaTypeTray2>(kOffset_output_nFine))
                 .Set<DtMediaTypeAuto>(PdValueOfNumber<DtMediaTypeAuto>(kOffset_output_nFine))
                 .Set<DtOffsetCopies>(sc_nOff)
-                .Set<DtOffsetPages>(PdValueOfNumber<DtOffsetPages>(sc_nOff))
+                .Set<DtOffsetPages>(PdOffsetPages_e::kFalse)
                 .Set<DtOffsetCopiesCount>(1)
                 .Set<DtOffsetPagesCount>(1)
                 .Build();

@@ -10,10 +10,6 @@
 
 namespace {
 
-constexpr PdValuesOf<DtPosterPrint> kPosterModes = {
-    PdPosterPrint_e::kCentral, PdPosterPrint_e::kPartial, PdPosterPrint_e::kDivided,
-    PdPosterPrint_e::kCentralDivided};
-
 constexpr PdSwitchOffRow kSwitchOffs[] = {
     {PdChangeRuleOf<DtLayout>, kEveryLayout, PdLayout_e::kNone},
     {PdChangeRuleOf<DtDuplex>, {PdDuplex_e::kTrue}, PdDuplex_e::kFalse},

@@ -77,10 +77,10 @@ PD_RULE_TEST(ResolutionRules, FormsNotChosenStay, ResolutionHold) {
                 .Set<DtResolution>(PdResolution_e::k600dpi)
                 .Set<DtJobForm>(PdValueOfNumber<DtJobForm>(kNoForm))
                 .Set<DtJobFormResolution>(
-                    PdValueOfNumber<DtJobFormResolution>(PdResolution_e::k600dpi))
+                    PdValueOfNumber<DtJobFormResolution>(PdNumberOf(PdResolution_e::k600dpi)))
                 .Set<DtPageSpecificForms>(block.data())
-                .Set<DtPageSpecificFormsResolution>(
-                    PdValueOfNumber<DtPageSpecificFormsResolution>(PdResolution_e::k600dpi))
+                .Set<DtPageSpecificFormsResolution>(PdValueOfNumber<DtPageSpecificFormsResolution>(
+                    PdNumberOf(PdResolution_e::k600dpi)))
                 .Build();
         PdCheckRuleCase<DtResolution>(start, PdResolution_e::k1200dpi, start, {}, unit);
     }
@@ -94,7 +94,7 @@ PD_RULE_TEST(ResolutionRules, AnyFormNumberButNoneIsChosen, ResolutionHold) {
                                      .Set<DtResolution>(PdResolution_e::k600dpi)
                                      .Set<DtJobForm>(PdValueOfNumber<DtJobForm>(form))
                                      .Set<DtJobFormResolution>(PdValueOfNumber<DtJobFormResolution>(
-                                         PdResolution_e::k600dpi))
+                                         PdNumberOf(PdResolution_e::k600dpi)))
                                      .Build();
         PdCheckRuleCase<DtResolution>(start, PdResolution_e::k1200dpi,
                                       PdWith(start, {PdV<DtJobForm>(PdValueOfNumber<DtJobForm>(

@@ -60,10 +60,7 @@ constexpr PdKeyedRow<DtRingBinding> kRingBindingOnRows[] = {
      PdOutputBin_e::kAuto},
     {{sc_nOn}, PdChangeRuleOf<DtPerfectBindMode>, kPerfectBindModes, PdPerfectBindMode_e::kNone},
     {{sc_nOn}, PdChangeRuleOf<DtSlit>, {PdSlit_e::kAll, PdSlit_e::kFirstOnly}, PdSlit_e::kOff},
-    {{sc_nOn},
-     PdChangeRuleOf<DtCrease>,
-     {PdCrease_e::k1Piece, PdCrease_e::k2Pieces, PdCrease_e::k3Pieces, PdCrease_e::k4Pieces},
-     PdCrease_e::kOff},
+    {{sc_nOn}, PdChangeRuleOf<DtCrease>, kCreasesOn, PdCrease_e::kOff},
 };
 
 bool RingBindingOff(PdCoreData const& core, PdConstrainedSetExParams const& params) {

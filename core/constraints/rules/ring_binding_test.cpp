@@ -208,8 +208,8 @@ PD_RULE_TEST(RingBindingRule, ModelsAndTheMediaCheck, RingBindingHold) {
                 .Set<DtPIBackCoverTray>(PdPIBackCoverTray_e::kPITray2)
                 .Set<DtDatePrintOnOutside>(PdDatePrintOnOutside_e::kTrue)
                 .Set<DtInputSlot>(PdInputSlot_e::kTray2)
-                .Set<DtMediaTypeTray2>(PdValueOfNumber<DtMediaTypeTray2>(kRing_binding_nFine))
-                .Set<DtMediaTypeAuto>(PdValueOfNumber<DtMediaTypeAuto>(kRing_binding_nFine))
+                .Set<DtMediaTypeTray2>(PdMediaTypeTray2_e::kFine)
+                .Set<DtMediaTypeAuto>(kRing_binding_nFine)
                 .Build();
         std::vector<char const*> onStack;
         if (c.bTrayOnStack) onStack.push_back("InputSlot");

@@ -14,10 +14,7 @@ constexpr PdValueList kStrengthsButNormal = {
     PdSquareFoldStrength_e::kStrong2};
 
 constexpr PdKeyedRow<DtSquareFold> kSquareFoldRows[] = {
-    {{PdSquareFold_e::kTrue},
-     PdChangeRuleOf<DtCrease>,
-     {PdCrease_e::k1Piece, PdCrease_e::k2Pieces, PdCrease_e::k3Pieces, PdCrease_e::k4Pieces},
-     PdCrease_e::kOff},
+    {{PdSquareFold_e::kTrue}, PdChangeRuleOf<DtCrease>, kCreasesOn, PdCrease_e::kOff},
     {{PdSquareFold_e::kTrue},
      PdChangeRuleOf<DtPIFrontCoverTray>,
      kPdPostInserterTrays,
@@ -32,11 +29,7 @@ constexpr PdKeyedRow<DtSquareFold> kSquareFoldRows[] = {
      PdChangeRuleOf<DtStitch>,
      {PdStitch_e::kNone},
      PdStitch_e::k2Positions},
-    {{PdSquareFold_e::kTrue},
-     PdChangeRuleOf<DtPosterPrint>,
-     {PdPosterPrint_e::kCentral, PdPosterPrint_e::kPartial, PdPosterPrint_e::kDivided,
-      PdPosterPrint_e::kCentralDivided},
-     PdPosterPrint_e::kOff},
+    {{PdSquareFold_e::kTrue}, PdChangeRuleOf<DtPosterPrint>, kPosterModes, PdPosterPrint_e::kOff},
 };
 
 constexpr PdKeyedRow<DtSquareFold> kStrengthRows[] = {

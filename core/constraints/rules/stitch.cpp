@@ -5,6 +5,7 @@
 #include "core/constraints/change_rule_list.h"
 #include "core/constraints/media_resolution.h"
 #include "core/constraints/paper_size_resolution.h"
+#include "core/constraints/value_list.h"
 
 namespace {
 
@@ -59,8 +60,7 @@ void ResolveStitchMedia(PdCoreData& core, PdConstrainedSetExParams& params) {
                                              PdMediaDataConstraintStitch, PdStitch_e::kNone);
     }
     for (PdStitch_e const s : {PdStitch_e::k2Positions, PdStitch_e::k4Positions}) {
-        for (PdCrease_e const c : {PdCrease_e::k1Piece, PdCrease_e::k2Pieces, PdCrease_e::k3Pieces,
-                                   PdCrease_e::k4Pieces}) {
+        for (PdCrease_e const c : kCreasesOn) {
             ResolveMediaDataConstraint<DtCrease>(
                 core, params, PdHolds<DtStitch>(core, s) && PdHolds<DtCrease>(core, c),
                 PdMediaDataConstraintStitchCrease, PdCrease_e::kOff);

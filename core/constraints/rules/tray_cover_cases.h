@@ -226,12 +226,12 @@ void PdRunTrayCoverBodyMediaCases(bool unit) {
          PdM<DtMediaTypeTray2>(),
          dropped},
         {"automatic wishes the cover does not allow are dropped, the others kept",
-         PdJoin(glossInTray2, {PdV<DtMediaTypeAuto>(PdValueOfNumber<DtMediaTypeAuto>(gloss)),
+         PdJoin(glossInTray2, {PdV<DtMediaTypeAuto>(PdMediaTypeAuto_e::kGlossLaser),
                                PdV<DtMediaWeightAuto>(PdMediaWeightAuto_e::kThick4)}),
          TrayValue::kTray5,
          {PdV<DtInputSlot>(PdInputSlot_e::kAuto), PdV<DtMediaTypeAuto>(PdMediaTypeAuto_e::kNoSet)}},
         {"the automatic tray already in use",
-         {PdV<DtMediaTypeAuto>(PdValueOfNumber<DtMediaTypeAuto>(gloss))},
+         {PdV<DtMediaTypeAuto>(PdMediaTypeAuto_e::kGlossLaser)},
          TrayValue::kTray3,
          {PdV<DtMediaTypeAuto>(PdMediaTypeAuto_e::kNoSet)}},
         {"media a cover allows",
@@ -305,7 +305,7 @@ void PdRunTrayCoverExchange(bool unit) {
     PdRunCoverCases<typename Cover::ProfileSize>(
         {{"a size tray 2 cannot feed turns the cover off, and so drops the profile",
           PdJoin(PdCoverA3Profile<Cover>(), {PdV<Tray>(TrayValue::kTray2)}),
-          PdValueOfNumber<typename Cover::ProfileSize>(PdPageSize_e::kA3),
+          PdValueOfNumber<typename Cover::ProfileSize>(PdNumberOf(PdPageSize_e::kA3)),
           {PdV<Tray>(TrayValue::kNone), PdV<Index>(PdEnum_t<Index>::kNone)}}},
         unit);
 }

@@ -638,6 +638,21 @@ std::vector<PdCcSpinCtrl*> SpinsHearing(PrinterDriverApp& app, wxWindow* window,
     return spins;
 }
 
+// The spins, each by the settings it hears, for a failure's message.
+std::string DescribeSpins(PrinterDriverApp& app, std::vector<PdCcSpinCtrl*> const& spins) {
+    std::string text;
+    for (PdCcSpinCtrl const* spin : spins) {
+        text += " (";
+        for (PdDataTraitReference const& heard : PdWatchedBy(app, spin)) {
+            PdCoreDataMember const* const member =
+                PdFindCoreDataMember(app.GetCoreData(), heard.Trait());
+            text += std::string(" ") + (member != nullptr ? member->name : "(elsewhere)");
+        }
+        text += " )";
+    }
+    return "[" + text + " ]";
+}
+
 // Each pair of the real panels takes one row of the area: the row's control, and one spin that
 // hears the spin's setting and shows the record's value after a change elsewhere.
 TEST_F(GenericPanelAreaTest, EachPanelsPairTakesOneRowWithItsSpin) {
@@ -667,7 +682,8 @@ TEST_F(GenericPanelAreaTest, EachPanelsPairTakesOneRowWithItsSpin) {
         EXPECT_EQ(Cells(), (std::vector<Cell>{{c.featureId, c.panel, 0, 0}}));
         std::vector<PdCcSpinCtrl*> const spins =
             SpinsHearing(app, m_general->GetCustomControlsPanel(), setting);
-        ASSERT_EQ(spins.size(), 1u);
+        ASSERT_EQ(spins.size(), 1u)
+            << "spins hearing " << c.spinSetting.name << ": " << DescribeSpins(app, spins);
         c.change();
         EXPECT_EQ(spins.front()->GetValue(),
                   static_cast<int>(PdBoundSetting::Record(c.spinSetting).GetNumber(app)));

@@ -1,7 +1,11 @@
 #include <wx/button.h>
 #include <wx/stattext.h>
 
+#include <string>
+#include <vector>
+
 #include "core/features/l10n_ids.h"
+#include "core/model/core_data_members.h"
 #include "core/model/feature_of.h"
 #include "wxUI/binding/panel_testing/sized_copy.h"
 #include "wxUI/binding/size_choice.h"
@@ -227,8 +231,13 @@ TEST_F(LayoutPanelTest, TheCreepPairOnThePageCarriesAnIconForEachSetting) {
         PdCcConstraintIcon const* const icon = PdConstraintIconOf(m_panel, control);
         ASSERT_NE(icon, nullptr);
         EXPECT_EQ(icon->GetPlacement().Get(), kIconLeftCentred.Get());
-        ASSERT_EQ(icon->GetStates().size(), 1u);
-        EXPECT_EQ(&icon->GetStates().begin()->first.Trait(), &c.setting);
+        std::vector<std::string> shown;
+        for (auto const& [setting, state] : icon->GetStates()) {
+            PdCoreDataMember const* const member = PdFindCoreDataMember(Record(), setting.Trait());
+            shown.push_back(member != nullptr ? member->name : "(elsewhere)");
+        }
+        EXPECT_EQ(shown, std::vector<std::string>{PdFindCoreDataMember(Record(), c.setting)->name})
+            << "the settings whose state the icon shows";
     }
 }
 
