@@ -1,5 +1,5 @@
 // The rows of the General panel's user area: the parts' order, proportions and flags, the
-// extra items taken over, and a row that asks for no width.
+// extra items taken over, and a row that asks for the width of all it holds.
 
 #include "wxUI/panels/general/custom_control_row.h"
 
@@ -14,7 +14,7 @@ namespace {
 
 using CustomControlRowTest = guitest::FrameTest;
 
-TEST_F(CustomControlRowTest, ALabelTakesAThirdAndTheControlWithItsExtrasTheRest) {
+TEST_F(CustomControlRowTest, ALabelKeepsItsWidthAndTheControlWithItsExtrasTakesTheRest) {
     auto* const control = new wxTextCtrl(Panel(), wxID_ANY);
     auto* const label = new wxStaticText(Panel(), wxID_ANY, "Copies");
     auto* const unit = new wxStaticText(Panel(), wxID_ANY, "[1...9999]");
@@ -33,11 +33,12 @@ TEST_F(CustomControlRowTest, ALabelTakesAThirdAndTheControlWithItsExtrasTheRest)
     EXPECT_EQ(row->GetItem(std::size_t{0})->GetFlag(), 0x2032);
     wxSizer* const inner = row->GetItem(std::size_t{0})->GetSizer();
     ASSERT_EQ(inner->GetItemCount(), 2u);
-    EXPECT_EQ(inner->GetItem(std::size_t{0})->GetProportion(), 1) << "label part";
+    EXPECT_EQ(inner->GetItem(std::size_t{0})->GetProportion(), 0) << "label part";
+    EXPECT_EQ(GetCustomRowLabelPart(row), inner->GetItem(std::size_t{0})->GetSizer());
     wxSizerItem const* const labelItem = inner->GetItem(std::size_t{0})->GetSizer()->GetItem(label);
     EXPECT_EQ(labelItem->GetFlag(), 0x802 | wxRIGHT);
     EXPECT_GT(labelItem->GetBorder(), 0) << "a gap before the control, however long the label";
-    EXPECT_EQ(inner->GetItem(1)->GetProportion(), 2) << "control part";
+    EXPECT_EQ(inner->GetItem(1)->GetProportion(), 1) << "control part";
     wxSizer* const controlPart = inner->GetItem(1)->GetSizer();
     ASSERT_EQ(controlPart->GetItemCount(), 3u);
     EXPECT_EQ(controlPart->GetItem(std::size_t{0})->GetWindow(), control);
@@ -47,7 +48,8 @@ TEST_F(CustomControlRowTest, ALabelTakesAThirdAndTheControlWithItsExtrasTheRest)
     EXPECT_TRUE(controlPart->GetItem(2)->IsSpacer());
     EXPECT_EQ(controlPart->GetItem(2)->GetMinSize(), wxSize(7, 3));
 
-    EXPECT_EQ(row->CalcMin().x, 1) << "a row never widens the area";
+    EXPECT_EQ(row->CalcMin().x, inner->CalcMin().x + 10)
+        << "the label, the control and its unit whole, with the row's borders";
     EXPECT_EQ(row->CalcMin().y, inner->CalcMin().y);
     delete item->GetSizer();
     item->DetachSizer();
@@ -61,6 +63,7 @@ TEST_F(CustomControlRowTest, ALabelThatIsTheControlAndNoControl) {
     ASSERT_NE(item, nullptr);
     wxSizer* const inner = item->GetSizer()->GetItem(std::size_t{0})->GetSizer();
     EXPECT_EQ(inner->GetItemCount(), 1u) << "no label part";
+    EXPECT_EQ(GetCustomRowLabelPart(item->GetSizer()), nullptr);
     delete item->GetSizer();
     item->DetachSizer();
     EXPECT_EQ(CreateCustomControlRow(nullptr, check, wxSizerFlags(0), none), nullptr);
