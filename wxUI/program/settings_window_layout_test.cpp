@@ -490,7 +490,7 @@ TEST_P(SettingsWindowLayout, ThePagesKeepTheirTextsWholeInTheStatesAUserSets) {
 // The width each setting the panels offer the General area asks for as a row there, its
 // label's and its control's together, each made by its panel on a scratch panel beside the area.
 std::vector<std::pair<int, PanelFeatureEntry>> AreaRowWidths(MainDialog* dialog,
-                                                              GenericPanel* general) {
+                                                             GenericPanel* general) {
     std::vector<std::pair<int, PanelFeatureEntry>> widths;
     std::list<PanelFeatureEntry> const available = general->GetAvailableCustomFeatures();
     auto* const scratch = new wxPanel(general, wxID_ANY, wxDefaultPosition, wxDefaultSize,
@@ -548,8 +548,7 @@ TEST_P(SettingsWindowLayout, TheGeneralAreaShowsItsRowsWholeWithAnyChoiceOfFeatu
         ASSERT_TRUE(dialog->SelectPanel(&*general));
         GenericPanel* const panel = m_window.General();
         ASSERT_NE(panel, nullptr);
-        std::vector<std::pair<int, PanelFeatureEntry>> const widths =
-            AreaRowWidths(dialog, panel);
+        std::vector<std::pair<int, PanelFeatureEntry>> const widths = AreaRowWidths(dialog, panel);
         ASSERT_GE(widths.size(), 5u);
         std::list<PanelFeatureEntry> widest = panel->GetDefaultFeatures();
         for (std::size_t k = 0; k < 5; ++k) widest.push_back(widths[k].second);

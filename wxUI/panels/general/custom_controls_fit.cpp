@@ -1,5 +1,7 @@
 #include "wxUI/panels/general/custom_controls_fit.h"
 
+#include <wx/stattext.h>
+
 #include <algorithm>
 #include <map>
 #include <utility>
@@ -57,6 +59,18 @@ void AlignCustomGridLabels(wxGridBagSizer* grid) {
     }
     for (auto const& [column, part] : parts) part->SetMinSize(wxSize(widest[column], -1));
     grid->Layout();
+}
+
+void WrapCustomGridLabels(wxGridBagSizer* grid) {
+    for (wxSizerItem* cell : grid->GetChildren()) {
+        wxSizer* const part = GetCustomRowLabelPart(cell->GetSizer());
+        wxSizerItem* const item = part != nullptr ? part->GetItem(std::size_t{0}) : nullptr;
+        auto* const label =
+            item != nullptr ? wxDynamicCast(item->GetWindow(), wxStaticText) : nullptr;
+        if (label == nullptr || !label->GetLabel().Contains(' ')) continue;
+        label->Wrap(label->GetTextExtent(label->GetLabel()).GetWidth() * 2 / 3 + 1);
+    }
+    AlignCustomGridLabels(grid);
 }
 
 void DropCustomGridRows(wxGridBagSizer* grid, wxSize room, std::list<PanelFeatureEntry>* dropped) {

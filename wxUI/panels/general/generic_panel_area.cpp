@@ -258,6 +258,7 @@ void GenericPanel::FitCustomControls(wxGridBagSizer* grid, bool preview,
         AlignCustomGridLabels(grid);
         if (IsCustomGridTooTall(grid, height)) height = GetCustomControlsHeight(true);
         wxSize const room(GetCustomControlsWidth(), height);
+        if (grid->GetMinSize().GetWidth() > room.GetWidth()) WrapCustomGridLabels(grid);
         if (IsCustomGridLargerThan(grid, room) && grid->GetItemCount() >= 3) {
             if (preview) wxBell();
             DropCustomGridRows(grid, room, dropped);
