@@ -3,11 +3,15 @@
 
 #include "wxUI/panels/general/custom_control_row.h"
 
+#include <wx/gbsizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <iterator>
 #include <memory>
+#include <vector>
 
+#include "wxUI/panels/general/custom_controls_fit.h"
 #include "wxUI/testing/gui_harness.h"
 
 namespace {
@@ -84,3 +88,34 @@ TEST_F(CustomControlRowTest, SetSizerItemFlagsReachesEveryDepth) {
 }
 
 }  // namespace
+
+TEST_F(CustomControlRowTest, WrappingTheGridsLabelsBreaksOnlyLabelsOfSeveralWords) {
+    auto* const grid = new wxGridBagSizer(0, 0);
+    Panel()->SetSizer(grid);
+    struct Case {
+        char const* label;
+        bool wraps;
+    };
+    Case const kCases[] = {{"Format de l'original", true}, {"Orientation", false}};
+    std::vector<wxStaticText*> labels;
+    int row = 0;
+    for (Case const& c : kCases) {
+        labels.push_back(new wxStaticText(Panel(), wxID_ANY, c.label));
+        std::list<wxSizerItem*> none;
+        std::unique_ptr<wxSizerItem> const item(CreateCustomControlRow(
+            new wxWindow(Panel(), wxID_ANY, wxDefaultPosition, wxSize(50, 20)), labels.back(),
+            wxSizerFlags(0), none));
+        grid->Add(item->GetSizer(), wxGBPosition(row++, 0));
+        item->DetachSizer();
+    }
+    std::vector<int> const before = {labels[0]->GetBestSize().x, labels[1]->GetBestSize().x};
+    WrapCustomGridLabels(grid);
+    for (std::size_t k = 0; k < std::size(kCases); ++k) {
+        SCOPED_TRACE(kCases[k].label);
+        EXPECT_EQ(labels[k]->GetLabel().Contains("\n"), kCases[k].wraps);
+        EXPECT_EQ(labels[k]->GetBestSize().x < before[k], kCases[k].wraps);
+    }
+    EXPECT_EQ(GetCustomRowLabelPart(grid->GetItem(std::size_t{1})->GetSizer())->GetMinSize().x,
+              GetCustomRowLabelPart(grid->GetItem(std::size_t{0})->GetSizer())->GetMinSize().x)
+        << "the column's labels alike wide";
+}
