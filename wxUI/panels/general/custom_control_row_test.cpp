@@ -89,7 +89,7 @@ TEST_F(CustomControlRowTest, SetSizerItemFlagsReachesEveryDepth) {
 
 }  // namespace
 
-TEST_F(CustomControlRowTest, WrappingTheGridsLabelsBreaksOnlyLabelsOfSeveralWords) {
+TEST_F(CustomControlRowTest, TheGridsLabelsWrapOnlyWhenTheyDoNotFitAndOnlyAtSpaces) {
     auto* const grid = new wxGridBagSizer(0, 0);
     Panel()->SetSizer(grid);
     struct Case {
@@ -108,8 +108,9 @@ TEST_F(CustomControlRowTest, WrappingTheGridsLabelsBreaksOnlyLabelsOfSeveralWord
         grid->Add(item->GetSizer(), wxGBPosition(row++, 0));
         item->DetachSizer();
     }
+    int const whole = grid->GetMinSize().x;
     std::vector<int> const before = {labels[0]->GetBestSize().x, labels[1]->GetBestSize().x};
-    WrapCustomGridLabels(grid);
+    FitCustomGridLabels(grid, wxSize(whole - 1, 1000));
     for (std::size_t k = 0; k < std::size(kCases); ++k) {
         SCOPED_TRACE(kCases[k].label);
         EXPECT_EQ(labels[k]->GetLabel().Contains("\n"), kCases[k].wraps);
@@ -118,4 +119,7 @@ TEST_F(CustomControlRowTest, WrappingTheGridsLabelsBreaksOnlyLabelsOfSeveralWord
     EXPECT_EQ(GetCustomRowLabelPart(grid->GetItem(std::size_t{1})->GetSizer())->GetMinSize().x,
               GetCustomRowLabelPart(grid->GetItem(std::size_t{0})->GetSizer())->GetMinSize().x)
         << "the column's labels alike wide";
+    FitCustomGridLabels(grid, wxSize(whole, 1000));
+    EXPECT_EQ(labels[0]->GetLabel(), kCases[0].label) << "on one line again where it fits";
+    EXPECT_EQ(grid->GetMinSize().x, whole);
 }

@@ -61,15 +61,23 @@ void AlignCustomGridLabels(wxGridBagSizer* grid) {
     grid->Layout();
 }
 
-void WrapCustomGridLabels(wxGridBagSizer* grid) {
+void FitCustomGridLabels(wxGridBagSizer* grid, wxSize room) {
+    std::vector<wxStaticText*> labels;
     for (wxSizerItem* cell : grid->GetChildren()) {
         wxSizer* const part = GetCustomRowLabelPart(cell->GetSizer());
         wxSizerItem* const item = part != nullptr ? part->GetItem(std::size_t{0}) : nullptr;
-        auto* const label =
-            item != nullptr ? wxDynamicCast(item->GetWindow(), wxStaticText) : nullptr;
-        if (label == nullptr || !label->GetLabel().Contains(' ')) continue;
-        label->Wrap(label->GetTextExtent(label->GetLabel()).GetWidth() * 2 / 3 + 1);
+        if (auto* const label =
+                item != nullptr ? wxDynamicCast(item->GetWindow(), wxStaticText) : nullptr) {
+            wxString text = label->GetLabel();
+            // A wrap breaks lines only at the spaces it takes.
+            if (text.Replace("\n", " ") > 0) label->SetLabel(text);
+            if (text.Contains(' ')) labels.push_back(label);
+        }
     }
+    AlignCustomGridLabels(grid);
+    if (grid->GetMinSize().GetWidth() <= room.GetWidth()) return;
+    for (wxStaticText* const label : labels)
+        label->Wrap(label->GetTextExtent(label->GetLabel()).GetWidth() * 2 / 3 + 1);
     AlignCustomGridLabels(grid);
 }
 

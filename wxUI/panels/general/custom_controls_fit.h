@@ -22,9 +22,10 @@ bool IsCustomGridLargerThan(wxGridBagSizer* grid, wxSize room);
 // the column's controls start in one line.
 void AlignCustomGridLabels(wxGridBagSizer* grid);
 
-// Each row's label of more than one word is wrapped to about two thirds of its width, so that two
-// columns of rows can share a width neither would fit in with labels on one line.
-void WrapCustomGridLabels(wxGridBagSizer* grid);
+// The rows' labels on one line when the grid then fits the room's width; otherwise each label of
+// more than one word wrapped to about two thirds of its width, so that two columns of rows can
+// share a width neither would fit in with labels on one line.
+void FitCustomGridLabels(wxGridBagSizer* grid, wxSize room);
 
 // Drops rows from the last while at least 3 remain and the grid is larger than the room (a row
 // is never given less width than its control and unit take), keeping column 0 at (n + 1) / 2

@@ -258,10 +258,11 @@ void GenericPanel::FitCustomControls(wxGridBagSizer* grid, bool preview,
         AlignCustomGridLabels(grid);
         if (IsCustomGridTooTall(grid, height)) height = GetCustomControlsHeight(true);
         wxSize const room(GetCustomControlsWidth(), height);
-        if (grid->GetMinSize().GetWidth() > room.GetWidth()) WrapCustomGridLabels(grid);
+        FitCustomGridLabels(grid, room);
         if (IsCustomGridLargerThan(grid, room) && grid->GetItemCount() >= 3) {
             if (preview) wxBell();
             DropCustomGridRows(grid, room, dropped);
+            FitCustomGridLabels(grid, room);
         }
     }
     FitCustomGridRowGap(grid, height);
