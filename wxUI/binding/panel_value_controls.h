@@ -17,9 +17,11 @@ struct PdPanelControlTraits<PdCcTextCtrl> {
     }
 };
 
+// A spin field keeps the width its value and button take: stretched over a row, it would set
+// its number far from its unit.
 template <>
 struct PdPanelControlTraits<PdCcSpinCtrl> {
-    static constexpr int kProportion = 1;
+    static constexpr int kProportion = 0;
     static wxString Prefix() { return "SPIN"; }
     static PdCcSpinCtrl* Create(wxWindow* parent, PdCcSpinCtrl* spin = new PdCcSpinCtrl) {
         // Fails only without a parent.

@@ -152,11 +152,13 @@ bool CustomizeGeneralPanelDialog::CreateWindows(wxWindow* parent) {
     };
     for (Text const& text :
          {Text{"CUSTOMIZEGENERALPANEL_LBL_INFO", L10N_CUSTOMIZEGENERALPANEL_LBL_INFO},
-          Text{"CUSTOMIZEGENERALPANEL_GRP_FEATURES", L10N_CUSTOMIZEGENERALPANEL_GRP_FEATURES}})
+          Text{"CUSTOMIZEGENERALPANEL_GRP_FEATURES", L10N_CUSTOMIZEGENERALPANEL_GRP_FEATURES},
+          Text{"CUSTOMIZEGENERALPANEL_LBL_NOTFITTING", L10N_CUSTOMIZEGENERALPANEL_LBL_NOTFITTING}})
         if (wxWindow* const window = TvCcFindWindow(text.name, this, nullptr)) {
             m_pApp->LocalizeWindow(window, text.textId);
             TvCcRelayout(window);
         }
+    m_pNotFittingText = TvCcFindWindow("CUSTOMIZEGENERALPANEL_LBL_NOTFITTING", this, nullptr);
     return FindButtons() && SetUpList() && FindRadioButtons();
 }
 

@@ -72,6 +72,8 @@ public:
     wxButton* GetOkButton() const { return m_pOkButton; }
     wxButton* GetCancelButton() const { return m_pCancelButton; }
     PdCcRadioButton* GetShowRadioButton() const { return m_pShowRadioButton; }
+    // The line under the list that says why rows are red; shown while one is.
+    wxWindow* GetNotFittingText() const { return m_pNotFittingText; }
     PdCcRadioButton* GetHideRadioButton() const { return m_pHideRadioButton; }
     GenericPanel* GetGeneralPanel() const { return m_pGeneralPanel; }
     std::uint64_t GetGroupColumn() const { return m_nGroupColumn; }
@@ -139,6 +141,7 @@ private:
     PdCcRadioButton* m_pShowRadioButton = nullptr;
     PdCcRadioButton* m_pHideRadioButton = nullptr;
     GenericPanel* m_pGeneralPanel = nullptr;
+    wxWindow* m_pNotFittingText = nullptr;
     bool m_bCreated = false;
     bool m_bShownAtOpening = true;
     // Owned here; the list only points to them.

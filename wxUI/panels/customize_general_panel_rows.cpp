@@ -8,6 +8,7 @@
 
 #include "app/printer_driver_app.h"
 #include "wxUI/binding/list_ctrl.h"
+#include "wxUI/controls/window_helpers.h"
 #include "wxUI/panels/customize_general_panel_dialog.h"
 #include "wxUI/panels/general/generic_panel.h"
 #include "wxUI/panels/main_dialog.h"
@@ -123,13 +124,17 @@ void CustomizeGeneralPanelDialog::UpdateGeneralPanel(int mode) {
     TvCcListCtrl::UpdateLock const lock(m_pList);
     wxColour const background = wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW);
     std::uint64_t const rows = m_pList->GetRowCount(Model::kAllRows);
+    bool anyDropped = false;
     for (std::uint64_t row = 0; row < rows; ++row) {
         PanelFeatureRowData const* const data = RowData(row);
         if (data == nullptr) continue;
         bool const wasDropped =
             std::find(dropped.begin(), dropped.end(), data->entry) != dropped.end();
         m_pList->SetRowColour(row, wasDropped ? wxColour(255, 0, 0) : background);
+        anyDropped = anyDropped || wasDropped;
     }
+    // Its room is kept while it hides, so that nothing below it moves.
+    if (m_pNotFittingText != nullptr) TvCcShow(m_pNotFittingText, anyDropped);
 }
 
 PanelFeatureRowData* CustomizeGeneralPanelDialog::GetPrimaryRow(PanelFeatureRowData* row) const {

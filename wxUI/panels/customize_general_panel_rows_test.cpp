@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/features/l10n_ids.h"
 #include "core/model/feature_id.h"
 #include "wxUI/panels/customize_general_panel_fixture.h"
 #include "wxUI/panels/panel_names.h"
@@ -195,13 +196,17 @@ TEST_F(CustomizeRowsTest, DownPassesUnchosenRowsAndLandsRightAfterItsNeighbour) 
     EXPECT_EQ(result, wxID_CANCEL);
 }
 
-TEST_F(CustomizeRowsTest, RowsOfFeaturesThatDoNotFitTurnRed) {
+TEST_F(CustomizeRowsTest, RowsOfFeaturesThatDoNotFitTurnRedAndTheDialogSaysWhy) {
     PdInstallOfferingTestPanels(m_main, 90);
     // Room on the left, so that the whole dialog is on the screen.
     m_main->Move(700, 20);
     ASSERT_TRUE(guitest::WaitUntil([&] { return m_main->GetScreenPosition().x == 700; }));
-    int const result = RunDialog([](CustomizeGeneralPanelDialog& dialog) {
+    int const result = RunDialog([this](CustomizeGeneralPanelDialog& dialog) {
         PdCcListCtrl* const list = dialog.GetList();
+        wxWindow* const why = dialog.GetNotFittingText();
+        ASSERT_NE(why, nullptr);
+        EXPECT_FALSE(why->IsShown()) << "no row is red yet";
+        wxPoint const okAt = dialog.GetOkButton()->GetPosition();
         std::vector<std::uint64_t> rows;
         for (unsigned long id = 303; id <= 316; ++id) {
             rows.push_back(FeatureRow(dialog, PdPanelName::kColorManagement, id));
@@ -234,11 +239,17 @@ TEST_F(CustomizeRowsTest, RowsOfFeaturesThatDoNotFitTurnRed) {
         wxImage const pixels = guitest::CaptureWindow(list);
         EXPECT_TRUE(guitest::ColourNear(
             guitest::PixelAt(pixels, cell.x + cell.width / 2, cell.y + cell.height / 2), red));
+        // The dialog says why, and nothing below the line moves for it.
+        EXPECT_TRUE(why->IsShownOnScreen());
+        EXPECT_EQ(why->GetLabel(), app.LocalizeFeature(L10N_CUSTOMIZEGENERALPANEL_LBL_NOTFITTING));
+        EXPECT_EQ(dialog.GetOkButton()->GetPosition(), okAt);
         guitest::SaveScreenshot("customize-general-panel-dialog-dropped", &dialog);
 
-        // Unchecked again, the rest fits: the colour goes.
+        // Unchecked again, the rest fits: the colour and the line go.
         for (std::size_t k = 1; k < rows.size(); ++k) ClickCheck(dialog, rows[k]);
         for (std::uint64_t row : rows) EXPECT_NE(list->GetRowColour(row), red) << row;
+        EXPECT_FALSE(why->IsShown());
+        EXPECT_EQ(dialog.GetOkButton()->GetPosition(), okAt);
         guitest::Click(dialog.GetCancelButton());
     });
     EXPECT_EQ(result, wxID_CANCEL);

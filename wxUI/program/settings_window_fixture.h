@@ -72,7 +72,10 @@ public:
             app.LocalizeFeature(static_cast<unsigned long>(app.GetFeatureLabelId(featureId)));
         for (wxWindow* child : area->GetChildren()) {
             auto const* text = wxDynamicCast(child, wxStaticText);
-            if (text == nullptr || !text->IsShown() || text->GetLabel() != label) continue;
+            // A label the area wrapped reads as one line.
+            wxString shown = text != nullptr ? text->GetLabel() : wxString();
+            shown.Replace("\n", " ");
+            if (text == nullptr || !text->IsShown() || shown != label) continue;
             int const row = text->GetRect().GetTop() + text->GetRect().GetHeight() / 2;
             for (wxWindow* other : area->GetChildren())
                 if (auto* control = wxDynamicCast(other, C);

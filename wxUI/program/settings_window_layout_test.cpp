@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <list>
 #include <set>
 #include <sstream>
 #include <string>
@@ -28,6 +29,8 @@
 #include "wxUI/binding/list_ctrl.h"
 #include "wxUI/panels/customize_general_panel_dialog.h"
 #include "wxUI/panels/customize_panel_order_dialog.h"
+#include "wxUI/panels/general/custom_control_row.h"
+#include "wxUI/panels/general/generic_panel.h"
 #include "wxUI/panels/panel_names.h"
 #include "wxUI/panels/secure_print_prompt.h"
 #include "wxUI/panels/shared/paper_extensions_dialog.h"
@@ -482,6 +485,85 @@ TEST_P(SettingsWindowLayout, ThePagesKeepTheirTextsWholeInTheStatesAUserSets) {
     WalkPages(dialog, language, "perfect-binding", {"cover"});
     Install(m_window.app, profile("post-inserter"), 0);
     WalkPages(dialog, language, "post-inserter-installed", {"cover"});
+}
+
+// The width each setting the panels offer the General area asks for as a row there, its
+// label's and its control's together, each made by its panel on a scratch panel beside the area.
+std::vector<std::pair<int, PanelFeatureEntry>> AreaRowWidths(MainDialog* dialog,
+                                                             GenericPanel* general) {
+    std::vector<std::pair<int, PanelFeatureEntry>> widths;
+    std::list<PanelFeatureEntry> const available = general->GetAvailableCustomFeatures();
+    auto* const scratch = new wxPanel(general, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                      wxTAB_TRAVERSAL, "GENERIC_PNL_CUSTOMCONTROLS");
+    scratch->Hide();
+    std::set<unsigned long> measured;
+    for (PanelFeatureEntry const& entry : available) {
+        if (entry.featureId < kPdFirstFeatureId || !measured.insert(entry.featureId).second)
+            continue;
+        // The rules give a hidden setting no row.
+        PdDataTrait const* const setting =
+            PdFindFeatureTrait(general->GetApp()->GetCoreData(), entry.featureId);
+        if (setting == nullptr || !general->GetApp()->GetUiState().IsShown(*setting)) continue;
+        MainDialog::PanelEntry* const owner = dialog->FindPanelEntry(entry.panelName);
+        if (owner == nullptr || owner->Panel() == nullptr) continue;
+        PanelControlData data = owner->Panel()->BindFeature(entry.featureId, scratch, available);
+        wxSizerItem* const row =
+            CreateCustomControlRow(data.control, data.label, data.sizerFlags, data.extraItems);
+        for (wxSizerItem* item : data.extraItems) delete item;
+        wxSizerItem* const inner = row != nullptr && row->GetSizer() != nullptr
+                                       ? row->GetSizer()->GetItem(std::size_t{0})
+                                       : nullptr;
+        if (inner != nullptr && inner->GetSizer() != nullptr)
+            widths.emplace_back(inner->GetSizer()->GetMinSize().x, entry);
+        delete row;
+        scratch->DestroyChildren();
+    }
+    scratch->Destroy();
+    guitest::WaitForIdle();
+    std::stable_sort(widths.begin(), widths.end(),
+                     [](auto const& a, auto const& b) { return a.first > b.first; });
+    return widths;
+}
+
+// Configure General Panel's choices as OK takes them over, each walked on the General page: every
+// setting the panels offer at once (as many rows as fit stay) and the five widest rows added to
+// the page's own, which then share two columns, without and with every accessory: each row's
+// control, value and unit whole.
+TEST_P(SettingsWindowLayout, TheGeneralAreaShowsItsRowsWholeWithAnyChoiceOfFeatures) {
+    Language const language = GetParam();
+    MainDialog* const dialog = OpenAt1024x768();
+    ASSERT_NE(dialog, nullptr);
+    std::vector<PdFullyEquipped> const& sets = PdFullyEquippedSets();
+    auto const fullest = std::max_element(
+        sets.begin(), sets.end(),
+        [](auto const& a, auto const& b) { return a.accessories.size() < b.accessories.size(); });
+    ASSERT_NE(fullest, sets.end());
+    for (Profile const& profile : {Profile{"none", {}}, Profile{fullest->name, fullest->picks}}) {
+        SCOPED_TRACE(profile.name);
+        Install(m_window.app, profile, 0);
+        auto const general = std::find_if(
+            dialog->GetPanels().begin(), dialog->GetPanels().end(),
+            [](MainDialog::PanelEntry const& entry) { return PdPageName(entry) == "general"; });
+        ASSERT_NE(general, dialog->GetPanels().end());
+        ASSERT_TRUE(dialog->SelectPanel(&*general));
+        GenericPanel* const panel = m_window.General();
+        ASSERT_NE(panel, nullptr);
+        std::vector<std::pair<int, PanelFeatureEntry>> const widths = AreaRowWidths(dialog, panel);
+        ASSERT_GE(widths.size(), 5u);
+        std::list<PanelFeatureEntry> widest = panel->GetDefaultFeatures();
+        for (std::size_t k = 0; k < 5; ++k) widest.push_back(widths[k].second);
+        struct Choice {
+            char const* name;
+            std::list<PanelFeatureEntry> features;
+        };
+        for (Choice const& choice : {Choice{"all-features", panel->GetAvailableCustomFeatures()},
+                                     Choice{"widest-five", widest}}) {
+            panel->BuildCustomControls(choice.features, false, nullptr);
+            ASSERT_TRUE(guitest::WaitForLayout(dialog));
+            WalkPages(dialog, language, (profile.name + "-" + choice.name).c_str(), {"general"});
+        }
+        panel->BuildCustomControls({}, false, nullptr);
+    }
 }
 
 // A stapler, a punch unit and the envelope fusing unit set on the Options page and kept before the

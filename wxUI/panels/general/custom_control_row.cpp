@@ -29,10 +29,11 @@ void MoveExtraItem(wxSizerItem* item, wxSizer* target) {
 
 }  // namespace
 
-wxSize HorzBoxSizerEx::CalcMin() {
-    wxSize size = wxBoxSizer::CalcMin();
-    size.x = 1;
-    return size;
+wxSizer* GetCustomRowLabelPart(wxSizer* row) {
+    wxSizerItem* const innerItem = row != nullptr ? row->GetItem(std::size_t{0}) : nullptr;
+    wxSizer* const inner = innerItem != nullptr ? innerItem->GetSizer() : nullptr;
+    if (inner == nullptr || inner->GetItemCount() < 2) return nullptr;
+    return inner->GetItem(std::size_t{0})->GetSizer();
 }
 
 void SetSizerItemFlags(wxSizer* sizer, int set, int clear) {
@@ -61,9 +62,9 @@ wxSizerItem* CreateCustomControlRow(wxWindow* control, wxWindow* label, wxSizerF
     if (label != nullptr && label != control) {
         auto* const labelPart = new wxBoxSizer(wxHORIZONTAL);
         labelPart->Add(label, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT | kPdRowReserve, kLabelGap);
-        inner->Add(labelPart, 1, wxALIGN_CENTER_VERTICAL | kPdRowReserve, 0);
+        inner->Add(labelPart, 0, wxALIGN_CENTER_VERTICAL | kPdRowReserve, 0);
     }
-    inner->Add(controlPart, 2, flags.GetFlags() | wxALIGN_CENTER_VERTICAL | kPdRowReserve,
+    inner->Add(controlPart, 1, flags.GetFlags() | wxALIGN_CENTER_VERTICAL | kPdRowReserve,
                flags.GetBorderInPixels());
     auto* const row = new HorzBoxSizerEx;
     row->Add(inner, 1, wxEXPAND | wxLEFT | wxRIGHT | kPdRowReserve, 5);

@@ -9,15 +9,19 @@
 
 #include "wxUI/binding/panel_base.h"
 
-// A horizontal box whose minimum width is 1: a row never widens the area.
 // A row keeps its room when its control hides, so that the rows below stay put.
 inline constexpr int kPdRowReserve = wxRESERVE_SPACE_EVEN_IF_HIDDEN;
 
+// The row of one feature. It asks for the width of its label, its control and what follows the
+// control: a row given less would squeeze the value field below its value, a spin button below
+// what the toolkit can draw. The area fits its rows to its width instead (custom_controls_fit.h).
 class HorzBoxSizerEx : public wxBoxSizer {
 public:
     HorzBoxSizerEx() : wxBoxSizer(wxHORIZONTAL) {}
-    wxSize CalcMin() override;
 };
+
+// The label part of a row made by CreateCustomControlRow; null for a row without label.
+wxSizer* GetCustomRowLabelPart(wxSizer* row);
 
 // The feature a grid cell shows; the cell owns it.
 class CustomGeneralPanelControlDataObject : public wxObject {
@@ -34,8 +38,9 @@ private:
 void SetSizerItemFlags(wxSizer* sizer, int set, int clear);
 
 // The row of one feature, as a new item (proportion 1, wxEXPAND | wxTOP | wxBOTTOM |
-// wxRESERVE_SPACE_EVEN_IF_HIDDEN, border 2) holding a HorzBoxSizerEx: the label part takes a
-// third of the spare width, the control and the extra items the rest. The extra items' contents
+// wxRESERVE_SPACE_EVEN_IF_HIDDEN, border 2) holding a HorzBoxSizerEx: the label part keeps its
+// width (which the area sets alike for the rows of a column, so that their values stand in one
+// line), the control and the extra items take the spare width. The extra items' contents
 // move into the row; each list element becomes null. Null without control; a label that is the
 // control counts as none.
 wxSizerItem* CreateCustomControlRow(wxWindow* control, wxWindow* label, wxSizerFlags const& flags,

@@ -1,5 +1,12 @@
 #include "wxUI/panels/general/custom_controls_fit.h"
 
+#include <wx/stattext.h>
+
+#include <algorithm>
+#include <map>
+#include <utility>
+#include <vector>
+
 #include "wxUI/panels/general/custom_control_row.h"
 
 namespace {
@@ -33,8 +40,49 @@ void SplitCustomGridIntoTwoColumns(wxGridBagSizer* grid) {
     grid->Layout();
 }
 
-void DropCustomGridRows(wxGridBagSizer* grid, int height, std::list<PanelFeatureEntry>* dropped) {
-    while (CellCount(grid) >= 3 && IsCustomGridTooTall(grid, height)) {
+bool IsCustomGridLargerThan(wxGridBagSizer* grid, wxSize room) {
+    wxSize const size = grid->GetMinSize();
+    return size.GetWidth() > room.GetWidth() || size.GetHeight() > room.GetHeight();
+}
+
+void AlignCustomGridLabels(wxGridBagSizer* grid) {
+    std::map<int, int> widest;
+    std::vector<std::pair<int, wxSizer*>> parts;
+    for (int index = 0; index < CellCount(grid); ++index) {
+        wxSizerItem* const cell = grid->GetItem(static_cast<size_t>(index));
+        wxSizer* const part = GetCustomRowLabelPart(cell->GetSizer());
+        if (part == nullptr) continue;
+        part->SetMinSize(wxDefaultSize);
+        int const column = grid->GetItemPosition(static_cast<size_t>(index)).GetCol();
+        widest[column] = std::max(widest[column], part->GetMinSize().GetWidth());
+        parts.emplace_back(column, part);
+    }
+    for (auto const& [column, part] : parts) part->SetMinSize(wxSize(widest[column], -1));
+    grid->Layout();
+}
+
+void FitCustomGridLabels(wxGridBagSizer* grid, wxSize room) {
+    std::vector<wxStaticText*> labels;
+    for (wxSizerItem* cell : grid->GetChildren()) {
+        wxSizer* const part = GetCustomRowLabelPart(cell->GetSizer());
+        wxSizerItem* const item = part != nullptr ? part->GetItem(std::size_t{0}) : nullptr;
+        if (auto* const label =
+                item != nullptr ? wxDynamicCast(item->GetWindow(), wxStaticText) : nullptr) {
+            wxString text = label->GetLabel();
+            // A wrap breaks lines only at the spaces it takes.
+            if (text.Replace("\n", " ") > 0) label->SetLabel(text);
+            if (text.Contains(' ')) labels.push_back(label);
+        }
+    }
+    AlignCustomGridLabels(grid);
+    if (grid->GetMinSize().GetWidth() <= room.GetWidth()) return;
+    for (wxStaticText* const label : labels)
+        label->Wrap(label->GetTextExtent(label->GetLabel()).GetWidth() * 2 / 3 + 1);
+    AlignCustomGridLabels(grid);
+}
+
+void DropCustomGridRows(wxGridBagSizer* grid, wxSize room, std::list<PanelFeatureEntry>* dropped) {
+    while (CellCount(grid) >= 3 && IsCustomGridLargerThan(grid, room)) {
         int const index = CellCount(grid) - 1;
         wxSizerItem* const cell = grid->GetItem(static_cast<size_t>(index));
         if (auto const* data =
@@ -50,7 +98,7 @@ void DropCustomGridRows(wxGridBagSizer* grid, int height, std::list<PanelFeature
                          grid->GetItemPosition(static_cast<size_t>(moved)).GetRow() + 1, 1);
             MoveCell(grid, index / 2, 0, 1);
         }
-        grid->Layout();
+        AlignCustomGridLabels(grid);
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Fitting the rows of the General panel's user area into the height it may take: a second
-// column, rows dropped from the end, and a smaller gap between rows.
+// Fitting the rows of the General panel's user area into the room it may take: a second column,
+// rows dropped from the end, and a smaller gap between rows; the labels of a column alike wide.
 
 #include <wx/gbsizer.h>
 
@@ -15,10 +15,23 @@ bool IsCustomGridTooTall(wxGridBagSizer* grid, int height);
 // the others move to column 1, both from the top.
 void SplitCustomGridIntoTwoColumns(wxGridBagSizer* grid);
 
-// Drops rows from the last while at least 3 remain and the grid is too tall, keeping column 0
-// at (n + 1) / 2 rows; the entries of dropped rows are appended to `dropped` (when given), last
-// row first, and their windows destroyed.
-void DropCustomGridRows(wxGridBagSizer* grid, int height, std::list<PanelFeatureEntry>* dropped);
+// Whether the grid's minimum width or height exceeds the room's.
+bool IsCustomGridLargerThan(wxGridBagSizer* grid, wxSize room);
+
+// The label parts of each column's rows take the width of the column's widest label, so that
+// the column's controls start in one line.
+void AlignCustomGridLabels(wxGridBagSizer* grid);
+
+// The rows' labels on one line when the grid then fits the room's width; otherwise each label of
+// more than one word wrapped to about two thirds of its width, so that two columns of rows can
+// share a width neither would fit in with labels on one line.
+void FitCustomGridLabels(wxGridBagSizer* grid, wxSize room);
+
+// Drops rows from the last while at least 3 remain and the grid is larger than the room (a row
+// is never given less width than its control and unit take), keeping column 0 at (n + 1) / 2
+// rows; the entries of dropped rows are appended to `dropped` (when given), last row first, and
+// their windows destroyed.
+void DropCustomGridRows(wxGridBagSizer* grid, wxSize room, std::list<PanelFeatureEntry>* dropped);
 
 // The largest gap between rows, 9 down to 0, at which the grid fits; 0 when none does.
 void FitCustomGridRowGap(wxGridBagSizer* grid, int height);

@@ -81,6 +81,8 @@ public:
     // The height the area's rows may take: the general group's inside less the rest of its
     // content, the quick-print group among it (of which at most 150 pixels when capped).
     int GetCustomControlsHeight(bool capQuickPrint) const;
+    // The width the rows may take: the general group's inside.
+    int GetCustomControlsWidth() const;
     // The area's listener registration; 0 while none.
     unsigned long GetCustomListenerId() const { return m_customListenerId; }
 

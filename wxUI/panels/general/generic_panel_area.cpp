@@ -115,6 +115,14 @@ int GenericPanel::GetCustomControlsHeight(bool capQuickPrint) const {
     return height - *m_heightBeside;
 }
 
+int GenericPanel::GetCustomControlsWidth() const {
+    if (m_pGeneralGroup == nullptr) return 0;
+    int top = 0;
+    int other = 0;
+    m_pGeneralGroup->GetBordersForSizer(&top, &other);
+    return m_pGeneralGroup->GetClientSize().GetWidth() - 2 * std::max(other, 0);
+}
+
 void GenericPanel::OnLanguageChange(PrinterDriverApp*, unsigned long) { m_heightBeside.reset(); }
 
 wxSize GenericPanel::GetCustomControlsRoom() const {
@@ -244,13 +252,17 @@ std::list<PdDataTraitReference> GenericPanel::PlaceCustomControls(
 void GenericPanel::FitCustomControls(wxGridBagSizer* grid, bool preview,
                                      std::list<PanelFeatureEntry>* dropped) {
     int height = GetCustomControlsHeight(false);
-    grid->Layout();
+    AlignCustomGridLabels(grid);
     if (IsCustomGridTooTall(grid, height)) {
         SplitCustomGridIntoTwoColumns(grid);
+        AlignCustomGridLabels(grid);
         if (IsCustomGridTooTall(grid, height)) height = GetCustomControlsHeight(true);
-        if (IsCustomGridTooTall(grid, height) && grid->GetItemCount() >= 3) {
+        wxSize const room(GetCustomControlsWidth(), height);
+        FitCustomGridLabels(grid, room);
+        if (IsCustomGridLargerThan(grid, room) && grid->GetItemCount() >= 3) {
             if (preview) wxBell();
-            DropCustomGridRows(grid, height, dropped);
+            DropCustomGridRows(grid, room, dropped);
+            FitCustomGridLabels(grid, room);
         }
     }
     FitCustomGridRowGap(grid, height);

@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -348,6 +349,42 @@ TEST_P(GenericPanelAreaFitTest, RowsFitTheHeightLeft) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, GenericPanelAreaFitTest, ::testing::ValuesIn(kFitCases),
                          CaseName<FitCase>);
+
+// Two columns share the width: rows wider than their column leaves are dropped from the end as
+// rows too tall are, so that no row is given less width than its control takes.
+TEST_F(GenericPanelAreaTest, RowsTooWideForTheirColumnAreDroppedFromTheEnd) {
+    int const full = m_general->GetCustomControlsHeight(false);
+    int const wide = m_general->GetCustomControlsWidth() - 100;
+    ASSERT_GT(wide, 300);
+    int const height = full / 4 - kCellBorders;
+    Install(
+        PdPanelName::kLayout,
+        {{400, height}, {401, height}, {402, height}, {403, height, wide}, {404, height, wide}});
+    Entries dropped;
+    m_general->BuildCustomControls(Rows({0, 0, 0, 0, 0}), true, &dropped);
+    std::vector<std::pair<int, int>> places;
+    for (Cell const& placed : Cells()) places.emplace_back(placed.row, placed.column);
+    EXPECT_EQ(places, (std::vector<std::pair<int, int>>{{0, 0}, {1, 0}, {0, 1}}));
+    EXPECT_EQ(Ids(dropped), (std::vector<unsigned long>{404, 403})) << "last row first";
+    for (wxWindow* window : m_general->GetCustomControlsPanel()->GetChildren()) {
+        if (!window->IsShown()) continue;
+        EXPECT_GE(window->GetSize().x, window->GetMinSize().x);
+    }
+}
+
+// The labels of a column are alike wide, so that its values stand in one line.
+TEST_F(GenericPanelAreaTest, TheValuesOfAColumnStandInOneLine) {
+    m_general->BuildCustomControls(m_general->GetDefaultFeatures(), false, nullptr);
+    std::set<int> lefts;
+    for (wxSizerItem* cell : Grid()->GetChildren()) {
+        wxSizer* const row = cell->GetSizer();
+        if (row == nullptr || GetCustomRowLabelPart(row) == nullptr) continue;
+        wxSizer* const inner = row->GetItem(std::size_t{0})->GetSizer();
+        lefts.insert(inner->GetItem(1)->GetPosition().x);
+    }
+    EXPECT_GE(Grid()->GetItemCount(), 4u);
+    EXPECT_EQ(lefts.size(), 1u) << "the controls start where the widest label ends";
+}
 
 struct FilterCase {
     char const* name;

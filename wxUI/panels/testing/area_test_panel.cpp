@@ -34,9 +34,9 @@ PanelControlData AreaTestPanel::BindFeature(unsigned long featureId, wxWindow* o
             choice->BindToSetting(PdBoundSetting::Of<DtStapler>(), GetApp(), nullptr);
             data.control = choice;
         } else {
-            data.control =
-                new wxWindow(otherParent, wxID_ANY, wxDefaultPosition, wxSize(120, feature.height));
-            data.control->SetMinSize(wxSize(120, feature.height));
+            wxSize const size(feature.width, feature.height);
+            data.control = new wxWindow(otherParent, wxID_ANY, wxDefaultPosition, size);
+            data.control->SetMinSize(size);
         }
         // A further window and an extra item, as real panels give them.
         data.AddWindow(new wxWindow(otherParent, wxID_ANY, wxDefaultPosition, wxSize(4, 4)));

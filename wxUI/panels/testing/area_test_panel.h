@@ -11,11 +11,12 @@
 
 class MainDialog;
 
-// One feature a test panel offers: a plain window of the given height on the area, or (height
-// 0) a choice of the installed stapler.
+// One feature a test panel offers: a plain window of the given height and width on the area, or
+// (height 0) a choice of the installed stapler.
 struct TestFeature {
     unsigned long featureId;
     int height;
+    int width = 120;
 };
 
 class AreaTestPanel : public Base4Panels {

@@ -187,8 +187,10 @@ void TraysPpsPanel::AttachPageList(PrinterDriverApp& app) {
     m_pList = static_cast<PdCcListCtrl*>(
         TvCcFindWindow("TRAYSPPS_LIST_PAGES", this, wxCLASSINFO(PdCcListCtrl)));
     if (!m_pList) return;
+    // Right of the list's top, in the room the layout keeps there: over the list's corner it
+    // would hide the border and the header's first column.
     auto* icon = new PdCcConstraintIcon;
-    if (!icon->Create(m_pList.get(), wxPoint(-7, -7))) {
+    if (!icon->Create(m_pList.get(), PdIconPlacement(kConstraintIconRight))) {
         delete icon;
         return;
     }

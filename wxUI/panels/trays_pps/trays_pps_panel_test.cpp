@@ -2,12 +2,17 @@
 
 #include <wx/checkbox.h>
 #include <wx/radiobut.h>
+#include <wx/statbox.h>
+
+#include <vector>
 
 #include "core/constraints/per_page_availability.h"
 #include "core/features/feature_definitions.h"
 #include "core/features/l10n_ids.h"
 #include "core/features/option_label.h"
 #include "core/model/feature_id.h"
+#include "wxUI/binding/constraint_icon.h"
+#include "wxUI/binding/exclamation_bitmap.h"
 #include "wxUI/binding/panel_table.h"
 #include "wxUI/binding/panel_testing/sized_copy.h"
 #include "wxUI/binding/spin_ctrl.h"
@@ -541,3 +546,33 @@ TEST_F(TraysPpsPanelTest, Screenshot) {
 }
 
 }  // namespace
+
+// The list's rule icon stands beside the list, right of its top, over no border or control.
+TEST_F(TraysPpsPanelTest, TheListsRuleIconStandsBesideTheListOverNothingElse) {
+    ASSERT_NE(Open(), nullptr);
+    PdCcListCtrl* const list = List();
+    ASSERT_NE(list, nullptr);
+    PdCcConstraintIcon* icon = nullptr;
+    std::vector<wxWindow*> windows{wxGetTopLevelParent(list)};
+    for (std::size_t k = 0; k < windows.size(); ++k)
+        for (wxWindow* child : windows[k]->GetChildren()) {
+            windows.push_back(child);
+            if (auto* found = dynamic_cast<PdCcConstraintIcon*>(child);
+                found != nullptr && found->GetControl() == list)
+                icon = found;
+        }
+    ASSERT_NE(icon, nullptr);
+    wxRect const place(icon->GetParent()->ClientToScreen(icon->CalculatePosition()),
+                       PdCcGetExclamationBitmap().GetSize());
+    wxRect const shown = list->GetScreenRect();
+    EXPECT_FALSE(place.Intersects(shown)) << "over the list's border";
+    EXPECT_EQ(place.GetLeft(), shown.GetRight() + 1) << "right of the list";
+    EXPECT_EQ(place.GetTop(), shown.GetTop());
+    EXPECT_TRUE(m_panel->GetScreenRect().Contains(place));
+    for (wxWindow* other : windows) {
+        if (other == icon || !other->IsShown() || wxDynamicCast(other, wxControl) == nullptr ||
+            wxDynamicCast(other, wxStaticBox) != nullptr)
+            continue;
+        EXPECT_FALSE(place.Intersects(other->GetScreenRect())) << other->GetName();
+    }
+}
