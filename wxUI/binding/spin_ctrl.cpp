@@ -135,6 +135,11 @@ void PdCcSpinCtrl::BindToSetting(PdBoundSetting const& setting, PrinterDriverApp
         // Nothing to say in a window that goes.
         if (!IsBeingDeleted() && !GetTextCtrl()->IsBeingDeleted()) TellRange(*bound);
     });
+    // A typed value that the range holds leaves the message nothing to speak of, as a step does.
+    GetTextCtrl()->Bind(wxEVT_TEXT, [this](wxCommandEvent& event) {
+        event.Skip();
+        if (m_problem.IsShown() && IsTextWithinRange()) m_problem.Hide();
+    });
     GetTextCtrl()->Bind(wxEVT_CHAR, [this, bound](wxKeyEvent& event) {
         event.Skip();
         if (event.GetKeyCode() == WXK_RETURN || event.GetKeyCode() == WXK_NUMPAD_ENTER)
