@@ -88,16 +88,12 @@ bool PdCcFieldProblem::Insert() {
 }
 
 void PdCcFieldProblem::Relayout() {
-    wxWindow* const holder = m_page != nullptr ? m_page : m_label->GetParent();
     if (m_page == nullptr) {
         TvCcRelayout(m_label.get());
-    } else {
-        m_page->Layout();
-        FitTopLevel(m_page);
+        return;
     }
-    // Once the focus has settled: a message that goes as the focus leaves its field moves the
-    // rows under the field the focus went to.
-    holder->CallAfter([holder] { TvCcKeepFocusedInView(holder); });
+    m_page->Layout();
+    FitTopLevel(m_page);
 }
 
 bool PdCcFieldProblem::Show(wxString const& text) {

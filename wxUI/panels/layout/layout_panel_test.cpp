@@ -528,35 +528,59 @@ TEST_F(LayoutPanelTest, TypingAValueWithinTheRangeTakesTheRangeMessageAway) {
     EXPECT_EQ(zoom->GetTextCtrl()->GetValue(), "75");
 }
 
-// The message row that goes as Tab leaves the zoom field moves the rows under it; the page keeps
-// the field that the focus went to in view, also on a page too short for its rows.
-TEST_F(LayoutPanelTest, TheFieldTabGoesToStaysInViewWhenTheRangeMessageGoes) {
-    ASSERT_NE(Open(), nullptr);
-    ASSERT_TRUE(guitest::ShowAt(m_host, wxRect(0, 0, 700, 420)));
-    auto* const zoom =
-        static_cast<PdCcSpinCtrl*>(ControlOf(*PdFindPanelRow(Rows(), PdFeatureIdOf<DtZoom>())));
-    auto* const page = dynamic_cast<wxScrolledWindow*>(
-        TvCcFindWindow("LAYOUT_PNL_ROWS", m_panel, wxCLASSINFO(wxScrolledWindow)));
-    ASSERT_NE(page, nullptr);
-    ASSERT_TRUE(zoom->IsEnabled());
-    PdTypeNumber(zoom, "0");
-    ASSERT_TRUE(guitest::WaitUntil([&] { return ShowsRangeMessage(m_panel); }));
-    // The zoom field at the foot of the page's room, so that the next field lies below it.
-    guitest::ScrollIntoView(zoom->GetTextCtrl(), wxPoint(0, 0));
-    guitest::PressKey(WXK_TAB);
-    ASSERT_TRUE(guitest::WaitUntil([&] { return !ShowsRangeMessage(m_panel); }));
-    wxWindow* focus = nullptr;
-    ASSERT_TRUE(guitest::WaitUntil([&] {
-        focus = wxWindow::FindFocus();
-        return focus != nullptr && focus != zoom->GetTextCtrl();
-    }));
-    guitest::WaitForIdle();
-    ASSERT_TRUE(TvCcIsAncestorOrSelf(page, focus)) << focus->GetName();
-    wxRect const seen(page->GetScreenPosition(), page->GetClientSize());
-    wxRect const field(focus->GetScreenPosition(), focus->GetSize());
-    EXPECT_TRUE(seen.Contains(field))
-        << focus->GetName() << " at " << field.y << ".." << field.GetBottom() << ", page " << seen.y
-        << ".." << seen.GetBottom();
+// With the zoom field at the foot of a page too short for its rows, Tab goes on to the field
+// below it, out of the page's room; whether the range message went as the value was typed or goes
+// as the focus leaves, the page shows the field that the focus went to.
+TEST_F(LayoutPanelTest, TheFieldTabGoesToIsInViewAfterTheRangeMessage) {
+    struct Case {
+        char const* name;
+        char const* typedAfter;  // typed into the still-focused field before Tab; none: Tab at once
+    };
+    Case const kCases[] = {
+        {"a value within the range typed first", "75"},
+        {"Tab on the value the range held", nullptr},
+    };
+    for (Case const& c : kCases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(Open(), nullptr);
+        ASSERT_TRUE(guitest::ShowAt(m_host, wxRect(0, 0, 700, 420)));
+        auto* const zoom =
+            static_cast<PdCcSpinCtrl*>(ControlOf(*PdFindPanelRow(Rows(), PdFeatureIdOf<DtZoom>())));
+        auto* const page = dynamic_cast<wxScrolledWindow*>(
+            TvCcFindWindow("LAYOUT_PNL_ROWS", m_panel, wxCLASSINFO(wxScrolledWindow)));
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(zoom->IsEnabled());
+        int unitX = 0;
+        int unitY = 0;
+        page->GetScrollPixelsPerUnit(&unitX, &unitY);
+        ASSERT_GT(unitY, 0);
+        wxWindow* const text = zoom->GetTextCtrl();
+        int const bottom = page->CalcUnscrolledPosition(
+                                   page->ScreenToClient(text->GetScreenRect().GetBottomLeft()))
+                               .y;
+        page->Scroll(-1, std::max(0, (bottom - page->GetClientSize().y + unitY) / unitY));
+        ASSERT_TRUE(guitest::WaitForLayout(page));
+        PdTypeNumber(zoom, "0");
+        ASSERT_TRUE(guitest::WaitUntil([&] { return ShowsRangeMessage(m_panel); }));
+        if (c.typedAfter != nullptr) {
+            guitest::TypeOver(text, c.typedAfter);
+            ASSERT_TRUE(guitest::WaitUntil([&] { return !ShowsRangeMessage(m_panel); }));
+        }
+        guitest::PressKey(WXK_TAB);
+        wxWindow* focus = nullptr;
+        ASSERT_TRUE(guitest::WaitUntil([&] {
+            focus = wxWindow::FindFocus();
+            return focus != nullptr && focus != text && !ShowsRangeMessage(m_panel);
+        }));
+        ASSERT_TRUE(guitest::WaitForLayout(page));
+        ASSERT_TRUE(TvCcIsAncestorOrSelf(page, focus)) << focus->GetName();
+        wxRect const seen(page->GetScreenPosition(), page->GetClientSize());
+        wxRect const field = focus->GetScreenRect();
+        EXPECT_TRUE(seen.Contains(field))
+            << focus->GetName() << " at " << field.y << ".." << field.GetBottom() << ", page "
+            << seen.y << ".." << seen.GetBottom();
+        Close();
+    }
 }
 
 }  // namespace
