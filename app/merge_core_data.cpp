@@ -1,10 +1,12 @@
 // Taking over a whole settings record from outside the settings dialog: the print dialog's or
 // a plug-in host's record at start-up, a settings file, or only new print-dialog data.
 
+#include <cstdio>
 #include <cstring>
 
 #include "app/app_listeners.h"
 #include "app/app_set_and_undo.h"
+#include "app/installed_options_changes.h"
 #include "core/constraints/installable_options_fit.h"
 #include "core/model/defaults.h"
 #include "core/model/schema_checksum.h"
@@ -41,7 +43,9 @@ void PdAppSetAndUndo::MergeCoreData(PdPlatformData const* platform, PdCoreData c
 
     // Repairing is what is wanted here: a record that needed it goes on as repaired.
     (void)PdVerifyCoreData(m_coreData);
-    PdResetConstrainedToInstallableOptions(m_installableOptions, m_coreData, nullptr);
+    PdCoreData const taken = m_coreData;
+    PdTraitListPointer const fitted(new TraitList);
+    PdResetConstrainedToInstallableOptions(m_installableOptions, m_coreData, fitted.Get());
     TvSharedPointer<BruFoPrinterData> const printer = MakePrinterData();
     m_uiState.Clear();
     m_uiState.Update(m_coreData, m_installableOptions, MakeUiStateParams().Get());
@@ -53,4 +57,12 @@ void PdAppSetAndUndo::MergeCoreData(PdPlatformData const* platform, PdCoreData c
         everySetting.push_back(member.trait(m_coreData));
     Listeners().DispatchCoreDataUpdate(everySetting, kCoreDataFullRefresh, nullptr);
     if (m_ui.HasMainWindow()) m_ui.UpdateFavoriteSelection(true);
+    PdTraitListPointer const chosen(new TraitList(PdChosenSettings(taken, m_coreData, *fitted)));
+    if (chosen->empty()) return;
+    // A kept choice that the installed options no longer allow changes as a rule changes it:
+    // its icon says so in the window, and the starter's terminal is told.
+    GetLastChangeInfo().Add(2, true, PdTraitListPointer(new TraitList), chosen,
+                            PdTraitListPointer(new TraitList));
+    for (std::string const& change : PdInstalledOptionsChanges(taken, m_coreData, *chosen))
+        std::fprintf(stderr, "%s\n", change.c_str());
 }
