@@ -76,8 +76,14 @@ public:
 };
 
 // How a run of the settings application ended: it could not be started, it ended without
-// sending settings back (Cancel, or it went away), or it sent them (OK).
-enum class PdeSettingsRun_e { NotStarted, Cancelled, Confirmed };
+// sending settings back (Cancel, or it went away), the same after it stored a change of the
+// installed options, or it sent them (OK).
+enum class PdeSettingsRun_e {
+    NotStarted,
+    Cancelled,
+    CancelledKeepingInstallableOptions,
+    Confirmed
+};
 
 // The panel's view as text: what the host shows of it.
 struct PdePanelTexts {

@@ -15,6 +15,10 @@ inline constexpr char kPdeVaskConnectionVariable[] = "TAVROVASKCONNECTION";
 // The prefix of the service name; the process id and the processor ticks follow it.
 inline constexpr char kPdeServiceNamePrefix[] = "TAVROPDE";
 
+// The settings application's exit status when it ended without sending the record back but had
+// stored a change of the printer's installed options, which it keeps as they change.
+inline constexpr int kPdeStatusInstallableOptionsKept = 4;
+
 // com_tavro_qrzv_lyn4080_96_server_protocol: what the extension answers.
 namespace PdeServerProtocol {
 inline constexpr char isAppActive[] = "isAppActive";              // -> bool

@@ -109,12 +109,16 @@ PdeSettingsRun_e com_tavro_qrzv_lyn4080_96_settings_panel::clickedSettings() {
     clientConnection.reset();
     serviceConnection.reset();
     m_bUiRunning = false;
+    int status = -1;
     if (interrupted) {
         application.Terminate(kEndGrace);
     } else if (application.WaitForExit(kEndGrace)) {
-        application.Reap();
+        status = application.Reap();
     }
-    return m_bRecordReceived ? PdeSettingsRun_e::Confirmed : PdeSettingsRun_e::Cancelled;
+    if (m_bRecordReceived) return PdeSettingsRun_e::Confirmed;
+    return status == kPdeStatusInstallableOptionsKept
+               ? PdeSettingsRun_e::CancelledKeepingInstallableOptions
+               : PdeSettingsRun_e::Cancelled;
 }
 
 void com_tavro_qrzv_lyn4080_96_settings_panel::connectionDied() {
