@@ -44,8 +44,8 @@ void PdAppSetAndUndo::MergeCoreData(PdPlatformData const* platform, PdCoreData c
     // Repairing is what is wanted here: a record that needed it goes on as repaired.
     (void)PdVerifyCoreData(m_coreData);
     PdCoreData const taken = m_coreData;
-    PdTraitListPointer const fitted(new TraitList);
-    PdResetConstrainedToInstallableOptions(m_installableOptions, m_coreData, fitted.Get());
+    TraitList fitted;
+    PdResetConstrainedToInstallableOptions(m_installableOptions, m_coreData, &fitted);
     TvSharedPointer<BruFoPrinterData> const printer = MakePrinterData();
     m_uiState.Clear();
     m_uiState.Update(m_coreData, m_installableOptions, MakeUiStateParams().Get());
@@ -57,12 +57,9 @@ void PdAppSetAndUndo::MergeCoreData(PdPlatformData const* platform, PdCoreData c
         everySetting.push_back(member.trait(m_coreData));
     Listeners().DispatchCoreDataUpdate(everySetting, kCoreDataFullRefresh, nullptr);
     if (m_ui.HasMainWindow()) m_ui.UpdateFavoriteSelection(true);
-    PdTraitListPointer const chosen(new TraitList(PdChosenSettings(taken, m_coreData, *fitted)));
-    if (chosen->empty()) return;
-    // A kept choice that the installed options no longer allow changes as a rule changes it:
-    // its icon says so in the window, and the starter's terminal is told.
-    GetLastChangeInfo().Add(2, true, PdTraitListPointer(new TraitList), chosen,
-                            PdTraitListPointer(new TraitList));
-    for (std::string const& change : PdInstalledOptionsChanges(taken, m_coreData, *chosen))
+    // A kept choice that the installed options no longer allow changes as a rule changes it, and
+    // the starter's terminal is told in the words of lp's job log.
+    for (std::string const& change :
+         PdInstalledOptionsChanges(taken, m_coreData, PdChosenSettings(taken, m_coreData, fitted)))
         std::fprintf(stderr, "%s\n", change.c_str());
 }

@@ -222,8 +222,8 @@ TEST_F(MergeCoreData, TheRulesRunOverTheMergedRecord) {
 }  // namespace
 
 // A kept record whose perfect binding the installed options no longer allow: the merge changes
-// it as a rule does, marks it so that its icon shows, and says so on standard error in the words
-// of lp's job log; with the binder installed the record stays and nothing is said.
+// it as a rule does and says so on standard error in the words of lp's job log; with the binder
+// installed the record stays and nothing is said.
 TEST_F(MergeCoreData, AKeptSettingTheInstalledOptionsForbidIsChangedAndSaid) {
     struct Case {
         char const* name;
@@ -246,8 +246,5 @@ TEST_F(MergeCoreData, AKeptSettingTheInstalledOptionsForbidIsChangedAndSaid) {
         app.MergeCoreData(nullptr, &incoming, kMergeCoreDataAll);
         EXPECT_EQ(::testing::internal::GetCapturedStderr(), c.said);
         EXPECT_EQ(core().Member<DtPerfectBindMode>().Enum(), c.after);
-        EXPECT_EQ(app.GetLastChangeState(&core().Member<DtPerfectBindMode>())
-                      .IsSet(kFeatureStateConsequence),
-                  c.after != PdPerfectBindMode_e::k1In1Port);
     }
 }
