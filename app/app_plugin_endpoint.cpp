@@ -18,4 +18,5 @@ void PdAppPluginEndpoint::SendCoreDataToPeer() {
     }
     auto const* bytes = reinterpret_cast<unsigned char const*>(&copy);
     m_pPeer->SetCoreData(std::vector<unsigned char>(bytes, bytes + sizeof copy));
+    m_bCoreDataSent = true;
 }

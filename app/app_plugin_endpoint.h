@@ -9,6 +9,8 @@ public:
     void SetPeer(PdAppPeer* peer) { m_pPeer = peer; }
     // The record, with the starter's current print-dialog data laid over it, to the starter.
     void SendCoreDataToPeer();
+    // Whether the record went to the starter during this run.
+    bool HasSentCoreData() const { return m_bCoreDataSent; }
 
 protected:
     explicit PdAppPluginEndpoint(PdAppUi& ui) : PdAppColorAndTrays(ui) {}
@@ -16,4 +18,5 @@ protected:
 
 private:
     PdAppPeer* m_pPeer = nullptr;
+    bool m_bCoreDataSent = false;
 };

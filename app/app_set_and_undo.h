@@ -84,6 +84,8 @@ public:
     // After an installed option changed (`changed` already names it): re-applies the rules,
     // stores the options and refreshes every listener once.
     void OnInstallableOptionsChanged(TraitList& changed);
+    // Whether an installed option changed, and was stored, during this run.
+    bool AreInstallableOptionsChanged() const { return m_bInstallableOptionsChanged; }
     // After the user's pick of installed options or their gather, once its refresh is done: the
     // record settings that moved since `before` are told as the rules' answer to the options, as
     // a set tells its own, so that their controls mark them on whichever page they are.
@@ -103,6 +105,7 @@ private:
     int m_nSetValueMode = 0;
     LastChangeInfo m_lastChange;
     std::list<UndoStep> m_undoSteps;
+    bool m_bInstallableOptionsChanged = false;
 };
 
 // Empties `traits`, then appends the setting of every undo value, in order.

@@ -9,5 +9,6 @@
 void PdAppSetAndUndo::OnInstallableOptionsChanged(TraitList& changed) {
     PdConstrainedSetAll(m_coreData, &m_installableOptions, MakePrinterData(), m_uiState, changed);
     Gathering().SaveInstallableOptions();
+    m_bInstallableOptionsChanged = true;
     Listeners().DispatchCoreDataUpdate(changed, kCoreDataFullRefresh, nullptr);
 }

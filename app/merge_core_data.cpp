@@ -1,10 +1,12 @@
 // Taking over a whole settings record from outside the settings dialog: the print dialog's or
 // a plug-in host's record at start-up, a settings file, or only new print-dialog data.
 
+#include <cstdio>
 #include <cstring>
 
 #include "app/app_listeners.h"
 #include "app/app_set_and_undo.h"
+#include "app/installed_options_changes.h"
 #include "core/constraints/installable_options_fit.h"
 #include "core/model/defaults.h"
 #include "core/model/schema_checksum.h"
@@ -41,7 +43,9 @@ void PdAppSetAndUndo::MergeCoreData(PdPlatformData const* platform, PdCoreData c
 
     // Repairing is what is wanted here: a record that needed it goes on as repaired.
     (void)PdVerifyCoreData(m_coreData);
-    PdResetConstrainedToInstallableOptions(m_installableOptions, m_coreData, nullptr);
+    PdCoreData const taken = m_coreData;
+    TraitList fitted;
+    PdResetConstrainedToInstallableOptions(m_installableOptions, m_coreData, &fitted);
     TvSharedPointer<BruFoPrinterData> const printer = MakePrinterData();
     m_uiState.Clear();
     m_uiState.Update(m_coreData, m_installableOptions, MakeUiStateParams().Get());
@@ -53,4 +57,9 @@ void PdAppSetAndUndo::MergeCoreData(PdPlatformData const* platform, PdCoreData c
         everySetting.push_back(member.trait(m_coreData));
     Listeners().DispatchCoreDataUpdate(everySetting, kCoreDataFullRefresh, nullptr);
     if (m_ui.HasMainWindow()) m_ui.UpdateFavoriteSelection(true);
+    // A kept choice that the installed options no longer allow changes as a rule changes it, and
+    // the starter's terminal is told in the words of lp's job log.
+    for (std::string const& change :
+         PdInstalledOptionsChanges(taken, m_coreData, PdChosenSettings(taken, m_coreData, fitted)))
+        std::fprintf(stderr, "%s\n", change.c_str());
 }

@@ -220,3 +220,31 @@ TEST_F(MergeCoreData, TheRulesRunOverTheMergedRecord) {
 }
 
 }  // namespace
+
+// A kept record whose perfect binding the installed options no longer allow: the merge changes
+// it as a rule does and says so on standard error in the words of lp's job log; with the binder
+// installed the record stays and nothing is said.
+TEST_F(MergeCoreData, AKeptSettingTheInstalledOptionsForbidIsChangedAndSaid) {
+    struct Case {
+        char const* name;
+        PdBinder_e binder;
+        PdPerfectBindMode_e after;
+        char const* said;
+    };
+    Case const kCases[] = {
+        {"no binder", PdBinder_e::kNone, PdPerfectBindMode_e::kNone,
+         "PerfectBindMode: 1In1Port changed to None by the installed options\n"},
+        {"the binder installed", PdBinder_e::kCV_PB10, PdPerfectBindMode_e::k1In1Port, ""},
+    };
+    UseMode(false);
+    for (Case const& c : kCases) {
+        SCOPED_TRACE(c.name);
+        app.GetInstallableOptions().Member<DtBinder>().Set(c.binder);
+        PdCoreData incoming = PdGetCoreDefaults();
+        incoming.Member<DtPerfectBindMode>().Set(PdPerfectBindMode_e::k1In1Port);
+        ::testing::internal::CaptureStderr();
+        app.MergeCoreData(nullptr, &incoming, kMergeCoreDataAll);
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), c.said);
+        EXPECT_EQ(core().Member<DtPerfectBindMode>().Enum(), c.after);
+    }
+}

@@ -5,6 +5,7 @@
 //   CORVALITH_SETTINGS_SCRIPT  steps separated by ";":
 //     quit          before start-up: end at once, never connecting
 //     set:Name=Value  set one setting (the settings text form's names), as a loaded file does
+//     binder:N      pick installed perfect binder N (0 none) on Configure, as the user does
 //     ok            send the record to the starter and end the run (plug-in mode: answer the
 //                   shown window with OK and go on)
 //     cancel        end the run without sending anything (plug-in mode: answer the shown
@@ -147,6 +148,9 @@ int RunScript(PrinterDriverApp& app, PdHeadlessUi& ui, std::vector<std::string> 
             ServeUntilDeath(ui);
         } else if (step == "probe") {
             report.Add("second", SecondConnectionAnswered() ? "answered" : "refused");
+        } else if (step.starts_with("binder:")) {
+            app.SetInstallableOption<DtBinder>(
+                static_cast<unsigned char>(std::atoi(step.c_str() + 7)), 0);
         } else if (step.starts_with("sleep:")) {
             std::this_thread::sleep_for(std::chrono::milliseconds(std::atoi(step.c_str() + 6)));
         } else if (step.starts_with("set:")) {

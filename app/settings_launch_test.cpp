@@ -147,6 +147,32 @@ TEST_F(SettingsLaunch, EndingsWithoutARecordLeaveThePanelsRecordUnchanged) {
     }
 }
 
+// Configure stores the installed options as they change: a Cancel after a change of them keeps
+// the change, and the run says so, while the record stays as it was; a Cancel after a change of
+// the record alone is a plain Cancel.
+TEST_F(SettingsLaunch, ACancelAfterAChangeOfTheInstalledOptionsSaysThatItKeepsIt) {
+    struct Case {
+        char const* what;
+        char const* script;
+        PdeSettingsRun_e run;
+    };
+    Case const cases[] = {
+        {"the binder ticked", "binder:1;cancel",
+         PdeSettingsRun_e::CancelledKeepingInstallableOptions},
+        {"the binder unticked again", "binder:0;cancel",
+         PdeSettingsRun_e::CancelledKeepingInstallableOptions},
+        {"a setting changed", "set:Resolution=600dpi;cancel", PdeSettingsRun_e::Cancelled},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.what);
+        PdCoreData const before = panel->coreData();
+        auto const seen = Run(c.script);
+        EXPECT_EQ(seen.at("end"), "cancel");
+        EXPECT_EQ(run, c.run);
+        EXPECT_EQ(std::memcmp(&before, &panel->coreData(), sizeof before), 0);
+    }
+}
+
 TEST_F(SettingsLaunch, AProgramThatCannotStartOrFailsBeforeItsWindowIsReported) {
     for (std::string const& program :
          {runtime.Path() + "/no-such-program", std::string("/bin/false")}) {

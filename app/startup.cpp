@@ -193,7 +193,13 @@ int PrinterDriverApp::OnRun() {
     if (PdUiConnectionHasDied()) return -1;
     m_ui.ActivateApplication(true);
     if (m_nLaunchMode != RunVask) m_ui.CreateMainDialog();
-    return m_ui.RunMainLoop();
+    int const result = m_ui.RunMainLoop();
+    // The installed options are stored as they change, so a Cancel keeps them: the extension
+    // tells its user so.
+    if (result == 0 && m_nLaunchMode == RunPde && !HasSentCoreData() &&
+        AreInstallableOptionsChanged())
+        return kPdeStatusInstallableOptionsKept;
+    return result;
 }
 
 void PrinterDriverApp::CleanUp() {

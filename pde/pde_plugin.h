@@ -77,8 +77,13 @@ public:
 
 // How a run of the settings application ended: it could not be started or open its window
 // (said on standard error), its window ended without sending settings back (Cancel, or it went
-// away), or it sent them (OK).
-enum class PdeSettingsRun_e { NotStarted, Cancelled, Confirmed };
+// away), the same after it stored a change of the installed options, or it sent them (OK).
+enum class PdeSettingsRun_e {
+    NotStarted,
+    Cancelled,
+    CancelledKeepingInstallableOptions,
+    Confirmed
+};
 
 // The panel's view as text: what the host shows of it.
 struct PdePanelTexts {

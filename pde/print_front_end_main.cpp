@@ -394,6 +394,15 @@ int main(int argc, char* argv[]) {
                              : "nothing was printed, and the settings stay as they were");
             return kStatusCancelled;
         }
+        // Configure stores the installed options as they change; Cancel does not take them back.
+        if (run == PdeSettingsRun_e::CancelledKeepingInstallableOptions) {
+            std::fprintf(stderr,
+                         "corvalith-print: cancelled in the settings window: %sthe print settings "
+                         "are as they were, but the change of the installed options on Configure "
+                         "is kept\n",
+                         arguments.file.empty() ? "" : "nothing was printed; ");
+            return kStatusCancelled;
+        }
         confirmed = true;
     }
     if (arguments.summary) PrintPanel(*panel, host.printSettings());

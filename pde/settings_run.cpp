@@ -137,6 +137,8 @@ PdeSettingsRun_e com_tavro_qrzv_lyn4080_96_settings_panel::clickedSettings() {
     int const status = application.WaitForExit(kEndGrace) ? application.Reap() : 0;
     if (m_bRecordReceived) return PdeSettingsRun_e::Confirmed;
     if (status == 0) return PdeSettingsRun_e::Cancelled;
+    if (status == kPdeStatusInstallableOptionsKept)
+        return PdeSettingsRun_e::CancelledKeepingInstallableOptions;
     SayNotOpened(status == kPdeSettingsExitNoDisplay ? NoDisplayReason()
                  : status < 0
                      ? "the settings program " + SettingsProgram() + " was ended by a signal"

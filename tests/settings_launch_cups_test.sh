@@ -55,14 +55,21 @@ grep -qx '@PJL SET DUPLEX=OFF' <<<"$pjl" || fail "the change is not in the job: 
 ticket=$(find "$root/config" -type f -name 'com.tavro.qrzv.lyn4080.pde')
 [ "$(stat -c %a "$ticket")" = 600 ] || fail "the kept settings can be read by others"
 
+# Runs the window with the script $1 to its Cancel, the file given to print: its output and
+# standard error in $root/out.txt and $root/err; fails as $2 unless the status is 3.
+cancel_with() {
+    local rc
+    set +e
+    CORVALITH_SETTINGS_SCRIPT=$1 "$print" -d "$queue" --settings \
+        "$source_dir/examples/jobs/one-page.ps" >"$root/out.txt" 2>"$root/err"
+    rc=$?
+    set -e
+    [ "$rc" = 3 ] || fail "$2: status $rc, expected 3 (the manual page's)"
+}
+
 # Cancel prints nothing and says so, with its own status; the kept record stays.
 jobs_before=$(lpstat -W all -o "$queue" | wc -l)
-set +e
-CORVALITH_SETTINGS_SCRIPT="set:Duplex=True;cancel" "$print" -d "$queue" --settings \
-    "$source_dir/examples/jobs/one-page.ps" >"$root/out.txt" 2>"$root/err"
-rc=$?
-set -e
-[ "$rc" = 3 ] || fail "cancel: status $rc, expected 3 (the manual page's)"
+cancel_with "set:Duplex=True;cancel" cancel
 [ "$(grep -v keychain "$root/err")" = "corvalith-print: cancelled in the settings window: nothing \
 was printed, and the settings stay as they were" ] || fail "cancel said '$(cat "$root/err")'"
 [ ! -s "$root/out.txt" ] || fail "cancel queued a job: $(cat "$root/out.txt")"
@@ -145,6 +152,23 @@ set -e
 grep -qxF "corvalith-print: the settings could not be kept: cannot write $root/not-a-folder/\
 corvalith/preferences/com.tavro.qrzv.lyn4080.pde: Not a directory" "$root/err" ||
     fail "settings that could not be kept: said '$(cat "$root/err")'"
+
+# Configure stores the installed options as they change. The binder ticked and a cover kept with
+# OK; the binder unticked and Cancel: Cancel says that the change of the options is kept, a plain
+# job still prints the kept record, and the next window's OK, nothing touched, changes the kept
+# cover by the installed options and says so in the words of lp's job log.
+pjl=$(print_with "binder:1;set:PerfectBindMode=1In1Port;ok")
+grep -qx '@PJL SET PERFECTBINDMODE=1IN1' <<<"$pjl" || fail "the kept cover is not in the job: $pjl"
+cancel_with "binder:0;cancel" "cancel after Configure"
+[ "$(grep -v keychain "$root/err")" = "corvalith-print: cancelled in the settings window: nothing \
+was printed; the print settings are as they were, but the change of the installed options on \
+Configure is kept" ] || fail "cancel after Configure said '$(cat "$root/err")'"
+pjl=$(print_job)
+grep -qx '@PJL SET PERFECTBINDMODE=1IN1' <<<"$pjl" || fail "a plain job lost the kept cover: $pjl"
+pjl=$(print_with "ok" 2>"$root/err")
+grep -qxF "PerfectBindMode: 1In1Port changed to None by the installed options" "$root/err" ||
+    fail "the window's change of the kept cover was not said: '$(cat "$root/err")'"
+grep -qx '@PJL SET PERFECTBINDMODE=OFF' <<<"$pjl" || fail "the window kept the cover: $pjl"
 
 # Interrupted while the application runs: the child ends, the name goes, nothing is printed.
 CORVALITH_SETTINGS_SCRIPT=wait "$print" -d "$queue" --settings \

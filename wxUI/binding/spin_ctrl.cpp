@@ -133,7 +133,15 @@ void PdCcSpinCtrl::BindToSetting(PdBoundSetting const& setting, PrinterDriverApp
     GetTextCtrl()->Bind(wxEVT_KILL_FOCUS, [this, bound](wxFocusEvent& event) {
         event.Skip();
         // Nothing to say in a window that goes.
-        if (!IsBeingDeleted() && !GetTextCtrl()->IsBeingDeleted()) TellRange(*bound);
+        if (IsBeingDeleted() || GetTextCtrl()->IsBeingDeleted()) return;
+        TellRange(*bound);
+        // The value taken over may move the rows under the field that the focus goes to.
+        CallAfter([this] { TvCcKeepFocusedInView(this); });
+    });
+    // A typed value that the range holds leaves the message nothing to speak of, as a step does.
+    GetTextCtrl()->Bind(wxEVT_TEXT, [this](wxCommandEvent& event) {
+        event.Skip();
+        if (m_problem.IsShown() && IsTextWithinRange()) m_problem.Hide();
     });
     GetTextCtrl()->Bind(wxEVT_CHAR, [this, bound](wxKeyEvent& event) {
         event.Skip();

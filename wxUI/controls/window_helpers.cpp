@@ -149,6 +149,41 @@ bool TvCcRelayout(wxWindow* window) {
     return placed;
 }
 
+namespace {
+
+// The scroll units that bring the rows [top, bottom] of a page into its room of the height.
+int UnitsToShow(int top, int bottom, int room, int unit) {
+    int pixels = 0;
+    if (bottom > room) pixels = bottom - room;
+    if (top - pixels < 0) pixels = top;
+    if (pixels > 0) return (pixels + unit - 1) / unit;
+    return (pixels - unit + 1) / unit;
+}
+
+}  // namespace
+
+void TvCcKeepFocusedInView(wxWindow* window) {
+    wxWindow* const focus = wxWindow::FindFocus();
+    if (!window || !focus || wxGetTopLevelParent(focus) != wxGetTopLevelParent(window)) return;
+    for (wxWindow* page = focus->GetParent(); page && !page->IsTopLevel();
+         page = page->GetParent()) {
+        auto* const scroller = dynamic_cast<wxScrollHelperBase*>(page);
+        if (!scroller) continue;
+        int unitX = 0;
+        int unitY = 0;
+        scroller->GetScrollPixelsPerUnit(&unitX, &unitY);
+        if (unitY <= 0) continue;
+        const int top = page->ScreenToClient(focus->GetScreenPosition()).y;
+        const int units =
+            UnitsToShow(top, top + focus->GetSize().y, page->GetClientSize().y, unitY);
+        if (units == 0) continue;
+        int x = 0;
+        int y = 0;
+        scroller->GetViewStart(&x, &y);
+        scroller->Scroll(-1, std::max(0, y + units));
+    }
+}
+
 void TvCcRelayoutAll(const std::vector<wxWindow*>& windows) {
     Around around;
     for (wxWindow* window : windows)

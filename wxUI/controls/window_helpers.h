@@ -36,6 +36,10 @@ bool TvCcSetLabel(wxWindow* window, const wxString& label);
 // area of the page that is or holds that window; false when the window has no containing sizer.
 // Inside a hidden holder (held_layouts.h) it waits there until the holder shows, and is true.
 bool TvCcRelayout(wxWindow* window);
+// Scrolls each scrolled page that holds the focused window, when the focus lies in the window's
+// top-level window, so that the focused window is seen whole (its top when it is taller than the
+// page's room): a layout that moved the rows must not leave the field the user is in out of view.
+void TvCcKeepFocusedInView(wxWindow* window);
 // TvCcRelayout of each window, as one: every window's own layout first, then each sizer, sizer
 // window and scrolled page around them once.
 void TvCcRelayoutAll(const std::vector<wxWindow*>& windows);

@@ -80,6 +80,36 @@ TEST_F(MainDialogTest, OpensWithTheTwentyTwoPanelButtonsAndTheFirstPanelCurrent)
 
 // The arrows are the icon theme's, on faces of the layout's size, dark when enabled and greyed
 // when disabled: a user knows them at sight.
+// The perfect-binding page is offered exactly while a binder is installed: the binder alone,
+// without the trim, crease and post-inserter units that its slit, crease and cover trays need,
+// offers it in a new window; taking the binder away hides it, and putting it back shows it again.
+TEST_F(MainDialogTest, ThePerfectBindingPageIsOfferedWhileABinderIsInstalled) {
+    struct Case {
+        char const* name;
+        PdBinder_e binder;
+        bool offered;
+    };
+    Case const kCases[] = {
+        {"the binder alone", PdBinder_e::kCV_PB10, true},
+        {"no binder", PdBinder_e::kNone, false},
+        {"the binder put back", PdBinder_e::kCV_PB10, true},
+    };
+    app.GetInstallableOptions().Member<DtBinder>().Set(PdBinder_e::kCV_PB10);
+    MainDialog* const dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    MainDialog::PanelEntry* const entry = dialog->FindPanelEntry(PdPanelName::kPerfectBinding);
+    ASSERT_NE(entry, nullptr);
+    ASSERT_NE(entry->Button(), nullptr);
+    for (Case const& c : kCases) {
+        SCOPED_TRACE(c.name);
+        if (app.GetInstallableOptions().Member<DtBinder>() != c.binder)
+            app.SetInstallableOption<DtBinder>(c.binder, 0);
+        guitest::WaitForIdle();
+        EXPECT_EQ(entry->Button()->IsShown(), c.offered);
+        EXPECT_EQ(entry->bHidden, !c.offered);
+    }
+}
+
 TEST_F(MainDialogTest, TheNavigationArrowsComeFromTheIconTheme) {
     MainDialog* const dialog = Open();
     ASSERT_NE(dialog, nullptr);

@@ -29,8 +29,9 @@ constexpr char kHelp[] =
     "corvalith-print --settings starts it on a queue (OK: the job prints with its settings,\n"
     "Cancel: nothing is printed), and plug-in hosts start it with their connection in the\n"
     "environment (TAVROPDECONNECTION, TAVROVASKCONNECTION).\n"
-    "Exit status: 0 its window showed and was closed (OK or Cancel), 4 no display to open it\n"
-    "on, another it could not start.\n"
+    "Exit status: 0 its window showed and was closed (OK or Cancel), 5 the same after a change\n"
+    "of the installed options, which it keeps, 4 no display to open it on, another it could not\n"
+    "start.\n"
     "\n"
     "Example:\n"
     "  corvalith-print -d Corvalith4080 --settings report.ps\n";

@@ -1,4 +1,5 @@
 #include <wx/button.h>
+#include <wx/scrolwin.h>
 #include <wx/stattext.h>
 
 #include <string>
@@ -486,6 +487,15 @@ TEST_F(LayoutPanelTest, TheZoomsRangeMessageKeepsItsRangeOnOneLine) {
     }
 }
 
+// Whether a range message shows on the panel.
+bool ShowsRangeMessage(wxWindow* panel) {
+    std::vector<wxWindow*> texts;
+    TvCcCollectWindows(panel, wxCLASSINFO(wxStaticText), texts);
+    return std::any_of(texts.begin(), texts.end(), [](wxWindow* text) {
+        return text->IsShown() && text->GetForegroundColour() == PdCcFieldProblem::GetColour();
+    });
+}
+
 // Typed past the range, the zoom is held to 1000 with the message; a turn of the wheel over the
 // focused field steps it to a value within the range, and the message goes at once.
 TEST_F(LayoutPanelTest, AWheelTurnOnTheFocusedZoomTakesTheRangeMessageAway) {
@@ -494,24 +504,92 @@ TEST_F(LayoutPanelTest, AWheelTurnOnTheFocusedZoomTakesTheRangeMessageAway) {
     auto* const zoom =
         static_cast<PdCcSpinCtrl*>(ControlOf(*PdFindPanelRow(Rows(), PdFeatureIdOf<DtZoom>())));
     ASSERT_TRUE(zoom->IsEnabled());
-    auto const message = [this] {
-        std::vector<wxWindow*> texts;
-        TvCcCollectWindows(m_panel, wxCLASSINFO(wxStaticText), texts);
-        return std::any_of(texts.begin(), texts.end(), [](wxWindow* text) {
-            return text->IsShown() && text->GetForegroundColour() == PdCcFieldProblem::GetColour();
-        });
-    };
     PdTypeNumber(zoom, "5000");
     ASSERT_TRUE(guitest::WaitUntil([&] { return Record().Member<DtZoom>().Val() == 1000u; }));
     guitest::WaitForIdle();
-    ASSERT_TRUE(message());
+    ASSERT_TRUE(ShowsRangeMessage(m_panel));
     ASSERT_TRUE(zoom->GetTextCtrl()->HasFocus());
     guitest::Wheel(zoom->GetTextCtrl(), guitest::CentreOf(zoom->GetTextCtrl()), -1);
     ASSERT_TRUE(guitest::WaitUntil([&] { return Record().Member<DtZoom>().Val() < 1000u; }));
     guitest::WaitForIdle();
     EXPECT_EQ(zoom->GetTextCtrl()->GetValue(),
               wxString::Format("%u", Record().Member<DtZoom>().Val()));
-    EXPECT_FALSE(message()) << "the range message under " << zoom->GetTextCtrl()->GetValue();
+    EXPECT_FALSE(ShowsRangeMessage(m_panel))
+        << "the range message under " << zoom->GetTextCtrl()->GetValue();
+}
+
+// Typed below the range, the zoom is held to 1 with the message; a value within the range typed
+// into the field that still has the focus takes the message away as it is typed, before Tab or
+// Return, as a step of the wheel does.
+TEST_F(LayoutPanelTest, TypingAValueWithinTheRangeTakesTheRangeMessageAway) {
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_TRUE(guitest::ShowAt(m_host, wxRect(0, 0, 1000, 1000)));
+    auto* const zoom =
+        static_cast<PdCcSpinCtrl*>(ControlOf(*PdFindPanelRow(Rows(), PdFeatureIdOf<DtZoom>())));
+    ASSERT_TRUE(zoom->IsEnabled());
+    PdTypeNumber(zoom, "0");
+    ASSERT_TRUE(guitest::WaitUntil([&] { return Record().Member<DtZoom>().Val() == 1u; }));
+    ASSERT_TRUE(guitest::WaitUntil([&] { return ShowsRangeMessage(m_panel); }));
+    guitest::TypeOver(zoom->GetTextCtrl(), "75");
+    EXPECT_TRUE(guitest::WaitUntil([&] { return !ShowsRangeMessage(m_panel); }))
+        << "the range message under " << zoom->GetTextCtrl()->GetValue();
+    EXPECT_TRUE(zoom->GetTextCtrl()->HasFocus());
+    EXPECT_EQ(zoom->GetTextCtrl()->GetValue(), "75");
+}
+
+// With the zoom field at the foot of a page too short for its rows, Tab goes on to the field
+// below it, out of the page's room; whether the range message went as the value was typed or goes
+// as the focus leaves, the page shows the field that the focus went to.
+TEST_F(LayoutPanelTest, TheFieldTabGoesToIsInViewAfterTheRangeMessage) {
+    struct Case {
+        char const* name;
+        char const* typedAfter;  // typed into the still-focused field before Tab; none: Tab at once
+    };
+    Case const kCases[] = {
+        {"a value within the range typed first", "75"},
+        {"Tab on the value the range held", nullptr},
+    };
+    for (Case const& c : kCases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(Open(), nullptr);
+        ASSERT_TRUE(guitest::ShowAt(m_host, wxRect(0, 0, 700, 420)));
+        auto* const zoom =
+            static_cast<PdCcSpinCtrl*>(ControlOf(*PdFindPanelRow(Rows(), PdFeatureIdOf<DtZoom>())));
+        auto* const page = dynamic_cast<wxScrolledWindow*>(
+            TvCcFindWindow("LAYOUT_PNL_ROWS", m_panel, wxCLASSINFO(wxScrolledWindow)));
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(zoom->IsEnabled());
+        int unitX = 0;
+        int unitY = 0;
+        page->GetScrollPixelsPerUnit(&unitX, &unitY);
+        ASSERT_GT(unitY, 0);
+        wxWindow* const text = zoom->GetTextCtrl();
+        int const bottom = page->CalcUnscrolledPosition(
+                                   page->ScreenToClient(text->GetScreenRect().GetBottomLeft()))
+                               .y;
+        page->Scroll(-1, std::max(0, (bottom - page->GetClientSize().y + unitY) / unitY));
+        ASSERT_TRUE(guitest::WaitForLayout(page));
+        PdTypeNumber(zoom, "0");
+        ASSERT_TRUE(guitest::WaitUntil([&] { return ShowsRangeMessage(m_panel); }));
+        if (c.typedAfter != nullptr) {
+            guitest::TypeOver(text, c.typedAfter);
+            ASSERT_TRUE(guitest::WaitUntil([&] { return !ShowsRangeMessage(m_panel); }));
+        }
+        guitest::PressKey(WXK_TAB);
+        wxWindow* focus = nullptr;
+        ASSERT_TRUE(guitest::WaitUntil([&] {
+            focus = wxWindow::FindFocus();
+            return focus != nullptr && focus != text && !ShowsRangeMessage(m_panel);
+        }));
+        ASSERT_TRUE(guitest::WaitForLayout(page));
+        ASSERT_TRUE(TvCcIsAncestorOrSelf(page, focus)) << focus->GetName();
+        wxRect const seen(page->GetScreenPosition(), page->GetClientSize());
+        wxRect const field = focus->GetScreenRect();
+        EXPECT_TRUE(seen.Contains(field))
+            << focus->GetName() << " at " << field.y << ".." << field.GetBottom() << ", page "
+            << seen.y << ".." << seen.GetBottom();
+        Close();
+    }
 }
 
 }  // namespace

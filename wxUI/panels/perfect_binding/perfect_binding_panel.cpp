@@ -47,12 +47,15 @@ void PerfectBindingPanel::PreInitialize() {
     PrinterDriverApp* const app = GetApp();
     if (app == nullptr) return;
     PdCoreData const& core = app->GetCoreData();
+    // The mode is shown exactly while a binder is installed; the other settings also hang on
+    // further units, so without it a binder alone would leave the page hidden.
+    std::list<PdDataTraitReference> watched = PdPerfectBindingPlaceSettings(core);
+    watched.push_back(core.Member<DtPerfectBindMode>());
     using Member = void (PerfectBindingPanel::*)(PdUpdateFlags);
     app->AddSecondaryCoreDataListener(
-        PdPerfectBindingPlaceSettings(core),
-        TvSharedPointer<SecondaryCoreDataListener>(
-            new SecondaryCoreDataMemberListener<PerfectBindingPanel, Member>(
-                this, &PerfectBindingPanel::UpdatePanelVisibility)));
+        watched, TvSharedPointer<SecondaryCoreDataListener>(
+                     new SecondaryCoreDataMemberListener<PerfectBindingPanel, Member>(
+                         this, &PerfectBindingPanel::UpdatePanelVisibility)));
 }
 
 void PerfectBindingPanel::UpdatePanelVisibility(PdUpdateFlags flags) {

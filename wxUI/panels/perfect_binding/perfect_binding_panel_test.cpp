@@ -32,7 +32,11 @@ TEST_F(PerfectBindingPanelTest, BindsNoIdOutsideItsTable) {
     EXPECT_TRUE(other->GetChildren().empty()) << "nothing made for an id the panel lacks";
 }
 
-TEST_F(PerfectBindingPanelTest, BothPanelsMovePerfectBindingOnTheSameSixSettings) {
+// Both panels move perfect binding on the same six settings; the button also on the mode,
+// shown exactly while a binder is installed, so that a binder without the units of the
+// six still offers its page.
+TEST_F(PerfectBindingPanelTest,
+       BothPanelsMovePerfectBindingOnTheSixSettingsTheButtonAlsoOnTheMode) {
     ASSERT_NO_FATAL_FAILURE(Open(PdPanelName::kCover));
     std::vector<unsigned long> const kSix = PdSortedIds({
         PdFeatureIdOf<DtPerfectBindSlit>(),
@@ -42,6 +46,9 @@ TEST_F(PerfectBindingPanelTest, BothPanelsMovePerfectBindingOnTheSameSixSettings
         PdFeatureIdOf<DtPIFrontCoverTray>(),
         PdFeatureIdOf<DtPIBackCoverTray>(),
     });
+    std::vector<unsigned long> withMode = kSix;
+    withMode.push_back(PdFeatureIdOf<DtPerfectBindMode>());
+    std::vector<unsigned long> const kSixAndMode = PdSortedIds(withMode);
     using Button = SecondaryCoreDataMemberListener<PerfectBindingPanel,
                                                    void (PerfectBindingPanel::*)(PdUpdateFlags)>;
     using Group = SecondaryCoreDataMemberListener<CoverPanel, void (CoverPanel::*)(PdUpdateFlags)>;
@@ -49,7 +56,7 @@ TEST_F(PerfectBindingPanelTest, BothPanelsMovePerfectBindingOnTheSameSixSettings
                                    [](SecondaryCoreDataListener const& listener) {
                                        return dynamic_cast<Button const*>(&listener) != nullptr;
                                    }),
-                testing::ElementsAre(kSix))
+                testing::ElementsAre(kSixAndMode))
         << "the Perfect binding button";
     EXPECT_THAT(PdSecondaryWatches(app,
                                    [](SecondaryCoreDataListener const& listener) {
