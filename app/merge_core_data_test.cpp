@@ -219,8 +219,6 @@ TEST_F(MergeCoreData, TheRulesRunOverTheMergedRecord) {
     EXPECT_NE(core().Member<DtCutMarkScope>(), incoming.Member<DtCutMarkScope>());
 }
 
-}  // namespace
-
 // A kept record whose perfect binding the installed options no longer allow: the merge changes
 // it as a rule does and says so on standard error in the words of lp's job log; with the binder
 // installed the record stays and nothing is said.
@@ -248,3 +246,5 @@ TEST_F(MergeCoreData, AKeptSettingTheInstalledOptionsForbidIsChangedAndSaid) {
         EXPECT_EQ(core().Member<DtPerfectBindMode>().Enum(), c.after);
     }
 }
+
+}  // namespace
