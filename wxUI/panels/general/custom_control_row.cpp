@@ -10,8 +10,9 @@ namespace {
 // label that runs into the value beside it reads as one text.
 constexpr int kLabelGap = 5;
 
-// Between the lines of a flowed control part, as between rows.
-constexpr int kLineGap = 2;
+// Between the lines of a flowed control part: one pixel keeps two fields apart, more would take
+// the height another row needs.
+constexpr int kLineGap = 1;
 
 // Moves the item's content into `target`, keeping its proportion, border and user data, its
 // flags plus the reservation; a sizer's items all reserve their space too.

@@ -170,6 +170,8 @@ void DropCustomGridRows(wxGridBagSizer* grid, wxSize room, std::list<PanelFeatur
             MoveCell(grid, index / 2, 0, 1);
         }
         AlignCustomGridLabels(grid);
+        // A row moved to the other column may leave this one less width.
+        if (grid->GetMinSize().GetWidth() > room.GetWidth()) FlowCustomGridRows(grid, room);
     }
 }
 

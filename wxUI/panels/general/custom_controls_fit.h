@@ -38,8 +38,8 @@ void FitCustomGridWidth(wxGridBagSizer* grid, wxSize room);
 
 // Drops rows from the last while at least 3 remain and the grid is larger than the room (a row
 // is never given less width than its control and unit take), keeping column 0 at (n + 1) / 2
-// rows; the entries of dropped rows are appended to `dropped` (when given), last row first, and
-// their windows destroyed.
+// rows and flowing rows anew where the columns grew too wide; the entries of dropped rows are
+// appended to `dropped` (when given), last row first, and their windows destroyed.
 void DropCustomGridRows(wxGridBagSizer* grid, wxSize room, std::list<PanelFeatureEntry>* dropped);
 
 // The largest gap between rows, 9 down to 0, at which the grid fits; 0 when none does.
