@@ -60,6 +60,8 @@ struct PanelBindOptionsBase {
     bool withoutIcon = false;
     // Under another control on another parent, that control's label speaking for both.
     bool withoutLabel = false;
+    // On the panel itself the icon stands beside the control's label instead of the control.
+    bool iconBesideLabel = false;
 };
 
 template <typename C>

@@ -95,7 +95,11 @@ PanelControlData PdBindPanelPairElsewhere(Base4Panels& panel, PdPanelRow const& 
     if (data.control == nullptr) return data;
     PanelControlData const spin = BindSpinElsewhere(panel, row, otherParent);
     if (spin.control == nullptr) return data;
-    if (spin.label != nullptr) data.AddSizerItem(spin.label);
+    // A spin the row's text names as it stands has no label of its own, not an empty one.
+    if (spin.label != nullptr && spin.label->GetLabel().empty())
+        spin.label->Destroy();
+    else if (spin.label != nullptr)
+        data.AddSizerItem(spin.label);
     data.AddSizerItem(spin.control);
     // The spin's own items (its unit) follow it; whoever places the row owns them.
     data.extraItems.insert(data.extraItems.end(), spin.extraItems.begin(), spin.extraItems.end());

@@ -27,14 +27,19 @@ PanelControlData BindPanelFeature(PanelBindOptions<PdCcSpinCtrl> const& options,
         [&](PdCcSpinCtrl& spin, PanelControlData& data) {
             wxWindow* const unitLabel =
                 GetOrCreatePanelUnitLabel(options.panel, featureName, otherParent);
-            // On another parent the unit stands behind the control.
-            if (unitLabel != nullptr && otherParent != nullptr) data.AddSizerItem(unitLabel);
             PrinterDriverApp* const app = options.panel->GetApp();
             PdSpinUnitForm const& mm = options.millimetres;
             spin.BindToSetting(setting, app, data.label, unitLabel, mm.unitTextId, mm.stepDivisor,
                                mm.minDecimals, mm.maxDecimals);
-            if (!options.twoUnits || options.bare || app == nullptr) return;
-            PdRegisterSpinUnits(*app, spin, {mm, options.inches, true}, true);
+            if (options.twoUnits && !options.bare && app != nullptr)
+                PdRegisterSpinUnits(*app, spin, {mm, options.inches, true}, true);
+            if (unitLabel == nullptr || otherParent == nullptr) return;
+            // On another parent the unit stands behind the control; a spin without unit or
+            // range has none there, not an empty text.
+            if (unitLabel->GetLabel().empty())
+                unitLabel->Destroy();
+            else
+                data.AddSizerItem(unitLabel);
         },
         otherParent != nullptr && options.spinClass != nullptr
             ? PdPanelControlTraits<PdCcSpinCtrl>::Create(

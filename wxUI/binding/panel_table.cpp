@@ -29,6 +29,7 @@ PanelControlData BindAs(Base4Panels& panel, PdPanelRow const& row, wxString cons
     options.ownPlacement = row.ownIcon;
     options.otherParentPlacement = row.otherIcon;
     options.withoutIcon = row.setting != nullptr;
+    options.iconBesideLabel = row.iconBesideLabel;
     if constexpr (std::is_same_v<C, PdCcChoice>) {
         options.choiceClass = row.ownClass;
         options.otherParentWidth = row.otherParentWidth;

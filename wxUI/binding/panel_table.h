@@ -117,6 +117,9 @@ struct PdPanelRow {
     void (*followUp)(Base4Panels& panel, wxEvent& event) = nullptr;
     // Radio buttons on the page, a choice of the same options on another parent.
     bool choiceElsewhere = false;
+    // On the page the constraint icon stands beside the row's label: beside a row of buttons it
+    // would read as the nearest button's.
+    bool iconBesideLabel = false;
     // Each place lists the row as an entry of its own, the page's first: a request of both
     // lists the feature twice.
     bool listedPerPlace = false;
@@ -206,6 +209,9 @@ struct PdPanelRow {
         return With<&PdPanelRow::choiceElsewhere>(true);
     }
     constexpr PdPanelRow ListedPerPlace() const { return With<&PdPanelRow::listedPerPlace>(true); }
+    constexpr PdPanelRow IconBesideLabel() const {
+        return With<&PdPanelRow::iconBesideLabel>(true);
+    }
     constexpr PdPanelRow IconFunctor(void (*install)(Base4Panels&, PanelControlData const&)) const {
         return With<&PdPanelRow::iconFunctor>(install);
     }

@@ -117,7 +117,10 @@ PanelControlData PdBindPanelControl(PanelBindOptionsBase const& options,
     data.sizerFlags = GetDefaultSizerFlags<C>();
     bind(*control, data);
     if (options.bare) return data;
-    if (PdCcConstraintIcon* icon = AttachConstraintIcon(options, control, setting, otherParent))
+    wxWindow* const marked =
+        options.iconBesideLabel && otherParent == nullptr && data.label != nullptr ? data.label
+                                                                                   : control;
+    if (PdCcConstraintIcon* icon = AttachConstraintIcon(options, marked, setting, otherParent))
         data.AddWindow(icon);
     return data;
 }

@@ -8,6 +8,7 @@
 // The walk takes whatever panels the window has, so a new one is checked without a change here.
 
 #include <wx/bookctrl.h>
+#include <wx/gbsizer.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -525,6 +526,26 @@ std::vector<std::pair<int, PanelFeatureEntry>> AreaRowWidths(MainDialog* dialog,
     return widths;
 }
 
+// Each row of the General area gets at least the width it asks for, inside the area.
+void ExpectAreaRowsWhole(GenericPanel* general, char const* choice) {
+    wxWindow* const area = wxWindow::FindWindowByName("GENERIC_PNL_CUSTOMCONTROLS", general);
+    ASSERT_NE(area, nullptr);
+    auto* const grid = dynamic_cast<wxGridBagSizer*>(area->GetSizer());
+    ASSERT_NE(grid, nullptr);
+    wxRect const inside(area->GetClientSize());
+    for (wxSizerItem* cell : grid->GetChildren()) {
+        wxSizer* const row = cell->GetSizer();
+        if (row == nullptr) continue;
+        wxGBPosition const at = grid->GetItemPosition(row);
+        SCOPED_TRACE(testing::Message()
+                     << choice << " row " << at.GetRow() << " column " << at.GetCol());
+        EXPECT_GE(row->GetSize().GetWidth(), row->GetMinSize().GetWidth());
+        EXPECT_TRUE(inside.Contains(cell->GetRect()))
+            << cell->GetRect().x << "," << cell->GetRect().y << " " << cell->GetRect().width << "x"
+            << cell->GetRect().height;
+    }
+}
+
 // Configure General Panel's choices as OK takes them over, each walked on the General page: every
 // setting the panels offer at once (as many rows as fit stay) and the five widest rows added to
 // the page's own, which then share two columns, without and with every accessory: each row's
@@ -555,11 +576,25 @@ TEST_P(SettingsWindowLayout, TheGeneralAreaShowsItsRowsWholeWithAnyChoiceOfFeatu
         struct Choice {
             char const* name;
             std::list<PanelFeatureEntry> features;
+            bool placesAll;  // whole rows two columns wide fit the height without accessories
         };
-        for (Choice const& choice : {Choice{"all-features", panel->GetAvailableCustomFeatures()},
-                                     Choice{"widest-five", widest}}) {
-            panel->BuildCustomControls(choice.features, false, nullptr);
+        for (Choice const& choice :
+             {Choice{"all-features", panel->GetAvailableCustomFeatures(), false},
+              Choice{"widest-five", widest, profile.accessories.empty()}}) {
+            std::list<PanelFeatureEntry> dropped;
+            panel->BuildCustomControls(choice.features, false, &dropped);
             ASSERT_TRUE(guitest::WaitForLayout(dialog));
+            std::string const shownAs = std::string("general-") + choice.name;
+            if (!choice.placesAll) dropped.clear();
+            for (PanelFeatureEntry const& entry : dropped)
+                if (PendingPages(language.code).contains(shownAs))
+                    std::cout << "set aside (layout_walk_pending.txt), " << shownAs << "-"
+                              << language.code << ": dropped " << entry.panelName << " "
+                              << entry.featureId << "\n";
+                else
+                    ADD_FAILURE() << choice.name << ": dropped " << entry.panelName << " "
+                                  << entry.featureId;
+            ExpectAreaRowsWhole(panel, choice.name);
             WalkPages(dialog, language, (profile.name + "-" + choice.name).c_str(), {"general"});
         }
         panel->BuildCustomControls({}, false, nullptr);

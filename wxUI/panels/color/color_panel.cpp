@@ -41,7 +41,12 @@ constexpr PdPanelRow Mapping() {
 // In the order the panel lists them: the printed items by the columns of their grid, the
 // toner-save item behind screening.
 constexpr PdPanelRow kRows[] = {
-    PdRadioRow<DtColorMode>().ChoiceElsewhere().ListedPerPlace(),
+    // The mode's icon right of its label, in the room the layout keeps there.
+    PdRadioRow<DtColorMode>()
+        .Icons(kIconRightCentred, kIconLeftCentred)
+        .IconBesideLabel()
+        .ChoiceElsewhere()
+        .ListedPerPlace(),
     Mapping<DtCyanMapping, DtCyanMappingColor>(),
     ColorName<DtCyanMappingColor>(),
     Mapping<DtMagentaMapping, DtMagentaMappingColor>(),

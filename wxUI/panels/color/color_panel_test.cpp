@@ -9,6 +9,8 @@
 #include "app/update_flags.h"
 #include "core/features/l10n_ids.h"
 #include "core/model/feature_id.h"
+#include "wxUI/binding/constraint_icon.h"
+#include "wxUI/binding/exclamation_bitmap.h"
 #include "wxUI/binding/panel_option_controls.h"
 #include "wxUI/binding/panel_table.h"
 #include "wxUI/binding/panel_testing/sized_copy.h"
@@ -249,7 +251,7 @@ TEST_F(ColorPanelTest, IconsSitAsTheControlKindSaysOnThePage) {
         PdIconPlacement placement;
     };
     Case const kCases[] = {
-        {"COLOR_PNL_COLORMODE", kIconLeftCentred},
+        {"COLOR_LBL_COLORMODE", kIconRightCentred},
         {"COLOR_CHK_CYANMAPPING", kIconRightCentred},
         {"COLOR_TXT_CYANMAPPINGCOLOR", kIconLeftCentred},
         {"COLOR_CH_COLORPATCH", kIconLeftCentred},
@@ -265,6 +267,45 @@ TEST_F(ColorPanelTest, IconsSitAsTheControlKindSaysOnThePage) {
         ASSERT_NE(found, nullptr) << c.control;
         EXPECT_EQ(found->GetPlacement().Get(), c.placement.Get()) << c.control;
     }
+}
+
+// The colour mode's icon stands right of the mode's label, in the room the page keeps there, over
+// no border or control: left of the buttons it read as the first button's.
+TEST_F(ColorPanelTest, TheColourModesIconStandsBesideItsLabelOverNothingElse) {
+    ASSERT_TRUE(Open() != nullptr && guitest::ShowAt(m_host, wxRect(0, 0, 1024, 768)));
+    wxWindow* const label = Find<wxWindow>("COLOR_LBL_COLORMODE");
+    wxWindow* const buttons = Find<wxWindow>("COLOR_PNL_COLORMODE");
+    ASSERT_NE(label, nullptr);
+    ASSERT_NE(buttons, nullptr);
+    EXPECT_EQ(PdConstraintIconOf(m_panel, buttons), nullptr) << "none beside the buttons";
+    PdCcConstraintIcon* const icon = PdConstraintIconOf(m_panel, label);
+    ASSERT_NE(icon, nullptr);
+    ASSERT_TRUE(guitest::WaitForLayout(m_panel));
+    wxRect const place(icon->GetParent()->ClientToScreen(icon->CalculatePosition()),
+                       PdCcGetExclamationBitmap().GetSize());
+    wxRect const text = label->GetScreenRect();
+    EXPECT_EQ(place.GetLeft(), text.GetRight() + 1) << "right of the label";
+    EXPECT_LT(place.GetRight(), buttons->GetScreenRect().GetLeft()) << "before the buttons";
+    EXPECT_TRUE(m_panel->GetScreenRect().Contains(place));
+    std::vector<wxWindow*> windows{m_panel};
+    for (std::size_t k = 0; k < windows.size(); ++k)
+        for (wxWindow* child : windows[k]->GetChildren()) windows.push_back(child);
+    for (wxWindow* other : windows) {
+        if (other == icon || !other->IsShown() || wxDynamicCast(other, wxControl) == nullptr ||
+            wxDynamicCast(other, wxStaticBox) != nullptr)
+            continue;
+        EXPECT_FALSE(place.Intersects(other->GetScreenRect())) << other->GetName();
+    }
+    for (wxWindow* other : windows) {
+        auto* const box = wxDynamicCast(other, wxStaticBox);
+        if (box == nullptr || !box->IsShown()) continue;
+        EXPECT_TRUE(wxRect(box->GetScreenRect()).Deflate(4).Contains(place) ||
+                    !box->GetScreenRect().Intersects(place))
+            << "over the border of " << box->GetLabel();
+    }
+    icon->Show();
+    ASSERT_TRUE(guitest::WaitForPaint(m_panel));
+    guitest::SaveScreenshot("color-mode-icon", m_panel);
 }
 
 TEST_F(ColorPanelTest, UpdateWordsActPerControlKindAndCombinedWordsChangeNothing) {

@@ -335,11 +335,13 @@ TEST_F(FormChoicesTest, TheRepeatModeIsButtonsOnThePanelAndAChoiceWithItsRangeEl
     auto* other = new wxPanel(m_host->GetPanelArea(), wxID_ANY, wxPoint(0, 0), wxSize(600, 40));
     PanelControlData copy = PdSizedCopy(m_panel->BindFeature(repeat, other, {}));
     EXPECT_NE(dynamic_cast<PdCcChoice*>(copy.control), nullptr);
-    // The range's label, spin and unit text; the mode's icon and the range's own.
-    ASSERT_EQ(copy.extraItems.size(), 3u);
-    EXPECT_EQ(copy.extraItems.front()->GetWindow()->GetLabel(),
-              app.LocalizeFeature(static_cast<unsigned long>(
-                  app.GetFeatureLabelId(PdFeatureIdOf<DtFormRepeatToPage>()))));
+    // The range's spin, with its label where the range's label has a text (a page count has no
+    // unit text, so no unit); the mode's icon and the range's own.
+    bool const labelled = !app.LocalizeFeature(static_cast<unsigned long>(app.GetFeatureLabelId(
+                                                   PdFeatureIdOf<DtFormRepeatToPage>())))
+                               .empty();
+    ASSERT_EQ(copy.extraItems.size(), labelled ? 2u : 1u);
+    EXPECT_NE(dynamic_cast<PdCcSpinCtrl*>(copy.extraItems.back()->GetWindow()), nullptr);
     EXPECT_EQ(copy.extraWindows.size(), 2u);
     PdCcSpinCtrl* spin = nullptr;
     for (wxWindow* child : other->GetChildren())
@@ -347,8 +349,7 @@ TEST_F(FormChoicesTest, TheRepeatModeIsButtonsOnThePanelAndAChoiceWithItsRangeEl
     ASSERT_NE(spin, nullptr);
     EXPECT_EQ(spin->GetValue(), static_cast<int>(gc_dfFormRepeatToPage.defaultValue))
         << "a stored range outside the feature's shows its default";
-    ASSERT_NE(spin->GetUnitLabelWindow(), nullptr);
-    EXPECT_EQ(spin->GetUnitLabelWindow()->GetLabel(), "") << "a page count has no unit text";
+    EXPECT_EQ(spin->GetUnitLabelWindow(), nullptr) << "a page count has no unit text";
     for (wxSizerItem* item : copy.extraItems) delete item;
 }
 

@@ -1,10 +1,18 @@
 #include "wxUI/panels/general/custom_control_row.h"
 
+#include <wx/choice.h>
+
+#include <vector>
+
 namespace {
 
 // Between a label and its control, also where the label is wider than its third of the row: a
 // label that runs into the value beside it reads as one text.
 constexpr int kLabelGap = 5;
+
+// Between the lines of a flowed control part: one pixel keeps two fields apart, more would take
+// the height another row needs.
+constexpr int kLineGap = 1;
 
 // Moves the item's content into `target`, keeping its proportion, border and user data, its
 // flags plus the reservation; a sizer's items all reserve their space too.
@@ -34,6 +42,52 @@ wxSizer* GetCustomRowLabelPart(wxSizer* row) {
     wxSizer* const inner = innerItem != nullptr ? innerItem->GetSizer() : nullptr;
     if (inner == nullptr || inner->GetItemCount() < 2) return nullptr;
     return inner->GetItem(std::size_t{0})->GetSizer();
+}
+
+wxSizer* GetCustomRowControlPart(wxSizer* row) {
+    wxSizerItem* const innerItem = row != nullptr ? row->GetItem(std::size_t{0}) : nullptr;
+    wxSizer* const inner = innerItem != nullptr ? innerItem->GetSizer() : nullptr;
+    if (inner == nullptr || inner->GetItemCount() == 0) return nullptr;
+    return inner->GetItem(inner->GetItemCount() - 1)->GetSizer();
+}
+
+wxWindow* GetCustomRowControl(wxSizer* row) {
+    wxSizerItem* item = nullptr;
+    for (wxSizer* sizer = GetCustomRowControlPart(row);
+         sizer != nullptr && sizer->GetItemCount() > 0; sizer = item->GetSizer())
+        item = sizer->GetItem(std::size_t{0});
+    return item != nullptr ? item->GetWindow() : nullptr;
+}
+
+void FlowCustomRowControls(wxSizer* row, int width) {
+    auto* const part = dynamic_cast<wxBoxSizer*>(GetCustomRowControlPart(row));
+    if (part == nullptr || part->GetOrientation() != wxHORIZONTAL ||
+        part->GetMinSize().GetWidth() <= width)
+        return;
+    for (wxSizerItem* const item : part->GetChildren())
+        if (auto* const choice = wxDynamicCast(item->GetWindow(), wxChoice)) {
+            choice->SetMinSize(wxDefaultSize);
+            choice->InvalidateBestSize();
+        }
+    if (part->GetMinSize().GetWidth() <= width) return;
+    std::vector<wxSizerItem*> const items(part->GetChildren().begin(), part->GetChildren().end());
+    // The items move, flags, borders and user data with them.
+    part->GetChildren().Clear();
+    part->SetOrientation(wxVERTICAL);
+    wxBoxSizer* line = nullptr;
+    int used = 0;
+    for (wxSizerItem* const item : items) {
+        int const extent = item->GetMinSizeWithBorder().GetWidth();
+        if (line == nullptr || (used > 0 && used + extent > width)) {
+            int const gap = line != nullptr ? kLineGap : 0;
+            line = new wxBoxSizer(wxHORIZONTAL);
+            part->Add(line, 0, wxEXPAND | wxTOP | kPdRowReserve, gap);
+            used = 0;
+        }
+        if (wxWindow* const window = item->GetWindow()) window->SetContainingSizer(nullptr);
+        line->Add(item);
+        used += extent;
+    }
 }
 
 void SetSizerItemFlags(wxSizer* sizer, int set, int clear) {

@@ -23,6 +23,19 @@ public:
 // The label part of a row made by CreateCustomControlRow; null for a row without label.
 wxSizer* GetCustomRowLabelPart(wxSizer* row);
 
+// The control part of a row made by CreateCustomControlRow: the control, then what follows it.
+wxSizer* GetCustomRowControlPart(wxSizer* row);
+
+// The control of a row made by CreateCustomControlRow, flowed or not.
+wxWindow* GetCustomRowControl(wxSizer* row);
+
+// Where the row's control part is wider than `width`, its choices first take the width of their
+// widest item instead of the width they share with the panel's other controls; where it still is,
+// its items in their order go onto lines of
+// at most that width (an item wider than it alone on its line), so that the row takes height for
+// width; a row flowed once stays so.
+void FlowCustomRowControls(wxSizer* row, int width);
+
 // The feature a grid cell shows; the cell owns it.
 class CustomGeneralPanelControlDataObject : public wxObject {
 public:

@@ -110,7 +110,7 @@ TEST_F(CustomControlRowTest, TheGridsLabelsWrapOnlyWhenTheyDoNotFitAndOnlyAtSpac
     }
     int const whole = grid->GetMinSize().x;
     std::vector<int> const before = {labels[0]->GetBestSize().x, labels[1]->GetBestSize().x};
-    FitCustomGridLabels(grid, wxSize(whole - 1, 1000));
+    FitCustomGridTexts(grid, wxSize(whole - 1, 1000));
     for (std::size_t k = 0; k < std::size(kCases); ++k) {
         SCOPED_TRACE(kCases[k].label);
         EXPECT_EQ(labels[k]->GetLabel().Contains("\n"), kCases[k].wraps);
@@ -119,7 +119,7 @@ TEST_F(CustomControlRowTest, TheGridsLabelsWrapOnlyWhenTheyDoNotFitAndOnlyAtSpac
     EXPECT_EQ(GetCustomRowLabelPart(grid->GetItem(std::size_t{1})->GetSizer())->GetMinSize().x,
               GetCustomRowLabelPart(grid->GetItem(std::size_t{0})->GetSizer())->GetMinSize().x)
         << "the column's labels alike wide";
-    FitCustomGridLabels(grid, wxSize(whole, 1000));
+    FitCustomGridTexts(grid, wxSize(whole, 1000));
     EXPECT_EQ(labels[0]->GetLabel(), kCases[0].label) << "on one line again where it fits";
     EXPECT_EQ(grid->GetMinSize().x, whole);
 }

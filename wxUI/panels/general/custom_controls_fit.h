@@ -22,15 +22,24 @@ bool IsCustomGridLargerThan(wxGridBagSizer* grid, wxSize room);
 // the column's controls start in one line.
 void AlignCustomGridLabels(wxGridBagSizer* grid);
 
-// The rows' labels on one line when the grid then fits the room's width; otherwise each label of
-// more than one word wrapped to about two thirds of its width, so that two columns of rows can
-// share a width neither would fit in with labels on one line.
-void FitCustomGridLabels(wxGridBagSizer* grid, wxSize room);
+// The rows' labels and the texts after their controls (units, ranges) on one line when the grid
+// then fits the room's width; otherwise, in turn until it fits, the texts after the controls, the
+// labels, then both, each of more than one word wrapped to about two thirds of its width, so that
+// two columns of rows can share a width neither would fit in with their texts on one line.
+void FitCustomGridTexts(wxGridBagSizer* grid, wxSize room);
+
+// Rows wider than their column may be flow their controls over lines, so that the two columns fit
+// the room's width: a column may take what the other leaves, and at least half the width.
+void FlowCustomGridRows(wxGridBagSizer* grid, wxSize room);
+
+// The texts fitted, then where the grid still is wider than the room the rows flowed and the
+// texts fitted again.
+void FitCustomGridWidth(wxGridBagSizer* grid, wxSize room);
 
 // Drops rows from the last while at least 3 remain and the grid is larger than the room (a row
 // is never given less width than its control and unit take), keeping column 0 at (n + 1) / 2
-// rows; the entries of dropped rows are appended to `dropped` (when given), last row first, and
-// their windows destroyed.
+// rows and flowing rows anew where the columns grew too wide; the entries of dropped rows are
+// appended to `dropped` (when given), last row first, and their windows destroyed.
 void DropCustomGridRows(wxGridBagSizer* grid, wxSize room, std::list<PanelFeatureEntry>* dropped);
 
 // The largest gap between rows, 9 down to 0, at which the grid fits; 0 when none does.

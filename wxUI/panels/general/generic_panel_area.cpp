@@ -258,11 +258,11 @@ void GenericPanel::FitCustomControls(wxGridBagSizer* grid, bool preview,
         AlignCustomGridLabels(grid);
         if (IsCustomGridTooTall(grid, height)) height = GetCustomControlsHeight(true);
         wxSize const room(GetCustomControlsWidth(), height);
-        FitCustomGridLabels(grid, room);
+        FitCustomGridWidth(grid, room);
         if (IsCustomGridLargerThan(grid, room) && grid->GetItemCount() >= 3) {
             if (preview) wxBell();
             DropCustomGridRows(grid, room, dropped);
-            FitCustomGridLabels(grid, room);
+            FitCustomGridWidth(grid, room);
         }
     }
     FitCustomGridRowGap(grid, height);

@@ -365,7 +365,7 @@ TEST_F(TraysPpsPanelTest, RepeatModeIsRadioButtonsHereAndAChoiceWithItsSpinOnAno
         << "no choice on the page itself";
     PanelControlData const other = PdSizedCopy(m_panel->BindFeature(repeat, Panel(), features));
     ASSERT_NE(dynamic_cast<PdCcChoice*>(other.control), nullptr);
-    ASSERT_EQ(other.extraItems.size(), 2u);
+    ASSERT_EQ(other.extraItems.size(), 1u) << "a page count has no unit, and no empty one";
     EXPECT_NE(dynamic_cast<PdCcSpinCtrl*>(other.extraItems.front()->GetWindow()), nullptr);
     EXPECT_EQ(other.extraWindows.size(), 1u) << "the mode's icon speaks for the spin";
     for (wxSizerItem* item : other.extraItems) delete item;
