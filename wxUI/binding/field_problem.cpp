@@ -30,6 +30,13 @@ int ColumnIndexOf(wxSizer* column, wxWindow* window) {
     return wxNOT_FOUND;
 }
 
+// Under the field, not under the field's label: the field's place in its row, where the row now
+// stands.
+int IndentUnder(wxWindow* field, wxWindow* row, wxSizerItem* rowItem) {
+    int const rowBorder = (rowItem->GetFlag() & wxLEFT) != 0 ? rowItem->GetBorder() : 0;
+    return field->GetScreenPosition().x - row->GetScreenPosition().x + rowBorder;
+}
+
 // A message taller than the window's room grows the window.
 void FitTopLevel(wxWindow* window) {
     wxWindow* const top = wxGetTopLevelParent(window);
@@ -80,11 +87,16 @@ bool PdCcFieldProblem::Insert() {
     if (rowItem == nullptr) return false;
     m_label = new wxStaticText(row->GetParent(), wxID_ANY, wxEmptyString);
     m_label->SetForegroundColour(GetColour());
-    // Under the field, not under the field's label.
-    int const rowBorder = (rowItem->GetFlag() & wxLEFT) != 0 ? rowItem->GetBorder() : 0;
-    int const indent = m_field->GetScreenPosition().x - row->GetScreenPosition().x + rowBorder;
-    column->Insert(index, m_label.get(), 0, wxLEFT, indent);
+    column->Insert(index, m_label.get(), 0, wxLEFT, IndentUnder(m_field, row, rowItem));
     return true;
+}
+
+void PdCcFieldProblem::AlignUnderField() {
+    auto const [row, column] = RowOf(m_field);
+    wxSizerItem* const rowItem = row != nullptr ? column->GetItem(row) : nullptr;
+    wxSizer* const own = m_label->GetContainingSizer();
+    wxSizerItem* const item = own != nullptr ? own->GetItem(m_label.get()) : nullptr;
+    if (rowItem != nullptr && item != nullptr) item->SetBorder(IndentUnder(m_field, row, rowItem));
 }
 
 void PdCcFieldProblem::Relayout() {
@@ -96,16 +108,47 @@ void PdCcFieldProblem::Relayout() {
     FitTopLevel(m_page);
 }
 
+wxString PdCcFieldProblem::Wrapped(wxString const& text) const {
+    if (m_page != nullptr) return text;
+    wxClientDC dc(m_label.get());
+    dc.SetFont(m_label->GetFont());
+    wxWindow const* const row = RowOf(m_field).first;
+    int const width = !m_kept.empty() && row != nullptr
+                          ? row->GetScreenRect().GetRight() - m_field->GetScreenPosition().x
+                          : m_field->GetSize().x;
+    return TvCcWrapText(&dc, text, static_cast<unsigned>(std::max(1, width)),
+                        TvCcWrapFlags_e::kWholeWords);
+}
+
+bool PdCcFieldProblem::KeepRoom(wxString const& text) {
+    if (m_field == nullptr || text.empty() || (!m_label && !Insert())) return false;
+    wxSizer* const column = m_label->GetContainingSizer();
+    wxSizerItem* const item = column != nullptr ? column->GetItem(m_label.get()) : nullptr;
+    if (item == nullptr) return false;
+    item->SetFlag(item->GetFlag() | wxRESERVE_SPACE_EVEN_IF_HIDDEN);
+    m_kept = text;
+    m_label->Hide();
+    m_label->SetLabel(wxEmptyString);
+    FitKeptRoom();
+    return true;
+}
+
+void PdCcFieldProblem::FitKeptRoom() {
+    if (!m_label || m_label->IsShown() || m_kept.empty()) return;
+    if (m_page == nullptr) AlignUnderField();
+    wxString const wrapped = Wrapped(m_kept);
+    if (m_label->GetLabel() == wrapped) return;
+    m_label->SetLabel(wrapped);
+    m_label->InvalidateBestSize();
+    Relayout();
+}
+
 bool PdCcFieldProblem::Show(wxString const& text) {
     if (m_field == nullptr || (!m_label && !Insert())) return false;
-    wxString shown = text;
-    if (m_page == nullptr) {
-        wxClientDC dc(m_label.get());
-        dc.SetFont(m_label->GetFont());
-        shown = TvCcWrapText(&dc, text, static_cast<unsigned>(std::max(1, m_field->GetSize().x)),
-                             TvCcWrapFlags_e::kWholeWords);
-    }
+    wxString const shown = Wrapped(text);
     bool const changed = m_label->GetLabel() != shown || !m_label->IsShown();
+    // Room kept before the rows had their places.
+    if (m_page == nullptr) AlignUnderField();
     m_label->SetLabel(shown);
     m_label->Show();
     if (changed) {

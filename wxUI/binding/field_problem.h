@@ -20,8 +20,14 @@ public:
     // Shows the text, the message made on first use; false when the layout has no column to put
     // it in.
     [[nodiscard]] bool Show(wxString const& text);
-    // Gives the room back.
+    // Gives the room back, but for the room kept by KeepRoom.
     void Hide();
+    // Keeps the room of the text under the field, hidden, so that the rows below stay where they
+    // are while a message of that size comes and goes; from then on a message under the field
+    // alone wraps to the room from the field's left to its row's right. False as for Show.
+    [[nodiscard]] bool KeepRoom(wxString const& text);
+    // The kept room wrapped again to the room the row has now.
+    void FitKeptRoom();
     wxStaticText* GetLabel() const { return m_label.get(); }
     bool IsShown() const { return m_label && m_label->IsShown(); }
 
@@ -34,12 +40,17 @@ public:
 
 private:
     [[nodiscard]] bool Insert();
+    void AlignUnderField();
     void Relayout();
+    // The text as the message shows it: under the field alone wrapped to the field's width.
+    wxString Wrapped(wxString const& text) const;
 
     wxWindow* m_field;
     // Null: under the field alone.
     wxWindow* m_page = nullptr;
     int m_border = 0;
+    // The text whose room is kept; empty: none is.
+    wxString m_kept;
     // The message belongs to the field's page, which may destroy it first.
     wxWeakRef<wxStaticText> m_label;
 };

@@ -159,14 +159,31 @@ void PdCcSpinCtrl::TellRange(PrinterDriverApp& app) {
         m_problem.Hide();
         return;
     }
+    // A layout without a column for the text shows none.
+    (void)m_problem.Show(RangeMessage(app));
+}
+
+wxString PdCcSpinCtrl::RangeMessage(PrinterDriverApp& app) const {
     auto const shown = [this](int limit) {
         return wxString::FromAscii(FormatPosition(limit).c_str());
     };
     wxString line = app.LocalizeFeature(L10N_CUSTOMPAPER_LBL_OUTOFRANGE);
     line.Replace("%s", PdCcFieldProblem::RangeText(shown(GetSpinButton()->GetMin()),
                                                    shown(GetSpinButton()->GetMax())));
-    // A layout without a column for the text shows none.
-    (void)m_problem.Show(line);
+    return line;
+}
+
+bool PdCcSpinCtrl::KeepRangeMessageRoom(PrinterDriverApp& app) {
+    if (!m_problem.KeepRoom(RangeMessage(app))) return false;
+    // The row's width gives the message its lines, once the page has laid the row out.
+    GetParent()->Bind(wxEVT_SIZE, [self = wxWeakRef<PdCcSpinCtrl>(this)](wxSizeEvent& event) {
+        event.Skip();
+        if (self)
+            self->CallAfter([self] {
+                if (self) self->m_problem.FitKeptRoom();
+            });
+    });
+    return true;
 }
 
 void PdCcSpinCtrl::OnBoundEvent(wxEvent& event, BindablePrivateDataEx* data) {

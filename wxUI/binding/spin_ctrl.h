@@ -40,6 +40,10 @@ public:
                        wxWindow* unitLabel, unsigned long unitTextId, int stepDivisor,
                        int minDecimals, int maxDecimals);
     void OnBoundEvent(wxEvent& event, BindablePrivateDataEx* data);
+    // The range message keeps its room under the field while hidden, reaching from the field to
+    // the end of its row: the rows below the field stay where they are as it comes and goes.
+    // False where the layout has no column for it.
+    [[nodiscard]] bool KeepRangeMessageRoom(PrinterDriverApp& app);
 
 protected:
     void ShowBoundValue(PrinterDriverApp& app, PdBoundSetting const& setting) override;
@@ -51,6 +55,8 @@ private:
     // Before the text is taken over (Return, leaving the field): an entry outside the range,
     // which the commit holds to it, says the range under the field until one within it.
     void TellRange(PrinterDriverApp& app);
+    // "Type a value within min - max." in the window's language.
+    wxString RangeMessage(PrinterDriverApp& app) const;
 
     PdCcFieldProblem m_problem{this};
 

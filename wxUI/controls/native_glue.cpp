@@ -82,6 +82,26 @@ void TvCcRefreshTabOrder(wxWindow* window) {
     }
 }
 
+bool TvCcIsHandlingClick() {
+    GdkEvent* const event = gtk_get_current_event();
+    if (event == nullptr) return false;
+    bool clicked = false;
+    switch (gdk_event_get_event_type(event)) {
+        case GDK_BUTTON_PRESS:
+        case GDK_2BUTTON_PRESS:
+        case GDK_3BUTTON_PRESS:
+        case GDK_BUTTON_RELEASE:
+        case GDK_TOUCH_BEGIN:
+        case GDK_TOUCH_END:
+            clicked = true;
+            break;
+        default:
+            break;
+    }
+    gdk_event_free(event);
+    return clicked;
+}
+
 void TvCcEndNativeEditing(wxWindow* window) {
     if (!TvCcGetNativeView(window)) return;
     wxWindow* focus = wxWindow::FindFocus();

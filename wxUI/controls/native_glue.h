@@ -36,6 +36,10 @@ wxWindow* TvCcGetNextValidKeyView(wxWindow* window);
 // a page hidden then) stays out of it.
 void TvCcRefreshTabOrder(wxWindow* window);
 
+// Whether the toolkit is handling a press or release of a pointer button or a touch now: the
+// focus it gives then comes from a click.
+bool TvCcIsHandlingClick();
+
 // Sends the focused window of the window's top-level window its kill-focus event, so that the
 // text it is editing is committed.
 void TvCcEndNativeEditing(wxWindow* window);

@@ -66,6 +66,10 @@ bool TvCcSpinCtrl::Create(wxWindow* parent, wxWindowID id, const wxPoint& positi
     m_text->SetButton(m_button);
     m_button->SetRange(0, 100);
     m_button->SetValue(0);
+    m_text->Bind(wxEVT_TEXT, [this](wxCommandEvent& event) {
+        event.Skip();
+        ShowArrowsForText();
+    });
 
     auto* inner = new wxBoxSizer(wxHORIZONTAL);
     inner->Add(m_text, 1, wxALIGN_CENTER_VERTICAL, 0);
@@ -165,6 +169,12 @@ bool TvCcSpinCtrl::IsTextWithinRange() const {
     if (!ParseText(number)) return false;
     const std::int64_t position = number.Scale(PositionsPerUnit());
     return position >= m_button->GetMin() && position <= m_button->GetMax();
+}
+
+void TvCcSpinCtrl::ShowArrowsForText() {
+    if (!m_button) return;
+    m_button->ShowArrowsAt(IsTextWithinRange() ? ShownPosition(TextToPosition())
+                                               : m_button->GetValue());
 }
 
 std::string TvCcSpinCtrl::FormatPosition(int position) const {

@@ -60,6 +60,13 @@ public:
 
     // Clamped to the range; sends TVCC_EVT_SPINCTRL_SPIN.
     void SetValue(int position) override;
+    // The position last set, whatever position the arrows show.
+    int GetValue() const override { return m_position; }
+    // The position is clamped to the new range.
+    void SetRange(int min, int max) override;
+    // The arrows grey as at the position (clamped to the range), which is not taken over: no
+    // event, the value stays.
+    void ShowArrowsAt(int position);
     // Steps by delta arrow steps (scaled to the display unit and snapped to its grid), starting
     // from the text, committed or not; saturates instead of overflowing.
     void Spin(std::int64_t delta);
@@ -77,6 +84,7 @@ private:
     void OnMouseWheel(wxMouseEvent& event);
 
     int m_remembered = 0;
+    int m_position = 0;
     TvCcSpinCtrl* m_owner;
 
     wxDECLARE_EVENT_TABLE();
@@ -127,6 +135,9 @@ public:
     void CommitText();
     // Whether the text stands for a number within the range.
     bool IsTextWithinRange() const;
+    // The arrows grey as for the typed number while it is within the range, before it is taken
+    // over, and as for the value otherwise.
+    void ShowArrowsForText();
     // The value of the position as the text shows it.
     std::string FormatPosition(int position) const;
     // With true, a commit leaves text outside the range (or without a number) as typed and the

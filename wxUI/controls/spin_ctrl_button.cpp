@@ -58,6 +58,18 @@ void TvCcSpinCtrlButton::SetValue(int position) {
     SendSpin(position);
     wxSpinButton::SetValue(position);
     m_remembered = wxSpinButton::GetValue();
+    m_position = m_remembered;
+}
+
+void TvCcSpinCtrlButton::SetRange(int min, int max) {
+    wxSpinButton::SetRange(min, max);
+    m_position = TvMax(GetMin(), TvMin(m_position, GetMax()));
+}
+
+void TvCcSpinCtrlButton::ShowArrowsAt(int position) {
+    // The native position is the arrows' alone; a click steps from the text.
+    wxSpinButton::SetValue(TvMax(GetMin(), TvMin(position, GetMax())));
+    m_remembered = wxSpinButton::GetValue();
 }
 
 void TvCcSpinCtrlButton::SendSpin(int position) {
@@ -71,6 +83,7 @@ void TvCcSpinCtrlButton::SendSpin(int position) {
 void TvCcSpinCtrlButton::SetPositionAndRemember(int position) {
     wxSpinButton::SetValue(position);
     m_remembered = wxSpinButton::GetValue();
+    m_position = m_remembered;
     m_owner->UpdateFromButton(false);
 }
 

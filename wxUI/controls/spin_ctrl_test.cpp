@@ -570,3 +570,82 @@ TEST_F(SpinCtrlTest, AStepOntoTheNumberTheLimitShowsReachesTheLimit) {
 }
 
 }  // namespace
+
+namespace {
+
+// The darkest grey of the button's half as drawn once its drawing has settled: an arrow drawn
+// active is near black, a greyed one light; -1 when it never settled. GTK lays the arrows side by
+// side, "−" left.
+int ArrowGrey(TvCcSpinCtrlButton* button, bool plus) {
+    int grey = -1;
+    const bool settled = guitest::WaitUntil([&] {
+        if (!guitest::WaitForPaint(button)) return false;
+        const wxImage pixels = guitest::CaptureWindow(button);
+        if (!pixels.IsOk()) return false;
+        const wxSize size = pixels.GetSize();
+        const int half = size.x / 2;
+        int darkest = 255;
+        for (int y = 0; y < size.y; ++y)
+            for (int x = plus ? half : 0; x < (plus ? size.x : half); ++x) {
+                const wxColour colour = guitest::PixelAt(pixels, x, y);
+                darkest = std::min(darkest, (colour.Red() + colour.Green() + colour.Blue()) / 3);
+            }
+        const bool same = darkest == grey;
+        grey = darkest;
+        return same;
+    });
+    return settled ? grey : -1;
+}
+
+// At its minimum 1 the "−" is greyed; a number typed into the focused field gives the arrows the
+// state they have at that number at once, before Return or Tab takes it over; a number outside
+// the range leaves them as at the value. A click on an arrow then steps from the typed number.
+TEST_F(SpinCtrlTest, TheArrowsFollowATypedNumberWithinTheRangeBeforeItIsTakenOver) {
+    // Between the theme's greyed and active arrow colours.
+    constexpr int kGreyedAtLeast = 110;
+    constexpr int kActiveAtMost = 90;
+    struct Case {
+        const char* typed;
+        bool minusActive;
+        bool plusActive;
+    };
+    const Case cases[] = {
+        {"75", true, true},    {"1000", true, false}, {"0", false, true},
+        {"5000", false, true}, {"1", false, true},
+    };
+    const guitest::NoStyleTransitions instant;
+    TvCcSpinCtrl* spin = MakeSpin(10, 10000, {}, 10);  // 1 to 1000
+    TvCcSpinCtrlButton* button = spin->GetSpinButton();
+    TvCcSpinCtrlText* text = spin->GetTextCtrl();
+    ASSERT_EQ(text->GetValue(), "1");
+    ASSERT_TRUE(texttest::Focus(text));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        text->SelectAll();
+        guitest::TypeText(c.typed);
+        ASSERT_EQ(text->GetValue(), c.typed);
+        EXPECT_EQ(spin->GetValue(), 10) << "nothing taken over";
+        EXPECT_EQ(m_events.changed, 0);
+        const int minus = ArrowGrey(button, false);
+        const int plus = ArrowGrey(button, true);
+        if (c.minusActive) {
+            EXPECT_LE(minus, kActiveAtMost) << "−";
+        } else {
+            EXPECT_GE(minus, kGreyedAtLeast) << "−";
+        }
+        if (c.plusActive) {
+            EXPECT_LE(plus, kActiveAtMost) << "+";
+        } else {
+            EXPECT_GE(plus, kGreyedAtLeast) << "+";
+        }
+    }
+    text->SelectAll();
+    guitest::TypeText("75");
+    const wxSize size = button->GetClientSize();
+    guitest::Click(button, wxPoint(size.x / 4, size.y / 2));
+    EXPECT_EQ(text->GetValue(), "74");
+    EXPECT_EQ(spin->GetValue(), 740);
+    EXPECT_EQ(m_events.lastChanged, 740);
+}
+
+}  // namespace

@@ -19,6 +19,7 @@
 #include "wxUI/controls/images.h"
 #include "wxUI/controls/list_ctrl.h"
 #include "wxUI/controls/min_size_panel.h"
+#include "wxUI/controls/page_scroller.h"
 #include "wxUI/controls/password_ctrl.h"
 #include "wxUI/controls/spin_ctrl.h"
 #include "wxUI/panels/customize_general_panel_dialog.h"
@@ -33,6 +34,7 @@ extern wxClassInfo const* const gc_pdLayoutClasses[];
 wxClassInfo const* const gc_pdLayoutClasses[] = {
     wxCLASSINFO(MainDialog),
     wxCLASSINFO(PdCcToolsScroller),
+    wxCLASSINFO(TvCcPageScroller),
     wxCLASSINFO(PdCcBitmapButton),
     wxCLASSINFO(PdCcFavoritesComboBox),
     wxCLASSINFO(PdCcSplitButton),

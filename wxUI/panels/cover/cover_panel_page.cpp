@@ -3,10 +3,13 @@
 
 #include <wx/statbox.h>
 
+#include <vector>
+
 #include "app/printer_driver_app.h"
 #include "core/features/l10n_ids.h"
 #include "wxUI/binding/panel_host.h"
 #include "wxUI/binding/panel_table.h"
+#include "wxUI/binding/spin_ctrl.h"
 #include "wxUI/controls/held_layouts.h"
 #include "wxUI/controls/window_helpers.h"
 #include "wxUI/panels/cover/cover_panel.h"
@@ -92,6 +95,12 @@ void CoverPanel::Initialize() {
         if (wxWindow* window = TvCcFindWindow(name, this, nullptr))
             perfectBinding.push_back(window);
     BindWindowsToFeatures(CoverPerfectBindingSettings(core), perfectBinding);
+    // A range message would push the rows below its count down, under the pointer of a user who
+    // goes on to them.
+    std::vector<wxWindow*> counts;
+    TvCcCollectWindows(this, wxCLASSINFO(PdCcSpinCtrl), counts);
+    for (wxWindow* count : counts)
+        (void)static_cast<PdCcSpinCtrl*>(count)->KeepRangeMessageRoom(*app);
 }
 
 void CoverPanel::UpdatePerfectBindingVisibility(PdUpdateFlags flags) {

@@ -4,8 +4,10 @@
 #include <gtk/gtk.h>
 #include <wx/statbox.h>
 
+#include <string>
 #include <vector>
 
+#include "wxUI/binding/field_problem.h"
 #include "wxUI/controls/window_helpers.h"
 #include "wxUI/panels/cover/cover_panel.h"
 #include "wxUI/panels/main_dialog_fixture.h"
@@ -100,6 +102,94 @@ TEST_F(CoverPanelsInMainDialogTest, WithThePostInserterEveryBoxFitsOrThePageScro
     guitest::SaveScreenshot("cover-dialog-with-inserter-en-scrolled", dialog);
     EXPECT_LE(DrawnRect(lowest, page).GetBottom(), page->GetClientSize().y - 1)
         << lowest->GetName() << " is cut at the bottom of the page";
+}
+
+// The range message of a cover's sheet count has its room under the count while it is hidden:
+// as it shows and goes, and as a tick of Print (whose rule sets the count to 1) takes it away, the
+// rows below the count and the page's scroll position stay where they are. With the post inserter
+// the page is taller than its room, and Print shows only in part.
+TEST_F(CoverPanelsInMainDialogTest, TheRangeMessageAndATickOfPrintMoveNoRowAndScrollNothing) {
+    constexpr PdLanguage_e kLanguages[] = {PdLanguage_USEnglish, PdLanguage_German,
+                                           PdLanguage_Japanese, PdLanguage_Korean,
+                                           PdLanguage_French};
+    constexpr char const* kBelow[] = {"COVER_CH_FRONTCOVERPAPERPROFILEINDEX",
+                                      "COVER_CHK_FRONTCOVERPRINTED", "COVER_CHK_FRONTCOVERGLOSSY",
+                                      "COVER_CH_BACKCOVERTRAY"};
+    PdInstallCoverUnits(app.GetInstallableOptions());
+    for (PdLanguage_e const language : kLanguages) {
+        SCOPED_TRACE(testing::Message() << "language " << language);
+        app.ChangeLanguage(language);
+        MainDialog* const dialog = Open();
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(guitest::ShowAt(dialog, wxRect(0, 0, 1024, 768)));
+        ASSERT_TRUE(PdOpenPanelByClick(dialog, PdPanelName::kCover));
+        Base4Panels* const cover = dialog->GetCurrentPanel();
+        auto* const page =
+            wxDynamicCast(TvCcFindWindow("COVER_PNL_COVER", cover, nullptr), wxScrolledWindow);
+        ASSERT_NE(page, nullptr);
+        auto const named = [cover](char const* name) {
+            return wxWindow::FindWindowByName(name, cover);
+        };
+        auto* const tray = dynamic_cast<PdCcChoice*>(named("COVER_CH_FRONTCOVERTRAY"));
+        auto* const sheets = dynamic_cast<PdCcSpinCtrl*>(named("COVER_SPIN_FRONTSHEETS"));
+        wxWindow* const printed = named("COVER_CHK_FRONTCOVERPRINTED");
+        ASSERT_NE(tray, nullptr);
+        ASSERT_NE(sheets, nullptr);
+        ASSERT_NE(printed, nullptr);
+        ASSERT_TRUE(PdPickByKeyboard(tray, 1));
+        ASSERT_TRUE(guitest::WaitForLayout(dialog));
+        // Where the rows below the count and the page's view stand.
+        auto const places = [&] {
+            std::vector<int> at;
+            for (char const* name : kBelow) at.push_back(named(name)->GetScreenPosition().y);
+            int x = 0;
+            int y = 0;
+            page->GetViewStart(&x, &y);
+            at.push_back(y);
+            return at;
+        };
+        // Print's box in view, as a user scrolls to it.
+        wxPoint const box(8, printed->GetSize().y / 2);
+        guitest::ScrollIntoView(printed, box);
+        std::vector<int> const before = places();
+        wxStaticText* message = nullptr;
+        auto const shown = [&] {
+            std::vector<wxWindow*> texts;
+            TvCcCollectWindows(page, wxCLASSINFO(wxStaticText), texts);
+            message = nullptr;
+            for (wxWindow* text : texts)
+                if (text->IsShownOnScreen() &&
+                    text->GetForegroundColour() == PdCcFieldProblem::GetColour())
+                    message = static_cast<wxStaticText*>(text);
+            return message != nullptr;
+        };
+        ASSERT_FALSE(shown());
+
+        PdTypeNumber(sheets, "600");
+        ASSERT_TRUE(guitest::WaitUntil(shown));
+        ASSERT_TRUE(guitest::WaitForLayout(dialog));
+        guitest::SaveScreenshot("cover-range-message-" + std::to_string(language), dialog);
+        EXPECT_EQ(places(), before) << "the message shown";
+        EXPECT_GE(message->GetScreenRect().GetTop(), sheets->GetScreenRect().GetBottom());
+        EXPECT_LE(message->GetScreenRect().GetBottom(), named(kBelow[0])->GetScreenRect().GetTop())
+            << "over the next row";
+
+        // Typed past the range again, and Print clicked at once: the message stays as the focus
+        // leaves, and goes as the rule sets the count.
+        guitest::TypeOver(sheets->GetTextCtrl(), "700");
+        guitest::Click(printed, box);
+        ASSERT_TRUE(guitest::WaitUntil([&] {
+            return app.GetCoreData().Member<DtFrontCoverPrinted>() == PdFrontCoverPrinted_e::kTrue;
+        }));
+        ASSERT_TRUE(guitest::WaitUntil([&] { return !shown(); }));
+        ASSERT_TRUE(guitest::WaitForLayout(dialog));
+        guitest::SaveScreenshot("cover-print-ticked-" + std::to_string(language), dialog);
+        EXPECT_EQ(sheets->GetTextCtrl()->GetValue(), "1");
+        EXPECT_EQ(places(), before) << "Print ticked";
+        ui.DestroyMainDialog();
+        guitest::WaitForIdle();
+    }
+    app.ChangeLanguage(PdLanguage_USEnglish);
 }
 
 }  // namespace
