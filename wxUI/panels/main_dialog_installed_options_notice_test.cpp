@@ -1,6 +1,7 @@
 // The main dialog's word on a kept choice that the stored installed options no longer allow.
 
 #include <map>
+#include <string>
 
 #include "wxUI/panels/main_dialog_fixture.h"
 
@@ -60,6 +61,8 @@ TEST_F(MainDialogTest, AKeptChoiceTheInstalledOptionsForbidIsSaidUnderThePage) {
             wxRect const client(dialog->ClientToScreen(wxPoint(0, 0)), dialog->GetClientSize());
             EXPECT_TRUE(client.Contains(line->GetScreenRect())) << "inside the window";
             EXPECT_EQ(page, pageWithoutLine[c.language]) << "the window grows by the line";
+            guitest::SaveScreenshot(
+                "installed-options-notice-" + std::to_string(static_cast<int>(c.language)), dialog);
         }
         ui.DestroyMainDialog();
         guitest::WaitForIdle();
