@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "app/app_records.h"
+#include "app/installed_options_changes.h"
 #include "app/last_change_info.h"
 #include "app/set_instances.h"
 #include "app/undo_step.h"
@@ -81,6 +82,8 @@ public:
     // to the installed options, re-applies the rules and refreshes every listener.
     void MergeCoreData(PdPlatformData const* platform, PdCoreData const* record,
                        PdMergeCoreDataFlags flags);
+    // What the last merge's fit to the installed options changed of the user's choices.
+    PdInstalledOptionsFit const& GetInstalledOptionsFit() const { return m_installedOptionsFit; }
     // After an installed option changed (`changed` already names it): re-applies the rules,
     // stores the options and refreshes every listener once.
     void OnInstallableOptionsChanged(TraitList& changed);
@@ -106,6 +109,7 @@ private:
     LastChangeInfo m_lastChange;
     std::list<UndoStep> m_undoSteps;
     bool m_bInstallableOptionsChanged = false;
+    PdInstalledOptionsFit m_installedOptionsFit;
 };
 
 // Empties `traits`, then appends the setting of every undo value, in order.

@@ -9,7 +9,16 @@
 #include <vector>
 
 #include "core/model/core_data.h"
+#include "core/model/core_data_members.h"
 #include "core/model/data_trait.h"
+
+// The last fit of a kept record: the record before and after it, and the chosen settings that
+// it changed, in record order.
+struct PdInstalledOptionsFit {
+    PdCoreData before;
+    PdCoreData after;
+    std::vector<PdCoreDataMember const*> changed;
+};
 
 // The settings of `fitted`, members of `after`, whose value in `before` differs from the
 // defaults'.

@@ -58,8 +58,12 @@ void PdAppSetAndUndo::MergeCoreData(PdPlatformData const* platform, PdCoreData c
     Listeners().DispatchCoreDataUpdate(everySetting, kCoreDataFullRefresh, nullptr);
     if (m_ui.HasMainWindow()) m_ui.UpdateFavoriteSelection(true);
     // A kept choice that the installed options no longer allow changes as a rule changes it, and
-    // the starter's terminal is told in the words of lp's job log.
-    for (std::string const& change :
-         PdInstalledOptionsChanges(taken, m_coreData, PdChosenSettings(taken, m_coreData, fitted)))
+    // the starter's terminal is told in the words of lp's job log; the window says it in its own.
+    std::list<PdDataTraitReference> const chosen = PdChosenSettings(taken, m_coreData, fitted);
+    m_installedOptionsFit = {taken, m_coreData, {}};
+    for (PdCoreDataMember const& member : PdGetCoreDataMembers())
+        if (PdIsTraitInTraits(chosen, member.trait(m_coreData)))
+            m_installedOptionsFit.changed.push_back(&member);
+    for (std::string const& change : PdInstalledOptionsChanges(taken, m_coreData, chosen))
         std::fprintf(stderr, "%s\n", change.c_str());
 }

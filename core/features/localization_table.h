@@ -4,8 +4,8 @@
 
 #include <cstddef>
 
-// Rows 0 to 1897 hold texts; row 1898 is the all-null end row.
-inline constexpr std::size_t kLocalizationRowCount = 1899;
+// Rows 0 to 1898 hold texts; row 1899 is the all-null end row.
+inline constexpr std::size_t kLocalizationRowCount = 1900;
 inline constexpr unsigned long kLocalizationEndRow = kLocalizationRowCount - 1;
 
 // Columns: the nine languages in table order, then the key.

@@ -3,11 +3,13 @@
 #include <wx/button.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
+#include <wx/stattext.h>
 #include <wx/xrc/xmlres.h>
 
 #include <list>
 
 #include "app/global_settings.h"
+#include "app/installed_options_notice.h"
 #include "app/pde_endpoint.h"
 #include "app/printer_driver_app.h"
 #include "core/features/l10n_ids.h"
@@ -118,6 +120,7 @@ bool MainDialog::Create(wxWindow* parent) {
     ConnectDialogButtons();
     MoveDialogButtonsToFileRow();
     TvCcShow(FindWindow("MAIN_LINE"), false);
+    AddInstalledOptionsNotice();
 
     TvCcKeepScrollBarsDrawn();
     ConnectMouseWheel(this);
@@ -189,6 +192,16 @@ void MainDialog::MoveDialogButtonsToFileRow() {
     if (outer->Detach(row)) fileRow->Add(row, 1, 0, 0);
 }
 
+void MainDialog::AddInstalledOptionsNotice() {
+    constexpr int kBorder = 6;
+    wxString const notice = m_pApp != nullptr ? PdInstalledOptionsNotice(*m_pApp) : wxString();
+    if (notice.empty() || GetSizer() == nullptr) return;
+    m_pInstalledOptionsNotice = new wxStaticText(this, wxID_ANY, notice, wxDefaultPosition,
+                                                 wxDefaultSize, 0, "MAIN_LBL_INSTALLEDOPTIONS");
+    m_pInstalledOptionsNotice->Wrap(kBestWidth - 2 * kBorder);
+    GetSizer()->Add(m_pInstalledOptionsNotice, 0, wxLEFT | wxRIGHT | wxBOTTOM, kBorder);
+}
+
 int MainDialog::GetDescriptionFileKind() const {
     return m_pApp != nullptr ? m_pApp->GetPpdKind() : 0;
 }
@@ -226,7 +239,12 @@ int MainDialog::ShowModal() {
     return wxDialog::ShowModal();
 }
 
-wxSize MainDialog::DoGetBestSize() const { return wxSize(kBestWidth, kBestHeight); }
+wxSize MainDialog::DoGetBestSize() const {
+    wxSizerItem* const notice = m_pInstalledOptionsNotice != nullptr && GetSizer() != nullptr
+                                    ? GetSizer()->GetItem(m_pInstalledOptionsNotice)
+                                    : nullptr;
+    return wxSize(kBestWidth, kBestHeight + (notice != nullptr ? notice->CalcMin().y : 0));
+}
 
 Base4Panels* MainDialog::GetCurrentPanel() {
     Base4Panels* const panel = m_pCurrent != nullptr ? m_pCurrent->Panel() : nullptr;

@@ -21,6 +21,7 @@ class PdCcToolsScroller;
 class PdCoreData;
 class PdPlatformData;
 class wxPanel;
+class wxStaticText;
 class wxIdleEvent;
 class wxPaintEvent;
 class wxUpdateUIEvent;
@@ -142,6 +143,10 @@ private:
     void ConnectPanelButtons();
     void ConnectDialogButtons();
     void MoveDialogButtonsToFileRow();
+    // Under everything, the start-up's changes of kept choices that the installed options no
+    // longer allowed, until the window closes; the window grows by the line, so no page row
+    // moves.
+    void AddInstalledOptionsNotice();
     void ScrollToolsBy(int units);
     void PageTools(int direction);
     int GetDescriptionFileKind() const;
@@ -172,6 +177,7 @@ private:
     PdCcBitmapButton* m_pNextButton = nullptr;
     PrinterDriverApp* m_pApp = nullptr;
     PdCcFavoritesComboBox* m_pFavorites = nullptr;
+    wxStaticText* m_pInstalledOptionsNotice = nullptr;
     std::vector<PanelEntry> m_panels;
     TvCcWheelGuard m_wheelGuard;
 
