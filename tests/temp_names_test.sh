@@ -10,49 +10,52 @@ check=$source_dir/tests/temp_names.py
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+# The samples name the shared folder by a mark, so that no fixed name in it stands in this file.
+Share() { sed 's|@SHARED@|/tmp|g'; }
+
 # Each written name on its own: the check must fail on it.
 written=(
     'cpp:std::string const& Path() {
-    static std::string const path = "/tmp/planted-" + std::to_string(getpid()) + ".conf";
+    static std::string const path = "@SHARED@/planted-" + std::to_string(getpid()) + ".conf";
     return path;
 }
 void Fill() { std::ofstream(Path(), std::ios::trunc) << "x"; }'
-    'cpp:void Fill() { std::FILE* file = std::fopen("/tmp/planted.log", "w"); }'
-    'cpp:void Fill() { char folder[] = "/tmp/planted-XXXXXX"; mkdtemp(folder); }'
+    'cpp:void Fill() { std::FILE* file = std::fopen("@SHARED@/planted.log", "w"); }'
+    'cpp:void Fill() { char folder[] = "@SHARED@/planted-XXXXXX"; mkdtemp(folder); }'
     'cpp:void Fill() { std::ofstream(std::filesystem::temp_directory_path() / "planted.txt"); }'
     'cpp:void Fill() { char const* name = std::tmpnam(nullptr); }'
-    'sh:printf x >/tmp/planted.log'
-    'sh:work=/tmp/planted-work'
-    'sh:cp job.ps "${TMPDIR:-/tmp}/planted.ps"'
-    'sh:root=$(mktemp -d "/tmp/planted-XXXXXX")'
+    'sh:printf x >@SHARED@/planted.log'
+    'sh:work=@SHARED@/planted-work'
+    'sh:cp job.ps "${TMPDIR:-@SHARED@}/planted.ps"'
+    'sh:root=$(mktemp -d "@SHARED@/planted-XXXXXX")'
 )
 for index in "${!written[@]}"; do
     case=${written[$index]}
     file=$work/written-$index.${case%%:*}
-    printf '%s\n' "${case#*:}" >"$file"
-    if said=$(python3 "$check" "$file"); then fail "a written name passed: ${case#*:}"; fi
+    printf '%s\n' "${case#*:}" | Share >"$file"
+    if said=$(python3 "$check" "$file"); then fail "a written name passed: $(Share <<<"${case#*:}")"; fi
     grep -q "^$file:" <<<"$said" || fail "no place named for: ${case#*:}"
 done
 echo "ok: ${#written[@]} written fixed or shared names fail the check"
 
 # Comments and names only shown or compared pass.
-cat >"$work/shown.cpp" <<'EOF'
-// The server's folder /tmp/corvalith-NAME-* goes when the test ends.
-/* A file such as /tmp/x.conf is never written. */
+Share >"$work/shown.cpp" <<'EOF'
+// The server's folder @SHARED@/corvalith-NAME-* goes when the test ends.
+/* A file such as @SHARED@/x.conf is never written. */
 void Show() {
-    EXPECT_FALSE(dialogs.confirmReplace(dialog, "/tmp/a.pdcfg"));
-    EXPECT_EQ(text, "„/tmp/a.pdcfg“ ist bereits vorhanden. Möchten Sie die Datei ersetzen?");
-    EXPECT_FALSE(stream.Open("/tmp"));
+    EXPECT_FALSE(dialogs.confirmReplace(dialog, "@SHARED@/a.pdcfg"));
+    EXPECT_EQ(text, "„@SHARED@/a.pdcfg“ ist bereits vorhanden. Möchten Sie die Datei ersetzen?");
+    EXPECT_FALSE(stream.Open("@SHARED@"));
     std::string const path = TvTestTempDir("x").Write("a.conf", "y");
 }
 EOF
-cat >"$work/shown.sh" <<'EOF'
-# Makes the server's folder /tmp/corvalith-NAME-* and removes it.
-echo "the job went to /tmp/job.prn"
-grep -q /tmp/job.prn "$work/log" || fail "no /tmp/job.prn in the log"
-root=$(mktemp -d "${TMPDIR:-/tmp}/corvalith-x-XXXXXX")
+Share >"$work/shown.sh" <<'EOF'
+# Makes the server's folder @SHARED@/corvalith-NAME-* and removes it.
+echo "the job went to @SHARED@/job.prn"
+grep -q @SHARED@/job.prn "$work/log" || fail "no @SHARED@/job.prn in the log"
+root=$(mktemp -d "${TMPDIR:-@SHARED@}/corvalith-x-XXXXXX")
 cat >"$root/file" <<'END'
->/tmp/inside-a-here-document
+>@SHARED@/inside-a-here-document
 END
 EOF
 python3 "$check" "$work/shown.cpp" "$work/shown.sh" || fail "comments or shown names failed"
