@@ -147,6 +147,12 @@ cp "$work/purge.conf" "$work/purge.before"
 "$tool" add "$work/purge.conf" "$policy" 2>/dev/null
 [ "$(purge "$work/purge.conf")" = restarted ] || fail "the purge did not restart CUPS"
 cmp -s "$work/purge.conf" "$work/purge.before" || fail "the purge left the policy"
+# Through a link, the purge takes the policy out of the link's target and the link stays.
+cp "$work/purge.before" "$work/target/purge.conf"
+ln -s target/purge.conf "$work/purge-link.conf"
+"$tool" add "$work/purge-link.conf" "$policy" >/dev/null 2>&1
+[ "$(purge "$work/purge-link.conf")" = restarted ] && [ -L "$work/purge-link.conf" ] &&
+    cmp -s "$work/target/purge.conf" "$work/purge.before" || fail "the purge through a link"
 # After --default-policy the purge leaves the old file and the lines, saying so.
 cp "$stock" "$work/purge.conf"
 "$tool" add --default-policy "$work/purge.conf" "$policy" >/dev/null
