@@ -7,6 +7,7 @@
 set(CORVALITH_POLICY_TOOL "${CMAKE_INSTALL_FULL_SBINDIR}/corvalith-cups-policy")
 install(PROGRAMS packaging/cups-policy DESTINATION ${CMAKE_INSTALL_SBINDIR}
         RENAME corvalith-cups-policy)
+set(CORVALITH_CUPS_QUEUES "${CMAKE_INSTALL_FULL_LIBEXECDIR}/corvalith/corvalith-cups-queues")
 
 # Only the system's own cupsd is restarted, never a private one of another user.
 set(CORVALITH_RESTART_CUPS

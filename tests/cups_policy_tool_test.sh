@@ -9,10 +9,14 @@
 # admin's) it changes only the operations it moves and the lines it adds; a file cupsd -t
 # refuses it leaves alone. Under cupsd, another user's server-wide purge under root's name
 # passes on Debian's default policy and is refused once the tool has added the lines; on each
-# edited file another user's CUPS-Get-Document is refused after the tool ran. status names the
-# driver's queues and classes off its policy.
+# edited file another user's CUPS-Get-Document is refused after the tool ran. A missing file is
+# an error and a link is written through. status asks cupsd (the program $2) for the driver's
+# queues and classes and names those off its policy or asking for a password, for root and
+# another user alike, or says that all are on it; it reads the files only while cupsd does not
+# run, which needs root. Every run of the tool ends before what it wrote is read.
 set -euo pipefail
 source_dir=$(realpath "$1")
+export CORVALITH_CUPS_QUEUES=$(realpath "$2")
 . "$source_dir/tests/filter_job_common.sh"
 tool=$source_dir/packaging/cups-policy
 policy=$source_dir/ppd/corvalith-policy.conf
@@ -58,10 +62,16 @@ PY
 [ ! -s "$work/mended.err" ] || fail "a default policy with the lines asked for: $(cat "$work/mended.err")"
 "$tool" remove "$work/mended.conf"
 grep -q 'corvalith' "$work/mended.conf" && fail "remove left the block"
-grep -qx '  Create-Printer-Subscriptions: AuthType Default and Require user @SYSTEM' \
-    <("$tool" add "$work/none.conf" "$policy" 2>&1) || fail "the gaps are not named with their lines"
-grep -qx 'corvalith-cups-policy: to add them: sudo corvalith-cups-policy add --default-policy '"$work/none.conf"', then restart CUPS' \
-    <("$tool" add "$work/none.conf" "$policy" 2>&1) || fail "the one command that adds them is not named"
+"$tool" add "$work/none.conf" "$policy" >"$work/none.out" 2>&1
+said=(
+    '  Create-Printer-Subscriptions: AuthType Default and Require user @SYSTEM'
+    "the gaps are not named with their lines"
+    "corvalith-cups-policy: to add them: sudo corvalith-cups-policy add --default-policy $work/none.conf, then restart CUPS"
+    "the one command that adds them is not named"
+)
+for ((i = 0; i < ${#said[@]}; i += 2)); do
+    grep -qxF -- "${said[i]}" "$work/none.out" || fail "${said[i + 1]}: $(cat "$work/none.out")"
+done
 echo "ok: adding names what the default policy lacks"
 
 # On request the tool adds those lines itself, shows them, keeps the old file and restarts
@@ -102,6 +112,29 @@ grep -q 'has no <Policy default> to add the lines to; nothing changed' "$work/no
     fail "--default-policy without a default policy does not say why: $(cat "$work/none.err")"
 echo "ok: --default-policy adds the lines itself and keeps the old file"
 
+# A missing file is an error for every action; a link is written through to its target and
+# stays a link.
+for action in add remove status; do
+    code=0
+    "$tool" "$action" "$work/missing.conf" "$policy" >"$work/missing.out" 2>&1 || code=$?
+    [ "$code" = 1 ] || fail "$action on a missing file exited $code: $(cat "$work/missing.out")"
+    [ "$(cat "$work/missing.out")" = "corvalith-cups-policy: no $work/missing.conf$(
+        [ "$action" = status ] || echo '; nothing changed')" ] ||
+        fail "$action on a missing file said: $(cat "$work/missing.out")"
+done
+mkdir "$work/target"
+cp "$stock" "$work/target/cupsd.conf"
+ln -s target/cupsd.conf "$work/link.conf"
+"$tool" add "$work/link.conf" "$policy" >"$work/link.out" 2>/dev/null
+[ "$(readlink "$work/link.conf")" = target/cupsd.conf ] || fail "add replaced the link"
+[ "$(grep -c '^<Policy corvalith>' "$work/target/cupsd.conf")" = 1 ] || fail "add left the target"
+[ "$(cat "$work/link.out")" = "corvalith-cups-policy: wrote $work/target/cupsd.conf, which \
+$work/link.conf links to" ] || fail "add through a link said: $(cat "$work/link.out")"
+"$tool" remove "$work/link.conf" >/dev/null
+[ -L "$work/link.conf" ] && cmp -s "$stock" "$work/target/cupsd.conf" || fail "remove through a link"
+! ls "$work/target" | grep corvalith || fail "the tool's files were left beside the target"
+echo "ok: a missing file is an error, a link is written through"
+
 # The purge script as the package has it, on a cupsd.conf of the test's, with a CUPS folder of
 # the test's and no server: the machine's queues and cupsd are not the test's to change.
 sed -e "s|@CORVALITH_CONFIG_DIR@|$work/etc|" -e 's|@CORVALITH_RESTART_CUPS@|echo restarted|' \
@@ -114,6 +147,12 @@ cp "$work/purge.conf" "$work/purge.before"
 "$tool" add "$work/purge.conf" "$policy" 2>/dev/null
 [ "$(purge "$work/purge.conf")" = restarted ] || fail "the purge did not restart CUPS"
 cmp -s "$work/purge.conf" "$work/purge.before" || fail "the purge left the policy"
+# Through a link, the purge takes the policy out of the link's target and the link stays.
+cp "$work/purge.before" "$work/target/purge.conf"
+ln -s target/purge.conf "$work/purge-link.conf"
+"$tool" add "$work/purge-link.conf" "$policy" >/dev/null 2>&1
+[ "$(purge "$work/purge-link.conf")" = restarted ] && [ -L "$work/purge-link.conf" ] &&
+    cmp -s "$work/target/purge.conf" "$work/purge.before" || fail "the purge through a link"
 # After --default-policy the purge leaves the old file and the lines, saying so.
 cp "$stock" "$work/purge.conf"
 "$tool" add --default-policy "$work/purge.conf" "$policy" >/dev/null
@@ -287,11 +326,10 @@ for ((i = 0; i < ${#edits[@]}; i += 5)); do
 done
 echo "ok: on each edited file another user's CUPS-Get-Document is refused after the tool ran"
 
-# status names the driver's queues and classes off its policy, each with the command that puts
-# it on, and no queue or class of another driver; none once the commands ran. cupsd writes its
-# files at once here, as it does some seconds after a change elsewhere.
-echo 'DirtyCleanInterval 0' >>"$root/cupsd.conf"
-cupsd_restart "$root"
+# status asks cupsd: a queue and a class made a moment before are named at once, with the
+# command that puts each on, for root and for another user alike, and no queue or class of
+# another driver; so is a queue that asks its clients for a password. Once the commands ran, one
+# line says that all are on the policy. While cupsd does not run the files tell, to root only.
 sed '/^\*cupsFilter/d' "$source_dir/ppd/LYN4080_.ppd" >"$root/other.ppd"
 {
     lpadmin -p Corvalith_Lost -v "file://$root/out/lost.prn" -P "$source_dir/ppd/LYN4080_.ppd"
@@ -299,25 +337,64 @@ sed '/^\*cupsFilter/d' "$source_dir/ppd/LYN4080_.ppd" >"$root/other.ppd"
     lpadmin -p Corvalith_Lost -c Corvalith_Floor
     lpadmin -p "$queue" -c Corvalith_Floor
     lpadmin -p Other -c Other_Floor
+    lpadmin -p "$queue" -o auth-info-required=username,password
 } 2>/dev/null || fail "lpadmin could not make the queues and classes"
-# The tool's status once it is $1, within five seconds.
-status_becomes() {
-    for _ in $(seq 50); do
-        [ "$("$tool" status "$root/cupsd.conf")" != "$1" ] || return 0
-        sleep 0.1
-    done
-    fail "status: $("$tool" status "$root/cupsd.conf"), not $1"
+mkdir -m 700 "$root/attacker-tmp"
+chown "$attacker" "$root/attacker-tmp"
+# The tool's status, as $1 (root or attacker), into $root/status.out and .code.
+status_as() {
+    local code=0
+    if [ "$1" = root ]; then
+        "$tool" status "$root/cupsd.conf" >"$root/status.out" 2>&1 || code=$?
+    else
+        runuser -u "$attacker" -- env CUPS_SERVER="$CUPS_SERVER" TMPDIR="$root/attacker-tmp" \
+            CORVALITH_CUPS_QUEUES="$CORVALITH_CUPS_QUEUES" "$tool" status "$root/cupsd.conf" \
+            >"$root/status.out" 2>&1 || code=$?
+    fi
+    echo "$code" >"$root/status.code"
 }
-status_becomes "the queue Corvalith_Lost of the Corvalith 4080 driver is not on the driver's CUPS \
-policy, so CUPS does not check who sends its jobs and the driver refuses their passwords; put it \
-back with: sudo lpadmin -p Corvalith_Lost -o printer-op-policy=corvalith
-the class Corvalith_Floor of queues of the Corvalith 4080 driver is not on the driver's CUPS \
+floor="the class Corvalith_Floor of queues of the Corvalith 4080 driver is not on the driver's CUPS \
 policy, so CUPS does not check who sends the jobs that come through it and the driver refuses \
 their passwords; give it the policy with: sudo lpadmin -p Corvalith_Floor -o \
 printer-op-policy=corvalith"
-"$tool" status "$root/cupsd.conf" | sed -n 's/.*with: sudo //p' | while read -r command; do
+lost="the queue Corvalith_Lost of the Corvalith 4080 driver is not on the driver's CUPS policy, so \
+CUPS does not check who sends its jobs and the driver refuses their passwords; put it on with: \
+sudo lpadmin -p Corvalith_Lost -o printer-op-policy=corvalith"
+asks="the queue $queue of the Corvalith 4080 driver asks its clients for a password \
+(auth-info-required username,password), so CUPS does not check who sends its jobs over the \
+network and the driver refuses their passwords; remove that with: sudo lpadmin -p $queue -o \
+auth-info-required=none"
+for user in root attacker; do
+    status_as "$user"
+    [ "$(cat "$root/status.code")" = 3 ] && [ "$(cat "$root/status.out")" = "$floor
+$lost
+$asks" ] || fail "status as $user, exit $(cat "$root/status.code"): $(cat "$root/status.out")"
+done
+status_as root
+sed -n 's/.*with: sudo //p' "$root/status.out" | while read -r command; do
     $command || fail "status named a command that fails: $command"
 done
-status_becomes ""
-echo "ok: status names the driver's queues and classes off its policy with the command for each"
+all="the queues and classes of the Corvalith 4080 driver are all on the driver's CUPS policy: \
+Corvalith_Floor Corvalith_Lost $queue"
+# Each row: the user, whether cupsd runs, the exit status and what the tool says.
+cases=(
+    root running 0 "$all"
+    attacker running 0 "$all"
+    root stopped 0 "$all"
+    attacker stopped 1 "corvalith-cups-policy: CUPS does not run, and its queues in $root are \
+for root to read: sudo corvalith-cups-policy status $root/cupsd.conf"
+)
+for ((i = 0; i < ${#cases[@]}; i += 4)); do
+    if [ "${cases[i + 1]}" = stopped ] && [ -n "$cupsd_pid" ]; then
+        kill "$cupsd_pid"
+        wait "$cupsd_pid" 2>/dev/null || true
+        cupsd_pid=
+    fi
+    status_as "${cases[i]}"
+    [ "$(cat "$root/status.code")" = "${cases[i + 2]}" ] &&
+        [ "$(cat "$root/status.out")" = "${cases[i + 3]}" ] ||
+        fail "status as ${cases[i]}, cupsd ${cases[i + 1]}, exit $(cat "$root/status.code"): $(cat "$root/status.out")"
+done
+echo "ok: status names at once the driver's queues and classes off its policy or asking for a \
+password with the command for each, for any user, and says when all are on it"
 echo "cups policy tool: all cases passed"

@@ -83,9 +83,9 @@ if [ "${CORVALITH_SCRIPTS_RUN:-}" = 1 ]; then
     cmp -s "$key" "$work/key-before" || fail "an upgrade replaced the key pair"
     [ "$(blocks)" = 1 ] || fail "an upgrade left the policy $(blocks) times"
     echo "ok: the key pair and the policy once, also after an upgrade"
+    maintainer postinst configure 1.0.0 >"$work/upgrade.out" 2>&1 || fail "postinst of an upgrade failed"
     grep -q 'to add them: sudo corvalith-cups-policy add --default-policy, then restart CUPS' \
-        <(maintainer postinst configure 1.0.0 2>&1) ||
-        fail "the install does not name the command that mends the default policy"
+        "$work/upgrade.out" || fail "the install does not name the command that mends the default policy"
 
     # A queue of the driver that cupsd put on the default policy: named with the command that
     # puts it back, on install and upgrade alike, and left as it is.
@@ -98,7 +98,7 @@ if [ "${CORVALITH_SCRIPTS_RUN:-}" = 1 ]; then
             fail "postinst configure $version failed"
         [ "$said" = "corvalith: the queue Corvalith_Lost of the Corvalith 4080 driver is not on the \
 driver's CUPS policy, so CUPS does not check who sends its jobs and the driver refuses their \
-passwords; put it back with: sudo lpadmin -p Corvalith_Lost -o printer-op-policy=corvalith" ] ||
+passwords; put it on with: sudo lpadmin -p Corvalith_Lost -o printer-op-policy=corvalith" ] ||
             fail "postinst configure $version did not name the queue off the policy: $said"
         cmp -s /etc/cups/printers.conf "$work/printers.lost" || fail "postinst changed a queue"
     done
@@ -116,10 +116,12 @@ and the driver refuses their passwords; give it the policy with: sudo lpadmin -p
     rm /etc/cups/classes.conf
     echo "ok: install names a class of the driver's queues off its policy"
 
+    stays="A job sent to them while the driver is gone stops, and stays stopped when it is \
+installed again; then restart the job with: lp -i ID -H restart; delete a queue with: sudo \
+lpadmin -x QUEUE"
     said=$(maintainer postrm remove) || fail "postrm remove failed"
     [ "$(blocks)" = 1 ] && [ -f "$key" ] || fail "a remove took the policy or the key"
-    [ "$said" = "corvalith: these queues use the Corvalith 4080 driver: Corvalith_Q. Their jobs fail \
-until the driver is installed again; delete a queue with: sudo lpadmin -x QUEUE" ] ||
+    [ "$said" = "corvalith: these queues use the Corvalith 4080 driver: Corvalith_Q. $stays" ] ||
         fail "remove did not name the driver's queues: $said"
     said=$(maintainer postrm purge) || fail "postrm purge failed"
     [ "$said" = "corvalith: these queues used the driver's CUPS policy and now use the default \
@@ -153,8 +155,7 @@ policy: Corvalith_Q" ] || fail "purge did not name the queues it put on the defa
     grep -q '^<Printer Corvalith_Q>' /etc/cups/printers.conf ||
         fail "cupsd rewrote printers.conf at once: the deleted queue is not left in it"
     said=$(maintainer postrm remove) || fail "postrm remove failed"
-    [ "$said" = "corvalith: these queues use the Corvalith 4080 driver: Corvalith_Kept. Their jobs \
-fail until the driver is installed again; delete a queue with: sudo lpadmin -x QUEUE" ] ||
+    [ "$said" = "corvalith: these queues use the Corvalith 4080 driver: Corvalith_Kept. $stays" ] ||
         fail "remove with cupsd running: $said"
     said=$(maintainer postrm purge) || fail "postrm purge failed"
     [ "$said" = "corvalith: these queues used the driver's CUPS policy and now use the default \
@@ -167,6 +168,23 @@ policy: Corvalith_Kept" ] || fail "purge with cupsd running: $said"
     [ "$(ipptool -c "$(cupsd_uri /)" "$work/policies.test" | sed 1d)" = Corvalith_Kept,default ] ||
         fail "cupsd's queues and policies: $(ipptool -c "$(cupsd_uri /)" "$work/policies.test")"
     echo "ok: with cupsd running, a queue deleted just before stays gone on remove and purge"
+
+    # A job sent while the driver is gone leaves its queue saying that the filter is not
+    # available; installing again clears that, while the job stays as it was.
+    filter=$root/bin/filter/pstoCorvalith_4080
+    mv "$filter" "$work/filter"
+    # The state message, which lpstat shows indented below the queue's line.
+    state() { LC_ALL=C lpstat -p Corvalith_Kept | sed -n 's/^\t//p'; }
+    job=$(lp -d Corvalith_Kept "$source_dir/examples/jobs/one-page.ps" | sed -n 's/.*-\([0-9]*\) .*/\1/p')
+    gone="File \"$filter\" not available: No such file or directory"
+    for _ in $(seq 100); do [ "$(state)" != "$gone" ] || break; sleep 0.1; done
+    [ "$(state)" = "$gone" ] || fail "the queue's state without the filter: $(state)"
+    mv "$work/filter" "$filter"
+    maintainer postinst configure 1.0.0 >/dev/null || fail "postinst configure failed"
+    [ -z "$(state)" ] || fail "the reinstall left the queue's state: $(state)"
+    [ "$(lpstat -o Corvalith_Kept | cut -d' ' -f1)" = "Corvalith_Kept-$job" ] ||
+        fail "the reinstall changed the queue's jobs: $(lpstat -o)"
+    echo "ok: installing again clears the state the driver's absence left on its queue"
     exit 0
 fi
 
@@ -251,6 +269,7 @@ expected="-rwxr-xr-x ./usr/lib/cups/filter/pstoCorvalith_4080
 -rwxr-xr-x ./usr/libexec/corvalith/Corvalith_4080_ui
 -rwxr-xr-x ./usr/libexec/corvalith/corvalith-settings
 -rwxr-xr-x ./usr/libexec/corvalith/com.tavro.pstoCorvalith_4080.wol.service
+-rwxr-xr-x ./usr/libexec/corvalith/corvalith-cups-queues
 -rwxr-xr-x ./usr/sbin/corvalith-cups-policy
 -rw-r--r-- ./$libdir/corvalith/com.tavro.qrzv.lyn4080.pde.so
 -rw-r----- ./etc/corvalith/driver-defaults.conf

@@ -19,6 +19,7 @@ wolclient=$(realpath "$5")
 wol_service=$(realpath "$6")
 plugin_host=$(realpath "$7")
 source_dir=$(realpath "$8")
+queues_program=$(realpath "$9")
 . "$source_dir/tests/filter_job_common.sh"
 . "$source_dir/tests/private_cupsd.sh"
 [ -x /usr/sbin/cupsd ] || fail "cupsd is not installed (scripts/install-deps)"
@@ -52,6 +53,8 @@ trap '[ -z "$service" ] || kill "$service" 2>/dev/null || true; cupsd_cleanup' E
 cupsd_policy=/dev/null cupsd_prepare "$root" "$source_dir"
 mkdir -p "$root/bin/path" "$root/bin/share/corvalith"
 ln -s "$source_dir/packaging/cups-policy" "$root/bin/path/corvalith-cups-policy"
+mkdir -p "$root/bin/libexec/corvalith"
+ln -s "$queues_program" "$root/bin/libexec/corvalith/corvalith-cups-queues"
 cp "$source_dir/ppd/corvalith-policy.conf" "$root/bin/share/corvalith/"
 "$root/bin/path/corvalith-cups-policy" add "$root/cupsd.conf" 2>/dev/null
 # The server's configuration is where the tool and an administrator look for it.
@@ -136,7 +139,8 @@ while read -r example; do
         [ -f /etc/cups/cupsd.conf.corvalith-old ] || fail "$example: no copy of the old file"
         ;;
     "corvalith-cups-policy status")
-        [ -z "$out" ] || fail "$example: the README's queue is on the policy, yet: $out"
+        [ "$out" = "the queues and classes of the Corvalith 4080 driver are all on the driver's \
+CUPS policy: $queue" ] || fail "$example: the README's queue is on the policy, yet: $out"
         ;;
     "corvalith-print --summary")
         grep -q ': ' <<<"$out" || fail "$example: no summary: $out"
