@@ -12,6 +12,7 @@
 
 #include "pde/pde_test_support.h"
 #include "util/exit_status.h"
+#include "util/testing/manual_page.h"
 
 namespace {
 
@@ -52,26 +53,12 @@ std::string EndName(std::optional<PdePrintExit_e> status) {
     return status ? StatusName(*status) : "goes on";
 }
 
-// The statuses the manual page's EXIT STATUS section starts a line with.
-std::set<int> ManualPageStatuses(std::string const& path) {
-    std::ifstream page(path);
-    std::set<int> statuses;
-    bool inside = false;
-    for (std::string line; std::getline(page, line);) {
-        if (line.starts_with(".SH")) inside = line == ".SH EXIT STATUS";
-        if (inside && !line.empty() && line[0] >= '0' && line[0] <= '9' &&
-            line.find(' ') != std::string::npos)
-            statuses.insert(std::stoi(line));
-    }
-    return statuses;
-}
-
 TEST(PrintExit, TheManualPageListsTheSameStatuses) {
     std::string const path = PdeTestSourceDir() + "/packaging/man/corvalith-print.1";
     ASSERT_TRUE(std::ifstream(path).good()) << path;
     std::set<int> listed;
     for (PdePrintExitRow const& row : kPdePrintExits) listed.insert(TvExitCode(row.status));
-    EXPECT_EQ(ManualPageStatuses(path), listed) << path;
+    EXPECT_EQ(TvManualPageExitStatuses(path), listed) << path;
 }
 
 TEST(PrintExit, ARunOfTheSettingsWindowEndsTheProgramByHowItEnded) {
