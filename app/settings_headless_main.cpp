@@ -35,8 +35,10 @@
 #include "app/testing/headless_ui.h"
 #include "app/testing/wake_receiver.h"
 #include "core/text/core_data_text.h"
+#include "pde/settings_exit.h"
 #include "pde/settings_protocol.h"
 #include "platform/rpc_listener.h"
+#include "util/exit_status.h"
 
 namespace {
 
@@ -136,11 +138,11 @@ int RunScript(PrinterDriverApp& app, PdHeadlessUi& ui, std::vector<std::string> 
         if (step == "ok") {
             app.SendCoreDataToPeer();
             report.Add("end", "ok");
-            return 0;
+            return TvExitCode(PdeSettingsExit_e::kWindowClosed);
         }
         if (step == "cancel") {
             report.Add("end", "cancel");
-            return 0;
+            return TvExitCode(PdeSettingsExit_e::kWindowClosed);
         }
         if (step == "drop") {
             PdUiRelease();
@@ -163,7 +165,7 @@ int RunScript(PrinterDriverApp& app, PdHeadlessUi& ui, std::vector<std::string> 
         }
     }
     report.Add("end", ui.m_bExitRequested ? "connection-died" : "script-ended");
-    return 0;
+    return TvExitCode(PdeSettingsExit_e::kWindowClosed);
 }
 
 }  // namespace
@@ -171,11 +173,13 @@ int RunScript(PrinterDriverApp& app, PdHeadlessUi& ui, std::vector<std::string> 
 int main(int argc, char* argv[]) {
     UseLoopbackWakeOnLan();
     std::vector<std::string> const steps = ScriptSteps();
-    if (!steps.empty() && steps.front() == "quit") return 0;
+    if (!steps.empty() && steps.front() == "quit")
+        return TvExitCode(PdeSettingsExit_e::kWindowClosed);
     Report report;
     PdHeadlessUi ui;
     PrinterDriverApp app(ui);
     ui.m_runLoop = [&] { return RunScript(app, ui, steps, report); };
+    // A status off the table: it could not start.
     int result = 1;
     bool const started = app.OnInit(argc, argv);
     report.Add("started", started ? "yes" : "no");

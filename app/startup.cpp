@@ -15,7 +15,9 @@
 #include "core/constraints/ppd_sync.h"
 #include "core/model/defaults.h"
 #include "core/model/secrets.h"
+#include "pde/settings_exit.h"
 #include "pde/settings_protocol.h"
+#include "util/exit_status.h"
 #include "util/printer.h"
 #include "util/tls_layer.h"
 #include "util/utf8_converter.h"
@@ -196,9 +198,9 @@ int PrinterDriverApp::OnRun() {
     int const result = m_ui.RunMainLoop();
     // The installed options are stored as they change, so a Cancel keeps them: the extension
     // tells its user so.
-    if (result == 0 && m_nLaunchMode == RunPde && !HasSentCoreData() &&
-        AreInstallableOptionsChanged())
-        return kPdeStatusInstallableOptionsKept;
+    if (result == TvExitCode(PdeSettingsExit_e::kWindowClosed) && m_nLaunchMode == RunPde &&
+        !HasSentCoreData() && AreInstallableOptionsChanged())
+        return TvExitCode(PdeSettingsExit_e::kInstallableOptionsKept);
     return result;
 }
 

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "pde/settings_exit.h"
+
 class TvPrinter;
 typedef struct ppd_file_s ppd_file_t;
 
@@ -73,16 +75,6 @@ public:
     // A descriptor that becomes readable when the host is asked to stop (an interrupt), so that
     // a wait of the panel ends; -1 when the host has none.
     virtual int interruptFd() { return -1; }
-};
-
-// How a run of the settings application ended: it could not be started or open its window
-// (said on standard error), its window ended without sending settings back (Cancel, or it went
-// away), the same after it stored a change of the installed options, or it sent them (OK).
-enum class PdeSettingsRun_e {
-    NotStarted,
-    Cancelled,
-    CancelledKeepingInstallableOptions,
-    Confirmed
 };
 
 // The panel's view as text: what the host shows of it.

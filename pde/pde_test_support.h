@@ -6,12 +6,26 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <iterator>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "pde/front_end_host.h"
 #include "pde/front_end_page_format.h"
+#include "pde/settings_exit.h"
 #include "pde/settings_panel.h"
+
+// A run's end by its name in failure messages.
+inline void PrintTo(PdeSettingsRun_e run, std::ostream* out) {
+    constexpr char const* kNames[] = {"NotStarted", "Cancelled",
+                                      "CancelledKeepingInstallableOptions", "Confirmed"};
+    auto const index = static_cast<std::size_t>(run);
+    if (index < std::size(kNames))
+        *out << kNames[index];
+    else
+        *out << "PdeSettingsRun_e(" << index << ")";
+}
 
 inline std::string PdeTestSourceDir() {
     char const* dir = std::getenv("CORVALITH_SOURCE_DIR");

@@ -39,7 +39,9 @@
 #include "pde/front_end_queues.h"
 #include "pde/front_end_summary.h"
 #include "pde/front_end_ticket.h"
+#include "pde/print_exit.h"
 #include "pde/settings_panel.h"
+#include "util/exit_status.h"
 #include "util/sealed_box.h"
 #include "util/string_convert.h"
 
@@ -61,15 +63,10 @@ struct Arguments {
 
 int Fail(std::string const& message) {
     std::fprintf(stderr, "corvalith-print: %s\n", message.c_str());
-    return 1;
+    return TvExitCode(PdePrintExit_e::kFailed);
 }
 
-// The settings window ended without OK.
-constexpr int kStatusCancelled = 3;
-// Wrong use, or a value or settings it does not take.
-constexpr int kStatusRefused = 2;
-
-constexpr char kHelp[] =
+constexpr char kHelpUse[] =
     "Usage: corvalith-print [-d QUEUE] [-o NAME=VALUE]... [-t TITLE] [-n COPIES] [--settings]\n"
     "                       [--summary] [FILE]\n"
     "Prints FILE (PostScript or PDF) on a queue of the Corvalith 4080 driver with the driver's\n"
@@ -89,10 +86,8 @@ constexpr char kHelp[] =
     "                  the next jobs, Cancel prints nothing and changes no settings\n"
     "  --summary       shows the settings the job would carry\n"
     "  -h, --help      shows this text\n"
-    "With --settings or --summary and no FILE, nothing is printed.\n"
-    "Exit status: 0 done, 2 wrong use (an option or value it does not take, settings that ask\n"
-    "for a password they do not carry), 1 the job or the settings could not be had (file,\n"
-    "queue, CUPS, a settings window that could not open), 3 cancelled in the settings window.\n"
+    "With --settings or --summary and no FILE, nothing is printed.\n";
+constexpr char kHelpExample[] =
     "\n"
     "Example:\n"
     "  corvalith-print -d Corvalith4080 -o media=A4 -o landscape report.ps\n";
@@ -100,7 +95,7 @@ constexpr char kHelp[] =
 // Wrong use: one line saying what was wrong.
 int UsageError(std::string const& message) {
     std::fprintf(stderr, "corvalith-print: %s (see corvalith-print --help)\n", message.c_str());
-    return kStatusRefused;
+    return TvExitCode(PdePrintExit_e::kRefused);
 }
 
 // Why the queue's PPD could not be had: the server is unreachable, the queue does not exist,
@@ -287,8 +282,9 @@ int main(int argc, char* argv[]) {
         std::string const argument = argv[i];
         std::string error;
         if (argument == "-h" || argument == "--help") {
-            std::fputs(kHelp, stdout);
-            return 0;
+            std::fputs((kHelpUse + TvExitStatusHelpOf(kPdePrintExits) + kHelpExample).c_str(),
+                       stdout);
+            return TvExitCode(PdePrintExit_e::kDone);
         }
         if (argument == "-d" || argument == "-o" || argument == "-t" || argument == "-n") {
             if (i + 1 == argc) return UsageError(argument + " needs a value");
@@ -385,23 +381,12 @@ int main(int argc, char* argv[]) {
         PdeSettingsRun_e const run = panel->clickedSettings();
         host.SetInterruptFd(-1);
         if (interrupt.Interrupted()) return Fail("interrupted");
-        // The panel has said why.
-        if (run == PdeSettingsRun_e::NotStarted) return 1;
-        if (run == PdeSettingsRun_e::Cancelled) {
-            std::fprintf(stderr, "corvalith-print: cancelled in the settings window: %s\n",
-                         arguments.file.empty()
-                             ? "the settings stay as they were"
-                             : "nothing was printed, and the settings stay as they were");
-            return kStatusCancelled;
-        }
-        // Configure stores the installed options as they change; Cancel does not take them back.
-        if (run == PdeSettingsRun_e::CancelledKeepingInstallableOptions) {
-            std::fprintf(stderr,
-                         "corvalith-print: cancelled in the settings window: %sthe print settings "
-                         "are as they were, but the change of the installed options on Configure "
-                         "is kept\n",
-                         arguments.file.empty() ? "" : "nothing was printed; ");
-            return kStatusCancelled;
+        for (PdePrintSettingsEnd const& end : kPdePrintSettingsEnds) {
+            if (end.run != run || !end.status) continue;
+            char const* const said =
+                arguments.file.empty() ? end.saidWithoutFile : end.saidWithFile;
+            if (said != nullptr) std::fprintf(stderr, "corvalith-print: %s\n", said);
+            return TvExitCode(*end.status);
         }
         confirmed = true;
     }
@@ -415,13 +400,13 @@ int main(int argc, char* argv[]) {
             std::fprintf(stderr, "corvalith-print: the settings could not be kept: %s\n",
                          error.c_str());
             // Keeping them was all there was to do.
-            if (arguments.file.empty()) return 1;
+            if (arguments.file.empty()) return TvExitCode(PdePrintExit_e::kFailed);
         }
     }
-    if (arguments.file.empty()) return 0;
+    if (arguments.file.empty()) return TvExitCode(PdePrintExit_e::kDone);
     if (std::string const error = LackedSecretError(*panel); !error.empty()) {
         std::fprintf(stderr, "corvalith-print: %s\n", error.c_str());
-        return kStatusRefused;
+        return TvExitCode(PdePrintExit_e::kRefused);
     }
 
     PdeJobOptions extra;
@@ -448,5 +433,5 @@ int main(int argc, char* argv[]) {
         return Fail(unreachable.empty() ? error : unreachable);
     }
     std::printf("request id is %s-%d\n", arguments.queue.c_str(), job);
-    return 0;
+    return TvExitCode(PdePrintExit_e::kDone);
 }

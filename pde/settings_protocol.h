@@ -12,17 +12,8 @@
 inline constexpr char kPdePdeConnectionVariable[] = "TAVROPDECONNECTION";
 inline constexpr char kPdeVaskConnectionVariable[] = "TAVROVASKCONNECTION";
 
-// The settings application's exit status when its window could not open for want of a display;
-// any other status but 0 (its window showed and ended) and kPdeStatusInstallableOptionsKept
-// means it failed before its window.
-inline constexpr int kPdeSettingsExitNoDisplay = 4;
-
 // The prefix of the service name; the process id and the processor ticks follow it.
 inline constexpr char kPdeServiceNamePrefix[] = "TAVROPDE";
-
-// The settings application's exit status when it ended without sending the record back but had
-// stored a change of the printer's installed options, which it keeps as they change.
-inline constexpr int kPdeStatusInstallableOptionsKept = 5;
 
 // com_tavro_qrzv_lyn4080_96_server_protocol: what the extension answers.
 namespace PdeServerProtocol {

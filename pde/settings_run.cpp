@@ -13,10 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "pde/settings_exit.h"
 #include "pde/settings_panel.h"
 #include "pde/settings_protocol.h"
 #include "platform/child_process.h"
 #include "platform/rpc_listener.h"
+#include "util/exit_status.h"
 
 namespace {
 
@@ -44,15 +46,6 @@ std::vector<std::string> SettingsEnvironment(std::string const& serviceName) {
         {"XDG_", "LC_", "CORVALITH_"});
     environment.push_back(std::string(kPdePdeConnectionVariable) + "=" + serviceName);
     return environment;
-}
-
-// Why the settings program found no display: none is named, or the one named does not open.
-std::string NoDisplayReason() {
-    std::string const x11 = Variable("DISPLAY");
-    std::string const wayland = Variable("WAYLAND_DISPLAY");
-    if (x11.empty() && wayland.empty())
-        return "no display (DISPLAY and WAYLAND_DISPLAY are not set)";
-    return "no display (the display " + (x11.empty() ? wayland : x11) + " does not open)";
 }
 
 // Said on standard error, so that a window that never came does not pass for a cancelled one.
@@ -134,17 +127,13 @@ PdeSettingsRun_e com_tavro_qrzv_lyn4080_96_settings_panel::clickedSettings() {
         return m_bRecordReceived ? PdeSettingsRun_e::Confirmed : PdeSettingsRun_e::Cancelled;
     }
     // One that is still going after its connection died has shown its window.
-    int const status = application.WaitForExit(kEndGrace) ? application.Reap() : 0;
+    int const status = application.WaitForExit(kEndGrace)
+                           ? application.Reap()
+                           : TvExitCode(PdeSettingsExit_e::kWindowClosed);
     if (m_bRecordReceived) return PdeSettingsRun_e::Confirmed;
-    if (status == 0) return PdeSettingsRun_e::Cancelled;
-    if (status == kPdeStatusInstallableOptionsKept)
-        return PdeSettingsRun_e::CancelledKeepingInstallableOptions;
-    SayNotOpened(status == kPdeSettingsExitNoDisplay ? NoDisplayReason()
-                 : status < 0
-                     ? "the settings program " + SettingsProgram() + " was ended by a signal"
-                     : "the settings program " + SettingsProgram() + " ended with status " +
-                           std::to_string(status));
-    return PdeSettingsRun_e::NotStarted;
+    PdeSettingsEnd const end = PdeSettingsEndOfExit(status, SettingsProgram());
+    if (!end.reason.empty()) SayNotOpened(end.reason);
+    return end.run;
 }
 
 void com_tavro_qrzv_lyn4080_96_settings_panel::connectionDied() {

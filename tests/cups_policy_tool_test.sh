@@ -17,6 +17,7 @@
 set -euo pipefail
 source_dir=$(realpath "$1")
 export CORVALITH_CUPS_QUEUES=$(realpath "$2")
+. "$source_dir/tests/skips.sh"
 . "$source_dir/tests/filter_job_common.sh"
 tool=$source_dir/packaging/cups-policy
 policy=$source_dir/ppd/corvalith-policy.conf
@@ -250,14 +251,14 @@ if [ -x /usr/sbin/cupsd ]; then
         fail "the refusal does not say why: $(cat "$work/refused.err")"
     echo "ok: a file that cupsd -t refuses is left as it is"
 else
-    echo "SKIP: a file that cupsd -t refuses needs cupsd"
+    skip_case "a file that cupsd -t refuses needs cupsd"
 fi
 
 # Under cupsd with Debian's default policy and the driver's: another user purges every job of the
 # server claiming to be root, until --default-policy has added the lines and CUPS restarted.
 if [ "$(id -u)" != 0 ] || ! command -v useradd >/dev/null || [ ! -x /usr/sbin/cupsd ]; then
-    echo "SKIP: the server-wide purge under cupsd needs root, useradd and cupsd"
-    exit 0
+    skip_case "the server-wide purge under cupsd needs root, useradd and cupsd"
+    end_cases "cups policy tool"
 fi
 . "$source_dir/tests/private_cupsd.sh"
 cupsd_make_root policy-tool
@@ -397,4 +398,4 @@ for ((i = 0; i < ${#cases[@]}; i += 4)); do
 done
 echo "ok: status names at once the driver's queues and classes off its policy or asking for a \
 password with the command for each, for any user, and says when all are on it"
-echo "cups policy tool: all cases passed"
+end_cases "cups policy tool"

@@ -7,13 +7,14 @@
 set -euo pipefail
 filter=$(realpath "$1")
 source_dir=$(realpath "$2")
+. "$source_dir/tests/skips.sh"
 job_settings=$(realpath "$3")
 job_attributes=$(realpath "$4")
 job_record_fields=$(realpath "$5")
 job_feature_check=$(realpath "$6")
 . "$source_dir/tests/filter_job_common.sh"
 . "$source_dir/tests/private_cupsd.sh"
-[ -x /usr/sbin/cupsd ] || { echo "SKIP: cupsd is not installed"; exit 0; }
+[ -x /usr/sbin/cupsd ] || { echo "SKIP: cupsd is not installed"; exit 77; }
 
 cupsd_make_root cupsd
 cupsd_prepare "$root" "$source_dir"
@@ -166,6 +167,6 @@ if [ "$(id -u)" = 0 ] && getent passwd nobody >/dev/null; then
     if grep -q 'T_PCD' "$root/other.txt"; then fail "private job: another user read the settings"; fi
     echo "ok: another user cannot read the job's settings"
 else
-    echo "SKIP: reading a job as another user needs root (to run as nobody)"
+    skip_case "reading a job as another user needs root (to run as nobody)"
 fi
-echo "filter under cupsd: all cases passed"
+end_cases "filter under cupsd"

@@ -4,6 +4,7 @@
 set -euo pipefail
 filter=$1
 source_dir=$2
+. "$source_dir/tests/skips.sh"
 . "$source_dir/tests/filter_job_common.sh"
 ppd=$source_dir/ppd/LYN4080_.ppd
 work=$(mktemp -d)
@@ -152,6 +153,6 @@ if unshare -rn true 2>/dev/null; then
         "$filter" 7 alice title 1 media=A4 "$job" >"$work/woken.prn" || fail "waking filter failed"
     cmp -s "$work/plain.prn" "$work/woken.prn" || fail "waking changed the job"
 else
-    echo "SKIP: no network namespace for the wake case"
+    skip_case "no network namespace for the wake case"
 fi
-echo "filter program: all cases passed"
+end_cases "filter program"

@@ -11,6 +11,7 @@ set -euo pipefail
 build=$(realpath "$1")
 group=$2
 source_dir=$(realpath "$3")
+. "$source_dir/tests/skips.sh"
 . "$source_dir/tests/filter_job_common.sh"
 cache_value() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
 filter_dir=$(cache_value CORVALITH_CUPS_FILTER_DIR)
@@ -99,7 +100,7 @@ check_install() {
     echo "ok: install staged in $stage${2:+ with prefix $2}"
 }
 
-[ "$(id -u)" = 0 ] || echo "SKIP: owner and group are only set by an install as root"
+[ "$(id -u)" = 0 ] || skip_case "owner and group are only set by an install as root"
 prefix=$(cache_value CMAKE_INSTALL_PREFIX)
 check_install "$work/stage" "" "$prefix/etc/corvalith"
 # A second install keeps the key pair, so jobs sealed before it still open.
@@ -127,10 +128,10 @@ echo "ok: uninstall by the manifest takes every file and the policy away"
 [ ! -e /opt/corvalith ] || echo "note: /opt/corvalith exists on this machine; not from this test"
 
 if [ "$prefix" != /usr/local ] || [ "$ppd_dir" != /usr/share/ppd/corvalith ]; then
-    echo "SKIP: the README's queue needs the default prefix and PPD folder"
+    skip_case "the README's queue needs the default prefix and PPD folder"
 elif [ "$(id -u)" = 0 ] && [ -x /usr/sbin/cupsd ] && unshare --mount true 2>/dev/null; then
     unshare --mount --propagation private bash "$0" "$@" --queue "$work/stage"
 else
-    echo "SKIP: the installed queue needs root (a mount namespace) and cupsd"
+    skip_case "the installed queue needs root (a mount namespace) and cupsd"
 fi
-echo "install: all cases passed"
+end_cases install

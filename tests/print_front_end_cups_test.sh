@@ -14,9 +14,10 @@ filter=$(realpath "$3")
 check=$(realpath "$4")
 job_attributes=$(realpath "$5")
 source_dir=$(realpath "$6")
+. "$source_dir/tests/skips.sh"
 . "$source_dir/tests/filter_job_common.sh"
 . "$source_dir/tests/private_cupsd.sh"
-[ -x /usr/sbin/cupsd ] || { echo "SKIP: cupsd is not installed"; exit 0; }
+[ -x /usr/sbin/cupsd ] || { echo "SKIP: cupsd is not installed"; exit 77; }
 
 cupsd_start_with_filter print "$filter"
 mkdir -p "$root/config"
@@ -232,6 +233,6 @@ if [ "$(id -u)" = 0 ] && getent passwd nobody >/dev/null; then
     "$job_attributes" "$id" | grep -q '^T_PCD0001=' || fail "the owner cannot read the settings"
     echo "ok: another user cannot read the job's settings"
 else
-    echo "SKIP: reading a job as another user needs root (to run as nobody)"
+    skip_case "reading a job as another user needs root (to run as nobody)"
 fi
-echo "print front-end under cupsd: all cases passed"
+end_cases "print front-end under cupsd"

@@ -11,6 +11,7 @@ filter=$(realpath "$1")
 options=$(realpath "$2")
 job_attributes=$(realpath "$3")
 source_dir=$(realpath "$4")
+. "$source_dir/tests/skips.sh"
 . "$source_dir/tests/filter_job_common.sh"
 . "$source_dir/tests/private_cupsd.sh"
 [ -x /usr/sbin/cupsd ] || fail "cupsd is not installed (scripts/install-deps)"
@@ -96,8 +97,8 @@ secret_lines=$({ diff <(grep -a '^@PJL' "$root/clear.prn") <(grep -a '^@PJL' "$r
 echo "ok: the filter opens the sealed secrets; the PJL is the same as with them in clear"
 
 if [ "$(id -u)" != 0 ] || ! getent passwd nobody >/dev/null; then
-    echo "SKIP: reading /proc as another user needs root (to run as nobody)"
-    exit 0
+    skip_case "reading /proc as another user needs root (to run as nobody)"
+    end_cases "sealed secrets under cupsd"
 fi
 
 # A longer job keeps the filter running for the watcher to see.
@@ -247,4 +248,4 @@ expect_stopped_with "$(class_job)" "the class $class that the job came through d
 lpadmin -p "$class" -o printer-op-policy=corvalith
 queue=$class expect_secrets_printed "$(class_job)" "through the class on the driver's policy"
 echo "ok: the refusal names what kept cupsd from checking the user, and its fix prints the job"
-echo "sealed secrets under cupsd: all cases passed"
+end_cases "sealed secrets under cupsd"

@@ -7,17 +7,18 @@
 #include <string_view>
 
 #include "platform/rpc_listener.h"
+#include "util/exit_status.h"
 #include "util/mac_address.h"
 #include "wol/wol_protocol.h"
 
 namespace {
 
-constexpr char kHelp[] =
+constexpr char kHelpUse[] =
     "Usage: wolclient [-q]\n"
     "Asks the driver's Wake-on-LAN service (com.tavro.pstoCorvalith_4080.wol.service) to wake\n"
     "the printer whose MAC address is in the variable TAVROMACADDRESS, and waits at most 15\n"
-    "seconds for it. It says what it did on standard error; -q keeps it quiet. The exit status\n"
-    "is 0 whatever happened.\n"
+    "seconds for it. It says what it did on standard error; -q keeps it quiet.\n";
+constexpr char kHelpExample[] =
     "\n"
     "Example:\n"
     "  TAVROMACADDRESS=00:1B:2C:A0:FF:07 wolclient\n";
@@ -37,15 +38,16 @@ int PdWolClientMain(int argc, char const* const* argv) {
     for (int i = 1; i < argc; ++i) {
         std::string_view const argument = argv[i];
         if (argument == "--help" || argument == "-h") {
-            std::fputs(kHelp, stdout);
-            return 0;
+            std::fputs((kHelpUse + TvExitStatusHelpOf(kPdWolClientExits) + kHelpExample).c_str(),
+                       stdout);
+            return TvExitCode(PdWolClientExit_e::kDone);
         }
         if (argument == "-q") quiet = true;
     }
     const char* text = std::getenv("TAVROMACADDRESS");
     if (!text) {
         Say(quiet, "TAVROMACADDRESS is not set; nothing sent");
-        return 0;
+        return TvExitCode(PdWolClientExit_e::kDone);
     }
     // The service gets the text unchanged and decides; this only words the message.
     TvMacAddress mac{};
@@ -58,7 +60,7 @@ int PdWolClientMain(int argc, char const* const* argv) {
                        ? std::string("cannot reach the Wake-on-LAN service ") + kPdWolServiceName +
                              " (is it running?); nothing sent"
                        : kMalformed);
-        return 0;
+        return TvExitCode(PdWolClientExit_e::kDone);
     }
     const std::optional<TvRpcValue> answer =
         service->Call(kPdWolSendWolPacket, TvRpcValue(address), kPdWolReplyTimeout);
@@ -75,5 +77,5 @@ int PdWolClientMain(int argc, char const* const* argv) {
         Say(quiet, "the wake-up for " + TvMacAddressToString(mac) +
                        " was handed to the Wake-on-LAN service");
     }
-    return 0;
+    return TvExitCode(PdWolClientExit_e::kDone);
 }

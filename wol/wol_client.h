@@ -2,7 +2,20 @@
 // The Wake-on-LAN client: asks the service to wake the printer whose MAC
 // address is in TAVROMACADDRESS.
 
-// Returns the exit status, 0 in every case but --help's: without
+// The client's exit statuses, which its help prints: a printer that could not be woken is said,
+// never failed on.
+enum class PdWolClientExit_e : int { kDone = 0 };
+
+struct PdWolClientExitRow {
+    PdWolClientExit_e status;
+    char const* meaning;
+};
+
+inline constexpr PdWolClientExitRow kPdWolClientExits[] = {
+    {PdWolClientExit_e::kDone, "whatever happened"},
+};
+
+// Returns the exit status, kDone in every case: without
 // TAVROMACADDRESS it does not connect; otherwise it waits for the service's
 // answer, at most kPdWolReplyTimeout, and also ends when the service cannot be
 // reached or goes away. It says on standard error what it did, unless -q is

@@ -14,15 +14,19 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "platform/rpc_listener.h"
 #include "platform/rpc_runtime_dir.h"
 #include "platform/rpc_test_support.h"
+#include "util/exit_status.h"
+#include "util/testing/manual_page.h"
 #include "util/testing/scoped_env.h"
 #include "util/testing/temp_dir.h"
 #include "util/this_program.h"
+#include "wol/wol_client.h"
 #include "wol/wol_protocol.h"
 
 namespace {
@@ -239,6 +243,16 @@ TEST_F(WolTest, TheClientSaysWhatItDidUnlessQuiet) {
         EXPECT_EQ(ClientSaid(), c.said) << c.mac.value_or("unset") << c.argument;
     }
     EXPECT_EQ(Received().size(), 20u);
+}
+
+TEST(WolClientExit, TheManualPageListsTheSameStatusesAsTheHelp) {
+    char const* const sourceDir = std::getenv("CORVALITH_SOURCE_DIR");
+    std::string const path =
+        std::string(sourceDir != nullptr ? sourceDir : ".") + "/packaging/man/wolclient.1";
+    ASSERT_TRUE(std::ifstream(path).good()) << path;
+    std::set<int> listed;
+    for (PdWolClientExitRow const& row : kPdWolClientExits) listed.insert(TvExitCode(row.status));
+    EXPECT_EQ(TvManualPageExitStatuses(path), listed) << path;
 }
 
 TEST_F(WolTest, TheServiceStartedByHandRegistersItsNameOnce) {

@@ -167,7 +167,7 @@ TEST(GridCells, SplitTheAreaByCountAndShape) {
     EXPECT_EQ(GridCells<16>(true, area)[15], wxRect(8, 2 + 6 + 3, 2, 3));
 }
 
-// The Part's fill orders as cell numbers from 1, tall first.
+// The order in which an N-up grid's cells fill, as cell numbers from 1, on a tall and a wide sheet.
 template <std::size_t N>
 void ExpectFillOrder(bool tall, const std::vector<std::size_t>& expected) {
     const auto& order = GridFillOrder<N>(tall);

@@ -15,6 +15,8 @@
 
 #include "app/testing/temp_config_home.h"
 #include "pde/settings_protocol.h"
+#include "util/process_test_support.h"
+#include "util/testing/temp_dir.h"
 #include "util/this_program.h"
 #include "wxUI/panels/test_starter.h"
 #include "wxUI/testing/foreign_windows.h"
@@ -101,6 +103,30 @@ TEST_F(SettingsProgramTest, TheCloseBoxEndsTheStandAloneRun) {
     ASSERT_NE(window, 0u) << "no window";
     guitest::CloseForeignWindow(window);
     EXPECT_EQ(ExitStatus(), 0);
+}
+
+// The print dialog's extension tells a window that never came from a cancelled one by this
+// status, and says that there was no display.
+TEST(SettingsProgramExit, WithoutADisplayItEndsWithTheNoDisplayStatus) {
+    constexpr int kNoDisplayStatus = 4;
+    TvTestTempDir const dir;
+    ASSERT_FALSE(dir.Path().empty());
+    struct Case {
+        char const* what;
+        std::string environment;
+    };
+    Case const cases[] = {
+        {"none named", "-u DISPLAY -u WAYLAND_DISPLAY"},
+        {"a Wayland display that does not open",
+         "-u DISPLAY WAYLAND_DISPLAY='" + dir.Path() + "/no-wayland'"},
+    };
+    for (Case const& c : cases) {
+        std::string output;
+        EXPECT_EQ(
+            TvTestRunCapturing("env " + c.environment + " '" + g_settingsProgram + "'", output),
+            kNoDisplayStatus)
+            << c.what << ": " << output;
+    }
 }
 
 }  // namespace

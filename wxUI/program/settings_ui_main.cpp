@@ -3,8 +3,9 @@
 
 #include <wx/app.h>
 
-#include "pde/settings_protocol.h"
+#include "pde/settings_exit.h"
 #include "util/address_sanitizer.h"
+#include "util/exit_status.h"
 #include "util/program_arguments.h"
 #include "wxUI/program/settings_app.h"
 
@@ -22,16 +23,14 @@ extern "C" char const* __lsan_default_suppressions() {
 
 namespace {
 
-constexpr char kHelp[] =
+constexpr char kHelpUse[] =
     "Usage: Corvalith_4080_ui\n"
     "The settings window of the Corvalith 4080 driver. Started alone, it edits the default\n"
     "settings: OK and Cancel end it, Save and Load write and read settings files (*.pdcfg).\n"
     "corvalith-print --settings starts it on a queue (OK: the job prints with its settings,\n"
     "Cancel: nothing is printed), and plug-in hosts start it with their connection in the\n"
-    "environment (TAVROPDECONNECTION, TAVROVASKCONNECTION).\n"
-    "Exit status: 0 its window showed and was closed (OK or Cancel), 5 the same after a change\n"
-    "of the installed options, which it keeps, 4 no display to open it on, another it could not\n"
-    "start.\n"
+    "environment (TAVROPDECONNECTION, TAVROVASKCONNECTION).\n";
+constexpr char kHelpExample[] =
     "\n"
     "Example:\n"
     "  corvalith-print -d Corvalith4080 --settings report.ps\n";
@@ -39,9 +38,12 @@ constexpr char kHelp[] =
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (std::optional<int> const status = TvTakeNoArguments(argc, argv, kHelp)) return *status;
+    std::string const help =
+        kHelpUse + TvExitStatusHelpOf(kPdeSettingsExits, kPdeSettingsOtherExits) + kHelpExample;
+    if (std::optional<int> const status = TvTakeNoArguments(argc, argv, help.c_str()))
+        return *status;
     PdSettingsApp::SetArguments(argc, argv);
     int const status = wxEntry(argc, argv);
     // Its starter tells a window that never opened from one that was cancelled by this status.
-    return PdSettingsApp::HadNoDisplay() ? kPdeSettingsExitNoDisplay : status;
+    return PdSettingsApp::HadNoDisplay() ? TvExitCode(PdeSettingsExit_e::kNoDisplay) : status;
 }

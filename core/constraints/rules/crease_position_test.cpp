@@ -56,7 +56,7 @@ PD_RULE_TEST(CreasePositionRules, NeighboursMoveAwayOrTheCreaseCountDrops, Creas
     // position set, value, positions and crease count before, and after
     // clang-format off
     PositionCase const cases[] = {
-        // The Part's edge cases first.
+        // A position pushing its neighbours up or down, and the crease count dropping, first.
         {"position 1 to 20.0 mm under position 2 at 20.5 mm: position 2 to 21.0 mm",
          1, 200000, {70000, 205000, 300000, 400000}, k4Pieces,
                     {200000, 210000, 300000, 400000}, k4Pieces},

@@ -29,7 +29,7 @@ PD_RULE_TEST(CreaseSideRule, TheSideFollowsTheFoldDirection, CreaseSideHold) {
         return PdValues{PdV<DtFold>(f), PdV<DtFoldDirection>(d), PdV<DtCrease>(c)};
     };
     SideRowCase const cases[] = {
-        // The Part's edge cases first.
+        // The front side switching creasing on, and a back side with a fold inside, first.
         {"the front side switches creasing on",
          PdCreaseSide_e::kFront,
          {},

@@ -52,7 +52,7 @@ PD_RULE_TEST(CreaseRule, RowsTakeBackWhatCreasingExcludes, CreaseHold) {
         return PdValues{PdV<DtFold>(PdFold_e::kMultiLetterFold), PdV<DtFoldDirection>(direction)};
     };
     CreaseRowCase const cases[] = {
-        // The Part's edge cases first.
+        // How many creases each multi fold takes, and the side it creases, first.
         {"one crease keeps the multi centre fold",
          PdCrease_e::k1Piece,
          {PdV<DtFoldDirection>(PdFoldDirection_e::kOutside)},
@@ -255,7 +255,7 @@ PD_RULE_TEST(CreaseRule, PositionsMoveBelowTheHighestInUse, CreaseHold) {
     };
     constexpr unsigned int kCrease_nTop = 0xFFFFFFFFu;
     Case const cases[] = {
-        // The Part's edge cases first.
+        // Positions at both ends of the sheet and positions that collide first.
         {"four creases, positions 3 and 4 at 10.0 mm",
          PdCrease_e::k4Pieces,
          {70000, 80000, 100000, 100000},

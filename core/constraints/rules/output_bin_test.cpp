@@ -158,7 +158,7 @@ TEST(OutputBinRule, RowsTakeBackTheValuesTheyName) {
     OutputBinHold const hold;
     PdAllowEverySizeAndMedium const allowed;
     PdRowCase<DtOutputBin> const cases[] = {
-        // The Part's edge cases first.
+        // The fold each multi folder and binder tray takes, and holes by punch kit, first.
         {"multi folder sub tray: no fold becomes a letter fold", PdOutputBin_e::kMultiFoldSub,
          PdV<DtFold>(PdFold_e::kNone), PdV<DtFold>(PdFold_e::kLetterFold)},
         {"multi folder sub tray keeps the zigzag", PdOutputBin_e::kMultiFoldSub,

@@ -241,7 +241,7 @@ PD_RULE_TEST(PerfectBindModeRules, ForcedRowsSetAlsoOnTheStack, PerfectBindModeH
     }
 }
 
-// The Part's own examples: what stays and what goes.
+// A finished job bound as a book, its cover left blank, and the folds and trays a book keeps.
 PD_RULE_TEST(PerfectBindModeRules, WhatABoundBookKeeps, PerfectBindModeHold) {
     PdAllowEverySizeAndMedium const allowed;
     PdCoreData const finished = PdWithValues(

@@ -34,7 +34,7 @@ TEST(PunchRule, RowsTakeBackWhatPunchingExcludes) {
     PdHoldOtherRuleBodies<DtPunch> const hold;
     PdAllowEverySizeAndMedium const allowed;
     PdRowCase<DtPunch> const cases[] = {
-        // The Part's edge cases first.
+        // Four holes widening staples, and what a streampunch clears, first.
         {"no holes keep the booklet", PdPunch_e::kNone, PdV<DtLayout>(PdLayout_e::kBooklet),
          PdV<DtLayout>(PdLayout_e::kBooklet)},
         {"four holes widen narrow+ staples on punch kit 8 and finisher 2", PdPunch_e::k4Holes,
@@ -205,7 +205,7 @@ TEST(PunchRule, BindingSideAlignedWithTheFinalPage) {
     PdHoldOtherRuleBodies<DtPunch> const hold;
     PdAllowEverySizeAndMedium const allowed;
     AlignmentCase const cases[] = {
-        // The Part's edge cases first.
+        // Aligned without holes, and a profile moving the binding but never the feed, first.
         {"no holes, two staples: still aligned", 0, 4, 1, 0, 2, false, 0, 2},
         {"no holes, no staple: nothing", 0, 0, 1, 0, 2, false, 1, 2},
         {"profile: the binding moves, never the feed", 1, 0, 2, 1, 2, true, 2, 0},

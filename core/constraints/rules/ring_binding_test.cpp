@@ -32,7 +32,7 @@ TEST(RingBindingRule, RowsTakeBackWhatRingBindingExcludes) {
     RingBindingHold const hold;
     PdAllowEverySizeAndMedium const allowed;
     PdRowCase<DtRingBinding> const cases[] = {
-        // The Part's edge cases first.
+        // The covers each ring binder model takes, and what a flat layout keeps, first.
         {"model 3 keeps the front cover", kRing_binding_nOn,
          PdV<DtPIFrontCoverTray>(PdPIFrontCoverTray_e::kPITray1),
          PdV<DtPIFrontCoverTray>(PdPIFrontCoverTray_e::kPITray1), &sc_ringBinder3},
@@ -276,8 +276,8 @@ PD_RULE_TEST(RingBindingRule, PrintedSideChecks, RingBindingHold) {
     }
 }
 
-// With every rule in force: the Part's first edge case, through the rules of the settings ring
-// binding takes back.
+// With every rule in force: switching ring binding on takes back stapling, punching, the
+// stapler's tray, grouping and the booklet, through each of those settings' own rules.
 TEST(RingBindingRuleChain, SwitchingOnTakesBackFinishingTraysAndLayout) {
     PdAllowEverySizeAndMedium const allowed;
     PdCoreData const start = PdCoreDataBuilder()

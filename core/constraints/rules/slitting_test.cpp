@@ -19,7 +19,7 @@ PdInstallableOptions const kSlitting_nothingInstalled = PdInstallableOptionsBuil
 PD_RULE_TEST(SlitRule, RowsTakeBackWhatSlittingExcludes, SlittingHold) {
     PdAllowEverySizeAndMedium const allowed;
     PdRowCase<DtSlit> const cases[] = {
-        // The Part's edge cases first.
+        // The fold and trays that slitting all sheets or the cover only keeps, first.
         {"all sheets keep the multi letter fold", PdSlit_e::kAll,
          PdV<DtFold>(PdFold_e::kMultiLetterFold), PdV<DtFold>(PdFold_e::kMultiLetterFold)},
         {"cover only takes back the multi letter fold", PdSlit_e::kFirstOnly,

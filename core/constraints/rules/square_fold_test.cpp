@@ -27,7 +27,7 @@ PdCoreData SquareFoldJob(PdSquareFold_e squareFoldBefore) {
 PD_RULE_TEST(SquareFoldRules, RowsOfTheFoldAndItsStrength, SquareFoldHold) {
     PdAllowEverySizeAndMedium const allowed;
     PdRowCase<DtSquareFold> const foldCases[] = {
-        // The Part's edge cases first.
+        // What a square fold switches on and off, and its strength once it is off, first.
         {"three creases off", PdSquareFold_e::kTrue, PdV<DtCrease>(PdCrease_e::k3Pieces),
          PdV<DtCrease>(PdCrease_e::kOff)},
         {"a stitch comes on", PdSquareFold_e::kTrue, PdV<DtStitch>(PdStitch_e::kNone),

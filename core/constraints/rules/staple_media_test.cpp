@@ -36,7 +36,7 @@ TEST(StapleRule, MediaChecksFoldGiveWayOrMoveToTheAutomaticTray) {
     PdHoldOtherRuleBodies<DtStaple> const hold;
     PdAllowEverySizeAndMedium const allowed;
     MediaCase const cases[] = {
-        // The Part's edge cases first.
+        // Z-fold media, a fold or tray being chosen, and media wishes dropped, first.
         {"Z-fold usable: right corner folds", 2, 0, &kZFoldUsable, PdMediaDataConstraintStaple, kStaple_media_nFine, {}, "Fold", {PdV<DtFold>(PdFold_e::kZFold)}},
         {"Z-fold usable: left corner folds", 1, 0, &kZFoldUsable, PdMediaDataConstraintStaple, kStaple_media_nFine, {}, "Fold", {PdV<DtFold>(PdFold_e::kZFold)}},
         {"fold being set: automatic tray, forbidden wish dropped", 2, 0, &kZFoldUsable, PdMediaDataConstraintStaple, kStaple_media_nFine, {"Fold"}, "InputSlot MediaTypeAuto", {PdV<DtInputSlot>(PdInputSlot_e::kAuto), PdV<DtMediaTypeAuto>(PdMediaTypeAuto_e::kNoSet)}},

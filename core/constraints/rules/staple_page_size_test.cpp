@@ -27,7 +27,7 @@ TEST(StapleRule, PageSizeRemediesTryFeedBindingPartnerAndTarget) {
     PdHoldOtherRuleBodies<DtStaple> const hold;
     PdAllowEverySizeAndMedium const allowed;
     RemedyCase const cases[] = {
-        // The Part's edge cases first.
+        // The feed and duplex remedies and the holes beside a staple first.
         {"duplex: long-edge feed forbidden, automatic feed",
          1,
          0,

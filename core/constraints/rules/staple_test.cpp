@@ -42,7 +42,7 @@ TEST(StapleRule, DirectRowsTakeBackWhatStaplingExcludes) {
     PdHoldOtherRuleBodies<DtStaple> const hold;
     PdAllowEverySizeAndMedium const allowed;
     PdRowCase<DtStaple> const cases[] = {
-        // The Part's edge cases first.
+        // Corner staples forcing top binding, four holes beside staples, folds and trays, first.
         {"left corner forces top binding from the right", PdStaple_e::k1StapleLeft,
          PdV<DtBinding>(PdBinding_e::kRight), PdV<DtBinding>(PdBinding_e::kTop)},
         {"left corner forces top binding from the left", PdStaple_e::k1StapleLeft,

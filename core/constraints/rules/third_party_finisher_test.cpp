@@ -16,7 +16,7 @@ constexpr PdThirdPartyFinisherMode_e kThird_party_finisher_nOff =
 TEST(ThirdPartyFinisherModeRule, RowsTakeBackWhatInlineFinishingExcludes) {
     PdHoldOtherRuleBodies<DtThirdPartyFinisherMode> const hold;
     PdRowCase<DtThirdPartyFinisherMode> const cases[] = {
-        // The Part's edge cases first.
+        // What inline finishing keeps, and the external finisher's tray, first.
         {"inline keeps the streampunch", kInline, PdV<DtPunch>(PdPunch_e::kGBCStreampunch),
          PdV<DtPunch>(PdPunch_e::kGBCStreampunch)},
         {"inline keeps the multi letter fold", kInline, PdV<DtFold>(PdFold_e::kMultiLetterFold),
@@ -97,7 +97,7 @@ TEST(Rotate180Rule, RotationTurnsTheInlineModeOff) {
     }
 }
 
-// The pair with both rules in force: each finds the other on the stack where the Part says so.
+// The pair with both rules in force: each finds the other on the stack and stops there.
 TEST(ThirdPartyFinisherModeRuleChain, RotationAndInlineModeStopEachOther) {
     PdHoldOtherRuleBodies<DtThirdPartyFinisherMode, DtRotate180, DtOutputBin> const hold;
     PdAllowEverySizeAndMedium const allowed;
