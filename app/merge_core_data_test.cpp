@@ -268,28 +268,31 @@ TEST_F(MergeCoreData, OnlyTheKeptChoicesTheInstalledOptionsForbidAreSaid) {
          With(kCV_PF20),
          {},
          trayThree,
-         "Paper Tray: Tray 3 was changed to Auto: the installed options do not allow it.",
+         "The installed options do not allow these kept settings:\n"
+         "Paper Tray: Tray 3 was changed to Auto.",
          "InputSlot: Tray3 changed to Auto by the installed options\n"},
         {"trays 3 to 5 taken away, nothing chosen", With(kCV_PF20), {}, nothing, "", ""},
         {"the bypass taken away, the bypass chosen",
          With(kCV_MB10),
          {},
          bypass,
-         "Paper Tray: Bypass Tray was changed to Auto: the installed options do not allow it.",
+         "The installed options do not allow these kept settings:\n"
+         "Paper Tray: Bypass Tray was changed to Auto.",
          "InputSlot: MBT changed to Auto by the installed options\n"},
         {"the binder taken away, perfect binding chosen",
          binder,
          {},
          perfectBinding,
-         "Cover Print Mode: 1 in 1 (Portrait) was changed to Off: the installed options do not "
-         "allow it.",
+         "The installed options do not allow these kept settings:\n"
+         "Cover Print Mode: 1 in 1 (Portrait) was changed to Off.",
          "VUPerfectBindMode: 1in1P changed to None by the installed options\n"},
         {"the binder at hand, perfect binding chosen", binder, binder, perfectBinding, "", ""},
         {"the stapler taken away, two staples chosen",
          stapler,
          {},
          twoStaples,
-         "Staple: 2 Positions was changed to Off: the installed options do not allow it.",
+         "The installed options do not allow these kept settings:\n"
+         "Staple: 2 Positions was changed to Off.",
          "VUStaple: 2Staple changed to None by the installed options\n"},
     };
     UseMode(false);
