@@ -287,6 +287,21 @@ TEST_F(MergeCoreData, OnlyTheKeptChoicesTheInstalledOptionsForbidAreSaid) {
          "Cover Print Mode: 1 in 1 (Portrait) was changed to Off.",
          "VUPerfectBindMode: 1in1P changed to None by the installed options\n"},
         {"the binder at hand, perfect binding chosen", binder, binder, perfectBinding, "", ""},
+        {"the binder and the stapler taken away, both chosen",
+         PdInstallableOptionsBuilder()
+             .Set<DtBinder>(PdBinder_e::kCV_PB10)
+             .Set<DtStapler>(PdStapler_e::kCV_FS10)
+             .Build(),
+         {},
+         [](PdCoreData& record) {
+             record.Member<DtPerfectBindMode>().Set(PdPerfectBindMode_e::k1In1Port);
+             record.Member<DtStaple>().Set(PdStaple_e::k2Staples);
+         },
+         "The installed options do not allow these kept settings:\n"
+         "Staple: 2 Positions was changed to Off.\n"
+         "Cover Print Mode: 1 in 1 (Portrait) was changed to Off.",
+         "VUStaple: 2Staple changed to None by the installed options\n"
+         "VUPerfectBindMode: 1in1P changed to None by the installed options\n"},
         {"the stapler taken away, two staples chosen",
          stapler,
          {},
