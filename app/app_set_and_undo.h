@@ -8,12 +8,12 @@
 #include <utility>
 
 #include "app/app_records.h"
-#include "app/installed_options_changes.h"
 #include "app/last_change_info.h"
 #include "app/set_instances.h"
 #include "app/undo_step.h"
 #include "app/update_flags.h"
 #include "core/constraints/multi_vals.h"
+#include "core/uistate/installed_options_fit.h"
 
 class PdAppListeners;
 class PdAppPageSizes;

@@ -5,15 +5,15 @@
 
 wxString PdInstalledOptionsNotice(PrinterDriverApp const& app) {
     PdInstalledOptionsFit const& fit = app.GetInstalledOptionsFit();
+    if (fit.changed.empty()) return {};
     PdLanguage_e const language = app.GetLanguage();
     PdMeasureUnit_e const unit = app.GetMeasureUnitSetting();
-    wxString notice;
-    for (PdCoreDataMember const* member : fit.changed) {
-        if (!notice.empty()) notice += '\n';
-        notice += wxString::Format(app.LocalizeFeature(L10N_MAIN_LBL_INSTALLEDOPTIONSCHANGED),
-                                   GetFeatureInfoLabel(*member, language),
-                                   GetFeatureInfoValueText(*member, language, unit, fit.before),
-                                   GetFeatureInfoValueText(*member, language, unit, fit.after));
-    }
+    wxString notice = app.LocalizeFeature(L10N_MAIN_LBL_INSTALLEDOPTIONSNOTICE);
+    for (PdCoreDataMember const* member : fit.changed)
+        notice +=
+            '\n' + wxString::Format(app.LocalizeFeature(L10N_MAIN_LBL_INSTALLEDOPTIONSCHANGED),
+                                    GetFeatureInfoLabel(*member, language),
+                                    GetFeatureInfoValueText(*member, language, unit, fit.before),
+                                    GetFeatureInfoValueText(*member, language, unit, fit.after));
     return notice;
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The window's word on the kept choices that the installed options no longer allowed: one line
-// for each, "<Setting>: <old> was changed to <new>: the installed options do not allow it.", in
-// the application's language.
+// The window's word on the kept choices that the installed options no longer allowed: "The
+// installed options do not allow these kept settings:", then one line for each,
+// "<Setting>: <old> was changed to <new>.", in the application's language.
 
 #include <wx/string.h>
 

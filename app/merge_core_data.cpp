@@ -6,12 +6,9 @@
 
 #include "app/app_listeners.h"
 #include "app/app_set_and_undo.h"
-#include "app/installed_options_changes.h"
-#include "core/constraints/installable_options_fit.h"
 #include "core/model/defaults.h"
 #include "core/model/schema_checksum.h"
-#include "core/model/verify.h"
-#include "core/uistate/constrained_set_all.h"
+#include "core/pdl/ppd_code_changes.h"
 #include "core/uistate/mode_traits.h"
 
 void PdAppSetAndUndo::MergeCoreData(PdPlatformData const* platform, PdCoreData const* record,
@@ -41,17 +38,8 @@ void PdAppSetAndUndo::MergeCoreData(PdPlatformData const* platform, PdCoreData c
         m_coreData.GetFavoriteSettingsData() = incoming.GetFavoriteSettingsData();
     }
 
-    // Repairing is what is wanted here: a record that needed it goes on as repaired.
-    (void)PdVerifyCoreData(m_coreData);
-    PdCoreData const taken = m_coreData;
-    TraitList fitted;
-    PdResetConstrainedToInstallableOptions(m_installableOptions, m_coreData, &fitted);
-    TvSharedPointer<BruFoPrinterData> const printer = MakePrinterData();
-    m_uiState.Clear();
-    m_uiState.Update(m_coreData, m_installableOptions, MakeUiStateParams().Get());
-    TraitList ruleChanges;
-    PdConstrainedSetAll(m_coreData, &m_installableOptions, printer, m_uiState, ruleChanges);
-
+    m_installedOptionsFit = PdFitToInstalledOptions(m_coreData, m_installableOptions, m_uiState,
+                                                    MakeUiStateParams().Get(), MakePrinterData());
     TraitList everySetting;
     for (PdCoreDataMember const& member : PdGetCoreDataMembers())
         everySetting.push_back(member.trait(m_coreData));
@@ -59,11 +47,8 @@ void PdAppSetAndUndo::MergeCoreData(PdPlatformData const* platform, PdCoreData c
     if (m_ui.HasMainWindow()) m_ui.UpdateFavoriteSelection(true);
     // A kept choice that the installed options no longer allow changes as a rule changes it, and
     // the starter's terminal is told in the words of lp's job log; the window says it in its own.
-    std::list<PdDataTraitReference> const chosen = PdChosenSettings(taken, m_coreData, fitted);
-    m_installedOptionsFit = {taken, m_coreData, {}};
-    for (PdCoreDataMember const& member : PdGetCoreDataMembers())
-        if (PdIsTraitInTraits(chosen, member.trait(m_coreData)))
-            m_installedOptionsFit.changed.push_back(&member);
-    for (std::string const& change : PdInstalledOptionsChanges(taken, m_coreData, chosen))
+    for (std::string const& change :
+         PdPpdCodeChanges(m_installedOptionsFit.before, m_installedOptionsFit.after,
+                          m_installedOptionsFit.changed, kPdInstalledOptionsCause))
         std::fprintf(stderr, "%s\n", change.c_str());
 }

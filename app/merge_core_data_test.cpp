@@ -6,10 +6,13 @@
 #include <cstring>
 #include <string>
 
+#include "app/installed_options_notice.h"
 #include "app/printer_driver_app.h"
 #include "app/testing/headless_ui.h"
 #include "app/testing/merge_checker.h"
 #include "core/constraints/constrained_set.h"
+#include "core/constraints/installable_options_fit.h"
+#include "core/constraints/testing/record_builder.h"
 #include "core/model/defaults.h"
 #include "core/model/schema_checksum.h"
 #include "core/uistate/mode_traits.h"
@@ -219,31 +222,106 @@ TEST_F(MergeCoreData, TheRulesRunOverTheMergedRecord) {
     EXPECT_NE(core().Member<DtCutMarkScope>(), incoming.Member<DtCutMarkScope>());
 }
 
-// A kept record whose perfect binding the installed options no longer allow: the merge changes
-// it as a rule does and says so on standard error in the words of lp's job log; with the binder
-// installed the record stays and nothing is said.
-TEST_F(MergeCoreData, AKeptSettingTheInstalledOptionsForbidIsChangedAndSaid) {
+PdInstallableOptions With(PdPaperSources_e sources) {
+    return PdInstallableOptionsBuilder().Set<DtPaperSources>(sources).Build();
+}
+
+// A kept record made under one set of accessories, taken over under another: the window's
+// notice and standard error name only the choices that the accessories now at hand forbid, the
+// notice in the window's words, standard error in lp's. A tray added changes the markers of its
+// missing media, which are no one's choice; a tray taken away marks its media missing.
+TEST_F(MergeCoreData, OnlyTheKeptChoicesTheInstalledOptionsForbidAreSaid) {
+    using enum PdPaperSources_e;
+    using Choose = void (*)(PdCoreData&);
     struct Case {
         char const* name;
-        PdBinder_e binder;
-        PdPerfectBindMode_e after;
+        PdInstallableOptions made;  // the record was kept with these
+        PdInstallableOptions now;
+        Choose choose;
+        char const* notice;
         char const* said;
     };
+    Choose const trayThree = [](PdCoreData& record) {
+        record.Member<DtInputSlot>().Set(PdInputSlot_e::kTray3);
+        record.Member<DtMediaTypeTray3>().Set(PdMediaTypeTray3_e::kColorCopy);
+    };
+    Choose const bypass = [](PdCoreData& record) {
+        record.Member<DtInputSlot>().Set(PdInputSlot_e::kMBT);
+        record.Member<DtMediaTypeMBT>().Set(PdMediaTypeMBT_e::kColorCopy);
+    };
+    Choose const perfectBinding = [](PdCoreData& record) {
+        record.Member<DtPerfectBindMode>().Set(PdPerfectBindMode_e::k1In1Port);
+    };
+    Choose const twoStaples = [](PdCoreData& record) {
+        record.Member<DtStaple>().Set(PdStaple_e::k2Staples);
+    };
+    Choose const nothing = [](PdCoreData&) {};
+    PdInstallableOptions const binder =
+        PdInstallableOptionsBuilder().Set<DtBinder>(PdBinder_e::kCV_PB10).Build();
+    PdInstallableOptions const stapler =
+        PdInstallableOptionsBuilder().Set<DtStapler>(PdStapler_e::kCV_FS10).Build();
     Case const kCases[] = {
-        {"no binder", PdBinder_e::kNone, PdPerfectBindMode_e::kNone,
-         "PerfectBindMode: 1In1Port changed to None by the installed options\n"},
-        {"the binder installed", PdBinder_e::kCV_PB10, PdPerfectBindMode_e::k1In1Port, ""},
+        {"trays 3 to 5 added", {}, With(kCV_PF20), nothing, "", ""},
+        {"trays 3 to 5 added, tray 3 chosen", {}, With(kCV_PF20), trayThree, "", ""},
+        {"the bypass added", {}, With(kCV_MB10), nothing, "", ""},
+        {"trays 3 to 5 taken away, tray 3 chosen",
+         With(kCV_PF20),
+         {},
+         trayThree,
+         "The installed options do not allow these kept settings:\n"
+         "Paper Tray: Tray 3 was changed to Auto.",
+         "InputSlot: Tray3 changed to Auto by the installed options\n"},
+        {"trays 3 to 5 taken away, nothing chosen", With(kCV_PF20), {}, nothing, "", ""},
+        {"the bypass taken away, the bypass chosen",
+         With(kCV_MB10),
+         {},
+         bypass,
+         "The installed options do not allow these kept settings:\n"
+         "Paper Tray: Bypass Tray was changed to Auto.",
+         "InputSlot: MBT changed to Auto by the installed options\n"},
+        {"the binder taken away, perfect binding chosen",
+         binder,
+         {},
+         perfectBinding,
+         "The installed options do not allow these kept settings:\n"
+         "Cover Print Mode: 1 in 1 (Portrait) was changed to Off.",
+         "VUPerfectBindMode: 1in1P changed to None by the installed options\n"},
+        {"the binder at hand, perfect binding chosen", binder, binder, perfectBinding, "", ""},
+        {"the binder and the stapler taken away, both chosen",
+         PdInstallableOptionsBuilder()
+             .Set<DtBinder>(PdBinder_e::kCV_PB10)
+             .Set<DtStapler>(PdStapler_e::kCV_FS10)
+             .Build(),
+         {},
+         [](PdCoreData& record) {
+             record.Member<DtPerfectBindMode>().Set(PdPerfectBindMode_e::k1In1Port);
+             record.Member<DtStaple>().Set(PdStaple_e::k2Staples);
+         },
+         "The installed options do not allow these kept settings:\n"
+         "Staple: 2 Positions was changed to Off.\n"
+         "Cover Print Mode: 1 in 1 (Portrait) was changed to Off.",
+         "VUStaple: 2Staple changed to None by the installed options\n"
+         "VUPerfectBindMode: 1in1P changed to None by the installed options\n"},
+        {"the stapler taken away, two staples chosen",
+         stapler,
+         {},
+         twoStaples,
+         "The installed options do not allow these kept settings:\n"
+         "Staple: 2 Positions was changed to Off.",
+         "VUStaple: 2Staple changed to None by the installed options\n"},
     };
     UseMode(false);
     for (Case const& c : kCases) {
         SCOPED_TRACE(c.name);
-        app.GetInstallableOptions().Member<DtBinder>().Set(c.binder);
-        PdCoreData incoming = PdGetCoreDefaults();
-        incoming.Member<DtPerfectBindMode>().Set(PdPerfectBindMode_e::k1In1Port);
+        // As the window kept it: fitted to the accessories it was made with.
+        PdCoreData kept = PdGetCoreDefaults();
+        c.choose(kept);
+        PdResetConstrainedToInstallableOptions(c.made, kept, nullptr);
+        app.GetInstallableOptions() = c.now;
         ::testing::internal::CaptureStderr();
-        app.MergeCoreData(nullptr, &incoming, kMergeCoreDataAll);
+        app.MergeCoreData(nullptr, &kept, kMergeCoreDataAll);
         EXPECT_EQ(::testing::internal::GetCapturedStderr(), c.said);
-        EXPECT_EQ(core().Member<DtPerfectBindMode>().Enum(), c.after);
+        EXPECT_EQ(PdInstalledOptionsNotice(app).utf8_string(), c.notice);
     }
 }
 

@@ -6,6 +6,7 @@
 //     quit          before start-up: end at once, never connecting
 //     set:Name=Value  set one setting (the settings text form's names), as a loaded file does
 //     binder:N      pick installed perfect binder N (0 none) on Configure, as the user does
+//     sources:N     pick installed paper sources N (0 none, 2 trays 3 to 5) on Configure
 //     ok            send the record to the starter and end the run (plug-in mode: answer the
 //                   shown window with OK and go on)
 //     cancel        end the run without sending anything (plug-in mode: answer the shown
@@ -25,6 +26,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -49,6 +51,22 @@ std::vector<std::string> ScriptSteps() {
     for (std::string step; std::getline(text, step, ';');)
         if (!step.empty()) steps.push_back(step);
     return steps;
+}
+
+// The installed options a step picks on Configure, by the step's prefix.
+struct InstalledOptionStep {
+    std::string_view prefix;
+    void (PrinterDriverApp::*set)(unsigned char value, int mode);
+};
+constexpr InstalledOptionStep kInstalledOptionSteps[] = {
+    {"binder:", &PrinterDriverApp::SetInstallableOption<DtBinder>},
+    {"sources:", &PrinterDriverApp::SetInstallableOption<DtPaperSources>},
+};
+
+InstalledOptionStep const* InstalledOptionStepOf(std::string const& step) {
+    for (InstalledOptionStep const& option : kInstalledOptionSteps)
+        if (step.starts_with(option.prefix)) return &option;
+    return nullptr;
 }
 
 class Report {
@@ -150,9 +168,9 @@ int RunScript(PrinterDriverApp& app, PdHeadlessUi& ui, std::vector<std::string> 
             ServeUntilDeath(ui);
         } else if (step == "probe") {
             report.Add("second", SecondConnectionAnswered() ? "answered" : "refused");
-        } else if (step.starts_with("binder:")) {
-            app.SetInstallableOption<DtBinder>(
-                static_cast<unsigned char>(std::atoi(step.c_str() + 7)), 0);
+        } else if (InstalledOptionStep const* option = InstalledOptionStepOf(step)) {
+            (app.*option->set)(
+                static_cast<unsigned char>(std::atoi(step.c_str() + option->prefix.size())), 0);
         } else if (step.starts_with("sleep:")) {
             std::this_thread::sleep_for(std::chrono::milliseconds(std::atoi(step.c_str() + 6)));
         } else if (step.starts_with("set:")) {

@@ -13,6 +13,7 @@
 #include "core/model/defaults.h"
 #include "core/pdl/ppd_choice_value.h"
 #include "core/pdl/ppd_code.h"
+#include "core/pdl/ppd_code_changes.h"
 
 namespace {
 
@@ -250,8 +251,7 @@ public:
             std::string const cause = entry->held && !entry->changedBy.empty()
                                           ? "the rule of " + entry->changedBy
                                           : "the rules of " + entry->ruleSet;
-            refused.push_back(entry->name + ": " + entry->value + " changed to " + result + " by " +
-                              cause);
+            refused.push_back(PdChangeLine(entry->name, entry->value, result, cause));
         }
         return refused;
     }

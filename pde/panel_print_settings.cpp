@@ -5,19 +5,16 @@
 #include <cstring>
 
 #include "core/constraints/platform_data_merge.h"
-#include "core/features/feature_definitions.h"
 #include "core/model/defaults.h"
 #include "core/model/secrets.h"
 #include "core/pdl/ppd_code.h"
 #include "pde/core_data_parts.h"
+#include "pde/input_slot_keys.h"
 #include "pde/settings_panel.h"
 
 namespace {
 
 constexpr char kVersionKey[] = "TAVRO_PRIVATECOREDATA_VERSION";
-constexpr char kInputSlotKey[] = "InputSlot";
-constexpr char kAutoInputSlotKey[] = "AP_D_InputSlot";
-constexpr char kPrimaryPaperFeedKey[] = "com.apple.print.PrintSettings.PMPrimaryPaperFeed";
 constexpr char kPageSizeKey[] = "PageSize";
 
 }  // namespace
@@ -41,20 +38,12 @@ void com_tavro_qrzv_lyn4080_96_settings_panel::saveCoreData(PdCoreData& record,
 
 void com_tavro_qrzv_lyn4080_96_settings_panel::updateInputSlotFrom(PdCoreData const& record,
                                                                    PdePrintSettings& settings) {
-    unsigned const slot = record.Member<DtInputSlot>().Val();
-    char const* choice = slot != 0 && slot < gc_dfInputSlot.optionCount
-                             ? gc_dfInputSlot.options[slot].entries.ppd
-                             : nullptr;
-    if (choice != nullptr) {
-        ppdMarkOption(ppd, kInputSlotKey, choice);
-        settings.Remove(kAutoInputSlotKey);
-        settings.SetText(kInputSlotKey, choice);
-        return;
-    }
-    ppdMarkOption(ppd, kAutoInputSlotKey, "");
-    settings.Remove(kPrimaryPaperFeedKey);
-    settings.Remove(kInputSlotKey);
-    settings.SetText(kAutoInputSlotKey, "");
+    char const* const choice = PdeInputSlotChoice(record);
+    if (choice != nullptr)
+        ppdMarkOption(ppd, kPdeInputSlotKey, choice);
+    else
+        ppdMarkOption(ppd, kPdeAutoInputSlotKey, "");
+    PdeWriteInputSlot(record, settings);
 }
 
 bool com_tavro_qrzv_lyn4080_96_settings_panel::restoreValuesAndReturnError() {
@@ -75,7 +64,7 @@ bool com_tavro_qrzv_lyn4080_96_settings_panel::saveValuesAndReturnError() {
     PdePrintSettings& settings = pdePluginCallbackObject->printSettings();
     for (auto const& [keyword, choice] : pairs) {
         // The host's paper and tray stay authoritative.
-        if (keyword == kInputSlotKey || keyword == kPageSizeKey) continue;
+        if (keyword == kPdeInputSlotKey || keyword == kPageSizeKey) continue;
         ppdMarkOption(ppd, keyword.c_str(), choice.c_str());
         settings.SetText(keyword, choice);
     }

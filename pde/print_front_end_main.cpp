@@ -33,6 +33,7 @@
 #include "pde/core_data_parts.h"
 #include "pde/front_end_choices.h"
 #include "pde/front_end_host.h"
+#include "pde/front_end_installed_options.h"
 #include "pde/front_end_interrupt.h"
 #include "pde/front_end_job.h"
 #include "pde/front_end_page_format.h"
@@ -372,6 +373,14 @@ int main(int argc, char* argv[]) {
     for (std::string const& refused :
          PdeApplyJobChoices(host.printSettings(), host.ppdFile(), options))
         std::fprintf(stderr, "corvalith-print: %s\n", refused.c_str());
+    // The settings window fits kept settings to the installed options it keeps; a plain job
+    // takes them as that window would give them.
+    if (kept && !arguments.settings)
+        if (std::optional<PdInstallableOptions> const installed =
+                PdeKeptInstalledOptions(arguments.queue))
+            for (std::string const& change :
+                 PdeFitToInstalledOptions(host.printSettings(), *installed))
+                std::fprintf(stderr, "corvalith-print: %s\n", change.c_str());
     panel->willShow();
     panel->restoreValuesAndReturnError();
     bool confirmed = false;

@@ -25,8 +25,8 @@ export CORVALITH_SETTINGS_REPORT=$root/report
 
 cupsd_add_queue
 
-# Prints with the front-end's further arguments and waits for the job; the job's PJL. With the
-# window, the job carries the record its OK kept.
+# Prints with the front-end's further arguments and waits for the job; the job's PJL and feature
+# lines. With the window, the job carries the record its OK kept.
 print_job() {
     rm -f "$root/out/job.prn"
     local id
@@ -38,7 +38,7 @@ print_job() {
     if [ "${1:-}" = --settings ]; then
         "$check" "$queue" "$root/out/job.prn" || fail "the job's record is not the kept one"
     fi
-    sed -n '/^@PJL/p' "$root/out/job.prn" | tr -d '\r'
+    tr -d '\r' <"$root/out/job.prn" | sed -n '/^@PJL/p; /^%%BeginFeature:/p'
 }
 
 # Prints with the script's settings run and the further options.
@@ -153,22 +153,32 @@ grep -qxF "corvalith-print: the settings could not be kept: cannot write $root/n
 corvalith/preferences/com.tavro.qrzv.lyn4080.pde: Not a directory" "$root/err" ||
     fail "settings that could not be kept: said '$(cat "$root/err")'"
 
-# Configure stores the installed options as they change. The binder ticked and a cover kept with
-# OK; the binder unticked and Cancel: Cancel says that the change of the options is kept, a plain
-# job still prints the kept record, and the next window's OK, nothing touched, changes the kept
-# cover by the installed options and says so in the words of lp's job log.
-pjl=$(print_with "binder:1;set:PerfectBindMode=1In1Port;ok")
-grep -qx '@PJL SET PERFECTBINDMODE=1IN1' <<<"$pjl" || fail "the kept cover is not in the job: $pjl"
-cancel_with "binder:0;cancel" "cancel after Configure"
-[ "$(grep -v keychain "$root/err")" = "corvalith-print: cancelled in the settings window: nothing \
-was printed; the print settings are as they were, but the change of the installed options on \
-Configure is kept" ] || fail "cancel after Configure said '$(cat "$root/err")'"
-pjl=$(print_job)
-grep -qx '@PJL SET PERFECTBINDMODE=1IN1' <<<"$pjl" || fail "a plain job lost the kept cover: $pjl"
-pjl=$(print_with "ok" 2>"$root/err")
-grep -qxF "PerfectBindMode: 1In1Port changed to None by the installed options" "$root/err" ||
-    fail "the window's change of the kept cover was not said: '$(cat "$root/err")'"
-grep -qx '@PJL SET PERFECTBINDMODE=OFF' <<<"$pjl" || fail "the window kept the cover: $pjl"
+# Configure stores the installed options as they change. A choice kept with OK while its
+# accessory was ticked, then the accessory unticked and Cancel: Cancel says that the change of the
+# options is kept; a plain job and the next window's OK, nothing touched, both change the kept
+# choice by the installed options, say so in the words of lp's job log, and print the same job
+# (the automatic tray has no feature line of its own).
+while IFS='|' read -r keep untick said kept fitted; do
+    pjl=$(print_with "$keep;ok")
+    grep -qxF "$kept" <<<"$pjl" || fail "$keep: the kept choice is not in the job: $pjl"
+    cancel_with "$untick;cancel" "$untick: cancel after Configure"
+    [ "$(grep -v keychain "$root/err")" = "corvalith-print: cancelled in the settings window: \
+nothing was printed; the print settings are as they were, but the change of the installed \
+options on Configure is kept" ] || fail "$untick: cancel after Configure said '$(cat "$root/err")'"
+    plain=$(print_job 2>"$root/err")
+    grep -qxF "corvalith-print: $said" "$root/err" ||
+        fail "$untick: a plain job did not say the change: '$(cat "$root/err")'"
+    window=$(print_with "ok" 2>"$root/err")
+    grep -qxF "$said" "$root/err" ||
+        fail "$untick: the window did not say the change: '$(cat "$root/err")'"
+    ! grep -qxF "$kept" <<<"$window" || fail "$untick: the window kept the choice: $window"
+    [ -z "$fitted" ] || grep -qxF "$fitted" <<<"$window" ||
+        fail "$untick: the window's job lacks $fitted: $window"
+    [ "$plain" = "$window" ] || fail "$untick: the plain job differs from the window's: $plain"
+done <<CASES
+binder:1;set:PerfectBindMode=1In1Port|binder:0|VUPerfectBindMode: 1in1P changed to None by the installed options|@PJL SET PERFECTBINDMODE=1IN1|@PJL SET PERFECTBINDMODE=OFF
+sources:2;set:InputSlot=Tray3|sources:0|InputSlot: Tray3 changed to Auto by the installed options|%%BeginFeature: *InputSlot Tray3|
+CASES
 
 # Interrupted while the application runs: the child ends, the name goes, nothing is printed.
 CORVALITH_SETTINGS_SCRIPT=wait "$print" -d "$queue" --settings \

@@ -4,8 +4,8 @@
 
 #include <cstddef>
 
-// Rows 0 to 1898 hold texts; row 1899 is the all-null end row.
-inline constexpr std::size_t kLocalizationRowCount = 1900;
+// Rows 0 to 1899 hold texts; row 1900 is the all-null end row.
+inline constexpr std::size_t kLocalizationRowCount = 1901;
 inline constexpr unsigned long kLocalizationEndRow = kLocalizationRowCount - 1;
 
 // Columns: the nine languages in table order, then the key.

@@ -1,6 +1,7 @@
 #include "wxUI/panels/main_dialog.h"
 
 #include <wx/button.h>
+#include <wx/generic/statbmpg.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -14,6 +15,7 @@
 #include "app/printer_driver_app.h"
 #include "core/features/l10n_ids.h"
 #include "wxUI/binding/check_box.h"
+#include "wxUI/binding/exclamation_bitmap.h"
 #include "wxUI/binding/tools_scroller.h"
 #include "wxUI/controls/indicator_pictures.h"
 #include "wxUI/controls/scroll_bars.h"
@@ -27,6 +29,8 @@ wxIMPLEMENT_DYNAMIC_CLASS(MainDialog, wxDialog);
 namespace {
 
 constexpr int kButtonWidening = 10;
+// The notice of changed kept choices stands where the page's own rows begin.
+constexpr int kNoticeIndent = 14;
 
 // The sizer, below `sizer`, that holds `item` directly.
 wxSizer* FindParentSizer(wxSizer* sizer, wxSizer const* item) {
@@ -195,11 +199,20 @@ void MainDialog::MoveDialogButtonsToFileRow() {
 void MainDialog::AddInstalledOptionsNotice() {
     constexpr int kBorder = 6;
     wxString const notice = m_pApp != nullptr ? PdInstalledOptionsNotice(*m_pApp) : wxString();
-    if (notice.empty() || GetSizer() == nullptr) return;
+    wxSizer* const pageRow = m_pClientPanel->GetContainingSizer();
+    wxSizer* const outer = FindParentSizer(GetSizer(), pageRow);
+    if (notice.empty() || outer == nullptr) return;
+    std::size_t place = 0;
+    while (outer->GetItem(place)->GetSizer() != pageRow) ++place;
+    m_pInstalledOptionsRow = new wxBoxSizer(wxHORIZONTAL);
+    m_pInstalledOptionsRow->Add(
+        new wxGenericStaticBitmap(this, wxID_ANY, PdCcGetExclamationBitmap(), wxDefaultPosition,
+                                  wxDefaultSize, 0, "MAIN_IMG_INSTALLEDOPTIONS"),
+        0, wxRIGHT, kBorder);
     m_pInstalledOptionsNotice = new wxStaticText(this, wxID_ANY, notice, wxDefaultPosition,
                                                  wxDefaultSize, 0, "MAIN_LBL_INSTALLEDOPTIONS");
-    m_pInstalledOptionsNotice->Wrap(kBestWidth - 2 * kBorder);
-    GetSizer()->Add(m_pInstalledOptionsNotice, 0, wxLEFT | wxRIGHT | wxBOTTOM, kBorder);
+    m_pInstalledOptionsRow->Add(m_pInstalledOptionsNotice);
+    outer->Insert(place, m_pInstalledOptionsRow, 0, wxLEFT | wxRIGHT | wxBOTTOM, kNoticeIndent);
 }
 
 int MainDialog::GetDescriptionFileKind() const {
@@ -240,10 +253,12 @@ int MainDialog::ShowModal() {
 }
 
 wxSize MainDialog::DoGetBestSize() const {
-    wxSizerItem* const notice = m_pInstalledOptionsNotice != nullptr && GetSizer() != nullptr
-                                    ? GetSizer()->GetItem(m_pInstalledOptionsNotice)
+    wxSizerItem* const notice = m_pInstalledOptionsRow != nullptr && GetSizer() != nullptr
+                                    ? GetSizer()->GetItem(m_pInstalledOptionsRow, true)
                                     : nullptr;
-    return wxSize(kBestWidth, kBestHeight + (notice != nullptr ? notice->CalcMin().y : 0));
+    if (notice == nullptr) return wxSize(kBestWidth, kBestHeight);
+    wxSize const room = notice->CalcMin();
+    return wxSize(std::max(kBestWidth, room.x), kBestHeight + room.y);
 }
 
 Base4Panels* MainDialog::GetCurrentPanel() {

@@ -21,6 +21,7 @@ class PdCcToolsScroller;
 class PdCoreData;
 class PdPlatformData;
 class wxPanel;
+class wxSizer;
 class wxStaticText;
 class wxIdleEvent;
 class wxPaintEvent;
@@ -143,9 +144,9 @@ private:
     void ConnectPanelButtons();
     void ConnectDialogButtons();
     void MoveDialogButtonsToFileRow();
-    // Under everything, the start-up's changes of kept choices that the installed options no
-    // longer allowed, until the window closes; the window grows by the line, so no page row
-    // moves.
+    // At the top of the page area, beside the sign of a rule's change, the start-up's changes
+    // of kept choices that the installed options no longer allowed, until the window closes; a
+    // line each, none wrapped, and the window grows by them, so that no page row moves.
     void AddInstalledOptionsNotice();
     void ScrollToolsBy(int units);
     void PageTools(int direction);
@@ -178,6 +179,7 @@ private:
     PrinterDriverApp* m_pApp = nullptr;
     PdCcFavoritesComboBox* m_pFavorites = nullptr;
     wxStaticText* m_pInstalledOptionsNotice = nullptr;
+    wxSizer* m_pInstalledOptionsRow = nullptr;
     std::vector<PanelEntry> m_panels;
     TvCcWheelGuard m_wheelGuard;
 
