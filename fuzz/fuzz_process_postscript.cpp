@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -48,7 +49,11 @@ std::string Written(PdPpdCodePairs_t const& codes, PdCoreData const& record, std
     out.stream = open_memstream(&buffer, &size);
     std::FILE* input = fmemopen(const_cast<char*>(job.data()), job.size(), "rb");
     if (input == nullptr) input = std::tmpfile();
-    dropped = ProcessPostScript(out, record, input, "job", "user", codes, Ppd());
+    // The default record sends no password, so its header is always made.
+    std::optional<std::uint64_t> const result =
+        ProcessPostScript(out, record, input, "job", "user", codes, Ppd());
+    if (!result) std::abort();
+    dropped = *result;
     std::fclose(input);
     std::fclose(out.stream);
     std::string result(buffer, size);
