@@ -177,6 +177,8 @@ TEST_P(MainDialogPasswordCheckTest, AnEmptiedPasswordIsStoredWhereAllowedElseRef
 // settings never hold one).
 class MainDialogLoginCheckTest : public MainDialogTest {
 protected:
+    ~MainDialogLoginCheckTest() override { PdSetSecurePrintPrompt({}); }
+
     MainDialog* OpenWithoutPassword(PdUserAuthenticationPublic_e isPublic) {
         app.GetPreferences().keyChain.SetVal(0);
         PdCoreData& record = app.GetCoreData();
@@ -210,6 +212,39 @@ TEST_F(MainDialogLoginCheckTest, OkAsksANamedUserForThePasswordTheSettingsLack) 
     int const exits = ui.GetExitRequests();
     guitest::Click(dialog->FindWindow(wxID_OK));
     EXPECT_TRUE(guitest::WaitUntil([&] { return ui.GetExitRequests() == exits + 1; }));
+    EXPECT_EQ(std::string(app.GetCoreData().Member<DtUserAuthenticationPassword>().Val()),
+              kNewPassword);
+}
+
+// Both secrets lacking: OK asks for each, the login password under its field, then the PIN by
+// its prompt, and ends the run only with both.
+TEST_F(MainDialogLoginCheckTest, OkAsksForEverySecretTheSettingsLack) {
+    app.GetPreferences().securePrintPwDialog.SetVal(0);
+    app.GetCoreData().Member<DtOutputMethod>().Set(PdOutputMethod_e::kSecure);
+    app.GetCoreData().Member<DtWaitModePassword>().SetVal("");
+    MainDialog* const dialog = OpenWithoutPassword(PdUserAuthenticationPublic_e::kFalse);
+    ASSERT_NE(dialog, nullptr);
+    int prompts = 0;
+    PdSetSecurePrintPrompt([&](wxWindow*) {
+        ++prompts;
+        return PdSecurePrintAnswer{true, "job7", "528816"};
+    });
+    MainDialog::PanelEntry* const page = dialog->FindPanelEntry(PdPanelName::kAuthentication);
+    ASSERT_NE(page, nullptr);
+    ExpectOkRefused(dialog, page);
+    EXPECT_EQ(prompts, 0);
+    auto* const password = dynamic_cast<PdCcPasswordCtrl*>(
+        wxWindow::FindWindowByName("AUTHENTICATION_PW_USERAUTHENTICATIONPASSWORD", page->Panel()));
+    ASSERT_NE(password, nullptr);
+    guitest::TypeOver(password->GetPasswordField(), kNewPassword);
+    wxWindow* const reentry = password->GetConfirmationField();
+    ASSERT_TRUE(guitest::WaitUntil([reentry] { return reentry->IsShownOnScreen(); }));
+    guitest::TypeOver(reentry, kNewPassword);
+    int const exits = ui.GetExitRequests();
+    guitest::Click(dialog->FindWindow(wxID_OK));
+    EXPECT_TRUE(guitest::WaitUntil([&] { return ui.GetExitRequests() == exits + 1; }));
+    EXPECT_EQ(prompts, 1);
+    EXPECT_EQ(std::string(app.GetCoreData().Member<DtWaitModePassword>().Val()), "528816");
     EXPECT_EQ(std::string(app.GetCoreData().Member<DtUserAuthenticationPassword>().Val()),
               kNewPassword);
 }
