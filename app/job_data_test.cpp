@@ -348,7 +348,8 @@ TEST_F(JobData, AJobWithoutItsSecretsGoesNowhere) {
         "cannot read the driver's password key " +
         (m_folder / "key.conf").string() +
         " (missing, unreadable or not a key); ask the administrator to reinstall the driver, "
-        "which installs it readable by root and the group lp: nothing was sent to the printer\n";
+        "which installs it readable by root and the group lp, or to add this user to that "
+        "group: nothing was sent to the printer\n";
     struct Case {
         char const* name;
         std::string settings;

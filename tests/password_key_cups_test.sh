@@ -95,7 +95,7 @@ lacked_reason() {
     esac
     echo "the job was not sent to the printer: its settings ask for $what; type it in the driver's settings, then print it again"
 }
-key_reason="the job's passwords cannot be encrypted for the printer: this program cannot read the driver's password key $key (missing, unreadable or not a key); ask the administrator to reinstall the driver, which installs it readable by root and the group lp: nothing was sent to the printer"
+key_reason="the job's passwords cannot be encrypted for the printer: this program cannot read the driver's password key $key (missing, unreadable or not a key); ask the administrator to reinstall the driver, which installs it readable by root and the group lp, or to add this user to that group: nothing was sent to the printer"
 
 # The printed job $2 of the case $1 carries both secrets, each as what was typed.
 expect_secrets() {

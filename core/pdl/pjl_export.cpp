@@ -54,5 +54,6 @@ std::string PjlUnencryptedText() {
            "driver's password key " +
            QRKeyFilePath() +
            " (missing, unreadable or not a key); ask the administrator to reinstall the driver, "
-           "which installs it readable by root and the group lp: nothing was sent to the printer";
+           "which installs it readable by root and the group lp, or to add this user to that "
+           "group: nothing was sent to the printer";
 }
