@@ -40,8 +40,7 @@ using PjlUserAuthenticationConverter_t = bool (*)(std::string* out, PdCoreData c
 PjlUserAuthenticationConverter_t PjlGetUserAuthenticationConverter();
 
 // Puts a converter of the plain form (pairs, record to set, output, record to write, kind)
-// into a special step.
-// A converter that writes no password cannot fail.
+// into a special step; one that writes no password cannot fail.
 template <auto Converter>
 bool PjlPlainStep(PjlConverterCall const& call) {
     if constexpr (std::is_void_v<decltype(Converter(call.pairs, call.recordToSet, call.out,
