@@ -4,14 +4,18 @@
 
 #include "app/job_data.h"
 
+#include <cstdio>
 #include <cwctype>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "app/job_lines.h"
 #include "app/job_stream.h"
 #include "app/plugin_operations.h"
+#include "core/model/job_secrets_demand.h"
 #include "core/model/verify.h"
+#include "core/pdl/pjl_export.h"
 #include "core/pdl/pjl_header.h"
 #include "core/pdl/pjl_job_header.h"
 #include "core/serial/job_settings_comments.h"
@@ -78,6 +82,7 @@ public:
     ProcessJobDataStatus_e Finish();
 
 private:
+    ProcessJobDataStatus_e Refuse(std::string const& why);
     ProcessJobDataStatus_e ScanPostScript();
     ProcessJobDataStatus_e SendRangeUpTo(std::uint64_t lineStart);
     ProcessJobDataStatus_e ReplaceSettingsComments();
@@ -118,7 +123,16 @@ bool JobCall::IsPostScriptWithComments(bool& postScript) {
     return false;
 }
 
+// A host shows its user no text of ours: the reason goes to the error output, which the host's
+// log keeps.
+ProcessJobDataStatus_e JobCall::Refuse(std::string const& why) {
+    std::fprintf(stderr, "ProcessJobData: %s\n", why.c_str());
+    return ProcessJobDataFailed;
+}
+
 ProcessJobDataStatus_e JobCall::Header(wchar_t const* path) {
+    if (PdSecretDemand const* lacked = PdJobLackedSecret(m_state.record))
+        return Refuse("the job was not sent to the printer: " + PdLackedSecretText(*lacked));
     std::string const header = ReadPjlHeader(m_stream);
     if (header.empty()) (void)m_stream.Seek(0);  // offset 0 lies in every file
     std::uint64_t const bodyStart = m_stream.Position();
@@ -132,9 +146,11 @@ ProcessJobDataStatus_e JobCall::Header(wchar_t const* path) {
                                     ? TvUtf8Converter(m_data->jobName).c_str()
                                     : "";
     std::string const userName = TvGetUserName();
-    Send(BuildPjlJobHeader(m_state.record, header, userName.c_str(), jobName.c_str(), nullptr,
-                           static_cast<PjlJobKind>(m_state.pjlMode),
-                           static_cast<int>(m_state.jobType), 1));
+    std::optional<std::string> const pjl = BuildPjlJobHeader(
+        m_state.record, header, userName.c_str(), jobName.c_str(), nullptr,
+        static_cast<PjlJobKind>(m_state.pjlMode), static_cast<int>(m_state.jobType), 1);
+    if (!pjl) return Refuse(PjlUnencryptedText());
+    Send(*pjl);
     m_state.phase = PhaseBody;
     m_state.position = bodyStart;
     return Continue();

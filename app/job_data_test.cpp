@@ -25,6 +25,7 @@
 #include "core/serial/job_settings_comments.h"
 #include "core/text/core_data_text.h"
 #include "filter/process_postscript.h"
+#include "util/qr_encrypt.h"
 #include "util/testing/scoped_env.h"
 #include "util/testing/temp_dir.h"
 
@@ -86,7 +87,9 @@ protected:
         std::fwrite(source.data(), 1, source.size(), in);
         std::rewind(in);
         PdJobOutput output{out, false};
-        ProcessPostScript(output, record, in, "Filter title", "filteruser", std::move(codes), ppd);
+        EXPECT_NE(ProcessPostScript(output, record, in, "Filter title", "filteruser",
+                                    std::move(codes), ppd),
+                  std::nullopt);
         std::fclose(in);
         std::fclose(out);
         ppdClose(ppd);
@@ -325,6 +328,71 @@ TEST_F(JobData, ThePjlHeaderCarriesTheHostsSettingsAndJob) {
     EXPECT_NE(header.find("@PJL COMMENT kept\r\n"), std::string::npos);
     EXPECT_NE(header.find("@PJL SET JOBNAME=\"Quarterly report\""), std::string::npos) << header;
     EXPECT_EQ(run.job, header + "%PDF-1.4\n");
+}
+
+// A job whose settings lack a secret they ask for, or whose secrets cannot be encrypted, ends at
+// its first call with the reason and not a byte for the host to send.
+TEST_F(JobData, AJobWithoutItsSecretsGoesNowhere) {
+    TvTestScopedEnv const key("CORVALITH_PASSWORD_KEY_FILE", (m_folder / "key.conf").string());
+    std::ofstream(m_folder / "key.conf")
+        << "values = 01 02 03 04 05 06 07 08 09 0A 0B 0C 0D 0E 0F 10 11 12 13 14\n"
+           "positions = 0 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19\n";
+    std::string const path = Write("job.pdf", "%PDF-1.4\n");
+    constexpr char kPin[] = "OutputMethod=Secure\nWaitModePassword=353238383136\n";
+    constexpr char kLogin[] =
+        "UserAuthentication=MainBody\nUserAuthenticationPassword=6F776E6572\n";
+    constexpr char kNotSent[] =
+        "ProcessJobData: the job was not sent to the printer: its settings ask for ";
+    std::string const unencrypted =
+        "ProcessJobData: the job's passwords cannot be encrypted for the printer: this program "
+        "cannot read the driver's password key " +
+        (m_folder / "key.conf").string() +
+        " (missing, unreadable or not a key); ask the administrator to reinstall the driver, "
+        "which installs it readable by root and the group lp, or to add this user to that "
+        "group: nothing was sent to the printer\n";
+    struct Case {
+        char const* name;
+        std::string settings;
+        char const* keyFile;  // what the key file becomes
+        std::string reason;   // empty: the job goes on
+    } const kCases[] = {
+        {"both secrets", std::string(kPin) + kLogin, nullptr, ""},
+        {"no PIN", std::string("OutputMethod=Secure\n") + kLogin, nullptr,
+         std::string(kNotSent) +
+             "Secure Print, but they carry no Secure Print password (PIN); type it in the "
+             "driver's settings, then print it again\n"},
+        {"no login password", std::string(kPin) + "UserAuthentication=MainBody\n", nullptr,
+         std::string(kNotSent) +
+             "user authentication, but they carry no user authentication password; type it in "
+             "the driver's settings, then print it again\n"},
+        {"both secrets, a key of random bytes", std::string(kPin) + kLogin, "\x8F\x03\xD1\x7A",
+         unencrypted},
+        {"both secrets, no key", std::string(kPin) + kLogin, "", unencrypted},
+    };
+    for (Case const& c : kCases) {
+        if (c.keyFile != nullptr && *c.keyFile == '\0')
+            fs::remove(m_folder / "key.conf");
+        else if (c.keyFile != nullptr)
+            std::ofstream(m_folder / "key.conf") << c.keyFile;
+        std::vector<unsigned char> state;
+        testing::internal::CaptureStderr();
+        PdJobHostCall const call =
+            PdCallProcessJobData(path, PdHostSettingsText(c.settings), state, &m_data);
+        std::string const said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(said, c.reason) << c.name;
+        EXPECT_EQ(call.status, c.reason.empty() ? ProcessJobDataContinue : ProcessJobDataFailed)
+            << c.name;
+        if (c.reason.empty()) {
+            EXPECT_NE(call.data.find("@PJL SET HOLDKEY2=\"" + QREncrypt("528816").value() + "\""),
+                      std::string::npos)
+                << c.name;
+            EXPECT_NE(call.data.find("@PJL SET QRUSERKEY2=\"" + QREncrypt("owner").value() + "\""),
+                      std::string::npos)
+                << c.name;
+        } else {
+            EXPECT_EQ(call.data, "") << c.name;
+        }
+    }
 }
 
 // The job as the driver's filter writes it: PJL header, settings comments, page-size feature.

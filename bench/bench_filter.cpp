@@ -121,7 +121,9 @@ void RunFilter(benchmark::State& state, JobFile& job, ppd_file_t* ppd = nullptr)
     // As the filter program has it.
     std::vector<char> buffer(128 * 1024);
     std::setvbuf(out.stream, buffer.data(), _IOFBF, buffer.size());
-    for (auto _ : state) ProcessPostScript(out, record, job.Rewound(), "bench", "bench", {}, ppd);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            ProcessPostScript(out, record, job.Rewound(), "bench", "bench", {}, ppd));
     std::fclose(out.stream);
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(job.Size()));
     ReportMemory(state);

@@ -139,7 +139,8 @@ void BM_FilterSameJob(benchmark::State& state) {
     std::setvbuf(out.stream, buffer.data(), _IOFBF, buffer.size());
     for (auto _ : state) {
         std::FILE* in = std::fopen(path.c_str(), "rb");
-        ProcessPostScript(out, PdGetCoreDefaults(), in, "bench", "bench", {}, nullptr);
+        benchmark::DoNotOptimize(
+            ProcessPostScript(out, PdGetCoreDefaults(), in, "bench", "bench", {}, nullptr));
         std::fclose(in);
     }
     std::fclose(out.stream);

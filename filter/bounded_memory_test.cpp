@@ -54,7 +54,7 @@ int MemoryRiseMiB(std::function<void(int)> const& writeJob) {
         std::FILE* input = fdopen(pipeFds[0], "rb");
         PdJobOutput out;
         out.stream = std::fopen("/dev/null", "wb");
-        ProcessPostScript(out, PdGetCoreDefaults(), input, "title", "owner", {}, nullptr);
+        (void)ProcessPostScript(out, PdGetCoreDefaults(), input, "title", "owner", {}, nullptr);
         writer.join();
         long const peak = StatusKiB("VmHWM");
         if (before < 0 || peak < 0) _exit(255);

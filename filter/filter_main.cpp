@@ -15,6 +15,7 @@
 #include "core/model/job_secrets_demand.h"
 #include "core/model/printer_ppd.h"
 #include "core/model/system_lookups.h"
+#include "core/pdl/pjl_export.h"
 #include "filter/cups_checked_user.h"
 #include "filter/job_choices.h"
 #include "filter/job_input.h"
@@ -162,7 +163,7 @@ int main(int argc, char* argv[]) {
         said(PdJudgeJobRecord(state, hasSecrets)) ||
         said(PdJudgeJobSecrets(secrets, settings && PdJobAsksForSecrets(*settings),
                                TvSecretsKeyFilePath())) ||
-        (settings && said(PdJudgeSecurePrintPassword(*settings)))) {
+        (settings && said(PdJudgeLackedSecret(*settings)))) {
         cupsFreeOptions(count, options);
         return kStatusNoJob;
     }
@@ -187,12 +188,13 @@ int main(int argc, char* argv[]) {
     PdConvertToPpdCode(record, codes, &changed);
 
     PdJobOutput out;
-    std::uint64_t const dropped =
+    std::optional<std::uint64_t> const dropped =
         ProcessPostScript(out, record, stream, job.jobName, job.jobOwner, std::move(codes), ppd);
-    if (dropped > 0)
-        std::fprintf(stderr, "WARNING: %llu printer-language exits (UEL) removed from the job\n",
-                     static_cast<unsigned long long>(dropped));
     cupsFreeOptions(count, options);
+    if (!dropped) return Stop(kStatusNoJob, "ERROR: %s\n", PjlUnencryptedText().c_str());
+    if (*dropped > 0)
+        std::fprintf(stderr, "WARNING: %llu printer-language exits (UEL) removed from the job\n",
+                     static_cast<unsigned long long>(*dropped));
     errno = 0;
     if (std::fflush(stdout) != 0) out.failed = true;
     if (out.failed)

@@ -10,8 +10,8 @@ constexpr unsigned int kDocumentSetup = 0;
 
 }  // namespace
 
-std::string MakePjlHeaderBody(PdCoreData const& record, std::string const& jobName,
-                              std::string const& jobOwner) {
+std::optional<std::string> MakePjlHeaderBody(PdCoreData const& record, std::string const& jobName,
+                                             std::string const& jobOwner) {
     return ExportCoreDataAsPjl(record, jobName.c_str(), jobOwner.c_str(), nullptr, kPostScriptJob,
                                0);
 }

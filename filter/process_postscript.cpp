@@ -313,19 +313,22 @@ constexpr JobRewriter::TopLevelComment JobRewriter::kTopLevel[] = {
 
 }  // namespace
 
-std::uint64_t ProcessPostScript(PdJobOutput& out, PdCoreData const& record, std::FILE* input,
-                                std::string const& jobName, std::string const& jobOwner,
-                                PdPpdCodePairs_t codes, PdJobPpd& ppd) {
-    std::string const pjl = MakePjlHeaderBody(record, jobName, jobOwner);
-    if (!pjl.empty()) WritePjlJobHeader(out, pjl);
+std::optional<std::uint64_t> ProcessPostScript(PdJobOutput& out, PdCoreData const& record,
+                                               std::FILE* input, std::string const& jobName,
+                                               std::string const& jobOwner, PdPpdCodePairs_t codes,
+                                               PdJobPpd& ppd) {
+    std::optional<std::string> const pjl = MakePjlHeaderBody(record, jobName, jobOwner);
+    if (!pjl) return std::nullopt;
+    if (!pjl->empty()) WritePjlJobHeader(out, *pjl);
     std::uint64_t const dropped = JobRewriter(out, record, std::move(codes), ppd, input).Run();
-    if (!pjl.empty()) WritePjlJobEnd(out);
+    if (!pjl->empty()) WritePjlJobEnd(out);
     return dropped;
 }
 
-std::uint64_t ProcessPostScript(PdJobOutput& out, PdCoreData const& record, std::FILE* input,
-                                std::string const& jobName, std::string const& jobOwner,
-                                PdPpdCodePairs_t codes, ppd_file_t* ppd) {
+std::optional<std::uint64_t> ProcessPostScript(PdJobOutput& out, PdCoreData const& record,
+                                               std::FILE* input, std::string const& jobName,
+                                               std::string const& jobOwner, PdPpdCodePairs_t codes,
+                                               ppd_file_t* ppd) {
     PdJobPpd opened(ppd);
     return ProcessPostScript(out, record, input, jobName, jobOwner, std::move(codes), opened);
 }

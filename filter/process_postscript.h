@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "core/model/core_data.h"
@@ -18,12 +19,13 @@
 #include "filter/job_ppd.h"
 #include "filter/write_out.h"
 
-// Returns the number of UEL sequences dropped from the job. The PPD is read only when a feature
-// of the job is to be replaced.
-std::uint64_t ProcessPostScript(PdJobOutput& out, PdCoreData const& record, std::FILE* input,
-                                std::string const& jobName, std::string const& jobOwner,
-                                PdPpdCodePairs_t codes, PdJobPpd& ppd);
+// Returns the number of UEL sequences dropped from the job; none, with nothing written, when
+// the header cannot be made: a password of the record cannot be encrypted (PjlUnencryptedText).
+// The PPD is read only when a feature of the job is to be replaced.
+[[nodiscard]] std::optional<std::uint64_t> ProcessPostScript(
+    PdJobOutput& out, PdCoreData const& record, std::FILE* input, std::string const& jobName,
+    std::string const& jobOwner, PdPpdCodePairs_t codes, PdJobPpd& ppd);
 // The same with a PPD already open and marked, or none.
-std::uint64_t ProcessPostScript(PdJobOutput& out, PdCoreData const& record, std::FILE* input,
-                                std::string const& jobName, std::string const& jobOwner,
-                                PdPpdCodePairs_t codes, ppd_file_t* ppd);
+[[nodiscard]] std::optional<std::uint64_t> ProcessPostScript(
+    PdJobOutput& out, PdCoreData const& record, std::FILE* input, std::string const& jobName,
+    std::string const& jobOwner, PdPpdCodePairs_t codes, ppd_file_t* ppd);

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "core/model/defaults.h"
 #include "core/serial/job_settings_comments.h"
 #include "filter/filter_test_util.h"
 #include "filter/job_code.h"
 #include "filter/job_sources.h"
 #include "filter/line_reader.h"
+#include "util/testing/scoped_env.h"
+#include "util/testing/temp_dir.h"
 
 namespace {
 
@@ -19,7 +23,9 @@ protected:
                     ppd_file_t* ppd = nullptr) {
         CapturedOutput output;
         std::FILE* input = InputOf(job);
-        ProcessPostScript(output.Out(), Record(), input, "title", "owner", std::move(codes), ppd);
+        EXPECT_NE(ProcessPostScript(output.Out(), Record(), input, "title", "owner",
+                                    std::move(codes), ppd),
+                  std::nullopt);
         std::fclose(input);
         EXPECT_FALSE(output.Out().failed);
         return output.Text();
@@ -27,7 +33,7 @@ protected:
 
     // The job body inside the PJL wrapper the record gives.
     std::string Wrapped(std::string const& body) {
-        std::string const pjl = MakePjlHeaderBody(Record(), "title", "owner");
+        std::string const pjl = MakePjlHeaderBody(Record(), "title", "owner").value();
         if (pjl.empty()) return body;
         return "\x1b%-12345X@PJL\n" + pjl + "@PJL ENTER LANGUAGE = POSTSCRIPT\n" + body +
                "\n\x1b%-12345X";
@@ -318,13 +324,30 @@ TEST_F(ProcessPostScriptTest, ThePpdIsReadOnlyForAFeatureToReplace) {
         PdJobPpd ppd(file.Path().c_str(), 0, nullptr);
         CapturedOutput output;
         std::FILE* input = InputOf(c.job);
-        ProcessPostScript(output.Out(), Record(), input, "title", "owner", c.codes, ppd);
+        EXPECT_NE(ProcessPostScript(output.Out(), Record(), input, "title", "owner", c.codes, ppd),
+                  std::nullopt);
         std::fclose(input);
         EXPECT_EQ(ppd.IsRead(), c.read) << c.name;
         ppd_file_t* opened = ppdOpenFile(file.Path().c_str());
         EXPECT_EQ(output.Text(), Run(c.job, c.codes, opened)) << c.name;
         ppdClose(opened);
     }
+}
+
+// A job whose password cannot be encrypted for the printer sends not a byte: no header, no body.
+TEST_F(ProcessPostScriptTest, NotAByteWhenAPasswordCannotBeEncrypted) {
+    TvTestTempDir const folder("process-postscript");
+    ASSERT_FALSE(folder.Path().empty());
+    TvTestScopedEnv const key("CORVALITH_PASSWORD_KEY_FILE", folder.Path() + "/missing.conf");
+    PdCoreData record = PdGetCoreDefaults();
+    record.Member<DtOutputMethod>().Set(PdOutputMethod_e::kSecure);
+    record.Member<DtWaitModePassword>().SetVal("528816");
+    CapturedOutput output;
+    std::FILE* input = InputOf("%!PS-Adobe-3.0\n%%Page: 1 1\nshowpage\n");
+    EXPECT_EQ(ProcessPostScript(output.Out(), record, input, "title", "owner", {}, nullptr),
+              std::nullopt);
+    std::fclose(input);
+    EXPECT_EQ(output.Text(), "");
 }
 
 TEST(WriteOutTest, FailedWriteIsRemembered) {

@@ -32,7 +32,8 @@ PdCoreData RecordWithMedia(char const* media) {
 std::string Rewrite(PdCoreData const& record, std::string const& job, ppd_file_t* ppd) {
     CapturedOutput output;
     std::FILE* input = InputOf(job);
-    ProcessPostScript(output.Out(), record, input, "title", "owner", {}, ppd);
+    EXPECT_NE(ProcessPostScript(output.Out(), record, input, "title", "owner", {}, ppd),
+              std::nullopt);
     std::fclose(input);
     return output.Text();
 }

@@ -49,11 +49,10 @@ PdSecretsVerdict PdJudgeJobSecrets(PdJobSecrets_e secrets, bool asksForSecrets,
     return {};
 }
 
-PdSecretsVerdict PdJudgeSecurePrintPassword(PdCoreData const& record) {
-    if (!PdSecurePrintLacksPassword(record)) return {};
-    return {true, std::string(kNotSent) +
-                      "it asks for secure print but carries no secure print password; set one in "
-                      "the driver's settings, then print it again\n"};
+PdSecretsVerdict PdJudgeLackedSecret(PdCoreData const& record) {
+    PdSecretDemand const* const lacked = PdJobLackedSecret(record);
+    if (lacked == nullptr) return {};
+    return {true, kNotSent + PdLackedSecretText(*lacked) + "\n"};
 }
 
 PdSecretsVerdict PdJudgeJobRecord(PdJobRecord_e record, bool hasSecrets) {

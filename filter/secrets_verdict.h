@@ -22,9 +22,10 @@ struct PdSecretsVerdict {
 PdSecretsVerdict PdJudgeJobSecrets(PdJobSecrets_e secrets, bool asksForSecrets,
                                    std::string const& keyPath);
 
-// A secure-print job whose record holds no password is refused: the printer would keep the
-// document under an empty PIN, which no user can type.
-PdSecretsVerdict PdJudgeSecurePrintPassword(PdCoreData const& record);
+// A job whose record asks for a secret it does not carry (PdJobLackedSecret) is refused: the
+// printer would keep the document under an empty PIN, which no user can type, or refuse the
+// login.
+PdSecretsVerdict PdJudgeLackedSecret(PdCoreData const& record);
 
 // A job whose record was damaged on the way, or whose sealed secrets came without a record of
 // this driver, is refused: printing it with the defaults would lose the user's choices and, for

@@ -69,29 +69,53 @@ TEST(SecretsVerdict, OpenedOrAbsentSecretsPrintWithoutAWord) {
     }
 }
 
-TEST(SecretsVerdict, ASecurePrintJobWithoutItsPasswordIsRefused) {
+// The refusal says the row's own words of what the job lacks.
+TEST(SecretsVerdict, AJobWithoutASecretItAsksForIsRefused) {
     struct Case {
-        PdOutputMethod_e method;
-        char const* password;
-        bool refused;
+        char const* name;
+        void (*change)(PdCoreData&);
+        char const* lacked;  // null: the job prints
     } const kCases[] = {
-        {PdOutputMethod_e::kSecure, "", true},
-        {PdOutputMethod_e::kSecure, "739154", false},
-        // Another output method does not send the password.
-        {PdOutputMethod_e::kPrint, "", false},
+        {"secure print without its PIN",
+         [](PdCoreData& r) { r.Member<DtOutputMethod>().Set(PdOutputMethod_e::kSecure); },
+         "Secure Print, but they carry no Secure Print password (PIN)"},
+        {"secure print with its PIN",
+         [](PdCoreData& r) {
+             r.Member<DtOutputMethod>().Set(PdOutputMethod_e::kSecure);
+             r.Member<DtWaitModePassword>().SetVal("739154");
+         },
+         nullptr},
+        {"a named login without its password",
+         [](PdCoreData& r) {
+             r.Member<DtUserAuthentication>().Set(PdUserAuthentication_e::kMainBody);
+         },
+         "user authentication, but they carry no user authentication password"},
+        {"a named login with its password",
+         [](PdCoreData& r) {
+             r.Member<DtUserAuthentication>().Set(PdUserAuthentication_e::kMainBody);
+             r.Member<DtUserAuthenticationPassword>().SetVal("Owner-Kq4Zt9");
+         },
+         nullptr},
+        {"both lacking: the PIN is named first",
+         [](PdCoreData& r) {
+             r.Member<DtOutputMethod>().Set(PdOutputMethod_e::kSecure);
+             r.Member<DtUserAuthentication>().Set(PdUserAuthentication_e::kExternalServer);
+         },
+         "Secure Print, but they carry no Secure Print password (PIN)"},
+        // Another output method does not send the PIN.
+        {"plain print", [](PdCoreData&) {}, nullptr},
     };
     for (Case const& c : kCases) {
         PdCoreData record = PdGetCoreDefaults();
-        record.Member<DtOutputMethod>().Set(c.method);
-        record.Member<DtWaitModePassword>().SetVal(c.password);
-        PdSecretsVerdict const verdict = PdJudgeSecurePrintPassword(record);
-        EXPECT_EQ(verdict.refused, c.refused) << c.password;
+        c.change(record);
+        PdSecretsVerdict const verdict = PdJudgeLackedSecret(record);
+        EXPECT_EQ(verdict.refused, c.lacked != nullptr) << c.name;
         EXPECT_EQ(verdict.message,
-                  c.refused ? std::string(kRefused) +
-                                  "it asks for secure print but carries no secure print "
-                                  "password; set one in the driver's settings, then print it "
-                                  "again\n"
-                            : "");
+                  c.lacked == nullptr ? ""
+                                      : std::string(kRefused) + "its settings ask for " + c.lacked +
+                                            "; type it in the driver's settings, then print it "
+                                            "again\n")
+            << c.name;
     }
 }
 

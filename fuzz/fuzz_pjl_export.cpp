@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -32,9 +33,12 @@ void RequireDistinctSets(std::string const& text) {
 void Export(PdCoreData const& record) {
     for (PjlJobKind kind : {0, 1, 2}) {
         for (int flag : {0, 1}) {
-            const std::string text = ExportCoreDataAsPjl(record, "job", "user", "7", kind, flag);
-            pjl_fuzz::RequireGeneratedLines(text);
-            RequireDistinctSets(text);
+            // A password that cannot be encrypted gives no lines at all.
+            const std::optional<std::string> text =
+                ExportCoreDataAsPjl(record, "job", "user", "7", kind, flag);
+            if (!text) continue;
+            pjl_fuzz::RequireGeneratedLines(*text);
+            RequireDistinctSets(*text);
         }
     }
 }

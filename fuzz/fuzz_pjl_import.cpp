@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "core/model/defaults.h"
@@ -19,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const* data, size_t size) {
     ImportCoreDataFromPjl(text, again, 1);
     pjl_fuzz::Require(std::memcmp(&again, &record, sizeof record) == 0);
     for (PjlJobKind kind : {1, 2})
-        pjl_fuzz::RequireGeneratedLines(
-            ExportCoreDataAsPjl(record, nullptr, nullptr, nullptr, kind, 1));
+        if (auto const lines = ExportCoreDataAsPjl(record, nullptr, nullptr, nullptr, kind, 1))
+            pjl_fuzz::RequireGeneratedLines(*lines);
     return 0;
 }

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,8 +41,11 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const* data, size_t size) {
     char const* user = fields[1].empty() ? nullptr : fields[1].c_str();
     char const* job = fields[2].empty() ? nullptr : fields[2].c_str();
 
-    pjl_fuzz::RequireGeneratedLines(ExportCoreDataAsPjl(record, job, user, job, kind, 1));
-    pjl_fuzz::RequireJobHeader(
-        BuildPjlJobHeader(record, fields[0], user, job, nullptr, kind, language, 1));
+    // The record sends no password, so its lines are always made.
+    auto const lines = ExportCoreDataAsPjl(record, job, user, job, kind, 1);
+    auto const header = BuildPjlJobHeader(record, fields[0], user, job, nullptr, kind, language, 1);
+    if (!lines || !header) std::abort();
+    pjl_fuzz::RequireGeneratedLines(*lines);
+    pjl_fuzz::RequireJobHeader(*header);
     return 0;
 }

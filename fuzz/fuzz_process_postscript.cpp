@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -48,7 +49,11 @@ std::string Written(PdPpdCodePairs_t const& codes, PdCoreData const& record, std
     out.stream = open_memstream(&buffer, &size);
     std::FILE* input = fmemopen(const_cast<char*>(job.data()), job.size(), "rb");
     if (input == nullptr) input = std::tmpfile();
-    dropped = ProcessPostScript(out, record, input, "job", "user", codes, Ppd());
+    // The default record sends no password, so its header is always made.
+    std::optional<std::uint64_t> const removed =
+        ProcessPostScript(out, record, input, "job", "user", codes, Ppd());
+    if (!removed) std::abort();
+    dropped = *removed;
     std::fclose(input);
     std::fclose(out.stream);
     std::string result(buffer, size);
@@ -301,7 +306,7 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const* data, size_t size) {
     if (dropped != uels) std::abort();
 
     std::string const head = std::string(kUel) + "@PJL\n" +
-                             MakePjlHeaderBody(record, "job", "user") +
+                             MakePjlHeaderBody(record, "job", "user").value_or("") +
                              "@PJL ENTER LANGUAGE = POSTSCRIPT\n";
     std::string const tail = "\n" + std::string(kUel);
     if (!output.starts_with(head) || !output.ends_with(tail) || Count(output, kUel) != 2)

@@ -4,11 +4,16 @@
 // "T_PCS" parts sealed for the user libcups names, CUPS_USER or the caller, to the public key of
 // CORVALITH_SECRETS_PUBLIC_KEY_FILE). With "secrets"
 // it prints the secret texts, one a line, for the tests to look for; "other" is "clear" with other
-// secret texts, so that the PJL lines that differ are those that carry them.
-//   job_secret_options clear|other|sealed|secrets
+// secret texts, so that the PJL lines that differ are those that carry them. "login" is "sealed"
+// for a Secure Print job whose user the printer authenticates by name and password, with the
+// PIN and the password read from standard input, one a line, so that no command line shows
+// them; an empty line leaves the job without that secret.
+//   job_secret_options clear|other|sealed|secrets|login
 
 #include <cstdio>
 #include <cstring>
+#include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,20 +39,21 @@ PdAuthServerControl Control(uint32_t type, char const* id, char const* value) {
     return control;
 }
 
-}  // namespace
+PdCoreData LoginRecord() {
+    std::string pin;
+    std::string password;
+    std::getline(std::cin, pin);
+    std::getline(std::cin, password);
+    PdCoreData record = PdGetCoreDefaults();
+    record.Member<DtOutputMethod>().Set(PdOutputMethod_e::kSecure);
+    record.Member<DtWaitModeSecurePrintId>().SetVal("job7");
+    record.Member<DtWaitModePassword>().SetVal(pin.c_str());
+    record.Member<DtUserAuthentication>().Set(PdUserAuthentication_e::kMainBody);
+    record.Member<DtUserAuthenticationPassword>().SetVal(password.c_str());
+    return record;
+}
 
-int main(int argc, char* argv[]) {
-    std::string const mode = argc == 2 ? argv[1] : "";
-    if (mode == "secrets") {
-        for (char const* secret : kSecrets) std::printf("%s\n", secret);
-        return 0;
-    }
-    if (mode != "clear" && mode != "other" && mode != "sealed") {
-        std::fprintf(stderr, "usage: job_secret_options clear|other|sealed|secrets\n");
-        return 2;
-    }
-    PdUseFilterLocale();
-    Secrets& secrets = mode == "other" ? kOtherSecrets : kSecrets;
+std::optional<PdCoreData> RelayRecord(Secrets const& secrets) {
     PdCoreData record = PdGetCoreDefaults();
     // Relay-server authentication and secure printing put all of them into the PJL.
     record.Member<DtUserAuthentication>().Set(PdUserAuthentication_e::kRelayServer);
@@ -59,11 +65,33 @@ int main(int argc, char* argv[]) {
     std::vector<PdAuthServerControl> const login = {
         Control(PdAuthControlType_Text, "user", secrets[2]),
         Control(PdAuthControlType_OtherText, "note", secrets[3])};
-    if (!PdEncodeRelayServerSettings(login, PdGetMemberBytes(record, relay), relay.size)) return 1;
+    if (!PdEncodeRelayServerSettings(login, PdGetMemberBytes(record, relay), relay.size))
+        return std::nullopt;
+    return record;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    std::string const mode = argc == 2 ? argv[1] : "";
+    if (mode == "secrets") {
+        for (char const* secret : kSecrets) std::printf("%s\n", secret);
+        return 0;
+    }
+    if (mode != "clear" && mode != "other" && mode != "sealed" && mode != "login") {
+        std::fprintf(stderr, "usage: job_secret_options clear|other|sealed|secrets|login\n");
+        return 2;
+    }
+    PdUseFilterLocale();
+    std::optional<PdCoreData> made =
+        mode == "login" ? LoginRecord() : RelayRecord(mode == "other" ? kOtherSecrets : kSecrets);
+    if (!made) return 1;
+    PdCoreData& record = *made;
     (void)PdVerifyCoreData(record);  // the options carry the record as repaired
     PdePrintSettings settings;
-    if (mode != "sealed") PdeWriteCoreDataParts(record, settings);
-    if (mode == "sealed" && !PdeWriteSealedCoreDataParts(record, settings)) {
+    bool const sealed = mode == "sealed" || mode == "login";
+    if (!sealed) PdeWriteCoreDataParts(record, settings);
+    if (sealed && !PdeWriteSealedCoreDataParts(record, settings)) {
         std::fprintf(stderr, "job_secret_options: the public key cannot be read\n");
         return 1;
     }

@@ -87,7 +87,7 @@ filter_alone "$(sed 's/-o T_PCS[0-9]*=[^ ]*//g' <<<"$sealed")" /nonexistent >"$r
     2>"$root/blank.err" || status=$?
 [ "$status" = 2 ] && [ ! -s "$root/blank.prn" ] ||
     fail "a secure-print job without its password ended with $status and $(wc -c <"$root/blank.prn") bytes"
-grep -q '^ERROR: .*carries no secure print password' "$root/blank.err" ||
+grep -qF 'ERROR: the job was not sent to the printer: its settings ask for Secure Print, but they carry no Secure Print password (PIN)' "$root/blank.err" ||
     fail "the refusal does not say that the password is missing: $(cat "$root/blank.err")"
 # The PJL lines that carry the secrets: those that other secret values change.
 filter_alone "$("$options" other)" /nonexistent >"$root/other.prn" 2>/dev/null

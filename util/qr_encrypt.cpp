@@ -9,9 +9,9 @@
 #include "util/password_key.h"
 #include "util/sha256.h"
 
-std::string QREncrypt(const std::string& text) {
+std::optional<std::string> QREncrypt(const std::string& text) {
     unsigned char material[kQRKeyMaterialSize];
-    if (!QRLoadKeyMaterial(material)) return {};
+    if (!QRLoadKeyMaterial(material)) return std::nullopt;
     constexpr int kHalf = kQRKeyMaterialSize / 2;
     unsigned char key[32];
     unsigned char digest[32];
@@ -30,6 +30,6 @@ std::string QREncrypt(const std::string& text) {
     explicit_bzero(plain.data(), plain.size());
     explicit_bzero(key, sizeof key);
     explicit_bzero(digest, sizeof digest);
-    if (!encrypted) return {};
+    if (!encrypted) return std::nullopt;
     return TvConvertToHexString(cipher.data(), cipher.size());
 }

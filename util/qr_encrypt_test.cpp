@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -90,7 +91,7 @@ TEST_F(QREncryptTest, PaddingAndHexadecimalForm) {
     };
     const auto material = TestKeyMaterial();
     for (const auto& c : kCases) {
-        const std::string hex = QREncrypt(c.text);
+        const std::string hex = QREncrypt(c.text).value_or("");
         ASSERT_EQ(hex.size(), 2 * (c.text.size() + c.padding)) << c.name;
         EXPECT_EQ(hex.find_first_not_of("0123456789ABCDEF"), std::string::npos) << c.name;
         EXPECT_EQ(QREncrypt(c.text), hex) << c.name << ": same text, same result";
@@ -109,7 +110,7 @@ TEST_F(QREncryptTest, ShippedKeyGivesTheKnownResults) {
     EXPECT_EQ(QREncrypt(""), "FE8E1A0C0953F4880AB91FF212938EE1");
 }
 
-TEST_F(QREncryptTest, UnusableKeyFileGivesNoResult) {
+TEST_F(QREncryptTest, UnusableKeyFileGivesNoText) {
     struct Case {
         const char* name;
         std::string content;
@@ -147,7 +148,7 @@ TEST_F(QREncryptTest, UnusableKeyFileGivesNoResult) {
     };
     for (const auto& c : kCases) {
         UseKeyFile(c.content);
-        EXPECT_EQ(QREncrypt("secret"), "") << c.name;
+        EXPECT_EQ(QREncrypt("secret"), std::nullopt) << c.name;
         unsigned char material[kQRKeyMaterialSize];
         std::memset(material, 0xAA, sizeof material);
         EXPECT_FALSE(QRLoadKeyMaterial(material)) << c.name;
@@ -155,12 +156,16 @@ TEST_F(QREncryptTest, UnusableKeyFileGivesNoResult) {
     }
 
     UseKeyFile(kValues + kPositions);
-    EXPECT_EQ(QREncrypt("secret").size(), 32u) << "the well-formed variant is accepted";
+    EXPECT_EQ(QREncrypt("secret").value_or("").size(), 32u)
+        << "the well-formed variant is accepted";
     UseKeyFile(comments(98) + kValues + kPositions);
-    EXPECT_EQ(QREncrypt("secret").size(), 32u) << "positions on the hundredth line";
+    EXPECT_EQ(QREncrypt("secret").value_or("").size(), 32u) << "positions on the hundredth line";
 
     setenv("CORVALITH_PASSWORD_KEY_FILE", (m_folder / "missing.conf").c_str(), 1);
-    EXPECT_EQ(QREncrypt("secret"), "");
+    EXPECT_EQ(QREncrypt("secret"), std::nullopt) << "missing file";
+    constexpr char kRandomBytes[] = "\x8F\x03\xD1\x00\x7A\x91\xC4\xFF";
+    UseKeyFile(std::string(kRandomBytes, sizeof kRandomBytes - 1));
+    EXPECT_EQ(QREncrypt("secret"), std::nullopt) << "random bytes";
 }
 
 }  // namespace

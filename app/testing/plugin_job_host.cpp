@@ -99,6 +99,7 @@ PdJobHostRun PdRunJobThroughHost(std::string const& path, std::string const& set
 
 PdJobSettingsParts PdMakeJobSettingsParts(PdCoreData const& record) {
     return {
-        BuildPjlJobHeader(record, "", "user", "job", nullptr, static_cast<PjlJobKind>(2), 1, 1),
+        BuildPjlJobHeader(record, "", "user", "job", nullptr, static_cast<PjlJobKind>(2), 1, 1)
+            .value(),
         "%!PS-Adobe-3.0\r\n" + WriteJobSettingsComments(record) + "%%EndComments\r\nshowpage\r\n"};
 }

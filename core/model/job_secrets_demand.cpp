@@ -26,17 +26,26 @@ bool PdUserAuthenticationLacksPassword(PdCoreData const& record) {
            record.Member<DtUserAuthenticationPassword>().Val()[0] == 0;
 }
 
-char const* PdJobLackedSecret(PdCoreData const& record) {
-    struct Lacked {
-        bool (*lacks)(PdCoreData const&);
-        char const* what;
-    };
-    static constexpr Lacked kLacked[] = {
-        {PdSecurePrintLacksPassword, "Secure Print, but they carry no Secure Print password (PIN)"},
-        {PdUserAuthenticationLacksPassword,
-         "user authentication, but they carry no user authentication password"},
-    };
-    for (Lacked const& lacked : kLacked)
-        if (lacked.lacks(record)) return lacked.what;
+namespace {
+
+constexpr PdSecretDemand kDemands[] = {
+    {PdJobSecret_e::kSecurePrintPin, PdSecurePrintLacksPassword,
+     "Secure Print, but they carry no Secure Print password (PIN)"},
+    {PdJobSecret_e::kLoginPassword, PdUserAuthenticationLacksPassword,
+     "user authentication, but they carry no user authentication password"},
+};
+
+}  // namespace
+
+std::span<PdSecretDemand const> PdSecretDemands() { return kDemands; }
+
+PdSecretDemand const* PdJobLackedSecret(PdCoreData const& record) {
+    for (PdSecretDemand const& demand : kDemands)
+        if (demand.lacks(record)) return &demand;
     return nullptr;
+}
+
+std::string PdLackedSecretText(PdSecretDemand const& lacked) {
+    return std::string("its settings ask for ") + lacked.what +
+           "; type it in the driver's settings, then print it again";
 }

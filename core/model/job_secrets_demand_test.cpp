@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "core/model/defaults.h"
 
 namespace {
@@ -104,13 +106,37 @@ TEST(JobSecretsDemand, ARecordLacksThePasswordItsLinesWouldSend) {
          },
          false, false},
     };
+    constexpr char kPin[] = "Secure Print, but they carry no Secure Print password (PIN)";
+    constexpr char kLogin[] = "user authentication, but they carry no user authentication password";
     for (Case const& c : kCases) {
         PdCoreData record = PdGetCoreDefaults();
         c.change(record);
         EXPECT_EQ(PdSecurePrintLacksPassword(record), c.lacksPin) << c.name;
         EXPECT_EQ(PdUserAuthenticationLacksPassword(record), c.lacksLogin) << c.name;
-        EXPECT_EQ(PdJobLackedSecret(record) != nullptr, c.lacksPin || c.lacksLogin) << c.name;
+        PdSecretDemand const* const lacked = PdJobLackedSecret(record);
+        std::string const said = lacked != nullptr ? lacked->what : "";
+        EXPECT_EQ(said, c.lacksPin ? kPin : c.lacksLogin ? kLogin : "") << c.name;
+        if (lacked != nullptr) {
+            EXPECT_EQ(lacked->secret,
+                      c.lacksPin ? PdJobSecret_e::kSecurePrintPin : PdJobSecret_e::kLoginPassword)
+                << c.name;
+            EXPECT_EQ(PdLackedSecretText(*lacked),
+                      std::string("its settings ask for ") + said +
+                          "; type it in the driver's settings, then print it again")
+                << c.name;
+        }
     }
+}
+
+// The PIN is asked for first: a record that lacks both names it.
+TEST(JobSecretsDemand, ARecordLackingBothSecretsNamesThePinFirst) {
+    PdCoreData record = PdGetCoreDefaults();
+    record.Member<DtOutputMethod>().Set(PdOutputMethod_e::kSecure);
+    record.Member<DtUserAuthentication>().Set(PdUserAuthentication_e::kMainBody);
+    PdSecretDemand const* const lacked = PdJobLackedSecret(record);
+    ASSERT_NE(lacked, nullptr);
+    EXPECT_EQ(lacked->secret, PdJobSecret_e::kSecurePrintPin);
+    EXPECT_STREQ(lacked->what, "Secure Print, but they carry no Secure Print password (PIN)");
 }
 
 }  // namespace

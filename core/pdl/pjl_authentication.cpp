@@ -7,7 +7,6 @@
 #include "core/model/setting_values.h"
 #include "core/pdl/pjl_special.h"
 #include "core/pdl/pjl_value_words.h"
-#include "util/qr_encrypt.h"
 
 namespace {
 
@@ -35,14 +34,14 @@ char const* ValueKey(unsigned type) {
     }
 }
 
-void RelayServerFields(PdCoreData const& record, std::string& out) {
+bool RelayServerFields(PdCoreData const& record, std::string& out) {
     std::vector<PdAuthServerControl> fields;
     auto const& member = PdGetCoreDataMember<DtRelayServerSettings>();
     // A value that runs past the block's end goes out as its fallback; only a block that names
     // no fields, or more than six, writes nothing.
     static_cast<void>(
         PdDecodeRelayServerSettings(PdGetMemberBytes(record, member), member.size, fields));
-    if (fields.empty()) return;
+    if (fields.empty()) return true;
     const std::size_t count = std::min<std::size_t>(fields.size(), kPdAuthMaxControls);
     PjlAddLine(out, "QRCERTFLEXCONTNUM", TvConvertToString(static_cast<unsigned>(fields.size())));
     for (std::size_t i = 0; i < count; ++i) {
@@ -50,19 +49,20 @@ void RelayServerFields(PdCoreData const& record, std::string& out) {
         const std::string n = TvConvertToString(static_cast<unsigned>(i + 1));
         PjlAddLine(out, "QRCERTFLEXCONTTYPE" + n,
                    PjlCustomFieldTypeWord(static_cast<int>(field.type)));
-        PjlAddLine(out, ValueKey(field.type) + n, QREncrypt(PdAuthControlToString(field)),
-                   PjlQuoteAlways);
+        if (!PjlAddSecretLine(out, ValueKey(field.type) + n, PdAuthControlToString(field)))
+            return false;
         PjlAddLine(out, "QRCERTFLEXCONTID" + n, field.Id(), PjlQuoteAlways);
     }
     PjlAddLine(out, "QRCERTSELECTTYPE", "FLEX");
     PjlAddLine(out, "QRCERTFLEXSCREENID", PjlText<DtRelayServerScreenId>(record), PjlQuoteAlways);
+    return true;
 }
 
 }  // namespace
 
-void ConvertPjlUserAuthentication(std::string* out, PdCoreData const& record,
+bool ConvertPjlUserAuthentication(std::string* out, PdCoreData const& record,
                                   char const* userName) {
-    if (out == nullptr) return;
+    if (out == nullptr) return true;
     PdCoreData const& r = record;
     const bool isPublic =
         PjlValue<DtUserAuthenticationPublic>(r) != PdUserAuthenticationPublic_e::kFalse;
@@ -70,15 +70,15 @@ void ConvertPjlUserAuthentication(std::string* out, PdCoreData const& record,
     if (authentication != PdUserAuthentication_e::kOff &&
         (authentication != PdUserAuthentication_e::kRelayServer || isPublic)) {
         PjlAddLine(*out, "QRUSERNAME", isPublic ? "Public" : UserName(r, userName), PjlQuoteAlways);
-        if (!isPublic)
-            PjlAddLine(*out, "QRUSERKEY2", QREncrypt(PjlText<DtUserAuthenticationPassword>(r)),
-                       PjlQuoteAlways);
+        if (!isPublic &&
+            !PjlAddSecretLine(*out, "QRUSERKEY2", PjlText<DtUserAuthenticationPassword>(r)))
+            return false;
     }
     const bool server = authentication == PdUserAuthentication_e::kExternalServer && !isPublic;
     PjlAddLine(*out, "QRCERTSERVTYPE", server ? "NUMBER" : "NONE");
     if (server)
         PjlAddLine(*out, "QRCERTSERVNUM",
                    TvConvertToString(PdNumberOf(PjlValue<DtUserAuthenticationServer>(r))));
-    if (authentication == PdUserAuthentication_e::kRelayServer && !isPublic)
-        RelayServerFields(r, *out);
+    return authentication != PdUserAuthentication_e::kRelayServer || isPublic ||
+           RelayServerFields(r, *out);
 }

@@ -8,5 +8,7 @@
 #include "core/model/core_data.h"
 
 // Does nothing without `out`. `userName` is the export's user name (may
-// be null); it stands in for a record whose user name was never set.
-void ConvertPjlUserAuthentication(std::string* out, PdCoreData const& record, char const* userName);
+// be null); it stands in for a record whose user name was never set. False when a password or
+// a login value cannot be encrypted, the lines before it written and none after.
+[[nodiscard]] bool ConvertPjlUserAuthentication(std::string* out, PdCoreData const& record,
+                                                char const* userName);

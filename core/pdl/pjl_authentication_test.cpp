@@ -36,7 +36,7 @@ class ConvertPjlUserAuthenticationTest : public PjlSecretTest {
 protected:
     std::string Written(PdCoreData const& r, char const* userName) {
         std::string out;
-        ConvertPjlUserAuthentication(&out, r, userName);
+        EXPECT_TRUE(ConvertPjlUserAuthentication(&out, r, userName));
         return Masked(out, kSecrets);
     }
 };
@@ -128,6 +128,39 @@ TEST_F(ConvertPjlUserAuthenticationTest, RelayServerFields) {
                                              "QRCERTFLEXCONTID6=\"o\"",
                                              "QRCERTSELECTTYPE=FLEX",
                                              "QRCERTFLEXSCREENID=\"screen7\""}));
+}
+
+// Without a usable password key no line stands for a password or a login value: the lines stop
+// before it and the converter answers false; a login that sends neither needs no key.
+TEST_F(ConvertPjlUserAuthenticationTest, ALoginThatCannotBeEncryptedFails) {
+    PdAuthServerControl text = Field(PdAuthControlType_Text, "surname");
+    text.SetTextValue("Sato");
+    struct Case {
+        char const* name;
+        std::function<void(PdCoreData&)> setup;
+        bool written;
+        std::string expected;
+    } const kCases[] = {
+        {"a named user", Authentication(1, 0, "bob"), false, PjlLines({"QRUSERNAME=\"bob\""})},
+        {"a relay login",
+         [&](PdCoreData& r) {
+             Authentication(3, 0, "bob")(r);
+             StoreFields(r, {text});
+         },
+         false,
+         PjlLines({"QRCERTSERVTYPE=NONE", "QRCERTFLEXCONTNUM=1", "QRCERTFLEXCONTTYPE1=STRING"})},
+        {"the public user", Authentication(1, 1, "bob"), true,
+         PjlLines({"QRUSERNAME=\"Public\"", "QRCERTSERVTYPE=NONE"})},
+        {"no authentication", Authentication(0, 0, "bob"), true, PjlLines({"QRCERTSERVTYPE=NONE"})},
+    };
+    setenv("CORVALITH_PASSWORD_KEY_FILE", (m_folder / "missing.conf").c_str(), 1);
+    for (auto const& c : kCases) {
+        PdCoreData r = PdGetCoreDefaults();
+        c.setup(r);
+        std::string out;
+        EXPECT_EQ(ConvertPjlUserAuthentication(&out, r, nullptr), c.written) << c.name;
+        EXPECT_EQ(out, c.expected) << c.name;
+    }
 }
 
 TEST_F(ConvertPjlUserAuthenticationTest, TooManyFieldsStoredSendNone) {

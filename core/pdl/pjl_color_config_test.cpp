@@ -13,9 +13,11 @@ namespace {
 // Every colour-configuration step of the export, in its order.
 std::string WriteColorSettings(PdCoreData const& record, PjlJobKind kind) {
     std::string out;
-    for (auto const& step : PjlGetExportOrder())
-        if (step.kind == PjlStep_e::DefaultWord)
-            PjlRunStep(step, {nullptr, nullptr, &out, &record, kind, 0});
+    for (auto const& step : PjlGetExportOrder()) {
+        if (step.kind == PjlStep_e::DefaultWord) {
+            EXPECT_TRUE(PjlRunStep(step, {nullptr, nullptr, &out, &record, kind, 0}));
+        }
+    }
     return out;
 }
 

@@ -3,7 +3,8 @@
 // output text and a record to write, it appends the setting's lines; given the parsed lines of
 // a header and a record to set, it sets the setting from them. With both pairs of arguments,
 // or with neither complete, it does nothing. A converter reports nothing: whatever it cannot
-// convert leaves the text and the record as they were.
+// convert leaves the text and the record as they were. Only a converter that writes a password
+// reports: false when the password cannot be encrypted, since no line may go without it.
 
 #include <string>
 

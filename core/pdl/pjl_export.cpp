@@ -7,6 +7,7 @@
 #include "core/pdl/pjl_export_order.h"
 #include "core/pdl/pjl_set_line.h"
 #include "core/pdl/pjl_setting_converters.h"
+#include "util/password_key.h"
 #include "util/utf8_text.h"
 
 namespace {
@@ -25,8 +26,9 @@ std::string Utf8Prefix(char const* text, std::size_t maxBytes) {
 
 }  // namespace
 
-std::string ExportCoreDataAsPjl(PdCoreData const& record, char const* jobName, char const* userName,
-                                char const* driverJobId, PjlJobKind kind, int indexInfoFlag) {
+std::optional<std::string> ExportCoreDataAsPjl(PdCoreData const& record, char const* jobName,
+                                               char const* userName, char const* driverJobId,
+                                               PjlJobKind kind, int indexInfoFlag) {
     std::string out;
     if (driverJobId != nullptr && *driverJobId != '\0')
         out += PjlSetLine("DRIVERJOBID", driverJobId, PjlQuoteAlways);
@@ -40,7 +42,18 @@ std::string ExportCoreDataAsPjl(PdCoreData const& record, char const* jobName, c
         out += PjlSetLine("JOBNAME", Utf8Prefix(name, kMaxJobNameBytes), PjlQuoteAlways);
 
     const PjlConverterCall call{nullptr, nullptr, &out, &record, kind, indexInfoFlag};
-    for (auto const& step : PjlGetExportOrder()) PjlRunStep(step, call);
-    if (auto convert = PjlGetUserAuthenticationConverter()) convert(&out, record, userName);
+    for (auto const& step : PjlGetExportOrder())
+        if (!PjlRunStep(step, call)) return std::nullopt;
+    if (auto convert = PjlGetUserAuthenticationConverter())
+        if (!convert(&out, record, userName)) return std::nullopt;
     return out;
+}
+
+std::string PjlUnencryptedText() {
+    return "the job's passwords cannot be encrypted for the printer: this program cannot read the "
+           "driver's password key " +
+           QRKeyFilePath() +
+           " (missing, unreadable or not a key); ask the administrator to reinstall the driver, "
+           "which installs it readable by root and the group lp, or to add this user to that "
+           "group: nothing was sent to the printer";
 }

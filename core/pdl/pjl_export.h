@@ -1,6 +1,7 @@
 #pragma once
 // The settings of a record as the "@PJL SET" lines of a job header.
 
+#include <optional>
 #include <string>
 
 #include "core/model/core_data.h"
@@ -10,5 +11,14 @@
 // user name is given, JOBNAME when a name is known: the record's DtFileName before `jobName`)
 // and then every setting that applies to jobs of `kind`, in the fixed converter order; each
 // line ends CR LF. The user and job names are cut to valid UTF-8, the job name to 240 bytes.
-std::string ExportCoreDataAsPjl(PdCoreData const& record, char const* jobName, char const* userName,
-                                char const* driverJobId, PjlJobKind kind, int indexInfoFlag);
+// None when a password or login value of the lines cannot be encrypted (PjlUnencryptedText):
+// the job cannot go to the printer.
+[[nodiscard]] std::optional<std::string> ExportCoreDataAsPjl(PdCoreData const& record,
+                                                             char const* jobName,
+                                                             char const* userName,
+                                                             char const* driverJobId,
+                                                             PjlJobKind kind, int indexInfoFlag);
+
+// Why a job's lines could not be made: the password key that encrypts them for the printer
+// cannot be used; what to do about it.
+std::string PjlUnencryptedText();

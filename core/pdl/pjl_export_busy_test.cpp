@@ -149,7 +149,7 @@ TEST_F(ExportBusyRecord, WholeHeader) {
     std::vector<std::string> golden = kPjlGoldenHeadLines;
     for (auto const& line : PjlDefaultOtherJobLines()) golden.push_back(line);
     ASSERT_GT(golden.size(), kPjlGoldenHeadLines.size()) << "the golden file is missing";
-    const std::string out = ExportCoreDataAsPjl(BusyRecord(), "job", "user", nullptr, 2, 0);
+    const std::string out = ExportCoreDataAsPjl(BusyRecord(), "job", "user", nullptr, 2, 0).value();
     EXPECT_EQ(TvLineDiff(golden, PjlOutputLines(Masked(out, {{"dept pw", "<department password>"},
                                                              {"wait pw", "<secure print password>"},
                                                              {"user pw", "<user password>"}}))),

@@ -216,19 +216,19 @@ std::span<PjlExportStep const> PjlGetExportOrder() {
     return s_steps;
 }
 
-void PjlRunStep(PjlExportStep const& step, PjlConverterCall const& call) {
+bool PjlRunStep(PjlExportStep const& step, PjlConverterCall const& call) {
     switch (step.kind) {
         case PjlStep_e::Setting:
             PjlConvertSetting(*step.member, call);
-            return;
+            return true;
         case PjlStep_e::DefaultWord:
             if (auto const* feature = PdGetFeatureOf(*step.member).AsEnum())
                 PjlConvertColorConfigSetting(*step.member, *feature, step.text, call);
-            return;
+            return true;
         case PjlStep_e::Special:
-            if (step.convert != nullptr) step.convert(call);
-            return;
+            return step.convert == nullptr || step.convert(call);
     }
+    return true;
 }
 
 PjlUserAuthenticationConverter_t PjlGetUserAuthenticationConverter() {

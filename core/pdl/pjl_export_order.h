@@ -6,6 +6,7 @@
 
 #include <span>
 #include <string>
+#include <type_traits>
 
 #include "core/pdl/pjl_converter.h"
 
@@ -17,7 +18,8 @@ enum class PjlStep_e : unsigned char {
     Special,      // a converter of its own, named `text`
 };
 
-using PjlStepConverter_t = void (*)(PjlConverterCall const& call);
+// False when the step could not write a line it must: a password it cannot encrypt.
+using PjlStepConverter_t = bool (*)(PjlConverterCall const& call);
 
 struct PjlExportStep {
     PjlStep_e kind;
@@ -29,25 +31,39 @@ struct PjlExportStep {
 // The steps in their order, built on first use.
 std::span<PjlExportStep const> PjlGetExportOrder();
 
-// Makes the call of one step.
-void PjlRunStep(PjlExportStep const& step, PjlConverterCall const& call);
+// Makes the call of one step; false when a password of its lines could not be encrypted.
+[[nodiscard]] bool PjlRunStep(PjlExportStep const& step, PjlConverterCall const& call);
 
 // The converter that writes the user's authentication last; null while it is not built.
-using PjlUserAuthenticationConverter_t = void (*)(std::string* out, PdCoreData const& record,
+using PjlUserAuthenticationConverter_t = bool (*)(std::string* out, PdCoreData const& record,
                                                   char const* userName);
 PjlUserAuthenticationConverter_t PjlGetUserAuthenticationConverter();
 
 // Puts a converter of the plain form (pairs, record to set, output, record to write, kind)
-// into a special step.
+// into a special step; one that writes no password cannot fail.
 template <auto Converter>
-void PjlPlainStep(PjlConverterCall const& call) {
-    Converter(call.pairs, call.recordToSet, call.out, call.recordToWrite, call.kind);
+bool PjlPlainStep(PjlConverterCall const& call) {
+    if constexpr (std::is_void_v<decltype(Converter(call.pairs, call.recordToSet, call.out,
+                                                    call.recordToWrite, call.kind))>) {
+        Converter(call.pairs, call.recordToSet, call.out, call.recordToWrite, call.kind);
+        return true;
+    } else {
+        return Converter(call.pairs, call.recordToSet, call.out, call.recordToWrite, call.kind);
+    }
 }
 
 // Puts a converter of the definition-first form (definition, the plain arguments,
 // index-information flag) into a special step.
 template <auto Converter, auto const& Definition>
-void PjlDefinitionFirstStep(PjlConverterCall const& call) {
-    Converter(Definition, call.pairs, call.recordToSet, call.out, call.recordToWrite, call.kind,
-              call.indexInfoFlag);
+bool PjlDefinitionFirstStep(PjlConverterCall const& call) {
+    auto const convert = [&call] {
+        return Converter(Definition, call.pairs, call.recordToSet, call.out, call.recordToWrite,
+                         call.kind, call.indexInfoFlag);
+    };
+    if constexpr (std::is_void_v<decltype(convert())>) {
+        convert();
+        return true;
+    } else {
+        return convert();
+    }
 }

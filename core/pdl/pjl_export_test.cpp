@@ -127,9 +127,10 @@ TEST(ExportCoreDataAsPjl, PostScriptOnlyKeyForPostScriptJobs) {
     PdCoreData record = PdGetCoreDefaults();
     record.Member<DtNUpCount>().SetVal(3);
     EXPECT_NE(ExportCoreDataAsPjl(record, nullptr, nullptr, nullptr, 1, 0)
+                  .value()
                   .find("\r\n@PJL SET INFONIN1=N4\r\n@PJL SET LARGESIZEOUTPUTMODE=OFF\r\n"),
               std::string::npos);
-    EXPECT_EQ(ExportCoreDataAsPjl(record, nullptr, nullptr, nullptr, 2, 0).find("INFONIN1"),
+    EXPECT_EQ(ExportCoreDataAsPjl(record, nullptr, nullptr, nullptr, 2, 0).value().find("INFONIN1"),
               std::string::npos);
 }
 

@@ -6,5 +6,6 @@
 void ImportCoreDataFromPjl(std::string const& pjlText, PdCoreData& record, int indexInfoFlag) {
     const PjlPairs pairs = PjlHeader(pjlText, PjlParseLines, 0);
     const PjlConverterCall call{&pairs, &record, nullptr, nullptr, PdJobKindOther, indexInfoFlag};
-    for (auto const& step : PjlGetExportOrder()) PjlRunStep(step, call);
+    // Reading writes no password, so no step fails.
+    for (auto const& step : PjlGetExportOrder()) (void)PjlRunStep(step, call);
 }

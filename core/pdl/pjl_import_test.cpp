@@ -72,7 +72,7 @@ TEST(ImportCoreDataFromPjl, ReadsBackWhatTheExportWrites) {
     written.Member<DtScreenFreqYellow>().SetVal(26);
     written.Member<DtCutMarkHoriShift>().SetVal(-45000);
     written.Member<DtAddShowpage>().SetVal(1);
-    PdCoreData read = Imported(ExportCoreDataAsPjl(written, "job", "user", "1", 2, 1));
+    PdCoreData read = Imported(ExportCoreDataAsPjl(written, "job", "user", "1", 2, 1).value());
     EXPECT_TRUE(SameRecord(read, written));
 }
 

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "util/qr_encrypt.h"
-
 namespace {
 
 // The key of the definition for a call in write mode whose kind it applies to; null otherwise.
@@ -46,15 +44,14 @@ void ConvertPjlAccountTrackDepartmentName(PdStringFeature const&, PjlPairs const
     PjlAddLine(*out, key, PjlText<DtAccountTrackDepartmentName>(*recordToWrite), PjlQuoteAlways);
 }
 
-void ConvertPjlAccountTrackPassword(PdStringFeature const&, PjlPairs const* pairs,
+bool ConvertPjlAccountTrackPassword(PdStringFeature const&, PjlPairs const* pairs,
                                     PdCoreData* recordToSet, std::string* out,
                                     PdCoreData const* recordToWrite, PjlJobKind kind, int) {
     char const* key =
         WriteKey(gc_dfAccountTrackPassword, pairs, recordToSet, out, recordToWrite, kind);
     if (key == nullptr || PjlValue<DtAccountTrack>(*recordToWrite) == PdAccountTrack_e::kFalse)
-        return;
-    PjlAddLine(*out, key, QREncrypt(PjlText<DtAccountTrackPassword>(*recordToWrite)),
-               PjlQuoteAlways);
+        return true;
+    return PjlAddSecretLine(*out, key, PjlText<DtAccountTrackPassword>(*recordToWrite));
 }
 
 void ConvertPjlJobComment(PdStringFeature const&, PjlPairs const* pairs, PdCoreData* recordToSet,
@@ -81,33 +78,36 @@ void ConvertPjlPdfVt2FilePath(PdStringFeature const&, PjlPairs const* pairs,
     PjlAddLine(*out, key, "/pdfvt/" + PjlText<DtPdfVt2FilePath>(*recordToWrite), PjlQuoteAlways);
 }
 
-void ConvertPjlPdfPassword(PdStringFeature const&, PjlPairs const* pairs, PdCoreData* recordToSet,
+bool ConvertPjlPdfPassword(PdStringFeature const&, PjlPairs const* pairs, PdCoreData* recordToSet,
                            std::string* out, PdCoreData const* recordToWrite, PjlJobKind kind,
                            int) {
     char const* key = WriteKey(gc_dfPdfPassword, pairs, recordToSet, out, recordToWrite, kind);
-    if (key == nullptr || PjlValue<DtEncryptPdf>(*recordToWrite) == PdEncryptPdf_e::kFalse) return;
-    PjlAddLine(*out, key, QREncrypt(PjlText<DtPdfPassword>(*recordToWrite)), PjlQuoteAlways);
+    if (key == nullptr || PjlValue<DtEncryptPdf>(*recordToWrite) == PdEncryptPdf_e::kFalse)
+        return true;
+    return PjlAddSecretLine(*out, key, PjlText<DtPdfPassword>(*recordToWrite));
 }
 
-void ConvertPjlOutputMethod(PjlPairs const* pairs, PdCoreData* recordToSet, std::string* out,
+bool ConvertPjlOutputMethod(PjlPairs const* pairs, PdCoreData* recordToSet, std::string* out,
                             PdCoreData const* recordToWrite, PjlJobKind) {
     PdCoreData const* record = PjlRecordToWrite(pairs, recordToSet, out, recordToWrite);
-    if (record == nullptr) return;
+    if (record == nullptr) return true;
     PdCoreData const& r = *record;
     auto const method = PjlValue<DtOutputMethod>(r);
     auto const printMode = PjlValue<DtPrintMode>(r);
     if (method == PdOutputMethod_e::kSecure) {
         PjlAddLine(*out, "QRJOBID", PjlText<DtWaitModeSecurePrintId>(r), PjlQuoteAlways);
-        PjlAddLine(*out, "HOLDKEY2", QREncrypt(PjlText<DtWaitModePassword>(r)), PjlQuoteAlways);
+        if (!PjlAddSecretLine(*out, "HOLDKEY2", PjlText<DtWaitModePassword>(r))) return false;
     }
     PjlAddLine(*out, "TAVROFORMSAVE", PjlOnOff(method == PdOutputMethod_e::kForm));
     if (char const* hold = HoldWord(printMode, method)) PjlAddLine(*out, "HOLD", hold);
     PjlAddLine(*out, "SPOOL", PjlOnOff(printMode == PdPrintMode_e::kSpool));
-    if (method != PdOutputMethod_e::kSaveInUBAndP && method != PdOutputMethod_e::kSaveInUB) return;
+    if (method != PdOutputMethod_e::kSaveInUBAndP && method != PdOutputMethod_e::kSaveInUB)
+        return true;
     PjlAddLine(*out, "BOXHOLD", method == PdOutputMethod_e::kSaveInUB ? "STORE" : "STOREANDPRINT");
     PjlAddLine(*out, "BOXFOLDERNAME", PjlText<DtOutputMethodFolderName>(r), PjlQuoteAlways);
-    PjlAddLine(*out, "BOXFOLDERPASSWORD", QREncrypt(PjlText<DtOutputMethodFolderNamePassword>(r)),
-               PjlQuoteAlways);
+    if (!PjlAddSecretLine(*out, "BOXFOLDERPASSWORD", PjlText<DtOutputMethodFolderNamePassword>(r)))
+        return false;
     const std::string box = PjlText<DtOutputMethodUserBoxName>(r);
     if (!box.empty()) PjlAddLine(*out, "BOXIDNAME", box, PjlQuoteAlways);
+    return true;
 }

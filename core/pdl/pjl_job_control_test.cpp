@@ -3,12 +3,29 @@
 #include "core/pdl/pjl_converter_test_util.h"
 #include "core/pdl/pjl_secret_test_util.h"
 
+#include <fstream>
+#include <functional>
+#include <type_traits>
+
 namespace {
 
+// A converter in the plain form of the test cases; one that writes a password succeeds with the
+// test's key.
 template <auto Convert, auto const& Definition>
 void Plain(PjlPairs const* pairs, PdCoreData* recordToSet, std::string* out,
            PdCoreData const* recordToWrite, PjlJobKind kind) {
-    Convert(Definition, pairs, recordToSet, out, recordToWrite, kind, 1);
+    auto const convert = [&] {
+        return Convert(Definition, pairs, recordToSet, out, recordToWrite, kind, 1);
+    };
+    if constexpr (std::is_void_v<decltype(convert())>)
+        convert();
+    else
+        EXPECT_TRUE(convert());
+}
+
+void OutputMethod(PjlPairs const* pairs, PdCoreData* recordToSet, std::string* out,
+                  PdCoreData const* recordToWrite, PjlJobKind kind) {
+    EXPECT_TRUE(ConvertPjlOutputMethod(pairs, recordToSet, out, recordToWrite, kind));
 }
 
 constexpr auto DepartmentName =
@@ -113,35 +130,33 @@ TEST_F(JobControlConverters, OutputMethod) {
         };
     };
     const PjlConverterCase kCases[] = {
-        {"plain print", ConvertPjlOutputMethod, 0, method(0, 0, ""),
+        {"plain print", OutputMethod, 0, method(0, 0, ""),
          PjlLines({"TAVROFORMSAVE=OFF", "SPOOL=OFF"})},
-        {"secure print", ConvertPjlOutputMethod, 2, method(5, 0, ""),
+        {"secure print", OutputMethod, 2, method(5, 0, ""),
          PjlLines({"QRJOBID=\"1234\"", "HOLDKEY2=\"<secure print password>\"", "TAVROFORMSAVE=OFF",
                    "SPOOL=OFF"})},
-        {"form", ConvertPjlOutputMethod, 1, method(6, 0, ""),
-         PjlLines({"TAVROFORMSAVE=ON", "SPOOL=OFF"})},
-        {"hold", ConvertPjlOutputMethod, 2, method(2, 0, ""),
+        {"form", OutputMethod, 1, method(6, 0, ""), PjlLines({"TAVROFORMSAVE=ON", "SPOOL=OFF"})},
+        {"hold", OutputMethod, 2, method(2, 0, ""),
          PjlLines({"TAVROFORMSAVE=OFF", "HOLD=QRHOLD", "SPOOL=OFF"})},
-        {"hold and print", ConvertPjlOutputMethod, 2, method(1, 0, ""),
+        {"hold and print", OutputMethod, 2, method(1, 0, ""),
          PjlLines({"TAVROFORMSAVE=OFF", "HOLD=QRHOLDANDPRINT", "SPOOL=OFF"})},
-        {"proof", ConvertPjlOutputMethod, 2, method(0, 1, ""),
+        {"proof", OutputMethod, 2, method(0, 1, ""),
          PjlLines({"TAVROFORMSAVE=OFF", "HOLD=QRWAITPROOF", "SPOOL=OFF"})},
-        {"proof and hold", ConvertPjlOutputMethod, 2, method(1, 1, ""),
+        {"proof and hold", OutputMethod, 2, method(1, 1, ""),
          PjlLines({"TAVROFORMSAVE=OFF", "HOLD=QRWAITPROOFANDHOLDPRINT", "SPOOL=OFF"})},
-        {"proof of the first sheet", ConvertPjlOutputMethod, 2, method(2, 2, ""),
+        {"proof of the first sheet", OutputMethod, 2, method(2, 2, ""),
          PjlLines({"TAVROFORMSAVE=OFF", "HOLD=QRWAITPROOF1STSHEET", "SPOOL=OFF"})},
-        {"proof of the first sheet and hold", ConvertPjlOutputMethod, 2, method(1, 2, ""),
+        {"proof of the first sheet and hold", OutputMethod, 2, method(1, 2, ""),
          PjlLines({"TAVROFORMSAVE=OFF", "HOLD=QRWAITPROOF1STSHEETANDHOLDPRINT", "SPOOL=OFF"})},
-        {"wait and hold", ConvertPjlOutputMethod, 2, method(1, 3, ""),
+        {"wait and hold", OutputMethod, 2, method(1, 3, ""),
          PjlLines({"TAVROFORMSAVE=OFF", "HOLD=QRWAITSTOREANDHOLDPRINT", "SPOOL=OFF"})},
-        {"wait", ConvertPjlOutputMethod, 2, method(0, 3, ""),
+        {"wait", OutputMethod, 2, method(0, 3, ""),
          PjlLines({"TAVROFORMSAVE=OFF", "HOLD=QRWAITSTORE", "SPOOL=OFF"})},
-        {"spool", ConvertPjlOutputMethod, 2, method(2, 4, ""),
-         PjlLines({"TAVROFORMSAVE=OFF", "SPOOL=ON"})},
-        {"box without name", ConvertPjlOutputMethod, 2, method(4, 0, ""),
+        {"spool", OutputMethod, 2, method(2, 4, ""), PjlLines({"TAVROFORMSAVE=OFF", "SPOOL=ON"})},
+        {"box without name", OutputMethod, 2, method(4, 0, ""),
          PjlLines({"TAVROFORMSAVE=OFF", "SPOOL=OFF", "BOXHOLD=STORE", "BOXFOLDERNAME=\"Folder A\"",
                    "BOXFOLDERPASSWORD=\"<box password>\""})},
-        {"box and print with name", ConvertPjlOutputMethod, 2, method(3, 0, "Mine"),
+        {"box and print with name", OutputMethod, 2, method(3, 0, "Mine"),
          PjlLines({"TAVROFORMSAVE=OFF", "SPOOL=OFF", "BOXHOLD=STOREANDPRINT",
                    "BOXFOLDERNAME=\"Folder A\"", "BOXFOLDERPASSWORD=\"<box password>\"",
                    "BOXIDNAME=\"Mine\""})},
@@ -149,12 +164,68 @@ TEST_F(JobControlConverters, OutputMethod) {
     for (auto const& c : kCases) Check(c);
 }
 
+// Without a usable password key no line stands for a password: the converter that would write
+// one answers false, the lines before it written and none after.
+TEST_F(JobControlConverters, APasswordThatCannotBeEncryptedFailsTheConverter) {
+    using Convert = bool (*)(std::string&, PdCoreData const&);
+    struct Case {
+        char const* name;
+        Convert convert;
+        std::function<void(PdCoreData&)> setup;
+        bool written;
+        std::string expected;
+    };
+    auto const method = [](PdOutputMethod_e output) {
+        return [=](PdCoreData& r) {
+            r.Member<DtOutputMethod>().Set(output);
+            r.Member<DtWaitModeSecurePrintId>().SetVal("1234");
+            r.Member<DtWaitModePassword>().SetVal("sp1");
+            r.Member<DtOutputMethodFolderName>().SetVal("Folder A");
+        };
+    };
+    Convert const outputMethod = [](std::string& out, PdCoreData const& r) {
+        return ConvertPjlOutputMethod(nullptr, nullptr, &out, &r, 2);
+    };
+    Convert const department = [](std::string& out, PdCoreData const& r) {
+        return ConvertPjlAccountTrackPassword(gc_dfAccountTrackPassword, nullptr, nullptr, &out, &r,
+                                              2, 1);
+    };
+    Convert const pdf = [](std::string& out, PdCoreData const& r) {
+        return ConvertPjlPdfPassword(gc_dfPdfPassword, nullptr, nullptr, &out, &r, 2, 1);
+    };
+    const Case kCases[] = {
+        {"secure print", outputMethod, method(PdOutputMethod_e::kSecure), false,
+         PjlLines({"QRJOBID=\"1234\""})},
+        {"a user box", outputMethod, method(PdOutputMethod_e::kSaveInUB), false,
+         PjlLines(
+             {"TAVROFORMSAVE=OFF", "SPOOL=OFF", "BOXHOLD=STORE", "BOXFOLDERNAME=\"Folder A\""})},
+        {"plain print, which sends no password", outputMethod, method(PdOutputMethod_e::kPrint),
+         true, PjlLines({"TAVROFORMSAVE=OFF", "SPOOL=OFF"})},
+        {"account tracking", department,
+         [](PdCoreData& r) { r.Member<DtAccountTrack>().Set(PdAccountTrack_e::kTrue); }, false, ""},
+        {"account tracking off", department, [](PdCoreData&) {}, true, ""},
+        {"an encrypted PDF", pdf,
+         [](PdCoreData& r) { r.Member<DtEncryptPdf>().Set(PdEncryptPdf_e::kTrue); }, false, ""},
+    };
+    for (std::string const& key : {std::string("missing.conf"), std::string("random.conf")}) {
+        std::ofstream(m_folder / "random.conf") << "\x8F\x03\xD1\x7A\x91\xC4\xFF";
+        setenv("CORVALITH_PASSWORD_KEY_FILE", (m_folder / key).c_str(), 1);
+        for (Case const& c : kCases) {
+            PdCoreData record = PdGetCoreDefaults();
+            c.setup(record);
+            std::string out;
+            EXPECT_EQ(c.convert(out, record), c.written) << c.name << ", " << key;
+            EXPECT_EQ(out, c.expected) << c.name << ", " << key;
+        }
+    }
+}
+
 TEST_F(JobControlConverters, ReadModeChangesNothing) {
     const std::string header =
         PjlLines({"QRSECTIONNAME=\"x\"", "QRSECTIONKEY2=\"00\"", "JOBCOMMENT1=\"c\"",
                   "EXTFILESEARCHDIR=\"/pdfvt/x\"", "PDFPASSWD=\"00\"", "HOLD=QRHOLD", "SPOOL=ON"});
     for (auto* convert : {DepartmentName, DepartmentPassword, JobComment, PdfVt2FilePath,
-                          PdfPassword, ConvertPjlOutputMethod})
+                          PdfPassword, OutputMethod})
         EXPECT_TRUE(PjlReadsNothing(convert, header));
 }
 

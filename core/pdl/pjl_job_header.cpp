@@ -27,17 +27,19 @@ struct KeyUses {
 
 }  // namespace
 
-std::string BuildPjlJobHeader(PdCoreData const& record, std::string const& jobHeader,
-                              char const* userName, char const* jobName, char const* driverJobId,
-                              PjlJobKind kind, int language, int indexInfoFlag) {
+std::optional<std::string> BuildPjlJobHeader(PdCoreData const& record, std::string const& jobHeader,
+                                             char const* userName, char const* jobName,
+                                             char const* driverJobId, PjlJobKind kind, int language,
+                                             int indexInfoFlag) {
     PjlPairs header = PjlHeader(jobHeader, PjlParseJobHeader, language);
     std::string headerUser;
     std::string headerJob;
-    const PjlPairs generated = PjlHeader(
+    std::optional<std::string> const lines =
         ExportCoreDataAsPjl(record, NameOrHeaderValue(jobName, header, "JOBNAME", headerJob),
                             NameOrHeaderValue(userName, header, "USERNAME", headerUser),
-                            driverJobId, kind, indexInfoFlag),
-        PjlParseLines, 0);
+                            driverJobId, kind, indexInfoFlag);
+    if (!lines) return std::nullopt;
+    const PjlPairs generated = PjlHeader(*lines, PjlParseLines, 0);
 
     std::unordered_map<std::string, KeyUses> byKey;
     for (std::size_t i = 0; i < generated.size(); ++i)

@@ -2,17 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "core/model/defaults.h"
 #include "core/pdl/pjl_export.h"
+#include "util/testing/scoped_env.h"
+#include "util/testing/temp_dir.h"
 
 namespace {
 
 const std::string kJobUel = kPjlUel;
 
 std::string Export(char const* job, char const* user, PjlJobKind kind) {
-    return ExportCoreDataAsPjl(PdGetCoreDefaults(), job, user, nullptr, kind, 1);
+    return ExportCoreDataAsPjl(PdGetCoreDefaults(), job, user, nullptr, kind, 1).value();
 }
 
 // `text` with its first occurrence of `line` (a whole line with CR LF) taken out.
@@ -73,15 +76,17 @@ TEST(BuildPjlJobHeader, LanguageSwitchWithoutEqualsSignStaysLast) {
     const std::string header =
         kJobUel + "@PJL\r\n@PJL ENTER LANGUAGE POSTSCRIPT\r\n%!PS-Adobe-3.0\r\n";
     const std::string merged =
-        BuildPjlJobHeader(PdGetCoreDefaults(), header, "u", "j", nullptr, 1, 1, 1);
+        BuildPjlJobHeader(PdGetCoreDefaults(), header, "u", "j", nullptr, 1, 1, 1).value();
     EXPECT_EQ(merged,
               kJobUel + "@PJL\r\n" + Export("j", "u", 1) + "@PJL ENTER LANGUAGE POSTSCRIPT\r\n");
 }
 
 TEST(BuildPjlJobHeader, LinesEndWithCarriageReturnAndLineFeed) {
-    const std::string merged = BuildPjlJobHeader(
-        PdGetCoreDefaults(), kJobUel + "@PJL\n@PJL SET X=1\n@PJL ENTER LANGUAGE=PCL\n", nullptr,
-        nullptr, nullptr, 2, 0, 1);
+    const std::string merged =
+        BuildPjlJobHeader(PdGetCoreDefaults(),
+                          kJobUel + "@PJL\n@PJL SET X=1\n@PJL ENTER LANGUAGE=PCL\n", nullptr,
+                          nullptr, nullptr, 2, 0, 1)
+            .value();
     std::size_t start = 0;
     while (start < merged.size()) {
         const std::size_t end = merged.find("\r\n", start);
@@ -90,6 +95,20 @@ TEST(BuildPjlJobHeader, LinesEndWithCarriageReturnAndLineFeed) {
         start = end + 2;
     }
     EXPECT_TRUE(merged.ends_with("\r\n@PJL ENTER LANGUAGE=PCL\r\n"));
+}
+
+// A record whose password cannot be encrypted gives no header at all, so that no part of the job
+// can go without it; one that sends no password needs no key.
+TEST(BuildPjlJobHeader, NoHeaderWhenAPasswordCannotBeEncrypted) {
+    TvTestTempDir const folder("pjl-job-header");
+    ASSERT_FALSE(folder.Path().empty());
+    TvTestScopedEnv const key("CORVALITH_PASSWORD_KEY_FILE", folder.Path() + "/missing.conf");
+    PdCoreData record = PdGetCoreDefaults();
+    EXPECT_NE(BuildPjlJobHeader(record, "", "u", "j", nullptr, 1, 1, 1), std::nullopt);
+    record.Member<DtOutputMethod>().Set(PdOutputMethod_e::kSecure);
+    record.Member<DtWaitModePassword>().SetVal("528816");
+    EXPECT_EQ(BuildPjlJobHeader(record, "", "u", "j", nullptr, 1, 1, 1), std::nullopt);
+    EXPECT_EQ(ExportCoreDataAsPjl(record, "j", "u", nullptr, 1, 0), std::nullopt);
 }
 
 }  // namespace

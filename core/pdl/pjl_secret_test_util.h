@@ -34,7 +34,7 @@ protected:
     static std::string Masked(std::string text,
                               std::vector<std::pair<std::string, std::string>> const& secrets) {
         for (auto const& [secret, label] : secrets) {
-            const std::string encrypted = QREncrypt(secret);
+            const std::string encrypted = QREncrypt(secret).value_or("");
             if (encrypted.empty()) continue;
             for (auto at = text.find(encrypted); at != std::string::npos;
                  at = text.find(encrypted, at + label.size()))

@@ -3,6 +3,7 @@
 // write-mode test, a setting's value, text and length in its PJL unit, and the plain-form
 // converter signature.
 
+#include <optional>
 #include <string>
 
 #include "core/model/core_data_members.h"
@@ -11,6 +12,7 @@
 #include "core/pdl/pjl_converter.h"
 #include "core/pdl/pjl_set_line.h"
 #include "core/pdl/pjl_setting_converters.h"
+#include "util/qr_encrypt.h"
 #include "util/string_convert.h"
 #include "util/tv_math.h"
 
@@ -80,6 +82,16 @@ inline char const* PjlKeyFor(PdPdlLanguages const& entries, PjlJobKind kind) {
 inline void PjlAddLine(std::string& out, std::string const& key, std::string const& value,
                        int quoting = PjlQuoteWhenNeeded) {
     out += PjlSetLine(key, value, quoting);
+}
+
+// Appends the line of the key and the text encrypted for the printer, quoted; false, with
+// nothing appended, when the text cannot be encrypted: no line may stand for a secret unsent.
+[[nodiscard]] inline bool PjlAddSecretLine(std::string& out, std::string const& key,
+                                           std::string const& text) {
+    std::optional<std::string> const encrypted = QREncrypt(text);
+    if (!encrypted) return false;
+    PjlAddLine(out, key, *encrypted, PjlQuoteAlways);
+    return true;
 }
 
 inline char const* PjlOnOff(bool on) { return on ? "ON" : "OFF"; }

@@ -123,7 +123,10 @@ public:
     // A shown field the record would not take (a password not confirmed, a text below its
     // minimum): its page is shown with the reason under the field, and true.
     bool ShowUnkeptField();
-    // Settings that authenticate a named user but hold no password, which the printer would
+    // The first secret of the secrets table (PdSecretDemands) that the record asks for and
+    // lacks and that this window asks for before it closes: true when it asked.
+    bool ShowLackedSecret();
+    // For settings that authenticate a named user but hold no password, which the printer would
     // refuse: the authentication page asks for it under its field, and true; false when the
     // field cannot take one.
     bool ShowMissingLoginPassword();

@@ -33,7 +33,7 @@ bool IsSecurePrintPasswordNeeded(PdCoreData const& record, bool askEveryTime) {
 }
 
 void MainDialog::OnOK(wxCommandEvent&) {
-    if (ShowUnkeptField() || ShowMissingLoginPassword()) return;
+    if (ShowUnkeptField() || ShowLackedSecret()) return;
     if (PrepareClose(CloseBy::kOk, true)) Finish(false);
 }
 

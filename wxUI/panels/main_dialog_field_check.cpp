@@ -55,9 +55,24 @@ bool MainDialog::ShowUnkeptField() {
     return false;
 }
 
+bool MainDialog::ShowLackedSecret() {
+    if (m_pApp == nullptr) return false;
+    for (PdSecretDemand const& demand : PdSecretDemands()) {
+        if (!demand.lacks(m_pApp->GetCoreData())) continue;
+        switch (demand.secret) {
+            case PdJobSecret_e::kSecurePrintPin:
+                // Its prompt opens as the dialog closes, also for a PIN the user is asked for
+                // every time (CheckSecurePrintPassword).
+                break;
+            case PdJobSecret_e::kLoginPassword:
+                if (ShowMissingLoginPassword()) return true;
+                break;
+        }
+    }
+    return false;
+}
+
 bool MainDialog::ShowMissingLoginPassword() {
-    if (m_pApp == nullptr || !PdUserAuthenticationLacksPassword(m_pApp->GetCoreData()))
-        return false;
     PanelEntry* const entry = FindPanelEntry(PdPanelName::kAuthentication);
     if (entry == nullptr || !IsOfferedKind(*entry) || !SelectPanel(entry)) return false;
     wxString const name =

@@ -4,6 +4,7 @@
 
 #include <wx/stattext.h>
 
+#include <functional>
 #include <ostream>
 #include <string>
 
@@ -177,6 +178,8 @@ TEST_P(MainDialogPasswordCheckTest, AnEmptiedPasswordIsStoredWhereAllowedElseRef
 // settings never hold one).
 class MainDialogLoginCheckTest : public MainDialogTest {
 protected:
+    ~MainDialogLoginCheckTest() override { PdSetSecurePrintPrompt({}); }
+
     MainDialog* OpenWithoutPassword(PdUserAuthenticationPublic_e isPublic) {
         app.GetPreferences().keyChain.SetVal(0);
         PdCoreData& record = app.GetCoreData();
@@ -188,6 +191,30 @@ protected:
         if (dialog == nullptr || !guitest::ShowAt(dialog, wxRect(0, 0, 1024, 768))) return nullptr;
         return dialog;
     }
+
+    // OK is refused on the Authentication page, the reason under the password's field
+    // (`refused` checks the rest); with the password typed, OK ends the run and keeps it.
+    void ExpectOkTakesTheTypedPassword(
+        MainDialog* dialog, std::function<void()> const& refused = [] {}) {
+        MainDialog::PanelEntry* const page = dialog->FindPanelEntry(PdPanelName::kAuthentication);
+        ASSERT_NE(page, nullptr);
+        ExpectOkRefused(dialog, page);
+        refused();
+        auto* const password = dynamic_cast<PdCcPasswordCtrl*>(wxWindow::FindWindowByName(
+            "AUTHENTICATION_PW_USERAUTHENTICATIONPASSWORD", page->Panel()));
+        ASSERT_NE(password, nullptr);
+        PdExpectSaidUnder(password, password->GetProblemLabel(),
+                          app.LocalizeFeature(L10N_MAIN_LBL_TEXTMISSING));
+        guitest::TypeOver(password->GetPasswordField(), kNewPassword);
+        wxWindow* const reentry = password->GetConfirmationField();
+        ASSERT_TRUE(guitest::WaitUntil([reentry] { return reentry->IsShownOnScreen(); }));
+        guitest::TypeOver(reentry, kNewPassword);
+        int const exits = ui.GetExitRequests();
+        guitest::Click(dialog->FindWindow(wxID_OK));
+        EXPECT_TRUE(guitest::WaitUntil([&] { return ui.GetExitRequests() == exits + 1; }));
+        EXPECT_EQ(std::string(app.GetCoreData().Member<DtUserAuthenticationPassword>().Val()),
+                  kNewPassword);
+    }
 };
 
 // A named user's: OK goes to the Authentication page and asks for it under its field, then
@@ -195,23 +222,25 @@ protected:
 TEST_F(MainDialogLoginCheckTest, OkAsksANamedUserForThePasswordTheSettingsLack) {
     MainDialog* const dialog = OpenWithoutPassword(PdUserAuthenticationPublic_e::kFalse);
     ASSERT_NE(dialog, nullptr);
-    MainDialog::PanelEntry* const page = dialog->FindPanelEntry(PdPanelName::kAuthentication);
-    ASSERT_NE(page, nullptr);
-    ExpectOkRefused(dialog, page);
-    auto* const password = dynamic_cast<PdCcPasswordCtrl*>(
-        wxWindow::FindWindowByName("AUTHENTICATION_PW_USERAUTHENTICATIONPASSWORD", page->Panel()));
-    ASSERT_NE(password, nullptr);
-    PdExpectSaidUnder(password, password->GetProblemLabel(),
-                      app.LocalizeFeature(L10N_MAIN_LBL_TEXTMISSING));
-    guitest::TypeOver(password->GetPasswordField(), kNewPassword);
-    wxWindow* const reentry = password->GetConfirmationField();
-    ASSERT_TRUE(guitest::WaitUntil([reentry] { return reentry->IsShownOnScreen(); }));
-    guitest::TypeOver(reentry, kNewPassword);
-    int const exits = ui.GetExitRequests();
-    guitest::Click(dialog->FindWindow(wxID_OK));
-    EXPECT_TRUE(guitest::WaitUntil([&] { return ui.GetExitRequests() == exits + 1; }));
-    EXPECT_EQ(std::string(app.GetCoreData().Member<DtUserAuthenticationPassword>().Val()),
-              kNewPassword);
+    ExpectOkTakesTheTypedPassword(dialog);
+}
+
+// Both secrets lacking: OK asks for each, the login password under its field, then the PIN by
+// its prompt, and ends the run only with both.
+TEST_F(MainDialogLoginCheckTest, OkAsksForEverySecretTheSettingsLack) {
+    app.GetPreferences().securePrintPwDialog.SetVal(0);
+    app.GetCoreData().Member<DtOutputMethod>().Set(PdOutputMethod_e::kSecure);
+    app.GetCoreData().Member<DtWaitModePassword>().SetVal("");
+    MainDialog* const dialog = OpenWithoutPassword(PdUserAuthenticationPublic_e::kFalse);
+    ASSERT_NE(dialog, nullptr);
+    int prompts = 0;
+    PdSetSecurePrintPrompt([&](wxWindow*) {
+        ++prompts;
+        return PdSecurePrintAnswer{true, "job7", "528816"};
+    });
+    ExpectOkTakesTheTypedPassword(dialog, [&] { EXPECT_EQ(prompts, 0); });
+    EXPECT_EQ(prompts, 1);
+    EXPECT_EQ(std::string(app.GetCoreData().Member<DtWaitModePassword>().Val()), "528816");
 }
 
 // The public user sends no password: OK ends the run at once.

@@ -7,6 +7,7 @@
 #include <wx/stattext.h>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "app/printer_driver_app.h"
@@ -305,13 +306,14 @@ void FormsPanel::OnDeleteForm(wxCommandEvent&) {
     std::string plain(utf8.data(), utf8.length());
     explicit_bzero(const_cast<char*>(utf8.data()), utf8.length());
     Wipe(password);
-    std::string encrypted = QREncrypt(plain);
+    std::optional<std::string> encrypted = QREncrypt(plain);
     Wipe(plain);
     // The list refreshed below shows whether the form went.
-    if (!encrypted.empty())
+    if (encrypted) {
         (void)DeviceDeleteArchiveJob(app->GetDeviceAccessSettings(),
-                                     PdFormId(m_preview.pForm.get()), encrypted);
-    Wipe(encrypted);
+                                     PdFormId(m_preview.pForm.get()), *encrypted);
+        Wipe(*encrypted);
+    }
     RefreshForms(true);
 }
 

@@ -244,7 +244,7 @@ TEST_F(FormPreviewTest, ALetterAndDigitPasswordEnablesDeleteWhichSendsItEncrypte
     ServeList("6\tOther\t1\tA4\t1200\t8\tColor\n");
     guitest::Click(remove);
     ASSERT_TRUE(guitest::WaitUntil([] { return RequestsTo(kDeletePath) == 1u; }));
-    std::string const encrypted = QREncrypt("abc9");
+    std::string const encrypted = QREncrypt("abc9").value_or("");
     ASSERT_FALSE(encrypted.empty());
     EXPECT_EQ(LastRequestTo(kDeletePath),
               "/wcd/cgi-bin/delete_archive_job.cgi?id=5&pwd=" + encrypted);
