@@ -52,7 +52,16 @@ public:
         m_root = m_folder.Path();
         for (const char* sub : {"cache", "spool", "log", "state"})
             fs::create_directory(m_root / sub);
-        m_socket = (m_root / "cups.sock").string();
+        // cupsd makes its socket open to all (0777) and its ServerRoot 0755: the socket lies in
+        // a folder of this user's alone, so that no other user can reach the server.
+        std::error_code failed;
+        fs::create_directory(m_root / "run", failed);
+        if (!failed) fs::permissions(m_root / "run", fs::perms::owner_all, failed);
+        if (failed) {
+            m_error = "cannot make the socket's folder: " + failed.message();
+            return;
+        }
+        m_socket = (m_root / "run/cups.sock").string();
 
         if (options.loopbackPort && (m_port = FreeLoopbackPort()) == 0) {
             m_error = "no free loopback port";

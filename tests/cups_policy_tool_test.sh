@@ -262,7 +262,7 @@ if [ "$(id -u)" != 0 ] || ! command -v useradd >/dev/null || [ ! -x /usr/sbin/cu
 fi
 . "$source_dir/tests/private_cupsd.sh"
 cupsd_make_root policy-tool
-trap 'cupsd_remove_users; cupsd_cleanup; rm -rf "$work"' EXIT
+trap 'cupsd_remove_users; rm -rf "$work"; cupsd_cleanup' EXIT
 cupsd_policy=/dev/null cupsd_prepare "$root" "$source_dir"
 cp "$root/cupsd.conf" "$work/prepared.conf"
 "$tool" add "$root/cupsd.conf" "$policy" 2>/dev/null

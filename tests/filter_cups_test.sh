@@ -18,10 +18,9 @@ job_feature_check=$(realpath "$6")
 
 cupsd_make_root cupsd
 cupsd_prepare "$root" "$source_dir"
-mkdir -p "$root/capture"
-chmod 777 "$root/capture"
 # Our filter behind a wrapper that keeps its arguments and input so that the test can run the
-# filter alone on exactly the same.
+# filter alone on exactly the same, in a folder the filters' user writes.
+cupsd_filter_folder "$root/capture"
 cp "$filter" "$root/bin/pstoCorvalith_4080"
 cat >"$root/bin/filter/pstoCorvalith_4080" <<WRAP
 #!/bin/sh
@@ -150,9 +149,12 @@ cancel "$id" || fail "cancel $id failed"
 cupsd_wait_job "$id"
 echo "ok: a job sent while the filter was gone stays stopped until lp -i ID -H restart prints it or cancel ID cancels it"
 
-# The owner prints a job with settings; another local user asks for the job's attributes and
-# gets the job, but none of its options.
-if [ "$(id -u)" = 0 ] && getent passwd nobody >/dev/null; then
+# The owner prints a job with settings; another local user (one the test makes) asks for the
+# job's attributes and gets the job, but none of its options.
+if [ "$(id -u)" = 0 ] && command -v useradd >/dev/null; then
+    other=cvo-$$
+    trap 'cupsd_remove_users; cupsd_cleanup' EXIT
+    cupsd_add_user "$other"
     rm -f "$root/out/job.prn"
     # shellcheck disable=SC2086
     id=$(lp -d "$queue" -t "Private" -o media=A4 $settings "$source_dir/examples/jobs/one-page.ps" |
@@ -160,13 +162,13 @@ if [ "$(id -u)" = 0 ] && getent passwd nobody >/dev/null; then
     [ -n "$id" ] || fail "private job: lp did not queue the job"
     cupsd_wait_job "$id"
     [ -s "$root/out/job.prn" ] || fail "private job: the owner's job did not print"
-    runuser -u nobody -- env CUPS_SERVER="$CUPS_SERVER" "$job_attributes" "$id" >"$root/other.txt" ||
+    runuser -u "$other" -- env CUPS_SERVER="$CUPS_SERVER" "$job_attributes" "$id" >"$root/other.txt" ||
         fail "private job: another user got no answer"
     grep -q "^job-id=$id$" "$root/other.txt" ||
         fail "private job: another user did not get the job: $(cat "$root/other.txt")"
     if grep -q 'T_PCD' "$root/other.txt"; then fail "private job: another user read the settings"; fi
     echo "ok: another user cannot read the job's settings"
 else
-    skip_case "reading a job as another user needs root (to run as nobody)"
+    skip_case "reading a job as another user needs root and useradd (to make the user)"
 fi
 end_cases "filter under cupsd"

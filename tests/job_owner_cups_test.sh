@@ -38,18 +38,17 @@ owner=$(id -un)
 
 # The attacker: a user of its own, gone when the script ends.
 attacker=cvt-$$
-useradd --system --no-create-home --shell /usr/sbin/nologin "$attacker" ||
-    fail "useradd could not make the second user"
 watcher=
 cleanup() {
     if [ -n "$watcher" ]; then
         touch "$watch/stop"
         wait "$watcher" 2>/dev/null || true
     fi
-    userdel "$attacker" 2>/dev/null || true
+    cupsd_remove_users
     cupsd_cleanup
 }
 trap cleanup EXIT
+cupsd_add_user "$attacker"
 as_attacker() { runuser -u "$attacker" -- env CUPS_SERVER="$CUPS_SERVER" "$@"; }
 
 # A job long enough for the attacker to find its filter at work.
@@ -140,7 +139,7 @@ echo "ok: the other user reads no document, changes no attribute and subscribes 
 # The attacker watches the command lines until it sees the sealed secrets of the owner's job (by
 # its title: other servers may be printing too).
 watch=$root/watch
-mkdir -m 777 "$watch"
+cupsd_users_folder "$watch"
 cat >"$watch/watch.py" <<'PY'
 import os, sys, time
 folder, title = sys.argv[1], sys.argv[2].encode()

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The Debian package (make package): its control data, the dependencies that convert every job
 # for the PPD's filter, its files with their modes where Debian keeps them, the desktop entry and
-# manual pages, lintian without errors or hardening tags, and the maintainer
-# scripts run as dpkg runs them, in a mount namespace whose /etc and /usr take the package and
-# the scripts' writes, on a /etc/cups of the test's own: the key pair made once and kept on
-# upgrade, the CUPS policy added once and taken out on purge, CUPS restarted where it runs.
+# manual pages, lintian without errors or hardening tags, and the maintainer scripts run as dpkg
+# runs them, in a mount namespace whose /etc, /usr and /var take the package and the scripts'
+# writes, on a /etc/cups and cupsd's folders of /var of the test's own: the key pair made once
+# and kept on upgrade, the CUPS policy added once and taken out on purge, CUPS restarted where it
+# runs.
 # Usage: package_test.sh SOURCE_DIR PACKAGE_OR_FOLDER (a folder: its newest corvalith_*.deb)
 set -euo pipefail
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -20,14 +21,16 @@ if [ "${CORVALITH_SCRIPTS_RUN:-}" = 1 ]; then
     # The maintainer scripts, in the namespace (see the end).
     work=$3
     . "$source_dir/tests/mount_overlay.sh"
-    # A root of the test's own: the CUPS configuration and the package's own folders start
-    # empty, so that no queue, key or file of the machine (an installed driver's) joins the
-    # test's; the rest of /etc and /usr is the machine's, its writes kept in the namespace.
-    own=(/etc/cups)
+    # A root of the test's own: the CUPS configuration, cupsd's cache, spool and log (the
+    # postinst's cupsd -t, with the default CacheDir, writes the queues' PPD caches in
+    # /var/cache/cups) and the package's own folders start empty, so that no queue, key or file
+    # of the machine (an installed driver's) joins the test's, nor the test's the machine's; the
+    # rest of /etc, /usr and /var is the machine's, its writes kept in the namespace.
+    own=(/etc/cups /var/cache/cups /var/spool/cups /var/log/cups)
     mapfile -t -O ${#own[@]} own < <(dpkg-deb -c "$package" |
         awk '$1 ~ /^d/ && $6 ~ /\/corvalith\/$/ { print substr($6, 2, length($6) - 2) }')
     overlay_emptied "$work/overlay" "${own[@]}"
-    overlay_folders "$work/overlay" /etc /usr
+    overlay_folders "$work/overlay" /etc /usr /var
     for folder in "${own[@]}"; do
         [ -d "$folder" ] && [ -z "$(ls -A "$folder")" ] || fail "$folder is not the test's own"
     done

@@ -224,15 +224,19 @@ grep -aqxF '@PJL SET PERFECTBINDPAPERSIZE="M,2100,2970"' "$root/front-end.settin
 [ -z "$(find "$root/config" -type f)" ] || fail "settings were kept without the settings window"
 echo "ok: the jobs of lp's options are lp's jobs"
 
-# Another local user asks for the job's attributes and gets the job, but none of its options.
-if [ "$(id -u)" = 0 ] && getent passwd nobody >/dev/null; then
-    runuser -u nobody -- env CUPS_SERVER="$CUPS_SERVER" "$job_attributes" "$id" >"$root/other.txt" ||
+# Another local user (one the test makes) asks for the job's attributes and gets the job, but
+# none of its options.
+if [ "$(id -u)" = 0 ] && command -v useradd >/dev/null; then
+    other=cvo-$$
+    trap 'cupsd_remove_users; cupsd_cleanup' EXIT
+    cupsd_add_user "$other"
+    runuser -u "$other" -- env CUPS_SERVER="$CUPS_SERVER" "$job_attributes" "$id" >"$root/other.txt" ||
         fail "another user got no answer"
     grep -q "^job-id=$id$" "$root/other.txt" || fail "another user did not get the job"
     if grep -q 'T_PCD' "$root/other.txt"; then fail "another user read the job's settings"; fi
     "$job_attributes" "$id" | grep -q '^T_PCD0001=' || fail "the owner cannot read the settings"
     echo "ok: another user cannot read the job's settings"
 else
-    skip_case "reading a job as another user needs root (to run as nobody)"
+    skip_case "reading a job as another user needs root and useradd (to make the user)"
 fi
 end_cases "print front-end under cupsd"

@@ -1,26 +1,91 @@
-# A private cupsd for the end-to-end tests (sourced after filter_job_common.sh, with source_dir
-# set): a temporary ServerRoot, a Unix-socket Listen, no browsing, the stock default policy of
-# Debian's cupsd.conf, the driver's operation policy and the file device. The usual order:
+# A private cupsd for the end-to-end tests and the demos (sourced after filter_job_common.sh, with
+# source_dir set): a temporary ServerRoot, a Unix-socket Listen, no browsing, the stock default
+# policy of Debian's cupsd.conf, the driver's operation policy and the file device. The usual
+# order:
 #   cupsd_make_root NAME; cupsd_prepare "$root" "$source_dir"; (our filters into
 #   $root/bin/filter); cupsd_start "$root"; cupsd_add_queue; ... cupsd_wait_job ID
 # or cupsd_start_with_filter NAME FILTER for the first four steps.
+#
+# Nothing under the server's folder is another local user's to write, nor is the server hers to
+# ask: run as root, the server writes its file device as root and runs its filters as lp.
+#   $root        0755 root:lp (cupsd gives its ServerRoot that mode itself): lp reads its
+#                programs, configuration and keys there, the test's users the jobs and requests
+#                they send; others may read, not write
+#   $root/out    0700, the file device's folder: cupsd opens file://$root/out/NAME itself, as
+#                root, and no one else can put a link or a file there
+#   $root/run    0700, the folder of the socket, which cupsd makes open to all (0777): the
+#                runner's alone, and the test's group's (0710) once the test makes a user
+#                (cupsd_add_user), which is how those users reach the server
+#   cupsd_filter_folder, cupsd_users_folder: a folder the filters (lp), or the test's users,
+#                write into, through a group and never through others
+# From cupsd_prepare to cupsd_cleanup tests/open_entries.py looks every 20 ms for an entry under
+# $root that another user could reach and write, and cupsd_cleanup fails the script on any.
 
 # Makes the server's folder corvalith-NAME-* in the temporary folder, sets root, and stops the
 # server and removes the folder when the script exits. A script with more to end sets its own
-# EXIT trap and calls cupsd_cleanup from it.
+# EXIT trap and calls cupsd_cleanup last from it.
 cupsd_make_root() {
+    # Whatever the runner's umask, nothing the script makes is others' to write.
+    umask o-w
     root=$(mktemp -d "${TMPDIR:-/tmp}/corvalith-$1-XXXXXX")
     chmod 755 "$root"
-    cupsd_pid=
+    cupsd_pid='' cupsd_watcher=''
     trap cupsd_cleanup EXIT
 }
 
+# Stops the server and the watch, removes the folder, and ends the script with a failure when
+# the watch found an open entry or could not watch.
 cupsd_cleanup() {
+    local open='' status=0
+    if [ -n "${cupsd_watcher:-}" ]; then
+        # Its last look is while the server still runs.
+        kill -TERM "$cupsd_watcher" 2>/dev/null || true
+        wait "$cupsd_watcher" 2>/dev/null || status=$?
+        open=$(cat "$root/log/open-entries" 2>/dev/null || true)
+        [ "$status" = 0 ] ||
+            open+="the watch ended with status $status: $(cat "$root/log/open-entries.err")"
+        cupsd_watcher=
+    fi
     # Also under set -e, a server that has ended already leaves its folder to be removed.
-    if [ -n "$cupsd_pid" ] && kill "$cupsd_pid" 2>/dev/null; then
+    if [ -n "${cupsd_pid:-}" ] && kill "$cupsd_pid" 2>/dev/null; then
         wait "$cupsd_pid" 2>/dev/null || true
     fi
     rm -rf "$root"
+    if [ -n "$open" ]; then
+        echo "FAIL: another user could reach and write these under the server's folder $root:" >&2
+        # shellcheck disable=SC2001
+        sed 's/^/  /' <<<"$open" >&2
+        exit 1
+    fi
+}
+
+# Watches the server's folder $1 until cupsd_cleanup (see the top); $2 is the source tree.
+cupsd_watch() {
+    python3 "$2/tests/open_entries.py" "$1" "$1/log/open-entries" </dev/null >/dev/null \
+        2>"$1/log/open-entries.err" &
+    cupsd_watcher=$!
+    # It makes its report once it is ready for the SIGTERM that asks for its last look.
+    for _ in $(seq 200); do [ ! -e "$1/log/open-entries" ] || return 0; sleep 0.05; done
+    fail "the watch of $1 did not start: $(cat "$1/log/open-entries.err")"
+}
+
+# The runner's alone, and lp's when the server runs its filters as lp: the folder $1 (made here)
+# that the server's filters write into.
+cupsd_filter_folder() {
+    mkdir -m 700 "$1"
+    if [ "$(id -u)" = 0 ] && getent passwd lp >/dev/null; then
+        chgrp lp "$1"
+        chmod 770 "$1"
+    fi
+}
+
+# The runner's and the test's group's: the folder $1 (made here) that the users the test made
+# (cupsd_add_user, before) write into.
+cupsd_users_folder() {
+    [ -n "$cupsd_group" ] || fail "cupsd_users_folder $1: the test has made no user"
+    mkdir -m 700 "$1"
+    chgrp "$cupsd_group" "$1"
+    chmod 770 "$1"
 }
 
 # What the server gives every filter it runs: the driver's configuration and printer address
@@ -44,20 +109,23 @@ cupsd_filter_variables() {
 # Makes the server's folders and configuration under $1 with copies of the filters, backends
 # and helpers CUPS brings (copies, so that nothing put there can reach the system's folders);
 # the caller adds ours under $1/bin/filter. The driver's operation policy comes from
-# $cupsd_policy (default: the source tree's). The file device writes into $1/out, which the
-# filters' user can write. The filter variables are exported here too, so that a filter run
-# alone sees what the server's filters see.
+# $cupsd_policy (default: the source tree's). The file device writes into $1/out, where the
+# server alone writes; it listens on $1/run/cups.sock. The filter variables are exported here
+# too, so that a filter run alone sees what the server's filters see. The watch of the folder
+# starts here (see the top).
 cupsd_prepare() {
     local root=$1 source_dir=$2 folder variable
-    mkdir -p "$root"/{cache,spool,log,state,bin,out,etc}
-    chmod 777 "$root/out"
+    mkdir -p "$root"/{cache,spool,log,state,bin,etc}
+    mkdir -m 700 "$root/out" "$root/run"
+    cupsd_open_run "$root"
+    cupsd_watch "$root" "$source_dir"
     for folder in filter backend daemon; do
         cp -RL --preserve=mode,ownership "/usr/lib/cups/$folder" "$root/bin/$folder"
     done
     cp "$source_dir/util/password-key.conf" "$source_dir/core/features/driver-defaults.conf" \
         "$root/etc/"
     chmod 644 "$root"/etc/*
-    printf '%s\n' "Listen $root/cups.sock" "LogLevel warn" "WebInterface No" "Browsing No" \
+    printf '%s\n' "Listen $root/run/cups.sock" "LogLevel warn" "WebInterface No" "Browsing No" \
         "<Location />" "Order allow,deny" "Allow all" "</Location>" >"$root/cupsd.conf"
     # The default policy users have: CUPS takes some operations of every queue from it.
     sed -n '/^<Policy default>$/,/^<\/Policy>$/p' /usr/share/cups/cupsd.conf.default \
@@ -76,7 +144,20 @@ cupsd_prepare() {
     # Run as root, cupsd would run filters as a user that cannot reach the test's folders.
     if [ "$(id -u)" = 0 ] && getent passwd lp >/dev/null; then
         printf 'User lp\nGroup lp\n' >>"$root/cups-files.conf"
+        # With the one group cupsd gives its filters.
+        cupsd_check_reach "the filters' user lp" --reuid=lp --regid=lp --clear-groups -- "$root/bin"
     fi
+}
+
+# Fails unless the user $1 names, run with the setpriv options that follow up to --, can pass
+# into the folder after them: each folder above the server's must let it through (others' x:
+# the launcher's folders, scripts/test-home, are 0711).
+cupsd_check_reach() {
+    local who=$1 options=()
+    shift
+    while [ "$1" != -- ]; do options+=("$1") && shift; done
+    setpriv "${options[@]}" test -x "$2" ||
+        fail "$who cannot reach $2: each folder above the server's must let others pass (x)"
 }
 
 # The key pair the job's secrets are sealed to, under $1/keys as an install makes it (the private
@@ -113,9 +194,10 @@ cupsd_start() {
         ${cupsd_trace[@]+"${cupsd_trace[@]}"} "${start[@]}" &
     fi
     cupsd_pid=$!
-    for _ in $(seq 100); do [ -S "$root/cups.sock" ] && break; sleep 0.1; done
-    [ -S "$root/cups.sock" ] || fail "cupsd did not start: $(cat "$root/log/error_log" 2>/dev/null)"
-    export CUPS_SERVER=$root/cups.sock
+    for _ in $(seq 100); do [ -S "$root/run/cups.sock" ] && break; sleep 0.1; done
+    [ -S "$root/run/cups.sock" ] ||
+        fail "cupsd did not start: $(cat "$root/log/error_log" 2>/dev/null)"
+    export CUPS_SERVER=$root/run/cups.sock
 }
 
 # A TCP listener on loopback beside the socket, for clients that authenticate with a password
@@ -137,17 +219,39 @@ cupsd_in_network() {
     fi
 }
 
-# A user of the test's own with the password $2, gone when cupsd_remove_users runs (the
-# caller's EXIT trap calls it).
-cupsd_users=()
+# A user of the test's own with the password $2 (none without), in the test's group (made with
+# the first user), which lets its members reach the server's socket; users and group are gone
+# when cupsd_remove_users runs (the caller's EXIT trap calls it, before cupsd_cleanup).
+cupsd_users=() cupsd_group=''
 cupsd_add_user() {
-    useradd --no-create-home --shell /usr/sbin/nologin "$1" || fail "useradd could not make $1"
+    if [ -z "$cupsd_group" ]; then
+        groupadd "cvg-$$" || fail "groupadd could not make the test's group cvg-$$"
+        cupsd_group=cvg-$$
+        [ ! -d "${root:-}/run" ] || cupsd_open_run "$root"
+    fi
+    useradd --no-create-home --shell /usr/sbin/nologin --no-user-group --gid "$cupsd_group" "$1" ||
+        fail "useradd could not make $1"
     cupsd_users+=("$1")
+    [ ! -d "${root:-}/run" ] ||
+        cupsd_check_reach "the test's user $1" --reuid="$1" --regid="$cupsd_group" --init-groups \
+            -- "$root/run"
     [ -z "${2:-}" ] || echo "$1:$2" | chpasswd || fail "chpasswd could not set $1's password"
 }
 cupsd_remove_users() {
     local user
     for user in ${cupsd_users[@]+"${cupsd_users[@]}"}; do userdel "$user" 2>/dev/null || true; done
+    cupsd_users=()
+    [ -n "$cupsd_group" ] || return 0
+    # No later group of the same number gets the socket.
+    if [ -d "${root:-}/run" ]; then chgrp "$(id -g)" "$root/run" && chmod 700 "$root/run"; fi
+    groupdel "$cupsd_group" 2>/dev/null || true
+    cupsd_group=
+}
+# The socket's folder under the server's folder $1 lets the test's group in, once it has one.
+cupsd_open_run() {
+    [ -n "$cupsd_group" ] || return 0
+    chgrp "$cupsd_group" "$1/run"
+    chmod 710 "$1/run"
 }
 
 # Writes the ipptool request $1: a PostScript Print-Job for the user $2 with the operation
@@ -183,7 +287,7 @@ cupsd_ipp_job_id() { sed -n 's/.*job-id (integer) = \([0-9]*\).*/\1/p' "$1" | he
 cupsd_restart() {
     kill "$cupsd_pid"
     wait "$cupsd_pid" 2>/dev/null || true
-    rm -f "$1/cups.sock"
+    rm -f "$1/run/cups.sock"
     cupsd_start "$1"
 }
 
@@ -227,7 +331,7 @@ cupsd_wait_job_stopped() {
 # as the host.
 cupsd_uri() {
     python3 -c 'import sys, urllib.parse; print("ipp://" + urllib.parse.quote(sys.argv[1], safe="") + sys.argv[2])' \
-        "$root/cups.sock" "$1"
+        "$root/run/cups.sock" "$1"
 }
 
 # What corvalith-print and the settings program $2 (through the extension $1; none for a plug-in

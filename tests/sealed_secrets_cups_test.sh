@@ -3,9 +3,9 @@
 # filter's key: the filter alone writes the same bytes for the sealed options as for the record
 # with its secrets in clear, and without its key (or with another, or one other users may read)
 # sends nothing and fails with the reason. Then, while
-# 20 such jobs print through a private cupsd, another local user reads every /proc/*/cmdline and
-# environ it may and finds none of the secrets, in clear or in Base64; nor does it get the job's
-# options through IPP.
+# 20 such jobs print through a private cupsd, another local user (one the test makes) reads every
+# /proc/*/cmdline and environ it may and finds none of the secrets, in clear or in Base64; nor
+# does it get the job's options through IPP.
 set -euo pipefail
 filter=$(realpath "$1")
 options=$(realpath "$2")
@@ -96,10 +96,13 @@ secret_lines=$({ diff <(grep -a '^@PJL' "$root/clear.prn") <(grep -a '^@PJL' "$r
 [ -n "$secret_lines" ] || fail "no PJL line carries a secret"
 echo "ok: the filter opens the sealed secrets; the PJL is the same as with them in clear"
 
-if [ "$(id -u)" != 0 ] || ! getent passwd nobody >/dev/null; then
-    skip_case "reading /proc as another user needs root (to run as nobody)"
+if [ "$(id -u)" != 0 ] || ! command -v useradd >/dev/null; then
+    skip_case "reading /proc as another user needs root and useradd (to make the user)"
     end_cases "sealed secrets under cupsd"
 fi
+other=cvo-$$
+trap 'cupsd_remove_users; cupsd_cleanup' EXIT
+cupsd_add_user "$other"
 
 # A longer job keeps the filter running for the watcher to see.
 job=$root/long.ps
@@ -108,7 +111,7 @@ long_postscript "$job" 400
 # The other user: reads every cmdline and environ it may until told to stop, keeping each
 # distinct text once.
 watch=$root/watch
-mkdir -m 777 "$watch"
+cupsd_users_folder "$watch"
 cat >"$watch/watch.py" <<'PY'
 import os, sys
 folder = sys.argv[1]
@@ -126,9 +129,9 @@ while not os.path.exists(os.path.join(folder, 'stop')):
 with open(os.path.join(folder, 'seen'), 'wb') as out:
     out.write(b'\n\0\n'.join(seen))
 PY
-runuser -u nobody -- python3 "$watch/watch.py" "$watch" &
+runuser -u "$other" -- python3 "$watch/watch.py" "$watch" &
 watcher=$!
-trap 'touch "$watch/stop"; wait "$watcher" 2>/dev/null; cupsd_cleanup' EXIT
+trap 'touch "$watch/stop"; wait "$watcher" 2>/dev/null; cupsd_remove_users; cupsd_cleanup' EXIT
 
 ids=()
 for _ in $(seq 20); do
@@ -141,7 +144,7 @@ done
 for id in "${ids[@]}"; do cupsd_wait_job "$id"; done
 touch "$watch/stop"
 wait "$watcher"
-trap cupsd_cleanup EXIT
+trap 'cupsd_remove_users; cupsd_cleanup' EXIT
 [ -s "$root/out/job.prn" ] || fail "nothing reached the device: $(tail -5 "$root/log/error_log")"
 while IFS= read -r line; do
     grep -aqxF -- "$line" "$root/out/job.prn" ||
@@ -170,7 +173,7 @@ PY
 echo "ok: another user read no secret while 20 jobs printed"
 
 "$job_attributes" "${ids[0]}" | grep -q '^T_PCS0001=' || fail "the owner cannot read the job's options"
-runuser -u nobody -- env CUPS_SERVER="$CUPS_SERVER" "$job_attributes" "${ids[0]}" >"$root/other.txt" ||
+runuser -u "$other" -- env CUPS_SERVER="$CUPS_SERVER" "$job_attributes" "${ids[0]}" >"$root/other.txt" ||
     fail "another user got no answer"
 grep -q "^job-id=${ids[0]}$" "$root/other.txt" || fail "another user did not get the job"
 if grep -q 'T_PC' "$root/other.txt"; then fail "another user read the job's settings"; fi
@@ -181,7 +184,6 @@ echo "ok: another user reads no job's options"
 victim=cvv-$$
 password=Pw-$$-Kq4Zt9
 cupsd_add_user "$victim" "$password"
-trap 'cupsd_remove_users; cupsd_cleanup' EXIT
 victim_sealed=$(CUPS_USER=$victim "$options" sealed)
 # The job $1 printed with every secret's line.
 expect_secrets_printed() {
