@@ -499,7 +499,7 @@ cmake_language(DEFER CALL corvalith_unity_batches)
 # relocating a position-independent test program is a good part of a process's start, under the
 # sanitizers most. The programs that ship stay position-independent.
 function(corvalith_test_program program)
-  target_link_libraries(${program} PRIVATE corvalith_test_environment)
+  target_link_libraries(${program} PRIVATE corvalith_test_environment corvalith_fresh_folders)
   corvalith_note_imported()
   set_property(TARGET ${program} PROPERTY CORVALITH_UNIT_TEST ON)
   target_link_options(${program} PRIVATE -no-pie)

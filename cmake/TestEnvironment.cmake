@@ -13,7 +13,6 @@ set(CORVALITH_TEST_OVERRIDES
     CORVALITH_SECRETS_PUBLIC_KEY_FILE "${CORVALITH_CONFIG_DIR}/secrets-key.pub.pem"
     CORVALITH_WEB_SERVICE_CONFIG "${CORVALITH_CONFIG_DIR}/web-service.conf"
     CORVALITH_PRINTER_ADDRESS_FILE "${CORVALITH_CONFIG_DIR}/Corvalith 4080 Printer Driver Preferences"
-    CORVALITH_SYSTEM_CONFIG_DIR "${CORVALITH_CONFIG_DIR}"
     CORVALITH_PPD_DIR "${CORVALITH_PPD_INSTALL_DIR}"
     CORVALITH_SETTINGS_PROGRAM "${CMAKE_INSTALL_FULL_LIBEXECDIR}/corvalith/Corvalith_4080_ui"
     CORVALITH_PDE_LIBRARY "${CMAKE_INSTALL_FULL_LIBDIR}/corvalith/com.tavro.qrzv.lyn4080.pde.so")
@@ -54,3 +53,6 @@ set_property(DIRECTORY "${PROJECT_SOURCE_DIR}" APPEND
              PROPERTY TEST_INCLUDE_FILES "${PROJECT_BINARY_DIR}/test-launcher.cmake")
 add_library(corvalith_test_environment OBJECT "${PROJECT_SOURCE_DIR}/tests/test_environment.cpp")
 target_compile_options(corvalith_test_environment PRIVATE ${CORVALITH_WARNINGS})
+add_library(corvalith_fresh_folders OBJECT "${PROJECT_SOURCE_DIR}/tests/fresh_folders.cpp")
+target_compile_options(corvalith_fresh_folders PRIVATE ${CORVALITH_WARNINGS})
+target_link_libraries(corvalith_fresh_folders PRIVATE GTest::gtest)

@@ -14,10 +14,13 @@
 
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr char kLauncher[] = "test-home";
 constexpr char kEnvironment[] = "test-environment";
+constexpr char kFolderVariable[] = "CORVALITH_TEST_HOME";
 
-void RunThrough(std::filesystem::path const& folder, std::string self, char** argv) {
+void RunThrough(fs::path const& folder, std::string self, char** argv) {
     std::string launcher = (folder / kLauncher).string();
     std::string option = "--environment";
     std::string environment = (folder / kEnvironment).string();
@@ -34,13 +37,13 @@ void RunThrough(std::filesystem::path const& folder, std::string self, char** ar
 // hands the program's arguments to its initialisers. The launcher marks the processes it runs;
 // a program outside a build folder stays as it is.
 __attribute__((constructor(101))) void TakeTheTestEnvironment(int, char** argv, char**) {
-    if (std::getenv("CORVALITH_TEST_HOME") != nullptr) return;
+    if (std::getenv(kFolderVariable) != nullptr) return;
     std::error_code error;
-    std::filesystem::path const self = std::filesystem::read_symlink("/proc/self/exe", error);
+    fs::path const self = fs::read_symlink("/proc/self/exe", error);
     if (error) return;
-    for (std::filesystem::path folder = self; folder.has_relative_path();) {
+    for (fs::path folder = self; folder.has_relative_path();) {
         folder = folder.parent_path();
-        if (std::filesystem::exists(folder / kEnvironment, error))
+        if (fs::exists(folder / kEnvironment, error))
             return RunThrough(folder, self.string(), argv);
     }
 }

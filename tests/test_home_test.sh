@@ -21,7 +21,7 @@ unset CORVALITH_TEST_HOME
 report() {
     "$launcher" --environment "$environment" bash -c '
         for name in CORVALITH_TEST_FOLDER_MODE HOME XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME \
-            XDG_RUNTIME_DIR TMPDIR DBUS_SESSION_BUS_ADDRESS CUPS_SERVER; do
+            XDG_RUNTIME_DIR TMPDIR CORVALITH_SYSTEM_CONFIG_DIR DBUS_SESSION_BUS_ADDRESS CUPS_SERVER; do
             echo "$name=${!name//$CORVALITH_TEST_HOME/\{\}}"
         done
         echo "folder in the caller'"'"'s: ${CORVALITH_TEST_HOME%/corvalith-test-??????}"
@@ -36,10 +36,11 @@ XDG_DATA_HOME={}/data
 XDG_CACHE_HOME={}/cache
 XDG_RUNTIME_DIR={}/runtime
 TMPDIR={}/tmp
+CORVALITH_SYSTEM_CONFIG_DIR={}/system
 DBUS_SESSION_BUS_ADDRESS=unix:path={}/runtime/bus
 CUPS_SERVER={}/runtime/no-cupsd.sock
 folder in the caller's: $work/tmp
-$(for entry in . ./cache ./config ./data ./home ./runtime ./tmp; do echo "700 $(id -un) $entry"; done)"
+$(for entry in . ./cache ./config ./data ./home ./runtime ./system ./tmp; do echo "700 $(id -un) $entry"; done)"
 [ "$(report)" = "$expected" ] || fail "a run's folder: $(diff <(echo "$expected") <(report))"
 first=$(cat "$work/folder")
 report >/dev/null
