@@ -649,8 +649,7 @@ function(corvalith_tests library)
   target_link_libraries(${program} PRIVATE ${library} ${ARG_DEPS} GTest::gtest GTest::gmock
                                            GTest::gtest_main)
   corvalith_test_program(${program})
-  corvalith_batched_tests(${program} PROPERTIES ENVIRONMENT
-                                               "CORVALITH_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  corvalith_batched_tests(${program})
 endfunction()
 
 # corvalith_program(<name> SOURCES <files...> DEPS <targets...>)

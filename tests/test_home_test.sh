@@ -3,8 +3,9 @@
 # the runner's alone, in the caller's temporary folder, names every variable there and the build's
 # lines after them, removes it at the end, runs a command already inside one as it is, stops at
 # a line of an environment file that is not VARIABLE=VALUE, and fails a command that left
-# something there that another user can write.
-# Usage: test_home_test.sh SOURCE_DIR BUILD_DIR
+# something there that another user can write. With a test program, that one run directly, not
+# by ctest, comes back through the launcher and leaves the caller's home as it was.
+# Usage: test_home_test.sh SOURCE_DIR BUILD_DIR [TEST_PROGRAM]
 set -euo pipefail
 fail() { echo "FAIL: $*" >&2; exit 1; }
 launcher=$1/scripts/test-home
@@ -90,4 +91,14 @@ for case in "${cases[@]}"; do
         fail "command '$command': no verdict in '$out'"
     [ ! -e "$folder" ] || fail "command '$command' left $folder"
 done
+if [ $# -gt 2 ]; then
+    mkdir -m 700 "$work/user"
+    status=0
+    out=$(env -u CORVALITH_TEST_CASES_OF HOME="$work/user" XDG_CONFIG_HOME="$work/user/.config" \
+        XDG_DATA_HOME="$work/user/.local/share" "$3" --gtest_shuffle 2>&1) || status=$?
+    [ "$status" = 0 ] && grep -q '^\[  PASSED  \] ' <<<"$out" ||
+        fail "$3 run directly: status $status: $out"
+    left=$(find "$work/user" "$work/tmp" -mindepth 1)
+    [ -z "$left" ] || fail "$3 run directly left: $left"
+fi
 echo "test-home: all cases passed"
