@@ -39,7 +39,7 @@ writes=(
     "writes_home|touch '$work/user/home/.cups/planted'"
 )
 for write in "${writes[@]}"; do
-    phase "$write" "keeps_to_itself|touch \"\$TMPDIR/\$\$\" && rm \"\$TMPDIR/\$\$\""
+    phase "$write" "keeps_to_itself|rm \"\$(mktemp)\""
     [ "$status" != 0 ] && [ "$(failed)" = "${write%%|*}" ] ||
         fail "${write%%|*}: status $status, failed '$(failed)': $out"
     grep -q 'Read-only file system' <<<"$out" || fail "${write%%|*}: no refused write: $out"

@@ -71,7 +71,7 @@ out=$("$launcher" --environment "$work/broken" touch "$work/ran" 2>&1) || status
 # What a command leaves: its status, then the launcher's verdict on the entries others can write.
 # command|status|the entries the launcher names
 cases=(
-    'mkdir -m 700 "$TMPDIR/own" && mkdir -m 770 "$TMPDIR/group" && touch "$HOME/file" && ln -s / "$HOME/link"|0|'
+    'chmod 700 "$(mktemp -d)" && chmod 770 "$(mktemp -d)" && touch "$HOME/file" && ln -s / "$HOME/link"|0|'
     'exit 3|3|'
     'mkdir -m 777 "$TMPDIR/open"|1|drwxrwxrwx {}/tmp/open'
     'mkdir -m 1777 "$HOME/shared"|1|drwxrwxrwt {}/home/shared'
