@@ -62,7 +62,8 @@ echo 'queue changed' >"$work/machine/cups/printers.conf"
 touch "$work/machine/cache/queue.data"
 mv "$work/machine/cups/ppd.new" "$work/machine/cups/ppd"
 wait "$waiter"
-[ "$(head -c 2 "$work/status")" = "0 " ] || fail "the machine's own changes failed the phase: $(cat "$work/status")"
+[ "$(head -c 2 "$work/status")" = "0 " ] ||
+    fail "the machine's own changes failed the phase: $(cat "$work/status")"
 
 # What a test leaves in /tmp, even under a name of mkstemp's, fails the phase; it stays in the
 # phase's own /tmp.

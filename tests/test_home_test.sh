@@ -22,7 +22,8 @@ unset CORVALITH_TEST_HOME
 report() {
     "$launcher" --environment "$environment" bash -c '
         for name in CORVALITH_TEST_FOLDER_MODE HOME XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME \
-            XDG_RUNTIME_DIR TMPDIR CORVALITH_SYSTEM_CONFIG_DIR DBUS_SESSION_BUS_ADDRESS CUPS_SERVER; do
+            XDG_RUNTIME_DIR TMPDIR CORVALITH_SYSTEM_CONFIG_DIR DBUS_SESSION_BUS_ADDRESS \
+            CUPS_SERVER; do
             echo "$name=${!name//$CORVALITH_TEST_HOME/\{\}}"
         done
         echo "folder in the caller'"'"'s: ${CORVALITH_TEST_HOME%/corvalith-test-??????}"
@@ -41,7 +42,9 @@ CORVALITH_SYSTEM_CONFIG_DIR={}/system
 DBUS_SESSION_BUS_ADDRESS=unix:path={}/runtime/bus
 CUPS_SERVER={}/runtime/no-cupsd.sock
 folder in the caller's: $work/tmp
-$(for entry in . ./cache ./config ./data ./home ./runtime ./system ./tmp; do echo "700 $(id -un) $entry"; done)"
+$(for entry in . ./cache ./config ./data ./home ./runtime ./system ./tmp; do
+    echo "700 $(id -un) $entry"
+done)"
 [ "$(report)" = "$expected" ] || fail "a run's folder: $(diff <(echo "$expected") <(report))"
 first=$(cat "$work/folder")
 report >/dev/null
@@ -68,15 +71,19 @@ out=$("$launcher" --environment "$work/broken" touch "$work/ran" 2>&1) || status
     [ "$out" = "test-home: $work/broken:2 is not VARIABLE=VALUE: export CORVALITH_B=2" ] ||
     fail "a broken environment file: status $status, '$out'"
 
+bind_socket() {
+    python3 -c 'import socket, sys; socket.socket(socket.AF_UNIX).bind(sys.argv[1])' "$1"
+}
+export -f bind_socket
 # What a command leaves: its status, then the launcher's verdict on the entries others can write.
 # command|status|the entries the launcher names
 cases=(
-    'chmod 700 "$(mktemp -d)" && chmod 770 "$(mktemp -d)" && touch "$HOME/file" && ln -s / "$HOME/link"|0|'
+    'chmod 700 "$(mktemp -d)" && chmod 770 "$(mktemp -d)" && touch ~/f && ln -s / ~/l|0|'
     'exit 3|3|'
     'mkdir -m 777 "$TMPDIR/open"|1|drwxrwxrwx {}/tmp/open'
     'mkdir -m 1777 "$HOME/shared"|1|drwxrwxrwt {}/home/shared'
-    'touch "$XDG_CONFIG_HOME/file" && chmod 666 "$XDG_CONFIG_HOME/file"; exit 4|4|-rw-rw-rw- {}/config/file'
-    'python3 -c "import os, socket; socket.socket(socket.AF_UNIX).bind(os.environ[\"XDG_RUNTIME_DIR\"] + \"/open.sock\")" && chmod 777 "$XDG_RUNTIME_DIR/open.sock"|1|srwxrwxrwx {}/runtime/open.sock'
+    'f=$XDG_CONFIG_HOME/file; touch "$f" && chmod 666 "$f"; exit 4|4|-rw-rw-rw- {}/config/file'
+    's=$XDG_RUNTIME_DIR/s.sock; bind_socket "$s" && chmod 777 "$s"|1|srwxrwxrwx {}/runtime/s.sock'
 )
 for case in "${cases[@]}"; do
     IFS='|' read -r command want named <<<"$case"
