@@ -1,8 +1,8 @@
 // Every case of a test program gets configuration and data folders of its own, whichever cases
-// ran before it in the process: made in the process's folder (scripts/test-home) when the case
-// starts, and removed, the folder before back, when it ends. A new folder, not the same one
-// emptied, since what the code keeps in memory it keeps by the folder's name. A folder named
-// outside the process's folder stays.
+// ran before it in the process: made beside the folder it replaces, inside the process's folder
+// (scripts/test-home), when the case starts, and removed, the folder before back, when it ends. A
+// new folder, not the same one emptied, since what the code keeps in memory it keeps by the
+// folder's name. A folder named outside the process's folder stays.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -35,7 +35,8 @@ class FreshFolders : public ::testing::EmptyTestEventListener {
             char const* value = std::getenv(name);
             if (value == nullptr || !std::string_view(value).starts_with(std::string(base) + "/"))
                 continue;
-            std::string folder = fs::path(base) / (fs::path(value).filename().string() + "-XXXXXX");
+            fs::path const before(value);
+            std::string folder = before.parent_path() / (before.filename().string() + "-XXXXXX");
             if (::mkdtemp(folder.data()) == nullptr) continue;
             m_replaced.push_back({name, value, folder});
             ::setenv(name, folder.c_str(), 1);
