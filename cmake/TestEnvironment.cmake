@@ -2,8 +2,9 @@
 # the build compiles in has an override variable, and scripts/test-home sets all of them, for every
 # test program and script, to a path below the build folder that holds nothing
 # (no-installation/<the compiled-in path>). A test that needs a file makes its own and points the
-# variable at it. tests/standalone_test.sh plants a configuration under the compiled-in paths
-# and shows that the tests do not see it.
+# variable at it; the system-wide configuration folder, which tests write, is each process's own
+# (scripts/test-home.env). tests/standalone_test.sh plants a configuration under the compiled-in
+# paths and shows that the tests do not see it.
 
 # Override variable and compiled-in path, in pairs.
 set(CORVALITH_TEST_OVERRIDES
@@ -37,7 +38,9 @@ file(CREATE_LINK "${PROJECT_SOURCE_DIR}/scripts/test-home" "${PROJECT_BINARY_DIR
 # Every entry runs through the launcher: ctest's add_test is taken over before the first entry is
 # read, for the entries of every folder and those of the test programs' batches alike. Each
 # argument goes on whole, ";" and empty ones too.
-set(launcher "[==[${PROJECT_BINARY_DIR}/test-home]==] --environment [==[${PROJECT_BINARY_DIR}/test-environment]==]")
+set(launcher "[==[${PROJECT_BINARY_DIR}/test-home]==]"
+             "--environment [==[${PROJECT_BINARY_DIR}/test-environment]==]")
+list(JOIN launcher " " launcher)
 file(WRITE "${PROJECT_BINARY_DIR}/test-launcher.cmake"
      "# Written by cmake/TestEnvironment.cmake: every entry runs through scripts/test-home.\n"
      "function(add_test name)\n"
