@@ -120,8 +120,8 @@ bool StoreAsUser(const std::string& path, const char* key) {
     const pid_t child = fork();
     if (child == 0) {
         const fs::path file(path);
-        const bool dropped = chdir(file.parent_path().c_str()) == 0 && setgid(65534) == 0 &&
-                             setuid(65534) == 0;
+        const bool dropped =
+            chdir(file.parent_path().c_str()) == 0 && setgid(65534) == 0 && setuid(65534) == 0;
         _exit(dropped && WritePreferencesValue(file.filename().string(), key, "1") ? 0 : 1);
     }
     int status = 0;
