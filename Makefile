@@ -54,8 +54,9 @@ build/cores.json:
 	@printf '{"version": {"major": 1, "minor": 0}, "local": [{"cores": [{"id": "0", "slots": %d}]}]}\n' \
 	    $(JOBS) >$@
 
-# Each test phase runs as on the machine of a user of the driver, whose home and /etc/cups it
-# must leave as they were (scripts/as-a-user); every test process has its own (scripts/test-home).
+# Each test phase runs as on the machine of a user of the driver, whose home and the machine's
+# folders are read-only to it, with a /tmp of its own (scripts/as-a-user); every test process has
+# its own folder there (scripts/test-home).
 AS_A_USER = bash $(CURDIR)/scripts/as-a-user $(CURDIR)/build/user-home/$(1)
 
 # What the release tests run: the programs and the package.

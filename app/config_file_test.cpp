@@ -9,8 +9,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/config_files.h"
 #include "app/regular_file.h"
-#include "app/testing/temp_config_home.h"
+#include "app/testing/config_folders.h"
+#include "util/testing/temp_dir.h"
 
 namespace {
 
@@ -39,16 +41,15 @@ mode_t Mode(std::string const& path) {
 
 class ConfigFileTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(m_home.Ok()); }
     void TearDown() override { EXPECT_EQ(PdConfigCacheSize(), 0u); }
 
     static TvSharedPointer<PdConfigFile> Printer(wxString const& id, unsigned int flags = 1,
                                                  wxString const& base = "") {
         return PdGetConfigFile(id, 0, "App", "Vendor", base, flags);
     }
-    std::string UserFile() const { return m_home.UserFolder() + "/App Preferences"; }
+    std::string UserFile() const { return PdUserConfigFolder() + "/App Preferences"; }
 
-    PdTempConfigHome m_home;
+    TvTestTempDir m_folder{"corvalith-config-file"};
 };
 
 TEST_F(ConfigFileTest, PrinterGroupEscapesTheIdUnderTheBaseGroup) {
@@ -86,8 +87,8 @@ TEST_F(ConfigFileTest, StorageFlagsChooseTheScope) {
 }
 
 TEST_F(ConfigFileTest, ScopesFallBackToTheUsersFolder) {
-    std::string const user = m_home.UserFolder();
-    std::string const system = m_home.SystemFolder();
+    std::string const user = PdUserConfigFolder();
+    std::string const system = PdSystemConfigFolder();
     struct Case {
         char const* what;
         unsigned int flags;
@@ -124,8 +125,8 @@ TEST_F(ConfigFileTest, ScopesFallBackToTheUsersFolder) {
 // The starter's storage flags with the system files in place, and without them, where the
 // user's files stand in (the system-wide ones are never made).
 TEST_F(ConfigFileTest, StorageFlagsReachTheirScopesFile) {
-    std::string const user = m_home.UserFolder();
-    std::string const system = m_home.SystemFolder();
+    std::string const user = PdUserConfigFolder();
+    std::string const system = PdSystemConfigFolder();
     struct Case {
         unsigned int flags;
         std::string withSystemFiles;
@@ -171,7 +172,7 @@ TEST_F(ConfigFileTest, GlobalGroupAndMissingNamesUseTheBuiltInFile) {
         {"a name that would leave the folder", 0, "../App", "Vendor", "/q"},
     };
     for (Case const& c : kCases) {
-        fs::remove_all(m_home.UserFolder());
+        fs::remove_all(PdUserConfigFolder());
         {
             TvSharedPointer<PdConfigFile> const config =
                 PdGetConfigFile("q", c.kind, c.application, c.vendor, "", 6);
@@ -179,7 +180,7 @@ TEST_F(ConfigFileTest, GlobalGroupAndMissingNamesUseTheBuiltInFile) {
             EXPECT_EQ(config->GetGroupPath(), c.group) << c.what;
             config->Write(wxString("v"), kPlain, kNone, kNone, false);
         }
-        EXPECT_NE(FileText(m_home.GlobalFile()).find("Plain=v"), std::string::npos) << c.what;
+        EXPECT_NE(FileText(PdTestGlobalFile()).find("Plain=v"), std::string::npos) << c.what;
     }
 }
 
@@ -284,7 +285,7 @@ TEST_F(ConfigFileTest, DeletingTheOnlyEntryRemovesItsGroup) {
 }
 
 TEST_F(ConfigFileTest, EmptyingTheRootGroupFromItsFirstEntryOnKeepsTheFileSound) {
-    WriteFile(m_home.GlobalFile(), "A=1\nB=2\n[g]\nx=1\n");
+    WriteFile(PdTestGlobalFile(), "A=1\nB=2\n[g]\nx=1\n");
     {
         TvSharedPointer<PdConfigFile> const config = PdGetConfigFile("", 1, "", "", "", 0);
         EXPECT_TRUE(config->DeleteEntry(PdConfigKey{L"/", L"A"}, kNone, kNone));
@@ -292,7 +293,7 @@ TEST_F(ConfigFileTest, EmptyingTheRootGroupFromItsFirstEntryOnKeepsTheFileSound)
         config->Write(3L, PdConfigKey{L"/", L"C"}, kNone, kNone);
         config->Write(4L, PdConfigKey{L"/g", L"y"}, kNone, kNone);
     }
-    EXPECT_EQ(FileText(m_home.GlobalFile()), "C=3\n[g]\nx=1\ny=4\n");
+    EXPECT_EQ(FileText(PdTestGlobalFile()), "C=3\n[g]\nx=1\ny=4\n");
 }
 
 TEST_F(ConfigFileTest, NestedAccessorsShareOneObjectWrittenWhenTheLastGoes) {
@@ -326,24 +327,24 @@ TEST_F(ConfigFileTest, FilesAreTheUsersAloneAndReplacedWhole) {
         TvSharedPointer<PdConfigFile> const config = Printer("q", 5);
         config->Write(1L, kPlain, kNone, kNone);
     }
-    EXPECT_EQ(Mode(m_home.UserFolder()), 0700u);
-    EXPECT_EQ(Mode(m_home.UserFolder() + "/App"), 0700u);
-    EXPECT_EQ(Mode(m_home.UserFolder() + "/App/Preferences"), 0600u);
-    ::chmod((m_home.UserFolder() + "/App/Preferences").c_str(), 0644);
+    EXPECT_EQ(Mode(PdUserConfigFolder()), 0700u);
+    EXPECT_EQ(Mode(PdUserConfigFolder() + "/App"), 0700u);
+    EXPECT_EQ(Mode(PdUserConfigFolder() + "/App/Preferences"), 0600u);
+    ::chmod((PdUserConfigFolder() + "/App/Preferences").c_str(), 0644);
     {
         TvSharedPointer<PdConfigFile> const config = Printer("q", 5);
         config->Write(2L, kPlain, kNone, kNone);
     }
-    EXPECT_EQ(Mode(m_home.UserFolder() + "/App/Preferences"), 0600u) << "tightened on writing";
+    EXPECT_EQ(Mode(PdUserConfigFolder() + "/App/Preferences"), 0600u) << "tightened on writing";
     std::size_t files = 0;
-    for ([[maybe_unused]] auto const& entry : fs::directory_iterator(m_home.UserFolder() + "/App"))
+    for ([[maybe_unused]] auto const& entry : fs::directory_iterator(PdUserConfigFolder() + "/App"))
         ++files;
     EXPECT_EQ(files, 1u) << "no temporary file is left";
 }
 
 TEST_F(ConfigFileTest, ASystemWideFileKeepsItsMode) {
-    std::string const file = m_home.SystemFolder() + "/App Preferences";
-    fs::create_directories(m_home.SystemFolder());
+    std::string const file = PdSystemConfigFolder() + "/App Preferences";
+    fs::create_directories(PdSystemConfigFolder());
     WriteFile(file, "");
     ::chmod(file.c_str(), 0644);
     {
@@ -355,15 +356,15 @@ TEST_F(ConfigFileTest, ASystemWideFileKeepsItsMode) {
 }
 
 TEST_F(ConfigFileTest, ALinkOrAnOversizedFileIsLeftAlone) {
-    std::string const target = m_home.Root() + "/target";
+    std::string const target = m_folder.Path() + "/target";
     std::string const big(kMaxConfigFileSize + 1, '#');
     struct Case {
         char const* what;
         bool link;
     } const kCases[] = {{"a symbolic link", true}, {"an oversized file", false}};
     for (Case const& c : kCases) {
-        fs::remove_all(m_home.UserFolder());
-        fs::create_directories(m_home.UserFolder());
+        fs::remove_all(PdUserConfigFolder());
+        fs::create_directories(PdUserConfigFolder());
         WriteFile(target, c.link ? "[q]\nPlain=5\n" : big);
         if (c.link)
             fs::create_symlink(target, UserFile());
@@ -384,27 +385,27 @@ TEST_F(ConfigFileTest, ALinkOrAnOversizedFileIsLeftAlone) {
 }
 
 TEST_F(ConfigFileTest, DamagedFilesReadAsWellAsTheyCan) {
-    fs::create_directories(m_home.UserFolder());
+    fs::create_directories(PdUserConfigFolder());
     WriteFile(UserFile(), std::string("[q\nPlain=\xFF\xFE\n\0\0[[]]\n=x\nKey=3\n", 26));
     TvSharedPointer<PdConfigFile> const config = Printer("q");
     EXPECT_EQ(config->Read(9L, kPlain, kNone, kNone), 9);
 }
 
 TEST(PdIsRegularFile, OnlyExistingRegularFiles) {
-    PdTempConfigHome home;
-    ASSERT_TRUE(home.Ok());
-    std::string const file = home.Root() + "/file";
+    TvTestTempDir const folder("corvalith-regular-file");
+    ASSERT_FALSE(folder.Path().empty());
+    std::string const file = folder.Path() + "/file";
     WriteFile(file, "x");
-    fs::create_symlink(file, home.Root() + "/link");
+    fs::create_symlink(file, folder.Path() + "/link");
     struct Case {
         char const* what;
         std::wstring path;
         bool regular;
     } const kCases[] = {
         {"regular", wxString(file).ToStdWstring(), true},
-        {"link to a regular file", wxString(home.Root() + "/link").ToStdWstring(), true},
-        {"folder", wxString(home.Root()).ToStdWstring(), false},
-        {"missing", wxString(home.Root() + "/none").ToStdWstring(), false},
+        {"link to a regular file", wxString(folder.Path() + "/link").ToStdWstring(), true},
+        {"folder", wxString(folder.Path()).ToStdWstring(), false},
+        {"missing", wxString(folder.Path() + "/none").ToStdWstring(), false},
         {"no UTF-8 form", std::wstring(1, static_cast<wchar_t>(0xD800)), false},
     };
     for (Case const& c : kCases) EXPECT_EQ(PdIsRegularFile(c.path.c_str()), c.regular) << c.what;

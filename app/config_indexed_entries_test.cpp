@@ -4,8 +4,6 @@
 
 #include <vector>
 
-#include "app/testing/temp_config_home.h"
-
 namespace {
 
 constexpr unsigned long kNoEntryIndex = kPdNoConfigIndex;
@@ -14,8 +12,6 @@ constexpr PdConfigKey kName{L"List", L"Name%%%"};
 constexpr PdConfigKey kShown{L"List", L"Shown%%%"};
 
 TEST(ConfigIndexedEntries, TheCountIsCappedAndOnlyCompleteEntriesAreListed) {
-    PdTempConfigHome home;
-    ASSERT_TRUE(home.Ok());
     TvSharedPointer<PdConfigFile> const config = PdGetConfigFile("q", 0, "App", "Vendor", "", 1);
     ASSERT_NE(config.Get(), nullptr);
     EXPECT_EQ(PdReadStoredCount(*config, kCount, 8), 0) << "no count stored";
@@ -51,8 +47,6 @@ TEST(ConfigIndexedEntries, TheCountIsCappedAndOnlyCompleteEntriesAreListed) {
 }
 
 TEST(ConfigIndexedEntries, DeletingRemovesEveryEntryOfTheKeysWhateverTheStoredCount) {
-    PdTempConfigHome home;
-    ASSERT_TRUE(home.Ok());
     TvSharedPointer<PdConfigFile> const config = PdGetConfigFile("q", 0, "App", "Vendor", "", 1);
     ASSERT_NE(config.Get(), nullptr);
     constexpr PdConfigKey kOtherList{L"Other", L"Name%%%"};

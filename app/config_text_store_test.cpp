@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "app/config_file.h"
+#include "app/config_files.h"
 #include "app/testing/app_fixture.h"
-#include "app/testing/temp_config_home.h"
+#include "app/testing/config_folders.h"
 #include "core/model/installable_options.h"
 #include "util/base64.h"
 
@@ -35,11 +36,9 @@ void StoreRaw(std::string const& base64OfBytes) {
 }
 
 TEST(ConfigInstallableOptions, StoredAsBase64OfTheBase64TextAndReadBack) {
-    PdTempConfigHome home;
-    ASSERT_TRUE(home.Ok());
     PdInstallableOptions const stored = Filled(1, 2);
     PdWriteInstallableOptions(stored, "q", "App", "Vendor", "", 1);
-    std::ifstream file(home.UserFolder() + "/App Preferences");
+    std::ifstream file(PdUserConfigFolder() + "/App Preferences");
     std::ostringstream text;
     text << file.rdbuf();
     std::string const inner = TvBase64Encode(OptionBytes(stored).data(), sizeof stored);
@@ -51,8 +50,6 @@ TEST(ConfigInstallableOptions, StoredAsBase64OfTheBase64TextAndReadBack) {
 }
 
 TEST(ConfigInstallableOptions, AnotherLengthIsIgnoredAndLeavesTheFlagAtZero) {
-    PdTempConfigHome home;
-    ASSERT_TRUE(home.Ok());
     struct Case {
         char const* what;
         std::size_t length;  // 0: nothing stored
@@ -67,18 +64,15 @@ TEST(ConfigInstallableOptions, AnotherLengthIsIgnoredAndLeavesTheFlagAtZero) {
 }
 
 TEST(ConfigInstallableOptions, WithoutAConfigurationNothingIsKept) {
-    PdTempConfigHome home;
-    ASSERT_TRUE(home.Ok());
     PdWriteInstallableOptions(Filled(1, 2), "", "App", "Vendor", "", 1);
     PdInstallableOptions options = Filled(1, 3);
     PdReadInstallableOptions(options, "", "App", "Vendor", "", 1);
     EXPECT_EQ(OptionBytes(options), OptionBytes(Filled(0, 3)));
-    EXPECT_EQ(home.ConfigFileBytes(), "");
+    EXPECT_EQ(PdTestConfigFileBytes(), "");
 }
 
 TEST(ConfigInstallableOptions, TheApplicationKeepsThemInThePrintersGroup) {
     PdConfiguredApp configured;
-    ASSERT_TRUE(configured.home.Ok());
     configured.app.GetInstallableOptions() = Filled(1, 2);
     configured.app.SaveInstallableOptions();
     EXPECT_NE(configured.PrinterFile().find("[q]\nInstallableOptions="), std::string::npos);

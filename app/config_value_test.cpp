@@ -11,7 +11,7 @@
 #include "app/file_config.h"
 #include "app/printer_driver_app.h"
 #include "app/stored_printer_records.h"
-#include "app/testing/temp_config_home.h"
+#include "app/testing/config_folders.h"
 #include "core/model/paper_profile_stream.h"
 #include "util/base64.h"
 
@@ -27,7 +27,6 @@ PdPaperProfiles_t Profiles(std::size_t count) {
 
 class ConfigValues : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(m_home.Ok()); }
     void TearDown() override { EXPECT_EQ(PdConfigCacheSize(), 0u); }
 
     static TvSharedPointer<PdConfigFile> Printer() {
@@ -40,8 +39,6 @@ protected:
         return config->Read(wxString(), Key(key), kPdNoConfigIndex, kPdNoConfigIndex, false)
             .utf8_string();
     }
-
-    PdTempConfigHome m_home;
 };
 
 TEST_F(ConfigValues, PreferencesAreStoredInTheirForms) {
@@ -110,7 +107,7 @@ TEST_F(ConfigValues, SecretsNeverReachAConfigurationFile) {
     for (PdAppConfigKey_e key :
          {PdAppConfigKey_SnmpCommunity, PdAppConfigKey_SnmpAuthPw, PdAppConfigKey_SnmpPrivPw})
         EXPECT_FALSE(Stored(key).has_value()) << key;
-    std::string const files = m_home.ConfigFileBytes();
+    std::string const files = PdTestConfigFileBytes();
     for (std::string const& secret : {std::string("c0mmunity"), std::string("Pa55phrase")}) {
         EXPECT_EQ(files.find(secret), std::string::npos);
         EXPECT_EQ(files.find(TvBase64Encode(secret)), std::string::npos);
@@ -129,7 +126,7 @@ TEST_F(ConfigValues, WithoutAConfigurationNothingIsWritten) {
     PdSavePaperProfiles(none, Profiles(1));
     PdSaveUserAuthenticationSettings(none, PdUserAuthenticationSettings());
     EXPECT_TRUE(PdLoadPaperProfiles(none).empty());
-    EXPECT_EQ(m_home.ConfigFileBytes(), "");
+    EXPECT_EQ(PdTestConfigFileBytes(), "");
 }
 
 TEST_F(ConfigValues, PaperProfilesAndTheAuthenticationBlockStoreAndReadBack) {

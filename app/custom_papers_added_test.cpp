@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "app/testing/app_fixture.h"
+#include "app/testing/config_folders.h"
 #include "core/model/custom_papers.h"
 #include "util/utf8_text.h"
 
@@ -72,7 +73,6 @@ std::map<std::string, std::string> ReadInAnotherProcess() {
 
 class CustomPapersAdded : public ::testing::Test, protected PdConfiguredApp {
 protected:
-    void SetUp() override { ASSERT_TRUE(home.Ok()); }
 };
 
 TEST_F(CustomPapersAdded, AnyNameRoundTripsAndLeavesTheOtherEntries) {
@@ -126,13 +126,10 @@ TEST_F(CustomPapersAdded, FailedWritesRecordNothing) {
     EXPECT_FALSE(AddCustomPaper(nullptr, CustomPaper("No Application", 150000, 250000)));
     EXPECT_FALSE(IsCustomPaperAddedInSession("No Application"));
     // The preferences folder cannot be made: a file stands where it would go.
-    std::filesystem::path const blocked = std::filesystem::path(home.Root()) / "blocked";
-    std::ofstream(blocked) << "not a folder";
-    char const* previous = std::getenv("XDG_CONFIG_HOME");
-    std::string const kept = previous != nullptr ? previous : "";
-    setenv("XDG_CONFIG_HOME", blocked.c_str(), 1);
+    std::filesystem::path const folder = std::filesystem::path(PdTestConfigHome()) / "corvalith";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "preferences") << "not a folder";
     bool const written = AddCustomPaper(&app, CustomPaper("Unwritable", 150000, 250000));
-    setenv("XDG_CONFIG_HOME", kept.c_str(), 1);
     EXPECT_FALSE(written);
     EXPECT_FALSE(IsCustomPaperAddedInSession("Unwritable"));
 }

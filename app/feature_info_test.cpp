@@ -71,7 +71,6 @@ PdRangeOf<PdTrayData> PerPage(PdPPSPrintType_e printType, unsigned short page) {
 class FeatureInfo : public ::testing::Test, protected PdConfiguredApp {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(home.Ok());
         baseline = FeatureDefaults();
         record() = baseline;
         app.GetUiState().Clear();

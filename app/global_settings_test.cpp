@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/testing/app_fixture.h"
+#include "app/testing/config_folders.h"
 #include "core/model/core_data_members.h"
 #include "core/model/defaults.h"
 #include "core/model/relay_login_test_util.h"
@@ -24,8 +25,6 @@ std::string Twice(std::string const& text) { return TvBase64Encode(TvBase64Encod
 
 class GlobalSettings : public ::testing::Test, protected PdConfiguredApp {
 protected:
-    void SetUp() override { ASSERT_TRUE(home.Ok()); }
-
     void Store(char const* key, std::string const& innerText) {
         TvSharedPointer<PdConfigFile> const config = app.GetConfig(0);
         config->Write(TvBase64Encode(innerText), PdConfigKey{L"/", wxString(key).wc_str()},
@@ -198,11 +197,11 @@ TEST_F(GlobalSettings, NothingWhileServingAPlugInCallOrWithoutAPrinter) {
     app.SetLaunchFlags(PdLaunchFlags(kLaunchVask));
     app.ExchangeGlobalSettings(PdGlobalSettings_Write, &app, nullptr);
     Exchange(PdGlobalSettings_Write, &source, nullptr);
-    EXPECT_EQ(home.ConfigFileBytes(), "");
+    EXPECT_EQ(PdTestConfigFileBytes(), "");
     app.SetLaunchFlags(PdLaunchFlags(kLaunchNone));
     PdExchangeGlobalSettings(PdGlobalSettings_Write, &source, nullptr, nullptr, "",
                              PdLaunchFlags(kLaunchNone), "App", "Vendor", "", 1);
-    EXPECT_EQ(home.ConfigFileBytes(), "");
+    EXPECT_EQ(PdTestConfigFileBytes(), "");
     app.ExchangeGlobalSettings(PdGlobalSettings_Write, &app, nullptr);
     EXPECT_NE(PrinterFile().find("GLOBAL12="), std::string::npos);
 }

@@ -17,7 +17,6 @@
 
 #include "app/testing/app_fixture.h"
 #include "app/testing/plugin_job_host.h"
-#include "app/testing/temp_config_home.h"
 #include "core/model/defaults.h"
 #include "core/pdl/ghostscript_test_util.h"
 #include "core/pdl/pjl_import.h"
@@ -96,7 +95,6 @@ protected:
         return path.string();
     }
 
-    PdTempConfigHome m_home;
     TvTestScopedEnv m_ppdFolder{"CORVALITH_PPD_DIR", (SourceDir() / "ppd").string()};
     TvTestTempDir m_tmp{"job-data-test"};
     fs::path m_folder;

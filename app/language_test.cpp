@@ -51,7 +51,6 @@ private:
 
 class Localization : public ::testing::Test, protected PdConfiguredApp {
 protected:
-    void SetUp() override { ASSERT_TRUE(home.Ok()); }
     void TearDown() override { std::setlocale(LC_ALL, "C"); }
 
     // The test keeps a copy, so the listener outlives its registration.

@@ -43,10 +43,7 @@ PdPageSizeData Custom(char const* name, unsigned int width, unsigned int height,
 
 class PageSizes : public ::testing::Test, protected PdConfiguredApp {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(home.Ok());
-        app.GetPrinterId().clear();
-    }
+    void SetUp() override { app.GetPrinterId().clear(); }
     wxString Label(unsigned int option) const {
         return app.LocalizeFeature(gc_dfPageSize.options[option].labelId);
     }

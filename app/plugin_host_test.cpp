@@ -115,8 +115,6 @@ private:
 
 class PluginHost : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(m_home.Ok()); }
-
     // Runs the host with the call data's options and the calls; its output.
     std::string Run(std::vector<std::string> const& calls, std::string const& script = "wait",
                     std::vector<std::string> options = {}) {
@@ -135,7 +133,7 @@ protected:
     }
 
     std::string Write(std::string const& name, std::string const& bytes) {
-        std::string const path = m_home.Root() + "/" + name;
+        std::string const path = m_runtime.Path() + "/" + name;
         std::ofstream(path, std::ios::binary) << bytes;
         return path;
     }
@@ -155,7 +153,6 @@ protected:
     std::string ReportPath() const { return m_runtime.Path() + "/report"; }
     std::string Report() const { return PdReadWholeFile(ReportPath()); }
 
-    PdTempConfigHome m_home;
     TvTestTempDir m_runtime;
     TvTestScopedEnv m_runtimeDir{"CORVALITH_RUNTIME_DIR", m_runtime.Path()};
     TvTestScopedEnv m_program{"CORVALITH_SETTINGS_PROGRAM", g_headlessProgram};
@@ -379,7 +376,7 @@ TEST_F(PluginHost, WholeJobsThroughTheHost) {
     };
     for (Case const& c : cases) {
         std::string const path = Write("job", c.bytes);
-        std::string const out = m_home.Root() + "/printer-job";
+        std::string const out = m_runtime.Path() + "/printer-job";
         std::string const output = Run({"job=" + path + "," + out + "," + settings}, "wait",
                                        {"--job-name", "Quarterly report"});
         EXPECT_TRUE(Has(output, std::string("ProcessJobData: ") + c.status)) << c.name << output;

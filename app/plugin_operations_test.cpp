@@ -18,7 +18,6 @@
 #include "app/config_text_store.h"
 #include "app/printer_driver_app.h"
 #include "app/testing/headless_ui.h"
-#include "app/testing/temp_config_home.h"
 #include "core/constraints/testing/record_builder.h"
 #include "core/model/defaults.h"
 #include "platform/cups_test_server.h"
@@ -204,8 +203,6 @@ TEST_F(PluginQueue, ByQueueALinkToTheServersFileGivesTheFile) {
 }
 
 TEST_F(PluginQueue, PrepareFitsTheRecordToTheQueueAndStoredOptions) {
-    PdTempConfigHome home;
-    ASSERT_TRUE(home.Ok());
     PdWriteInstallableOptions(
         PdInstallableOptionsBuilder()
             .Set<DtFactoryDefaultModeFaceUp>(PdFactoryDefaultModeFaceUp_e::kInstalled)
@@ -249,8 +246,6 @@ TEST(StartPluginUi, NoApplicationNoStart) {
 }
 
 TEST(StartPluginUi, TheRunningApplicationTakesTheCallsPrinterAndRecord) {
-    PdTempConfigHome home;
-    ASSERT_TRUE(home.Ok());
     TvTestScopedEnv const ppdFolder("CORVALITH_PPD_DIR", (OperationsSourceDir() / "ppd").string());
     PdHeadlessUi ui;
     PrinterDriverApp running(ui);

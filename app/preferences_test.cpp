@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "app/testing/app_fixture.h"
+#include "app/testing/config_folders.h"
 #include "core/features/feature_definitions.h"
 #include "core/model/system_lookups.h"
 #include "util/base64.h"
@@ -44,7 +45,6 @@ struct NextStart {
 
 class Preferences : public ::testing::Test, protected PdConfiguredApp {
 protected:
-    void SetUp() override { ASSERT_TRUE(home.Ok()); }
 };
 
 TEST_F(Preferences, StoredOnlyWhileTheyDifferFromTheirDefaults) {
@@ -123,7 +123,7 @@ TEST_F(Preferences, CredentialsLiveOnlyInTheKeychain) {
     };
     for (Case const& c : kCases) c.set(app);
     app.SetPreference(PdAppConfigKey_TargetRipMode, 1);  // so that the printer's file exists
-    std::string const files = home.ConfigFileBytes();
+    std::string const files = PdTestConfigFileBytes();
     for (Case const& c : kCases) {
         EXPECT_EQ(Keychain(c.key), c.value) << c.key;
         EXPECT_EQ(files.find(c.value), std::string::npos) << c.key;
@@ -174,7 +174,7 @@ TEST_F(Preferences, ALegacyValueStaysInTheFileWhileTheKeychainCannotTakeIt) {
         config->Write(std::string("oldPriv"), gc_pdApplicationConfigKeys[PdAppConfigKey_SnmpPrivPw],
                       kPdNoConfigIndex, kPdNoConfigIndex, true);
     }
-    std::string const store = home.DataFolder() + "/corvalith/keychain";
+    std::string const store = PdTestDataFolder() + "/corvalith/keychain";
     std::filesystem::create_directories(store);
     std::filesystem::permissions(store, std::filesystem::perms::owner_all);
     {
@@ -226,7 +226,7 @@ TEST_F(Preferences, WithoutAPrinterOnlyTheValueInMemoryChanges) {
     app.SetPreference(PdAppConfigKey_SnmpCommunity, "memoryOnly");
     EXPECT_EQ(app.GetDeviceAccessSettings().targetRipMode, 1);
     EXPECT_STREQ(app.GetDeviceAccessSettings().snmpV12ReadCommunityName, "memoryOnly");
-    EXPECT_EQ(home.ConfigFileBytes(), "");
+    EXPECT_EQ(PdTestConfigFileBytes(), "");
 }
 
 TEST_F(Preferences, ASetOpensAnUndoStepAndIsAnnounced) {

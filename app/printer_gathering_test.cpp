@@ -34,7 +34,6 @@ std::vector<std::string> Differing(PdCoreData const& a, PdCoreData const& b) {
 
 class Gathering : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(m_app.home.Ok()); }
     PrinterDriverApp& App() { return m_app.app; }
     // One undo step of the user's, so that set mode 2 shows in its snapshot.
     void MakeUndoStep() {

@@ -37,8 +37,6 @@ std::vector<std::pair<unsigned short, int>> NumbersAndFlags(PdPaperProfiles_t co
 
 class ProfileLists : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(m_app.home.Ok()); }
-
     PrinterDriverApp& App() { return m_app.app; }
     TvSharedPointer<PdConfigFile> Config() { return App().GetConfig(0); }
     // The value as the file holds it: the store's Base64 of the stream's Base64.
@@ -129,7 +127,6 @@ TEST_F(ProfileLists, ShowingOrHidingWritesAndTellsOnlyAChange) {
 }
 
 TEST(ProfileListsWithoutConfiguration, AChangeStaysInMemoryUntold) {
-    PdTempConfigHome home;
     PdHeadlessUi ui;
     PrinterDriverApp app(ui);
     ASSERT_EQ(app.GetConfig(0).Get(), nullptr);

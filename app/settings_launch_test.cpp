@@ -12,7 +12,6 @@
 #include <sstream>
 #include <thread>
 
-#include "app/testing/temp_config_home.h"
 #include "core/model/defaults.h"
 #include "core/text/core_data_text.h"
 #include "pde/core_data_parts.h"
@@ -56,7 +55,6 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(s_cups->Error().empty()) << s_cups->Error();
         ASSERT_TRUE(s_queued) << "lpadmin could not add the test queue";
-        ASSERT_TRUE(home.Ok());
         PdePanelTest::SetUp();
     }
 
@@ -88,7 +86,6 @@ protected:
 
     static inline std::unique_ptr<CupsTestServer> s_cups;
     static inline bool s_queued = false;
-    PdTempConfigHome home;
     TvTestTempDir runtime;
     TvTestScopedEnv runtimeDir{"CORVALITH_RUNTIME_DIR", runtime.Path()};
     TvTestScopedEnv addressFile{"CORVALITH_PRINTER_ADDRESS_FILE", runtime.Path() + "/addresses"};

@@ -100,10 +100,7 @@ TEST(FieldText, DecodesWithinTheFieldAndReplacesBadBytes) {
 
 class SizeTexts : public ::testing::Test, protected PdConfiguredApp {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(home.Ok());
-        Unit(PdMeasureUnit_e::kMetric);
-    }
+    void SetUp() override { Unit(PdMeasureUnit_e::kMetric); }
     void Unit(PdMeasureUnit_e unit) { app.GetPreferences().measureUnit.Set(unit); }
     PdCoreData& record() { return app.GetCoreData(); }
 };

@@ -136,7 +136,6 @@ private:
 };
 
 struct StartupProgram : testing::Test {
-    PdTempConfigHome home;
     FakeStarter starter;
     std::string const pde = std::string(kPdePdeConnectionVariable) + "=" + FakeStarter::kName;
     std::string const vask = std::string(kPdeVaskConnectionVariable) + "=" + FakeStarter::kName;
@@ -418,7 +417,6 @@ class StartupGathering : public ::testing::Test {
 protected:
     void SetUp() override {
         using namespace snmptest;
-        ASSERT_TRUE(m_app.home.Ok());
         SnmpdConfig config = BaseConfig();
         std::string const o = "1.3.6.1.4.1.8817253.1.1.1.";
         config.objects.push_back(SnmpdInteger(o + "1.6.17.1.1.1.1.1", 5));

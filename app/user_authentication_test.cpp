@@ -24,7 +24,6 @@ protected:
     void SetUp() override {
         WebTest::SetUp();
         if (IsSkipped()) return;
-        ASSERT_TRUE(m_app.home.Ok());
         App().GetDeviceAccessSettings() = Access();
         Web().Script("/Vorapi/DeviceDescription/",
                      WebOk("<?xml version=\"1.0\"?><DeviceDescription><Services>"

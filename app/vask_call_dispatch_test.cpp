@@ -21,6 +21,7 @@
 #include "core/pdl/pjl_import.h"
 #include "core/text/core_data_text.h"
 #include "util/testing/scoped_env.h"
+#include "util/testing/temp_dir.h"
 
 namespace fs = std::filesystem;
 
@@ -180,7 +181,7 @@ TEST_F(VaskCall_, ModelNamesGoUnderKeyZero) {
 class GetSettingsTest : public VaskCall_ {
 protected:
     std::string Write(std::string const& name, std::string const& bytes) {
-        fs::path const path = fs::path(m_folder.Root()) / name;
+        fs::path const path = fs::path(m_folder.Path()) / name;
         std::ofstream(path, std::ios::binary) << bytes;
         return path.string();
     }
@@ -192,7 +193,7 @@ protected:
         if (bytes == nullptr || bytes->empty() || bytes->back() != 0) return "(not a text)";
         return std::string(bytes->begin(), bytes->end() - 1);
     }
-    PdTempConfigHome m_folder;
+    TvTestTempDir m_folder{"corvalith-get-settings"};
 };
 
 TEST_F(GetSettingsTest, FromTheCommentsElseFromThePjlHeader) {
@@ -213,7 +214,7 @@ TEST_F(GetSettingsTest, FromTheCommentsElseFromThePjlHeader) {
 
     // No PJL header: false, and the host's buffer comes back as it was.
     for (std::string const& path :
-         {Write("comments-only.ps", comments), m_folder.Root() + "/missing.ps"}) {
+         {Write("comments-only.ps", comments), m_folder.Path() + "/missing.ps"}) {
         Dispatched const none = Run(path);
         ASSERT_TRUE(none.ran) << path;
         TvRpcBytes const* result = VaskCallDispatchEntry(none.dictionary, 0);
@@ -235,11 +236,11 @@ protected:
 
     PdWakeReceiver m_receiver;
     TvWakeOnLanTargets m_targets = PdLoopbackWakeTargets(m_receiver.Port());
-    PdTempConfigHome m_home;
+    TvTestTempDir m_folder{"corvalith-begin-print"};
 };
 
 TEST_F(BeginPrintTest, TheCallsAddressElseTheStoredOne) {
-    std::string const addressFile = m_home.Root() + "/printer-addresses";
+    std::string const addressFile = m_folder.Path() + "/printer-addresses";
     std::ofstream(addressFile) << "";
     TvTestScopedEnv const file(kPdPrinterAddressFileVariable, addressFile);
     TvMacAddress const stored = {0x00, 0x80, 0x92, 0x01, 0x02, 0x03};

@@ -21,7 +21,6 @@
 #include "app/job_data.h"
 #include "app/job_lines.h"
 #include "app/testing/plugin_job_host.h"
-#include "app/testing/temp_config_home.h"
 #include "core/model/defaults.h"
 #include "core/model/system_lookups.h"
 #include "core/serial/job_settings_comments.h"
@@ -101,7 +100,6 @@ void ReportMemory(benchmark::State& state) {
 
 // Every call of a job until it is done; the counters give the calls and the time per call.
 void RunJobCalls(benchmark::State& state, bool pageSize) {
-    PdTempConfigHome home;
     setenv("CORVALITH_PPD_DIR", TvPathFromThisProgram(CORVALITH_BENCH_PPD_DIR).c_str(), 1);
     std::string const& path = Jobs().Get(JobMiB(state), pageSize);
     VaskCallData data;

@@ -1,9 +1,8 @@
 #pragma once
 // What the settings program's window benchmarks run on: the application on the program's wx UI,
-// its configuration in a temporary home.
+// its configuration in the benchmark process's own folders (scripts/test-home).
 
 #include "app/printer_driver_app.h"
-#include "app/testing/temp_config_home.h"
 #include "wxUI/panels/settings_ui.h"
 
 struct PdBenchSettingsWorld {
@@ -16,7 +15,6 @@ struct PdBenchSettingsWorld {
     PdBenchSettingsWorld(PdBenchSettingsWorld const&) = delete;
     PdBenchSettingsWorld& operator=(PdBenchSettingsWorld const&) = delete;
 
-    PdTempConfigHome home;
     PdSettingsUi ui;
     PrinterDriverApp app{ui};
 };

@@ -499,7 +499,7 @@ cmake_language(DEFER CALL corvalith_unity_batches)
 # relocating a position-independent test program is a good part of a process's start, under the
 # sanitizers most. The programs that ship stay position-independent.
 function(corvalith_test_program program)
-  target_link_libraries(${program} PRIVATE corvalith_test_environment)
+  target_link_libraries(${program} PRIVATE corvalith_test_environment corvalith_fresh_folders)
   corvalith_note_imported()
   set_property(TARGET ${program} PROPERTY CORVALITH_UNIT_TEST ON)
   target_link_options(${program} PRIVATE -no-pie)
@@ -649,8 +649,7 @@ function(corvalith_tests library)
   target_link_libraries(${program} PRIVATE ${library} ${ARG_DEPS} GTest::gtest GTest::gmock
                                            GTest::gtest_main)
   corvalith_test_program(${program})
-  corvalith_batched_tests(${program} PROPERTIES ENVIRONMENT
-                                               "CORVALITH_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  corvalith_batched_tests(${program})
 endfunction()
 
 # corvalith_program(<name> SOURCES <files...> DEPS <targets...>)

@@ -15,9 +15,9 @@
 #include "app/plugin_calls.h"
 #include "app/printer_driver_app.h"
 #include "app/testing/headless_ui.h"
-#include "app/testing/temp_config_home.h"
 #include "app/vask_call_endpoint.h"
 #include "app/vask_call_protocol.h"
+#include "util/testing/temp_dir.h"
 #include "util/this_program.h"
 #include "util/wake_on_lan.h"
 
@@ -78,8 +78,11 @@ std::size_t SizeOf(TvRpcValue const& value) {
 PrinterDriverApp& RunningApp() {
     static PdHeadlessUi s_ui;
     static PrinterDriverApp* s_app = [] {
-        static PdTempConfigHome s_home;
-        std::string const root = s_home.Root();
+        static TvTestTempDir const s_home("corvalith-fuzz-dispatch");
+        std::string const root = s_home.Path();
+        setenv("XDG_CONFIG_HOME", (root + "/config").c_str(), 1);
+        setenv("XDG_DATA_HOME", (root + "/data").c_str(), 1);
+        setenv("CORVALITH_SYSTEM_CONFIG_DIR", (root + "/system").c_str(), 1);
         setenv("CORVALITH_PRINTER_ADDRESS_FILE", (root + "/addresses").c_str(), 1);
         setenv("CUPS_SERVER", (root + "/no-cupsd").c_str(), 1);
         setenv("CORVALITH_PPD_DIR", TvPathFromThisProgram(CORVALITH_FUZZ_PPD_DIR).c_str(), 1);

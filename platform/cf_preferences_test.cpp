@@ -12,8 +12,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "util/testing/temp_dir.h"
-
 namespace {
 
 namespace fs = std::filesystem;
@@ -23,12 +21,11 @@ const CFStringRef kDomain = CFSTR("com.example.test");
 class Preferences : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_FALSE(m_tmp.Path().empty());
-        m_dir = m_tmp.Path();
-        setenv("XDG_CONFIG_HOME", m_dir.c_str(), 1);
+        char const* folder = std::getenv("XDG_CONFIG_HOME");
+        ASSERT_NE(folder, nullptr) << "the test process's configuration folder";
+        m_dir = folder;
         m_file = m_dir / "corvalith/preferences/com.example.test";
     }
-    void TearDown() override { unsetenv("XDG_CONFIG_HOME"); }
     static void Set(CFStringRef key, CFTypeRef value) {
         CFPreferencesSetValue(key, value, kDomain, kCFPreferencesCurrentUser,
                               kCFPreferencesAnyHost);
@@ -47,7 +44,6 @@ protected:
         return out.str();
     }
 
-    TvTestTempDir m_tmp{"cfprefs"};
     fs::path m_dir;
     fs::path m_file;
 };

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "util/process_test_support.h"
+#include "util/testing/scoped_env.h"
 #include "util/testing/temp_dir.h"
 
 namespace {
@@ -73,20 +74,16 @@ void ExpectAddFindModifyDelete() {
     EXPECT_EQ(Find("Service", "bob"), std::string("with\0nul\nand line", 17));
 }
 
-// Every test gets its own store under a fresh XDG_DATA_HOME.
+// Every test gets its own store in the test process's XDG_DATA_HOME, empty for every case.
 class KeychainTest : public ::testing::Test {
 protected:
     void SetUp() override {
         if (KeychainUsesSecretService())
             GTEST_SKIP() << "the Secret Service answers this session; the file store is tested "
                             "in sessions without one";
-        ASSERT_FALSE(m_tmp.Path().empty());
-        m_home = m_tmp.Path();
-        setenv("XDG_DATA_HOME", m_home.c_str(), 1);
-    }
-    void TearDown() override {
-        if (m_home.empty()) return;
-        unsetenv("XDG_DATA_HOME");
+        char const* folder = std::getenv("XDG_DATA_HOME");
+        ASSERT_NE(folder, nullptr) << "the test process's data folder";
+        m_home = folder;
     }
 
     fs::path Folder() const { return fs::path(m_home) / "corvalith" / "keychain"; }
@@ -98,7 +95,6 @@ protected:
         return info.st_mode & 07777;
     }
 
-    TvTestTempDir m_tmp{"keychain-test"};
     std::string m_home;
 };
 
@@ -259,7 +255,7 @@ TEST(KeychainStores, TheSecretServiceOfTheSessionKeepsThePasswords) {
     TvTestTempDir const tmp("keychain-session");
     ASSERT_FALSE(tmp.Path().empty());
     std::string const home = tmp.Path();
-    setenv("XDG_DATA_HOME", (home + "/data").c_str(), 1);
+    TvTestScopedEnv const data("XDG_DATA_HOME", home + "/data");
     std::unique_ptr<KeychainBackend> const file = KeychainMakeFileBackend();
     ASSERT_EQ(file->Store("Moved", "ann", "from-the-file"), errSecSuccess);
     ASSERT_EQ(file->Store("Service", "alice", "kept-by-the-service"), errSecSuccess);
@@ -281,7 +277,6 @@ TEST(KeychainStores, TheSecretServiceOfTheSessionKeepsThePasswords) {
     EXPECT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
     std::string left;
     EXPECT_EQ(file->Find("Moved", "ann", left), errSecItemNotFound) << "moved, not copied";
-    unsetenv("XDG_DATA_HOME");
 }
 
 }  // namespace

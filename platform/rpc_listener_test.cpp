@@ -92,7 +92,8 @@ TEST_F(RpcListenerTest, RefusesPeersOfAnotherUserOnBothSides) {
         return;
     }
     // A folder and a socket that the other user may reach, unlike the runtime
-    // folder: only the peer check is left to keep them out.
+    // folder: only the peer check is left to keep them out. The other user starts in the
+    // folder, since those above it are the runner's alone.
     ASSERT_EQ(chmod(m_dir.Path().c_str(), 01777), 0);
     const std::optional<uid_t> other = TvTestUnusedUid();
     ASSERT_TRUE(other) << "no uid without an account in this user namespace";
@@ -103,11 +104,11 @@ TEST_F(RpcListenerTest, RefusesPeersOfAnotherUserOnBothSides) {
     ASSERT_TRUE(listener);
     ASSERT_EQ(chmod((m_dir.Path() + "/ours").c_str(), 0666), 0);
     const pid_t client = TvTestFork([&] {
-        if (setuid(kOther) != 0) return 10;
+        if (chdir(m_dir.Path().c_str()) != 0 || setuid(kOther) != 0) return 10;
         const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
         sockaddr_un addr{};
         addr.sun_family = AF_UNIX;
-        std::strcpy(addr.sun_path, (m_dir.Path() + "/ours").c_str());
+        std::strcpy(addr.sun_path, "ours");
         if (connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) != 0) return 11;
         char b;
         return recv(fd, &b, 1, 0) == 0 ? 0 : 12;  // the service hung up on us
@@ -120,9 +121,9 @@ TEST_F(RpcListenerTest, RefusesPeersOfAnotherUserOnBothSides) {
     int ready[2];
     ASSERT_EQ(pipe(ready), 0);
     const pid_t service = TvTestFork([&] {
-        if (setuid(kOther) != 0) return 10;
-        auto theirs = TvRpcListener::Bind(m_dir.Path() + "/theirs");
-        if (!theirs || chmod((m_dir.Path() + "/theirs").c_str(), 0666) != 0) return 11;
+        if (chdir(m_dir.Path().c_str()) != 0 || setuid(kOther) != 0) return 10;
+        auto theirs = TvRpcListener::Bind("theirs");
+        if (!theirs || chmod("theirs", 0666) != 0) return 11;
         if (write(ready[1], "r", 1) != 1) return 12;
         pause();
         return 0;

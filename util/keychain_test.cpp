@@ -6,8 +6,6 @@
 #include <filesystem>
 #include <string>
 
-#include "util/testing/temp_dir.h"
-
 namespace {
 
 namespace fs = std::filesystem;
@@ -15,11 +13,10 @@ namespace fs = std::filesystem;
 class TvKeychainTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_FALSE(m_tmp.Path().empty());
-        m_home = m_tmp.Path();
-        setenv("XDG_DATA_HOME", m_home.c_str(), 1);
+        char const* folder = std::getenv("XDG_DATA_HOME");
+        ASSERT_NE(folder, nullptr) << "the test process's data folder";
+        m_home = folder;
     }
-    void TearDown() override { unsetenv("XDG_DATA_HOME"); }
 
     static std::string Stored(const std::string& service, const std::string& account) {
         std::string password = "untouched";
@@ -27,7 +24,6 @@ protected:
         return status == errSecSuccess ? password : "status " + std::to_string(status);
     }
 
-    TvTestTempDir m_tmp{"tv-keychain-test"};
     std::string m_home;
 };
 

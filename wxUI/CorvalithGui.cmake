@@ -39,7 +39,7 @@ function(corvalith_gui_test program)
   corvalith_batched_tests(
     ${program} WAITS BATCH_CASES 20 CASE_TIMEOUT 120 CASE_COST 10
     OWN_PROCESS_SUITES ${CORVALITH_GUI_OWN_PROCESS_SUITES}
-    PROPERTIES LABELS gui ENVIRONMENT "CORVALITH_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+    PROPERTIES LABELS gui)
 endfunction()
 
 function(corvalith_gui_library name)
@@ -62,8 +62,7 @@ function(corvalith_gui_library name)
     target_link_libraries(${name}_plain_test PRIVATE ${name} GTest::gtest GTest::gmock
                                                      GTest::gtest_main)
     corvalith_test_program(${name}_plain_test)
-    corvalith_batched_tests(${name}_plain_test
-                            PROPERTIES ENVIRONMENT "CORVALITH_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+    corvalith_batched_tests(${name}_plain_test)
   endif()
   if(tests)
     corvalith_gui_test(${name}_test SOURCES ${tests} DEPS ${name})

@@ -3,6 +3,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/config_files.h"
+#include "app/testing/config_folders.h"
+
 std::string PdReadWholeFile(std::string const& path) {
     std::ifstream file(path, std::ios::binary);
     std::ostringstream text;
@@ -11,7 +14,7 @@ std::string PdReadWholeFile(std::string const& path) {
 }
 
 std::string PdConfiguredApp::PrinterFile() const {
-    return PdReadWholeFile(home.UserFolder() + "/App Preferences");
+    return PdReadWholeFile(PdUserConfigFolder() + "/App Preferences");
 }
 
-std::string PdConfiguredApp::GlobalFile() const { return PdReadWholeFile(home.GlobalFile()); }
+std::string PdConfiguredApp::GlobalFile() const { return PdReadWholeFile(PdTestGlobalFile()); }

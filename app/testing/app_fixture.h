@@ -6,7 +6,6 @@
 
 #include "app/printer_driver_app.h"
 #include "app/testing/headless_ui.h"
-#include "app/testing/temp_config_home.h"
 
 struct PdConfiguredApp {
     PdConfiguredApp() {
@@ -18,7 +17,6 @@ struct PdConfiguredApp {
     std::string PrinterFile() const;
     std::string GlobalFile() const;
 
-    PdTempConfigHome home;
     PdHeadlessUi ui;
     PrinterDriverApp app{ui};
 };

@@ -3,7 +3,6 @@
 #include "platform/cf_number.h"
 #include "platform/cf_preferences.h"
 #include "util/cf_releaser.h"
-#include "util/testing/temp_dir.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -20,15 +19,14 @@ namespace fs = std::filesystem;
 
 const CFStringRef kDomain = CFSTR("com.apple.print.custompapers");
 
-// The preferences live in a private configuration folder.
+// The preferences live in the test process's configuration folder, empty for every case.
 class CustomPapers : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_FALSE(m_tmp.Path().empty());
-        m_dir = m_tmp.Path();
-        setenv("XDG_CONFIG_HOME", m_dir.c_str(), 1);
+        char const* folder = std::getenv("XDG_CONFIG_HOME");
+        ASSERT_NE(folder, nullptr) << "the test process's configuration folder";
+        m_dir = folder;
     }
-    void TearDown() override { unsetenv("XDG_CONFIG_HOME"); }
     // Stores a paper dictionary with the given sizes (NaN leaves the key out).
     static void StorePaper(const char* name, double width, double height, bool fromEngine) {
         TvCfReleaser<CFMutableDictionaryRef> paper(CFDictionaryCreateMutable(
@@ -46,7 +44,6 @@ protected:
             CFPreferencesSynchronize(kDomain, kCFPreferencesCurrentUser, kCFPreferencesAnyHost));
     }
 
-    TvTestTempDir m_tmp{"pdpapers"};
     fs::path m_dir;
 };
 

@@ -113,12 +113,16 @@ TEST_F(AddressFile, RewriteKeepsTheFilesRights) {
 
 // Stores a key as an unprivileged user (root may write into any folder): in a child that drops
 // to the user "nobody" when the test runs as root.
+// The other user reaches the file from its folder, which it is in before it drops root: the
+// folders above are the runner's alone.
 bool StoreAsUser(const std::string& path, const char* key) {
     if (geteuid() != 0) return WritePreferencesValue(path, key, "1");
     const pid_t child = fork();
     if (child == 0) {
-        const bool dropped = setgid(65534) == 0 && setuid(65534) == 0;
-        _exit(dropped && WritePreferencesValue(path, key, "1") ? 0 : 1);
+        const fs::path file(path);
+        const bool dropped =
+            chdir(file.parent_path().c_str()) == 0 && setgid(65534) == 0 && setuid(65534) == 0;
+        _exit(dropped && WritePreferencesValue(file.filename().string(), key, "1") ? 0 : 1);
     }
     int status = 0;
     return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) &&

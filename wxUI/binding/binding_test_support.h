@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "app/printer_driver_app.h"
-#include "app/testing/temp_config_home.h"
 #include "core/model/setting_values.h"
 #include "wxUI/binding/bindable.h"
 #include "wxUI/binding/wx_app_ui.h"
@@ -61,7 +60,6 @@ protected:
                                        values);
     }
 
-    PdTempConfigHome home;
     UiT ui;
     PrinterDriverApp app{ui};
 };

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "app/testing/config_folders.h"
 #include "wxUI/binding/binding_test_support.h"
 #include "wxUI/binding/hosted_panel.h"
 #include "wxUI/binding/panel_testing/panel_test_app.h"
@@ -160,8 +161,8 @@ TEST_F(BoundPassword, SnmpPasswordsGoThroughTheirSetterToTheKeychainOnly) {
     Enter(password, "Secret-42", "Secret-42");
     EXPECT_EQ(setting.GetText(app), "Secret-42");
     EXPECT_STREQ(app.GetDeviceAccessSettings().snmpV3ReadUserAuthPw, "Secret-42");
-    EXPECT_EQ(home.ConfigFileBytes().find("Secret-42"), std::string::npos);
-    EXPECT_EQ(home.ConfigFileBytes().find("U2VjcmV0LTQy"), std::string::npos) << "nor Base64";
+    EXPECT_EQ(PdTestConfigFileBytes().find("Secret-42"), std::string::npos);
+    EXPECT_EQ(PdTestConfigFileBytes().find("U2VjcmV0LTQy"), std::string::npos) << "nor Base64";
 }
 
 TEST_F(BoundPassword, NotificationsShowTheSettingWithoutLengthCheck) {

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <string>
 
+#include "app/testing/config_folders.h"
 #include "wxUI/binding/binding_test_support.h"
 #include "wxUI/binding/hosted_panel.h"
 #include "wxUI/binding/panel_value_controls.h"
@@ -203,7 +204,7 @@ TEST_F(BoundTextCtrl, ATextPreferenceGoesThroughItsSetter) {
     EXPECT_EQ(text->GetMaxLength(), 512u);
     guitest::TypeText("192.0.2.7");
     EXPECT_STREQ(app.GetDeviceAccessSettings().manualPrinterIp, "192.0.2.7");
-    EXPECT_NE(home.ConfigFileBytes().find("ManualPrinterIp"), std::string::npos) << "stored";
+    EXPECT_NE(PdTestConfigFileBytes().find("ManualPrinterIp"), std::string::npos) << "stored";
 }
 
 TEST_F(BoundTextCtrl, WithoutApplicationTheFieldIsInert) {

@@ -12,7 +12,6 @@
 
 #include "app/config_file.h"
 #include "app/printer_driver_app.h"
-#include "app/testing/temp_config_home.h"
 #include "core/model/core_data_members.h"
 #include "util/base64.h"
 #include "wxUI/binding/check_box.h"
@@ -205,7 +204,6 @@ protected:
         config->Write(count, keys[0], kPdNoConfigIndex, kPdNoConfigIndex);
     }
 
-    PdTempConfigHome home;
     PdSettingsUi ui;
     PrinterDriverApp app{ui};
 };

@@ -12,7 +12,6 @@
 #include <iterator>
 #include <string>
 
-#include "app/testing/temp_config_home.h"
 #include "util/testing/scoped_env.h"
 #include "util/testing/temp_dir.h"
 #include "util/this_program.h"
@@ -30,9 +29,11 @@ const std::string g_settingsProgram = TvPathFromThisProgram(CORVALITH_SETTINGS_U
 const std::string g_ppdFolder = TvPathFromThisProgram(CORVALITH_PPD_FOLDER);
 
 // Where the window has its OK button, from its top-left corner, measured on the same window
-// made in this process.
+// made in this process, its configuration in a folder of its own.
 wxPoint MeasureOk() {
-    PdTempConfigHome const scratch;
+    TvTestTempDir const scratch("corvalith-measured");
+    TvTestScopedEnv const config("XDG_CONFIG_HOME", scratch.Path() + "/config");
+    TvTestScopedEnv const data("XDG_DATA_HOME", scratch.Path() + "/data");
     PdSettingsWindowOnQueue window;
     MainDialog* const dialog = window.Open("");
     wxWindow* const ok = dialog != nullptr ? dialog->FindWindow(wxID_OK) : nullptr;
@@ -75,7 +76,6 @@ protected:
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
 
-    PdTempConfigHome m_home;
     TvTestScopedEnv m_program{"CORVALITH_SETTINGS_PROGRAM", g_settingsProgram};
     TvTestScopedEnv m_ppds{"CORVALITH_PPD_DIR", g_ppdFolder};
     TvTestTempDir const m_outputFolder{"corvalith-plugin-host"};

@@ -7,14 +7,10 @@
 #include <functional>
 #include <string>
 
-#include "app/testing/temp_config_home.h"
-
 namespace {
 
 // The program's application object makes its own traits, which are the toolkit's GUI traits.
 TEST(SettingsApp, MakesItsOwnGuiTraits) {
-    PdTempConfigHome home;
-    ASSERT_TRUE(home.Ok());
     // A new application object makes itself the running one; the test's stays in charge.
     wxAppConsole* const running = wxApp::GetInstance();
     {

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/testing/temp_config_home.h"
+#include "app/testing/config_folders.h"
 #include "pde/settings_protocol.h"
 #include "util/process_test_support.h"
 #include "util/testing/temp_dir.h"
@@ -61,7 +61,6 @@ protected:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
-    PdTempConfigHome m_home;
     pid_t m_pid = 0;
 };
 

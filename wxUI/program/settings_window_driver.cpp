@@ -23,8 +23,8 @@
 #include <string>
 #include <vector>
 
-#include "app/testing/temp_config_home.h"
 #include "core/model/feature_id.h"
+#include "util/testing/scoped_env.h"
 #include "util/testing/temp_dir.h"
 #include "wxUI/binding/choice.h"
 #include "wxUI/panels/general/generic_panel.h"
@@ -95,7 +95,9 @@ bool FocusChoiceAt(wxRect const& choice, wxImage const& belowLook) {
 // alike: the same layouts, fonts, theme and printer. Its configuration goes to a folder of its
 // own, so the program starts as if this window had never been.
 WindowPlaces MeasureWindow(std::string const& queue) {
-    PdTempConfigHome const scratch;
+    TvTestTempDir const scratch("corvalith-measured");
+    TvTestScopedEnv const config("XDG_CONFIG_HOME", scratch.Path() + "/config");
+    TvTestScopedEnv const data("XDG_DATA_HOME", scratch.Path() + "/data");
     PdSettingsWindowOnQueue window;
     MainDialog* const dialog = window.Open(queue);
     auto* const colour = window.AreaControl<PdCcChoice>(PdFeatureIdOf<DtColorMode>());

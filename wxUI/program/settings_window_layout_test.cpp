@@ -23,7 +23,6 @@
 #include <vector>
 
 #include "app/testing/fully_equipped.h"
-#include "app/testing/temp_config_home.h"
 #include "core/features/localization.h"
 #include "core/model/feature_id.h"
 #include "wxUI/binding/check_box.h"
@@ -319,7 +318,6 @@ protected:
         }
     }
 
-    PdTempConfigHome m_home;
     PdSettingsWindowOnQueue m_window;
 };
 
@@ -354,7 +352,6 @@ class SettingsWindowFullyEquipped
 
 class SettingsWindowOnADisplay : public PdSettingsQueueFixture<> {
 protected:
-    PdTempConfigHome m_home;
 };
 
 // One window per language walks every profile: a window costs more than a page.

@@ -6,7 +6,6 @@
 #include <climits>
 #include <string>
 
-#include "app/testing/temp_config_home.h"
 #include "wxUI/panels/main_dialog_fixture.h"
 #include "wxUI/panels/options/options_rows.h"
 #include "wxUI/panels/panel_names.h"
@@ -34,7 +33,6 @@ protected:
         guitest::WaitForIdle();
     }
 
-    PdTempConfigHome m_home;
     PdSettingsWindowOnQueue m_window;
 };
 

@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "app/testing/temp_config_home.h"
 #include "wxUI/binding/choice.h"
 #include "wxUI/binding/constraint_icon.h"
 #include "wxUI/panels/main_dialog_fixture.h"
@@ -171,7 +170,6 @@ protected:
         guitest::MoveMouse(m_options, wxPoint(1, 1));
     }
 
-    PdTempConfigHome m_home;
     PdSettingsWindowOnQueue m_window;
     Base4Panels* m_options = nullptr;
     wxWindow* m_keyFocus = nullptr;  // the choice the arrow keys step

@@ -8,7 +8,6 @@
 #include <set>
 #include <string>
 
-#include "app/testing/temp_config_home.h"
 #include "wxUI/controls/list_editor.h"
 #include "wxUI/panels/main_dialog_fixture.h"
 #include "wxUI/panels/panel_names.h"
@@ -55,7 +54,6 @@ protected:
         return guitest::WaitUntil([&] { return list->GetRowCount() == rows + 1; });
     }
 
-    PdTempConfigHome m_home;
     PdSettingsWindowOnQueue m_window;
 };
 

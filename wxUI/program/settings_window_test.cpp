@@ -15,11 +15,11 @@
 #include <string>
 
 #include "app/testing/setting_flags_recorder.h"
-#include "app/testing/temp_config_home.h"
 #include "core/features/localization.h"
 #include "core/model/feature_id.h"
 #include "core/text/settings_file.h"
 #include "platform/cups_test_server.h"
+#include "util/testing/temp_dir.h"
 #include "wxUI/binding/choice.h"
 #include "wxUI/panels/general/generic_panel.h"
 #include "wxUI/panels/panel_names.h"
@@ -51,7 +51,7 @@ protected:
         ASSERT_TRUE(guitest::WaitUntil([&] { return choice->GetSelection() == index; }));
     }
 
-    PdTempConfigHome m_home;
+    TvTestTempDir m_folder{"corvalith-settings-window"};
     PdSettingsWindowOnQueue m_window;
 };
 
@@ -171,7 +171,7 @@ TEST_F(SettingsWindowTest, ATraysRepairsAreToldAndTheNextTrayPutsThemBack) {
 }
 
 TEST_F(SettingsWindowTest, SaveWritesASettingsFileAndLoadBringsItsValuesBack) {
-    std::string const path = m_home.Root() + "/mine.pdcfg";
+    std::string const path = m_folder.Path() + "/mine.pdcfg";
     PdSetSettingsFileDialogs({[&](wxWindow*, wxString const&, bool) { return path; },
                               [](wxWindow*, wxString const&) { return true; }});
     MainDialog* const dialog = Open();

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "app/testing/temp_config_home.h"
 #include "core/model/feature_id.h"
+#include "util/testing/temp_dir.h"
 #include "wxUI/binding/choice.h"
 #include "wxUI/binding/tools_scroller.h"
 #include "wxUI/controls/spin_ctrl.h"
@@ -44,12 +44,12 @@ protected:
         }
     }
 
-    PdTempConfigHome m_home;
+    TvTestTempDir m_folder{"corvalith-settings-walk"};
     PdSettingsWindowOnQueue m_window;
 };
 
 TEST_F(SettingsWindowWalk, EveryPageByItsButtonAChangeOfEachKindSaveLoadAndOk) {
-    std::string const path = m_home.Root() + "/walk.pdcfg";
+    std::string const path = m_folder.Path() + "/walk.pdcfg";
     PdSetSettingsFileDialogs({[&](wxWindow*, wxString const&, bool) { return path; },
                               [](wxWindow*, wxString const&) { return true; }});
     // What the toolkit says on standard error, step by step.

@@ -4,7 +4,6 @@
 // changes), and the pictures the icons draw.
 
 #include "app/printer_driver_app.h"
-#include "app/testing/temp_config_home.h"
 #include "wxUI/binding/wx_app_ui.h"
 
 // The wx test UI that also has a main window, as the settings program has while panels live.
@@ -55,7 +54,6 @@ struct PdPanelTestApp {
     PdPanelTestApp(PdPanelTestApp const&) = delete;
     PdPanelTestApp& operator=(PdPanelTestApp const&) = delete;
 
-    PdTempConfigHome home;
     PdPanelTestUi ui;
     PrinterDriverApp app{ui};
 };

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/config_files.h"
 #include "app/stored_printer_records.h"
 #include "core/features/l10n_ids.h"
 #include "core/model/job_user_name.h"
@@ -590,7 +591,7 @@ TEST_F(AuthenticationPanelTest, TheStoredAnswerKeepsNoMaskedValueAndOnlyItsOwner
     EXPECT_EQ(fields[0].TextValue(), "") << "the masked value stays out of the store";
     EXPECT_EQ(fields[1].TextValue(), "plain");
     EXPECT_EQ(RecordFields(Record())[0].TextValue(), "pin4711") << "the settings keep it";
-    for (auto const& entry : std::filesystem::recursive_directory_iterator(home.UserFolder())) {
+    for (auto const& entry : std::filesystem::recursive_directory_iterator(PdUserConfigFolder())) {
         if (entry.is_regular_file()) {
             EXPECT_EQ(entry.status().permissions() & std::filesystem::perms::all,
                       std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)

@@ -24,7 +24,6 @@ protected:
 
     void SetUp() override {
         PdPanelTest::SetUp();
-        ASSERT_TRUE(home.Ok());
         // The SNMPv3 fields are in use: without version 3 they are greyed.
         app.SetPreference(PdAppConfigKey_SnmpVersion, kDeviceSnmpV3);
         app.ClearUndoSteps();

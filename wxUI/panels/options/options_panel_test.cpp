@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "app/testing/config_folders.h"
 #include "core/features/l10n_ids.h"
 #include "wxUI/binding/constraint_icon.h"
 #include "wxUI/controls/bell.h"
@@ -211,7 +212,7 @@ TEST_F(OptionsPanelTest, EveryRowWritesTheUsersChangeThroughItsSetterToItsStore)
                 break;
             case Where::kKeychain:
                 EXPECT_FALSE(HasKey(0, drive.key));
-                EXPECT_EQ(home.ConfigFileBytes().find(drive.value), std::string::npos)
+                EXPECT_EQ(PdTestConfigFileBytes().find(drive.value), std::string::npos)
                     << "no secret in any configuration file";
                 break;
         }

@@ -22,10 +22,7 @@ class PaperPanelTest : public PdPanelTest<PaperPanel> {
 protected:
     using Texts = std::vector<std::string>;
 
-    void SetUp() override {
-        PdPanelTest::SetUp();
-        ASSERT_TRUE(home.Ok());
-    }
+    void SetUp() override { PdPanelTest::SetUp(); }
     wxRect HostArea() const override { return wxRect(0, 0, 1000, 900); }
     // The panel made and shown as the main dialog shows it.
     PaperPanel* Open() { return PdPanelTest::Open(Opening::kShown); }

@@ -52,7 +52,6 @@ protected:
     explicit PaperExtensionsDialogTest(char const* system = "Metric") : MeasurementSystem(system) {}
 
     void SetUp() override {
-        ASSERT_TRUE(home.Ok());
         app.GetPreferences().measureUnit.SetVal(PdNumberOf(PdMeasureUnit_e::kMetric));
         ASSERT_NE(Open(), nullptr);
     }

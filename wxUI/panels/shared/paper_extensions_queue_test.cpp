@@ -68,7 +68,6 @@ protected:
     void SetUp() override {
         ASSERT_EQ(s_server->Error(), "") << "no private CUPS server (cupsd from install-deps)";
         ASSERT_TRUE(s_bQueue) << "lpadmin could not add a queue with the extra paper";
-        ASSERT_TRUE(home.Ok());
         app.GetPrinterId() = kQueue;
         app.GetPreferences().measureUnit.SetVal(PdNumberOf(PdMeasureUnit_e::kMetric));
         ASSERT_NE(Open(), nullptr);

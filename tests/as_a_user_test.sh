@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# A test phase under scripts/as-a-user, on folders of this test's own standing for the machine's:
+# a test that writes one of them, or the prepared home, fails itself under its own name while the
+# others pass; another process's changes to them during the phase fail nothing; what a test
+# leaves in /tmp fails the phase, named. The phases are ctest runs of entries written here.
+# Usage: as_a_user_test.sh SOURCE_DIR
+set -euo pipefail
+fail() { echo "FAIL: $*" >&2; exit 1; }
+as_a_user=$1/scripts/as-a-user
+if [ "$(id -u)" != 0 ] || ! unshare --mount true 2>/dev/null; then
+    echo "SKIP: as-a-user makes the machine's folders read-only in a mount namespace: needs root"
+    exit 77
+fi
+work=$(mktemp -d "${TMPDIR:-/tmp}/corvalith-as-a-user-XXXXXX")
+trap 'rm -rf "$work"' EXIT
+machine=("$work/machine/cups" "$work/machine/cache")
+mkdir -p "${machine[@]}" "$work/sync" "$work/phase"
+echo 'queue' >"$work/machine/cups/printers.conf"
+export CORVALITH_MACHINE_FOLDERS="${machine[*]}"
+
+# Runs the entries given as "name|command" in a phase: its status and output in status and out.
+phase() {
+    local entry
+    : >"$work/phase/CTestTestfile.cmake"
+    for entry in "$@"; do
+        printf 'add_test([==[%s]==] bash -c [==[%s]==])\n' "${entry%%|*}" "${entry#*|}" \
+            >>"$work/phase/CTestTestfile.cmake"
+    done
+    status=0
+    out=$(cd "$work/phase" && bash "$as_a_user" "$work/user" ctest --output-on-failure 2>&1) ||
+        status=$?
+}
+failed() { sed -n 's/^[[:space:]]*[0-9]* - \([a-z_]*\) (Failed)$/\1/p' <<<"$out" | sort | xargs; }
+
+# Each test that writes, by name; the one beside it passes.
+writes=(
+    "writes_machine|echo planted >'$work/machine/cups/printers.conf'"
+    "makes_in_machine|touch '$work/machine/cache/planted.data'"
+    "writes_home|touch '$work/user/home/.cups/planted'"
+)
+for write in "${writes[@]}"; do
+    phase "$write" "keeps_to_itself|rm \"\$(mktemp)\""
+    [ "$status" != 0 ] && [ "$(failed)" = "${write%%|*}" ] ||
+        fail "${write%%|*}: status $status, failed '$(failed)': $out"
+    grep -q 'Read-only file system' <<<"$out" || fail "${write%%|*}: no refused write: $out"
+done
+[ "$(cat "$work/machine/cups/printers.conf")" = queue ] || fail "printers.conf was written"
+[ ! -e "$work/machine/cache/planted.data" ] || fail "planted.data was made"
+
+# The machine's own changes while a test runs, which waits for them.
+{
+    phase "waits|touch '$work/sync/started'
+    until [ -e '$work/machine/cups/ppd' ]; do sleep 0.1; done
+    [ -e '$work/machine/cups/ppd/queue.ppd' ]"
+    echo "$status $out" >"$work/status"
+} &
+waiter=$!
+until [ -e "$work/sync/started" ]; do sleep 0.1; done
+mkdir "$work/machine/cups/ppd.new"
+echo '*PPD-Adobe: "4.3"' >"$work/machine/cups/ppd.new/queue.ppd"
+echo 'queue changed' >"$work/machine/cups/printers.conf"
+touch "$work/machine/cache/queue.data"
+mv "$work/machine/cups/ppd.new" "$work/machine/cups/ppd"
+wait "$waiter"
+[ "$(head -c 2 "$work/status")" = "0 " ] ||
+    fail "the machine's own changes failed the phase: $(cat "$work/status")"
+
+# What a test leaves in /tmp, even under a name of mkstemp's, fails the phase; it stays in the
+# phase's own /tmp.
+phase "leaves|mktemp /tmp/corvalith-left-XXXXXX >'$work/sync/left'"
+left=$(cat "$work/sync/left")
+[ "$status" = 1 ] && grep -qx "$left" <<<"$out" && [ "$(failed)" = "" ] ||
+    fail "a name left in /tmp: status $status: $out"
+[ ! -e "$left" ] || { rm -f "$left"; fail "the phase's /tmp was the machine's: $left"; }
+echo "as-a-user: all cases passed"

@@ -1,0 +1,111 @@
+#!/usr/bin/env bash
+# The launcher of every test process (scripts/test-home): it gives each run a folder of its own,
+# the runner's alone, in the caller's temporary folder, names every variable there and the build's
+# lines after them, removes it at the end, runs a command already inside one as it is, stops at
+# a line of an environment file that is not VARIABLE=VALUE, and fails a command that left
+# something there that another user can write. With a test program, that one run directly, not
+# by ctest, comes back through the launcher and leaves the caller's home as it was.
+# Usage: test_home_test.sh SOURCE_DIR BUILD_DIR [TEST_PROGRAM]
+set -euo pipefail
+fail() { echo "FAIL: $*" >&2; exit 1; }
+launcher=$1/scripts/test-home
+environment=$2/test-environment
+work=$(mktemp -d "${TMPDIR:-/tmp}/corvalith-test-home-XXXXXX")
+trap 'rm -rf "$work"' EXIT
+mkdir -m 700 "$work/tmp"
+# The runs below are this test's own, made in its folder, not nested in the one it runs in.
+export TMPDIR=$work/tmp
+unset CORVALITH_TEST_HOME
+
+# Each variable of the run, its folder written "{}", then the modes and owners of its folder's
+# entries and whether the folder is still there afterwards.
+report() {
+    "$launcher" --environment "$environment" bash -c '
+        for name in CORVALITH_TEST_FOLDER_MODE HOME XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME \
+            XDG_RUNTIME_DIR TMPDIR CORVALITH_SYSTEM_CONFIG_DIR DBUS_SESSION_BUS_ADDRESS \
+            CUPS_SERVER; do
+            echo "$name=${!name//$CORVALITH_TEST_HOME/\{\}}"
+        done
+        echo "folder in the caller'"'"'s: ${CORVALITH_TEST_HOME%/corvalith-test-??????}"
+        cd "$CORVALITH_TEST_HOME" && find . -printf "%m %u %p\n" | sort
+        echo "$CORVALITH_TEST_HOME" >"'"$work"'/folder"'
+    [ ! -e "$(cat "$work/folder")" ] || echo "left behind: $(cat "$work/folder")"
+}
+expected="CORVALITH_TEST_FOLDER_MODE=0700
+HOME={}/home
+XDG_CONFIG_HOME={}/config
+XDG_DATA_HOME={}/data
+XDG_CACHE_HOME={}/cache
+XDG_RUNTIME_DIR={}/runtime
+TMPDIR={}/tmp
+CORVALITH_SYSTEM_CONFIG_DIR={}/system
+DBUS_SESSION_BUS_ADDRESS=unix:path={}/runtime/bus
+CUPS_SERVER={}/runtime/no-cupsd.sock
+folder in the caller's: $work/tmp
+$(for entry in . ./cache ./config ./data ./home ./runtime ./system ./tmp; do
+    echo "700 $(id -un) $entry"
+done)"
+[ "$(report)" = "$expected" ] || fail "a run's folder: $(diff <(echo "$expected") <(report))"
+first=$(cat "$work/folder")
+report >/dev/null
+[ "$(cat "$work/folder")" != "$first" ] || fail "two runs shared the folder $first"
+
+# The build's lines come after the launcher's own, each as the file has it.
+while IFS= read -r line; do
+    case $line in '' | '#'*) continue ;; esac
+    name=${line%%=*}
+    got=$("$launcher" --environment "$environment" printenv "$name") || true
+    [ "$got" = "${line#*=}" ] || fail "$name is '$got', the build's test-environment '${line#*=}'"
+done <"$environment"
+
+# Inside a run's folder a command runs as it is.
+nested=$("$launcher" bash -c 'echo "$CORVALITH_TEST_HOME $HOME"
+    "$0" bash -c "echo \"\$CORVALITH_TEST_HOME \$HOME\""' "$launcher")
+[ "$(sed -n 1p <<<"$nested")" = "$(sed -n 2p <<<"$nested")" ] || fail "a nested run moved: $nested"
+
+# A line that is not VARIABLE=VALUE: status 2, the line named, the command not run.
+printf 'CORVALITH_A=1\nexport CORVALITH_B=2\n' >"$work/broken"
+status=0
+out=$("$launcher" --environment "$work/broken" touch "$work/ran" 2>&1) || status=$?
+[ "$status" = 2 ] && [ ! -e "$work/ran" ] &&
+    [ "$out" = "test-home: $work/broken:2 is not VARIABLE=VALUE: export CORVALITH_B=2" ] ||
+    fail "a broken environment file: status $status, '$out'"
+
+bind_socket() {
+    python3 -c 'import socket, sys; socket.socket(socket.AF_UNIX).bind(sys.argv[1])' "$1"
+}
+export -f bind_socket
+# What a command leaves: its status, then the launcher's verdict on the entries others can write.
+# command|status|the entries the launcher names
+cases=(
+    'chmod 700 "$(mktemp -d)" && chmod 770 "$(mktemp -d)" && touch ~/f && ln -s / ~/l|0|'
+    'exit 3|3|'
+    'mkdir -m 777 "$TMPDIR/open"|1|drwxrwxrwx {}/tmp/open'
+    'mkdir -m 1777 "$HOME/shared"|1|drwxrwxrwt {}/home/shared'
+    'f=$XDG_CONFIG_HOME/file; touch "$f" && chmod 666 "$f"; exit 4|4|-rw-rw-rw- {}/config/file'
+    's=$XDG_RUNTIME_DIR/s.sock; bind_socket "$s" && chmod 777 "$s"|1|srwxrwxrwx {}/runtime/s.sock'
+)
+for case in "${cases[@]}"; do
+    IFS='|' read -r command want named <<<"$case"
+    status=0
+    out=$("$launcher" bash -c "echo \"\$CORVALITH_TEST_HOME\" >'$work/folder'
+        $command" 2>&1) || status=$?
+    folder=$(cat "$work/folder")
+    got=$(sed -n "s|^\([-a-z][-rwxtsT]\{9\}\) $folder|\1 {}|p" <<<"$out")
+    [ "$status" = "$want" ] && [ "$got" = "$named" ] ||
+        fail "command '$command': status $status (want $want), named '$got' (want '$named'): $out"
+    [ -z "$named" ] || grep -q '^FAIL: test-home: another user can write' <<<"$out" ||
+        fail "command '$command': no verdict in '$out'"
+    [ ! -e "$folder" ] || fail "command '$command' left $folder"
+done
+if [ $# -gt 2 ]; then
+    mkdir -m 700 "$work/user"
+    status=0
+    out=$(env -u CORVALITH_TEST_CASES_OF HOME="$work/user" XDG_CONFIG_HOME="$work/user/.config" \
+        XDG_DATA_HOME="$work/user/.local/share" "$3" --gtest_shuffle 2>&1) || status=$?
+    [ "$status" = 0 ] && grep -q '^\[  PASSED  \] ' <<<"$out" ||
+        fail "$3 run directly: status $status: $out"
+    left=$(find "$work/user" "$work/tmp" -mindepth 1)
+    [ -z "$left" ] || fail "$3 run directly left: $left"
+fi
+echo "test-home: all cases passed"
