@@ -33,13 +33,9 @@ cupsd_add_queue -o printer-op-policy=corvalith
 
 as_root=false
 [ "$(id -u)" = 0 ] && getent group lp >/dev/null && as_root=true
-# The user outside lp for the plug-in host, gone when the script ends.
+# The user outside lp for the plug-in host (cupsd_add_user), gone when the script ends.
 outsider=
-cleanup() {
-    [ -z "$outsider" ] || userdel "$outsider" 2>/dev/null || true
-    cupsd_cleanup
-}
-trap cleanup EXIT
+trap 'cupsd_remove_users; cupsd_cleanup' EXIT
 
 # The test's own key: values in their order. Key and IV as the printer derives them: SHA-256 of
 # the first ten bytes and of the last ten.
@@ -199,8 +195,7 @@ echo "ok: the filter prints only with a readable key and both secrets"
 
 if $as_root && command -v useradd >/dev/null; then
     outsider=cvk-$$
-    useradd --system --no-create-home --shell /usr/sbin/nologin "$outsider" ||
-        fail "useradd could not make the user outside lp"
+    cupsd_add_user "$outsider"
 fi
 for state in readable missing unreadable random; do
     for case in both no-pin no-login; do

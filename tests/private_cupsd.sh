@@ -18,6 +18,9 @@
 #                (cupsd_add_user), which is how those users reach the server
 #   cupsd_filter_folder, cupsd_users_folder: a folder the filters (lp), or the test's users,
 #                write into, through a group and never through others
+#   the folders above $root that others may not pass (the launcher's, scripts/test-home) let lp
+#                and the test's group pass, and no more, through an access list entry each that
+#                cupsd_cleanup takes away again
 # From cupsd_prepare to cupsd_cleanup tests/open_entries.py looks every 20 ms for an entry under
 # $root that another user could reach and write, and cupsd_cleanup fails the script on any.
 
@@ -51,6 +54,7 @@ cupsd_cleanup() {
         wait "$cupsd_pid" 2>/dev/null || true
     fi
     rm -rf "$root"
+    cupsd_close_passages
     if [ -n "$open" ]; then
         echo "FAIL: another user could reach and write these under the server's folder $root:" >&2
         # shellcheck disable=SC2001
@@ -144,20 +148,49 @@ cupsd_prepare() {
     # Run as root, cupsd would run filters as a user that cannot reach the test's folders.
     if [ "$(id -u)" = 0 ] && getent passwd lp >/dev/null; then
         printf 'User lp\nGroup lp\n' >>"$root/cups-files.conf"
+        cupsd_open_passages "u:$(id -u lp)" "$root"
         # With the one group cupsd gives its filters.
         cupsd_check_reach "the filters' user lp" --reuid=lp --regid=lp --clear-groups -- "$root/bin"
     fi
 }
 
 # Fails unless the user $1 names, run with the setpriv options that follow up to --, can pass
-# into the folder after them: each folder above the server's must let it through (others' x:
-# the launcher's folders, scripts/test-home, are 0711).
+# into the folder after them.
 cupsd_check_reach() {
     local who=$1 options=()
     shift
     while [ "$1" != -- ]; do options+=("$1") && shift; done
     setpriv "${options[@]}" test -x "$2" ||
-        fail "$who cannot reach $2: each folder above the server's must let others pass (x)"
+        fail "$who cannot reach $2: a folder above the server's does not let it pass"
+}
+
+# Lets the access list entry $1 (u:UID or g:GID) pass, and only pass, through each folder of
+# the runner's above the server's folder $2 that others may not pass; cupsd_close_passages takes
+# each such entry away again.
+cupsd_passages=()
+cupsd_open_passages() {
+    local entry=$1 folder
+    command -v setfacl >/dev/null || fail "setfacl is not installed (scripts/install-deps)"
+    folder=$(dirname "$2")
+    while [ "$folder" != / ]; do
+        if [ -O "$folder" ] && [ "$(( 0$(stat -c %a "$folder") & 1 ))" = 0 ]; then
+            setfacl -m "$entry:x" "$folder" || fail "setfacl could not let $entry pass $folder"
+            cupsd_passages+=("$entry" "$folder")
+        fi
+        folder=$(dirname "$folder")
+    done
+}
+# Takes away the entries cupsd_open_passages made, those starting with $1 only when given.
+cupsd_close_passages() {
+    local i kept=()
+    for ((i = 0; i < ${#cupsd_passages[@]}; i += 2)); do
+        if [[ "${cupsd_passages[i]}" == "${1:-}"* ]]; then
+            setfacl -x "${cupsd_passages[i]}" "${cupsd_passages[i + 1]}" 2>/dev/null || true
+        else
+            kept+=("${cupsd_passages[i]}" "${cupsd_passages[i + 1]}")
+        fi
+    done
+    cupsd_passages=(${kept[@]+"${kept[@]}"})
 }
 
 # The key pair the job's secrets are sealed to, under $1/keys as an install makes it (the private
@@ -227,6 +260,7 @@ cupsd_add_user() {
     if [ -z "$cupsd_group" ]; then
         groupadd "cvg-$$" || fail "groupadd could not make the test's group cvg-$$"
         cupsd_group=cvg-$$
+        [ -z "${root:-}" ] || cupsd_open_passages "g:$(getent group "$cupsd_group" | cut -d: -f3)" "$root"
         [ ! -d "${root:-}/run" ] || cupsd_open_run "$root"
     fi
     useradd --no-create-home --shell /usr/sbin/nologin --no-user-group --gid "$cupsd_group" "$1" ||
@@ -244,6 +278,7 @@ cupsd_remove_users() {
     [ -n "$cupsd_group" ] || return 0
     # No later group of the same number gets the socket.
     if [ -d "${root:-}/run" ]; then chgrp "$(id -g)" "$root/run" && chmod 700 "$root/run"; fi
+    cupsd_close_passages g:
     groupdel "$cupsd_group" 2>/dev/null || true
     cupsd_group=
 }
