@@ -207,6 +207,18 @@ constexpr LayoutRows kLayoutRows[] = {
       kPageNumberingRows, kOutsideRows, kInserterRows}},
 };
 
+// The gutter, before the layouts' own rows: "2in1" keeps it in high imposition quality.
+constexpr PdSwitchOffRow kGutterRows[] = {Forced<DtGutter>(0)};
+constexpr PdSwitchOffRow kNormalQualityGutterRows[] = {
+    {kForceSet<DtGutter>, {0}, 0, kWhile<DtImposQuality, PdImposQuality_e::kNormal>}};
+
+constexpr LayoutRows kGutterLayouts[] = {
+    {PdLayout_e::kNone, PdLayout_e::kNone, {kGutterRows}},
+    {PdLayout_e::k2in1, PdLayout_e::k2in1, {kNormalQualityGutterRows}},
+    {PdLayout_e::k4in1Horizontal, PdLayout_e::k4in1Vertical, {kGutterRows}},
+    {PdLayout_e::k4Repeat, PdLayout_e::k8Repeat, {kGutterRows}},
+};
+
 // The imposition quality and mixed size, after the layouts' own rows.
 constexpr PdSwitchOffRow kImposQualityRows[] = {
     {PdChangeRuleOf<DtImposQuality>, {PdImposQuality_e::kHigh}, PdImposQuality_e::kNormal}};
@@ -275,12 +287,7 @@ constexpr LayoutRows kDateStampLayouts[] = {
 
 void LayoutRules(PdCoreData& core, PdConstrainedSetExParams& params, PdLayout_e given) {
     PdLayout_e const l = core.Member<DtLayout>().Enum();
-    bool const bGutterOff =
-        l == PdLayout_e::kNone ||
-        (l == PdLayout_e::k2in1 && PdHolds<DtImposQuality>(core, PdImposQuality_e::kNormal)) ||
-        l == PdLayout_e::k4in1Horizontal || l == PdLayout_e::k4in1Vertical ||
-        l == PdLayout_e::k4Repeat || l == PdLayout_e::k8Repeat;
-    if (bGutterOff) PdForceSet<DtGutter>(core, params, 0);
+    SwitchOffForLayout(core, params, kGutterLayouts, l);
     SwitchOffForLayout(core, params, kLayoutRows, l);
     SwitchOffForLayout(core, params, kImpositionRows, l);
     SwitchOffForLayout(core, params, kDateStampLayouts, l);
