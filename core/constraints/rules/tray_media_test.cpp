@@ -126,7 +126,7 @@ PD_RULE_TEST(TrayMediaRules, TabPaperLeavesATrayOfEnvelopes, TrayMediaHold) {
                                  std::to_string(PdNumberOf(value)) +
                                  (bTab2BeingSet ? ", tab 2 being set" : ""));
                     PdCoreData const start = TrayMediaJob(
-                        {PdV<DtTab1Tray>(tab), PdV<DtTab2Tray>(PdEnumOfNumber<PdTab2Tray_e>(tab))});
+                        {PdV<DtTab1Tray>(tab), PdV<DtTab2Tray>(PdSiblingValue<PdTab2Tray_e>(tab))});
                     PdRuleRunInputs inputs;
                     if (bTab2BeingSet) inputs.beingSet = {&tab2};
                     PdCaseValue const change = PdCaseValue::OfWalked(type, PdNumberOf(value));
