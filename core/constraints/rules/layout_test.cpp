@@ -272,8 +272,8 @@ PD_RULE_TEST(LayoutRule, EachReverseRepeatTakesTheDateStampFromBothNumberings, L
                                            {{noSet, page}, stamp}};
                     for (Case const& c : kCases) {
                         SCOPED_TRACE(testing::Message()
-                                     << "layout " << PdNumberOf(layout) << ", stamp "
-                                     << PdNumberOf(stamp) << ", numberings "
+                                     << "layout " << PdEnumText(layout) << ", stamp "
+                                     << PdEnumText(stamp) << ", numberings "
                                      << c.numberings[0].Number() << " and "
                                      << c.numberings[1].Number());
                         Values start = c.numberings;
