@@ -31,13 +31,10 @@ constexpr PdOptionsConditionFn kWhile =
         return PdHolds<Dt>(core, value);
     };
 
-// The N-up values under which a booklet leaves no room for full bleed or scaling to fit.
+// While N-up is one under which a booklet leaves no room for full bleed or scaling to fit.
 constexpr PdOptionsConditionFn kWhileBookletNUp = [](PdCoreData const& core,
                                                      PdConstrainedSetExParams const&) {
-    for (PdNUpCount_e const n :
-         {PdNUpCount_e::k2, PdNUpCount_e::k4, PdNUpCount_e::k6, PdNUpCount_e::k8, PdNUpCount_e::k9,
-          PdNUpCount_e::k2Reverse, PdNUpCount_e::k4Reverse, PdNUpCount_e::k6Reverse,
-          PdNUpCount_e::k8Reverse, PdNUpCount_e::k9Reverse}) {
+    for (PdNUpCount_e const n : kBookletUps) {
         if (PdHolds<DtNUpCount>(core, n)) return true;
     }
     return false;
@@ -126,9 +123,7 @@ constexpr PdSwitchOffRow kBindingFinishingRows[] = {
       PdStaple_e::k2Staples, PdStaple_e::k2StaplesNarrow, PdStaple_e::k2StaplesNormal,
       PdStaple_e::k2StaplesWide},
      PdStaple_e::kNone},
-    {PdChangeRuleOf<DtPunch>,
-     {PdPunch_e::k2Holes, PdPunch_e::k3Holes, PdPunch_e::k4Holes, PdPunch_e::kGBCStreampunch},
-     PdPunch_e::kNone},
+    {PdChangeRuleOf<DtPunch>, kPunchesOn, PdPunch_e::kNone},
     {PdChangeRuleOf<DtRingBinding>, {PdRingBinding_e::kTrue}, PdRingBinding_e::kFalse}};
 
 // A booklet keeps its centre folds; adhesive binding only the plain one.
