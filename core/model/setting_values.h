@@ -5,9 +5,11 @@
 // sibling's value with the same options only through PdSiblingValue.
 
 #include <concepts>
+#include <limits>
 #include <optional>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 #include "core/model/setting_types.h"
 
@@ -36,17 +38,35 @@ constexpr std::underlying_type_t<E> PdNumberOf(E value) {
     return static_cast<std::underlying_type_t<E>>(value);
 }
 
-// The enumerator of E that storage or a table of numbers holds as `number`.
-template <typename E, std::integral N>
-requires std::is_enum_v<E>
-constexpr E PdEnumOfNumber(N number) { return static_cast<E>(number); }
-
 // How many options a list of PdOptionListOf names.
 constexpr unsigned int PdEnumOptionCount(std::string_view list) {
     if (list.empty()) return 0;
     unsigned int count = 1;
     for (char const c : list) count += c == ' ' ? 1 : 0;
     return count;
+}
+
+// Called only for a number beyond a setting's options, its "none given" marker and the "no
+// job" of every bit set (a prepended or appended job, a form) in a table the compiler reads: it
+// is not constexpr, so such a table does not compile.
+inline void PdNumberBeyondTheOptions() {}
+
+// The enumerator of E that storage or a table of numbers holds as `number`. In a table that the
+// compiler reads, a number beyond the options and the markers does not compile; storage keeps
+// whatever number it holds, for the verification to judge.
+template <typename E, std::integral N>
+requires std::is_enum_v<E>
+constexpr E PdEnumOfNumber(N number) {
+    if constexpr (requires { PdOptionListOf(E{}); }) {
+        using Number_t = std::underlying_type_t<E>;
+        if (std::is_constant_evaluated() &&
+            (std::cmp_less(number, 0) ||
+             std::cmp_greater(number, PdEnumOptionCount(PdOptionListOf(E{})))) &&
+            std::cmp_not_equal(number, std::numeric_limits<Number_t>::max())) {
+            PdNumberBeyondTheOptions();
+        }
+    }
+    return static_cast<E>(number);
 }
 
 // Whether the enumerations E and F stand for the same options, in the same order.
@@ -136,6 +156,8 @@ template <typename Dt, PdNumberOrValueOf<Dt> N>
 constexpr PdValue_t<Dt> PdValueOfNumber(N number) {
     if constexpr (std::is_enum_v<N>) {
         return static_cast<PdValue_t<Dt>>(PdNumberOf(number));
+    } else if constexpr (PdEnumerated<Dt>) {
+        return PdEnumOfNumber<PdValue_t<Dt>>(number);
     } else {
         return static_cast<PdValue_t<Dt>>(number);
     }

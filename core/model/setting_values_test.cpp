@@ -1,5 +1,7 @@
 #include "core/model/setting_values.h"
 
+#include <type_traits>
+
 #include "core/model/setting_enums.h"
 
 namespace {
@@ -28,6 +30,16 @@ concept EnumTakes = requires(N number) {
 static_assert(EnumTakes<PdFold_e, unsigned int>);
 static_assert(!EnumTakes<PdFold_e, PdStaple_e>);
 static_assert(!EnumTakes<PdFold_e, PdFold_e>);
+
+// A table the compiler reads takes an option, or the marker one past them, and nothing beyond.
+template <auto number>
+concept FoldTableTakes = requires {
+    typename std::integral_constant<PdFold_e, PdValueOfNumber<DtFold>(number)>;
+};
+static_assert(FoldTableTakes<8>);
+static_assert(FoldTableTakes<9>);
+static_assert(!FoldTableTakes<99>);
+static_assert(!FoldTableTakes<-1>);
 
 template <typename E, typename F>
 concept SiblingTakes = requires(F value) {
