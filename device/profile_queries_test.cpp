@@ -294,15 +294,15 @@ TEST_F(ProfileQueries, PaperProfilesOfTheValidRowsInRowOrder) {
     EXPECT_EQ(coated.m_nIndex, 5);
     EXPECT_STREQ(coated.m_szName, "Coated");
     EXPECT_EQ(coated.m_nMediaColor,
-              PdEnumOfNumber<PdMediaColorAuto_e>(PdMediaColorTray1_e::kCustom));
+              PdSiblingValue<PdMediaColorAuto_e>(PdMediaColorTray1_e::kCustom));
     EXPECT_STREQ(coated.m_szCustomMediaColorName, "Sky");
     EXPECT_EQ(coated.m_nWeightUnit, PdWeightUnitAuto_e::kLb5);
     EXPECT_EQ(coated.m_nMediaWeight,
-              PdEnumOfNumber<PdMediaWeightAuto_e>(PdMediaWeightTray1_e::kThick2));
+              PdSiblingValue<PdMediaWeightAuto_e>(PdMediaWeightTray1_e::kThick2));
     EXPECT_EQ(coated.m_nMediaType,
-              PdEnumOfNumber<PdMediaTypeAuto_e>(PdMediaTypeTray1_e::kGlossLaser));
+              PdSiblingValue<PdMediaTypeAuto_e>(PdMediaTypeTray1_e::kGlossLaser));
     EXPECT_EQ(coated.m_nPrepunched,
-              PdEnumOfNumber<PdMediaPrepunchedAuto_e>(PdMediaPrepunchedTray1_e::kTrue));
+              PdSiblingValue<PdMediaPrepunchedAuto_e>(PdMediaPrepunchedTray1_e::kTrue));
     EXPECT_EQ(coated.m_nPageSize, PdPageSize_e::kA4);
     // A standard size has its larger length first; the feed follows the printer's order.
     EXPECT_EQ(coated.m_nWidth, 297000u);
@@ -313,7 +313,7 @@ TEST_F(ProfileQueries, PaperProfilesOfTheValidRowsInRowOrder) {
     PdPaperProfileData const& custom = *std::next(profiles.begin());
     EXPECT_EQ(custom.m_nIndex, 2);
     EXPECT_STREQ(custom.m_szCustomMediaColorName, "");
-    EXPECT_EQ(custom.m_nMediaColor, PdEnumOfNumber<PdMediaColorAuto_e>(PdMediaColorTray1_e::kBlue));
+    EXPECT_EQ(custom.m_nMediaColor, PdSiblingValue<PdMediaColorAuto_e>(PdMediaColorTray1_e::kBlue));
     // Unknown and unreported codes give 0.
     EXPECT_EQ(custom.m_nMediaType, PdEnumOfNumber<PdMediaTypeAuto_e>(0));
     EXPECT_EQ(custom.m_nMediaWeight, PdEnumOfNumber<PdMediaWeightAuto_e>(0));

@@ -101,23 +101,37 @@ void PdGetAvailableInputSlots(std::list<PdInputSlot_e>& slots,
     }
 }
 
+namespace {
+
+// A tray of the post inserter, as each setting that feeds from it names it.
+struct PostInserterTray {
+    PdPerfectBindTray_e bind;
+    PdPIFrontCoverTray_e front;
+    PdPIBackCoverTray_e back;
+    PdUniversalTray_e tray;
+};
+
+constexpr PostInserterTray kPostInserterTrays[] = {
+    {PdPerfectBindTray_e::kPITray1, PdPIFrontCoverTray_e::kPITray1, PdPIBackCoverTray_e::kPITray1,
+     PdUniversalTray_PITray1},
+    {PdPerfectBindTray_e::kPITray2, PdPIFrontCoverTray_e::kPITray2, PdPIBackCoverTray_e::kPITray2,
+     PdUniversalTray_PITray2},
+};
+
+}  // namespace
+
 PdUniversalTray_e PdGetFirstAvailablePostInserter(PdInstallableOptions const& options,
                                                   std::list<PdUniversalTray_e>* unavailable) {
-    bool available[2] = {};
-    for (unsigned int n = 1; n <= 2; ++n) {
-        available[n - 1] = !IsConstrainedToInstallableOptions<DtPerfectBindTray>(
-                               PdValueOfNumber<DtPerfectBindTray>(5 + n), options) ||
-                           !IsConstrainedToInstallableOptions<DtPIFrontCoverTray>(
-                               PdValueOfNumber<DtPIFrontCoverTray>(n), options) ||
-                           !IsConstrainedToInstallableOptions<DtPIBackCoverTray>(
-                               PdValueOfNumber<DtPIBackCoverTray>(n), options);
-        if (!available[n - 1] && unavailable) {
-            unavailable->push_back(static_cast<PdUniversalTray_e>(6 + n));
-        }
+    PdUniversalTray_e first = PdUniversalTray_None;
+    for (PostInserterTray const& t : kPostInserterTrays) {
+        bool const available =
+            !IsConstrainedToInstallableOptions<DtPerfectBindTray>(t.bind, options) ||
+            !IsConstrainedToInstallableOptions<DtPIFrontCoverTray>(t.front, options) ||
+            !IsConstrainedToInstallableOptions<DtPIBackCoverTray>(t.back, options);
+        if (!available && unavailable) unavailable->push_back(t.tray);
+        if (available && first == PdUniversalTray_None) first = t.tray;
     }
-    if (available[0]) return PdUniversalTray_PITray1;
-    if (available[1]) return PdUniversalTray_PITray2;
-    return PdUniversalTray_None;
+    return first;
 }
 
 PdPerfectBindTray_e PdGetBestNormalPerfectBindTray(PdCoreData const& core,

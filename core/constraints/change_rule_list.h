@@ -6,10 +6,16 @@
 #include <type_traits>
 
 #include "core/constraints/rule_frame.h"
+#include "core/constraints/value_list.h"
 
 template <typename Dt>
 void PdChangeRules(PdCoreData& core, PdConstrainedSetExParams& params,
                    std::initializer_list<PdValue_t<Dt>> froms, PdValue_t<Dt> to) {
+    for (PdValue_t<Dt> const from : froms) PdChangeRule<Dt>(core, params, from, to);
+}
+template <typename Dt>
+void PdChangeRules(PdCoreData& core, PdConstrainedSetExParams& params, PdValuesOf<Dt> const& froms,
+                   PdValue_t<Dt> to) {
     for (PdValue_t<Dt> const from : froms) PdChangeRule<Dt>(core, params, from, to);
 }
 

@@ -1,4 +1,5 @@
 #include "core/constraints/installable_options_fit.h"
+#include "core/model/testing/value_text.h"
 
 #include <gtest/gtest.h>
 
@@ -181,7 +182,7 @@ TEST(InstallableOptionsFit, TheWeightOfTrayFiveFollowsOnlyTheTray) {
         InstallableOptionsFitSet(core, PdV<DtMediaWeightTray5>(c.weight));
         PdResetConstrainedToInstallableOptions(WithPaperSources(c.sources), core, nullptr);
         EXPECT_EQ(core.Member<DtMediaWeightTray5>().Enum(), c.expected)
-            << c.sources << " " << PdNumberOf(c.weight);
+            << c.sources << " " << PdEnumText(c.weight);
     }
 }
 

@@ -55,7 +55,7 @@ constexpr PdStoredIs kWithRing = PdStoredOf<DtRingBinding>(PdRingBinding_e::kTru
 constexpr PdStoredEach kEachStaple = PdEachOf<DtStaple>(kStaplesInCheckOrder);
 constexpr PdStoredEach kEachOneStaple = PdEachOf<DtStaple>(kOneStaplesInCheckOrder);
 constexpr PdStoredEach kEachTwoStaples = PdEachOf<DtStaple>(kTwoStaplesInCheckOrder);
-constexpr PdStoredEach kEachSlit = PdEachOf<DtSlit>({PdSlit_e::kAll, PdSlit_e::kFirstOnly});
+constexpr PdStoredEach kEachSlit = PdEachOf<DtSlit>(kSlitsOn);
 
 // The guarded checks up to the folds, and those after them.
 constexpr Entry kBeforeFolds[] = {

@@ -18,6 +18,7 @@
 #include "core/constraints/testing/record_builder.h"
 #include "core/constraints/testing/rule_cases.h"
 #include "core/model/core_data_members.h"
+#include "core/model/custom_target_paper_size.h"
 #include "core/model/testing/case_value.h"
 
 namespace {
@@ -675,7 +676,7 @@ TEST_P(GuardedEntryTest, ItsListForbiddingTheSizeSendsTheGiveWaySettingToItsValu
     PdCoreData expected = before;
     if (row.giveWay) PdSetMemberNumber(expected, row.giveWay->Member(), row.giveWay->Number());
     if (row.bCustomTarget) {
-        expected.Member<DtTargetPaperSize>().Set(PdValueOfNumber<DtTargetPaperSize>(28));
+        expected.Member<DtTargetPaperSize>().Set(kCustomTargetPaperSize);
         expected.Member<DtCustomTargetPaperSizeWidth>().Set(2100000);
         expected.Member<DtCustomTargetPaperSizeHeight>().Set(2970000);
         expected.Member<DtTargetPaperSizeType>().Set(PdTargetPaperSizeType_e::kFromEngine);

@@ -81,7 +81,7 @@ bool FitPpsPageSize(PpsCheck& check, PdPaperSizeConstraint_e constraint) {
     if (check.IsActive(PdCheckPpsPaperSize) || PdIsPageSizeAllowed(page, constraint, check.options))
         return changed;
     PdFinalPageSize body = PdGetFinalPageSize(check.core);
-    body.m_nFeedDir = PdEnumOfNumber<PdFeedDir_e>(check.Tray().m_nFeedDir);
+    body.m_nFeedDir = PdSiblingValue<PdFeedDir_e>(check.Tray().m_nFeedDir);
     PdFinalPageSize bodyAnyFeed = body;
     bodyAnyFeed.m_nFeedDir = PdFeedDir_e::kAuto;
     if (!check.Tray().IsPageSizeSameAsBody() && body.m_nFeedDir != PdFeedDir_e::kAuto &&

@@ -107,9 +107,8 @@ bool FitTraySizes(PpsCheck& check) {
     bool changed = false;
     PdCoreData const& core = check.core;
     PdTrayData const& t = check.Tray();
-    if (t.m_nTray <= PdPPSInputSlot_e::kMBT) {
-        changed |= FitPpsPageSize(
-            check, PdInputSlotConstraint(core, PdEnumOfNumber<PdInputSlot_e>(t.m_nTray)));
+    if (auto const slot = PdSiblingValueIfAny<PdInputSlot_e>(t.m_nTray)) {
+        changed |= FitPpsPageSize(check, PdInputSlotConstraint(core, *slot));
     }
     struct SlotSize {
         PdPPSInputSlot_e slot;

@@ -196,10 +196,8 @@ bool CheckTrayLimits(PpsCheck& check) {
             changed |= FitLimit(check, PdPaperSizeConstraintPerPageFeedDirection, PdCheckPpsFeedDir,
                                 [&] { t.m_nFeedDir = PdPPSFeedDir_e::kAuto; });
     // A tray that cannot take the size gives way to the automatic tray.
-    if (t.m_nTray <= PdPPSInputSlot_e::kMBT) {
-        changed |=
-            FitSlot(check, PdInputSlotConstraint(core, PdEnumOfNumber<PdInputSlot_e>(t.m_nTray)),
-                    PdPPSInputSlot_e::kAuto);
+    if (auto const slot = PdSiblingValueIfAny<PdInputSlot_e>(t.m_nTray)) {
+        changed |= FitSlot(check, PdInputSlotConstraint(core, *slot), PdPPSInputSlot_e::kAuto);
     }
     struct SlotRow {
         PdPPSInputSlot_e slot;

@@ -1,4 +1,5 @@
 #include "core/constraints/shared_predicates.h"
+#include "core/model/testing/value_text.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,7 @@ TEST(SharedPredicates, BindingSideRelevance) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(PdIsBindingSideRelevant(c.staple, c.punch, c.fold), c.expected)
-            << PdNumberOf(c.staple) << " " << PdNumberOf(c.punch) << " " << PdNumberOf(c.fold);
+            << PdEnumText(c.staple) << " " << PdEnumText(c.punch) << " " << PdEnumText(c.fold);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <climits>
 
 #include "core/constraints/catalogue_override.h"
+#include "core/model/testing/value_text.h"
 
 namespace {
 
@@ -134,7 +135,7 @@ TEST(PdIsPageSizeAllowed, CustomSizeWithinOverriddenBounds) {
         EXPECT_EQ(PdIsPageSizeAllowed(Page(kNoPageSize, c.feed, c.width, c.height),
                                       PdPaperSizeConstraintTrim, nullptr),
                   c.allowed)
-            << c.width << " x " << c.height << " feed " << PdNumberOf(c.feed);
+            << c.width << " x " << c.height << " feed " << PdEnumText(c.feed);
     }
 }
 

@@ -214,7 +214,7 @@ PdFinalPageSize PdGetFinalPageSize(PdCoreData const& record) {
         PdEnumOfNumber<PdPageSize_e>(record.Member<DtMainPaperProfileSize>().Val()),
         record.Member<DtMainPaperProfileWidth>().Val(),
         record.Member<DtMainPaperProfileHeight>().Val(),
-        PdEnumOfNumber<PdFeedDir_e>(record.Member<DtMainPaperProfileFeedDir>().Enum()),
+        PdSiblingValue<PdFeedDir_e>(record.Member<DtMainPaperProfileFeedDir>().Enum()),
         record.Member<DtLayout>().Enum(), record.Member<DtNUpCount>().Enum(),
         record.Member<DtOrientation>().Enum(), record.Member<DtBinding>().Enum(),
         record.Member<DtStaple>().Enum(), record.Member<DtPunch>().Enum(),
@@ -227,12 +227,12 @@ PdFinalPageSize PdGetFinalPageSize(PdCoreData const& record, PdRangeOf<PdTrayDat
         PdFinalPageSize result = PdGetFinalPageSize(record);
         result.m_nSource = PdFinalPageSizeFromPerPageSetting;
         if (tray.m_nFeedDir != PdPPSFeedDir_e::kAuto)
-            result.m_nFeedDir = PdEnumOfNumber<PdFeedDir_e>(tray.m_nFeedDir);
+            result.m_nFeedDir = PdSiblingValue<PdFeedDir_e>(tray.m_nFeedDir);
         return result;
     }
     PdFinalPageSize result;
     result.m_nPageSize = tray.m_nPageSize;
-    result.m_nFeedDir = PdEnumOfNumber<PdFeedDir_e>(tray.m_nFeedDir);
+    result.m_nFeedDir = PdSiblingValue<PdFeedDir_e>(tray.m_nFeedDir);
     result.m_nWidth = tray.m_nWidth;
     result.m_nHeight = tray.m_nHeight;
     result.m_nSource = tray.IsPageSizeByPaperProfile() ? PdFinalPageSizeFromPerPagePaperProfile

@@ -38,11 +38,11 @@ namespace {
 template <typename Type, typename Weight, typename Color, typename Name, typename Prepunched,
           typename Unit>
 PdMediaData TrayMedia(PdCoreData const& record) {
-    PdMediaData media(PdEnumOfNumber<PdMediaTypeAuto_e>(record.Member<Type>().Enum()),
-                      PdEnumOfNumber<PdMediaWeightAuto_e>(record.Member<Weight>().Enum()),
-                      PdEnumOfNumber<PdMediaColorAuto_e>(record.Member<Color>().Enum()), {},
-                      PdEnumOfNumber<PdMediaPrepunchedAuto_e>(record.Member<Prepunched>().Enum()),
-                      static_cast<PdWeightUnitAuto_e>(record.Member<Unit>().Enum()));
+    PdMediaData media(PdSiblingValue<PdMediaTypeAuto_e>(record.Member<Type>().Enum()),
+                      PdSiblingValue<PdMediaWeightAuto_e>(record.Member<Weight>().Enum()),
+                      PdSiblingValue<PdMediaColorAuto_e>(record.Member<Color>().Enum()), {},
+                      PdSiblingValue<PdMediaPrepunchedAuto_e>(record.Member<Prepunched>().Enum()),
+                      PdSiblingValue<PdWeightUnitAuto_e>(record.Member<Unit>().Enum()));
     TvUtf8Copy(media.m_szCustomColorName, record.Member<Name>().Val(),
                sizeof media.m_szCustomColorName);
     return media;

@@ -101,8 +101,13 @@ bool PdIsPageSizeInPaperProfileRequired();
 template <typename S>
 bool PdIsPaperProfileWithNoPageSize(unsigned short index, S size, unsigned int width,
                                     unsigned int height) {
-    return PdEnumOfNumber<PdPageSize_e>(size) == kNoPageSize && index != 0 && width == 0 &&
-           height == 0;
+    PdPageSize_e pageSize;
+    if constexpr (std::is_enum_v<S>) {
+        pageSize = PdSiblingValue<PdPageSize_e>(size);
+    } else {
+        pageSize = PdEnumOfNumber<PdPageSize_e>(size);
+    }
+    return pageSize == kNoPageSize && index != 0 && width == 0 && height == 0;
 }
 bool PdIsPaperProfileWithNoPageSize(PaperProfileFeatures_e kind, PdCoreData const& core);
 

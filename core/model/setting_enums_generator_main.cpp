@@ -5,6 +5,7 @@
 //   enum class PdStaple_e : unsigned int { kNone = 0, k1StapleLeft = 1, ... };
 //   using enum PdStaple_e;
 //   inline constexpr auto kOnePastTheOptions = static_cast<PdStaple_e>(8);
+//   constexpr char const* PdOptionListOf(PdStaple_e) { return "kNone k1StapleLeft ..."; }
 //   }
 //   using pd_enum_Staple::PdStaple_e;
 //
@@ -12,7 +13,8 @@
 // another's, and is scoped, so a value never turns into a number or another setting's value of
 // its own accord (PdNumberOf gives the number storage needs); the namespace also names the
 // enumerators (pd_enum_Staple::kNone). The value one past the options is what a setting's
-// "none given" markers are made of.
+// "none given" markers are made of; the option list, found by the enumeration's type, is what
+// tells at compile time that two settings' values stand for the same options.
 //
 // With --text-options it writes instead the options of the text settings whose definitions
 // have them (a preset or profile name, or one of the printer's codes), each with the trait
@@ -34,13 +36,18 @@ namespace {
 void WriteEnum(std::ostream& out, char const* name, PdEnumFeature const& feature) {
     out << "namespace pd_enum_" << name << " {\nenum class Pd" << name << "_e : unsigned int {";
     unsigned index = 0;
+    std::string list;
     for (std::string const& enumerator : PdEnumeratorNames(feature)) {
         out << (index == 0 ? "\n" : "") << "    " << enumerator << " = " << index << ",\n";
+        list += (index == 0 ? "" : " ") + enumerator;
         ++index;
     }
     out << "};\nusing enum Pd" << name << "_e;\n";
     out << "inline constexpr auto kOnePastTheOptions = static_cast<Pd" << name << "_e>(" << index
-        << ");\n}  // namespace pd_enum_" << name << "\nusing pd_enum_" << name << "::Pd" << name
+        << ");\n";
+    out << "constexpr char const* PdOptionListOf(Pd" << name << "_e) { return \"" << list
+        << "\"; }\n";
+    out << "}  // namespace pd_enum_" << name << "\nusing pd_enum_" << name << "::Pd" << name
         << "_e;\n\n";
 }
 

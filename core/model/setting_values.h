@@ -1,10 +1,15 @@
 #pragma once
 // What a value of a setting is given as. An enumerated setting (or installed option) takes only
 // its own enumeration, so a bare number or another setting's value does not compile; numbers
-// become values, and values numbers, only through PdValueOfNumber and PdNumberOf.
+// become values, and values numbers, only through PdValueOfNumber and PdNumberOf, and a
+// sibling's value with the same options only through PdSiblingValue.
 
 #include <concepts>
+#include <limits>
+#include <optional>
+#include <string_view>
 #include <type_traits>
+#include <utility>
 
 #include "core/model/setting_types.h"
 
@@ -33,16 +38,77 @@ constexpr std::underlying_type_t<E> PdNumberOf(E value) {
     return static_cast<std::underlying_type_t<E>>(value);
 }
 
-// The enumerator of E that storage or a table of numbers holds as `number`; given an enumerator,
-// the one of E with the same number (a sibling setting or per-page field with the same options).
-template <typename E, typename N>
-requires(std::is_enum_v<E> && (std::is_integral_v<N> || std::is_enum_v<N>)) constexpr E
-    PdEnumOfNumber(N number) {
-    if constexpr (std::is_enum_v<N>) {
-        return static_cast<E>(PdNumberOf(number));
-    } else {
-        return static_cast<E>(number);
+// How many options a list of PdOptionListOf names.
+constexpr unsigned int PdEnumOptionCount(std::string_view list) {
+    if (list.empty()) return 0;
+    unsigned int count = 1;
+    for (char const c : list) count += c == ' ' ? 1 : 0;
+    return count;
+}
+
+// Called only for a number beyond a setting's options, its "none given" marker and the "no
+// job" of every bit set (a prepended or appended job, a form) in a table the compiler reads: it
+// is not constexpr, so such a table does not compile.
+inline void PdNumberBeyondTheOptions() {}
+
+// The enumerator of E that storage or a table of numbers holds as `number`. In a table that the
+// compiler reads, a number beyond the options and the markers does not compile; storage keeps
+// whatever number it holds, for the verification to judge.
+template <typename E, std::integral N>
+requires std::is_enum_v<E>
+constexpr E PdEnumOfNumber(N number) {
+    if constexpr (requires { PdOptionListOf(E{}); }) {
+        using Number_t = std::underlying_type_t<E>;
+        if (std::is_constant_evaluated() &&
+            (std::cmp_less(number, 0) ||
+             std::cmp_greater(number, PdEnumOptionCount(PdOptionListOf(E{})))) &&
+            std::cmp_not_equal(number, std::numeric_limits<Number_t>::max())) {
+            PdNumberBeyondTheOptions();
+        }
     }
+    return static_cast<E>(number);
+}
+
+// Whether the enumerations E and F stand for the same options, in the same order.
+template <typename E, typename F>
+requires(std::is_enum_v<E>&& std::is_enum_v<F>) constexpr bool PdHaveSameOptions() {
+    return std::string_view(PdOptionListOf(E{})) == std::string_view(PdOptionListOf(F{}));
+}
+
+// The enumerator of E that stands for `value` of a sibling with the same options (a tray's
+// media and the automatic tray's, a per-page field and its setting), or of a setting whose
+// definition names no options and holds E's numbers (a paper profile's copy of a tray's field);
+// a sibling with other options does not compile. A number, as a per-page entry holds it, is
+// taken as it stands.
+template <typename E, typename F>
+concept PdSiblingOf = std::is_enum_v<E> &&
+    (std::is_integral_v<F> || (std::is_enum_v<F> && PdHaveSameOptions<E, F>()) ||
+     (std::is_enum_v<F> && std::string_view(PdOptionListOf(F{})).empty()));
+
+template <typename E, typename F>
+requires PdSiblingOf<E, F>
+constexpr E PdSiblingValue(F value) {
+    if constexpr (std::is_integral_v<F>) {
+        return PdEnumOfNumber<E>(value);
+    } else {
+        return static_cast<E>(PdNumberOf(value));
+    }
+}
+
+// The enumerator of E for `value` of a sibling whose options begin with E's (a per-page tray and
+// the job's trays); none for one of the sibling's further options.
+template <typename E, typename F>
+concept PdSiblingWithMoreOf = std::is_enum_v<E> && std::is_enum_v<F> &&
+    std::string_view(PdOptionListOf(F{}))
+.starts_with(PdOptionListOf(E{})) &&
+    (std::string_view(PdOptionListOf(F{})).size() == std::string_view(PdOptionListOf(E{})).size() ||
+     PdOptionListOf(F{})[std::string_view(PdOptionListOf(E{})).size()] == ' ');
+
+template <typename E, typename F>
+requires PdSiblingWithMoreOf<E, F>
+constexpr std::optional<E> PdSiblingValueIfAny(F value) {
+    if (PdNumberOf(value) >= PdEnumOptionCount(PdOptionListOf(E{}))) return {};
+    return static_cast<E>(PdNumberOf(value));
 }
 
 // Whether `value` is one of `values`, all of its own enumeration.
@@ -90,6 +156,8 @@ template <typename Dt, PdNumberOrValueOf<Dt> N>
 constexpr PdValue_t<Dt> PdValueOfNumber(N number) {
     if constexpr (std::is_enum_v<N>) {
         return static_cast<PdValue_t<Dt>>(PdNumberOf(number));
+    } else if constexpr (PdEnumerated<Dt>) {
+        return PdEnumOfNumber<PdValue_t<Dt>>(number);
     } else {
         return static_cast<PdValue_t<Dt>>(number);
     }

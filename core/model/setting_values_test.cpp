@@ -1,5 +1,7 @@
 #include "core/model/setting_values.h"
 
+#include <type_traits>
+
 #include "core/model/setting_enums.h"
 
 namespace {
@@ -18,5 +20,52 @@ static_assert(!TakesAsNumber<DtOffsetPages, PdOffsetCopies_e>);
 static_assert(!TakesAsNumber<DtMediaWeightTray1, PdMediaWeightAuto_e>);
 static_assert(TakesAsNumber<DtZoom, unsigned int>);
 static_assert(!TakesAsNumber<DtZoom, PdFold_e>);
+
+template <typename E, typename N>
+concept EnumTakes = requires(N number) {
+    PdEnumOfNumber<E>(number);
+};
+
+// A number from storage or a table; an enumerator, of whatever setting, is not a number.
+static_assert(EnumTakes<PdFold_e, unsigned int>);
+static_assert(!EnumTakes<PdFold_e, PdStaple_e>);
+static_assert(!EnumTakes<PdFold_e, PdFold_e>);
+
+// A table the compiler reads takes an option, or the marker one past them, and nothing beyond.
+template <auto number>
+concept FoldTableTakes = requires {
+    typename std::integral_constant<PdFold_e, PdValueOfNumber<DtFold>(number)>;
+};
+static_assert(FoldTableTakes<8>);
+static_assert(FoldTableTakes<9>);
+static_assert(!FoldTableTakes<99>);
+static_assert(!FoldTableTakes<-1>);
+
+template <typename E, typename F>
+concept SiblingTakes = requires(F value) {
+    PdSiblingValue<E>(value);
+};
+
+// A sibling with the same options, or one whose definition names none and holds the numbers.
+static_assert(SiblingTakes<PdMediaWeightAuto_e, PdMediaWeightTray1_e>);
+static_assert(SiblingTakes<PdOffsetPages_e, PdOffsetCopies_e>);
+static_assert(SiblingTakes<PdFeedDir_e, PdPPSFeedDir_e>);
+static_assert(SiblingTakes<PdFeedDir_e, PdMainPaperProfileFeedDir_e>);
+static_assert(!SiblingTakes<PdFold_e, PdStaple_e>);
+static_assert(!SiblingTakes<PdInputSlot_e, PdPPSInputSlot_e>);
+static_assert(PdSiblingValue<PdMediaWeightAuto_e>(PdMediaWeightTray1_e::kThick7) ==
+              PdMediaWeightAuto_e::kThick7);
+
+template <typename E, typename F>
+concept SiblingMayTake = requires(F value) {
+    PdSiblingValueIfAny<E>(value);
+};
+
+// A per-page tray is one of the job's trays, or one the job has not.
+static_assert(SiblingMayTake<PdInputSlot_e, PdPPSInputSlot_e>);
+static_assert(!SiblingMayTake<PdPPSInputSlot_e, PdInputSlot_e>);
+static_assert(!SiblingMayTake<PdFold_e, PdStaple_e>);
+static_assert(PdSiblingValueIfAny<PdInputSlot_e>(PdPPSInputSlot_e::kMBT) == PdInputSlot_e::kMBT);
+static_assert(!PdSiblingValueIfAny<PdInputSlot_e>(PdPPSInputSlot_e::kPITray1));
 
 }  // namespace

@@ -46,7 +46,7 @@ void PdTrayData::SetToPaperProfile(PdPaperProfileData const* profile) {
         profile->m_szCustomMediaColorName,
         strnlen(profile->m_szCustomMediaColorName, sizeof profile->m_szCustomMediaColorName));
     m_nPrepunched = static_cast<unsigned char>(profile->m_nPrepunched);
-    m_nFeedDir = PdEnumOfNumber<PdPPSFeedDir_e>(profile->m_nFeedDir);
+    m_nFeedDir = PdSiblingValue<PdPPSFeedDir_e>(profile->m_nFeedDir);
     m_nWidth = profile->m_nWidth;
     m_nHeight = profile->m_nHeight;
     if (!profile->IsPaperProfileWithNoPageSize()) m_paperCode = PdPaperProfilePaperCode();

@@ -18,7 +18,7 @@ bool IsMarker(std::string const& text, PdEnumFeature const& feature, unsigned in
 // The three objects' intents share their options.
 template <typename E>
 void RenderingIntent(std::string& out, char const* key, E value) {
-    auto const intent = PdEnumOfNumber<PdRGBRenderingIntentText_e>(value);
+    auto const intent = PdSiblingValue<PdRGBRenderingIntentText_e>(value);
     if (intent == PdRGBRenderingIntentText_e::kPerceptual) PjlAddLine(out, key, "PHOTO");
     if (intent == PdRGBRenderingIntentText_e::kSaturation) PjlAddLine(out, key, "BRILLIANT");
 }

@@ -14,7 +14,7 @@ void ConvertOutputPaperSize(PdPdlLanguages const& entries, PdCoreData const& rec
         PjlValue<DtMainPaperProfileIndex>(record) != PdMainPaperProfileIndex_e::kNone;
     if (PjlValue<DtTargetPaperSize>(record) != kCustomTargetPaperSize &&
         !(profile &&
-          PdEnumOfNumber<PdPageSize_e>(PjlValue<DtMainPaperProfileSize>(record)) == kNoPageSize))
+          PdSiblingValue<PdPageSize_e>(PjlValue<DtMainPaperProfileSize>(record)) == kNoPageSize))
         return;
     unsigned value = 0;
     if (profile)

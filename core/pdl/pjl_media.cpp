@@ -134,7 +134,7 @@ void ConvertPjlTargetPaperSize(PjlPairs const* pairs, PdCoreData* recordToSet, s
     const PdTargetPaperSize_e size =
         fromTarget ? PjlValue<DtTargetPaperSize>(r)
                    : PdPageSizeToTargetPaperSize(
-                         PdEnumOfNumber<PdPageSize_e>(PjlValue<DtMainPaperProfileSize>(r)));
+                         PdSiblingValue<PdPageSize_e>(PjlValue<DtMainPaperProfileSize>(r)));
     char const* code =
         size == kCustomTargetPaperSize ? "CUSTOM" : PjlCodeOf(gc_dfTargetPaperSize, size);
     if (code == nullptr) return;

@@ -25,10 +25,10 @@ PjlPlainConverter_t ConvertPjlPerfectBindTray;
 template <typename Type, typename Weight, typename Color, typename Prepunched>
 PdMediaData PjlMediaData(Type type, Weight weight, Color color, std::string const& customColorName,
                          Prepunched prepunched) {
-    return PdMediaData(PdEnumOfNumber<PdMediaTypeAuto_e>(type),
-                       PdEnumOfNumber<PdMediaWeightAuto_e>(weight),
-                       PdEnumOfNumber<PdMediaColorAuto_e>(color), customColorName,
-                       PdEnumOfNumber<PdMediaPrepunchedAuto_e>(prepunched), kNoWeightUnit);
+    return PdMediaData(PdSiblingValue<PdMediaTypeAuto_e>(type),
+                       PdSiblingValue<PdMediaWeightAuto_e>(weight),
+                       PdSiblingValue<PdMediaColorAuto_e>(color), customColorName,
+                       PdSiblingValue<PdMediaPrepunchedAuto_e>(prepunched), kNoWeightUnit);
 }
 
 // The media of the body: the main paper profile's when one is chosen (no weight unit), else

@@ -36,7 +36,7 @@ char const* ColorWord(E color) {
 // Gothic 8/10/12/14, then Ming 8/10/12/14; the date and page-numbering fonts share them.
 template <typename E>
 char const* FontKindWord(E font) {
-    auto const date = PdEnumOfNumber<PdDateFont_e>(font);
+    auto const date = PdSiblingValue<PdDateFont_e>(font);
     return date >= PdDateFont_e::kMing8 && date <= PdDateFont_e::kMing14 ? "MINCHO" : "GOTHIC";
 }
 template <typename E>

@@ -151,8 +151,7 @@ TEST_F(SettingsWindowTest, ATraysRepairsAreToldAndTheNextTrayPutsThemBack) {
     auto* const tray = AreaControl<PdCcChoice>(PdFeatureIdOf<DtInputSlot>());
     ASSERT_NE(tray, nullptr) << "no input-tray row on the General page";
     PdCoreData& record = App().GetCoreData();
-    record.Member<DtMediaTypeTray2>().Set(
-        PdEnumOfNumber<PdMediaTypeTray2_e>(PdMediaTypeAuto_e::kEnvelope));
+    record.Member<DtMediaTypeTray2>().Set(PdMediaTypeTray2_e::kEnvelope);
     Pick(tray, PdNumberOf(PdInputSlot_e::kTray1));
     PdCoreData const before = record;
 

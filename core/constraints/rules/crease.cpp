@@ -30,10 +30,7 @@ constexpr PdKeyedRow<DtCrease> sc_rows[] = {
      PdLayout_e::kNone,
      nullptr,
      ByOldValue},
-    {kCreasesOn,
-     PdChangeRuleOf<DtPunch>,
-     {PdPunch_e::k2Holes, PdPunch_e::k3Holes, PdPunch_e::k4Holes, PdPunch_e::kGBCStreampunch},
-     PdPunch_e::kNone},
+    {kCreasesOn, PdChangeRuleOf<DtPunch>, kPunchesOn, PdPunch_e::kNone},
     {kCreasesOn, PdChangeRuleOf<DtStaple>, kPdStaplesInOptionOrder, PdStaple_e::kNone},
     {kCreasesOn,
      PdChangeRuleOf<DtFold>,
@@ -92,10 +89,10 @@ constexpr PdKeyedRow<DtCrease> sc_rows[] = {
      ByOldValue},
     {kCreasesOn, PdChangeRuleOf<DtPerfectBindMode>, kPerfectBindModes, PdPerfectBindMode_e::kNone},
     {kCreasesOn, PdChangeRuleOf<DtOutputBin>, kPdStackerBins, PdOutputBin_e::kAuto},
-    {kCreasesOn, PdChangeRuleOf<DtPIFrontCoverTray>, kPdPostInserterTrays,
+    {kCreasesOn, PdChangeRuleOf<DtPIFrontCoverTray>, kPIFrontCoverTrays,
      PdPIFrontCoverTray_e::kNone, PdPostInserterInstalled},
-    {kCreasesOn, PdChangeRuleOf<DtPIBackCoverTray>, kPdPostInserterBackTrays,
-     PdPIBackCoverTray_e::kNone, PdPostInserterInstalled},
+    {kCreasesOn, PdChangeRuleOf<DtPIBackCoverTray>, kPIBackCoverTrays, PdPIBackCoverTray_e::kNone,
+     PdPostInserterInstalled},
 };
 
 void ResolveCreasePaperSizes(PdCoreData& core, PdConstrainedSetExParams& params) {

@@ -12,6 +12,7 @@
 #include "core/constraints/rule_predicates.h"
 #include "core/constraints/rules/crease_test_support.h"
 #include "core/constraints/testing/rule_paths.h"
+#include "core/model/testing/value_text.h"
 
 namespace {
 
@@ -32,9 +33,8 @@ PdCoreData CreaseCheckChainRecord(Combination const& c) {
 }
 
 std::string CreaseCheckChainDescribe(Combination const& c) {
-    return std::string(c.bCreased ? "creased" : "not creased") + ", side " +
-           std::to_string(PdNumberOf(c.side)) + ", face-up " + std::to_string(c.faceUp) +
-           ", N-to-1 " + std::to_string(c.nTo1);
+    return std::string(c.bCreased ? "creased" : "not creased") + ", side " + PdEnumText(c.side) +
+           ", face-up " + std::to_string(c.faceUp) + ", N-to-1 " + std::to_string(c.nTo1);
 }
 
 // What the check accepts: creasing off on the front, or a valid combination.

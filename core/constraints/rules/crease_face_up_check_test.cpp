@@ -1,4 +1,5 @@
 #include "core/constraints/rules/crease_face_up_check.h"
+#include "core/model/testing/value_text.h"
 
 #include <gtest/gtest.h>
 
@@ -77,7 +78,7 @@ TEST(CreaseNTo1FoldFaceUpCheck, RepairsEveryCombinationByWhatMayChange) {
         for (unsigned int bits = 0; bits < 16; ++bits) {
             FaceUpCombination const start = {bits >> 3 & 1, bits >> 2 & 1, bits >> 1 & 1, bits & 1};
             for (unsigned int onStack = 1; onStack < 16; ++onStack) {
-                SCOPED_TRACE("fold " + std::to_string(PdNumberOf(fold)) + ", combination " +
+                SCOPED_TRACE("fold " + PdEnumText(fold) + ", combination " +
                              CreaseFaceUpCheckDescribe(start) + ", stack " +
                              std::to_string(onStack));
                 PdCoreData core = CreaseFaceUpCheckRecord(start, fold);

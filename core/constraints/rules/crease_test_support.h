@@ -13,6 +13,7 @@
 #include "core/constraints/rules/remedy_test_support.h"
 #include "core/model/feature_of.h"
 #include "core/model/testing/case_value.h"
+#include "core/model/testing/value_text.h"
 
 // Crease positions 1 to 4, in 1/10000 mm.
 using PdCreasePositions = std::array<unsigned int, 4>;
@@ -120,7 +121,7 @@ void PdCheckSizeRepairs(bool unit, PdPaperSizeConstraint_e kind, PdCoreData cons
     }
     for (PdEnum_t<Dt> const value : values) {
         for (Step const& step : steps) {
-            SCOPED_TRACE(std::string(step.what) + ", value " + std::to_string(PdNumberOf(value)));
+            SCOPED_TRACE(std::string(step.what) + ", value " + PdEnumText(value));
             PdPaperSizeCatalogueOverride const forbid(
                 kind, {PdForbiddenSize(kTargetA4, step.forbiddenFeed)});
             PdCoreData const before =

@@ -5,22 +5,17 @@
 
 namespace {
 
-constexpr PdValueList sc_marks = {PdCutMarks_e::kCorner, PdCutMarks_e::kCenter,
-                                  PdCutMarks_e::kCornerCenter};
-constexpr PdValueList kPosterModes = {PdPosterPrint_e::kCentral, PdPosterPrint_e::kPartial,
-                                      PdPosterPrint_e::kDivided, PdPosterPrint_e::kCentralDivided};
-
 constexpr PdKeyedRow<DtCutMarks> kCutMarksRows[] = {
-    {sc_marks,
+    {kCutMarksOn,
      PdChangeRuleOf<DtSetNumberingMode>,
      {PdSetNumberingMode_e::kStampForAllPages},
      PdSetNumberingMode_e::kOff},
-    {sc_marks,
+    {kCutMarksOn,
      PdChangeRuleOf<DtSetNumberingMode>,
      {PdSetNumberingMode_e::kStampFor1stPage},
      PdSetNumberingMode_e::kOff},
-    {sc_marks, PdChangeRuleOf<DtTrimLine>, {PdTrimLine_e::kSolidLine}, PdTrimLine_e::kOff},
-    {sc_marks, PdChangeRuleOf<DtTrimLine>, {PdTrimLine_e::kBrokenLine}, PdTrimLine_e::kOff},
+    {kCutMarksOn, PdChangeRuleOf<DtTrimLine>, {PdTrimLine_e::kSolidLine}, PdTrimLine_e::kOff},
+    {kCutMarksOn, PdChangeRuleOf<DtTrimLine>, {PdTrimLine_e::kBrokenLine}, PdTrimLine_e::kOff},
     {{PdCutMarks_e::kOff},
      PdChangeRuleOf<DtCutMarkDuplex>,
      {PdCutMarkDuplex_e::kOnlyFront},

@@ -28,10 +28,7 @@ constexpr PdSwitchOffRow kSeparationRows[] = {
 
 constexpr PdSwitchOffRow kSortAndPosterRows[] = {
     {PdChangeRuleOf<DtCollate>, {PdCollate_e::kGroup}, PdCollate_e::kSort},
-    {PdChangeRuleOf<DtPosterPrint>,
-     {PdPosterPrint_e::kCentral, PdPosterPrint_e::kPartial, PdPosterPrint_e::kDivided,
-      PdPosterPrint_e::kCentralDivided},
-     PdPosterPrint_e::kOff},
+    {PdChangeRuleOf<DtPosterPrint>, kPosterModes, PdPosterPrint_e::kOff},
 };
 
 void DivideOutputRules(PdCoreData& core, PdConstrainedSetExParams& params) {

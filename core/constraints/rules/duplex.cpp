@@ -40,9 +40,7 @@ void DuplexDirectRules(PdCoreData& core, PdConstrainedSetExParams& params) {
         PdChangeRule<DtCutMarkDuplex>(core, params, PdCutMarkDuplex_e::kOnlyFront,
                                       PdCutMarkDuplex_e::kBothSides);
     }
-    for (PdPosterPrint_e const poster :
-         {PdPosterPrint_e::kCentral, PdPosterPrint_e::kPartial, PdPosterPrint_e::kDivided,
-          PdPosterPrint_e::kCentralDivided}) {
+    for (PdPosterPrint_e const poster : kPosterModes) {
         if (duplexIs(PdDuplex_e::kTrue)) {
             PdChangeRule<DtPosterPrint>(core, params, poster, PdPosterPrint_e::kOff);
         }

@@ -6,6 +6,7 @@
 #include "core/constraints/generic_body_hold.h"
 #include "core/constraints/rules/remedy_test_support.h"
 #include "core/model/testing/case_value.h"
+#include "core/model/testing/value_text.h"
 
 namespace {
 
@@ -72,8 +73,7 @@ std::vector<Group> Groups() {
              {PdStaple_e::k1Staple, PdStaple_e::k1StapleLeft, PdStaple_e::k1StapleRight,
               PdStaple_e::k2Staples, PdStaple_e::k2StaplesNarrow, PdStaple_e::k2StaplesNormal,
               PdStaple_e::k2StaplesWide}) {
-            groups.push_back({"staple " + std::to_string(PdNumberOf(s)) + " duplex " +
-                                  std::to_string(PdNumberOf(duplex)),
+            groups.push_back({"staple " + PdEnumText(s) + " duplex " + PdEnumText(duplex),
                               duplex == PdDuplex_e::kTrue ? PdPaperSizeConstraintStapleDuplex
                                                           : PdPaperSizeConstraintStapleSimplex,
                               duplex, PdFaceUp_e::kTrue, s, PdPunch_e::kNone,

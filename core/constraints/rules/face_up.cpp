@@ -37,8 +37,7 @@ void FaceUpDirectRules(PdCoreData& core, PdConstrainedSetExParams& params) {
             PdChangeRule<DtLayout>(core, params, layout, PdLayout_e::kNone);
         }
     }
-    for (PdPunch_e const punch :
-         {PdPunch_e::k2Holes, PdPunch_e::k3Holes, PdPunch_e::k4Holes, PdPunch_e::kGBCStreampunch}) {
+    for (PdPunch_e const punch : kPunchesOn) {
         if (faceUp()) PdChangeRule<DtPunch>(core, params, punch, PdPunch_e::kNone);
     }
     TurnFoldDirection(core, params, PdFaceUp_e::kFalse, PdFoldDirection_e::kInside,

@@ -33,8 +33,6 @@ constexpr PdValueList kStaples = {PdStaple_e::k1Staple,        PdStaple_e::k1Sta
                                   PdStaple_e::k1StapleRight,   PdStaple_e::k2Staples,
                                   PdStaple_e::k2StaplesNarrow, PdStaple_e::k2StaplesNormal,
                                   PdStaple_e::k2StaplesWide};
-constexpr PdValueList sc_punches = {PdPunch_e::k2Holes, PdPunch_e::k3Holes, PdPunch_e::k4Holes,
-                                    PdPunch_e::kGBCStreampunch};
 constexpr PdValueList kStackerBins = {PdOutputBin_e::kStackerAuto, PdOutputBin_e::kStacker1Main,
                                       PdOutputBin_e::kStacker1Sub, PdOutputBin_e::kStacker2Main,
                                       PdOutputBin_e::kStacker2Sub, PdOutputBin_e::kSaddleSub,
@@ -97,7 +95,7 @@ constexpr PdFoldRow kLayoutToTrim[] = {
     {{PdFold_e::kCenterFold, PdFold_e::kLetterFold},
      nullptr,
      kPdFoldTarget<DtPunch>,
-     sc_punches,
+     kPunchesOn,
      PdPunch_e::kNone},
     {{PdFold_e::kZFold},
      nullptr,
@@ -108,7 +106,7 @@ constexpr PdFoldRow kLayoutToTrim[] = {
       PdFold_e::kMultiCenterFold},
      nullptr,
      kPdFoldTarget<DtPunch>,
-     sc_punches,
+     kPunchesOn,
      PdPunch_e::kNone},
     {kNoneToMultiLetter, nullptr, kPdFoldTarget<DtTrim>, {PdTrim_e::kTrue}, PdTrim_e::kFalse},
 };
@@ -272,7 +270,7 @@ constexpr PdFoldRow kSlitToPoster[] = {
       PdFold_e::kDoubleParallel, PdFold_e::kGateFold},
      nullptr,
      kPdFoldTarget<DtSlit>,
-     {PdSlit_e::kAll, PdSlit_e::kFirstOnly},
+     kSlitsOn,
      PdSlit_e::kOff},
     {kMultiFolds,
      CoverTraysWithSaddle1,

@@ -2,6 +2,7 @@
 // the catalogue lists each case names; every other list lets the fold use anything.
 
 #include "core/constraints/rules/fold_remedies.h"
+#include "core/model/testing/value_text.h"
 
 #include <gtest/gtest.h>
 
@@ -75,7 +76,7 @@ TEST(FoldPageSizeRemedies, EachKindHoldsTheSizeAgainstItsOwnList) {
         PdPaperSizeCatalogueOverride const noA4(forbidding.list,
                                                 {PdForbiddenSize(PdTargetPaperSize_e::kA4)});
         for (KindList const& chosen : kLists) {
-            SCOPED_TRACE("fold " + std::to_string(PdNumberOf(chosen.kind)) + ", list " +
+            SCOPED_TRACE("fold " + PdEnumText(chosen.kind) + ", list " +
                          std::to_string(forbidding.list));
             PdCoreData const after = ChooseFold({{}, chosen.kind});
             EXPECT_EQ(after.Member<DtTargetPaperSize>().Enum(), chosen.kind == forbidding.kind
@@ -103,7 +104,7 @@ TEST(FoldPageSizeRemedies, FeedDirectionFirstThenStaplesOfAZFoldThenTheTarget) {
          {PdStaple_e::k1Staple, PdStaple_e::k1StapleLeft, PdStaple_e::k1StapleRight,
           PdStaple_e::k2Staples, PdStaple_e::k2StaplesNarrow, PdStaple_e::k2StaplesNormal,
           PdStaple_e::k2StaplesWide}) {
-        SCOPED_TRACE("Z-fold with staple " + std::to_string(PdNumberOf(s)));
+        SCOPED_TRACE("Z-fold with staple " + PdEnumText(s));
         PdPaperSizeCatalogueOverride const zFold(PdPaperSizeConstraintZFold,
                                                  {PdForbiddenSize(PdTargetPaperSize_e::kA4)});
         PdPaperSizeCatalogueOverride const stapled(

@@ -8,6 +8,7 @@
 #include "core/constraints/generic_body_hold.h"
 #include "core/constraints/rules/fold_test_support.h"
 #include "core/model/testing/case_value.h"
+#include "core/model/testing/value_text.h"
 
 namespace {
 
@@ -366,7 +367,7 @@ TEST(FoldRule, EachKindLeavesTheCombinationItsRowsRequire) {
             EXPECT_EQ(&p.after.Member(), &p.start.front().Member()) << p.what;
             EXPECT_EQ(PdGetMemberNumber(after, p.start.front().Member()),
                       bChanged ? p.after.Number() : p.start.front().Number())
-                << p.what << ", fold " << PdNumberOf(kind);
+                << p.what << ", fold " << PdEnumText(kind);
         }
     }
 }
@@ -378,7 +379,7 @@ TEST(FoldRule, SettingsBeingSetKeepTheirValues) {
         for (PdFold_e const kind : PdEnumRange(PdFold_e::kNone, PdFold_e::kMultiCenterFold)) {
             PdCoreData const after = FoldChooseFold(p.start, kind, p.options, true);
             EXPECT_EQ(PdGetMemberNumber(after, p.start.front().Member()), p.start.front().Number())
-                << p.what << ", fold " << PdNumberOf(kind);
+                << p.what << ", fold " << PdEnumText(kind);
         }
     }
 }

@@ -35,7 +35,7 @@ template <typename Self, typename Other>
 void MarkRules(PdCoreData& core, PdConstrainedSetExParams& params) {
     for (PdEnum_t<Self> const edge : kEdges<Self>) {
         if (PdRuleIs<Self>(core, params, edge)) {
-            PdChangeRule<Other>(core, params, PdEnumOfNumber<PdEnum_t<Other>>(edge),
+            PdChangeRule<Other>(core, params, PdSiblingValue<PdEnum_t<Other>>(edge),
                                 PdEnum_t<Other>::kOff);
         }
     }

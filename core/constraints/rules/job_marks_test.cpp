@@ -46,7 +46,7 @@ void CheckMarkRule(bool unit) {
           {}}},
         unit);
     // The other mark at the place of Dt's `at`.
-    auto const otherAt = [](Mark at) { return PdV<Other>(PdEnumOfNumber<PdEnum_t<Other>>(at)); };
+    auto const otherAt = [](Mark at) { return PdV<Other>(PdSiblingValue<PdEnum_t<Other>>(at)); };
     PdCaseValue const otherOff = PdV<Other>(PdEnum_t<Other>::kOff);
     PdCaseValue const otherAtController = PdV<Other>(PdEnum_t<Other>::kControllerDefault);
     PdCaseValue const otherLeft = PdV<Other>(PdEnum_t<Other>::kLeft);

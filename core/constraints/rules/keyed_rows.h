@@ -8,12 +8,6 @@
 #include "core/constraints/change_rule_list.h"
 #include "core/constraints/rules/finishing_rows.h"
 
-// The two post-inserter cover trays, as the rows that take them back list them.
-inline constexpr PdValueList kPdPostInserterTrays = {PdPIFrontCoverTray_e::kPITray1,
-                                                     PdPIFrontCoverTray_e::kPITray2};
-inline constexpr PdValueList kPdPostInserterBackTrays = {PdPIBackCoverTray_e::kPITray1,
-                                                         PdPIBackCoverTray_e::kPITray2};
-
 // Every staple, in the order of the staple's options.
 inline constexpr PdValueList kPdStaplesInOptionOrder = {
     PdStaple_e::k1StapleLeft,   PdStaple_e::k1StapleRight, PdStaple_e::k1Staple,

@@ -31,13 +31,10 @@ constexpr PdOptionsConditionFn kWhile =
         return PdHolds<Dt>(core, value);
     };
 
-// The N-up values under which a booklet leaves no room for full bleed or scaling to fit.
+// While N-up is one under which a booklet leaves no room for full bleed or scaling to fit.
 constexpr PdOptionsConditionFn kWhileBookletNUp = [](PdCoreData const& core,
                                                      PdConstrainedSetExParams const&) {
-    for (PdNUpCount_e const n :
-         {PdNUpCount_e::k2, PdNUpCount_e::k4, PdNUpCount_e::k6, PdNUpCount_e::k8, PdNUpCount_e::k9,
-          PdNUpCount_e::k2Reverse, PdNUpCount_e::k4Reverse, PdNUpCount_e::k6Reverse,
-          PdNUpCount_e::k8Reverse, PdNUpCount_e::k9Reverse}) {
+    for (PdNUpCount_e const n : kBookletUps) {
         if (PdHolds<DtNUpCount>(core, n)) return true;
     }
     return false;
@@ -126,9 +123,7 @@ constexpr PdSwitchOffRow kBindingFinishingRows[] = {
       PdStaple_e::k2Staples, PdStaple_e::k2StaplesNarrow, PdStaple_e::k2StaplesNormal,
       PdStaple_e::k2StaplesWide},
      PdStaple_e::kNone},
-    {PdChangeRuleOf<DtPunch>,
-     {PdPunch_e::k2Holes, PdPunch_e::k3Holes, PdPunch_e::k4Holes, PdPunch_e::kGBCStreampunch},
-     PdPunch_e::kNone},
+    {PdChangeRuleOf<DtPunch>, kPunchesOn, PdPunch_e::kNone},
     {PdChangeRuleOf<DtRingBinding>, {PdRingBinding_e::kTrue}, PdRingBinding_e::kFalse}};
 
 // A booklet keeps its centre folds; adhesive binding only the plain one.
@@ -207,6 +202,18 @@ constexpr LayoutRows kLayoutRows[] = {
       kPageNumberingRows, kOutsideRows, kInserterRows}},
 };
 
+// The gutter, before the layouts' own rows: "2in1" keeps it in high imposition quality.
+constexpr PdSwitchOffRow kGutterRows[] = {Forced<DtGutter>(0)};
+constexpr PdSwitchOffRow kNormalQualityGutterRows[] = {
+    {kForceSet<DtGutter>, {0}, 0, kWhile<DtImposQuality, PdImposQuality_e::kNormal>}};
+
+constexpr LayoutRows kGutterLayouts[] = {
+    {PdLayout_e::kNone, PdLayout_e::kNone, {kGutterRows}},
+    {PdLayout_e::k2in1, PdLayout_e::k2in1, {kNormalQualityGutterRows}},
+    {PdLayout_e::k4in1Horizontal, PdLayout_e::k4in1Vertical, {kGutterRows}},
+    {PdLayout_e::k4Repeat, PdLayout_e::k8Repeat, {kGutterRows}},
+};
+
 // The imposition quality and mixed size, after the layouts' own rows.
 constexpr PdSwitchOffRow kImposQualityRows[] = {
     {PdChangeRuleOf<DtImposQuality>, {PdImposQuality_e::kHigh}, PdImposQuality_e::kNormal}};
@@ -275,12 +282,7 @@ constexpr LayoutRows kDateStampLayouts[] = {
 
 void LayoutRules(PdCoreData& core, PdConstrainedSetExParams& params, PdLayout_e given) {
     PdLayout_e const l = core.Member<DtLayout>().Enum();
-    bool const bGutterOff =
-        l == PdLayout_e::kNone ||
-        (l == PdLayout_e::k2in1 && PdHolds<DtImposQuality>(core, PdImposQuality_e::kNormal)) ||
-        l == PdLayout_e::k4in1Horizontal || l == PdLayout_e::k4in1Vertical ||
-        l == PdLayout_e::k4Repeat || l == PdLayout_e::k8Repeat;
-    if (bGutterOff) PdForceSet<DtGutter>(core, params, 0);
+    SwitchOffForLayout(core, params, kGutterLayouts, l);
     SwitchOffForLayout(core, params, kLayoutRows, l);
     SwitchOffForLayout(core, params, kImpositionRows, l);
     SwitchOffForLayout(core, params, kDateStampLayouts, l);

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <list>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "core/constraints/catalogue_override.h"
 #include "core/constraints/generic_body_hold.h"
 #include "core/constraints/testing/case_record.h"
 #include "core/constraints/testing/change_checker.h"
@@ -12,6 +14,7 @@
 #include "core/constraints/testing/rule_cases.h"
 #include "core/model/core_data_members.h"
 #include "core/model/testing/case_value.h"
+#include "core/model/testing/value_text.h"
 
 namespace {
 
@@ -269,8 +272,8 @@ PD_RULE_TEST(LayoutRule, EachReverseRepeatTakesTheDateStampFromBothNumberings, L
                                            {{noSet, page}, stamp}};
                     for (Case const& c : kCases) {
                         SCOPED_TRACE(testing::Message()
-                                     << "layout " << PdNumberOf(layout) << ", stamp "
-                                     << PdNumberOf(stamp) << ", numberings "
+                                     << "layout " << PdEnumText(layout) << ", stamp "
+                                     << PdEnumText(stamp) << ", numberings "
                                      << c.numberings[0].Number() << " and "
                                      << c.numberings[1].Number());
                         Values start = c.numberings;
@@ -309,6 +312,8 @@ struct SwitchOffRow {
     PdCaseValue to;
     std::vector<Values> whens = {{}};
     Values turned = {};
+    // What a layout that keeps the setting starts with besides `froms`.
+    Values keptWith = {};
 };
 
 using SwitchOffRows = std::vector<SwitchOffRow>;
@@ -317,6 +322,22 @@ SwitchOffRows Join(std::initializer_list<SwitchOffRows const*> groups) {
     SwitchOffRows rows;
     for (SwitchOffRows const* group : groups) rows.insert(rows.end(), group->begin(), group->end());
     return rows;
+}
+
+// The binding side that agrees with the orientation of a booklet or an adhesive binding on a
+// record of `start`: the top of the sheet for an adhesive binding in landscape or a booklet of
+// one, four, nine or sixteen pages a side in landscape, and for the other booklets in portrait.
+PdCaseValue BindingThatAgrees(PdLayout_e layout, Values const& start) {
+    PdCoreData const record = PdA4PortraitRecord(start);
+    bool const bLandscape = record.Member<DtOrientation>().Enum() == PdOrientation_e::kLand;
+    PdNUpCount_e const n = record.Member<DtNUpCount>().Enum();
+    bool const bTurnedBooklet =
+        layout == PdLayout_e::kBooklet &&
+        PdIsOneOf(n, PdNUpCount_e::k2, PdNUpCount_e::k2Reverse, PdNUpCount_e::k6,
+                  PdNUpCount_e::k6Reverse, PdNUpCount_e::k8, PdNUpCount_e::k8Reverse);
+    bool const bBound = PdIsOneOf(layout, PdLayout_e::kBooklet, PdLayout_e::kAdhBinding);
+    bool const bTop = bBound && bLandscape != bTurnedBooklet;
+    return PdV<DtBinding>(bTop ? PdBinding_e::kTop : record.Member<DtBinding>().Enum());
 }
 
 // The layouts' lists of what they switch off.
@@ -337,13 +358,26 @@ std::vector<std::pair<PdLayout_e, SwitchOffRows>> TheLayoutLists() {
         {PdNUpCount_e::k2, PdNUpCount_e::k2Reverse, PdNUpCount_e::k4, PdNUpCount_e::k4Reverse,
          PdNUpCount_e::k6, PdNUpCount_e::k6Reverse, PdNUpCount_e::k8, PdNUpCount_e::k8Reverse,
          PdNUpCount_e::k9, PdNUpCount_e::k9Reverse, PdNUpCount_e::k16, PdNUpCount_e::k16Reverse});
+    // The N-up values under which a booklet takes full bleed and scaling to fit back; each with
+    // the binding that a portrait booklet of it has, so that the binding keeps its side.
     std::vector<Values> bookletUps;
     for (PdNUpCount_e const n :
          {PdNUpCount_e::k2, PdNUpCount_e::k4, PdNUpCount_e::k6, PdNUpCount_e::k8, PdNUpCount_e::k9,
           PdNUpCount_e::k2Reverse, PdNUpCount_e::k4Reverse, PdNUpCount_e::k6Reverse,
           PdNUpCount_e::k8Reverse, PdNUpCount_e::k9Reverse}) {
-        bookletUps.push_back({PdV<DtNUpCount>(n)});
+        Values when = {PdV<DtNUpCount>(n)};
+        when.push_back(BindingThatAgrees(PdLayout_e::kBooklet, when));
+        bookletUps.push_back(when);
     }
+    // In high imposition quality the page allows full bleed: only the booklet's own row takes it
+    // back there.
+    std::vector<Values> bookletUpsInHighQuality = bookletUps;
+    for (Values& when : bookletUpsInHighQuality) {
+        when.push_back(PdV<DtImposQuality>(PdImposQuality_e::kHigh));
+    }
+    std::vector<Values> fullBleedWhens = bookletUps;
+    fullBleedWhens.insert(fullBleedWhens.end(), bookletUpsInHighQuality.begin(),
+                          bookletUpsInHighQuality.end());
     Values const trays = PdVs<DtFrontCoverTray>(
         {PdFrontCoverTray_e::kTray1, PdFrontCoverTray_e::kTray2, PdFrontCoverTray_e::kTray3,
          PdFrontCoverTray_e::kTray4, PdFrontCoverTray_e::kTray5, PdFrontCoverTray_e::kMBT});
@@ -485,9 +519,11 @@ std::vector<std::pair<PdLayout_e, SwitchOffRows>> TheLayoutLists() {
         {"full bleed",
          {PdV<DtFullBleed>(PdFullBleed_e::kTrue)},
          PdV<DtFullBleed>(PdFullBleed_e::kFalse),
-         bookletUps,
+         fullBleedWhens,
          // With 16-up in high imposition quality the page itself allows full bleed.
-         {PdV<DtNUpCount>(PdNUpCount_e::k16), PdV<DtImposQuality>(PdImposQuality_e::kHigh)}},
+         {PdV<DtNUpCount>(PdNUpCount_e::k16), PdV<DtImposQuality>(PdImposQuality_e::kHigh)},
+         // At half size the page leaves room for full bleed.
+         {PdV<DtZoom>(50)}},
         {"scale to fit",
          {PdV<DtScaleToFit>(PdScaleToFit_e::kTrue)},
          PdV<DtScaleToFit>(PdScaleToFit_e::kFalse),
@@ -558,7 +594,21 @@ std::vector<std::pair<PdLayout_e, SwitchOffRows>> TheLayoutLists() {
     Values const posters =
         PdVs<DtPosterPrint>({PdPosterPrint_e::kCentral, PdPosterPrint_e::kPartial,
                              PdPosterPrint_e::kDivided, PdPosterPrint_e::kCentralDivided});
+    PdCaseValue const gutter = PdV<DtGutter>(50000);
+    PdCaseValue const noGutter = PdV<DtGutter>(0);
     for (auto& [layout, rows] : lists) {
+        // The gutter first, before the layout's own list.
+        bool const bGutterOff =
+            PdIsOneOf(layout, kNone, k4in1Horizontal, k4in1Vertical, k4Repeat, k8Repeat);
+        SwitchOffRow gutterRow{"gutter", {gutter}, bGutterOff ? noGutter : gutter};
+        if (layout == k2in1) {
+            gutterRow = {"gutter",
+                         {gutter},
+                         noGutter,
+                         {{PdV<DtImposQuality>(PdImposQuality_e::kNormal)}},
+                         {PdV<DtImposQuality>(PdImposQuality_e::kHigh)}};
+        }
+        rows.insert(rows.begin(), gutterRow);
         bool const bQuality =
             PdIsOneOf(layout, kNone, k4in1Horizontal, k4in1Vertical, k2Repeat, k4Repeat, k8Repeat);
         rows.push_back({"imposition quality",
@@ -577,32 +627,110 @@ std::vector<std::pair<PdLayout_e, SwitchOffRows>> TheLayoutLists() {
     return lists;
 }
 
+// What choosing `layout` on the A4 portrait record changes besides what its list's rows take back:
+// every layout but "None" sets the prepend and append jobs to none, a booklet and adhesive
+// binding turn duplex on, the two top and bottom reverse repeats turn the portrait page.
+Values WhatEveryChoiceOfTheLayoutChanges(PdLayout_e layout) {
+    if (layout == PdLayout_e::kNone) return {};
+    Values always = {PdV<DtPrepend>(PdValueOfNumber<DtPrepend>(4294967295)),
+                     PdV<DtAppend>(PdValueOfNumber<DtAppend>(4294967295))};
+    if (PdIsOneOf(layout, PdLayout_e::kBooklet, PdLayout_e::kAdhBinding)) {
+        always.push_back(PdV<DtDuplex>(PdDuplex_e::kTrue));
+    }
+    if (PdIsOneOf(layout, PdLayout_e::k2RepeatReverseTop, PdLayout_e::k2RepeatReverseBottom)) {
+        always.push_back(PdV<DtOrientation>(PdOrientation_e::kLand));
+    }
+    return always;
+}
+
+// Chooses `layout` on a record of `start` and expects exactly the settings of `changed` (on what
+// every choice of the layout changes) to end different, the layout itself besides.
+void ExpectLayoutChange(PdLayout_e layout, Values const& start, Values const& changed, bool unit) {
+    PdCoreData const before = PdA4PortraitRecord(start);
+    PdCoreData const after = ChooseLayout(start, layout);
+    if (!unit) return;
+    Values ends = start;
+    for (Values const& more : {WhatEveryChoiceOfTheLayoutChanges(layout), changed}) {
+        ends.insert(ends.end(), more.begin(), more.end());
+    }
+    PdCoreData expected = PdA4PortraitRecord(ends);
+    expected.Member<DtLayout>().Set(layout);
+    EXPECT_EQ(PdDescribeChange(before, after), PdDescribeChange(before, expected));
+}
+
+std::string LayoutText(PdLayout_e layout) { return PdCaseText(PdV<DtLayout>(layout)); }
+
 // Each row of each layout's list, each of its values under each of its conditions, and with its
-// condition turned the other way.
+// condition turned the other way; each case expects the whole change, so that a row the list does
+// not give, or a step that leaves a target alone, fails here.
 PD_RULE_TEST(LayoutRule, EachLayoutSwitchesOffEachRowOfItsList, LayoutHold) {
+    // The ring binding of the outside rows' conditions stays on every layout's page.
+    std::list<PdPaperSizeCatalogueOverride> ringBindingPages;
+    for (PdPaperSizeConstraint_e const kind :
+         {PdPaperSizeConstraintRingBindingFirstInside, PdPaperSizeConstraintRingBindingLastOutside,
+          PdPaperSizeConstraintRingBindingFirstOutside,
+          PdPaperSizeConstraintRingBindingLastInside}) {
+        ringBindingPages.emplace_back(kind, std::vector<PdPaperSizeConstraint>{});
+    }
     for (auto const& [layout, rows] : TheLayoutLists()) {
         for (SwitchOffRow const& row : rows) {
             for (PdCaseValue const& from : row.froms) {
                 for (Values const& when : row.whens) {
-                    SCOPED_TRACE(testing::Message()
-                                 << "layout " << PdNumberOf(layout) << ", " << row.number << " "
-                                 << from.Name() << " " << from.Number());
+                    std::string whenText;
+                    for (PdCaseValue const& v : when) whenText += " " + PdCaseText(v);
+                    SCOPED_TRACE(LayoutText(layout) + ", " + row.number + " " + PdCaseText(from) +
+                                 (whenText.empty() ? "" : ", with" + whenText));
                     Values start = when;
                     start.push_back(from);
-                    PdCoreData const after = ChooseLayout(start, layout);
-                    if (unit) {
-                        EXPECT_EQ(PdGetMemberNumber(after, row.to.Member()), row.to.Number());
-                    }
+                    ExpectLayoutChange(layout, start, {row.to}, unit);
                 }
                 if (row.turned.empty()) continue;
-                SCOPED_TRACE(testing::Message() << "layout " << PdNumberOf(layout) << ", "
-                                                << row.number << " " << from.Name() << " "
-                                                << from.Number() << " with its condition failing");
+                SCOPED_TRACE(LayoutText(layout) + ", " + row.number + " " + PdCaseText(from) +
+                             " with its condition failing");
                 Values start = row.turned;
                 start.push_back(from);
-                PdCoreData const after = ChooseLayout(start, layout);
-                if (unit) {
-                    EXPECT_EQ(PdGetMemberNumber(after, from.Member()), from.Number());
+                ExpectLayoutChange(layout, start, {}, unit);
+            }
+        }
+    }
+}
+
+std::string CaseText(SwitchOffRow const& row, PdCaseValue const& from, Values const& when) {
+    std::string text = std::string(row.number) + " " + PdCaseText(from);
+    for (PdCaseValue const& v : when)
+        text += (&v == &when.front() ? ", with " : " ") + PdCaseText(v);
+    return text;
+}
+
+// Each layout keeps what the other layouts' lists take back and its own list does not: a row
+// added to a list, or a step that acts where its list does not, fails here by its layout.
+PD_RULE_TEST(LayoutRule, EachLayoutKeepsWhatItsListDoesNotTakeBack, LayoutHold) {
+    // Every page allowed, so that the final page-size check keeps every finishing.
+    std::list<PdPaperSizeCatalogueOverride> anyPage;
+    for (unsigned int kind = 0; kind < kPaperSizeConstraintKinds; ++kind) {
+        anyPage.emplace_back(static_cast<PdPaperSizeConstraint_e>(kind),
+                             std::vector<PdPaperSizeConstraint>{});
+    }
+    auto const lists = TheLayoutLists();
+    for (auto const& [layout, rows] : lists) {
+        std::set<PdCoreDataMember const*> targets;
+        for (SwitchOffRow const& row : rows) {
+            for (PdCaseValue const& from : row.froms) {
+                if (from.Number() != row.to.Number()) targets.insert(&row.to.Member());
+            }
+        }
+        std::set<std::string> tried;
+        for (auto const& [other, otherRows] : lists) {
+            for (SwitchOffRow const& row : otherRows) {
+                if (targets.contains(&row.to.Member())) continue;
+                for (PdCaseValue const& from : row.froms) {
+                    std::string const text = CaseText(row, from, row.keptWith);
+                    if (!tried.insert(text).second) continue;
+                    SCOPED_TRACE(LayoutText(layout) + " keeps " + text);
+                    Values start = row.keptWith;
+                    start.push_back(from);
+                    start.push_back(BindingThatAgrees(layout, start));
+                    ExpectLayoutChange(layout, start, {}, unit);
                 }
             }
         }

@@ -12,13 +12,13 @@ template <typename Colour>
 void StampColourRules(PdCoreData& core, PdConstrainedSetExParams& params) {
     for (PdLayout_e const layout : kLayoutsWithoutStampRoom) {
         for (PdDateColor_e const colour : kStampColours) {
-            if (PdHolds<Colour>(core, PdEnumOfNumber<PdEnum_t<Colour>>(colour))) {
+            if (PdHolds<Colour>(core, PdSiblingValue<PdEnum_t<Colour>>(colour))) {
                 PdChangeRule<DtLayout>(core, params, layout, PdLayout_e::kNone);
             }
         }
     }
     for (PdDateColor_e const colour : kStampColours) {
-        if (PdHolds<Colour>(core, PdEnumOfNumber<PdEnum_t<Colour>>(colour)))
+        if (PdHolds<Colour>(core, PdSiblingValue<PdEnum_t<Colour>>(colour)))
             PdGrayscaleReset(core, params);
     }
 }

@@ -36,10 +36,7 @@ void NTo1Rules(PdCoreData& core, PdConstrainedSetExParams& params) {
             PdStaple_e::kNone);
     }
     if (Reversed(core)) {
-        PdChangeRules<DtPunch>(core, params,
-                               {PdPunch_e::k2Holes, PdPunch_e::k3Holes, PdPunch_e::k4Holes,
-                                PdPunch_e::kGBCStreampunch},
-                               PdPunch_e::kNone);
+        PdChangeRules<DtPunch>(core, params, kPunchesOn, PdPunch_e::kNone);
     }
     if (Reversed(core)) {
         PdChangeRules<DtFold>(core, params, {PdFold_e::kCenterFold, PdFold_e::kZFold},

@@ -75,19 +75,17 @@ constexpr PdKeyedRow<DtOutputBin> kFinishingRows[] = {
     {kStackerBins, PdChangeRuleOf<DtCrease>, {PdCrease_e::k4Pieces}, PdCrease_e::kOff},
 };
 
-constexpr PdValueList kHoles = {PdPunch_e::k2Holes, PdPunch_e::k3Holes, PdPunch_e::k4Holes};
-
 constexpr PdKeyedRow<DtOutputBin> kPunchRows[] = {
     {{PdOutputBin_e::kStackerAuto, PdOutputBin_e::kStacker1Main, PdOutputBin_e::kStacker1Sub,
       PdOutputBin_e::kStacker2Main, PdOutputBin_e::kStacker2Sub, PdOutputBin_e::kSaddleSub,
       PdOutputBin_e::kBinderSub},
      PdChangeRuleOf<DtPunch>,
-     kHoles,
+     kPunchHoles,
      PdPunch_e::kNone},
 };
 
 constexpr PdKeyedRow<DtOutputBin> kStaplerSubPunchRows[] = {
-    {{PdOutputBin_e::kStaplerSub}, PdChangeRuleOf<DtPunch>, kHoles, PdPunch_e::kNone},
+    {{PdOutputBin_e::kStaplerSub}, PdChangeRuleOf<DtPunch>, kPunchHoles, PdPunch_e::kNone},
 };
 
 constexpr PdValueList kMultiFolds = {PdFold_e::kMultiLetterFold, PdFold_e::kMultiCenterFold};
@@ -211,24 +209,24 @@ constexpr PdKeyedRow<DtOutputBin> sc_coverRows[] = {
       PdOutputBin_e::kMultiFoldSub, PdOutputBin_e::kStackerAuto, PdOutputBin_e::kStacker1Main,
       PdOutputBin_e::kStacker2Main},
      PdChangeRuleOf<DtPIFrontCoverTray>,
-     kFrontCoverTrays,
+     kPIFrontCoverTrays,
      PdPIFrontCoverTray_e::kNone,
      PostInserterInstalled},
     {{PdOutputBin_e::kSaddleSub, PdOutputBin_e::kBinderSub, PdOutputBin_e::kMultiFoldMain,
       PdOutputBin_e::kMultiFoldSub, PdOutputBin_e::kStackerAuto, PdOutputBin_e::kStacker1Main,
       PdOutputBin_e::kStacker2Main},
      PdChangeRuleOf<DtPIBackCoverTray>,
-     kBackCoverTrays,
+     kPIBackCoverTrays,
      PdPIBackCoverTray_e::kNone,
      PostInserterInstalled},
     {{PdOutputBin_e::kStacker1Sub, PdOutputBin_e::kStacker2Sub},
      PdChangeRuleOf<DtPIFrontCoverTray>,
-     kFrontCoverTrays,
+     kPIFrontCoverTrays,
      PdPIFrontCoverTray_e::kNone,
      PostInserterInstalled},
     {{PdOutputBin_e::kStacker1Sub, PdOutputBin_e::kStacker2Sub},
      PdChangeRuleOf<DtPIBackCoverTray>,
-     kBackCoverTrays,
+     kPIBackCoverTrays,
      PdPIBackCoverTray_e::kNone,
      PostInserterInstalled},
 };

@@ -48,7 +48,7 @@ struct Entry {
         return PdIsPageSizeAllowed(PdGetFinalPageSize(core, range), kind, Options());
     }
     PdMediaWeightAuto_e Weight() const {
-        return PdEnumOfNumber<PdMediaWeightAuto_e>(PdGetCurrentMediaData(core, range).m_nWeight);
+        return PdSiblingValue<PdMediaWeightAuto_e>(PdGetCurrentMediaData(core, range).m_nWeight);
     }
 };
 

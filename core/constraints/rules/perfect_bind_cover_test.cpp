@@ -10,6 +10,7 @@
 #include "core/constraints/testing/rule_cases.h"
 #include "core/model/setting_values.h"
 #include "core/model/testing/case_value.h"
+#include "core/model/testing/value_text.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ PD_RULE_TEST(PerfectBindCreaseRules, ACreaseNeedsBindingAndAnotherTray, CreaseHo
     for (PdPerfectBindCrease_e const crease :
          {PdPerfectBindCrease_e::kSpine, PdPerfectBindCrease_e::kGutter,
           PdPerfectBindCrease_e::kBoth}) {
-        SCOPED_TRACE("crease " + std::to_string(PdNumberOf(crease)));
+        SCOPED_TRACE("crease " + PdEnumText(crease));
         PdExpectChange<DtPerfectBindCrease>(
             unit, zFold, crease,
             {PdV<DtFold>(PdFold_e::kNone), PdV<DtPerfectBindMode>(PdPerfectBindMode_e::kBlank),

@@ -12,6 +12,7 @@
 #include "core/constraints/testing/rule_cases.h"
 #include "core/model/setting_values.h"
 #include "core/model/testing/case_value.h"
+#include "core/model/testing/value_text.h"
 
 namespace {
 
@@ -167,8 +168,8 @@ PD_RULE_TEST(PerfectBindModeRules, TableATakesBackWhatABoundBookCannotHave, Perf
     for (Row const& row : sc_rows) {
         for (PdPerfectBindMode_e const mode : row.modes) {
             for (PdCaseValue const& from : row.froms) {
-                SCOPED_TRACE(std::string(row.what) + ", mode " + std::to_string(PdNumberOf(mode)) +
-                             ", from " + std::to_string(from.Number()));
+                SCOPED_TRACE(std::string(row.what) + ", mode " + PdEnumText(mode) + ", from " +
+                             std::to_string(from.Number()));
                 EXPECT_EQ(&from.Member(), &row.to.Member())
                     << from.Name() << " to " << row.to.Name();
                 PdCoreData start = PdWithValues(PdUnboundRecord(), row.start);
@@ -277,7 +278,7 @@ PD_RULE_TEST(PerfectBindModeRules, WhatABoundBookKeeps, PerfectBindModeHold) {
 PD_RULE_TEST(PerfectBindModeRules, PageSizeRepairedForEveryBoundMode, PerfectBindModeHold) {
     PdAllowEverySizeAndMedium const allowed;
     for (PdPerfectBindMode_e const mode : kBound) {
-        SCOPED_TRACE("mode " + std::to_string(PdNumberOf(mode)));
+        SCOPED_TRACE("mode " + PdEnumText(mode));
         {
             PdPaperSizeCatalogueOverride const noLongEdge(
                 PdPaperSizeConstraintPerfectBind,

@@ -10,6 +10,7 @@
 #include "core/constraints/testing/rule_cases.h"
 #include "core/constraints/testing/rule_paths.h"
 #include "core/model/testing/case_value.h"
+#include "core/model/testing/value_text.h"
 
 namespace {
 
@@ -154,8 +155,7 @@ PD_RULE_TEST(PerfectBindTrayRules, PrintedCoversOnlyFromTheirTrays, PerfectBindT
              {PdPerfectBindMode_e::kBlank, PdPerfectBindMode_e::k1In1Port,
               PdPerfectBindMode_e::k1In1Land, PdPerfectBindMode_e::k2In1,
               PdPerfectBindMode_e::k3In1}) {
-            SCOPED_TRACE("tray " + std::to_string(PdNumberOf(tray)) + ", mode " +
-                         std::to_string(PdNumberOf(mode)));
+            SCOPED_TRACE("tray " + PdEnumText(tray) + ", mode " + PdEnumText(mode));
             PdCoreData const start =
                 PdWithValues(PdUnboundRecord(), {PdV<DtPerfectBindMode>(mode)});
             bool const blank =

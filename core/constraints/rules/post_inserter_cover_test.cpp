@@ -6,6 +6,7 @@
 #include "core/constraints/generic_body_hold.h"
 #include "core/constraints/rules/cover_test_support.h"
 #include "core/constraints/testing/rule_cases.h"
+#include "core/model/testing/value_text.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ std::vector<PdCoverCase<typename Cover::Tray>> AnyOptionsCases() {
     std::vector<PdCoverCase<PostInserterCoverTray>> cases;
     for (PdLayout_e const layout : PdEnumRange(PdLayout_e::kAdhBinding, PdLayout_e::k8Repeat)) {
         if (layout == PdLayout_e::kBooklet) continue;
-        cases.push_back({"layout " + std::to_string(PdNumberOf(layout)) + " goes",
+        cases.push_back({"layout " + PdEnumText(layout) + " goes",
                          {PdV<DtLayout>(layout)},
                          TrayValue::kPITray2,
                          {PdV<DtLayout>(PdLayout_e::kNone)},
@@ -76,7 +77,7 @@ std::vector<PdCoverCase<typename Cover::Tray>> NoInserterCases() {
     for (PdPerfectBindMode_e const mode :
          {PdPerfectBindMode_e::k1In1Port, PdPerfectBindMode_e::k2In1, PdPerfectBindMode_e::k3In1}) {
         cases.push_back(
-            {"perfect-binding mode " + std::to_string(PdNumberOf(mode)),
+            {"perfect-binding mode " + PdEnumText(mode),
              {PdV<DtPerfectBindMode>(mode), PdV<DtPerfectBindTray>(PdPerfectBindTray_e::kTray1)},
              TrayValue::kPITray2,
              {PdV<DtPerfectBindMode>(PdPerfectBindMode_e::kBlank),
@@ -124,24 +125,23 @@ std::vector<PdCoverCase<typename Cover::Tray>> InserterCases(bool bRingBindingGo
                      {PdV<DtSquareFold>(PdSquareFold_e::kFalse)},
                      PdM<DtSquareFold>()});
     for (PdFold_e const fold : {PdFold_e::kMultiLetterFold, PdFold_e::kMultiCenterFold}) {
-        cases.push_back(
-            {"multi fold " + std::to_string(PdNumberOf(fold)) + " on the saddle stitcher ends",
-             {PdV<DtFold>(fold)},
-             TrayValue::kPITray2,
-             {PdV<DtFold>(PdFold_e::kNone)},
-             PdM<DtFold>()});
+        cases.push_back({"multi fold " + PdEnumText(fold) + " on the saddle stitcher ends",
+                         {PdV<DtFold>(fold)},
+                         TrayValue::kPITray2,
+                         {PdV<DtFold>(PdFold_e::kNone)},
+                         PdM<DtFold>()});
     }
     cases.push_back(
         {"a letter fold stays", {PdV<DtFold>(PdFold_e::kLetterFold)}, TrayValue::kPITray2, {}});
     for (PdCrease_e const crease : PdEnumRange(PdCrease_e::k1Piece, PdCrease_e::k4Pieces)) {
-        cases.push_back({"crease " + std::to_string(PdNumberOf(crease)) + " ends",
+        cases.push_back({"crease " + PdEnumText(crease) + " ends",
                          {PdV<DtCrease>(crease)},
                          TrayValue::kPITray1,
                          {PdV<DtCrease>(PdCrease_e::kOff)},
                          PdM<DtCrease>()});
     }
     for (PdSlit_e const slit : {PdSlit_e::kAll, PdSlit_e::kFirstOnly}) {
-        cases.push_back({"slit " + std::to_string(PdNumberOf(slit)) + " ends",
+        cases.push_back({"slit " + PdEnumText(slit) + " ends",
                          {PdV<DtSlit>(slit)},
                          TrayValue::kPITray1,
                          {PdV<DtSlit>(PdSlit_e::kOff)},
@@ -152,7 +152,7 @@ std::vector<PdCoverCase<typename Cover::Tray>> InserterCases(bool bRingBindingGo
         bool const bKept =
             PdIsOneOf(bin, PdOutputBin_e::kAuto, PdOutputBin_e::kStaplerMain,
                       PdOutputBin_e::kStaplerSub, PdOutputBin_e::kThirdPartyFinisher);
-        cases.push_back({"output bin " + std::to_string(PdNumberOf(bin)),
+        cases.push_back({"output bin " + PdEnumText(bin),
                          {PdV<DtOutputBin>(bin)},
                          TrayValue::kPITray2,
                          bKept ? PdValues{} : PdValues{PdV<DtOutputBin>(PdOutputBin_e::kAuto)},

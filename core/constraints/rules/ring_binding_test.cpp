@@ -12,6 +12,7 @@
 #include "core/constraints/rules/remedy_test_support.h"
 #include "core/constraints/testing/record_builder.h"
 #include "core/constraints/testing/rule_cases.h"
+#include "core/model/testing/value_text.h"
 
 namespace {
 
@@ -141,7 +142,7 @@ PD_RULE_TEST(RingBindingRule, OutsidePrintFollowsTheLayout, RingBindingHold) {
         {PdLayout_e::k8Repeat, false},
     };
     for (Case const& c : cases) {
-        SCOPED_TRACE(std::to_string(PdNumberOf(c.layout)));
+        SCOPED_TRACE(PdEnumText(c.layout));
         PdCoreData const start =
             PdCoreDataBuilder()
                 .Set<DtRingBinding>(kRing_binding_nOn)

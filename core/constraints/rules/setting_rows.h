@@ -3,12 +3,6 @@
 
 #include "core/constraints/rules/keyed_rows.h"
 
-// The post-inserter cover trays that rules take back.
-inline constexpr PdValueList kFrontCoverTrays = {PdPIFrontCoverTray_e::kPITray1,
-                                                 PdPIFrontCoverTray_e::kPITray2};
-inline constexpr PdValueList kBackCoverTrays = {PdPIBackCoverTray_e::kPITray1,
-                                                PdPIBackCoverTray_e::kPITray2};
-
 // Every layout but booklet and adhesive binding, which print on the outside face of their own.
 inline constexpr PdValueList kFlatLayouts = {PdLayout_e::kNone,
                                              PdLayout_e::k2in1,

@@ -11,20 +11,13 @@ namespace {
 
 using enum PdKeyedRowOrder;
 
-constexpr PdValueList kBothSlits = {PdSlit_e::kAll, PdSlit_e::kFirstOnly};
-
 constexpr PdKeyedRow<DtSlit> sc_rows[] = {
-    {kBothSlits,
-     PdChangeRuleOf<DtPunch>,
-     {PdPunch_e::k2Holes, PdPunch_e::k3Holes, PdPunch_e::k4Holes, PdPunch_e::kGBCStreampunch},
-     PdPunch_e::kNone,
-     nullptr,
-     ByOldValue},
+    {kSlitsOn, PdChangeRuleOf<DtPunch>, kPunchesOn, PdPunch_e::kNone, nullptr, ByOldValue},
     {{PdSlit_e::kAll}, PdChangeRuleOf<DtStaple>, kPdStaplesInOptionOrder, PdStaple_e::kNone},
     {{PdSlit_e::kFirstOnly}, PdChangeRuleOf<DtStaple>, kPdStaplesInOptionOrder, PdStaple_e::kNone},
     {{PdSlit_e::kFirstOnly}, PdChangeRuleOf<DtFold>, {PdFold_e::kMultiLetterFold}, PdFold_e::kNone},
-    {kBothSlits, PdChangeRuleOf<DtRingBinding>, {PdRingBinding_e::kTrue}, PdRingBinding_e::kFalse},
-    {kBothSlits,
+    {kSlitsOn, PdChangeRuleOf<DtRingBinding>, {PdRingBinding_e::kTrue}, PdRingBinding_e::kFalse},
+    {kSlitsOn,
      PdChangeRuleOf<DtFold>,
      {PdFold_e::kCenterFold, PdFold_e::kZFold, PdFold_e::kLetterFold, PdFold_e::kZigZag,
       PdFold_e::kDoubleParallel, PdFold_e::kGateFold},
@@ -43,22 +36,22 @@ constexpr PdKeyedRow<DtSlit> sc_rows[] = {
     {{PdSlit_e::kFirstOnly}, PdChangeRuleOf<DtOutputBin>, kPdStackerBins, PdOutputBin_e::kAuto},
     {{PdSlit_e::kAll},
      PdChangeRuleOf<DtPIFrontCoverTray>,
-     kPdPostInserterTrays,
+     kPIFrontCoverTrays,
      PdPIFrontCoverTray_e::kNone,
      PdPostInserterInstalled},
     {{PdSlit_e::kFirstOnly},
      PdChangeRuleOf<DtPIFrontCoverTray>,
-     kPdPostInserterTrays,
+     kPIFrontCoverTrays,
      PdPIFrontCoverTray_e::kNone,
      PdPostInserterInstalled},
     {{PdSlit_e::kAll},
      PdChangeRuleOf<DtPIBackCoverTray>,
-     kPdPostInserterBackTrays,
+     kPIBackCoverTrays,
      PdPIBackCoverTray_e::kNone,
      PdPostInserterInstalled},
     {{PdSlit_e::kFirstOnly},
      PdChangeRuleOf<DtPIBackCoverTray>,
-     kPdPostInserterBackTrays,
+     kPIBackCoverTrays,
      PdPIBackCoverTray_e::kNone,
      PdPostInserterInstalled},
 };
@@ -76,7 +69,7 @@ auto FourPositionsSlitIs(PdSlit_e s) {
 }
 
 void SlitPaperSizes(PdCoreData& core, PdConstrainedSetExParams& params) {
-    for (PdSlit_e const s : {PdSlit_e::kAll, PdSlit_e::kFirstOnly}) {
+    for (PdSlit_e const s : kSlitsOn) {
         ResolvePaperSizeConstraint(core, params, SlitIs(s), PdPaperSizeConstraintSlit,
                                    PdBestSizeLarge);
     }
@@ -96,7 +89,7 @@ void SlitPaperSizes(PdCoreData& core, PdConstrainedSetExParams& params) {
 void SlitRules(PdCoreData& core, PdConstrainedSetExParams& params) {
     PdRunKeyedRows<DtSlit>(core, params, sc_rows);
     SlitPaperSizes(core, params);
-    for (PdSlit_e const s : {PdSlit_e::kAll, PdSlit_e::kFirstOnly}) {
+    for (PdSlit_e const s : kSlitsOn) {
         ResolveMediaDataConstraint<DtSlit>(core, params, PdHolds<DtSlit>(core, s),
                                            PdMediaDataConstraintSlit, PdSlit_e::kOff);
     }

@@ -10,6 +10,7 @@
 #include "core/constraints/rules/switch_off_test_support.h"
 #include "core/constraints/testing/rule_cases.h"
 #include "core/model/testing/case_value.h"
+#include "core/model/testing/value_text.h"
 
 namespace {
 
@@ -186,9 +187,8 @@ void CheckThreeStampRule(StampValues<Mode> const& own, StampValues<Second> const
     for (Options const& o : optionCases) {
         for (PdLayout_e const l : layouts) {
             for (PdEnum_t<Second> const secondValue : second.values) {
-                SCOPED_TRACE("layout " + std::to_string(PdNumberOf(l)) + ", " +
-                             PdGetCoreDataMember<Second>().name + " " +
-                             std::to_string(PdNumberOf(secondValue)) + ", " + o.what);
+                SCOPED_TRACE("layout " + PdEnumText(l) + ", " + PdGetCoreDataMember<Second>().name +
+                             " " + PdEnumText(secondValue) + ", " + o.what);
                 bool const reverse = l != PdLayout_e::k2Repeat;
                 PdCoreData const base =
                     PdWithValues(StampsPlain(), {PdV<DtLayout>(l), PdV<Second>(secondValue)});

@@ -92,11 +92,7 @@ constexpr StapleRow kExclusionRows[] = {
     {PdChangeRuleOf<DtOutputBin>, kOnePoint, kBinsWithoutStaples, PdOutputBin_e::kAuto},
     {PdChangeRuleOf<DtOutputBin>, kTwoPoints, kBinsWithoutStaples, PdOutputBin_e::kAuto, false},
     {PdChangeRuleOf<DtCrease>, kStaplesByNumber, kCreasesOn, PdCrease_e::kOff, false},
-    {PdChangeRuleOf<DtSlit>,
-     kStaplesByNumber,
-     {PdSlit_e::kAll, PdSlit_e::kFirstOnly},
-     PdSlit_e::kOff,
-     false},
+    {PdChangeRuleOf<DtSlit>, kStaplesByNumber, kSlitsOn, PdSlit_e::kOff, false},
 };
 
 void RunRow(PdCoreData& core, PdConstrainedSetExParams& params, StapleRow const& row,

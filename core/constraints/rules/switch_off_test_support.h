@@ -12,6 +12,7 @@
 
 #include "core/constraints/rules/finishing_test_support.h"
 #include "core/model/testing/case_value.h"
+#include "core/model/testing/value_text.h"
 
 using PdNamedValues = std::vector<PdCaseValue>;
 
@@ -29,8 +30,9 @@ struct PdSwitchOffCase {
 
 template <typename Dt>
 void PdCheckSwitchOff(PdCoreData const& base, PdSwitchOffCase<Dt> const& c, bool unit) {
-    SCOPED_TRACE(std::string(c.what) + " (" + std::to_string(c.value.Number()) + "; " +
-                 c.from.Name() + " " + std::to_string(c.from.Number()) + ")");
+    SCOPED_TRACE(std::string(c.what) + " (" +
+                 PdValueText(PdGetCoreDataMember<Dt>(), c.value.Number()) + "; " +
+                 PdCaseText(c.from) + ")");
     EXPECT_EQ(&c.from.Member(), &c.to.Member()) << c.from.Name() << " to " << c.to.Name();
     PdCoreDataMember const& member = c.from.Member();
     PdCoreData const start = PdWithValues(base, {c.from});

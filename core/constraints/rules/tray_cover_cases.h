@@ -8,6 +8,7 @@
 #include "core/constraints/rules/cover_rules.h"
 #include "core/constraints/rules/cover_test_support.h"
 #include "core/model/setting_values.h"
+#include "core/model/testing/value_text.h"
 
 template <typename Cover>
 std::vector<PdCoverCase<typename Cover::Tray>> PdTrayCoverTrayCases() {
@@ -19,14 +20,14 @@ std::vector<PdCoverCase<typename Cover::Tray>> PdTrayCoverTrayCases() {
     using TrayValue = typename Tray::ConstEnumMember_t;
     std::vector<PdCoverCase<Tray>> cases;
     for (PdLayout_e const layout : kCoverLayouts) {
-        cases.push_back({"layout " + std::to_string(PdNumberOf(layout)) + " goes",
+        cases.push_back({"layout " + PdEnumText(layout) + " goes",
                          {PdV<DtLayout>(layout)},
                          TrayValue::kTray2,
                          {PdV<DtLayout>(PdLayout_e::kNone)},
                          PdM<DtLayout>()});
     }
     for (auto const layout : {PdLayout_e::kBooklet, PdLayout_e::k2Repeat}) {
-        cases.push_back({"layout " + std::to_string(PdNumberOf(layout)) + " stays",
+        cases.push_back({"layout " + PdEnumText(layout) + " stays",
                          {PdV<DtLayout>(layout)},
                          TrayValue::kMBT,
                          {}});
@@ -43,8 +44,7 @@ std::vector<PdCoverCase<typename Cover::Tray>> PdTrayCoverTrayCases() {
                      PdM<DtCollate>()});
     for (PdPerfectBindMode_e const mode : kPrintedPerfectBindCovers) {
         cases.push_back(
-            {"perfect-binding mode " + std::to_string(PdNumberOf(mode)) +
-                 " gets a blank cover from the binder",
+            {"perfect-binding mode " + PdEnumText(mode) + " gets a blank cover from the binder",
              {PdV<DtPerfectBindMode>(mode), PdV<DtPerfectBindTray>(PdPerfectBindTray_e::kTray1)},
              TrayValue::kTray1,
              {PdV<DtPerfectBindMode>(PdPerfectBindMode_e::kBlank),
@@ -67,7 +67,7 @@ std::vector<PdCoverCase<typename Cover::Tray>> PdTrayCoverTrayCases() {
                      TrayValue::kTray1,
                      {}});
     for (PdPosterPrint_e const poster : kPosterModes) {
-        cases.push_back({"poster " + std::to_string(PdNumberOf(poster)) + " ends",
+        cases.push_back({"poster " + PdEnumText(poster) + " ends",
                          {PdV<DtPosterPrint>(poster)},
                          TrayValue::kTray4,
                          {PdV<DtPosterPrint>(PdPosterPrint_e::kOff)},

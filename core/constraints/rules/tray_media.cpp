@@ -45,9 +45,9 @@ constexpr ForbiddenPair sc_noSet = {PdMediaWeightAuto_e::kNoSet, PdMediaTypeAuto
 template <typename DtHeld, typename DtOther, auto held, auto other>
 void DropForbiddenPartner(PdCoreData& core, PdConstrainedSetExParams& params) {
     for (ForbiddenPair const& pair : kForbiddenPairs) {
-        if (PdRuleIs<DtHeld>(core, params, PdEnumOfNumber<PdEnum_t<DtHeld>>(pair.*held))) {
-            PdChangeRule<DtOther>(core, params, PdEnumOfNumber<PdEnum_t<DtOther>>(pair.*other),
-                                  PdEnumOfNumber<PdEnum_t<DtOther>>(sc_noSet.*other));
+        if (PdRuleIs<DtHeld>(core, params, PdSiblingValue<PdEnum_t<DtHeld>>(pair.*held))) {
+            PdChangeRule<DtOther>(core, params, PdSiblingValue<PdEnum_t<DtOther>>(pair.*other),
+                                  PdSiblingValue<PdEnum_t<DtOther>>(sc_noSet.*other));
         }
     }
 }
@@ -129,7 +129,7 @@ void WeightRules(PdCoreData& core, PdConstrainedSetExParams& params, TrayRules c
         for (WeightLimit const& limit : tray.weightLimits) {
             auto const holds = [&params, &limit](PdCoreData const& record) {
                 return PdRuleIs<DtWeight>(record, params,
-                                          PdEnumOfNumber<PdEnum_t<DtWeight>>(limit.weight));
+                                          PdSiblingValue<PdEnum_t<DtWeight>>(limit.weight));
             };
             ResolvePaperSizeConstraint(core, params, holds, limit.kind, PdBestSizeLarge);
         }

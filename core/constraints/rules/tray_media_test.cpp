@@ -10,6 +10,7 @@
 #include "core/constraints/testing/rule_cases.h"
 #include "core/model/custom_target_paper_size.h"
 #include "core/model/testing/case_value.h"
+#include "core/model/testing/value_text.h"
 
 namespace {
 
@@ -121,12 +122,11 @@ PD_RULE_TEST(TrayMediaRules, TabPaperLeavesATrayOfEnvelopes, TrayMediaHold) {
             for (PdMediaTypeAuto_e const value :
                  {PdMediaTypeAuto_e::kEnvelope, PdMediaTypeAuto_e::kPlain}) {
                 for (bool const bTab2BeingSet : {false, true}) {
-                    SCOPED_TRACE(std::string(tray.suffix) + ", tab trays " +
-                                 std::to_string(PdNumberOf(tab)) + ", type " +
-                                 std::to_string(PdNumberOf(value)) +
+                    SCOPED_TRACE(std::string(tray.suffix) + ", tab trays " + PdEnumText(tab) +
+                                 ", type " + PdEnumText(value) +
                                  (bTab2BeingSet ? ", tab 2 being set" : ""));
                     PdCoreData const start = TrayMediaJob(
-                        {PdV<DtTab1Tray>(tab), PdV<DtTab2Tray>(PdEnumOfNumber<PdTab2Tray_e>(tab))});
+                        {PdV<DtTab1Tray>(tab), PdV<DtTab2Tray>(PdSiblingValue<PdTab2Tray_e>(tab))});
                     PdRuleRunInputs inputs;
                     if (bTab2BeingSet) inputs.beingSet = {&tab2};
                     PdCaseValue const change = PdCaseValue::OfWalked(type, PdNumberOf(value));

@@ -17,12 +17,12 @@ void TrimRules(PdCoreData& core, PdConstrainedSetExParams& params) {
     for (PdFold_e const fold : kUntrimmedFolds) {
         if (Trimmed(core)) PdChangeRule<DtFold>(core, params, fold, PdFold_e::kMultiCenterFold);
     }
-    for (auto const tray : {PdPIFrontCoverTray_e::kPITray1, PdPIFrontCoverTray_e::kPITray2}) {
+    for (auto const tray : kPIFrontCoverTrays) {
         if (Trimmed(core) && PdRuleIs<DtPostInserter>(core, params, PdPostInserter_e::kCV_PI10)) {
             PdChangeRule<DtPIFrontCoverTray>(core, params, tray, PdPIFrontCoverTray_e::kNone);
         }
     }
-    for (auto const tray : {PdPIBackCoverTray_e::kPITray1, PdPIBackCoverTray_e::kPITray2}) {
+    for (auto const tray : kPIBackCoverTrays) {
         if (Trimmed(core) && PdRuleIs<DtPostInserter>(core, params, PdPostInserter_e::kCV_PI10)) {
             PdChangeRule<DtPIBackCoverTray>(core, params, tray, PdPIBackCoverTray_e::kNone);
         }

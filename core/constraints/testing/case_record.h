@@ -10,6 +10,7 @@
 #include "core/constraints/testing/record_builder.h"
 #include "core/model/core_data_members.h"
 #include "core/model/testing/case_value.h"
+#include "core/model/testing/value_text.h"
 
 // An A4 portrait record with `values` stored without rules.
 inline PdCoreData PdA4PortraitRecord(std::vector<PdCaseValue> const& values) {
@@ -21,13 +22,13 @@ inline PdCoreData PdA4PortraitRecord(std::vector<PdCaseValue> const& values) {
     return core;
 }
 
-// "Name=value " for each setting of `values`, as `core` holds it.
+// "Name=Option " for each setting of `values`, as `core` holds it.
 inline std::string PdDescribeCaseValues(PdCoreData const& core,
                                         std::vector<PdCaseValue> const& values) {
     std::string text;
     for (PdCaseValue const& v : values) {
-        text +=
-            std::string(v.Name()) + "=" + std::to_string(PdGetMemberNumber(core, v.Member())) + " ";
+        text += std::string(v.Name()) + "=" +
+                PdValueText(v.Member(), PdGetMemberNumber(core, v.Member())) + " ";
     }
     return text;
 }

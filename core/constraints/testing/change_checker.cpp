@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/model/core_data_members.h"
+#include "core/model/testing/value_text.h"
 
 namespace {
 
@@ -30,14 +31,30 @@ int PdCountInTraits(std::list<PdDataTraitReference> const& list, PdDataTrait con
     return count;
 }
 
-std::string PdDescribeDifferences(PdCoreData const& before, PdCoreData const& after) {
+namespace {
+
+// The settings that differ, each by its name and, with `bValues`, the value `after` holds.
+std::string DescribeDifferences(PdCoreData const& before, PdCoreData const& after, bool bValues) {
     std::string text;
     for (PdCoreDataMember const& member : PdGetCoreDataMembers()) {
         if (PdMemberValuesEqual(before, after, member)) continue;
         text += text.empty() ? "" : " ";
         text += member.name;
+        if (!bValues || member.storage == PdStorage_e::T || member.storage == PdStorage_e::B)
+            continue;
+        text += "=" + PdValueText(member, PdGetMemberNumber(after, member));
     }
     return text;
+}
+
+}  // namespace
+
+std::string PdDescribeDifferences(PdCoreData const& before, PdCoreData const& after) {
+    return DescribeDifferences(before, after, false);
+}
+
+std::string PdDescribeChange(PdCoreData const& before, PdCoreData const& after) {
+    return DescribeDifferences(before, after, true);
 }
 
 std::string PdCheckConstrainedChange(PdCoreData const& before, PdCoreData const& after,

@@ -19,6 +19,10 @@ int PdCountInTraits(std::list<PdDataTraitReference> const& list, PdDataTrait con
 // The settings whose values differ between the two records, by name, in record order.
 std::string PdDescribeDifferences(PdCoreData const& before, PdCoreData const& after);
 
+// The same settings with the values `after` holds, by their options' names
+// ("Duplex=True Staple=None"); a text or block setting by its name alone.
+std::string PdDescribeChange(PdCoreData const& before, PdCoreData const& after);
+
 // After a change of `after` (which was `before`) with `params`: the chain never reached the depth
 // limit, the stack is back at `nStackBefore` entries, every entry of `changed` names a setting of
 // `after`, and a setting is named exactly when its value differs from `before`.

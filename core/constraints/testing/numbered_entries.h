@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/model/testing/case_value.h"
+#include "core/model/testing/value_text.h"
 
 template <typename Row>
 struct PdNumberedEntry {
@@ -23,11 +24,8 @@ struct PdNumberedEntry {
     std::vector<PdCaseValue> turned;
 
     friend void PrintTo(PdNumberedEntry const& entry, std::ostream* os) {
-        *os << "entry " << entry.number << ", " << entry.value.Name() << " "
-            << entry.value.Number();
-        for (PdCaseValue const& with : entry.turned) {
-            *os << ", with " << with.Name() << " " << with.Number();
-        }
+        *os << "entry " << entry.number << ", " << PdCaseText(entry.value);
+        for (PdCaseValue const& with : entry.turned) *os << ", with " << PdCaseText(with);
     }
 };
 
@@ -54,12 +52,14 @@ std::vector<PdNumberedEntry<Row>> PdEachTurnedEntry(std::vector<Row> const& rows
     return entries;
 }
 
-// The test's name: the entry's number and setting, then the values that turned its guard.
+// The test's name: the entry's number and setting, then the values that turned its guard, each
+// by its setting and option ("Entry6_InputSlot_WithMediaWeightTray1_Thick7").
 template <typename Row>
 std::string PdEntryTestName(::testing::TestParamInfo<PdNumberedEntry<Row>> const& info) {
     std::string name = "Entry" + std::to_string(info.param.number) + "_" + info.param.value.Name();
     for (PdCaseValue const& with : info.param.turned) {
-        name += "_With" + std::string(with.Name()) + std::to_string(with.Number());
+        name += "_With" + std::string(with.Name()) + "_" +
+                PdIdentifierText(PdValueText(with.Member(), with.Number()));
     }
     return name;
 }

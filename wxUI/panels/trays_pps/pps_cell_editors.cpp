@@ -46,8 +46,9 @@ PdPageRanges_t PagesOfText(wxString const& text, PdTrayData const& data) {
 
 // The size list that limits the tray's sizes (none for the post inserter's trays).
 int SizeListOfTray(PdCoreData const& core, PdPPSInputSlot_e tray) {
-    if (tray > PdPPSInputSlot_e::kMBT) return -1;
-    return static_cast<int>(PdInputSlotConstraint(core, PdEnumOfNumber<PdInputSlot_e>(tray)));
+    auto const slot = PdSiblingValueIfAny<PdInputSlot_e>(tray);
+    if (!slot) return -1;
+    return static_cast<int>(PdInputSlotConstraint(core, *slot));
 }
 
 }  // namespace
