@@ -9,6 +9,7 @@
 #include <wx/tokenzr.h>
 #include <wx/xrc/xmlres.h>
 
+#include <map>
 #include <set>
 
 #include "core/constraints/printer_fonts.h"
@@ -441,10 +442,42 @@ TEST_F(MainDialogTest, ToolBarLabelsBreakOnlyBetweenWordsAndTheButtonsShareOneWi
             button->SetBoldLabel(chosen);
         }
         if (c.language == PdLanguage_USEnglish) {
-            EXPECT_EQ(width, 72) << "no English word needs more";
+            EXPECT_EQ(width, 77) << "\"Page Settings\" in bold on one line, as its chosen button "
+                                    "shows it; no English word needs more";
         }
         EXPECT_TRUE(guitest::WaitForPaint(dialog));
         guitest::SaveScreenshot(c.screenshot, dialog->GetToolsScroller());
+    }
+}
+
+// The chosen page's button shows its label in bold: on as many lines as the plain label the
+// other buttons show, so that a label on one line stays on one line when its page is chosen.
+TEST_F(MainDialogTest, AChosenButtonsBoldLabelKeepsTheLinesOfItsPlainOne) {
+    MainDialog* const dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    for (PdLanguage_e const language : {PdLanguage_USEnglish, PdLanguage_German, PdLanguage_French,
+                                        PdLanguage_Japanese, PdLanguage_Korean}) {
+        SCOPED_TRACE(testing::Message() << "language " << language);
+        app.ChangeLanguage(language);
+        guitest::WaitForIdle();
+        // By label: its lines.
+        std::map<std::string, std::size_t> plain;
+        std::map<std::string, std::size_t> bold;
+        auto const lines = [](PdCcBitmapButton* button) {
+            return wxSplit(button->GetShownLabel(), '\n', 0).size();
+        };
+        for (MainDialog::PanelEntry& entry : dialog->GetPanels()) {
+            PdCcBitmapButton* const chosen = entry.Button();
+            if (chosen == nullptr || !chosen->IsShown()) continue;
+            ASSERT_TRUE(dialog->SelectPanel(&entry));
+            guitest::WaitForIdle();
+            bold[chosen->GetLabel().utf8_string()] = lines(chosen);
+            for (MainDialog::PanelEntry const& other : dialog->GetPanels())
+                if (PdCcBitmapButton* const button = other.Button();
+                    button != nullptr && button != chosen && button->IsShown())
+                    plain[button->GetLabel().utf8_string()] = lines(button);
+        }
+        EXPECT_EQ(bold, plain);
     }
 }
 
