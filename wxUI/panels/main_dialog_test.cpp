@@ -42,7 +42,8 @@ TEST_F(MainDialogTest, OpensWithTheTwentyTwoPanelButtonsAndTheFirstPanelCurrent)
         SCOPED_TRACE(entry.className);
         PdCcBitmapButton* const button = entry.Button();
         ASSERT_NE(button, nullptr);
-        EXPECT_EQ(button->GetSize().x, 72) << "widened by 10";
+        EXPECT_EQ(button->GetSize().x, 77)
+            << "widened by 10, and to \"Page Settings\" in bold on one line";
         // As tall as the picture and the tallest label, wrapped to two lines where it must.
         EXPECT_GE(button->GetSize().y, 80);
         EXPECT_EQ(button->GetSize(), dialog->GetPanels().front().Button()->GetSize());
