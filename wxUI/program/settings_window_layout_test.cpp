@@ -563,17 +563,11 @@ void ExpectAreaRowsWhole(GenericPanel* general, char const* choice) {
     }
 }
 
-// The area drops a row only when no room is left for it: the first row dropped, on one line with
-// its label as wide as the others of the last column, is higher than what that column leaves or
-// wider than the column, at the least gap between rows.
-// An empty result: none was.
+// The area drops a row only when no room is left for it: each row dropped, on one line with its
+// label as wide as the others of the last column, is higher than what that column leaves or wider
+// than the column, at the least gap between rows. An empty result: none was.
 std::string RowDroppedWithRoom(GenericPanel* general, std::vector<AreaRow> const& rows,
                                std::list<PanelFeatureEntry> const& dropped, char const* choice) {
-    if (dropped.empty()) return "";
-    auto const first = std::find_if(rows.begin(), rows.end(), [&](AreaRow const& row) {
-        return row.entry.featureId == dropped.back().featureId;
-    });
-    if (first == rows.end()) return std::string(choice) + ": dropped an unknown row";
     auto* const grid = dynamic_cast<wxGridBagSizer*>(general->GetCustomControlsPanel()->GetSizer());
     if (grid == nullptr) return std::string(choice) + ": no grid";
     int used = 0;
@@ -588,14 +582,23 @@ std::string RowDroppedWithRoom(GenericPanel* general, std::vector<AreaRow> const
             labels = std::max(labels, label->GetMinSize().x);
     }
     int const free = general->GetCustomControlsHeight(true) - used;
-    // The row's borders in the grid, as a placed row has them.
-    wxSize const needed(first->size.x + std::max(labels - first->labelWidth, 0) + 10,
-                        first->size.y + 4);
-    if (needed.y > free || needed.x > width) return "";
     std::ostringstream found;
-    found << choice << ": dropped " << first->entry.panelName << " " << first->entry.featureId
-          << " (" << needed.x << "x" << needed.y << " px) while the last column, " << width
-          << " px wide, had " << free << " px left";
+    for (PanelFeatureEntry const& entry : dropped) {
+        auto const row = std::find_if(rows.begin(), rows.end(), [&](AreaRow const& measured) {
+            return measured.entry.featureId == entry.featureId;
+        });
+        if (row == rows.end()) {
+            found << choice << ": dropped " << entry.featureId << ", a row never measured\n";
+            continue;
+        }
+        // The row's borders in the grid, as a placed row has them.
+        wxSize const needed(row->size.x + std::max(labels - row->labelWidth, 0) + 10,
+                            row->size.y + 4);
+        if (needed.y > free || needed.x > width) continue;
+        found << choice << ": dropped " << entry.panelName << " " << entry.featureId << " ("
+              << needed.x << "x" << needed.y << " px) while the last column, " << width
+              << " px wide, had " << free << " px left\n";
+    }
     return found.str();
 }
 

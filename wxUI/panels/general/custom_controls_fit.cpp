@@ -116,6 +116,31 @@ int CellToDrop(wxGridBagSizer* grid, wxSize room) {
     return widest;
 }
 
+// A row taken out of the grid with what its cell held, its windows hidden meanwhile.
+struct HeldRow {
+    wxSizer* row;
+    int flags;
+    int border;
+    PanelFeatureEntry entry;
+    bool fromTheEnd;
+};
+
+HeldRow TakeRow(wxGridBagSizer* grid, int index, bool fromTheEnd) {
+    wxSizerItem* const cell = grid->GetItem(static_cast<size_t>(index));
+    auto const* data = dynamic_cast<CustomGeneralPanelControlDataObject*>(cell->GetUserData());
+    HeldRow const held{cell->GetSizer(), cell->GetFlag(), cell->GetBorder(),
+                       data != nullptr ? data->GetEntry() : PanelFeatureEntry{}, fromTheEnd};
+    held.row->ShowItems(false);
+    grid->Detach(index);
+    return held;
+}
+
+void PutRowBack(wxGridBagSizer* grid, HeldRow const& held) {
+    held.row->ShowItems(true);
+    grid->Add(held.row, wxGBPosition(CellCount(grid), 0), wxGBSpan(1, 1), held.flags, held.border,
+              new CustomGeneralPanelControlDataObject(held.entry));
+}
+
 // Where the rows in list order go over to the second column: of the splits nearest the even one
 // first (so that rows alike high keep (n + 1) / 2 on the left), the first whose columns both fit
 // the height, else the one whose taller column is lowest; 0 for fewer than two rows.
@@ -248,16 +273,32 @@ void BalanceCustomGridColumns(wxGridBagSizer* grid, wxSize room) {
 }
 
 void DropCustomGridRows(wxGridBagSizer* grid, wxSize room, std::list<PanelFeatureEntry>* dropped) {
+    // Rows set aside, in the order they went, until the rows left have settled: a row too wide
+    // for its column may go after rows from the end went for the height it took.
+    std::vector<HeldRow> held;
     while (CellCount(grid) >= 3 && IsCustomGridLargerThan(grid, room)) {
         int const index = CellToDrop(grid, room);
-        wxSizerItem* const cell = grid->GetItem(static_cast<size_t>(index));
-        if (auto const* data =
-                dynamic_cast<CustomGeneralPanelControlDataObject*>(cell->GetUserData());
-            data != nullptr && dropped != nullptr)
-            dropped->push_back(data->GetEntry());
-        if (wxSizer* const row = cell->GetSizer()) row->Clear(true);
-        grid->Remove(index);
+        held.push_back(TakeRow(grid, index, index == CellCount(grid) - 1));
         BalanceCustomGridColumns(grid, room);
+    }
+    // The rows that went from the end come back in their order where they fit, a row that does
+    // not leaving its room to the ones after it.
+    for (auto back = held.rbegin(); back != held.rend(); ++back) {
+        if (!back->fromTheEnd) continue;
+        PutRowBack(grid, *back);
+        BalanceCustomGridColumns(grid, room);
+        if (IsCustomGridLargerThan(grid, room)) {
+            *back = TakeRow(grid, CellCount(grid) - 1, true);
+            BalanceCustomGridColumns(grid, room);
+            continue;
+        }
+        back->row = nullptr;
+    }
+    for (HeldRow const& row : held) {
+        if (row.row == nullptr) continue;
+        if (dropped != nullptr) dropped->push_back(row.entry);
+        row.row->Clear(true);
+        delete row.row;
     }
 }
 

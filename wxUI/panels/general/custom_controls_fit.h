@@ -43,10 +43,11 @@ void FitCustomGridWidth(wxGridBagSizer* grid, wxSize room);
 // wide. The columns stack their rows each at its own height (PdStackedColumnsSizer).
 void BalanceCustomGridColumns(wxGridBagSizer* grid, wxSize room);
 
-// Drops rows from the last while at least 3 remain and the grid is larger than the room (a row
-// is never given less width than its control and unit take), balancing the columns anew after
-// each; the entries of dropped rows are appended to `dropped` (when given), last row first, and
-// their windows destroyed.
+// Drops rows while at least 3 remain and the grid is larger than the room (a row is never given
+// less width than its control and unit take): from the last while too high, then a row too wide
+// for its column, balancing the columns anew after each; rows dropped from the end then come back
+// in their order where they fit. The entries of dropped rows are appended to `dropped` (when
+// given), in the order they went (last row first), and their windows destroyed.
 void DropCustomGridRows(wxGridBagSizer* grid, wxSize room, std::list<PanelFeatureEntry>* dropped);
 
 // The largest gap between rows, 9 down to 0, at which the grid fits; 0 when none does.

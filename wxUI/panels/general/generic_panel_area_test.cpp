@@ -392,6 +392,31 @@ TEST_F(GenericPanelAreaTest, ARowTooWideForItsColumnIsDroppedInPlaceOfTheRowsAft
     EXPECT_EQ(Ids(dropped), (std::vector<unsigned long>{402}));
 }
 
+// A row dropped from the end while a row too wide for its column still took its height comes
+// back once that row has gone.
+TEST_F(GenericPanelAreaTest, ARowDroppedForTheHeightOfARowTooWideComesBack) {
+    int const capped = m_general->GetCustomControlsHeight(true);
+    int const wide = m_general->GetCustomControlsWidth() - 100;
+    ASSERT_GT(wide, 300);
+    // Three rows to a column, with room to spare for a pixel a row may take beyond its window.
+    int const height = (capped - 12) / 3 - kCellBorders;
+    Install(PdPanelName::kLayout, {{400, height},
+                                   {401, height},
+                                   {402, height, wide},
+                                   {403, height},
+                                   {404, height},
+                                   {405, height},
+                                   {406, height}});
+    Entries dropped;
+    m_general->BuildCustomControls(Rows({0, 0, 0, 0, 0, 0, 0}), false, &dropped);
+    std::vector<Cell> const expected = {
+        {400, PdPanelName::kLayout, 0, 0}, {401, PdPanelName::kLayout, 1, 0},
+        {403, PdPanelName::kLayout, 2, 0}, {404, PdPanelName::kLayout, 0, 1},
+        {405, PdPanelName::kLayout, 1, 1}, {406, PdPanelName::kLayout, 2, 1}};
+    EXPECT_EQ(Cells(), expected);
+    EXPECT_EQ(Ids(dropped), (std::vector<unsigned long>{402}));
+}
+
 // Each column stacks its rows at their own heights: two tall rows on the left leave the right
 // column room for four short ones, which rows sharing a height across the columns would not.
 TEST_F(GenericPanelAreaTest, TheColumnsShareTheRowsByTheirHeights) {
