@@ -97,14 +97,14 @@ void MainDialog::FitToolBarLabels() {
     }
     // A label wrapped to two lines at that width makes every button as tall as its picture
     // and the two lines.
-    int height = 0;
+    int height = m_nBaseButtonHeight;
     for (PanelEntry const& entry : m_panels) {
         PdCcBitmapButton* const button = entry.Button();
         if (button == nullptr) continue;
         button->SetSize(wxSize(width, button->GetSize().y));
         wxBitmap const picture = button->GetGivenBitmap(wxAnyButton::State_Normal);
         int const pictureHeight = picture.IsOk() ? picture.GetHeight() : 0;
-        height = std::max({height, button->GetSize().y, pictureHeight + ShownLabelHeight(button)});
+        height = std::max(height, pictureHeight + ShownLabelHeight(button));
     }
     for (PanelEntry const& entry : m_panels) {
         PdCcBitmapButton* const button = entry.Button();
