@@ -42,7 +42,10 @@ enum ConstraintIconPlacement_e : unsigned int {
     kConstraintIconRight = 2,  // without it: left of the control
     kConstraintIconOnButton = 16,
     kConstraintIconCentred = 32,  // without it: top edges aligned
+    // kPdConstraintIconGap away from the control, where the icon would touch its text.
+    kConstraintIconApart = 64,
 };
+inline constexpr int kPdConstraintIconGap = 5;
 using PdIconPlacement = TvFlagSet<ConstraintIconPlacement_e, 0>;
 
 // Whether the latest change also changed settings outside an icon's list: 1 in a new user action

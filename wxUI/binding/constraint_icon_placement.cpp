@@ -72,12 +72,13 @@ wxPoint PdCcConstraintIcon::CalculatePosition() {
     int const y = m_placement.IsSet(kConstraintIconCentred)
                       ? at.y + (extent.GetHeight() - size.GetHeight()) / 2
                       : at.y;
-    int const right = at.x + extent.GetWidth();
-    int const left = at.x - size.GetWidth();
+    int const gap = m_placement.IsSet(kConstraintIconApart) ? kPdConstraintIconGap : 0;
+    int const right = at.x + extent.GetWidth() + gap;
+    int const left = at.x - size.GetWidth() - gap;
     bool const onRight = m_placement.IsSet(kConstraintIconRight);
     wxPoint place(onRight ? right : left, y);
     if (!IsPlaceOccupied(place, size)) return place;
-    if (onRight) return {right - size.GetWidth(), y};
+    if (onRight) return {at.x + extent.GetWidth() - size.GetWidth(), y};
     place.x = right;
     if (IsPlaceOccupied(place, size)) place.x = left;
     return place;

@@ -296,6 +296,9 @@ inline constexpr PdIconPlacement kIconLeftCentred =
     PdIconPlacement(kConstraintIconLeft) | PdIconPlacement(kConstraintIconCentred);
 inline constexpr PdIconPlacement kIconRightCentred =
     PdIconPlacement(kConstraintIconRight) | PdIconPlacement(kConstraintIconCentred);
+// Right of it, centred, the page's gap between: beside a text that it would touch.
+inline constexpr PdIconPlacement kIconRightCentredApart =
+    kIconRightCentred | PdIconPlacement(kConstraintIconApart);
 
 // Rows of the three common kinds, the constraint icon centred beside the control: left of a
 // choice or of radio buttons, right of a check box (whose label is on its right).

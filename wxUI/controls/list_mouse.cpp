@@ -125,9 +125,16 @@ void TvCcListCtrl::OnLeftDoubleClick(wxMouseEvent& event) {
         return;
     }
     const std::int32_t kind = column == kNone ? kCellNone : GetCellKind(row, column);
-    if (row != kNone && !IsAppendRow(row) && (kind == kCellCheckBox || kind == kCellExpander) &&
-        IsCellEnabled(row, column)) {
+    const bool realRow = row != kNone && !IsAppendRow(row);
+    if (realRow && (kind == kCellCheckBox || kind == kCellExpander) && IsCellEnabled(row, column)) {
         ToggleCell(row, column);
+    }
+    // The toolkit drops the press that makes a click a double click: where the first press only
+    // selected the row, its editor opens as that press would have opened it.
+    const bool plain = !event.ShiftDown() && !event.CmdDown();
+    if (plain && realRow && IsCellEditable(row, column) && m_currentEditor == nullptr) {
+        if (kind == kCellTextEdit || kind == kCellTextEditStored) BeginTextEdit(row, column);
+        if (kind == kCellChoice) BeginCellEdit(row, column);
     }
 }
 

@@ -156,6 +156,7 @@ void MainDialog::ConnectPanelButtons() {
         entry.button = button;
         if (button == nullptr) continue;
         m_nBaseButtonWidth = std::max(m_nBaseButtonWidth, button->GetSize().x + kButtonWidening);
+        m_nBaseButtonHeight = std::max(m_nBaseButtonHeight, button->GetSize().y);
         button->SetWindowVariant(wxWINDOW_VARIANT_MINI);
         m_toolBarFont = button->GetFont();
         button->SetWholeWordLabel(true);

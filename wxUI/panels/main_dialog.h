@@ -175,6 +175,9 @@ private:
     PdCcToolsScroller* m_pToolsScroller = nullptr;
     unsigned int m_nScrollUnit = 0;
     int m_nBaseButtonWidth = 0;
+    // The layout's height of the tool-bar buttons: a language's labels make them taller only for
+    // as long as it is shown.
+    int m_nBaseButtonHeight = 0;
     wxFont m_toolBarFont;
     wxPanel* m_pClientPanel = nullptr;
     PdCcBitmapButton* m_pPrevButton = nullptr;

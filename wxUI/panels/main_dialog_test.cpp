@@ -9,6 +9,7 @@
 #include <wx/tokenzr.h>
 #include <wx/xrc/xmlres.h>
 
+#include <map>
 #include <set>
 
 #include "core/constraints/printer_fonts.h"
@@ -41,7 +42,8 @@ TEST_F(MainDialogTest, OpensWithTheTwentyTwoPanelButtonsAndTheFirstPanelCurrent)
         SCOPED_TRACE(entry.className);
         PdCcBitmapButton* const button = entry.Button();
         ASSERT_NE(button, nullptr);
-        EXPECT_EQ(button->GetSize().x, 72) << "widened by 10";
+        EXPECT_EQ(button->GetSize().x, 77)
+            << "widened by 10, and to \"Page Settings\" in bold on one line";
         // As tall as the picture and the tallest label, wrapped to two lines where it must.
         EXPECT_GE(button->GetSize().y, 80);
         EXPECT_EQ(button->GetSize(), dialog->GetPanels().front().Button()->GetSize());
@@ -441,10 +443,42 @@ TEST_F(MainDialogTest, ToolBarLabelsBreakOnlyBetweenWordsAndTheButtonsShareOneWi
             button->SetBoldLabel(chosen);
         }
         if (c.language == PdLanguage_USEnglish) {
-            EXPECT_EQ(width, 72) << "no English word needs more";
+            EXPECT_EQ(width, 77) << "\"Page Settings\" in bold on one line, as its chosen button "
+                                    "shows it; no English word needs more";
         }
         EXPECT_TRUE(guitest::WaitForPaint(dialog));
         guitest::SaveScreenshot(c.screenshot, dialog->GetToolsScroller());
+    }
+}
+
+// The chosen page's button shows its label in bold: on as many lines as the plain label the
+// other buttons show, so that a label on one line stays on one line when its page is chosen.
+TEST_F(MainDialogTest, AChosenButtonsBoldLabelKeepsTheLinesOfItsPlainOne) {
+    MainDialog* const dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    for (PdLanguage_e const language : {PdLanguage_USEnglish, PdLanguage_German, PdLanguage_French,
+                                        PdLanguage_Japanese, PdLanguage_Korean}) {
+        SCOPED_TRACE(testing::Message() << "language " << language);
+        app.ChangeLanguage(language);
+        guitest::WaitForIdle();
+        // By label: its lines.
+        std::map<std::string, std::size_t> plain;
+        std::map<std::string, std::size_t> bold;
+        auto const lines = [](PdCcBitmapButton* button) {
+            return wxSplit(button->GetShownLabel(), '\n', 0).size();
+        };
+        for (MainDialog::PanelEntry& entry : dialog->GetPanels()) {
+            PdCcBitmapButton* const chosen = entry.Button();
+            if (chosen == nullptr || !chosen->IsShown()) continue;
+            ASSERT_TRUE(dialog->SelectPanel(&entry));
+            guitest::WaitForIdle();
+            bold[chosen->GetLabel().utf8_string()] = lines(chosen);
+            for (MainDialog::PanelEntry const& other : dialog->GetPanels())
+                if (PdCcBitmapButton* const button = other.Button();
+                    button != nullptr && button != chosen && button->IsShown())
+                    plain[button->GetLabel().utf8_string()] = lines(button);
+        }
+        EXPECT_EQ(bold, plain);
     }
 }
 

@@ -50,6 +50,17 @@ int LabelWidth(wxWindow* button, wxString const& label, wxFont const& font) {
     return std::min(line, static_cast<int>(TvCcGetWidestWordWidth(&dc, label)));
 }
 
+// The width the label takes in the bold face where the plain face shows it on one line in
+// `width`; 0 where it wraps anyway.
+int OneLineBoldWidth(PdCcBitmapButton* button, wxFont const& font, int width) {
+    wxClientDC dc(button);
+    dc.SetFont(font);
+    wxString const label = button->GetLabel();
+    if (dc.GetTextExtent(label).x > width) return 0;
+    dc.SetFont(font.Bold());
+    return dc.GetTextExtent(label).x;
+}
+
 // The label as the faces show it: plain as shown now, and wrapped in the bold face as the chosen
 // button shows it; a script the font lacks comes from another font, whose lines may be taller in
 // one weight.
@@ -76,16 +87,24 @@ void MainDialog::FitToolBarLabels() {
         width = std::max(width, LabelWidth(button, button->GetLabel(), m_toolBarFont));
         button->SetFont(m_toolBarFont);
     }
+    // A label on one line stays so in the bold face of the chosen button; the wider buttons may
+    // bring other labels onto one line, whose bold face then counts too.
+    for (int before = 0; before != width;) {
+        before = width;
+        for (PanelEntry const& entry : m_panels)
+            if (PdCcBitmapButton* const button = entry.Button())
+                width = std::max(width, OneLineBoldWidth(button, m_toolBarFont, width));
+    }
     // A label wrapped to two lines at that width makes every button as tall as its picture
     // and the two lines.
-    int height = 0;
+    int height = m_nBaseButtonHeight;
     for (PanelEntry const& entry : m_panels) {
         PdCcBitmapButton* const button = entry.Button();
         if (button == nullptr) continue;
         button->SetSize(wxSize(width, button->GetSize().y));
         wxBitmap const picture = button->GetGivenBitmap(wxAnyButton::State_Normal);
         int const pictureHeight = picture.IsOk() ? picture.GetHeight() : 0;
-        height = std::max({height, button->GetSize().y, pictureHeight + ShownLabelHeight(button)});
+        height = std::max(height, pictureHeight + ShownLabelHeight(button));
     }
     for (PanelEntry const& entry : m_panels) {
         PdCcBitmapButton* const button = entry.Button();

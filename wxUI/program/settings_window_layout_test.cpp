@@ -27,6 +27,7 @@
 #include "core/model/feature_id.h"
 #include "wxUI/binding/check_box.h"
 #include "wxUI/binding/list_ctrl.h"
+#include "wxUI/binding/spin_ctrl.h"
 #include "wxUI/panels/customize_general_panel_dialog.h"
 #include "wxUI/panels/customize_panel_order_dialog.h"
 #include "wxUI/panels/general/custom_control_row.h"
@@ -485,11 +486,18 @@ TEST_P(SettingsWindowLayout, ThePagesKeepTheirTextsWholeInTheStatesAUserSets) {
     WalkPages(dialog, language, "post-inserter-installed", {"cover"});
 }
 
-// The width each setting the panels offer the General area asks for as a row there, its
-// label's and its control's together, each made by its panel on a scratch panel beside the area.
-std::vector<std::pair<int, PanelFeatureEntry>> AreaRowWidths(MainDialog* dialog,
-                                                             GenericPanel* general) {
-    std::vector<std::pair<int, PanelFeatureEntry>> widths;
+// A row each setting the panels offer the General area would take there, as its panel makes it on
+// a scratch panel beside the area: the size its label and control ask for together, its label's
+// width, and whether its control is a spin field.
+struct AreaRow {
+    PanelFeatureEntry entry;
+    wxSize size;
+    int labelWidth;
+    bool spin;
+};
+
+std::vector<AreaRow> AreaRows(MainDialog* dialog, GenericPanel* general) {
+    std::vector<AreaRow> rows;
     std::list<PanelFeatureEntry> const available = general->GetAvailableCustomFeatures();
     auto* const scratch = new wxPanel(general, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                       wxTAB_TRAVERSAL, "GENERIC_PNL_CUSTOMCONTROLS");
@@ -505,22 +513,31 @@ std::vector<std::pair<int, PanelFeatureEntry>> AreaRowWidths(MainDialog* dialog,
         MainDialog::PanelEntry* const owner = dialog->FindPanelEntry(entry.panelName);
         if (owner == nullptr || owner->Panel() == nullptr) continue;
         PanelControlData data = owner->Panel()->BindFeature(entry.featureId, scratch, available);
+        bool const spin = dynamic_cast<PdCcSpinCtrl*>(data.control) != nullptr;
         wxSizerItem* const row =
             CreateCustomControlRow(data.control, data.label, data.sizerFlags, data.extraItems);
         for (wxSizerItem* item : data.extraItems) delete item;
         wxSizerItem* const inner = row != nullptr && row->GetSizer() != nullptr
                                        ? row->GetSizer()->GetItem(std::size_t{0})
                                        : nullptr;
-        if (inner != nullptr && inner->GetSizer() != nullptr)
-            widths.emplace_back(inner->GetSizer()->GetMinSize().x, entry);
+        if (inner != nullptr && inner->GetSizer() != nullptr) {
+            wxSizer* const label = GetCustomRowLabelPart(row->GetSizer());
+            rows.push_back({entry, inner->GetSizer()->GetMinSize(),
+                            label != nullptr ? label->GetMinSize().x : 0, spin});
+        }
         delete row;
         scratch->DestroyChildren();
     }
     scratch->Destroy();
     guitest::WaitForIdle();
-    std::stable_sort(widths.begin(), widths.end(),
-                     [](auto const& a, auto const& b) { return a.first > b.first; });
-    return widths;
+    return rows;
+}
+
+// The rows by the width they ask for, widest first.
+std::vector<AreaRow> WidestFirst(std::vector<AreaRow> rows) {
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](auto const& a, auto const& b) { return a.size.x > b.size.x; });
+    return rows;
 }
 
 // Each row of the General area gets at least the width it asks for, inside the area.
@@ -541,6 +558,45 @@ void ExpectAreaRowsWhole(GenericPanel* general, char const* choice) {
             << cell->GetRect().x << "," << cell->GetRect().y << " " << cell->GetRect().width << "x"
             << cell->GetRect().height;
     }
+}
+
+// The area drops a row only when no room is left for it: each row dropped, on one line with its
+// label as wide as the others of the last column, is higher than what that column leaves or wider
+// than the column, at the least gap between rows. An empty result: none was.
+std::string RowDroppedWithRoom(GenericPanel* general, std::vector<AreaRow> const& rows,
+                               std::list<PanelFeatureEntry> const& dropped, char const* choice) {
+    auto* const grid = dynamic_cast<wxGridBagSizer*>(general->GetCustomControlsPanel()->GetSizer());
+    if (grid == nullptr) return std::string(choice) + ": no grid";
+    int used = 0;
+    int width = 0;
+    int labels = 0;
+    for (wxSizerItem* cell : grid->GetChildren()) {
+        if (cell->GetSizer() == nullptr || grid->GetItemPosition(cell->GetSizer()).GetCol() != 1)
+            continue;
+        used += cell->GetMinSizeWithBorder().y;
+        width = std::max(width, cell->GetSize().x);
+        if (wxSizer* const label = GetCustomRowLabelPart(cell->GetSizer()))
+            labels = std::max(labels, label->GetMinSize().x);
+    }
+    int const free = general->GetCustomControlsHeight(true) - used;
+    std::ostringstream found;
+    for (PanelFeatureEntry const& entry : dropped) {
+        auto const row = std::find_if(rows.begin(), rows.end(), [&](AreaRow const& measured) {
+            return measured.entry.featureId == entry.featureId;
+        });
+        if (row == rows.end()) {
+            found << choice << ": dropped " << entry.featureId << ", a row never measured\n";
+            continue;
+        }
+        // The row's borders in the grid, as a placed row has them.
+        wxSize const needed(row->size.x + std::max(labels - row->labelWidth, 0) + 10,
+                            row->size.y + 4);
+        if (needed.y > free || needed.x > width) continue;
+        found << choice << ": dropped " << entry.panelName << " " << entry.featureId << " ("
+              << needed.x << "x" << needed.y << " px) while the last column, " << width
+              << " px wide, had " << free << " px left\n";
+    }
+    return found.str();
 }
 
 // Configure General Panel's choices as OK takes them over, each walked on the General page: every
@@ -566,22 +622,40 @@ TEST_P(SettingsWindowLayout, TheGeneralAreaShowsItsRowsWholeWithAnyChoiceOfFeatu
         ASSERT_TRUE(dialog->SelectPanel(&*general));
         GenericPanel* const panel = m_window.General();
         ASSERT_NE(panel, nullptr);
-        std::vector<std::pair<int, PanelFeatureEntry>> const widths = AreaRowWidths(dialog, panel);
+        std::vector<AreaRow> const rows = AreaRows(dialog, panel);
+        std::vector<AreaRow> const widths = WidestFirst(rows);
         ASSERT_GE(widths.size(), 5u);
         std::list<PanelFeatureEntry> widest = panel->GetDefaultFeatures();
-        for (std::size_t k = 0; k < 5; ++k) widest.push_back(widths[k].second);
+        for (std::size_t k = 0; k < 5; ++k) widest.push_back(widths[k].entry);
+        // The first seven spin rows the panels offer besides the page's own, as a user ticks them.
+        std::list<PanelFeatureEntry> spins = panel->GetDefaultFeatures();
+        for (AreaRow const& row : rows) {
+            bool const own = std::any_of(spins.begin(), spins.end(), [&](auto const& entry) {
+                return entry.featureId == row.entry.featureId;
+            });
+            if (row.spin && !own && spins.size() < panel->GetDefaultFeatures().size() + 7)
+                spins.push_back(row.entry);
+        }
+        ASSERT_EQ(spins.size(), panel->GetDefaultFeatures().size() + 7);
         struct Choice {
             char const* name;
             std::list<PanelFeatureEntry> features;
-            bool placesAll;  // whole rows two columns wide fit the height without accessories
+            bool placesAll;  // the rows fit two columns at the window's opening size
         };
+        bool const english = language.language == PdLanguage_USEnglish;
         for (Choice const& choice :
              {Choice{"all-features", panel->GetAvailableCustomFeatures(), false},
-              Choice{"widest-five", widest, profile.accessories.empty()}}) {
+              Choice{"widest-five", widest, profile.accessories.empty()},
+              Choice{"seven-spin-rows", spins, profile.accessories.empty() && english}}) {
             std::list<PanelFeatureEntry> dropped;
             panel->BuildCustomControls(choice.features, false, &dropped);
             ASSERT_TRUE(guitest::WaitForLayout(dialog));
             std::string const shownAs = std::string("general-") + choice.name;
+            std::string const withRoom = RowDroppedWithRoom(panel, rows, dropped, choice.name);
+            if (!withRoom.empty() && PendingPages(language.code).contains(shownAs))
+                std::cout << "set aside (layout_walk_pending.txt), " << withRoom << "\n";
+            else
+                EXPECT_EQ(withRoom, "");
             if (!choice.placesAll) dropped.clear();
             for (PanelFeatureEntry const& entry : dropped)
                 if (PendingPages(language.code).contains(shownAs))

@@ -43,7 +43,7 @@ constexpr PdPanelRow Mapping() {
 constexpr PdPanelRow kRows[] = {
     // The mode's icon right of its label, in the room the layout keeps there.
     PdRadioRow<DtColorMode>()
-        .Icons(kIconRightCentred, kIconLeftCentred)
+        .Icons(kIconRightCentredApart, kIconLeftCentred)
         .IconBesideLabel()
         .ChoiceElsewhere()
         .ListedPerPlace(),

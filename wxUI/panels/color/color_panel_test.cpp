@@ -251,7 +251,7 @@ TEST_F(ColorPanelTest, IconsSitAsTheControlKindSaysOnThePage) {
         PdIconPlacement placement;
     };
     Case const kCases[] = {
-        {"COLOR_LBL_COLORMODE", kIconRightCentred},
+        {"COLOR_LBL_COLORMODE", kIconRightCentredApart},
         {"COLOR_CHK_CYANMAPPING", kIconRightCentred},
         {"COLOR_TXT_CYANMAPPINGCOLOR", kIconLeftCentred},
         {"COLOR_CH_COLORPATCH", kIconLeftCentred},
@@ -269,8 +269,12 @@ TEST_F(ColorPanelTest, IconsSitAsTheControlKindSaysOnThePage) {
     }
 }
 
+// The gap the page keeps between its controls and their texts.
+constexpr int kPageSpacing = 5;
+
 // The colour mode's icon stands right of the mode's label, in the room the page keeps there, over
-// no border or control: left of the buttons it read as the first button's.
+// no border or control, the page's gap from the label and from the buttons: left of the buttons it
+// read as the first button's.
 TEST_F(ColorPanelTest, TheColourModesIconStandsBesideItsLabelOverNothingElse) {
     ASSERT_TRUE(Open() != nullptr && guitest::ShowAt(m_host, wxRect(0, 0, 1024, 768)));
     wxWindow* const label = Find<wxWindow>("COLOR_LBL_COLORMODE");
@@ -284,8 +288,10 @@ TEST_F(ColorPanelTest, TheColourModesIconStandsBesideItsLabelOverNothingElse) {
     wxRect const place(icon->GetParent()->ClientToScreen(icon->CalculatePosition()),
                        PdCcGetExclamationBitmap().GetSize());
     wxRect const text = label->GetScreenRect();
-    EXPECT_EQ(place.GetLeft(), text.GetRight() + 1) << "right of the label";
-    EXPECT_LT(place.GetRight(), buttons->GetScreenRect().GetLeft()) << "before the buttons";
+    EXPECT_EQ(place.GetLeft(), text.GetRight() + 1 + kPageSpacing)
+        << "right of the label, the page's gap between";
+    EXPECT_LE(place.GetRight() + 1 + kPageSpacing, buttons->GetScreenRect().GetLeft())
+        << "before the buttons, the page's gap between";
     EXPECT_TRUE(m_panel->GetScreenRect().Contains(place));
     std::vector<wxWindow*> windows{m_panel};
     for (std::size_t k = 0; k < windows.size(); ++k)

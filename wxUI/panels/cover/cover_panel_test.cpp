@@ -6,10 +6,13 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 
+#include <utility>
 #include <vector>
 
 #include "core/features/l10n_ids.h"
+#include "wxUI/binding/constraint_icon.h"
 #include "wxUI/binding/cover_size_choice.h"
+#include "wxUI/binding/exclamation_bitmap.h"
 #include "wxUI/binding/field_problem.h"
 #include "wxUI/binding/panel_testing/sized_copy.h"
 #include "wxUI/binding/permission_icons.h"
@@ -176,6 +179,36 @@ TEST_F(CoverPanelTest, TheSheetMaximumFollowsTheCoverTrayAndTheRulesKeepTheCount
 
 // A count typed past the range says the range under the field when the user leaves it; ticking
 // Print, whose rule sets the count to 1, shows the 1 without the message, which no longer holds.
+// The gap the page keeps between its controls and their texts.
+constexpr int kPageSpacing = 5;
+
+// Print's icon stands clear of Print's text and of the Glossy box after it, the page's gap on
+// either side, on both covers.
+TEST_F(CoverPanelTest, PrintsIconKeepsThePagesGapToItsTextAndToGlossy) {
+    ASSERT_NO_FATAL_FAILURE(Open(PdPanelName::kCover));
+    for (auto const& [print, glossy] :
+         {std::pair{"COVER_CHK_FRONTCOVERPRINTED", "COVER_CHK_FRONTCOVERGLOSSY"},
+          std::pair{"COVER_CHK_BACKCOVERPRINTED", "COVER_CHK_BACKCOVERGLOSSY"}}) {
+        SCOPED_TRACE(print);
+        auto* const box = Named<PdCcCheckBox>(m_cover, print);
+        auto* const next = Named<PdCcCheckBox>(m_cover, glossy);
+        ASSERT_NE(box, nullptr);
+        ASSERT_NE(next, nullptr);
+        PdCcConstraintIcon* const icon = PdConstraintIconOf(m_cover, box);
+        ASSERT_NE(icon, nullptr);
+        ASSERT_TRUE(guitest::WaitForLayout(m_cover));
+        wxRect const place(icon->GetParent()->ClientToScreen(icon->CalculatePosition()),
+                           PdCcGetExclamationBitmap().GetSize());
+        EXPECT_EQ(place.GetLeft(), box->GetScreenRect().GetRight() + 1 + kPageSpacing)
+            << "the gap right of Print";
+        EXPECT_GE(next->GetScreenRect().GetLeft(), place.GetRight() + 1 + kPageSpacing)
+            << "the gap before Glossy";
+        EXPECT_EQ(place.GetTop() + place.GetHeight() / 2,
+                  box->GetScreenRect().GetTop() + box->GetSize().y / 2)
+            << "centred on Print";
+    }
+}
+
 TEST_F(CoverPanelTest, ARuleThatSetsTheSheetCountTakesTheRangeMessageAway) {
     ASSERT_NO_FATAL_FAILURE(Open(PdPanelName::kCover));
     Pick(Named<PdCcChoice>(m_cover, "COVER_CH_FRONTCOVERTRAY"), 1);

@@ -26,10 +26,11 @@ struct CoverRow {
 
 constexpr CoverRow Row(PdPanelRow row) { return {row}; }
 
-// Sheet counts, Printed and Glossy come along with their tray on another parent.
+// Sheet counts, Printed and Glossy come along with their tray on another parent. Printed's icon
+// keeps the page's gap to its text and to Glossy after it.
 template <typename Dt>
-constexpr PdPanelRow Box() {
-    return PdCheckBoxRow<Dt>().Lists(kPanelFeaturesBound);
+constexpr PdPanelRow Box(PdIconPlacement icon = kIconRightCentred) {
+    return PdCheckBoxRow<Dt>().Icons(icon).Lists(kPanelFeaturesBound);
 }
 template <typename Dt>
 constexpr PdPanelRow Sheets(PdSpinUnits const& units) {
@@ -43,10 +44,11 @@ constexpr PdSpinUnits kPIBackSheetsUnits = PdCountUnits(L10N_LBL_PIBACKSHEETSUNI
 
 // A cover tray's companions on another parent: its sheet count, Printed and Glossy.
 constexpr PdPanelRow kFrontCoverCompanions[] = {Sheets<DtFrontSheets>(kFrontSheetsUnits),
-                                                Box<DtFrontCoverPrinted>(),
+                                                Box<DtFrontCoverPrinted>(kIconRightCentredApart),
                                                 Box<DtFrontCoverGlossy>()};
 constexpr PdPanelRow kBackCoverCompanions[] = {Sheets<DtBackSheets>(kBackSheetsUnits),
-                                               Box<DtBackCoverPrinted>(), Box<DtBackCoverGlossy>()};
+                                               Box<DtBackCoverPrinted>(kIconRightCentredApart),
+                                               Box<DtBackCoverGlossy>()};
 
 // A cover tray brings its companions onto another parent; on either page the sheet count's
 // maximum follows the tray.

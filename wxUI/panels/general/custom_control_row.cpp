@@ -90,6 +90,23 @@ void FlowCustomRowControls(wxSizer* row, int width) {
     }
 }
 
+void UnflowCustomRowControls(wxSizer* row) {
+    auto* const part = dynamic_cast<wxBoxSizer*>(GetCustomRowControlPart(row));
+    if (part == nullptr || part->GetOrientation() != wxVERTICAL) return;
+    std::vector<wxSizerItem*> const lines(part->GetChildren().begin(), part->GetChildren().end());
+    part->GetChildren().Clear();
+    part->SetOrientation(wxHORIZONTAL);
+    for (wxSizerItem* const lineItem : lines) {
+        wxSizer* const line = lineItem->GetSizer();
+        for (wxSizerItem* const item : line->GetChildren()) {
+            if (wxWindow* const window = item->GetWindow()) window->SetContainingSizer(nullptr);
+            part->Add(item);
+        }
+        line->GetChildren().Clear();
+        delete lineItem;
+    }
+}
+
 void SetSizerItemFlags(wxSizer* sizer, int set, int clear) {
     if (sizer == nullptr || (set == 0 && clear == 0)) return;
     for (wxSizerItem* item : sizer->GetChildren()) {

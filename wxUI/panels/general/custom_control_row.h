@@ -33,8 +33,11 @@ wxWindow* GetCustomRowControl(wxSizer* row);
 // widest item instead of the width they share with the panel's other controls; where it still is,
 // its items in their order go onto lines of
 // at most that width (an item wider than it alone on its line), so that the row takes height for
-// width; a row flowed once stays so.
+// width; a row flowed once stays so until UnflowCustomRowControls.
 void FlowCustomRowControls(wxSizer* row, int width);
+
+// A row's control part flowed by FlowCustomRowControls back on one line.
+void UnflowCustomRowControls(wxSizer* row);
 
 // The feature a grid cell shows; the cell owns it.
 class CustomGeneralPanelControlDataObject : public wxObject {

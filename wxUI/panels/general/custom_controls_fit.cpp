@@ -3,7 +3,9 @@
 #include <wx/stattext.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
+#include <numeric>
 #include <utility>
 #include <vector>
 
@@ -59,6 +61,113 @@ void SetWrapped(wxStaticText* text, bool wrapped) {
     wxString const line = OneLine(text);
     if (text->GetLabel() != line) text->SetLabel(line);
     if (wrapped) text->Wrap(text->GetTextExtent(line).GetWidth() * 2 / 3 + 1);
+}
+
+std::size_t ColumnOf(wxGridBagSizer* grid, wxSizerItem* cell) {
+    return grid->GetItemPosition(cell->GetSizer()).GetCol() > 0 ? 1 : 0;
+}
+
+// The width the cell asks for with its own label, not the column's widest.
+int OwnWidth(wxSizerItem* cell) {
+    wxSizer* const row = cell->GetSizer();
+    wxSizer* const part = GetCustomRowLabelPart(row);
+    if (part == nullptr) return cell->GetMinSizeWithBorder().GetWidth();
+    wxSize const aligned = part->GetMinSize();
+    part->SetMinSize(wxDefaultSize);
+    // The row's measure refreshes the ones of its parts.
+    int const width = row->GetMinSize().GetWidth();
+    part->SetMinSize(aligned);
+    row->GetMinSize();
+    return width;
+}
+
+// The width each of the two columns may take: what the other leaves, and at least half.
+std::array<int, 2> ColumnBudgets(wxGridBagSizer* grid, wxSize room, int (*width)(wxSizerItem*)) {
+    std::array<int, 2> widths = {0, 0};
+    for (wxSizerItem* cell : grid->GetChildren()) {
+        std::size_t const column = ColumnOf(grid, cell);
+        widths[column] = std::max(widths[column], width(cell));
+    }
+    return {std::max(room.GetWidth() / 2, room.GetWidth() - widths[1]),
+            std::max(room.GetWidth() / 2, room.GetWidth() - widths[0])};
+}
+
+int AlignedWidth(wxSizerItem* cell) { return cell->GetMinSizeWithBorder().GetWidth(); }
+
+// The row to drop: the last one while the grid is too tall; once only too wide, the row that with
+// its own label is the most wider than its column may be (a row's long label widens all of its
+// column), since the rows after it may fit.
+int CellToDrop(wxGridBagSizer* grid, wxSize room) {
+    int const last = CellCount(grid) - 1;
+    if (IsCustomGridTooTall(grid, room.GetHeight()) ||
+        grid->GetMinSize().GetWidth() <= room.GetWidth())
+        return last;
+    auto const budgets = ColumnBudgets(grid, room, OwnWidth);
+    int widest = last;
+    int excess = 0;
+    for (int index = last; index >= 0; --index) {
+        wxSizerItem* const cell = grid->GetItem(static_cast<size_t>(index));
+        int const over = OwnWidth(cell) - budgets[ColumnOf(grid, cell)];
+        if (over > excess) {
+            widest = index;
+            excess = over;
+        }
+    }
+    return widest;
+}
+
+// A row taken out of the grid with what its cell held, its windows hidden meanwhile.
+struct HeldRow {
+    wxSizer* row;
+    int flags;
+    int border;
+    PanelFeatureEntry entry;
+    bool fromTheEnd;
+};
+
+HeldRow TakeRow(wxGridBagSizer* grid, int index, bool fromTheEnd) {
+    wxSizerItem* const cell = grid->GetItem(static_cast<size_t>(index));
+    auto const* data = dynamic_cast<CustomGeneralPanelControlDataObject*>(cell->GetUserData());
+    HeldRow const held{cell->GetSizer(), cell->GetFlag(), cell->GetBorder(),
+                       data != nullptr ? data->GetEntry() : PanelFeatureEntry{}, fromTheEnd};
+    held.row->ShowItems(false);
+    grid->Detach(index);
+    return held;
+}
+
+void PutRowBack(wxGridBagSizer* grid, HeldRow const& held) {
+    held.row->ShowItems(true);
+    grid->Add(held.row, wxGBPosition(CellCount(grid), 0), wxGBSpan(1, 1), held.flags, held.border,
+              new CustomGeneralPanelControlDataObject(held.entry));
+}
+
+// Where the rows in list order go over to the second column: of the splits nearest the even one
+// first (so that rows alike high keep (n + 1) / 2 on the left), the first whose columns both fit
+// the height, else the one whose taller column is lowest; 0 for fewer than two rows.
+int ColumnSplit(wxGridBagSizer* grid, int height) {
+    int const cells = CellCount(grid);
+    if (cells < 2) return 0;
+    std::vector<int> heights;
+    for (wxSizerItem* cell : grid->GetChildren())
+        heights.push_back(std::max(cell->GetMinSizeWithBorder().GetHeight(), 0));
+    int const gap = grid->GetVGap();
+    auto const stack = [&](int from, int to) {
+        return std::accumulate(heights.begin() + from, heights.begin() + to, 0) +
+               gap * (to - from - 1);
+    };
+    auto const tallest = [&](int split) { return std::max(stack(0, split), stack(split, cells)); };
+    int const even = (cells + 1) / 2;
+    std::vector<int> splits;
+    for (int step = 0; step < cells; ++step)
+        for (int split : {even - step, even + step})
+            if (split >= 1 && split < cells &&
+                std::find(splits.begin(), splits.end(), split) == splits.end())
+                splits.push_back(split);
+    auto const fits = std::find_if(splits.begin(), splits.end(),
+                                   [&](int split) { return tallest(split) <= height; });
+    if (fits != splits.end()) return *fits;
+    return *std::min_element(splits.begin(), splits.end(),
+                             [&](int a, int b) { return tallest(a) < tallest(b); });
 }
 
 }  // namespace
@@ -125,22 +234,14 @@ void FitCustomGridTexts(wxGridBagSizer* grid, wxSize room) {
 }
 
 void FlowCustomGridRows(wxGridBagSizer* grid, wxSize room) {
-    int widths[2] = {0, 0};
-    for (wxSizerItem* cell : grid->GetChildren()) {
-        int const column = std::clamp(grid->GetItemPosition(cell->GetSizer()).GetCol(), 0, 1);
-        widths[column] = std::max(widths[column], cell->GetMinSizeWithBorder().GetWidth());
-    }
-    // A column may take what the other leaves, and at least half.
-    int const budgets[2] = {std::max(room.GetWidth() / 2, room.GetWidth() - widths[1]),
-                            std::max(room.GetWidth() / 2, room.GetWidth() - widths[0])};
+    auto const budgets = ColumnBudgets(grid, room, AlignedWidth);
     for (wxSizerItem* cell : grid->GetChildren()) {
         wxSizer* const row = cell->GetSizer();
         wxSizer* const controls = GetCustomRowControlPart(row);
         if (controls == nullptr) continue;
-        int const column = std::clamp(grid->GetItemPosition(row).GetCol(), 0, 1);
         int const beside =
             cell->GetMinSizeWithBorder().GetWidth() - controls->GetMinSize().GetWidth();
-        FlowCustomRowControls(row, budgets[column] - beside);
+        FlowCustomRowControls(row, budgets[ColumnOf(grid, cell)] - beside);
     }
     AlignCustomGridLabels(grid);
 }
@@ -152,26 +253,52 @@ void FitCustomGridWidth(wxGridBagSizer* grid, wxSize room) {
     FitCustomGridTexts(grid, room);
 }
 
-void DropCustomGridRows(wxGridBagSizer* grid, wxSize room, std::list<PanelFeatureEntry>* dropped) {
-    while (CellCount(grid) >= 3 && IsCustomGridLargerThan(grid, room)) {
-        int const index = CellCount(grid) - 1;
-        wxSizerItem* const cell = grid->GetItem(static_cast<size_t>(index));
-        if (auto const* data =
-                dynamic_cast<CustomGeneralPanelControlDataObject*>(cell->GetUserData());
-            data != nullptr && dropped != nullptr)
-            dropped->push_back(data->GetEntry());
-        if (wxSizer* const row = cell->GetSizer()) row->Clear(true);
-        grid->Remove(index);
-        if (index % 2 == 0) {
-            // Column 0 gives its last row to the top of column 1.
-            for (int moved = index - 1; moved > index / 2; --moved)
-                MoveCell(grid, moved,
-                         grid->GetItemPosition(static_cast<size_t>(moved)).GetRow() + 1, 1);
-            MoveCell(grid, index / 2, 0, 1);
-        }
+void BalanceCustomGridColumns(wxGridBagSizer* grid, wxSize room) {
+    // A column's width may have grown since its rows flowed: each flows anew where it goes.
+    for (wxSizerItem* cell : grid->GetChildren()) UnflowCustomRowControls(cell->GetSizer());
+    AlignCustomGridLabels(grid);
+    // Rows that flow in their new column grow, which may ask for another split; they never
+    // shrink, so this ends.
+    for (int split = ColumnSplit(grid, room.GetHeight()); split != 0;) {
+        for (int index = 0; index < CellCount(grid); ++index)
+            MoveCell(grid, index, CellCount(grid) + index, 0);
+        for (int index = 0; index < CellCount(grid); ++index)
+            MoveCell(grid, index, index < split ? index : index - split, index < split ? 0 : 1);
         AlignCustomGridLabels(grid);
-        // A row moved to the other column may leave this one less width.
-        if (grid->GetMinSize().GetWidth() > room.GetWidth()) FlowCustomGridRows(grid, room);
+        if (grid->GetMinSize().GetWidth() <= room.GetWidth()) return;
+        FlowCustomGridRows(grid, room);
+        int const again = ColumnSplit(grid, room.GetHeight());
+        split = again != split ? again : 0;
+    }
+}
+
+void DropCustomGridRows(wxGridBagSizer* grid, wxSize room, std::list<PanelFeatureEntry>* dropped) {
+    // Rows set aside, in the order they went, until the rows left have settled: a row too wide
+    // for its column may go after rows from the end went for the height it took.
+    std::vector<HeldRow> held;
+    while (CellCount(grid) >= 3 && IsCustomGridLargerThan(grid, room)) {
+        int const index = CellToDrop(grid, room);
+        held.push_back(TakeRow(grid, index, index == CellCount(grid) - 1));
+        BalanceCustomGridColumns(grid, room);
+    }
+    // The rows that went from the end come back in their order where they fit, a row that does
+    // not leaving its room to the ones after it.
+    for (auto back = held.rbegin(); back != held.rend(); ++back) {
+        if (!back->fromTheEnd) continue;
+        PutRowBack(grid, *back);
+        BalanceCustomGridColumns(grid, room);
+        if (IsCustomGridLargerThan(grid, room)) {
+            *back = TakeRow(grid, CellCount(grid) - 1, true);
+            BalanceCustomGridColumns(grid, room);
+            continue;
+        }
+        back->row = nullptr;
+    }
+    for (HeldRow const& row : held) {
+        if (row.row == nullptr) continue;
+        if (dropped != nullptr) dropped->push_back(row.entry);
+        row.row->Clear(true);
+        delete row.row;
     }
 }
 

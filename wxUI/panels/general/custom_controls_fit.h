@@ -1,6 +1,7 @@
 #pragma once
 // Fitting the rows of the General panel's user area into the room it may take: a second column,
-// rows dropped from the end, and a smaller gap between rows; the labels of a column alike wide.
+// the rows shared by the columns' heights, rows dropped from the end, and a smaller gap between
+// rows; the labels of a column alike wide.
 
 #include <wx/gbsizer.h>
 
@@ -36,10 +37,17 @@ void FlowCustomGridRows(wxGridBagSizer* grid, wxSize room);
 // texts fitted again.
 void FitCustomGridWidth(wxGridBagSizer* grid, wxSize room);
 
-// Drops rows from the last while at least 3 remain and the grid is larger than the room (a row
-// is never given less width than its control and unit take), keeping column 0 at (n + 1) / 2
-// rows and flowing rows anew where the columns grew too wide; the entries of dropped rows are
-// appended to `dropped` (when given), last row first, and their windows destroyed.
+// The rows in list order over the two columns, the first ones in column 0 and the others in
+// column 1, both from the top: as (n + 1) / 2 on the left as the rows' heights allow, else split
+// where the taller column is lowest; labels aligned and rows flowed anew where a column grew too
+// wide. The columns stack their rows each at its own height (PdStackedColumnsSizer).
+void BalanceCustomGridColumns(wxGridBagSizer* grid, wxSize room);
+
+// Drops rows while at least 3 remain and the grid is larger than the room (a row is never given
+// less width than its control and unit take): from the last while too high, then a row too wide
+// for its column, balancing the columns anew after each; rows dropped from the end then come back
+// in their order where they fit. The entries of dropped rows are appended to `dropped` (when
+// given), in the order they went (last row first), and their windows destroyed.
 void DropCustomGridRows(wxGridBagSizer* grid, wxSize room, std::list<PanelFeatureEntry>* dropped);
 
 // The largest gap between rows, 9 down to 0, at which the grid fits; 0 when none does.

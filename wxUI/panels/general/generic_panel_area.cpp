@@ -15,6 +15,7 @@
 #include "wxUI/panels/general/custom_control_row.h"
 #include "wxUI/panels/general/custom_controls_fit.h"
 #include "wxUI/panels/general/generic_panel.h"
+#include "wxUI/panels/general/stacked_columns_sizer.h"
 
 namespace {
 
@@ -136,9 +137,9 @@ void GenericPanel::BuildCustomControls(std::list<PanelFeatureEntry> const& featu
     if (m_pCustomControlsPanel == nullptr || m_pQuickPrintGroup == nullptr ||
         m_pEnvelopeNotice == nullptr || app == nullptr || m_pGeneralGroup == nullptr)
         return;
-    auto* grid = dynamic_cast<wxGridBagSizer*>(m_pCustomControlsPanel->GetSizer());
+    auto* grid = dynamic_cast<PdStackedColumnsSizer*>(m_pCustomControlsPanel->GetSizer());
     if (grid == nullptr) {
-        grid = new wxGridBagSizer(0, 0);
+        grid = new PdStackedColumnsSizer;
         m_pCustomControlsPanel->SetSizer(grid, true);
     }
     if (!preview && &features != &m_customFeatures) {
@@ -259,6 +260,7 @@ void GenericPanel::FitCustomControls(wxGridBagSizer* grid, bool preview,
         if (IsCustomGridTooTall(grid, height)) height = GetCustomControlsHeight(true);
         wxSize const room(GetCustomControlsWidth(), height);
         FitCustomGridWidth(grid, room);
+        if (IsCustomGridLargerThan(grid, room)) BalanceCustomGridColumns(grid, room);
         if (IsCustomGridLargerThan(grid, room) && grid->GetItemCount() >= 3) {
             if (preview) wxBell();
             DropCustomGridRows(grid, room, dropped);

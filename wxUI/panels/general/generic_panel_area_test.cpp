@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -369,6 +370,79 @@ TEST_F(GenericPanelAreaTest, RowsTooWideForTheirColumnAreDroppedFromTheEnd) {
     for (wxWindow* window : m_general->GetCustomControlsPanel()->GetChildren()) {
         if (!window->IsShown()) continue;
         EXPECT_GE(window->GetSize().x, window->GetMinSize().x);
+    }
+}
+
+// A row too wide for its column while the rows fit the height is dropped, not the rows after it,
+// which fit beside the others.
+TEST_F(GenericPanelAreaTest, ARowTooWideForItsColumnIsDroppedInPlaceOfTheRowsAfterIt) {
+    int const full = m_general->GetCustomControlsHeight(false);
+    int const wide = m_general->GetCustomControlsWidth() - 100;
+    ASSERT_GT(wide, 300);
+    int const height = full / 4 - kCellBorders;
+    Install(PdPanelName::kLayout,
+            {{400, height}, {401, height}, {402, height, wide}, {403, height}, {404, height}});
+    Entries dropped;
+    m_general->BuildCustomControls(Rows({0, 0, 0, 0, 0}), false, &dropped);
+    std::vector<Cell> const expected = {{400, PdPanelName::kLayout, 0, 0},
+                                        {401, PdPanelName::kLayout, 1, 0},
+                                        {403, PdPanelName::kLayout, 0, 1},
+                                        {404, PdPanelName::kLayout, 1, 1}};
+    EXPECT_EQ(Cells(), expected);
+    EXPECT_EQ(Ids(dropped), (std::vector<unsigned long>{402}));
+}
+
+// A row dropped from the end while a row too wide for its column still took its height comes
+// back once that row has gone.
+TEST_F(GenericPanelAreaTest, ARowDroppedForTheHeightOfARowTooWideComesBack) {
+    int const capped = m_general->GetCustomControlsHeight(true);
+    int const wide = m_general->GetCustomControlsWidth() - 100;
+    ASSERT_GT(wide, 300);
+    // Three rows to a column, with room to spare for a pixel a row may take beyond its window.
+    int const height = (capped - 12) / 3 - kCellBorders;
+    Install(PdPanelName::kLayout, {{400, height},
+                                   {401, height},
+                                   {402, height, wide},
+                                   {403, height},
+                                   {404, height},
+                                   {405, height},
+                                   {406, height}});
+    Entries dropped;
+    m_general->BuildCustomControls(Rows({0, 0, 0, 0, 0, 0, 0}), false, &dropped);
+    std::vector<Cell> const expected = {
+        {400, PdPanelName::kLayout, 0, 0}, {401, PdPanelName::kLayout, 1, 0},
+        {403, PdPanelName::kLayout, 2, 0}, {404, PdPanelName::kLayout, 0, 1},
+        {405, PdPanelName::kLayout, 1, 1}, {406, PdPanelName::kLayout, 2, 1}};
+    EXPECT_EQ(Cells(), expected);
+    EXPECT_EQ(Ids(dropped), (std::vector<unsigned long>{402}));
+}
+
+// Each column stacks its rows at their own heights: two tall rows on the left leave the right
+// column room for four short ones, which rows sharing a height across the columns would not.
+TEST_F(GenericPanelAreaTest, TheColumnsShareTheRowsByTheirHeights) {
+    int const capped = m_general->GetCustomControlsHeight(true);
+    ASSERT_GT(capped, 200);
+    int const tall = capped / 2 - 10 - kCellBorders;
+    int const low = capped / 5 - kCellBorders;
+    InstallRows({tall, tall, low, low, low, low});
+    Entries dropped;
+    m_general->BuildCustomControls(Rows({0, 0, 0, 0, 0, 0}), false, &dropped);
+    std::vector<Cell> const expected = {
+        {400, PdPanelName::kLayout, 0, 0}, {401, PdPanelName::kLayout, 1, 0},
+        {402, PdPanelName::kLayout, 0, 1}, {403, PdPanelName::kLayout, 1, 1},
+        {404, PdPanelName::kLayout, 2, 1}, {405, PdPanelName::kLayout, 3, 1}};
+    EXPECT_EQ(Cells(), expected);
+    EXPECT_EQ(Ids(dropped), std::vector<unsigned long>{});
+    // Each row starts where the one above it in its column ends, the gap between.
+    std::map<int, int> bottoms;
+    for (wxSizerItem* cell : Grid()->GetChildren()) {
+        int const column = Grid()->GetItemPosition(cell->GetSizer()).GetCol();
+        wxRect const rect(cell->GetPosition(), cell->GetSize());
+        if (bottoms.contains(column)) {
+            EXPECT_EQ(rect.y, bottoms[column] + Grid()->GetVGap()) << "column " << column;
+        }
+        bottoms[column] = rect.y + rect.height;
+        EXPECT_LE(rect.y + rect.height, capped) << "column " << column;
     }
 }
 

@@ -136,6 +136,33 @@ TEST_F(TraysPpsPanelTest, TypedPagesTakeTheirPagesFromTheOtherRowsAndAreStoredIn
     }
 }
 
+// A double click on a row's Page Number cell opens its editor, whether the row was selected or
+// not, so that what the user types next goes into it.
+TEST_F(TraysPpsPanelTest, ADoubleClickOnAPageNumberCellOpensItsEditor) {
+    StoreEntries({PpsEntry(PdPPSPrintType_e::kPrintSingleSided, {{1, 1}})});
+    ASSERT_NE(Open(), nullptr);
+    PdCcListCtrl* const list = List();
+    for (bool const selected : {false, true}) {
+        SCOPED_TRACE(selected ? "selected row" : "unselected row");
+        list->SelectRow(0, selected ? 1 : 0, true);
+        ASSERT_EQ(list->IsRowSelected(0), selected);
+        wxRect cell;
+        ASSERT_TRUE(list->GetCellRect(0, Column(kPpsColumnPages), cell));
+        ASSERT_TRUE(guitest::WaitPastDoubleClick(list));
+        guitest::DoubleClick(list, cell.GetPosition() + wxPoint(8, cell.height / 2));
+        ASSERT_TRUE(guitest::WaitUntil([list] {
+            auto const* editor = list->GetCurrentEditor();
+            return editor != nullptr && editor->GetEditor() != nullptr &&
+                   editor->GetEditor()->HasFocus();
+        }));
+        guitest::PressKey('A', wxMOD_CONTROL);
+        guitest::TypeText(selected ? "6" : "4");
+        guitest::PressKey(WXK_RETURN);
+        ASSERT_TRUE(guitest::WaitUntil([list] { return list->GetCurrentEditor() == nullptr; }));
+        EXPECT_EQ(StoredPages(), std::vector<std::string>{selected ? "6" : "4"});
+    }
+}
+
 TEST_F(TraysPpsPanelTest, PunchingRowsShareTheLastChosenPunch) {
     PdInstallableOptions& options = app.GetInstallableOptions();
     options.Member<DtStapler>().Set(PdStapler_e::kCV_FS30);
