@@ -116,6 +116,29 @@ int CellToDrop(wxGridBagSizer* grid, wxSize room) {
     return widest;
 }
 
+// The wrappable labels and the texts after the controls of the grid's rows.
+void CollectGridTexts(wxGridBagSizer* grid, std::vector<wxStaticText*>& labels,
+                      std::vector<wxStaticText*>& units) {
+    for (wxSizerItem* cell : grid->GetChildren()) {
+        wxSizer* const part = GetCustomRowLabelPart(cell->GetSizer());
+        wxSizerItem* const item = part != nullptr ? part->GetItem(std::size_t{0}) : nullptr;
+        if (auto* const label =
+                item != nullptr ? wxDynamicCast(item->GetWindow(), wxStaticText) : nullptr)
+            KeepWrappable(label, labels);
+        if (wxSizer* const controls = GetCustomRowControlPart(cell->GetSizer()))
+            CollectUnitTexts(controls, GetCustomRowControl(cell->GetSizer()), units);
+    }
+}
+
+// The grid's texts as they are wrapped now, to go back to.
+std::vector<std::pair<wxStaticText*, wxString>> GridTexts(wxGridBagSizer* grid) {
+    std::vector<wxStaticText*> texts;
+    CollectGridTexts(grid, texts, texts);
+    std::vector<std::pair<wxStaticText*, wxString>> kept;
+    for (wxStaticText* text : texts) kept.emplace_back(text, text->GetLabel());
+    return kept;
+}
+
 // A row taken out of the grid with what its cell held, its windows hidden meanwhile.
 struct HeldRow {
     wxSizer* row;
@@ -139,6 +162,41 @@ void PutRowBack(wxGridBagSizer* grid, HeldRow const& held) {
     held.row->ShowItems(true);
     grid->Add(held.row, wxGBPosition(CellCount(grid), 0), wxGBSpan(1, 1), held.flags, held.border,
               new CustomGeneralPanelControlDataObject(held.entry));
+}
+
+// The held row put back under the last column's rows as they stand, flowed to that column's width
+// where it is wider; false, and the grid as it was, where the grid then is larger than the room.
+bool PutRowBackUnderLastColumn(wxGridBagSizer* grid, wxSize room, HeldRow const& held) {
+    int column = 0;
+    int row = 0;
+    for (wxSizerItem* cell : grid->GetChildren()) {
+        wxGBPosition const at = grid->GetItemPosition(cell->GetSizer());
+        if (at.GetCol() > column) row = 0;
+        if (at.GetCol() >= column) row = std::max(row, at.GetRow() + 1);
+        column = std::max(column, at.GetCol());
+    }
+    auto const texts = GridTexts(grid);
+    UnflowCustomRowControls(held.row);
+    held.row->ShowItems(true);
+    wxSizerItem* const cell =
+        grid->Add(held.row, wxGBPosition(row, column), wxGBSpan(1, 1), held.flags, held.border,
+                  new CustomGeneralPanelControlDataObject(held.entry));
+    // The texts wrapped as the area's last fit will wrap them, so that the rows keep their heights.
+    FitCustomGridTexts(grid, room);
+    if (wxSizer* const controls = GetCustomRowControlPart(held.row);
+        controls != nullptr && grid->GetMinSize().GetWidth() > room.GetWidth()) {
+        int const beside =
+            cell->GetMinSizeWithBorder().GetWidth() - controls->GetMinSize().GetWidth();
+        FlowCustomRowControls(
+            held.row, ColumnBudgets(grid, room, AlignedWidth)[ColumnOf(grid, cell)] - beside);
+        FitCustomGridTexts(grid, room);
+    }
+    if (!IsCustomGridLargerThan(grid, room)) return true;
+    held.row->ShowItems(false);
+    grid->Detach(held.row);
+    for (auto const& [text, label] : texts) text->SetLabel(label);
+    AlignCustomGridLabels(grid);
+    return false;
 }
 
 // Where the rows in list order go over to the second column: of the splits nearest the even one
@@ -215,15 +273,7 @@ void AlignCustomGridLabels(wxGridBagSizer* grid) {
 void FitCustomGridTexts(wxGridBagSizer* grid, wxSize room) {
     std::vector<wxStaticText*> labels;
     std::vector<wxStaticText*> units;
-    for (wxSizerItem* cell : grid->GetChildren()) {
-        wxSizer* const part = GetCustomRowLabelPart(cell->GetSizer());
-        wxSizerItem* const item = part != nullptr ? part->GetItem(std::size_t{0}) : nullptr;
-        if (auto* const label =
-                item != nullptr ? wxDynamicCast(item->GetWindow(), wxStaticText) : nullptr)
-            KeepWrappable(label, labels);
-        if (wxSizer* const controls = GetCustomRowControlPart(cell->GetSizer()))
-            CollectUnitTexts(controls, GetCustomRowControl(cell->GetSizer()), units);
-    }
+    CollectGridTexts(grid, labels, units);
     for (WrapStage const& stage : kWrapStages) {
         for (auto const& [texts, wrapped] :
              {std::pair{&labels, stage.labels}, std::pair{&units, stage.units}})
@@ -282,9 +332,18 @@ void DropCustomGridRows(wxGridBagSizer* grid, wxSize room, std::list<PanelFeatur
         BalanceCustomGridColumns(grid, room);
     }
     // The rows that went from the end come back in their order where they fit, a row that does
-    // not leaving its room to the ones after it.
+    // not leaving its room to the ones after it: under the last column first, since splitting
+    // anew may move a row into a column too narrow for it; splitting anew, only while no row
+    // sits there that a new split would move and could not undo.
+    bool keptSplit = false;
     for (auto back = held.rbegin(); back != held.rend(); ++back) {
         if (!back->fromTheEnd) continue;
+        if (PutRowBackUnderLastColumn(grid, room, *back)) {
+            keptSplit = true;
+            back->row = nullptr;
+            continue;
+        }
+        if (keptSplit) continue;
         PutRowBack(grid, *back);
         BalanceCustomGridColumns(grid, room);
         if (IsCustomGridLargerThan(grid, room)) {

@@ -46,8 +46,9 @@ void BalanceCustomGridColumns(wxGridBagSizer* grid, wxSize room);
 // Drops rows while at least 3 remain and the grid is larger than the room (a row is never given
 // less width than its control and unit take): from the last while too high, then a row too wide
 // for its column, balancing the columns anew after each; rows dropped from the end then come back
-// in their order where they fit. The entries of dropped rows are appended to `dropped` (when
-// given), in the order they went (last row first), and their windows destroyed.
+// in their order where they fit, under the last column's rows as they stand, else (while no row
+// came back so) with the columns split anew. The entries of dropped rows are appended to `dropped`
+// (when given), in the order they went (last row first), and their windows destroyed.
 void DropCustomGridRows(wxGridBagSizer* grid, wxSize room, std::list<PanelFeatureEntry>* dropped);
 
 // The largest gap between rows, 9 down to 0, at which the grid fits; 0 when none does.
