@@ -26,40 +26,41 @@ fi
 [ ! -w "$system_filters" ] || fail "the system's filter folder is writable in the test"
 
 # The watch that fails every private-cupsd test on an entry another user could reach and write
-# (tests/open_entries.py, started by cupsd_prepare) names each kind of such entry and no other:
-# planted in a /tmp of a mount namespace of its own, which no other user's process sees.
+# (tests/open_entries.py, started by cupsd_prepare) names each kind of such entry and no other.
+# Judged by the group's rights (--group), so that nothing planted here is open to others, in a
+# /tmp of a mount namespace of its own, which no other user's process sees.
 check=$(cat "$source_dir/tests/open_entries.py")
 planted=$(unshare --mount --propagation private bash -c '
     set -e
-    mount -t tmpfs -o mode=1777 tmpfs /tmp
+    mount -t tmpfs -o mode=0750 tmpfs /tmp
     top=$(mktemp -d -p /tmp)
-    chmod 755 "$top" && cd "$top"
-    mkdir -m 777 open && mkdir -m 1777 sticky && mkdir -m 770 group && mkdir -m 711 passable
-    mkdir -m 700 closed && mkdir -m 777 closed/inner && touch closed/file && chmod 666 closed/file
-    touch file passable/file && chmod 666 file passable/file && mkfifo -m 666 fifo
+    chmod 750 "$top" && cd "$top"
+    mkdir -m 770 open && mkdir -m 1770 sticky && mkdir -m 750 readable && mkdir -m 710 passable
+    mkdir -m 700 closed && mkdir -m 770 closed/inner && touch closed/file && chmod 660 closed/file
+    touch file passable/file && chmod 660 file passable/file && mkfifo -m 660 fifo
     ln -s / link && mkdir -m 700 sockets
     python3 -c "import socket, sys
 for path in sys.argv[1:]: socket.socket(socket.AF_UNIX).bind(path)" open.sock sockets/closed.sock
-    chmod 777 open.sock sockets/closed.sock
-    python3 -c "$1" "$top" | sed "s|$top|TOP|" | LC_ALL=C sort
+    chmod 770 open.sock sockets/closed.sock
+    python3 -c "$1" --group "$top" | sed "s|$top|TOP|" | LC_ALL=C sort
     echo "status ${PIPESTATUS[0]}"
     # Watching, an entry made after the first look is seen too.
-    python3 -c "$1" "$top/passable" "$top/report" & watcher=$!
+    python3 -c "$1" --group "$top/passable" "$top/report" & watcher=$!
     for _ in $(seq 100); do [ ! -s "$top/report" ] || break; sleep 0.1; done
-    mkdir -m 777 passable/later
+    mkdir -m 770 passable/later
     for _ in $(seq 100); do ! grep -q later "$top/report" || break; sleep 0.1; done
     rmdir passable/later
     kill -TERM $watcher && wait $watcher && sed "s|$top|TOP|; s/^/watched /" "$top/report"
 ' sh "$check") || fail "the check of open entries could not be tried: $planted"
-expected="fifo 0666 TOP/fifo
-file 0666 TOP/file
-file 0666 TOP/passable/file
-folder 0777 TOP/open
-folder 1777 TOP/sticky
-socket 0777 TOP/open.sock
+expected="fifo 0660 TOP/fifo
+file 0660 TOP/file
+file 0660 TOP/passable/file
+folder 0770 TOP/open
+folder 1770 TOP/sticky
+socket 0770 TOP/open.sock
 status 1
-watched file 0666 TOP/passable/file
-watched folder 0777 TOP/passable/later"
+watched file 0660 TOP/passable/file
+watched folder 0770 TOP/passable/later"
 [ "$planted" = "$expected" ] ||
     fail "the check of open entries found: $planted; expected: $expected"
 echo "ok: the watch names every entry another user could reach and write, and no other"

@@ -197,14 +197,17 @@ TEST_F(MainDialogTest, TheBuiltInFileDialogsAndTheReplaceQuestionAreTitledInTheW
         }
     });
     PdSettingsFileDialogs const& dialogs = PdGetSettingsFileDialogs();
-    EXPECT_FALSE(dialogs.confirmReplace(dialog, "/tmp/a.pdcfg"));
+    // Only shown in the question: the file is never made.
+    TvTestTempDir const folder;
+    std::string const existing = (fs::path(folder.Path()) / "a.pdcfg").string();
+    EXPECT_FALSE(dialogs.confirmReplace(dialog, wxString::FromUTF8(existing)));
     EXPECT_EQ(dialogs.choosePath(dialog, "*.pdcfg|*.pdcfg", true), "");
     EXPECT_EQ(dialogs.choosePath(dialog, "*.pdcfg|*.pdcfg", false), "");
     ASSERT_EQ(shown.size(), 3u);
     EXPECT_EQ(shown[0].title, wxString::FromUTF8("In Datei speichern"));
     EXPECT_EQ(shown[0].message,
-              wxString::FromUTF8(
-                  "„/tmp/a.pdcfg“ ist bereits vorhanden. Möchten Sie die Datei ersetzen?"));
+              wxString::FromUTF8("„" + existing +
+                                 "“ ist bereits vorhanden. Möchten Sie die Datei ersetzen?"));
     EXPECT_EQ(shown[1].title, wxString::FromUTF8("In Datei speichern"));
     EXPECT_EQ(shown[2].title, wxString::FromUTF8("Aus Datei laden"));
 }
