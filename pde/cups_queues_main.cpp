@@ -97,7 +97,7 @@ int main() {
                  cupsUser());
     ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
                   static_cast<int>(kAttributes.size()), nullptr, kAttributes.data());
-    ipp_t* const response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+    ipp_t* const response = cupsDoRequest(server, request, "/");
     // A server without queues answers "not found".
     if (response != nullptr && ippGetStatusCode(response) == IPP_STATUS_ERROR_NOT_FOUND) {
         ippDelete(response);
@@ -109,6 +109,7 @@ int main() {
         std::fprintf(stderr, "corvalith-cups-queues: CUPS (%s) gives no queues: %s\n", cupsServer(),
                      cupsLastErrorString());
         ippDelete(response);
+        httpClose(server);
         return noServer ? kNoServer : 1;
     }
     std::vector<Destination> destinations;
