@@ -91,18 +91,18 @@ TEST_F(RpcListenerTest, RefusesPeersOfAnotherUserOnBothSides) {
         EXPECT_NE(output.find("[  PASSED  ] 1 test."), std::string::npos) << output;
         return;
     }
-    // A folder and a socket that the other user may reach, unlike the runtime
-    // folder: only the peer check is left to keep them out. The other user starts in the
-    // folder, since those above it are the runner's alone.
-    ASSERT_EQ(chmod(m_dir.Path().c_str(), 01777), 0);
+    // A folder and a socket that the other user owns, unlike the runtime folder, and so may
+    // reach (root passes them anyway): only the peer check is left to keep either side out.
+    // The other user starts in the folder, since those above it are the runner's alone.
     const std::optional<uid_t> other = TvTestUnusedUid();
     ASSERT_TRUE(other) << "no uid without an account in this user namespace";
     const uid_t kOther = *other;
+    ASSERT_EQ(chown(m_dir.Path().c_str(), kOther, static_cast<gid_t>(-1)), 0);
 
     // Our service, their client: connected at socket level, then dropped.
     auto listener = TvRpcListener::Bind(m_dir.Path() + "/ours");
     ASSERT_TRUE(listener);
-    ASSERT_EQ(chmod((m_dir.Path() + "/ours").c_str(), 0666), 0);
+    ASSERT_EQ(chown((m_dir.Path() + "/ours").c_str(), kOther, static_cast<gid_t>(-1)), 0);
     const pid_t client = TvTestFork([&] {
         if (chdir(m_dir.Path().c_str()) != 0 || setuid(kOther) != 0) return 10;
         const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
@@ -123,7 +123,7 @@ TEST_F(RpcListenerTest, RefusesPeersOfAnotherUserOnBothSides) {
     const pid_t service = TvTestFork([&] {
         if (chdir(m_dir.Path().c_str()) != 0 || setuid(kOther) != 0) return 10;
         auto theirs = TvRpcListener::Bind("theirs");
-        if (!theirs || chmod("theirs", 0666) != 0) return 11;
+        if (!theirs) return 11;
         if (write(ready[1], "r", 1) != 1) return 12;
         pause();
         return 0;

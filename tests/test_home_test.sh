@@ -21,7 +21,7 @@ unset CORVALITH_TEST_HOME
 # entries and whether the folder is still there afterwards.
 report() {
     "$launcher" --environment "$environment" bash -c '
-        for name in CORVALITH_TEST_FOLDER_MODE HOME XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME \
+        for name in CORVALITH_TEST_FOLDER_MODE CORVALITH_TEST_OPEN_RIGHTS HOME XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME \
             XDG_RUNTIME_DIR TMPDIR CORVALITH_SYSTEM_CONFIG_DIR DBUS_SESSION_BUS_ADDRESS \
             CUPS_SERVER; do
             echo "$name=${!name//$CORVALITH_TEST_HOME/\{\}}"
@@ -32,6 +32,7 @@ report() {
     [ ! -e "$(cat "$work/folder")" ] || echo "left behind: $(cat "$work/folder")"
 }
 expected="CORVALITH_TEST_FOLDER_MODE=0700
+CORVALITH_TEST_OPEN_RIGHTS=0002
 HOME={}/home
 XDG_CONFIG_HOME={}/config
 XDG_DATA_HOME={}/data
@@ -75,20 +76,22 @@ bind_socket() {
     python3 -c 'import socket, sys; socket.socket(socket.AF_UNIX).bind(sys.argv[1])' "$1"
 }
 export -f bind_socket
-# What a command leaves: its status, then the launcher's verdict on the entries others can write.
+# What a command leaves: its status, then the launcher's verdict on the entries it could write,
+# judged here by the group's rights, so that nothing planted is open to others.
 # command|status|the entries the launcher names
+printf 'CORVALITH_TEST_OPEN_RIGHTS=0020\n' >"$work/group-rights"
 cases=(
-    'chmod 700 "$(mktemp -d)" && chmod 770 "$(mktemp -d)" && touch ~/f && ln -s / ~/l|0|'
+    'chmod 700 "$(mktemp -d)" && chmod 750 "$(mktemp -d)" && touch ~/f && ln -s / ~/l|0|'
     'exit 3|3|'
-    'mkdir -m 777 "$TMPDIR/open"|1|drwxrwxrwx {}/tmp/open'
-    'mkdir -m 1777 "$HOME/shared"|1|drwxrwxrwt {}/home/shared'
-    'f=$XDG_CONFIG_HOME/file; touch "$f" && chmod 666 "$f"; exit 4|4|-rw-rw-rw- {}/config/file'
-    's=$XDG_RUNTIME_DIR/s.sock; bind_socket "$s" && chmod 777 "$s"|1|srwxrwxrwx {}/runtime/s.sock'
+    'mkdir -m 770 "$TMPDIR/open"|1|drwxrwx--- {}/tmp/open'
+    'mkdir -m 1770 "$HOME/shared"|1|drwxrwx--T {}/home/shared'
+    'f=$XDG_CONFIG_HOME/file; touch "$f" && chmod 660 "$f"; exit 4|4|-rw-rw---- {}/config/file'
+    's=$XDG_RUNTIME_DIR/s.sock; bind_socket "$s" && chmod 770 "$s"|1|srwxrwx--- {}/runtime/s.sock'
 )
 for case in "${cases[@]}"; do
     IFS='|' read -r command want named <<<"$case"
     status=0
-    out=$("$launcher" bash -c "echo \"\$CORVALITH_TEST_HOME\" >'$work/folder'
+    out=$("$launcher" --environment "$work/group-rights" bash -c "echo \"\$CORVALITH_TEST_HOME\" >'$work/folder'
         $command" 2>&1) || status=$?
     folder=$(cat "$work/folder")
     got=$(sed -n "s|^\([-a-z][-rwxtsT]\{9\}\) $folder|\1 {}|p" <<<"$out")
