@@ -12,7 +12,6 @@
 
 #include "core/constraints/ppd_sync.h"
 #include "core/model/defaults.h"
-#include "core/model/job_secrets_demand.h"
 #include "core/model/printer_ppd.h"
 #include "core/model/system_lookups.h"
 #include "core/pdl/pjl_export.h"
@@ -161,8 +160,7 @@ int main(int argc, char* argv[]) {
                            PdCupsTakesClientCredentials(auth)};
     if (said(PdJudgeJobUser(hasSecrets, userChecked, route)) ||
         said(PdJudgeJobRecord(state, hasSecrets)) ||
-        said(PdJudgeJobSecrets(secrets, settings && PdJobAsksForSecrets(*settings),
-                               TvSecretsKeyFilePath())) ||
+        said(PdJudgeJobSecrets(secrets, !job.carriedSecrets.empty(), TvSecretsKeyFilePath())) ||
         (settings && said(PdJudgeLackedSecret(*settings)))) {
         cupsFreeOptions(count, options);
         return kStatusNoJob;
