@@ -345,8 +345,7 @@ TEST_F(JobData, AJobWithoutItsSecretsGoesNowhere) {
     static constexpr char kFifo[] = "a FIFO";
     std::string const keyPath = (m_folder / "key.conf").string();
     std::string const reinstall =
-        "sudo apt-get install --reinstall -o Dpkg::Options::=--force-confmiss corvalith (a "
-        "driver installed from its source: sudo cmake --install build/release)";
+        "sudo apt-get install --reinstall -o Dpkg::Options::=--force-confmiss corvalith";
     auto const unencrypted = [&keyPath](std::string const& fault) {
         return "ProcessJobData: the job's passwords cannot be encrypted for the printer: the "
                "driver's password key " +

@@ -26,8 +26,7 @@ TEST(SecretsVerdict, AJobThatCarriesSecretsIsRefusedWithTheReason) {
     std::string const fifo = folder.Path() + "/fifo.pem";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0640), 0);
     std::string const reinstall =
-        "sudo apt-get install --reinstall -o Dpkg::Options::=--force-confmiss corvalith (a "
-        "driver installed from its source: sudo cmake --install build/release)";
+        "sudo apt-get install --reinstall -o Dpkg::Options::=--force-confmiss corvalith";
     struct Case {
         PdJobSecrets_e secrets;
         std::string key;

@@ -6,7 +6,11 @@
 # login password: only the readable key with both secrets prints, and its two secret lines
 # decrypt with the test's key to what was typed; every other job sends not a byte and gives one
 # reason. Unreadable for the filter is a key its user (lp) may not read; for the plug-in host a
-# key of root's and lp's, as installed, read by a user outside lp that the test makes.
+# key of root's and lp's, as installed, read by a user outside lp that the test makes; each
+# reason names the user who may not read the key and the command that mends it. Then each secret
+# a job may carry alone (a box folder password, the account-tracking password, the PIN, a login
+# password, a relay login) under each state of the keys (usable, sealed-secrets key missing,
+# sealed for another key, password key missing, password key a FIFO), by both routes.
 set -euo pipefail
 filter=$(realpath "$1")
 host=$(realpath "$2")
@@ -67,6 +71,7 @@ key_state() {
         missing) return 0 ;;
         unreadable) test_key >"$key" && chmod 600 "$key" && return 0 ;;
         random) head -c 200 /dev/urandom >"$key" ;;
+        fifo) mkfifo "$key" ;;
     esac
     chmod 640 "$key"
     if $as_root; then chgrp lp "$key"; fi
@@ -91,7 +96,29 @@ lacked_reason() {
     esac
     echo "the job was not sent to the printer: its settings ask for $what; type it in the driver's settings, then print it again"
 }
-key_reason="the job's passwords cannot be encrypted for the printer: this program cannot read the driver's password key $key (missing, unreadable or not a key); ask the administrator to reinstall the driver, which installs it readable by root and the group lp, or to add this user to that group: nothing was sent to the printer"
+reinstall="sudo apt-get install --reinstall -o Dpkg::Options::=--force-confmiss corvalith"
+# The reason a job cannot be encrypted with the password key in the state $1, as read by the
+# user $2 (the filter's lp under a root cupsd, or the plug-in host's user).
+key_reason() {
+    local fault
+    case $1 in
+        missing) fault="is missing; the administrator installs the driver again, which puts it back: $reinstall" ;;
+        random) fault="holds no key of the driver's; the administrator replaces it with the driver's own: sudo rm $key, then $reinstall" ;;
+        fifo) fault="is not a regular file (a FIFO, a device or a folder) and is not read; the administrator replaces it with the driver's own: sudo rm $key, then $reinstall" ;;
+        unreadable)
+            if [ "$2" = lp ] || [ "$2" = root ]; then
+                fault="; the administrator gives it to root and the group lp: sudo chown root:lp $key && sudo chmod 0640 $key"
+            else
+                fault=", which the group lp reads; the administrator adds the user to that group: sudo adduser $2 lp"
+            fi
+            echo "the job's passwords cannot be encrypted for the printer: the user $2, whom this program runs as, may not read the driver's password key $key$fault; nothing was sent to the printer"
+            return ;;
+    esac
+    echo "the job's passwords cannot be encrypted for the printer: the driver's password key $key $fault; nothing was sent to the printer"
+}
+# The user the server runs its filters as.
+filter_user=$(id -un)
+if $as_root; then filter_user=lp; fi
 
 # The printed job $2 of the case $1 carries both secrets, each as what was typed.
 expect_secrets() {
@@ -122,7 +149,7 @@ filter_case() {
         expect_secrets "$name" "$root/out/job.prn"
         return
     fi
-    if [ "$case" = both ]; then reason=$key_reason; else reason=$(lacked_reason "$case"); fi
+    if [ "$case" = both ]; then reason=$(key_reason "$state" "$filter_user"); else reason=$(lacked_reason "$case"); fi
     cupsd_wait_job_stopped "$id" "$job_attributes"
     [ ! -s "$root/out/job.prn" ] || fail "$name: bytes reached the printer"
     lpstat -l -o "$queue" | grep -A1 "^$queue-$id " | grep -qxF "	Status: $reason" ||
@@ -172,7 +199,11 @@ host_case() {
         return
     fi
     local reason
-    if [ "$case" = both ]; then reason=$key_reason; else reason=$(lacked_reason "$case"); fi
+    if [ "$case" = both ]; then
+        reason=$(key_reason "$state" "${user:-$(id -un)}")
+    else
+        reason=$(lacked_reason "$case")
+    fi
     grep -qx 'ProcessJobData: status=2 calls=1' <<<"$out" ||
         fail "$name: the first answer is not a failure: $out"
     [ ! -s "$folder/job.prn" ] || fail "$name: the host got bytes of the job"
@@ -211,5 +242,133 @@ for state in readable missing unreadable random; do
     done
 done
 echo "ok: the plug-in host answers only with a readable key and both secrets"
+
+# Every secret a job may carry, each alone, with its PJL line: a user box's folder password, the
+# account-tracking password, the Secure Print PIN, a named user's login password and a relay
+# server's login field; under each state of the two keys. Only usable keys print, the line
+# holding what was typed; every other state sends nothing and gives one reason, at once. The
+# plug-in host takes the secrets from its own settings, never sealed: the sealed-secrets key
+# plays no part there, and its job prints.
+secret_kinds="box account pin login relay"
+key_states="usable sealed-key-missing sealed-for-another-key password-key-missing password-key-fifo"
+secret_value() {
+    case $1 in
+        box) echo "Bx-7Qm2Wd" ;;
+        account) echo "40718263" ;;
+        pin) echo "52881604" ;;
+        login) echo "Lg-Kq4Zt9" ;;
+        relay) echo "rl-Zq8Hs" ;;
+    esac
+}
+secret_line() {
+    case $1 in
+        box) echo BOXFOLDERPASSWORD ;;
+        account) echo QRSECTIONKEY2 ;;
+        pin) echo HOLDKEY2 ;;
+        login) echo QRUSERKEY2 ;;
+        relay) echo QRCERTFLEXSTRING1 ;;
+    esac
+}
+other_keys=$(mktemp -d "$root/other-XXXXXX")
+openssl genpkey -algorithm X25519 -out "$other_keys/key.pem" 2>/dev/null
+openssl pkey -in "$other_keys/key.pem" -pubout -out "$other_keys/key.pub.pem"
+sealed_key=$keys/secrets-key.pem
+# Both keys as the state $1 leaves them.
+keys_state() {
+    key_state readable
+    [ -e "$sealed_key" ] || mv "$keys/moved-secrets-key.pem" "$sealed_key"
+    case $1 in
+        sealed-key-missing) mv "$sealed_key" "$keys/moved-secrets-key.pem" ;;
+        password-key-missing) key_state missing ;;
+        password-key-fifo) key_state fifo ;;
+    esac
+}
+# The one reason of the state $1; none for the states a route prints under.
+state_reason() {
+    case $1 in
+        sealed-key-missing) echo "the job was not sent to the printer: the driver's key to the job's passwords $sealed_key is missing; the administrator installs the driver again, which puts it back: $reinstall; print it again" ;;
+        sealed-for-another-key) echo "the job was not sent to the printer: the job's passwords were sealed for another installation of the driver (or changed on the way); print it again" ;;
+        password-key-missing) key_reason missing ;;
+        password-key-fifo) key_reason fifo ;;
+    esac
+}
+# The printed job $3 holds the secret of kind $2 as typed, in its one line ($1 names the case).
+expect_secret() {
+    local name=$1 kind=$2 line value
+    line=$(grep -a "^@PJL SET $(secret_line "$kind")=" "$3" | tr -d '\r') ||
+        fail "$name: no $(secret_line "$kind") line in the printed job"
+    value=${line#*=\"}
+    value=${value%\"}
+    [ "$(decrypted "$value")" = "$(secret_value "$kind")" ] ||
+        fail "$name: $(secret_line "$kind") does not hold what was typed"
+}
+
+secret_filter_case() {
+    local kind=$1 state=$2 name="filter, $1, $2" options id reason errors public=$CORVALITH_SECRETS_PUBLIC_KEY_FILE
+    keys_state "$state"
+    [ "$state" != sealed-for-another-key ] || public=$other_keys/key.pub.pem
+    options=$(secret_value "$kind" | CORVALITH_SECRETS_PUBLIC_KEY_FILE=$public "$secret_options" one "$kind") ||
+        fail "$name: no job options"
+    grep -q -- "-o T_PCL=" <<<"$options" || fail "$name: the job does not name the secret it carries"
+    : >"$root/out/job.prn"
+    # shellcheck disable=SC2086
+    id=$(lp -d "$queue" -o document-format=application/vnd.cups-postscript $options \
+        "$source_dir/examples/jobs/one-page.ps" | sed -n 's/.*-\([0-9]*\) .*/\1/p')
+    [ -n "$id" ] || fail "$name: lp did not queue the job"
+    if [ "$state" = usable ]; then
+        cupsd_wait_job "$id"
+        [ -s "$root/out/job.prn" ] || fail "$name: nothing printed: $(tail -3 "$root/log/error_log")"
+        expect_secret "$name" "$kind" "$root/out/job.prn"
+        return
+    fi
+    reason=$(state_reason "$state")
+    cupsd_wait_job_stopped "$id" "$job_attributes"
+    [ ! -s "$root/out/job.prn" ] || fail "$name: bytes reached the printer"
+    lpstat -l -o "$queue" | grep -A1 "^$queue-$id " | grep -qxF "	Status: $reason" ||
+        fail "$name: the job does not say why: $(lpstat -l -o "$queue") $(grep "\[Job $id\]" "$root/log/error_log")"
+    errors=$(grep "^E \[[^]]*\] \[Job $id\] " "$root/log/error_log" |
+        grep -vc '\] Job stopped due to filter errors; please consult') || true
+    [ "$errors" = 1 ] ||
+        fail "$name: not one reason in the log: $(grep "^E .*\[Job $id\]" "$root/log/error_log")"
+    cancel "$queue-$id"
+    cupsenable "$queue"
+}
+
+secret_host_case() {
+    local kind=$1 state=$2 name="plug-in host, $1, $2" out folder status=0
+    keys_state "$state"
+    folder=$root/host-$kind-$state
+    mkdir -m 700 "$folder"
+    secret_value "$kind" | "$secret_options" text "$kind" >"$folder/settings.txt" ||
+        fail "$name: no settings text"
+    out=$(timeout 20 "$host" --model "ORVANE QUIRA Corvalith V4080" --job-name "Confidential" \
+        "job=$source_dir/examples/jobs/one-page.ps,$folder/job.prn,$folder/settings.txt" \
+        2>"$folder/errors") || status=$?
+    [ "$status" = 0 ] || fail "$name: the host ended with $status: $out $(cat "$folder/errors")"
+    case $state in
+        usable | sealed-*)
+            grep -qx 'ProcessJobData: status=1 calls=[0-9]*' <<<"$out" ||
+                fail "$name: the job did not finish: $out $(cat "$folder/errors")"
+            expect_secret "$name" "$kind" "$folder/job.prn"
+            return ;;
+    esac
+    grep -qx 'ProcessJobData: status=2 calls=1' <<<"$out" ||
+        fail "$name: the first answer is not a failure: $out"
+    [ ! -s "$folder/job.prn" ] || fail "$name: the host got bytes of the job"
+    if [ "$(grep -c '^ProcessJobData: ' "$folder/errors")" != 1 ] ||
+        ! grep -qxF "ProcessJobData: $(state_reason "$state")" "$folder/errors"; then
+        fail "$name: not the one reason: $(cat "$folder/errors")"
+    fi
+}
+
+for kind in $secret_kinds; do
+    for state in $key_states; do secret_filter_case "$kind" "$state"; done
+done
+echo "ok: the filter prints a job's secret only with both keys usable, and says why otherwise"
+for kind in $secret_kinds; do
+    for state in $key_states; do secret_host_case "$kind" "$state"; done
+done
+echo "ok: the plug-in host sends a job's secret only with its password key usable, and says why otherwise"
+keys_state usable
 
 end_cases "password key under cupsd and the plug-in host"

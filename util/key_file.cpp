@@ -13,8 +13,7 @@ namespace {
 // The group the driver's keys are installed readable by.
 constexpr char kKeyGroup[] = "lp";
 constexpr char kReinstall[] =
-    "sudo apt-get install --reinstall -o Dpkg::Options::=--force-confmiss corvalith (a driver "
-    "installed from its source: sudo cmake --install build/release)";
+    "sudo apt-get install --reinstall -o Dpkg::Options::=--force-confmiss corvalith";
 
 std::string ThisUser() {
     passwd const* const user = ::getpwuid(::geteuid());

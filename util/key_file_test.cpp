@@ -14,8 +14,7 @@
 namespace {
 
 constexpr char kReinstall[] =
-    "sudo apt-get install --reinstall -o Dpkg::Options::=--force-confmiss corvalith (a driver "
-    "installed from its source: sudo cmake --install build/release)";
+    "sudo apt-get install --reinstall -o Dpkg::Options::=--force-confmiss corvalith";
 
 // Each fault in words: what is wrong, whose access is missing, and the command that mends it.
 TEST(KeyFile, EachFaultSaysWhatTheAdministratorTypes) {
