@@ -10,8 +10,9 @@
 // them; an empty line leaves the job without that secret. "one KIND" is "sealed" for a job that
 // carries one secret, read from standard input: KIND box (a user box's folder password),
 // account (account tracking's password), pin (Secure Print), login (the printer checks a named
-// user's password) or relay (a relay server's login field); "text KIND" is the same record as
-// the settings text a plug-in host is given.
+// user's password), relay (a relay server's login field) or unsent (a PIN typed for a job that
+// is no Secure Print: a secret that the job holds and does not carry); "text KIND" is the same
+// record as the settings text a plug-in host is given.
 //   job_secret_options clear|other|sealed|secrets|login|one KIND|text KIND
 
 #include <cstdio>
@@ -77,6 +78,8 @@ std::optional<PdCoreData> OneSecretRecord(std::string const& kind) {
     } else if (kind == "login") {
         record.Member<DtUserAuthentication>().Set(PdUserAuthentication_e::kMainBody);
         record.Member<DtUserAuthenticationPassword>().SetVal(value.c_str());
+    } else if (kind == "unsent") {
+        record.Member<DtWaitModePassword>().SetVal(value.c_str());
     } else if (kind == "relay") {
         record.Member<DtUserAuthentication>().Set(PdUserAuthentication_e::kRelayServer);
         PdCoreDataMember const& relay = PdGetCoreDataMember<DtRelayServerSettings>();
