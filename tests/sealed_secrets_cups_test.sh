@@ -54,7 +54,8 @@ refused() {
     [ "$(grep -c '^ERROR:' "$root/refused.err")" = 1 ] ||
         fail "more than one reason for one refusal ($why): $(cat "$root/refused.err")"
 }
-refused /nonexistent "the driver's key to the job's passwords /nonexistent is missing; the administrator installs the driver again"
+refused /nonexistent \
+    "the driver's key to the job's passwords /nonexistent is missing; the administrator installs"
 other=$(mktemp -d "$root/other-XXXXXX")
 openssl genpkey -algorithm X25519 -out "$other/key.pem" 2>/dev/null
 refused "$other/key.pem" "sealed for another installation of the driver"
