@@ -131,7 +131,7 @@ ProcessJobDataStatus_e JobCall::Refuse(std::string const& why) {
 }
 
 ProcessJobDataStatus_e JobCall::Header(wchar_t const* path) {
-    if (PdSecretDemand const* lacked = PdJobLackedSecret(m_state.record))
+    if (PdJobSecret const* lacked = PdJobLackedSecret(m_state.record))
         return Refuse("the job was not sent to the printer: " + PdLackedSecretText(*lacked));
     std::string const header = ReadPjlHeader(m_stream);
     if (header.empty()) (void)m_stream.Seek(0);  // offset 0 lies in every file

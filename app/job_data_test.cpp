@@ -5,6 +5,7 @@
 
 #include <cups/ppd.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -341,13 +342,15 @@ TEST_F(JobData, AJobWithoutItsSecretsGoesNowhere) {
         "UserAuthentication=MainBody\nUserAuthenticationPassword=6F776E6572\n";
     constexpr char kNotSent[] =
         "ProcessJobData: the job was not sent to the printer: its settings ask for ";
-    std::string const unencrypted =
-        "ProcessJobData: the job's passwords cannot be encrypted for the printer: this program "
-        "cannot read the driver's password key " +
-        (m_folder / "key.conf").string() +
-        " (missing, unreadable or not a key); ask the administrator to reinstall the driver, "
-        "which installs it readable by root and the group lp, or to add this user to that "
-        "group: nothing was sent to the printer\n";
+    static constexpr char kFifo[] = "a FIFO";
+    std::string const keyPath = (m_folder / "key.conf").string();
+    std::string const reinstall =
+        "sudo apt-get install --reinstall -o Dpkg::Options::=--force-confmiss corvalith";
+    auto const unencrypted = [&keyPath](std::string const& fault) {
+        return "ProcessJobData: the job's passwords cannot be encrypted for the printer: the "
+               "driver's password key " +
+               keyPath + " " + fault + "; nothing was sent to the printer\n";
+    };
     struct Case {
         char const* name;
         std::string settings;
@@ -364,13 +367,24 @@ TEST_F(JobData, AJobWithoutItsSecretsGoesNowhere) {
              "user authentication, but they carry no user authentication password; type it in "
              "the driver's settings, then print it again\n"},
         {"both secrets, a key of random bytes", std::string(kPin) + kLogin, "\x8F\x03\xD1\x7A",
-         unencrypted},
-        {"both secrets, no key", std::string(kPin) + kLogin, "", unencrypted},
+         unencrypted("holds no key of the driver's; the administrator replaces it with the "
+                     "driver's own: sudo rm " +
+                     keyPath + ", then " + reinstall)},
+        {"both secrets, no key", std::string(kPin) + kLogin, "",
+         unencrypted("is missing; the administrator installs the driver again, which puts it "
+                     "back: " +
+                     reinstall)},
+        // Refused at once: a read would wait for a writer.
+        {"both secrets, a FIFO for a key", std::string(kPin) + kLogin, kFifo,
+         unencrypted("is not a regular file (a FIFO, a device or a folder) and is not read; the "
+                     "administrator replaces it with the driver's own: sudo rm " +
+                     keyPath + ", then " + reinstall)},
     };
     for (Case const& c : kCases) {
-        if (c.keyFile != nullptr && *c.keyFile == '\0')
-            fs::remove(m_folder / "key.conf");
-        else if (c.keyFile != nullptr)
+        if (c.keyFile != nullptr) fs::remove(m_folder / "key.conf");
+        if (c.keyFile == kFifo)
+            ASSERT_EQ(::mkfifo(keyPath.c_str(), 0600), 0);
+        else if (c.keyFile != nullptr && *c.keyFile != '\0')
             std::ofstream(m_folder / "key.conf") << c.keyFile;
         std::vector<unsigned char> state;
         testing::internal::CaptureStderr();

@@ -3,7 +3,10 @@
 //   pstoCorvalith_4080 job-id user title copies options [file]
 
 #include <cups/cups.h>
+#include <unistd.h>
+
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -12,7 +15,6 @@
 
 #include "core/constraints/ppd_sync.h"
 #include "core/model/defaults.h"
-#include "core/model/job_secrets_demand.h"
 #include "core/model/printer_ppd.h"
 #include "core/model/system_lookups.h"
 #include "core/pdl/pjl_export.h"
@@ -24,6 +26,7 @@
 #include "filter/media_option.h"
 #include "filter/process_postscript.h"
 #include "filter/secrets_verdict.h"
+#include "filter/status_read.h"
 #include "filter/unknown_choices.h"
 #include "filter/wake_up_printer.h"
 #include "util/sealed_box.h"
@@ -34,6 +37,8 @@ namespace {
 constexpr int kStatusDone = 0;
 constexpr int kStatusWriteFailed = 1;
 constexpr int kStatusNoJob = 2;
+// How long a failing filter waits for cupsd to read its reason.
+constexpr std::chrono::seconds kStatusReadBound{2};
 // The job goes out in writes of this size.
 constexpr std::size_t kOutputBuffer = 131072;
 
@@ -85,9 +90,7 @@ std::FILE* OpenJobInput(int argc, char* argv[]) {
     return stdin;
 }
 
-}  // namespace
-
-int main(int argc, char* argv[]) {
+int RunFilter(int argc, char* argv[]) {
     static char s_outputBuffer[kOutputBuffer];
     std::setvbuf(stdout, s_outputBuffer, _IOFBF, kOutputBuffer);
     PdUseFilterLocale();
@@ -161,8 +164,7 @@ int main(int argc, char* argv[]) {
                            PdCupsTakesClientCredentials(auth)};
     if (said(PdJudgeJobUser(hasSecrets, userChecked, route)) ||
         said(PdJudgeJobRecord(state, hasSecrets)) ||
-        said(PdJudgeJobSecrets(secrets, settings && PdJobAsksForSecrets(*settings),
-                               TvSecretsKeyFilePath())) ||
+        said(PdJudgeJobSecrets(secrets, !job.carriedSecrets.empty(), TvSecretsKeyFilePath())) ||
         (settings && said(PdJudgeLackedSecret(*settings)))) {
         cupsFreeOptions(count, options);
         return kStatusNoJob;
@@ -201,4 +203,15 @@ int main(int argc, char* argv[]) {
         return Stop(kStatusWriteFailed, "ERROR: the printer's job could not be written: %s\n",
                     errno != 0 ? std::strerror(errno) : "standard output failed");
     return kStatusDone;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    int const status = RunFilter(argc, argv);
+    if (status != kStatusDone) {
+        std::fflush(stderr);
+        static_cast<void>(PdAwaitStatusRead(STDERR_FILENO, kStatusReadBound));
+    }
+    return status;
 }

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "core/model/defaults.h"
+#include "core/model/job_secrets_demand.h"
 #include "core/model/sealed_secrets.h"
 #include "filter/job_code.h"
 #include "util/base64.h"
@@ -80,6 +81,8 @@ PdFilterJobOptions ReadJobOptions(int count, cups_option_t const* options) {
             result.settingsParts.push_back(option);
         } else if (std::strncmp(option.name, kSecretsPrefix, kSettingsPrefixLength) == 0) {
             result.secretsParts.push_back(option);
+        } else if (std::strcmp(option.name, kPdCarriedSecretsOption) == 0) {
+            result.carriedSecrets = value;
         } else if (Contains(option.name, "PMOrientation")) {
             int const v = std::atoi(value);
             result.orientation = v == 2 || v == 4 ? 1 : 0;

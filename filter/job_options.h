@@ -15,6 +15,8 @@
 struct PdFilterJobOptions {
     std::vector<cups_option_t> settingsParts;
     std::vector<cups_option_t> secretsParts;
+    // The names of the secrets the box holds (kPdCarriedSecretsOption); empty for none.
+    std::string carriedSecrets;
     std::string jobName;
     std::string jobOwner;
     std::string media;

@@ -2,6 +2,7 @@
 
 #include "core/model/job_secrets_demand.h"
 #include "core/model/unchecked_queue.h"
+#include "util/key_file.h"
 #include "util/sealed_box.h"
 
 namespace {
@@ -9,48 +10,60 @@ namespace {
 struct Reason {
     PdJobSecrets_e secrets;
     char const* why;
-    // What brings the job to print, said after a refusal.
-    char const* remedy;
 };
 
 constexpr char kPrintAgain[] = "print it again";
 constexpr char kNotSent[] = "ERROR: the job was not sent to the printer: ";
+constexpr char kWhat[] = "key to the job's passwords";
+// Sealed secrets that did not open; the key's own faults are said by the key file.
 constexpr Reason kReasons[] = {
-    {PdJobSecrets_e::NoKey, "this print server cannot read the driver's key to the job's passwords",
-     "ask the administrator to reinstall the driver, then print it again"},
-    {PdJobSecrets_e::KeyExposed, nullptr,
-     "ask the administrator to give it to root and the group lp, readable by no one else "
-     "(chown root:lp, chmod 0640), then print it again"},
+    {PdJobSecrets_e::None,
+     "the job's settings name passwords that did not come with it (its sealed secrets are "
+     "missing)"},
     {PdJobSecrets_e::NotOpened,
      "the job's passwords were sealed for another installation of the driver (or changed on the "
-     "way)",
-     kPrintAgain},
-    {PdJobSecrets_e::OtherOwner, "the job's passwords were sealed for another user's job",
-     kPrintAgain},
+     "way)"},
+    {PdJobSecrets_e::OtherOwner, "the job's passwords were sealed for another user's job"},
     {PdJobSecrets_e::OtherRecord,
-     "the job's passwords were sealed with other settings than the job's", kPrintAgain},
+     "the job's passwords were sealed with other settings than the job's"},
     {PdJobSecrets_e::OutOfTime,
      "the job's passwords were sealed more than a week ago, or are dated ahead of this server's "
-     "clock",
-     kPrintAgain},
+     "clock"},
 };
 
-}  // namespace
-
-PdSecretsVerdict PdJudgeJobSecrets(PdJobSecrets_e secrets, bool asksForSecrets,
-                                   std::string const& keyPath) {
-    for (Reason const& reason : kReasons) {
-        if (reason.secrets != secrets) continue;
-        std::string const why = reason.why != nullptr ? reason.why : TvPrivateKeyExposure(keyPath);
-        if (!asksForSecrets)
-            return {false, "WARNING: " + why + "; the job's passwords are left blank\n"};
-        return {true, kNotSent + why + "; " + reason.remedy + "\n"};
+// Why the secrets did not open; empty when they did, or when there were none to open.
+std::string WhyNotOpened(PdJobSecrets_e secrets, bool carriesSecrets, std::string const& keyPath) {
+    if (secrets == PdJobSecrets_e::Opened) return {};
+    if (secrets == PdJobSecrets_e::NoKey) {
+        TvKeyFileFault_e const fault = TvProbeKeyFile(keyPath);
+        return TvKeyFileFaultText(
+            keyPath, kWhat, fault == TvKeyFileFault_e::None ? TvKeyFileFault_e::NotAKey : fault);
     }
+    if (secrets == PdJobSecrets_e::KeyExposed)
+        return TvPrivateKeyExposure(keyPath) +
+               "; the administrator gives it to root and the group lp, readable by no one else: "
+               "sudo chown root:lp " +
+               keyPath + " && sudo chmod 0640 " + keyPath;
+    // A job without a box whose settings name none prints as it is.
+    if (secrets == PdJobSecrets_e::None && !carriesSecrets) return {};
+    for (Reason const& reason : kReasons)
+        if (reason.secrets == secrets) return reason.why;
     return {};
 }
 
+}  // namespace
+
+PdSecretsVerdict PdJudgeJobSecrets(PdJobSecrets_e secrets, bool carriesSecrets,
+                                   std::string const& keyPath) {
+    std::string const why = WhyNotOpened(secrets, carriesSecrets, keyPath);
+    if (why.empty()) return {};
+    if (!carriesSecrets)
+        return {false, "WARNING: " + why + "; the job's passwords are left blank\n"};
+    return {true, kNotSent + why + "; " + kPrintAgain + "\n"};
+}
+
 PdSecretsVerdict PdJudgeLackedSecret(PdCoreData const& record) {
-    PdSecretDemand const* const lacked = PdJobLackedSecret(record);
+    PdJobSecret const* const lacked = PdJobLackedSecret(record);
     if (lacked == nullptr) return {};
     return {true, kNotSent + PdLackedSecretText(*lacked) + "\n"};
 }

@@ -1,9 +1,9 @@
 #pragma once
-// What the filter does with a job whose sealed secrets did not open: a job that asks for them
-// (secure print, a password, a login, account tracking) is refused, so that no blank PIN or
-// password reaches the printer and CUPS stops the job with the reason; any other job prints
-// with them blank and a warning. A job whose settings cannot be trusted is refused whatever it
-// asks for.
+// What the filter does with a job whose sealed secrets did not open: a job that carries any
+// (the list beside the box, kPdCarriedSecretsOption, names them) is refused, so that no blank
+// PIN or password reaches the printer and CUPS stops the job with the reason; any other job
+// prints with them blank and a warning. A job whose settings cannot be trusted is refused
+// whatever it carries.
 
 #include <string>
 #include <string_view>
@@ -18,8 +18,10 @@ struct PdSecretsVerdict {
     std::string message;
 };
 
-// `keyPath` is the private key's file, named when its permissions are the reason.
-PdSecretsVerdict PdJudgeJobSecrets(PdJobSecrets_e secrets, bool asksForSecrets,
+// `carriesSecrets`: the job's list beside the box names a secret. A job that names secrets but
+// came without a box is refused too. `keyPath` is the private key's file, named with the user
+// who may not read it, or with its owner or permissions, and the administrator's command.
+PdSecretsVerdict PdJudgeJobSecrets(PdJobSecrets_e secrets, bool carriesSecrets,
                                    std::string const& keyPath);
 
 // A job whose record asks for a secret it does not carry (PdJobLackedSecret) is refused: the

@@ -13,58 +13,74 @@ namespace {
 
 constexpr char kRefused[] = "ERROR: the job was not sent to the printer: ";
 
-TEST(SecretsVerdict, AJobThatAsksForItsSecretsIsRefusedWithTheReason) {
+// A job that carries secrets (the list beside its box names one) does not print when they do not
+// open; the reason names the key's fault, the user who may not read it or its owner and the
+// command that mends it. A job that carries none prints with a warning.
+TEST(SecretsVerdict, AJobThatCarriesSecretsIsRefusedWithTheReason) {
     TvTestTempDir const folder("secrets-verdict");
     ASSERT_FALSE(folder.Path().empty());
     std::string const key = folder.Path() + "/key.pem";
     std::ofstream(key) << "key";
     ASSERT_EQ(::chmod(key.c_str(), 0644), 0);
+    std::string const missing = folder.Path() + "/missing.pem";
+    std::string const fifo = folder.Path() + "/fifo.pem";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0640), 0);
+    std::string const reinstall =
+        "sudo apt-get install --reinstall -o Dpkg::Options::=--force-confmiss corvalith";
     struct Case {
         PdJobSecrets_e secrets;
-        std::string message;
+        std::string key;
+        std::string why;
     } const kCases[] = {
-        {PdJobSecrets_e::NoKey,
-         "ERROR: the job was not sent to the printer: this print server cannot read the "
-         "driver's key to the job's passwords; ask the administrator to reinstall the driver, "
-         "then print it again\n"},
-        {PdJobSecrets_e::KeyExposed,
-         "ERROR: the job was not sent to the printer: the private key " + key +
+        {PdJobSecrets_e::NoKey, missing,
+         "the driver's key to the job's passwords " + missing +
+             " is missing; the administrator installs the driver again, which puts it back: " +
+             reinstall},
+        {PdJobSecrets_e::NoKey, fifo,
+         "the driver's key to the job's passwords " + fifo +
+             " is not a regular file (a FIFO, a device or a folder) and is not read; the "
+             "administrator replaces it with the driver's own: sudo rm " +
+             fifo + ", then " + reinstall},
+        {PdJobSecrets_e::KeyExposed, key,
+         "the private key " + key +
              " is open to other users (permissions 0644) and is not used: it must be a file of "
-             "root's or lp's that only its owner and group may read; ask the administrator to "
-             "give it to root and the group lp, readable by no one else (chown root:lp, chmod "
-             "0640), then print it again\n"},
-        {PdJobSecrets_e::NotOpened,
-         "ERROR: the job was not sent to the printer: the job's passwords were sealed for "
-         "another installation of the driver (or changed on the way); print it again\n"},
-        {PdJobSecrets_e::OtherOwner,
-         "ERROR: the job was not sent to the printer: the job's passwords were sealed for "
-         "another user's job; print it again\n"},
-        {PdJobSecrets_e::OtherRecord,
-         "ERROR: the job was not sent to the printer: the job's passwords were sealed with "
-         "other settings than the job's; print it again\n"},
-        {PdJobSecrets_e::OutOfTime,
-         "ERROR: the job was not sent to the printer: the job's passwords were sealed more than "
-         "a week ago, or are dated ahead of this server's clock; print it again\n"},
+             "root's or lp's that only its owner and group may read; the administrator gives it "
+             "to root and the group lp, readable by no one else: sudo chown root:lp " +
+             key + " && sudo chmod 0640 " + key},
+        {PdJobSecrets_e::NotOpened, key,
+         "the job's passwords were sealed for another installation of the driver (or changed on "
+         "the way)"},
+        {PdJobSecrets_e::OtherOwner, key, "the job's passwords were sealed for another user's job"},
+        {PdJobSecrets_e::OtherRecord, key,
+         "the job's passwords were sealed with other settings than the job's"},
+        {PdJobSecrets_e::OutOfTime, key,
+         "the job's passwords were sealed more than a week ago, or are dated ahead of this "
+         "server's clock"},
     };
     for (Case const& c : kCases) {
-        PdSecretsVerdict const refused = PdJudgeJobSecrets(c.secrets, true, key);
-        EXPECT_TRUE(refused.refused) << c.message;
-        EXPECT_EQ(refused.message, c.message);
-        // A job that needs none of them prints, saying that they stay blank.
-        PdSecretsVerdict const printed = PdJudgeJobSecrets(c.secrets, false, key);
-        EXPECT_FALSE(printed.refused) << c.message;
-        std::string const why = c.message.substr(sizeof kRefused - 1);
-        EXPECT_EQ(printed.message, "WARNING: " + why.substr(0, why.rfind("; ")) +
-                                       "; the job's passwords are left blank\n");
+        PdSecretsVerdict const refused = PdJudgeJobSecrets(c.secrets, true, c.key);
+        EXPECT_TRUE(refused.refused) << c.why;
+        EXPECT_EQ(refused.message, kRefused + c.why + "; print it again\n");
+        // A job that carries none of them prints, saying that they stay blank.
+        PdSecretsVerdict const printed = PdJudgeJobSecrets(c.secrets, false, c.key);
+        EXPECT_FALSE(printed.refused) << c.why;
+        EXPECT_EQ(printed.message, "WARNING: " + c.why + "; the job's passwords are left blank\n");
     }
 }
 
+// Secrets that opened print silently; so does a job without a box that names none. One that
+// names secrets but came without its box is refused.
 TEST(SecretsVerdict, OpenedOrAbsentSecretsPrintWithoutAWord) {
     for (PdJobSecrets_e const secrets : {PdJobSecrets_e::None, PdJobSecrets_e::Opened}) {
-        for (bool const asks : {false, true}) {
-            PdSecretsVerdict const verdict = PdJudgeJobSecrets(secrets, asks, "/nonexistent");
-            EXPECT_FALSE(verdict.refused);
-            EXPECT_EQ(verdict.message, "");
+        for (bool const carries : {false, true}) {
+            PdSecretsVerdict const verdict = PdJudgeJobSecrets(secrets, carries, "/nonexistent");
+            bool const lost = secrets == PdJobSecrets_e::None && carries;
+            EXPECT_EQ(verdict.refused, lost);
+            EXPECT_EQ(verdict.message,
+                      lost ? std::string(kRefused) +
+                                 "the job's settings name passwords that did not come with it "
+                                 "(its sealed secrets are missing); print it again\n"
+                           : "");
         }
     }
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/model/defaults.h"
+#include "core/model/job_secrets_demand.h"
 #include "core/model/sealed_secrets.h"
 #include "core/model/secrets.h"
 #include "core/model/verify.h"
@@ -32,12 +33,14 @@ void RemoveParts(PdePrintSettings& settings, std::string (*keyOf)(std::size_t)) 
     }
 }
 
-// Every sealed-secrets part, numbered in order or not: the filter would join them all.
+// Every sealed-secrets part, numbered in order or not: the filter would join them all; and the
+// list of what they hold.
 void RemoveSecretsParts(PdePrintSettings& settings) {
     std::vector<std::string> keys;
     for (auto const& [key, value] : settings.Entries())
         if (key.starts_with(kSecretsPrefix)) keys.push_back(key);
     for (std::string const& key : keys) settings.Remove(key);
+    settings.Remove(kPdCarriedSecretsOption);
 }
 
 void WriteParts(std::string const& text, PdePrintSettings& settings,
@@ -114,7 +117,15 @@ bool PdeWriteSealedCoreDataParts(PdCoreData const& record, PdePrintSettings& set
     if (!box.empty())
         WriteParts(TvBase64Encode(reinterpret_cast<unsigned char const*>(box.data()), box.size()),
                    settings, PdeSecretsPartKey);
+    // Also when the box could not be made: the job then names what it lacks.
+    if (std::string const carried = PdCarriedSecretsText(record); !carried.empty())
+        settings.SetText(kPdCarriedSecretsOption, carried);
     return !hadSecrets || !box.empty();
+}
+
+std::string PdeCarriedSecrets(PdePrintSettings const& settings) {
+    std::optional<PdePrintSettingValue> const value = settings.GetValue(kPdCarriedSecretsOption);
+    return value && value->isText ? value->text : std::string();
 }
 
 void PdeBlankCoreDataPartSecrets(PdePrintSettings& settings) {

@@ -39,12 +39,17 @@ std::string PdeSecretsPartKey(std::size_t part);
 // Writes the record's parts for a job, whose options every local user can read: the record
 // with its secrets blank, and the secrets, sealed for the user libcups submits jobs as
 // (cupsUser) to the public key of TvSecretsPublicKeyFilePath, in parts of their own (any
-// earlier ones removed). False when the record had secrets and the key cannot be read: they
-// are dropped, never written in clear.
+// earlier ones removed), with the names of those the job carries beside them
+// (kPdCarriedSecretsOption). False when the record had secrets and the key cannot be read: they
+// are dropped, never written in clear, and the names stay.
 [[nodiscard]] bool PdeWriteSealedCoreDataParts(PdCoreData const& record,
                                                PdePrintSettings& settings);
 
+// The names of the secrets the job carries (PdCarriedSecretsText), as the parts were written;
+// empty for none.
+std::string PdeCarriedSecrets(PdePrintSettings const& settings);
+
 // Blanks the passwords and logins of the record the parts hold, leaving its other bytes as they
-// are, and removes sealed-secrets parts, so that a ticket kept for later holds no secret. Parts
-// that hold no record stay.
+// are, and removes sealed-secrets parts and their names, so that a ticket kept for later holds no
+// secret. Parts that hold no record stay.
 void PdeBlankCoreDataPartSecrets(PdePrintSettings& settings);

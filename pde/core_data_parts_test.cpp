@@ -8,6 +8,7 @@
 
 #include "core/model/core_data_members.h"
 #include "core/model/defaults.h"
+#include "core/model/job_secrets_demand.h"
 #include "core/model/sealed_secrets.h"
 #include "core/model/secrets.h"
 #include "util/base64.h"
@@ -226,6 +227,34 @@ TEST(CoreDataParts, WithoutThePublicKeyTheSecretsAreDropped) {
     EXPECT_TRUE(PdeWriteSealedCoreDataParts(ChangedRecord(), plain))
         << "nothing secret, nothing lost";
     EXPECT_FALSE(plain.GetValue(PdeSecretsPartKey(1)));
+}
+
+// Beside the box, in no secret words, the job names the secrets it carries, so that a server that
+// cannot open the box still knows not to print it; with the key or without, and a kept ticket
+// loses the names with the box.
+TEST(CoreDataParts, TheJobNamesTheSecretsItCarriesBesideTheBox) {
+    PdCoreData record = PdGetCoreDefaults();
+    record.Member<DtOutputMethod>().Set(PdOutputMethod_e::kSaveInUB);
+    record.Member<DtOutputMethodFolderNamePassword>().SetVal("box-Pw7");
+    // Typed, but not sent: authentication is off.
+    record.Member<DtUserAuthenticationPassword>().SetVal("hunter2");
+    {
+        sealed_box_test::ScopedKeyFiles const keys("corvalith-pde-names");
+        PdePrintSettings settings;
+        ASSERT_TRUE(PdeWriteSealedCoreDataParts(record, settings));
+        EXPECT_EQ(PdeCarriedSecrets(settings), "OutputMethodFolderNamePassword");
+        EXPECT_TRUE(settings.GetValue(PdeSecretsPartKey(1)));
+        PdeBlankCoreDataPartSecrets(settings);
+        EXPECT_FALSE(settings.GetValue(kPdCarriedSecretsOption)) << "a kept ticket names none";
+    }
+    TvTestScopedEnv const missingKey("CORVALITH_SECRETS_PUBLIC_KEY_FILE",
+                                     "/nonexistent/key.pub.pem");
+    PdePrintSettings settings;
+    EXPECT_FALSE(PdeWriteSealedCoreDataParts(record, settings));
+    EXPECT_EQ(PdeCarriedSecrets(settings), "OutputMethodFolderNamePassword");
+    PdePrintSettings plain;
+    (void)PdeWriteSealedCoreDataParts(PdGetCoreDefaults(), plain);
+    EXPECT_FALSE(plain.GetValue(kPdCarriedSecretsOption)) << "a job without secrets names none";
 }
 
 TEST(CoreDataParts, PartsWithoutOneRecordAreKeptAsTheyAre) {

@@ -30,8 +30,8 @@ void com_tavro_qrzv_lyn4080_96_settings_panel::saveCoreData(PdCoreData& record,
     PdePrintSettings& settings = pdePluginCallbackObject->printSettings();
     settings.Remove(kVersionKey);
     // Any host's print settings become a job's options, which every local user can read.
-    // Without the key the secrets are dropped; corvalith-print then refuses a job that needs
-    // them (PdJobAsksForSecrets).
+    // Without the key the secrets are dropped; corvalith-print then refuses a job that carries
+    // them (PdeCarriedSecrets).
     static_cast<void>(PdeWriteSealedCoreDataParts(record, settings));
     updateInputSlotFrom(record, settings);
 }

@@ -26,7 +26,6 @@
 #include <string>
 
 #include "core/features/configured_defaults.h"
-#include "core/model/job_secrets_demand.h"
 #include "core/model/printer_ppd.h"
 #include "core/model/system_lookups.h"
 #include "core/model/unchecked_queue.h"
@@ -238,17 +237,15 @@ void PrintPanel(PdePanel& panel, PdePrintSettings const& settings) {
         std::printf("%s: %s\n", title.c_str(), value.c_str());
 }
 
-// Why a job cannot go: it asks for what needs its secrets and the driver's public key, which
-// seals them, cannot be read; empty when it can go.
+// Why a job cannot go: it carries secrets and the driver's public key, which seals them, cannot
+// be read; empty when it can go.
 std::string MissingKeyError(PdePrintSettings const& settings) {
-    auto const text = PdeJoinCoreDataParts(settings);
-    if (!text || !PdJobAsksForSecrets(PdeDecodeCoreData(*text))) return {};
+    std::string const carried = PdeCarriedSecrets(settings);
+    if (carried.empty()) return {};
     std::string const path = TvSecretsPublicKeyFilePath();
     if (TvLoadPublicKey(path)) return {};
-    return "the job asks for secure print, user authentication or account tracking, but the "
-           "driver's public key " +
-           path +
-           " cannot be read, so its passwords cannot be sent; install the driver "
+    return "the job carries secrets (" + carried + "), but the driver's public key " + path +
+           " cannot be read, so they cannot be sent; install the driver "
            "(sudo cmake --install build/release, or the Debian package), which makes the key "
            "pair";
 }
@@ -264,13 +261,12 @@ std::string LackedSecretError(PdePanel const& panel) {
 }
 
 // A queue on which cupsd does not check who sends a job gets no sealed secrets, since anyone
-// could claim the user's name there: a job that needs them cannot go (the reason), any other
+// could claim the user's name there: a job that carries them cannot go (the reason), any other
 // goes without them.
 std::string KeepSecretsFromUncheckedQueue(std::string const& queue, PdePrintSettings& settings) {
     if (!settings.GetValue(PdeSecretsPartKey(1))) return {};
     if (PdeQueueOpPolicy(queue).value_or("") == kPdDriverPolicy) return {};
-    auto const text = PdeJoinCoreDataParts(settings);
-    if (text && PdJobAsksForSecrets(PdeDecodeCoreData(*text))) return PdUncheckedQueueText(queue);
+    if (!PdeCarriedSecrets(settings).empty()) return PdUncheckedQueueText(queue);
     PdeBlankCoreDataPartSecrets(settings);
     return {};
 }

@@ -71,8 +71,8 @@ std::vector<std::string> com_tavro_qrzv_lyn4080_96_settings_panel::supportedPPDO
 }
 
 std::string com_tavro_qrzv_lyn4080_96_settings_panel::lackedSecret() const {
-    PdSecretDemand const* const lacked = PdJobLackedSecret(*m_coreData);
-    return lacked != nullptr ? lacked->what : "";
+    PdJobSecret const* const lacked = PdJobLackedSecret(*m_coreData);
+    return lacked != nullptr ? lacked->demanded : "";
 }
 
 std::unique_ptr<PdePanel> PdePanelsForType(char const* type, PdePluginCallback* hostInfo) {

@@ -175,14 +175,15 @@ for key in HOLDKEY2 QRUSERKEY2; do
         fail "the owner's job lacks its secret ($key): $(grep WARNING "$root/log/error_log")"
 done
 
-# The copied options, the sealed box included, in the attacker's own job.
+# The copied options, the sealed box and the names of the secrets it holds included, in the
+# attacker's own job.
 python3 - "$watch/options" "$watch/lp-options" <<'PY'
 import shlex, sys
 text = open(sys.argv[1], 'rb').read().decode()
 options = []
 for word in shlex.split(text):
     name, _, value = word.partition('=')
-    if name.startswith(('T_PCD', 'T_PCS')):
+    if name.startswith(('T_PCD', 'T_PCS', 'T_PCL')):
         options += ['-o', '%s=%s' % (name, value)]
 open(sys.argv[2], 'w').write('\0'.join(options))
 PY

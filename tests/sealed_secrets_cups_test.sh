@@ -54,7 +54,8 @@ refused() {
     [ "$(grep -c '^ERROR:' "$root/refused.err")" = 1 ] ||
         fail "more than one reason for one refusal ($why): $(cat "$root/refused.err")"
 }
-refused /nonexistent "cannot read the driver's key"
+refused /nonexistent \
+    "the driver's key to the job's passwords /nonexistent is missing; the administrator installs"
 other=$(mktemp -d "$root/other-XXXXXX")
 openssl genpkey -algorithm X25519 -out "$other/key.pem" 2>/dev/null
 refused "$other/key.pem" "sealed for another installation of the driver"
@@ -81,14 +82,12 @@ refused /nonexistent "$damaged" "$(sed 's/-o T_PCD0002=[^ ]*//' <<<"$clear")"
 unchecked=$(auth_username='' PRINTER=Office filter_alone "$sealed" "$keys/secrets-key.pem" 2>&1 >/dev/null || true)
 [ "$unchecked" = "ERROR: the job was not sent to the printer: the queue does not check who sends its jobs: give it the driver's policy with lpadmin -p Office -o printer-op-policy=corvalith" ] ||
     fail "a job whose user cupsd did not check: $unchecked"
-# Without its sealed secrets the record holds no secure-print password: the job is refused too.
-status=0
-filter_alone "$(sed 's/-o T_PCS[0-9]*=[^ ]*//g' <<<"$sealed")" /nonexistent >"$root/blank.prn" \
-    2>"$root/blank.err" || status=$?
-[ "$status" = 2 ] && [ ! -s "$root/blank.prn" ] ||
-    fail "a secure-print job without its password ended with $status and $(wc -c <"$root/blank.prn") bytes"
-grep -qF 'ERROR: the job was not sent to the printer: its settings ask for Secure Print, but they carry no Secure Print password (PIN)' "$root/blank.err" ||
-    fail "the refusal does not say that the password is missing: $(cat "$root/blank.err")"
+# Without its sealed secrets and their names the record holds no secure-print password: the job
+# is refused too; one that still names them has lost them on the way.
+refused /nonexistent "its settings ask for Secure Print, but they carry no Secure Print password" \
+    "$(sed 's/-o T_PC[SL][0-9]*=[^ ]*//g' <<<"$sealed")"
+refused /nonexistent "the job's settings name passwords that did not come with it" \
+    "$(sed 's/-o T_PCS[0-9]*=[^ ]*//g' <<<"$sealed")"
 # The PJL lines that carry the secrets: those that other secret values change.
 filter_alone "$("$options" other)" /nonexistent >"$root/other.prn" 2>/dev/null
 secret_lines=$({ diff <(grep -a '^@PJL' "$root/clear.prn") <(grep -a '^@PJL' "$root/other.prn") ||

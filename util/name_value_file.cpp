@@ -31,6 +31,11 @@ std::string_view WithoutCr(std::vector<char> const& line) {
 bool TvReadFileLines(char const* path, std::function<bool(std::string_view)> const& take) {
     std::FILE* const file = std::fopen(path, "rb");
     if (file == nullptr) return false;
+    TvReadOpenFileLines(file, take);
+    return true;
+}
+
+void TvReadOpenFileLines(std::FILE* file, std::function<bool(std::string_view)> const& take) {
     std::array<char, BUFSIZ> read{};
     std::setvbuf(file, read.data(), _IOFBF, read.size());
     std::vector<char> line;
@@ -48,7 +53,6 @@ bool TvReadFileLines(char const* path, std::function<bool(std::string_view)> con
     std::fclose(file);
     explicit_bzero(read.data(), read.size());
     explicit_bzero(line.data(), line.capacity());
-    return true;
 }
 
 bool TvReadNameValueFile(char const* path,

@@ -1,6 +1,7 @@
 #pragma once
 // Configuration files of lines, most of them Name=Value lines.
 
+#include <cstdio>
 #include <functional>
 #include <string_view>
 
@@ -9,6 +10,8 @@
 // through is cleared before it is given back: a configuration line may hold a password or a key.
 [[nodiscard]] bool TvReadFileLines(char const* path,
                                    std::function<bool(std::string_view)> const& take);
+// The same for a file already open, which it closes.
+void TvReadOpenFileLines(std::FILE* file, std::function<bool(std::string_view)> const& take);
 
 // Calls take(name, value) for each line with a "=", in file order (a CR before the line feed
 // is dropped; the value is everything after the first "="). False when the file cannot be read.

@@ -10,6 +10,8 @@
 namespace {
 
 constexpr size_t kMaxLines = 100;
+// A key file is short: a longer one is none, and is not read.
+constexpr off_t kMaxKeyFileSize = 4096;
 
 std::string_view Trim(std::string_view text) {
     const size_t first = text.find_first_not_of(" \t\r");
@@ -57,15 +59,26 @@ std::string QRKeyFilePath() {
     return CORVALITH_PASSWORD_KEY_FILE;
 }
 
-bool QRLoadKeyMaterial(unsigned char material[kQRKeyMaterialSize]) {
+bool QRLoadKeyMaterial(unsigned char material[kQRKeyMaterialSize], TvKeyFileFault_e* fault) {
     std::memset(material, 0, kQRKeyMaterialSize);
+    TvKeyFileFault_e opened = TvKeyFileFault_e::None;
+    struct stat info {};
+    std::FILE* const file = TvOpenKeyFile(QRKeyFilePath(), 0, info, opened);
+    if (file != nullptr && info.st_size > kMaxKeyFileSize) {
+        std::fclose(file);
+        opened = TvKeyFileFault_e::NotAKey;
+    }
+    if (opened != TvKeyFileFault_e::None) {
+        if (fault != nullptr) *fault = opened;
+        return false;
+    }
     unsigned values[kQRKeyMaterialSize] = {};
     unsigned positions[kQRKeyMaterialSize] = {};
     bool haveValues = false;
     bool havePositions = false;
     bool ok = true;
     size_t lines = 0;
-    const bool read = TvReadFileLines(QRKeyFilePath().c_str(), [&](std::string_view line) {
+    TvReadOpenFileLines(file, [&](std::string_view line) {
         if (lines++ == kMaxLines) return false;  // a key file is short: a long one is not read on
         const std::string_view text = Trim(line);
         if (text.empty() || text[0] == '#') return true;
@@ -82,8 +95,9 @@ bool QRLoadKeyMaterial(unsigned char material[kQRKeyMaterialSize]) {
         }
         return ok;
     });
-    ok = read && ok && haveValues && havePositions && Assemble(values, positions, material);
+    ok = ok && haveValues && havePositions && Assemble(values, positions, material);
     explicit_bzero(values, sizeof values);
     if (!ok) std::memset(material, 0, kQRKeyMaterialSize);
+    if (fault != nullptr) *fault = ok ? TvKeyFileFault_e::None : TvKeyFileFault_e::NotAKey;
     return ok;
 }

@@ -11,11 +11,15 @@
 #include <cstddef>
 #include <string>
 
+#include "util/key_file.h"
+
 inline constexpr size_t kQRKeyMaterialSize = 20;
 
 // The file: $CORVALITH_PASSWORD_KEY_FILE when set, otherwise the installed one.
 std::string QRKeyFilePath();
 
-// Reads the file and places the i-th value at the i-th position. False, with the
-// material zeroed, when the file is missing or malformed.
-[[nodiscard]] bool QRLoadKeyMaterial(unsigned char material[kQRKeyMaterialSize]);
+// Reads the file and places the i-th value at the i-th position. False, with the material
+// zeroed, when the file is missing, unreadable, no regular file (never waiting on a FIFO) or
+// malformed; `fault` then says which.
+[[nodiscard]] bool QRLoadKeyMaterial(unsigned char material[kQRKeyMaterialSize],
+                                     TvKeyFileFault_e* fault = nullptr);

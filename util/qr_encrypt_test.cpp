@@ -4,6 +4,7 @@
 #include <openssl/sha.h>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -166,6 +167,31 @@ TEST_F(QREncryptTest, UnusableKeyFileGivesNoText) {
     constexpr char kRandomBytes[] = "\x8F\x03\xD1\x00\x7A\x91\xC4\xFF";
     UseKeyFile(std::string(kRandomBytes, sizeof kRandomBytes - 1));
     EXPECT_EQ(QREncrypt("secret"), std::nullopt) << "random bytes";
+}
+
+// What is wrong with the key file is said, and a FIFO, a device or a folder at its path is
+// refused without waiting for a writer (a read of a FIFO would hold the job for good).
+TEST_F(QREncryptTest, AKeyFileThatIsNoRegularFileIsRefusedAtOnceSayingWhy) {
+    ASSERT_EQ(::mkfifo((m_folder / "fifo.conf").c_str(), 0600), 0);
+    fs::create_directory(m_folder / "folder.conf");
+    std::ofstream(m_folder / "long.conf") << std::string(5000, '#');
+    std::ofstream(m_folder / "good.conf") << kTestKeyFile;
+    struct Case {
+        char const* file;
+        TvKeyFileFault_e fault;
+    } const kCases[] = {
+        {"good.conf", TvKeyFileFault_e::None},       {"missing.conf", TvKeyFileFault_e::Missing},
+        {"fifo.conf", TvKeyFileFault_e::NotRegular}, {"folder.conf", TvKeyFileFault_e::NotRegular},
+        {"/dev/zero", TvKeyFileFault_e::NotRegular}, {"long.conf", TvKeyFileFault_e::NotAKey},
+    };
+    for (Case const& c : kCases) {
+        std::string const path = c.file[0] == '/' ? c.file : (m_folder / c.file).string();
+        setenv("CORVALITH_PASSWORD_KEY_FILE", path.c_str(), 1);
+        unsigned char material[kQRKeyMaterialSize];
+        TvKeyFileFault_e fault = TvKeyFileFault_e::Missing;
+        EXPECT_EQ(QRLoadKeyMaterial(material, &fault), c.fault == TvKeyFileFault_e::None) << c.file;
+        EXPECT_EQ(fault, c.fault) << c.file;
+    }
 }
 
 }  // namespace

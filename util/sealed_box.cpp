@@ -13,6 +13,7 @@
 #include <span>
 
 #include "util/crypto_library.h"
+#include "util/key_file.h"
 
 namespace {
 
@@ -20,6 +21,8 @@ constexpr std::size_t kKeySize = 32;
 constexpr std::size_t kNonceSize = 12;
 constexpr std::size_t kTagSize = 16;
 constexpr char kInfo[] = "corvalith sealed box 1";
+// A PEM key file is short: a longer one is none, and is not read.
+constexpr off_t kMaxKeyFileSize = 4096;
 
 using RawKey = std::array<unsigned char, kKeySize>;
 
@@ -120,30 +123,24 @@ std::string KeyFileFault(std::string const& path, struct stat const& info) {
     return "the private key " + path + " is open to other users (permissions " + text + ")";
 }
 
-// Opened without waiting for a writer (a FIFO at the path) and without following a link.
-std::FILE* OpenKeyFile(std::string const& path, struct stat& info) {
-    int const fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) return nullptr;
-    std::FILE* const file = ::fstat(fd, &info) == 0 ? ::fdopen(fd, "rb") : nullptr;
-    if (file == nullptr) ::close(fd);
-    return file;
-}
-
 // The key of the PEM file; a private key also only when its file may be trusted, `exposed`
-// telling when that was the reason.
+// telling when that was the reason. A FIFO or a device at the path is not waited on, nor a link
+// followed.
 TvKey LoadKey(std::string const& path, bool isPrivate, bool* exposed = nullptr) {
     if (exposed != nullptr) *exposed = false;
     if (TvGetCryptoLibrary() == nullptr) return nullptr;
     struct stat info {};
-    std::FILE* file = OpenKeyFile(path, info);
+    TvKeyFileFault_e fault = TvKeyFileFault_e::None;
+    std::FILE* const file = TvOpenKeyFile(path, O_NOFOLLOW, info, fault);
     if (file == nullptr) {
         // A link at the path opens nothing, but says why.
-        if (exposed != nullptr) *exposed = isPrivate && !TvPrivateKeyExposure(path).empty();
+        if (exposed != nullptr)
+            *exposed = isPrivate && fault != TvKeyFileFault_e::NotRegular &&
+                       !TvPrivateKeyExposure(path).empty();
         return nullptr;
     }
-    if (!S_ISREG(info.st_mode)) {
+    if (info.st_size > kMaxKeyFileSize) {
         std::fclose(file);
-        if (exposed != nullptr) *exposed = isPrivate;
         return nullptr;
     }
     PemBlock block;

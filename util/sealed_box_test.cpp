@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "util/key_file.h"
 #include "util/sealed_box_test_util.h"
 #include "util/testing/temp_dir.h"
 
@@ -141,10 +142,14 @@ TEST(SealedBox, APrivateKeyThatIsNoRegularFileIsRefusedWithoutWaiting) {
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     std::filesystem::create_symlink(key, link);
     std::filesystem::create_directory(directory);
+    // A FIFO or a folder is no key at all (TvProbeKeyFile says why); a link is one not trusted.
     for (std::string const& path : {fifo, link, directory}) {
         bool exposed = false;
         EXPECT_FALSE(TvLoadPrivateKey(path, &exposed)) << path;
-        EXPECT_TRUE(exposed) << path;
+        EXPECT_EQ(exposed, path == link) << path;
+        if (path != link) {
+            EXPECT_EQ(TvProbeKeyFile(path), TvKeyFileFault_e::NotRegular) << path;
+        }
         EXPECT_EQ(TvPrivateKeyExposure(path),
                   "the private key " + path + " is not a regular file" + kNotUsed);
         EXPECT_FALSE(TvLoadPublicKey(path)) << path;

@@ -1,42 +1,67 @@
 #pragma once
-// Which of a job's settings the printer cannot serve without the job's secrets: those whose
-// printer-job lines carry a password or a login.
+// The job's secrets: every setting that the settings table marks Secret, with the setting that
+// makes the printer-job lines send it. The filter, corvalith-print, the settings window's OK and
+// the plug-in host read this one description to tell whether a job carries a secret (and so
+// must not print when the secret cannot be opened or encrypted) and whether it lacks one.
 
 #include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 class PdCoreData;
+struct PdCoreDataMember;
 
-// Whether the record asks for secure print, user authentication by password, a relay-server
-// login or account tracking; a public user sends no password and asks for none.
-bool PdJobAsksForSecrets(PdCoreData const& record);
-
-// Whether the record asks for secure print and holds no password for it: the printer would keep
-// the job under an empty PIN, which no user can type.
-bool PdSecurePrintLacksPassword(PdCoreData const& record);
-
-// Whether the record asks for user authentication by the printer or a server (a named user, not
-// the public one) and holds no password for it, which the printer would refuse.
-bool PdUserAuthenticationLacksPassword(PdCoreData const& record);
-
-// The secrets that the printer-job lines send.
-enum class PdJobSecret_e : unsigned char { kSecurePrintPin, kLoginPassword };
-
-// Which settings need which secret: whether a record asks for the secret without carrying it,
-// and that in words.
-struct PdSecretDemand {
-    PdJobSecret_e secret;
-    bool (*lacks)(PdCoreData const& record);
-    char const* what;  // "Secure Print, but they carry no Secure Print password (PIN)"
+enum class PdJobSecret_e : unsigned char {
+    kAccountTrackPassword,
+    kBoxFolderPassword,
+    kSecurePrintPin,
+    kPdfPassword,
+    kLoginPassword,
+    kRelayLogin,
 };
 
-// The one table, in the order every route asks for the secrets.
-std::span<PdSecretDemand const> PdSecretDemands();
+struct PdJobSecret {
+    PdJobSecret_e secret;
+    unsigned member;  // the secret setting's index in the settings table
+    // Whether the record's lines send it: the setting that makes it needed.
+    bool (*needed)(PdCoreData const& record);
+    // What a record that needs it and holds it blank asks for ("Secure Print, but they carry no
+    // Secure Print password (PIN)"); null where a blank one may go (a box folder without one).
+    char const* demanded;
+};
 
-// The first row whose secret the record asks for and does not carry; null when it carries what
-// it asks for.
-PdSecretDemand const* PdJobLackedSecret(PdCoreData const& record);
+// One row per Secret member, in the order every route asks for the secrets.
+std::span<PdJobSecret const> PdJobSecrets();
 
-// Why a job of such a record does not go, and what to do: "its settings ask for <what>; type it
-// in the driver's settings, then print it again".
-std::string PdLackedSecretText(PdSecretDemand const& lacked);
+// The row of the secret.
+PdJobSecret const& PdJobSecretRow(PdJobSecret_e secret);
+
+// The row of a member; null for a Plain member, and for a Secret one the description leaves out.
+PdJobSecret const* PdFindJobSecret(PdCoreDataMember const& member);
+
+// Whether the record's lines send the Secret member: its row says when; a Secret member without
+// a row always, so that a new secret is never dropped unnoticed.
+bool PdJobNeedsSecret(PdCoreData const& record, PdCoreDataMember const& member);
+
+// The Secret members the job carries, in record order: needed and typed (not as PdBlankSecrets
+// leaves them).
+std::vector<PdCoreDataMember const*> PdJobCarriedSecrets(PdCoreData const& record);
+
+// The job option beside the sealed secrets that says, in no secret words, which secrets the box
+// holds: their settings' names, comma separated ("OutputMethodFolderNamePassword"). A server
+// that cannot open the box learns from it whether the job may print without them.
+inline constexpr char kPdCarriedSecretsOption[] = "T_PCL";
+
+// The option's value for the record; empty when it carries no secret.
+std::string PdCarriedSecretsText(PdCoreData const& record);
+
+// Whether the record needs the row's secret and holds it blank where that is not allowed.
+bool PdJobLacksSecret(PdCoreData const& record, PdJobSecret const& secret);
+
+// The first row whose secret the record lacks; null when it carries what it asks for.
+PdJobSecret const* PdJobLackedSecret(PdCoreData const& record);
+
+// Why a job of such a record does not go, and what to do: "its settings ask for <demanded>; type
+// it in the driver's settings, then print it again".
+std::string PdLackedSecretText(PdJobSecret const& lacked);

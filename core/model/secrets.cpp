@@ -53,3 +53,12 @@ void PdBlankSecrets(PdCoreData& record) {
         if (member.policy.secret == PdSecretPolicy_e::Secret)
             BlankSecret(member, PdGetMemberBytes(record, member));
 }
+
+bool PdSecretIsBlank(PdCoreData const& record, PdCoreDataMember const& member) {
+    unsigned char const* const bytes = PdGetMemberBytes(record, member);
+    // A text is what lies before its end.
+    if (member.storage == PdStorage_e::T) return bytes[0] == 0;
+    std::vector<unsigned char> blank(bytes, bytes + member.size);
+    BlankSecret(member, blank.data());
+    return std::memcmp(bytes, blank.data(), member.size) == 0;
+}

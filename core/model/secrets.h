@@ -4,6 +4,7 @@
 // core_data_members.def says Secret: the passwords, and the relay server's login values.
 
 class PdCoreData;
+struct PdCoreDataMember;
 
 // Empties every secret text and the value of every relay-server login control (its type and id
 // stay, so the login screen still matches); a login block that cannot be read is zeroed whole.
@@ -18,3 +19,7 @@ void PdCopySecrets(PdCoreData const& from, PdCoreData& to);
 // through a channel that may or may not have blanked them: a job's embedded record, a kept job
 // ticket, a plug-in host's copy.
 void PdRestoreSecrets(PdCoreData const& inUse, PdCoreData& readBack);
+
+// Whether the Secret member holds nothing typed: an empty text, or a login block as
+// PdBlankSecrets leaves it.
+bool PdSecretIsBlank(PdCoreData const& record, PdCoreDataMember const& member);

@@ -50,10 +50,12 @@ std::optional<std::string> ExportCoreDataAsPjl(PdCoreData const& record, char co
 }
 
 std::string PjlUnencryptedText() {
-    return "the job's passwords cannot be encrypted for the printer: this program cannot read the "
-           "driver's password key " +
-           QRKeyFilePath() +
-           " (missing, unreadable or not a key); ask the administrator to reinstall the driver, "
-           "which installs it readable by root and the group lp, or to add this user to that "
-           "group: nothing was sent to the printer";
+    unsigned char material[kQRKeyMaterialSize];
+    TvKeyFileFault_e fault = TvKeyFileFault_e::NotAKey;
+    // The key read well a moment ago, yet encryption failed: it is not one the printer takes.
+    if (QRLoadKeyMaterial(material, &fault)) fault = TvKeyFileFault_e::NotAKey;
+    explicit_bzero(material, sizeof material);
+    return "the job's passwords cannot be encrypted for the printer: " +
+           TvKeyFileFaultText(QRKeyFilePath(), "password key", fault) +
+           "; nothing was sent to the printer";
 }

@@ -20,5 +20,6 @@
                                                              PjlJobKind kind, int indexInfoFlag);
 
 // Why a job's lines could not be made: the password key that encrypts them for the printer
-// cannot be used; what to do about it.
+// cannot be used (missing, unreadable by this process's user, no regular file, no key); the
+// command that mends it.
 std::string PjlUnencryptedText();

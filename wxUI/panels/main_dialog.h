@@ -123,7 +123,7 @@ public:
     // A shown field the record would not take (a password not confirmed, a text below its
     // minimum): its page is shown with the reason under the field, and true.
     bool ShowUnkeptField();
-    // The first secret of the secrets table (PdSecretDemands) that the record asks for and
+    // The first secret of the secrets table (PdJobSecrets) that the record asks for and
     // lacks and that this window asks for before it closes: true when it asked.
     bool ShowLackedSecret();
     // For settings that authenticate a named user but hold no password, which the printer would

@@ -28,8 +28,9 @@ std::string FirstCharacters(std::string const& text, std::size_t characters) {
 }  // namespace
 
 bool IsSecurePrintPasswordNeeded(PdCoreData const& record, bool askEveryTime) {
-    if (record.Member<DtOutputMethod>() != PdOutputMethod_e::kSecure) return false;
-    return askEveryTime || PdSecurePrintLacksPassword(record);
+    PdJobSecret const& pin = PdJobSecretRow(PdJobSecret_e::kSecurePrintPin);
+    if (!pin.needed(record)) return false;
+    return askEveryTime || PdJobLacksSecret(record, pin);
 }
 
 void MainDialog::OnOK(wxCommandEvent&) {

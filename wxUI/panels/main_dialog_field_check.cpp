@@ -57,17 +57,12 @@ bool MainDialog::ShowUnkeptField() {
 
 bool MainDialog::ShowLackedSecret() {
     if (m_pApp == nullptr) return false;
-    for (PdSecretDemand const& demand : PdSecretDemands()) {
-        if (!demand.lacks(m_pApp->GetCoreData())) continue;
-        switch (demand.secret) {
-            case PdJobSecret_e::kSecurePrintPin:
-                // Its prompt opens as the dialog closes, also for a PIN the user is asked for
-                // every time (CheckSecurePrintPassword).
-                break;
-            case PdJobSecret_e::kLoginPassword:
-                if (ShowMissingLoginPassword()) return true;
-                break;
-        }
+    for (PdJobSecret const& secret : PdJobSecrets()) {
+        if (!PdJobLacksSecret(m_pApp->GetCoreData(), secret)) continue;
+        // The PIN's prompt opens as the dialog closes, also for a PIN the user is asked for
+        // every time (CheckSecurePrintPassword); the login password is asked for on its page.
+        if (secret.secret == PdJobSecret_e::kLoginPassword && ShowMissingLoginPassword())
+            return true;
     }
     return false;
 }
