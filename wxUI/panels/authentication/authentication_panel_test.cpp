@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/config_files.h"
 #include "app/stored_printer_records.h"
+#include "config/config_files.h"
 #include "core/features/l10n_ids.h"
 #include "core/model/job_user_name.h"
 #include "core/model/relay_server_settings.h"
