@@ -24,7 +24,8 @@ std::optional<std::string> Text(PdePrintSettings const& settings, char const* ke
 // the user's choices that the fit changed, in lp's words, and the tray of the print settings,
 // which the panel takes over the record's, is written anew only when the fit changed the tray.
 // The media of trays the record was kept without are marked missing; those markers are no
-// choice of the user's when the trays come.
+// choice of the user's when the trays come, and the job's record takes the tray's first media
+// back from them.
 TEST(FrontEndInstalledOptions, FitsTheKeptRecordAndRewritesOnlyAChangedTray) {
     auto const trays = [](PdPaperSources_e sources) {
         return PdInstallableOptionsBuilder().Set<DtPaperSources>(sources).Build();
@@ -39,6 +40,7 @@ TEST(FrontEndInstalledOptions, FitsTheKeptRecordAndRewritesOnlyAChangedTray) {
         std::vector<std::string> lines;
         std::optional<std::string> inputSlot;
         std::optional<std::string> autoInputSlot;
+        PdMediaTypeTray3_e tray3Media;
     } const kCases[] = {
         {"trays 3 to 5 added to a record kept without them",
          {},
@@ -46,7 +48,8 @@ TEST(FrontEndInstalledOptions, FitsTheKeptRecordAndRewritesOnlyAChangedTray) {
          [](PdCoreData&) {},
          {},
          "Tray2",
-         std::nullopt},
+         std::nullopt,
+         PdMediaTypeTray3_e::kNoSet},
         {"trays 3 to 5 taken away, tray 3 chosen",
          trays(PdPaperSources_e::kCV_PF20),
          {},
@@ -56,7 +59,8 @@ TEST(FrontEndInstalledOptions, FitsTheKeptRecordAndRewritesOnlyAChangedTray) {
          },
          {"InputSlot: Tray3 changed to Auto by the installed options"},
          std::nullopt,
-         ""},
+         "",
+         pd_enum_MediaTypeTray3::kOnePastTheOptions},
         {"the binder taken away, the tray kept",
          binder,
          {},
@@ -65,7 +69,8 @@ TEST(FrontEndInstalledOptions, FitsTheKeptRecordAndRewritesOnlyAChangedTray) {
          },
          {"VUPerfectBindMode: 1in1P changed to None by the installed options"},
          "Tray2",
-         std::nullopt},
+         std::nullopt,
+         pd_enum_MediaTypeTray3::kOnePastTheOptions},
     };
     for (Case const& c : kCases) {
         SCOPED_TRACE(c.name);
@@ -79,6 +84,9 @@ TEST(FrontEndInstalledOptions, FitsTheKeptRecordAndRewritesOnlyAChangedTray) {
         EXPECT_EQ(PdeFitToInstalledOptions(settings, c.now), c.lines);
         EXPECT_EQ(Text(settings, kPdeInputSlotKey), c.inputSlot);
         EXPECT_EQ(Text(settings, kPdeAutoInputSlotKey), c.autoInputSlot);
+        std::optional<std::string> const written = PdeJoinCoreDataParts(settings);
+        ASSERT_TRUE(written.has_value());
+        EXPECT_EQ(PdeDecodeCoreData(*written).Member<DtMediaTypeTray3>().Enum(), c.tray3Media);
     }
 }
 
