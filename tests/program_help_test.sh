@@ -31,7 +31,10 @@ for program in "$@"; do
         grep -q "^Usage: $name" <<<"$out" && grep -q '^Example:' <<<"$out" &&
             [ "$(wc -l <<<"$out")" -ge 5 ] || fail "$name $help: no help text: $out"
     done
-    [ "$name" = wolclient ] && continue
+    if [ "$name" = wolclient ]; then
+        echo "ok: wolclient (--help; it ignores every other argument)"
+        continue
+    fi
     set +e
     env -u DISPLAY -u WAYLAND_DISPLAY "$program" --bogus </dev/null >/dev/null 2>"$work/err"
     rc=$?
