@@ -15,7 +15,8 @@ trap 'rm -rf "$work"' EXIT
 
 # The names of the programs the install installs: its executables and scripts, by the name they
 # are installed under.
-installed=$(find "$build" -name cmake_install.cmake -exec grep -h 'TYPE \(EXECUTABLE\|PROGRAM\)' {} + |
+installed=$(find "$build" -name cmake_install.cmake \
+    -exec grep -h 'TYPE \(EXECUTABLE\|PROGRAM\)' {} + |
     sed -n -e 's|.* RENAME "\([^"]*\)".*|\1|p' -e 't' -e 's|.* FILES "\([^"]*\)".*|\1|p' |
     sed 's|.*/||' | sort -u)
 [ -n "$installed" ] || fail "no installed program found in $build"
