@@ -517,7 +517,9 @@ TEST(ColorRecordCarryOver, FieldRule) {
         Flag(scene.panel.PureBlack, c.user);
         scene.OpenUserStep();
         scene.app.ApplyColorManagementRecord(scene.panel);
-        EXPECT_EQ(scene.core().Member<DtPureBlack>().Val(), c.expected) << c.what;
+        EXPECT_EQ(scene.core().Member<DtPureBlack>().Enum(),
+                  PdValueOfNumber<DtPureBlack>(c.expected))
+            << c.what;
         EXPECT_EQ(scene.Faults(), "") << c.what;
     }
 }

@@ -9,9 +9,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/config_files.h"
 #include "app/regular_file.h"
 #include "app/testing/config_folders.h"
+#include "config/config_files.h"
 #include "util/testing/temp_dir.h"
 
 namespace {

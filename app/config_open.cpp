@@ -1,6 +1,7 @@
 // Opening an accessor: the printer's group, the scope and the names of the file.
 
 #include "app/config_file.h"
+#include "config/config_names.h"
 
 namespace {
 
@@ -8,20 +9,6 @@ namespace {
 bool IsPlainName(wxString const& name) {
     return !name.empty() && name != "." && name != ".." && !name.Contains("/") &&
            !name.Contains(wxString(wxUniChar(0)));
-}
-
-// "." and ".." would move the configuration's path out of the printer's group.
-bool IsPlainGroupPath(wxString const& path) {
-    for (wxString const& part : wxSplit(path, '/', '\0'))
-        if (part == "." || part == "..") return false;
-    return true;
-}
-
-wxString PrinterGroupPath(wxString const& printerId, wxString const& baseGroup) {
-    wxString escaped(printerId);
-    escaped.Replace("_", "__");
-    escaped.Replace("/", "_");
-    return baseGroup + "/" + escaped;
 }
 
 }  // namespace
@@ -33,9 +20,10 @@ TvSharedPointer<PdConfigFile> PdGetConfigFile(wxString const& printerId, int kin
     TvCriticalSectionLocker const lock(PdConfigLock());
     wxString groupPath = "/";
     if (kind == 0) {
-        if (printerId.empty() && baseGroup.empty()) return {};
-        groupPath = PrinterGroupPath(printerId, baseGroup);
-        if (!IsPlainGroupPath(groupPath)) return {};
+        std::optional<std::string> const group =
+            PdPrinterConfigGroup(printerId.utf8_string(), baseGroup.utf8_string());
+        if (!group) return {};
+        groupPath = wxString::FromUTF8(*group);
     }
     // A system-wide scope (0, 2) takes only a system file that already exists and may be
     // written: none is ever made, as a file every local user could write would let one user

@@ -8,9 +8,10 @@
 #include <vector>
 
 #include "app/config_file.h"
-#include "app/config_files.h"
 #include "app/testing/app_fixture.h"
 #include "app/testing/config_folders.h"
+#include "config/config_files.h"
+#include "config/kept_installed_options.h"
 #include "core/model/installable_options.h"
 #include "util/base64.h"
 
@@ -79,6 +80,33 @@ TEST(ConfigInstallableOptions, TheApplicationKeepsThemInThePrintersGroup) {
     PdInstallableOptions read = Filled(0, 0);
     PdReadInstallableOptions(read, "q", "App", "Vendor", "", 1);
     EXPECT_EQ(OptionBytes(read), OptionBytes(Filled(1, 2)));
+}
+
+// What the window keeps in the print dialog's run (no application, vendor or base group) the
+// print front-end reads back without the toolkit, whatever the queue's name holds; other
+// entries and groups around it change nothing.
+TEST(ConfigInstallableOptions, ThePrintFrontEndReadsWhatTheWindowKeeps) {
+    char const* const kQueues[] = {"Corvalith_4080", "a__b",           "Q+1 (x)",
+                                   "Büro-Drucker",   "name.with.dots", "back\\slash"};
+    unsigned char fill = 2;
+    for (char const* queue : kQueues) {
+        SCOPED_TRACE(queue);
+        PdInstallableOptions const kept = Filled(1, fill++);
+        PdWriteInstallableOptions(kept, wxString::FromUTF8(queue), "", "", "", kPdStorageUser);
+        {
+            // The file is written when its last accessor goes.
+            TvSharedPointer<PdConfigFile> const config =
+                PdGetConfigFile(wxString::FromUTF8(queue), 0, "", "", "", kPdStorageUser);
+            config->Write(wxString("\"a b\"=c"), PdConfigKey{L"/Sub", L"Other key"},
+                          kPdNoConfigIndex, kPdNoConfigIndex, false);
+        }
+        std::optional<PdInstallableOptions> const read = PdKeptInstalledOptions(queue);
+        ASSERT_TRUE(read.has_value()) << PdTestGlobalFile() << ":\n"
+                                      << PdReadWholeFile(PdTestGlobalFile());
+        EXPECT_EQ(OptionBytes(*read), OptionBytes(kept));
+    }
+    PdWriteInstallableOptions(Filled(0, 2), "Unconfigured", "", "", "", kPdStorageUser);
+    EXPECT_EQ(PdKeptInstalledOptions("Unconfigured"), std::nullopt);
 }
 
 }  // namespace

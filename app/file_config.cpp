@@ -7,7 +7,7 @@
 #include <map>
 #include <tuple>
 
-#include "app/config_files.h"
+#include "config/config_files.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ bool IsSystemStyle(unsigned int style) { return (style & kPdConfigSystemFolder) 
 // A file the user's folder may hold is made when missing; the system-wide folder is never
 // created or opened up.
 TvSharedPointer<PdFileConfig> MakeConfig(wxString const& applicationName, unsigned int style) {
-    std::string path = PdConfigFilePath(applicationName, style);
+    std::string path = PdConfigFilePath(applicationName.utf8_string(), style);
     bool const usable = !path.empty() && PdMakeConfigFileUsable(path, !IsSystemStyle(style));
     return TvSharedPointer<PdFileConfig>(new PdFileConfig(std::move(path), style, usable));
 }
@@ -41,15 +41,6 @@ unsigned int PdConfigScopeStyle(int scope) {
         default:
             return kPdConfigLocalFile | kPdConfigSystemFolder;
     }
-}
-
-std::string PdConfigFilePath(wxString const& applicationName, unsigned int style) {
-    std::string const folder = IsSystemStyle(style) ? PdSystemConfigFolder() : PdUserConfigFolder();
-    if (folder.empty()) return {};
-    std::string const name = applicationName.utf8_string();
-    if ((style & kPdConfigSubFolder) != 0) return folder + "/" + name + "/Preferences";
-    bool const hasExtension = name.find('.', 1) != std::string::npos;
-    return folder + "/" + (hasExtension ? name : name + " Preferences");
 }
 
 PdFileConfig::PdFileConfig(std::string path, unsigned int style, bool usable)

@@ -7,7 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "app/config_files.h"
+#include "config/config_files.h"
+#include "config/config_names.h"
 #include "util/critical_section.h"
 #include "util/shared_pointer.h"
 
@@ -20,24 +21,8 @@ enum PdConfigScope_e : int {
     PdConfigScope_UserSubFolder = 3,
 };
 
-// Style bits of a configuration object.
-enum : unsigned int {
-    kPdConfigLocalFile = 0x01,
-    kPdConfigSubFolder = 0x10,
-    kPdConfigSystemFolder = 0x20,
-};
-
-// The names used where a caller gives none, and always for the global group.
-inline constexpr wchar_t gc_szBuiltInVendorName[] = L"Orvane Quira";
-inline constexpr wchar_t gc_szBuiltInApplicationName[] = L"Corvalith 4080 Printer Driver x86_64";
-
 // The style of a scope (0x21, 0x01, 0x31, 0x11); that of scope 0 for any other value.
 unsigned int PdConfigScopeStyle(int scope);
-
-// The file of an application name and a style: "<name> Preferences" (the name alone when it has
-// an extension) in the folder, or "<name>/Preferences" with the sub-folder bit. Empty when the
-// folder is unknown.
-std::string PdConfigFilePath(wxString const& applicationName, unsigned int style);
 
 // One configuration file held in memory as a wxFileConfig. Env variables in values are never
 // expanded. Flush writes the file when its text changed since it was read or last written, and

@@ -74,7 +74,9 @@ TEST_F(GlobalSettings, ReadParsesWhatItCanAndSkipsTheRest) {
             Store(c.key, c.inner);
         PdCoreData target = PdGetCoreDefaults();
         Exchange(PdGlobalSettings_Read, nullptr, &target);
-        EXPECT_EQ(target.Member<DtUserAuthentication>().Val(), c.authentication) << c.what;
+        EXPECT_EQ(target.Member<DtUserAuthentication>().Enum(),
+                  PdValueOfNumber<DtUserAuthentication>(c.authentication))
+            << c.what;
         EXPECT_EQ(ScreenId(target), c.screen) << c.what;
     }
 }
@@ -137,7 +139,8 @@ TEST_F(GlobalSettings, WriteStoresTheFiveWithTheLoginBlanked) {
 
     PdCoreData target = PdGetCoreDefaults();
     Exchange(PdGlobalSettings_Read, nullptr, &target);
-    EXPECT_EQ(target.Member<DtUserAuthentication>().Val(), 4);
+    EXPECT_EQ(target.Member<DtUserAuthentication>().Enum(),
+              PdValueOfNumber<DtUserAuthentication>(4));
     EXPECT_EQ(ScreenId(target), "screen7");
     relay_login_test::ExpectBlankLogin(target);
 }

@@ -188,8 +188,8 @@ TEST_F(PageSizes, SelectingAnEntrySetsThePrintDialogsPaper) {
     EXPECT_TRUE(app.GetUndoSteps().empty());
 
     app.SelectPageSize(a3);
-    EXPECT_EQ(app.GetPlatformData().m_PageSize.Val(), 0u);
-    EXPECT_EQ(record.Member<DtPageSize>().Val(), pageSize);
+    EXPECT_EQ(app.GetPlatformData().m_PageSize.Enum(), PdPageSize_e::kA3);
+    EXPECT_EQ(record.Member<DtPageSize>().Enum(), PdValueOfNumber<DtPageSize>(pageSize));
     EXPECT_EQ(app.GetUndoSteps().size(), 1u) << "one change with undo";
     std::list<PdDataTraitReference> const* changed = app.GetLastChangeList(1);
     ASSERT_NE(changed, nullptr);
@@ -198,7 +198,7 @@ TEST_F(PageSizes, SelectingAnEntrySetsThePrintDialogsPaper) {
     PdPageSizeData const custom = Custom("Banner", 300000, 400000, 1);
     app.SelectPageSize(&custom);
     EXPECT_STREQ(app.GetPlatformData().m_PageSizeName.Val(), "Banner");
-    EXPECT_EQ(record.Member<DtPageSize>().Val(), pageSize);
+    EXPECT_EQ(record.Member<DtPageSize>().Enum(), PdValueOfNumber<DtPageSize>(pageSize));
 }
 
 TEST_F(PageSizes, TargetPaperSizeFromAnEntry) {
@@ -271,9 +271,11 @@ TEST_F(PageSizes, TheTargetPaperSizeGroupAsFilled) {
         SCOPED_TRACE(c.what);
         app.GetCoreData().Member<DtCustomTargetPaperSizeWidth>().SetVal(7);
         app.SetTargetPaperSize(c.value, c.entry);
-        EXPECT_EQ(record.Member<DtTargetPaperSize>().Val(), c.value);
+        EXPECT_EQ(record.Member<DtTargetPaperSize>().Enum(),
+                  PdValueOfNumber<DtTargetPaperSize>(c.value));
         EXPECT_STREQ(record.Member<DtTargetPaperSizeName>().Val(), c.name);
-        EXPECT_EQ(record.Member<DtTargetPaperSizeType>().Val(), c.type);
+        EXPECT_EQ(record.Member<DtTargetPaperSizeType>().Enum(),
+                  PdValueOfNumber<DtTargetPaperSizeType>(c.type));
         EXPECT_EQ(record.Member<DtCustomTargetPaperSizeWidth>().Val(), c.width);
         EXPECT_EQ(record.Member<DtCustomTargetPaperSizeHeight>().Val(), c.height);
     }

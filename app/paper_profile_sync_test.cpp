@@ -91,31 +91,37 @@ TEST_F(PaperProfileSync, TheMainGroupFollowsItsTrayInEveryStep) {
     Set<DtInputSlot>(PdInputSlot_e::kTray1);
     Set<DtZoom>(150);
     Set<DtPaperProfileIndexTray1>(PdEnumOfNumber<PdPaperProfileIndexTray1_e>(3));
-    EXPECT_EQ(core().Member<DtMainPaperProfileIndex>().Val(), 3);
+    EXPECT_EQ(core().Member<DtMainPaperProfileIndex>().Enum(),
+              PdValueOfNumber<DtMainPaperProfileIndex>(3));
     EXPECT_EQ(core().Member<DtMainPaperProfileWidth>().Val(), 2100000u);
     EXPECT_EQ(core().Member<DtMainPaperProfileHeight>().Val(), 2970000u);
     EXPECT_STREQ(core().Member<DtMainPaperProfileCustomMediaColorName>().Val(), "Ivory");
     for (auto const& step : app.GetUndoSteps())
-        EXPECT_EQ(step.snapshot.Member<DtMainPaperProfileIndex>().Val(), 3);
+        EXPECT_EQ(step.snapshot.Member<DtMainPaperProfileIndex>().Enum(),
+                  PdValueOfNumber<DtMainPaperProfileIndex>(3));
 
     Set<DtPaperProfileIndexTray1>(PdEnumOfNumber<PdPaperProfileIndexTray1_e>(0));
-    EXPECT_EQ(core().Member<DtMainPaperProfileIndex>().Val(), 0);
+    EXPECT_EQ(core().Member<DtMainPaperProfileIndex>().Enum(), PdMainPaperProfileIndex_e::kNone);
     EXPECT_EQ(core().Member<DtMainPaperProfileWidth>().Val(), 0u);
     EXPECT_STREQ(core().Member<DtMainPaperProfileCustomMediaColorName>().Val(), "");
 }
 
 TEST_F(PaperProfileSync, ACoverFollowsTheTrayItIsPrintedFrom) {
     Set<DtPaperProfileIndexTray2>(PdEnumOfNumber<PdPaperProfileIndexTray2_e>(3));
-    EXPECT_EQ(core().Member<DtFrontCoverPaperProfileIndex>().Val(), 0);
+    EXPECT_EQ(core().Member<DtFrontCoverPaperProfileIndex>().Enum(),
+              PdFrontCoverPaperProfileIndex_e::kNone);
     Set<DtFrontCoverTray>(PdFrontCoverTray_e::kTray2);
-    EXPECT_EQ(core().Member<DtFrontCoverPaperProfileIndex>().Val(), 3);
-    EXPECT_EQ(core().Member<DtMainPaperProfileIndex>().Val(), 0) << "the main tray is another";
+    EXPECT_EQ(core().Member<DtFrontCoverPaperProfileIndex>().Enum(),
+              PdValueOfNumber<DtFrontCoverPaperProfileIndex>(3));
+    EXPECT_EQ(core().Member<DtMainPaperProfileIndex>().Enum(), PdMainPaperProfileIndex_e::kNone)
+        << "the main tray is another";
 }
 
 TEST_F(PaperProfileSync, NothingFollowsAHiddenProfileOrASelectorThatIsNoTray) {
     Set<DtInputSlot>(PdInputSlot_e::kTray1);
     Set<DtPaperProfileIndexTray1>(PdEnumOfNumber<PdPaperProfileIndexTray1_e>(5));
-    EXPECT_EQ(core().Member<DtMainPaperProfileIndex>().Val(), 0) << "hidden";
+    EXPECT_EQ(core().Member<DtMainPaperProfileIndex>().Enum(), PdMainPaperProfileIndex_e::kNone)
+        << "hidden";
 
     Set<DtFrontCoverTray>(PdFrontCoverTray_e::kNone);
     PdCoreData const before = core();
@@ -133,11 +139,14 @@ TEST_F(PaperProfileSync, TheBindingCoverTakesOnlyACoverSizedProfile) {
     core().Member<DtPerfectBindTray>().Set(PdPerfectBindTray_e::kTray1);
     core().Member<DtPaperProfileIndexTray1>().Set(PdEnumOfNumber<PdPaperProfileIndexTray1_e>(3));
     SyncPerfectBindPaperProfile(PdUpdateFlags(kCoreDataValueChanged), &app);
-    EXPECT_EQ(core().Member<DtPerfectBindPaperProfileIndex>().Val(), 0) << "A4 is no cover";
+    EXPECT_EQ(core().Member<DtPerfectBindPaperProfileIndex>().Enum(),
+              PdPerfectBindPaperProfileIndex_e::kNone)
+        << "A4 is no cover";
 
     core().Member<DtPaperProfileIndexTray1>().Set(PdEnumOfNumber<PdPaperProfileIndexTray1_e>(9));
     SyncPerfectBindPaperProfile(PdUpdateFlags(kCoreDataValueChanged), &app);
-    EXPECT_EQ(core().Member<DtPerfectBindPaperProfileIndex>().Val(), 9);
+    EXPECT_EQ(core().Member<DtPerfectBindPaperProfileIndex>().Enum(),
+              PdValueOfNumber<DtPerfectBindPaperProfileIndex>(9));
     EXPECT_EQ(core().Member<DtPerfectBindPaperProfileWidth>().Val(), 3302000u);
     EXPECT_TRUE(app.GetUndoSteps().empty());
 
@@ -151,11 +160,13 @@ TEST_F(PaperProfileSync, OnlyRealValueChangesAct) {
     core().Member<DtPaperProfileIndexTray1>().Set(PdEnumOfNumber<PdPaperProfileIndexTray1_e>(3));
     for (unsigned flags : {4096u | 1u, 8192u | 1u, 128u | 512u}) {
         SyncMainPaperProfile(PdUpdateFlags(static_cast<CoreDataUpdateFlags_e>(flags)), &app);
-        EXPECT_EQ(core().Member<DtMainPaperProfileIndex>().Val(), 0) << flags;
+        EXPECT_EQ(core().Member<DtMainPaperProfileIndex>().Enum(), PdMainPaperProfileIndex_e::kNone)
+            << flags;
     }
     SyncMainPaperProfile(PdUpdateFlags(kCoreDataValueChanged), nullptr);
     SyncMainPaperProfile(PdUpdateFlags(kCoreDataValueChanged), &app);
-    EXPECT_EQ(core().Member<DtMainPaperProfileIndex>().Val(), 3);
+    EXPECT_EQ(core().Member<DtMainPaperProfileIndex>().Enum(),
+              PdValueOfNumber<DtMainPaperProfileIndex>(3));
 }
 
 TEST_F(PaperProfileSync, PerPageTraysFollowTheirTray) {
@@ -248,19 +259,21 @@ TEST_F(PaperProfileSync, TheListenersSurviveAnyWindow) {
     ui.DestroyWindow(app, window);
     Set<DtInputSlot>(PdInputSlot_e::kTray1);
     Set<DtPaperProfileIndexTray1>(PdEnumOfNumber<PdPaperProfileIndexTray1_e>(3));
-    EXPECT_EQ(core().Member<DtMainPaperProfileIndex>().Val(), 3);
+    EXPECT_EQ(core().Member<DtMainPaperProfileIndex>().Enum(),
+              PdValueOfNumber<DtMainPaperProfileIndex>(3));
 }
 
 TEST_F(PaperProfileSync, UnregisteredListenersActNoMore) {
     app.UnregisterPaperProfileListeners();
     Set<DtInputSlot>(PdInputSlot_e::kTray1);
     Set<DtPaperProfileIndexTray1>(PdEnumOfNumber<PdPaperProfileIndexTray1_e>(3));
-    EXPECT_EQ(core().Member<DtMainPaperProfileIndex>().Val(), 0);
+    EXPECT_EQ(core().Member<DtMainPaperProfileIndex>().Enum(), PdMainPaperProfileIndex_e::kNone);
 
     app.RegisterPaperProfileListeners();
     Set<DtPaperProfileIndexTray1>(PdEnumOfNumber<PdPaperProfileIndexTray1_e>(0));
     Set<DtPaperProfileIndexTray1>(PdEnumOfNumber<PdPaperProfileIndexTray1_e>(3));
-    EXPECT_EQ(core().Member<DtMainPaperProfileIndex>().Val(), 3);
+    EXPECT_EQ(core().Member<DtMainPaperProfileIndex>().Enum(),
+              PdValueOfNumber<DtMainPaperProfileIndex>(3));
 }
 
 }  // namespace

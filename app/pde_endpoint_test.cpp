@@ -111,9 +111,9 @@ TEST_F(StarterEndpoint, TakesTheStartersAnswersAsTheyMayBeUsed) {
 
     PdPlatformData platform;
     ASSERT_TRUE(PdUiGetPlatformData(platform));
-    EXPECT_EQ(platform.m_PageSize.Val(), static_cast<unsigned>(PdGetDefaultPageSize()));
-    EXPECT_EQ(platform.m_InputSlot.Val(), 0);
-    EXPECT_EQ(platform.m_Orientation.Val(), 1);
+    EXPECT_EQ(platform.m_PageSize.Enum(), PdGetDefaultPageSize());
+    EXPECT_EQ(platform.m_InputSlot.Enum(), PdInputSlot_e::kAuto);
+    EXPECT_EQ(platform.m_Orientation.Enum(), PdOrientation_e::kLand);
 
     PdCoreData record = PdGetCoreDefaults();
     *PdGetMemberBytes(record, PdGetCoreDataMember<DtResolution>()) ^= 1;

@@ -195,7 +195,7 @@ TEST_F(AppState, TheRecordGoesBackToThePeerWithItsPrintDialogData) {
     ASSERT_EQ(peer.m_sent[0].size(), sizeof(PdCoreData));
     PdCoreData sent;
     std::memcpy(static_cast<void*>(&sent), peer.m_sent[0].data(), sizeof sent);
-    EXPECT_EQ(sent.Member<DtOrientation>().Val(), 1);
+    EXPECT_EQ(sent.Member<DtOrientation>().Enum(), PdOrientation_e::kLand);
     EXPECT_EQ(std::memcmp(&before, &core(), sizeof before), 0) << "the own record stays";
 
     peer.m_answer.resize(140);  // not print-dialog data: the record's own orientation stays
@@ -203,7 +203,7 @@ TEST_F(AppState, TheRecordGoesBackToThePeerWithItsPrintDialogData) {
     app.SendCoreDataToPeer();
     ASSERT_EQ(peer.m_sent.size(), 2u);
     std::memcpy(static_cast<void*>(&sent), peer.m_sent[1].data(), sizeof sent);
-    EXPECT_EQ(sent.Member<DtOrientation>().Val(), 1);
+    EXPECT_EQ(sent.Member<DtOrientation>().Enum(), PdOrientation_e::kLand);
 }
 
 }  // namespace

@@ -142,7 +142,8 @@ TEST_F(Gathering, PaperProfilesAreStoredWithTheirFlagsAndApplied) {
     EXPECT_EQ(App().GetPaperProfiles().front().m_nHidden, 0);
     EXPECT_EQ(core.Member<DtMainPaperProfileMediaType>().Val(),
               static_cast<unsigned>(PdMediaTypeTray1_e::kGlossLaser));
-    EXPECT_EQ(core.Member<DtFrontCoverPaperProfileIndex>().Val(), 6);
+    EXPECT_EQ(core.Member<DtFrontCoverPaperProfileIndex>().Enum(),
+              PdValueOfNumber<DtFrontCoverPaperProfileIndex>(6));
 }
 
 TEST_F(Gathering, PerPageTraysFollowTheirGatheredProfile) {
@@ -178,7 +179,8 @@ TEST_F(Gathering, AFailedProfileReadStillStoresAndReappliesTheListItKept) {
     ASSERT_TRUE(StoredPapers(App()).empty());
     PdCoreData& core = App().GetCoreData();
     core.Member<DtMainPaperProfileIndex>().SetVal(5);
-    ASSERT_NE(core.Member<DtMainPaperProfileMediaType>().Val(), 3u);
+    ASSERT_NE(core.Member<DtMainPaperProfileMediaType>().Enum(),
+              PdValueOfNumber<DtMainPaperProfileMediaType>(3));
     PdSettingFlagsRecorder recorder(App());
 
     EXPECT_FALSE(App().GatherPaperProfiles());
@@ -192,7 +194,8 @@ TEST_F(Gathering, AFailedProfileReadStillStoresAndReappliesTheListItKept) {
     ASSERT_FALSE(recorder.Dispatches().empty());
     EXPECT_EQ(recorder.Dispatches().front(), kCoreDataRefreshOnly);
     EXPECT_EQ(App().GetPaperProfiles().front().m_nHidden, 0) << "the main profile is applied";
-    EXPECT_EQ(core.Member<DtMainPaperProfileMediaType>().Val(), 3u);
+    EXPECT_EQ(core.Member<DtMainPaperProfileMediaType>().Enum(),
+              PdValueOfNumber<DtMainPaperProfileMediaType>(3));
 }
 
 }  // namespace

@@ -145,7 +145,7 @@ TEST_F(PrinterKnowledge, InstalledOptionsAreLoadedAskedForAndStored) {
                   PdInstallableOptionsConfigured_e::kTrue)
             << c.what;
         EXPECT_EQ(reloaded.Member<DtStapler>().Val(), c.stored ? 1 : 0) << c.what;
-        EXPECT_EQ(reloaded.Member<DtBinder>().Val(), c.reads) << c.what;
+        EXPECT_EQ(reloaded.Member<DtBinder>().Enum(), PdValueOfNumber<DtBinder>(c.reads)) << c.what;
     }
 }
 

@@ -291,7 +291,8 @@ SetValueCase const kSetValueCases[] = {
      [](SetWorld& w) {
          w.WithMode<DtPaperProfileIndexTray2>(PdPaperProfileIndexTray2_e(4),
                                               PdSetMode_e::Everywhere);
-         EXPECT_EQ(w.M<DtPaperProfileIndexTray2>().Val(), 4);
+         EXPECT_EQ(w.M<DtPaperProfileIndexTray2>().Enum(),
+                   PdValueOfNumber<DtPaperProfileIndexTray2>(4));
          EXPECT_TRUE(w.steps().empty());
      }},
     {"a tray read from the printer stays when the user changes that tray again",
@@ -312,7 +313,8 @@ SetValueCase const kSetValueCases[] = {
          w.Call({&w.M<DtPaperProfileIndexTray1>()},
                 [&] { w.app.SetValuesWithUndo(PdSetMode_e::NewAction, values); });
          EXPECT_TRUE(w.TopStepIs(w.M<DtMediaTypeTray1>()));
-         EXPECT_EQ(w.M<DtPaperProfileIndexTray1>().Val(), 3);
+         EXPECT_EQ(w.M<DtPaperProfileIndexTray1>().Enum(),
+                   PdValueOfNumber<DtPaperProfileIndexTray1>(3));
          EXPECT_TRUE(w.M<DtMediaTypeTray1>() == w.original.Member<DtMediaTypeTray1>());
          EXPECT_FALSE(w.InList(0, w.M<DtMediaTypeTray1>()));
      }},

@@ -237,9 +237,12 @@ TEST(PlatformDataRepair, ValuesPastTheirChoicesBecomeTheFirstOrTheDefault) {
         data.m_InputSlot.SetVal(c.inputSlot);
         data.m_Orientation.SetVal(c.orientation);
         PdRepairPlatformData(data);
-        EXPECT_EQ(data.m_PageSize.Val(), c.wantPageSize) << c.pageSize;
-        EXPECT_EQ(data.m_InputSlot.Val(), c.wantInputSlot) << c.inputSlot;
-        EXPECT_EQ(data.m_Orientation.Val(), c.wantOrientation) << c.orientation;
+        EXPECT_EQ(data.m_PageSize.Enum(), PdValueOfNumber<DtPageSize>(c.wantPageSize))
+            << c.pageSize;
+        EXPECT_EQ(data.m_InputSlot.Enum(), PdValueOfNumber<DtInputSlot>(c.wantInputSlot))
+            << c.inputSlot;
+        EXPECT_EQ(data.m_Orientation.Enum(), PdValueOfNumber<DtOrientation>(c.wantOrientation))
+            << c.orientation;
     }
 }
 
@@ -251,7 +254,7 @@ TEST(StarterFunctions, AreSafeWithoutAConnection) {
     PdPlatformData data;
     data.m_PageSize.SetVal(3);
     EXPECT_FALSE(PdUiGetPlatformData(data));
-    EXPECT_EQ(data.m_PageSize.Val(), 3u);
+    EXPECT_EQ(data.m_PageSize.Enum(), PdPageSize_e::kA6);
     PdCoreData record = PdGetCoreDefaults();
     *PdGetMemberBytes(record, PdGetCoreDataMember<DtResolution>()) = 1;
     PdUiGetCoreData(record);

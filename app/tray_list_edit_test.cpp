@@ -132,9 +132,10 @@ TEST_F(TrayList, TheAutoRowNeverTouchesAProfile) {
     }
     PdCoreData const before = app.GetCoreData();
     app.EndTrayListEdit(0, Field::MediaType, 3);
-    EXPECT_EQ(app.GetCoreData().Member<DtMediaTypeAuto>().Val(), 3);
+    EXPECT_EQ(app.GetCoreData().Member<DtMediaTypeAuto>().Enum(), PdMediaTypeAuto_e::kFine);
     app.EndTrayListEdit(0, Field::MediaPrepunched, 1);
-    EXPECT_EQ(app.GetCoreData().Member<DtMediaPrepunchedAuto>().Val(), 1);
+    EXPECT_EQ(app.GetCoreData().Member<DtMediaPrepunchedAuto>().Enum(),
+              PdMediaPrepunchedAuto_e::kTrue);
     app.EndTrayListEdit(0, std::string("Red"));
     EXPECT_STREQ(app.GetCoreData().Member<DtCustomMediaColorNameAuto>().Val(), "Red");
     for (unsigned row = 1; row <= kPdSnmpTrayCount; ++row)
@@ -158,8 +159,9 @@ TEST_F(TrayList, TheAutoWeightFollowsThePaperSources) {
             app.GetInstallableOptions().Member<DtPaperSources>().Set(paperSources);
             app.GetCoreData().Member<DtMediaWeightAuto>().Set(PdMediaWeightAuto_e::kNormal);
             app.EndTrayListEdit(0, Field::MediaWeight, weight);
-            EXPECT_EQ(static_cast<unsigned>(app.GetCoreData().Member<DtMediaWeightAuto>().Val()),
-                      stored ? weight : static_cast<unsigned>(PdMediaWeightAuto_e::kNormal));
+            EXPECT_EQ(
+                app.GetCoreData().Member<DtMediaWeightAuto>().Enum(),
+                stored ? PdValueOfNumber<DtMediaWeightAuto>(weight) : PdMediaWeightAuto_e::kNormal);
         }
     }
 }
@@ -259,7 +261,8 @@ TEST_F(TrayList, APairAfterTheAttributeAloneReplacesItsStep) {
     EXPECT_TRUE(TopStepIs(TrayMember(1, 3)));
     EXPECT_EQ(std::memcmp(&app.GetUndoSteps().back().snapshot, &beforeFirst, sizeof beforeFirst), 0)
         << "the snapshot from before the first edit";
-    EXPECT_EQ(app.GetCoreData().Member<DtPaperProfileIndexTray1>().Val(), 0);
+    EXPECT_EQ(app.GetCoreData().Member<DtPaperProfileIndexTray1>().Enum(),
+              PdValueOfNumber<DtPaperProfileIndexTray1>(0));
 
     app.EndTrayListEdit(1, std::string("Red"));
     EXPECT_EQ(app.GetUndoSteps().size(), 2u) << "another attribute, another step";

@@ -150,7 +150,8 @@ TEST(DeviceOptionDecoding, SecurePrintMovesBetweenItsThreeValues) {
         DeviceOptionInfo info;
         info.securePrintBits = c.bits;
         PdDecodeSecurePrintOption(info, options);
-        EXPECT_EQ(options.Member<DtSecurePrintMandatory>().Val(), c.after)
+        EXPECT_EQ(options.Member<DtSecurePrintMandatory>().Enum(),
+                  PdValueOfNumber<DtSecurePrintMandatory>(c.after))
             << c.bits << " " << int(c.before);
     }
 }

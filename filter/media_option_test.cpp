@@ -87,7 +87,7 @@ TEST(ApplyMediaOptionTest, ListsOnlyRealChanges) {
     EXPECT_EQ(std::memcmp(&record, &PdGetCoreDefaults(), sizeof(record)), 0);
 
     ApplyMediaOption(1, "", record, changed);
-    EXPECT_EQ(record.Member<DtOrientation>().Val(), 1);
+    EXPECT_EQ(record.Member<DtOrientation>().Enum(), PdOrientation_e::kLand);
     EXPECT_TRUE(PdIsTraitInTraits(changed, record.Member<DtOrientation>()));
     changed.clear();
     ApplyMediaOption(1, "", record, changed);

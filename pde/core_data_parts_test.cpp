@@ -149,7 +149,7 @@ TEST(CoreDataParts, InvalidSettingsAreRepairedTheRestKept) {
     PdePrintSettings settings;
     PdeWriteCoreDataParts(record, settings);
     PdCoreData const restored = PdeDecodeCoreData(*PdeJoinCoreDataParts(settings));
-    EXPECT_EQ(restored.Member<DtStaple>().Val(), PdGetCoreDefaults().Member<DtStaple>().Val());
+    EXPECT_EQ(restored.Member<DtStaple>().Enum(), PdGetCoreDefaults().Member<DtStaple>().Enum());
     EXPECT_EQ(restored.Member<DtNumCopies>().Val(), 7);
 }
 

@@ -3,8 +3,7 @@
 //   queue|class NAME OP-POLICY AUTH-INFO-REQUIRED STATE-MESSAGE
 // AUTH-INFO-REQUIRED comma-joined, the state message the rest of the line (maybe empty). A queue
 // is the driver's when its PPD runs the driver's filter; a class when one of its queues is.
-// Exits 3, saying nothing, when no server answers (the caller then reads the server's files), 1
-// when the server refuses.
+// It says nothing when no server answers (the caller then reads the server's files).
 
 #include <cups/cups.h>
 #include <cups/ppd.h>
@@ -19,9 +18,37 @@
 #include <string_view>
 #include <vector>
 
+#include "util/exit_status.h"
+#include "util/program_arguments.h"
+
 namespace {
 
-constexpr int kNoServer = 3;
+enum class CupsQueuesExit_e : int {
+    kListed = 0,
+    kRefused = 1,
+    kWrongUse = 2,
+    kNoServer = 3,
+};
+
+constexpr TvExitStatusRow<CupsQueuesExit_e> kExits[] = {
+    {CupsQueuesExit_e::kListed, "listed (none when the server has no queue of the driver)"},
+    {CupsQueuesExit_e::kRefused, "the server refused to list its queues or give a queue's PPD"},
+    {CupsQueuesExit_e::kWrongUse, "wrong use"},
+    {CupsQueuesExit_e::kNoServer, "no server answers"},
+};
+
+constexpr char kHelpUse[] =
+    "Usage: corvalith-cups-queues\n"
+    "Lists the queues of the CUPS server that print with the driver, and the classes of them, as\n"
+    "the server says now, a line each:\n"
+    "  queue|class NAME OP-POLICY AUTH-INFO-REQUIRED STATE-MESSAGE\n"
+    "A queue is the driver's when its PPD runs the driver's filter. The policy tool\n"
+    "corvalith-cups-policy and the package's scripts ask CUPS with it; CUPS_SERVER names another\n"
+    "server.\n";
+constexpr char kHelpExample[] =
+    "\n"
+    "Example:\n"
+    "  corvalith-cups-queues\n";
 constexpr std::string_view kFilterMark = " pstoCorvalith_4080\"";
 constexpr std::array<std::string_view, 2> kFilterKeywords{"*cupsFilter:", "*cupsFilter2:"};
 constexpr std::array<char const*, 6> kAttributes{"printer-name",          "printer-type",
@@ -88,10 +115,13 @@ Destination Read(ipp_t* response, ipp_attribute_t*& attribute) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    std::string const help = kHelpUse + TvExitStatusHelpOf(kExits) + kHelpExample;
+    if (std::optional<int> const status = TvTakeNoArguments(argc, argv, help.c_str()))
+        return *status;
     http_t* const server = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC,
                                         cupsEncryption(), 1, 30000, nullptr);
-    if (server == nullptr) return kNoServer;
+    if (server == nullptr) return TvExitCode(CupsQueuesExit_e::kNoServer);
     ipp_t* request = ippNewRequest(IPP_OP_CUPS_GET_PRINTERS);
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
                  cupsUser());
@@ -102,7 +132,7 @@ int main() {
     if (response != nullptr && ippGetStatusCode(response) == IPP_STATUS_ERROR_NOT_FOUND) {
         ippDelete(response);
         httpClose(server);
-        return 0;
+        return TvExitCode(CupsQueuesExit_e::kListed);
     }
     if (response == nullptr || ippGetStatusCode(response) > IPP_STATUS_OK_CONFLICTING) {
         bool const noServer = cupsLastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE;
@@ -110,7 +140,7 @@ int main() {
                      cupsLastErrorString());
         ippDelete(response);
         httpClose(server);
-        return noServer ? kNoServer : 1;
+        return TvExitCode(noServer ? CupsQueuesExit_e::kNoServer : CupsQueuesExit_e::kRefused);
     }
     std::vector<Destination> destinations;
     for (ipp_attribute_t* attribute = ippFirstAttribute(response); attribute != nullptr;) {
@@ -127,7 +157,7 @@ int main() {
         std::optional<bool> const runs = RunsDriverFilter(server, destination.name);
         if (!runs) {
             httpClose(server);
-            return 1;
+            return TvExitCode(CupsQueuesExit_e::kRefused);
         }
         if (*runs) driverQueues.insert(destination.name);
     }
@@ -143,5 +173,5 @@ int main() {
                     destination.stateMessage.c_str());
     }
     httpClose(server);
-    return 0;
+    return TvExitCode(CupsQueuesExit_e::kListed);
 }

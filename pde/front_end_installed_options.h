@@ -3,16 +3,11 @@
 // the settings window keeps for the queue, as the next window would take them, so that both
 // routes from one stored state give one job.
 
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/model/installable_options.h"
 #include "pde/pde_plugin.h"
-
-// The installed options the settings window keeps for the queue in its configuration store;
-// none before a window kept any. The settings application, which owns the store, defines it.
-std::optional<PdInstallableOptions> PdeKeptInstalledOptions(std::string const& queue);
 
 // Fits the record that the print settings hold to `options` as the settings window does when it
 // takes a record over, and writes it back. Returns the user's choices that it changed in the

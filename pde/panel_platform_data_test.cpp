@@ -28,7 +28,7 @@ unsigned A4Index() {
 
 TEST_F(PanelPlatformData, ACustomPaperKeepsItsNameAndPoints) {
     PdPlatformData const data = Fill({"My paper", "", "", 500, 700, true, PdePortrait});
-    EXPECT_EQ(data.m_PageSize.Val(), 26);
+    EXPECT_EQ(data.m_PageSize.Enum(), PdValueOfNumber<DtPageSize>(26));
     EXPECT_EQ(Name(data), "My paper");
     EXPECT_EQ(data.m_CustomPageSizeWidth.Val(), 1763890u);
     EXPECT_EQ(data.m_CustomPageSizeHeight.Val(), 2469440u);
@@ -36,7 +36,7 @@ TEST_F(PanelPlatformData, ACustomPaperKeepsItsNameAndPoints) {
 
 TEST_F(PanelPlatformData, ADefaultPaperOfAPpdSizeTakesThePageSizeAndItsNominalSize) {
     PdPlatformData const data = Fill({"A4 paper", "iso-a4", "", 595, 842, false, PdePortrait});
-    EXPECT_EQ(data.m_PageSize.Val(), A4Index());
+    EXPECT_EQ(data.m_PageSize.Enum(), PdValueOfNumber<DtPageSize>(A4Index()));
     EXPECT_EQ(Name(data), "A4");
     EXPECT_EQ(data.m_CustomPageSizeWidth.Val(), 2100000u);
     EXPECT_EQ(data.m_CustomPageSizeHeight.Val(), 2970000u);
@@ -50,7 +50,7 @@ TEST_F(PanelPlatformData, PapersThatNameNoPageSizeAreCustomSizesFromTheirPoints)
     };
     for (PdePageFormat const& format : cases) {
         PdPlatformData const data = Fill(format);
-        EXPECT_EQ(data.m_PageSize.Val(), 26) << format.paperName;
+        EXPECT_EQ(data.m_PageSize.Enum(), PdValueOfNumber<DtPageSize>(26)) << format.paperName;
         EXPECT_EQ(Name(data), "") << format.paperName;
         EXPECT_EQ(data.m_CustomPageSizeHeight.Val(), 2970390u) << format.paperName;
     }
@@ -58,7 +58,7 @@ TEST_F(PanelPlatformData, PapersThatNameNoPageSizeAreCustomSizesFromTheirPoints)
 
 TEST_F(PanelPlatformData, APpdPaperNameFindsItsPageSize) {
     PdPlatformData const data = Fill({"A4", "", "A4", 595, 842, false, PdePortrait});
-    EXPECT_EQ(data.m_PageSize.Val(), A4Index());
+    EXPECT_EQ(data.m_PageSize.Enum(), PdValueOfNumber<DtPageSize>(A4Index()));
 }
 
 TEST_F(PanelPlatformData, SizesThatAreNotPositiveOrDoNotFitGiveZero) {

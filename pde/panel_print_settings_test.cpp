@@ -49,7 +49,7 @@ TEST_F(PanelPrintSettings, RestoreWithoutATicketStoresTheDefaultsWithTheHostsPap
     panel->restoreValuesAndReturnError();
     PdCoreData const& record = panel->coreData();
     EXPECT_EQ(std::string(record.Member<DtPageSizeName>().Val()), "Letter");
-    EXPECT_EQ(record.Member<DtPageSize>().Val(), 19);
+    EXPECT_EQ(record.Member<DtPageSize>().Enum(), PdPageSize_e::kLetter);
     EXPECT_TRUE(settings().GetValue("T_PCD0001"));
     EXPECT_EQ(settings().GetValue("AP_D_InputSlot")->text, "");
 }
@@ -119,13 +119,13 @@ TEST_F(PanelPrintSettings, RestoreTakesTheHostsTraySaveKeepsTheRecords) {
     panel->saveCoreData(stored, false);
     settings().SetText("InputSlot", "Tray2");
     panel->restoreValuesAndReturnError();
-    EXPECT_EQ(panel->coreData().Member<DtInputSlot>().Val(), 2);
+    EXPECT_EQ(panel->coreData().Member<DtInputSlot>().Enum(), PdInputSlot_e::kTray2);
 
     PdCoreData record = RecordWithSlot(4);
     panel->saveCoreData(record, false);
-    EXPECT_EQ(panel->coreData().Member<DtInputSlot>().Val(), 4);
+    EXPECT_EQ(panel->coreData().Member<DtInputSlot>().Enum(), PdInputSlot_e::kTray4);
     panel->saveValuesAndReturnError();
-    EXPECT_EQ(panel->coreData().Member<DtInputSlot>().Val(), 4);
+    EXPECT_EQ(panel->coreData().Member<DtInputSlot>().Enum(), PdInputSlot_e::kTray4);
     EXPECT_EQ(settings().GetValue("InputSlot")->text, "Tray4");
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "pde/settings_exit.h"
+#include "util/exit_status.h"
 
 enum class PdePrintExit_e : int {
     kDone = 0,
@@ -13,12 +14,7 @@ enum class PdePrintExit_e : int {
     kCancelled = 3,
 };
 
-struct PdePrintExitRow {
-    PdePrintExit_e status;
-    char const* meaning;
-};
-
-inline constexpr PdePrintExitRow kPdePrintExits[] = {
+inline constexpr TvExitStatusRow<PdePrintExit_e> kPdePrintExits[] = {
     {PdePrintExit_e::kDone, "done"},
     {PdePrintExit_e::kRefused,
      "wrong use (an option or value it does not take, settings that ask for a password they do "

@@ -39,7 +39,7 @@ TEST(PrintExit, EachStatusKeepsItsNumberAndHasARowInTheHelp) {
     for (StatusCase const& c : kStatuses) {
         EXPECT_EQ(TvExitCode(c.status), c.number) << StatusName(c.status);
         std::size_t rows = 0;
-        for (PdePrintExitRow const& row : kPdePrintExits) {
+        for (auto const& row : kPdePrintExits) {
             if (row.status != c.status) continue;
             ++rows;
             EXPECT_NE(std::string(row.meaning), "") << StatusName(c.status);
@@ -57,7 +57,7 @@ TEST(PrintExit, TheManualPageListsTheSameStatuses) {
     std::string const path = PdeTestSourceDir() + "/packaging/man/corvalith-print.1";
     ASSERT_TRUE(std::ifstream(path).good()) << path;
     std::set<int> listed;
-    for (PdePrintExitRow const& row : kPdePrintExits) listed.insert(TvExitCode(row.status));
+    for (auto const& row : kPdePrintExits) listed.insert(TvExitCode(row.status));
     EXPECT_EQ(TvManualPageExitStatuses(path), listed) << path;
 }
 

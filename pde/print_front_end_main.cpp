@@ -25,6 +25,7 @@
 #include <memory>
 #include <string>
 
+#include "config/kept_installed_options.h"
 #include "core/features/configured_defaults.h"
 #include "core/model/printer_ppd.h"
 #include "core/model/system_lookups.h"
@@ -373,7 +374,7 @@ int main(int argc, char* argv[]) {
     // takes them as that window would give them.
     if (kept && !arguments.settings)
         if (std::optional<PdInstallableOptions> const installed =
-                PdeKeptInstalledOptions(arguments.queue))
+                PdKeptInstalledOptions(arguments.queue))
             for (std::string const& change :
                  PdeFitToInstalledOptions(host.printSettings(), *installed))
                 std::fprintf(stderr, "corvalith-print: %s\n", change.c_str());

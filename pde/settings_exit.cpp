@@ -23,10 +23,10 @@ std::string NoDisplayReason() {
 }  // namespace
 
 PdeSettingsEnd PdeSettingsEndOfExit(int status, std::string const& program) {
-    for (PdeSettingsExitRow const& row : kPdeSettingsExits) {
+    for (auto const& row : kPdeSettingsExits) {
         if (TvExitCode(row.status) != status) continue;
-        if (row.status == PdeSettingsExit_e::kNoDisplay) return {row.run, NoDisplayReason()};
-        return {row.run, {}};
+        if (row.status == PdeSettingsExit_e::kNoDisplay) return {row.outcome, NoDisplayReason()};
+        return {row.outcome, {}};
     }
     if (status < 0)
         return {PdeSettingsRun_e::NotStarted,

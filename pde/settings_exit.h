@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "util/exit_status.h"
+
 // How a run of the settings application ended: it could not be started or open its window
 // (said on standard error), its window ended without sending settings back (Cancel, or it went
 // away), the same after it stored a change of the installed options, or it sent them (OK).
@@ -21,14 +23,9 @@ enum class PdeSettingsExit_e : int {
     kInstallableOptionsKept = 5,
 };
 
-struct PdeSettingsExitRow {
-    PdeSettingsExit_e status;
-    char const* meaning;
-    // How the extension's run ended when the application exited so without sending settings.
-    PdeSettingsRun_e run;
-};
-
-inline constexpr PdeSettingsExitRow kPdeSettingsExits[] = {
+// Each status's outcome: how the extension's run ended when the application exited so without
+// sending settings.
+inline constexpr TvExitStatusRow<PdeSettingsExit_e, PdeSettingsRun_e> kPdeSettingsExits[] = {
     {PdeSettingsExit_e::kWindowClosed, "its window showed and was closed (OK or Cancel)",
      PdeSettingsRun_e::Cancelled},
     {PdeSettingsExit_e::kInstallableOptionsKept,

@@ -14,7 +14,7 @@ job_record_fields=$(realpath "$5")
 job_feature_check=$(realpath "$6")
 . "$source_dir/tests/filter_job_common.sh"
 . "$source_dir/tests/private_cupsd.sh"
-[ -x /usr/sbin/cupsd ] || { echo "SKIP: cupsd is not installed"; exit 77; }
+cupsd_required
 
 cupsd_make_root cupsd
 cupsd_prepare "$root" "$source_dir"

@@ -9,7 +9,7 @@ source_dir=$(realpath "$2")
 job_feature_check=$(realpath "$3")
 . "$source_dir/tests/filter_job_common.sh"
 . "$source_dir/tests/private_cupsd.sh"
-[ -x /usr/sbin/cupsd ] || { echo "SKIP: cupsd is not installed"; exit 77; }
+cupsd_required
 
 cupsd_start_with_filter bounds "$filter"
 cupsd_add_queue -o printer-op-policy=corvalith

@@ -21,7 +21,7 @@ job_attributes=$(realpath "$5")
 source_dir=$(realpath "$6")
 . "$source_dir/tests/filter_job_common.sh"
 . "$source_dir/tests/private_cupsd.sh"
-[ -x /usr/sbin/cupsd ] || fail "cupsd is not installed (scripts/install-deps)"
+cupsd_required
 if [ "$(id -u)" != 0 ] || ! command -v useradd >/dev/null; then
     echo "SKIP: a second user for the attacker needs root and useradd"
     exit 77

@@ -22,7 +22,7 @@ source_dir=$(realpath "$6")
 . "$source_dir/tests/skips.sh"
 . "$source_dir/tests/filter_job_common.sh"
 . "$source_dir/tests/private_cupsd.sh"
-[ -x /usr/sbin/cupsd ] || fail "cupsd is not installed (scripts/install-deps)"
+cupsd_required
 for program in openssl xxd; do
     command -v $program >/dev/null || fail "$program is not installed (scripts/install-deps)"
 done

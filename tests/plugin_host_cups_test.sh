@@ -9,7 +9,7 @@ settings=$(realpath "$3")
 source_dir=$(realpath "$4")
 . "$source_dir/tests/filter_job_common.sh"
 . "$source_dir/tests/private_cupsd.sh"
-[ -x /usr/sbin/cupsd ] || fail "cupsd is not installed (scripts/install-deps)"
+cupsd_required
 
 cupsd_start_with_filter plugin "$filter"
 cupsd_settings_environment "" "$settings"

@@ -17,7 +17,7 @@ source_dir=$(realpath "$6")
 . "$source_dir/tests/skips.sh"
 . "$source_dir/tests/filter_job_common.sh"
 . "$source_dir/tests/private_cupsd.sh"
-[ -x /usr/sbin/cupsd ] || { echo "SKIP: cupsd is not installed"; exit 77; }
+cupsd_required
 
 cupsd_start_with_filter print "$filter"
 mkdir -p "$root/config"

@@ -24,10 +24,19 @@
 # From cupsd_prepare to cupsd_cleanup tests/open_entries.py looks every 20 ms for an entry under
 # $root that another user could reach and write, and cupsd_cleanup fails the script on any.
 
+# Without cupsd a test that needs it is skipped (exit 77), saying why: one verdict for every such
+# test, which calls this before its first case (cupsd_make_root calls it too).
+cupsd_required() {
+    [ -x /usr/sbin/cupsd ] && return 0
+    echo "SKIP: cupsd is not installed (/usr/sbin/cupsd, from cups-daemon: scripts/install-deps)"
+    exit 77
+}
+
 # Makes the server's folder corvalith-NAME-* in the temporary folder, sets root, and stops the
 # server and removes the folder when the script exits. A script with more to end sets its own
 # EXIT trap and calls cupsd_cleanup last from it.
 cupsd_make_root() {
+    cupsd_required
     # Whatever the runner's umask, nothing the script makes is others' to write.
     umask o-w
     root=$(mktemp -d "${TMPDIR:-/tmp}/corvalith-$1-XXXXXX")

@@ -11,7 +11,7 @@ source_dir=$(realpath "$2")
 system_filters=/usr/lib/cups/filter
 . "$source_dir/tests/filter_job_common.sh"
 . "$source_dir/tests/private_cupsd.sh"
-[ -x /usr/sbin/cupsd ] || fail "cupsd is not installed (scripts/install-deps)"
+cupsd_required
 command -v strace >/dev/null || fail "strace is not installed (scripts/install-deps)"
 if [ "$(id -u)" != 0 ] || ! unshare --mount true 2>/dev/null; then
     echo "SKIP: the read-only filter folder and the server's network namespace need root"
@@ -24,6 +24,21 @@ if [ -z "${CORVALITH_FILTERS_READ_ONLY:-}" ]; then
         sh "$system_filters" "$0" "$@"
 fi
 [ ! -w "$system_filters" ] || fail "the system's filter folder is writable in the test"
+
+# Without cupsd (here hidden under a file that is no program) a test that needs it, at its own
+# check or at the server's folder, is skipped and says why, before anything else.
+skipped="SKIP: cupsd is not installed (/usr/sbin/cupsd, from cups-daemon: scripts/install-deps)"
+for step in cupsd_required "cupsd_make_root missing"; do
+    status=0
+    said=$(unshare --mount --propagation private bash -c '
+        mount --bind /dev/null /usr/sbin/cupsd
+        . "$1/tests/filter_job_common.sh" && . "$1/tests/private_cupsd.sh"
+        $2
+        echo "went on"' sh "$source_dir" "$step") || status=$?
+    [ "$status" = 77 ] && [ "$said" = "$skipped" ] ||
+        fail "without cupsd, $step: status $status, said: $said"
+done
+echo "ok: without cupsd a test that needs it is skipped, naming it"
 
 # The watch that fails every private-cupsd test on an entry another user could reach and write
 # (tests/open_entries.py, started by cupsd_prepare) names each kind of such entry and no other.

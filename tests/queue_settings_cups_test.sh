@@ -13,7 +13,7 @@ settings=$(realpath "$6")
 source_dir=$(realpath "$7")
 . "$source_dir/tests/filter_job_common.sh"
 . "$source_dir/tests/private_cupsd.sh"
-[ -x /usr/sbin/cupsd ] || fail "cupsd is not installed (scripts/install-deps)"
+cupsd_required
 
 cupsd_start_with_filter entry "$filter"
 cupsd_settings_environment "$module" "$settings"

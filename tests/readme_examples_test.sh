@@ -22,7 +22,7 @@ source_dir=$(realpath "$8")
 queues_program=$(realpath "$9")
 . "$source_dir/tests/filter_job_common.sh"
 . "$source_dir/tests/private_cupsd.sh"
-[ -x /usr/sbin/cupsd ] || fail "cupsd is not installed (scripts/install-deps)"
+cupsd_required
 if [ "$(id -u)" != 0 ] || ! unshare --mount true 2>/dev/null; then
     echo "SKIP: the installed PPD folder and the service's network namespace need root"
     exit 77

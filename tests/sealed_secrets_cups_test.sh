@@ -14,7 +14,7 @@ source_dir=$(realpath "$4")
 . "$source_dir/tests/skips.sh"
 . "$source_dir/tests/filter_job_common.sh"
 . "$source_dir/tests/private_cupsd.sh"
-[ -x /usr/sbin/cupsd ] || fail "cupsd is not installed (scripts/install-deps)"
+cupsd_required
 
 cupsd_make_root secrets
 cupsd_prepare "$root" "$source_dir"

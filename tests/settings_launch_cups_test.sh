@@ -15,7 +15,7 @@ settings=$(realpath "$5")
 source_dir=$(realpath "$6")
 . "$source_dir/tests/filter_job_common.sh"
 . "$source_dir/tests/private_cupsd.sh"
-[ -x /usr/sbin/cupsd ] || fail "cupsd is not installed (scripts/install-deps)"
+cupsd_required
 
 front_pid=
 cupsd_start_with_filter settings "$filter"

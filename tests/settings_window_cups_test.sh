@@ -18,7 +18,7 @@ headless=$(realpath "$8")
 source_dir=$(realpath "$9")
 . "$source_dir/tests/filter_job_common.sh"
 . "$source_dir/tests/private_cupsd.sh"
-[ -x /usr/sbin/cupsd ] || fail "cupsd is not installed (scripts/install-deps)"
+cupsd_required
 
 cupsd_start_with_filter window "$filter"
 cupsd_settings_environment "$module" "$settings"

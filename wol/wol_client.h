@@ -2,16 +2,13 @@
 // The Wake-on-LAN client: asks the service to wake the printer whose MAC
 // address is in TAVROMACADDRESS.
 
+#include "util/exit_status.h"
+
 // The client's exit statuses, which its help prints: a printer that could not be woken is said,
 // never failed on.
 enum class PdWolClientExit_e : int { kDone = 0 };
 
-struct PdWolClientExitRow {
-    PdWolClientExit_e status;
-    char const* meaning;
-};
-
-inline constexpr PdWolClientExitRow kPdWolClientExits[] = {
+inline constexpr TvExitStatusRow<PdWolClientExit_e> kPdWolClientExits[] = {
     {PdWolClientExit_e::kDone, "whatever happened"},
 };
 

@@ -251,7 +251,7 @@ TEST(WolClientExit, TheManualPageListsTheSameStatusesAsTheHelp) {
         std::string(sourceDir != nullptr ? sourceDir : ".") + "/packaging/man/wolclient.1";
     ASSERT_TRUE(std::ifstream(path).good()) << path;
     std::set<int> listed;
-    for (PdWolClientExitRow const& row : kPdWolClientExits) listed.insert(TvExitCode(row.status));
+    for (auto const& row : kPdWolClientExits) listed.insert(TvExitCode(row.status));
     EXPECT_EQ(TvManualPageExitStatuses(path), listed) << path;
 }
 

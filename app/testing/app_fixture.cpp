@@ -3,8 +3,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/config_files.h"
 #include "app/testing/config_folders.h"
+#include "config/config_files.h"
 
 std::string PdReadWholeFile(std::string const& path) {
     std::ifstream file(path, std::ios::binary);

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/config_files.h"
+#include "config/config_files.h"
 
 namespace fs = std::filesystem;
 

@@ -78,13 +78,13 @@ TEST_F(ConstrainedSet, SettingsOutsideTheLimitsTakeAnyValue) {
     const PdInstallableOptions nothingInstalled;
     PdConstrainedSet<DtLayout>(core, PdLayout_e(200), &changed, &nothingInstalled,
                                PdConstrainedSetFlagsEdited, nullptr);
-    EXPECT_EQ(core.Member<DtLayout>().Val(), 200);
+    EXPECT_EQ(core.Member<DtLayout>().Enum(), PdValueOfNumber<DtLayout>(200));
 }
 
 TEST_F(ConstrainedSet, OutOfRangeNumbersAreCutToTheirWidth) {
     PdConstrainedSet<DtStaple>(core, PdStaple_e(300), &changed, nullptr,
                                PdConstrainedSetFlagsEdited, nullptr);
-    EXPECT_EQ(core.Member<DtStaple>().Val(), 44);
+    EXPECT_EQ(core.Member<DtStaple>().Enum(), PdValueOfNumber<DtStaple>(44));
     PdConstrainedSet<DtGutter>(core, -2, &changed, nullptr, PdConstrainedSetFlagsEdited, nullptr);
     unsigned char const* bytes = reinterpret_cast<unsigned char const*>(&core.Member<DtGutter>());
     const unsigned char expected[] = {0xFF, 0xFF, 0xFF, 0xFE};
@@ -124,7 +124,7 @@ TEST_F(ConstrainedSet, GroupAppliesEverySlotBeforeAnyRule) {
     EXPECT_EQ(core.Member<DtPageSizeType>().Enum(), PdPageSizeType_e::kFromEngine);
     EXPECT_EQ(core.Member<DtCustomPageSizeWidth>().Val(), 100000u);
     EXPECT_EQ(core.Member<DtCustomPageSizeHeight>().Val(), 200000u);
-    EXPECT_EQ(core.Member<DtPageSize>().Val(), 26);
+    EXPECT_EQ(core.Member<DtPageSize>().Enum(), PdValueOfNumber<DtPageSize>(26));
     EXPECT_EQ(Count(changed, core.Member<DtCustomPageSizeWidth>()), 2);
 }
 
@@ -148,7 +148,7 @@ TEST_F(ConstrainedSet, ForbiddenSlotIsSkippedAndTheOthersApplied) {
     const unsigned char fold = core.Member<DtFold>().Val();
     PdConstrainedSet<decltype(values)>(core, values, &changed, &nothingInstalled,
                                        PdConstrainedSetFlagsNone, nullptr);
-    EXPECT_EQ(core.Member<DtFold>().Val(), fold);
+    EXPECT_EQ(core.Member<DtFold>().Enum(), PdValueOfNumber<DtFold>(fold));
     EXPECT_EQ(Count(changed, core.Member<DtFold>()), 0);
     EXPECT_EQ(core.Member<DtNumCopies>().Val(), 9);
     EXPECT_EQ(Count(changed, core.Member<DtNumCopies>()), 2);

@@ -21,17 +21,28 @@ TEST(CurrentMediaCheck, GiveWayOrAutomaticTray) {
         unsigned slot, trayType, autoType, autoWeight;
         bool bDuplexOnStack, bSlotOnStack, bTrayMediaChanging;
         // Expected afterwards.
-        unsigned duplex, slotAfter, autoTypeAfter, autoWeightAfter;
+        PdDuplex_e duplex;
+        PdInputSlot_e slotAfter;
+        PdMediaTypeAuto_e autoTypeAfter;
+        PdMediaWeightAuto_e autoWeightAfter;
     };
     const Case cases[] = {
-        {"current media allowed", 2, 1, 3, 5, false, false, false, 1, 2, 3, 5},
-        {"free setting gives way", 2, 3, 1, 1, false, false, false, 0, 2, 1, 1},
-        {"automatic tray allowed", 2, 3, 1, 1, true, false, false, 1, 0, 1, 1},
-        {"automatic wishes dropped", 2, 3, 3, 5, true, false, false, 1, 0, 0, 0},
-        {"only the forbidden wish dropped", 2, 3, 3, 2, true, false, false, 1, 0, 0, 2},
-        {"already on the automatic tray", 0, 1, 3, 1, true, false, false, 1, 0, 0, 1},
-        {"input slot being set", 2, 3, 1, 1, true, true, false, 0, 2, 1, 1},
-        {"tray media being set", 2, 3, 1, 1, true, false, true, 0, 2, 1, 1},
+        {"current media allowed", 2, 1, 3, 5, false, false, false, PdDuplex_e::kTrue,
+         PdInputSlot_e::kTray2, PdMediaTypeAuto_e::kFine, PdMediaWeightAuto_e::kThick4},
+        {"free setting gives way", 2, 3, 1, 1, false, false, false, PdDuplex_e::kFalse,
+         PdInputSlot_e::kTray2, PdMediaTypeAuto_e::kPlain, PdMediaWeightAuto_e::kNormal},
+        {"automatic tray allowed", 2, 3, 1, 1, true, false, false, PdDuplex_e::kTrue,
+         PdInputSlot_e::kAuto, PdMediaTypeAuto_e::kPlain, PdMediaWeightAuto_e::kNormal},
+        {"automatic wishes dropped", 2, 3, 3, 5, true, false, false, PdDuplex_e::kTrue,
+         PdInputSlot_e::kAuto, PdMediaTypeAuto_e::kNoSet, PdMediaWeightAuto_e::kNoSet},
+        {"only the forbidden wish dropped", 2, 3, 3, 2, true, false, false, PdDuplex_e::kTrue,
+         PdInputSlot_e::kAuto, PdMediaTypeAuto_e::kNoSet, PdMediaWeightAuto_e::kThick},
+        {"already on the automatic tray", 0, 1, 3, 1, true, false, false, PdDuplex_e::kTrue,
+         PdInputSlot_e::kAuto, PdMediaTypeAuto_e::kNoSet, PdMediaWeightAuto_e::kNormal},
+        {"input slot being set", 2, 3, 1, 1, true, true, false, PdDuplex_e::kFalse,
+         PdInputSlot_e::kTray2, PdMediaTypeAuto_e::kPlain, PdMediaWeightAuto_e::kNormal},
+        {"tray media being set", 2, 3, 1, 1, true, false, true, PdDuplex_e::kFalse,
+         PdInputSlot_e::kTray2, PdMediaTypeAuto_e::kPlain, PdMediaWeightAuto_e::kNormal},
     };
     for (auto const& c : cases) {
         PdCoreData core =
@@ -53,10 +64,10 @@ TEST(CurrentMediaCheck, GiveWayOrAutomaticTray) {
         PdCheckCurrentMedia<DtDuplex>(core, params, PdDuplex_e::kFalse, Allowed,
                                       c.bTrayMediaChanging);
 
-        EXPECT_EQ(core.Member<DtDuplex>().Val(), c.duplex) << c.name;
-        EXPECT_EQ(core.Member<DtInputSlot>().Val(), c.slotAfter) << c.name;
-        EXPECT_EQ(core.Member<DtMediaTypeAuto>().Val(), c.autoTypeAfter) << c.name;
-        EXPECT_EQ(core.Member<DtMediaWeightAuto>().Val(), c.autoWeightAfter) << c.name;
+        EXPECT_EQ(core.Member<DtDuplex>().Enum(), c.duplex) << c.name;
+        EXPECT_EQ(core.Member<DtInputSlot>().Enum(), c.slotAfter) << c.name;
+        EXPECT_EQ(core.Member<DtMediaTypeAuto>().Enum(), c.autoTypeAfter) << c.name;
+        EXPECT_EQ(core.Member<DtMediaWeightAuto>().Enum(), c.autoWeightAfter) << c.name;
         EXPECT_EQ(core.Member<DtMediaColorAuto>().Enum(), PdMediaColorAuto_e::kBlue) << c.name;
         EXPECT_EQ(PdCheckConstrainedChange(before, core, changed, params, nStack), "") << c.name;
     }

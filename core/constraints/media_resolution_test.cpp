@@ -19,19 +19,31 @@ TEST(ResolvePunchMediaConstraints, AutomaticTrayOrPunchOff) {
         unsigned punch, slot, trayType, autoType, autoWeight;
         bool bSlotOnStack, bTrayMediaOnStack;
         // Expected afterwards.
-        unsigned punchAfter, slotAfter, autoTypeAfter, autoWeightAfter;
+        PdPunch_e punchAfter;
+        PdInputSlot_e slotAfter;
+        PdMediaTypeAuto_e autoTypeAfter;
+        PdMediaWeightAuto_e autoWeightAfter;
     };
     // Two holes forbid media type 3; four holes forbid weight 4; three holes forbid nothing.
     const Case cases[] = {
-        {"medium allowed", 1, 2, 1, 1, 4, false, false, 1, 2, 1, 4},
-        {"no punch", 0, 2, 3, 3, 4, false, false, 0, 2, 3, 4},
-        {"other hole pattern's list", 2, 2, 3, 3, 4, false, false, 2, 2, 3, 4},
-        {"automatic tray allowed", 1, 2, 3, 1, 4, false, false, 1, 0, 1, 4},
-        {"forbidden automatic wish dropped", 1, 2, 3, 3, 4, false, false, 1, 0, 0, 4},
-        {"four holes drop the weight wish", 3, 2, 1, 3, 4, false, false, 3, 0, 3, 0},
-        {"already automatic", 1, 0, 1, 3, 4, false, false, 1, 0, 0, 4},
-        {"input slot being set", 1, 2, 3, 1, 4, true, false, 0, 2, 1, 4},
-        {"tray media being set", 1, 2, 3, 1, 4, false, true, 0, 2, 1, 4},
+        {"medium allowed", 1, 2, 1, 1, 4, false, false, PdPunch_e::k2Holes, PdInputSlot_e::kTray2,
+         PdMediaTypeAuto_e::kPlain, PdMediaWeightAuto_e::kThick3},
+        {"no punch", 0, 2, 3, 3, 4, false, false, PdPunch_e::kNone, PdInputSlot_e::kTray2,
+         PdMediaTypeAuto_e::kFine, PdMediaWeightAuto_e::kThick3},
+        {"other hole pattern's list", 2, 2, 3, 3, 4, false, false, PdPunch_e::k3Holes,
+         PdInputSlot_e::kTray2, PdMediaTypeAuto_e::kFine, PdMediaWeightAuto_e::kThick3},
+        {"automatic tray allowed", 1, 2, 3, 1, 4, false, false, PdPunch_e::k2Holes,
+         PdInputSlot_e::kAuto, PdMediaTypeAuto_e::kPlain, PdMediaWeightAuto_e::kThick3},
+        {"forbidden automatic wish dropped", 1, 2, 3, 3, 4, false, false, PdPunch_e::k2Holes,
+         PdInputSlot_e::kAuto, PdMediaTypeAuto_e::kNoSet, PdMediaWeightAuto_e::kThick3},
+        {"four holes drop the weight wish", 3, 2, 1, 3, 4, false, false, PdPunch_e::k4Holes,
+         PdInputSlot_e::kAuto, PdMediaTypeAuto_e::kFine, PdMediaWeightAuto_e::kNoSet},
+        {"already automatic", 1, 0, 1, 3, 4, false, false, PdPunch_e::k2Holes, PdInputSlot_e::kAuto,
+         PdMediaTypeAuto_e::kNoSet, PdMediaWeightAuto_e::kThick3},
+        {"input slot being set", 1, 2, 3, 1, 4, true, false, PdPunch_e::kNone,
+         PdInputSlot_e::kTray2, PdMediaTypeAuto_e::kPlain, PdMediaWeightAuto_e::kThick3},
+        {"tray media being set", 1, 2, 3, 1, 4, false, true, PdPunch_e::kNone,
+         PdInputSlot_e::kTray2, PdMediaTypeAuto_e::kPlain, PdMediaWeightAuto_e::kThick3},
     };
     PdMediaCatalogueOverride const twoHoles(PdMediaDataConstraintPunch2Holes, {{3, 11, 14, 2}});
     PdMediaCatalogueOverride const threeHoles(PdMediaDataConstraintPunch3Holes, {});
@@ -57,10 +69,10 @@ TEST(ResolvePunchMediaConstraints, AutomaticTrayOrPunchOff) {
 
         ResolvePunchMediaConstraints(core, params);
 
-        EXPECT_EQ(core.Member<DtPunch>().Val(), c.punchAfter) << c.name;
-        EXPECT_EQ(core.Member<DtInputSlot>().Val(), c.slotAfter) << c.name;
-        EXPECT_EQ(core.Member<DtMediaTypeAuto>().Val(), c.autoTypeAfter) << c.name;
-        EXPECT_EQ(core.Member<DtMediaWeightAuto>().Val(), c.autoWeightAfter) << c.name;
+        EXPECT_EQ(core.Member<DtPunch>().Enum(), c.punchAfter) << c.name;
+        EXPECT_EQ(core.Member<DtInputSlot>().Enum(), c.slotAfter) << c.name;
+        EXPECT_EQ(core.Member<DtMediaTypeAuto>().Enum(), c.autoTypeAfter) << c.name;
+        EXPECT_EQ(core.Member<DtMediaWeightAuto>().Enum(), c.autoWeightAfter) << c.name;
         EXPECT_EQ(PdCheckConstrainedChange(before, core, changed, params, nStack), "") << c.name;
     }
 }
@@ -146,8 +158,12 @@ TEST(ResolvePerfectBindTrayMedia, CreaseTrayOrMedia) {
 
         const PdMediaData media =
             PdGetMediaData(PdEnumOfNumber<PdInputSlot_e>(c.checkedTray + 1), core);
-        EXPECT_EQ(core.Member<DtPerfectBindCrease>().Val(), c.creaseAfter) << c.name;
-        EXPECT_EQ(core.Member<DtPerfectBindTray>().Val(), c.bindTrayAfter) << c.name;
+        EXPECT_EQ(core.Member<DtPerfectBindCrease>().Enum(),
+                  PdValueOfNumber<DtPerfectBindCrease>(c.creaseAfter))
+            << c.name;
+        EXPECT_EQ(core.Member<DtPerfectBindTray>().Enum(),
+                  PdValueOfNumber<DtPerfectBindTray>(c.bindTrayAfter))
+            << c.name;
         EXPECT_EQ(static_cast<unsigned>(media.m_nType), c.typeAfter) << c.name;
         EXPECT_EQ(static_cast<unsigned>(media.m_nWeight), c.weightAfter) << c.name;
         EXPECT_EQ(PdCheckConstrainedChange(before, core, changed, params, nStack), "") << c.name;
@@ -178,7 +194,9 @@ TEST(ResolvePerfectBindTraysMedia, EachTrayWithItsAlternative) {
         std::list<PdDataTraitReference> changed;
         PdConstrainedSetExParams params(changed, nullptr, core);
         ResolvePerfectBindTraysMedia(core, params);
-        EXPECT_EQ(core.Member<DtPerfectBindTray>().Val(), c.alternative) << c.bindTray;
+        EXPECT_EQ(core.Member<DtPerfectBindTray>().Enum(),
+                  PdValueOfNumber<DtPerfectBindTray>(c.alternative))
+            << c.bindTray;
     }
 }
 

@@ -196,7 +196,7 @@ PD_RULE_TEST(PageSizeCheck, CustomTargetTakesThePrintersSizeInTenThousandthsOfAM
     params.m_pPrinterData = printer.Get();
     PdSetStackEntry const envelope(params, core.Member<DtMediaTypeAuto>());
     CheckPageSizeConstraints(core, params);
-    EXPECT_EQ(core.Member<DtTargetPaperSize>().Val(), 28);
+    EXPECT_EQ(core.Member<DtTargetPaperSize>().Enum(), PdValueOfNumber<DtTargetPaperSize>(28));
     EXPECT_EQ(core.Member<DtCustomTargetPaperSizeWidth>().Val(), 2100000u);
     EXPECT_EQ(core.Member<DtCustomTargetPaperSizeHeight>().Val(), 2970000u);
     EXPECT_EQ(core.Member<DtTargetPaperSizeType>().Enum(), PdTargetPaperSizeType_e::kFromEngine);

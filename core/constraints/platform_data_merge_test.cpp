@@ -49,8 +49,11 @@ TEST_F(PlatformDataMerge, InputSlotAndOrientationOnlyWhenGivenAndInRange) {
         platform.m_InputSlot.SetVal(c.slot);
         platform.m_Orientation.SetVal(c.orientation);
         PlatformData2CoreData(&record, &platform, nullptr, c.handling, &changed, nullptr);
-        EXPECT_EQ(record.Member<DtInputSlot>().Val(), c.expectedSlot) << c.name;
-        EXPECT_EQ(record.Member<DtOrientation>().Val(), c.expectedOrientation) << c.name;
+        EXPECT_EQ(record.Member<DtInputSlot>().Enum(), PdValueOfNumber<DtInputSlot>(c.expectedSlot))
+            << c.name;
+        EXPECT_EQ(record.Member<DtOrientation>().Enum(),
+                  PdValueOfNumber<DtOrientation>(c.expectedOrientation))
+            << c.name;
     }
 }
 
@@ -64,7 +67,7 @@ TEST_F(PlatformDataMerge, EqualOrientationIsNoChange) {
 TEST_F(PlatformDataMerge, PageSizeGroup) {
     PlatformData2CoreData(&record, &platform, nullptr, InputSlotHandling_Keep, &changed, nullptr);
     EXPECT_STREQ(record.Member<DtPageSizeName>().Val(), "Postcard");
-    EXPECT_EQ(record.Member<DtPageSize>().Val(), 26);
+    EXPECT_EQ(record.Member<DtPageSize>().Enum(), PdValueOfNumber<DtPageSize>(26));
     EXPECT_EQ(record.Member<DtCustomPageSizeWidth>().Val(), 1000000u);
     EXPECT_EQ(record.Member<DtCustomPageSizeHeight>().Val(), 1480000u);
 

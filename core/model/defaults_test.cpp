@@ -14,6 +14,7 @@
 #include "core/model/schema_checksum.h"
 #include "core/model/system_lookups.h"
 #include "core/model/testing/case_value.h"
+#include "core/model/testing/value_text.h"
 #include "core/model/verify.h"
 #include "platform/locale.h"
 
@@ -32,7 +33,9 @@ long long DefaultNumber(std::string const& name) {
 // The defaults hold each of `expected`.
 void ExpectDefaults(std::vector<PdCaseValue> const& expected) {
     for (PdCaseValue const& v : expected) {
-        EXPECT_EQ(PdGetMemberNumber(PdGetCoreDefaults(), v.Member()), v.Number()) << v.Name();
+        EXPECT_EQ(PdValueText(v.Member(), PdGetMemberNumber(PdGetCoreDefaults(), v.Member())),
+                  PdValueText(v.Member(), v.Number()))
+            << v.Name();
     }
 }
 
@@ -192,8 +195,8 @@ void ExpectDefaultsFollowTheLocale() {
     core.Member<DtTrimLineCustomPageSizeWidth>().SetVal(0);
     std::memset(PdGetMemberBytes(core, Named("Tab1FontName")), 'x', Named("Tab1FontName").size);
     EXPECT_FALSE(PdVerifyCoreData(core));
-    EXPECT_EQ(PdGetMemberNumber(core, Named("PageSize")), expected[0]);
-    EXPECT_EQ(PdGetMemberNumber(core, Named("TrimLineSize")), expected[3]);
+    EXPECT_EQ(core.Member<DtPageSize>().Enum(), PdValueOfNumber<DtPageSize>(expected[0]));
+    EXPECT_EQ(core.Member<DtTrimLineSize>().Enum(), PdValueOfNumber<DtTrimLineSize>(expected[3]));
     EXPECT_STREQ(core.Member<DtTab1FontName>().Val(), "ArialMT");
 
     // Later changes of the locale leave the kept values alone.

@@ -6,6 +6,7 @@
 //   using enum PdStaple_e;
 //   inline constexpr auto kOnePastTheOptions = static_cast<PdStaple_e>(8);
 //   constexpr char const* PdOptionListOf(PdStaple_e) { return "kNone k1StapleLeft ..."; }
+//   inline void PrintTo(PdStaple_e value, std::ostream* out) { *out << PdEnumText(value); }
 //   }
 //   using pd_enum_Staple::PdStaple_e;
 //
@@ -14,7 +15,8 @@
 // its own accord (PdNumberOf gives the number storage needs); the namespace also names the
 // enumerators (pd_enum_Staple::kNone). The value one past the options is what a setting's
 // "none given" markers are made of; the option list, found by the enumeration's type, is what
-// tells at compile time that two settings' values stand for the same options.
+// tells at compile time that two settings' values stand for the same options, and PrintTo,
+// found by the enumeration's type, prints a value by its option's name in test messages.
 //
 // With --text-options it writes instead the options of the text settings whose definitions
 // have them (a preset or profile name, or one of the printer's codes), each with the trait
@@ -47,6 +49,8 @@ void WriteEnum(std::ostream& out, char const* name, PdEnumFeature const& feature
         << ");\n";
     out << "constexpr char const* PdOptionListOf(Pd" << name << "_e) { return \"" << list
         << "\"; }\n";
+    out << "inline void PrintTo(Pd" << name
+        << "_e value, std::ostream* out) { *out << PdEnumText(value); }\n";
     out << "}  // namespace pd_enum_" << name << "\nusing pd_enum_" << name << "::Pd" << name
         << "_e;\n\n";
 }
@@ -62,6 +66,7 @@ void WriteTextOptions(std::ostream& out, char const* name, PdEnumFeature const& 
 void WriteTextOptions(std::ostream&, char const*, PdStringFeature const&) {}
 
 void WriteTextOptionsHeader(std::ostream& out) {
+    out << "#include \"core/model/setting_enum_names.h\"\n\n";
     out << "// The options of text setting Dt, by name.\ntemplate <typename Dt>\n"
            "struct PdTextOptionsOf;\ntemplate <typename Dt>\n"
            "using PdTextOptions_t = typename PdTextOptionsOf<Dt>::Enum_t;\n\n";
@@ -79,6 +84,7 @@ void WriteTextOptionsHeader(std::ostream& out) {
 }
 
 void WriteEnumHeader(std::ostream& out) {
+    out << "#include \"core/model/setting_enum_names.h\"\n\n";
 #define PD_WRITE_ENUM_E8(Name) WriteEnum(out, #Name, gc_df##Name);
 #define PD_WRITE_ENUM_E16(Name) PD_WRITE_ENUM_E8(Name)
 #define PD_WRITE_ENUM_E32(Name) PD_WRITE_ENUM_E8(Name)

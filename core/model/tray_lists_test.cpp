@@ -97,7 +97,7 @@ TEST(PdTrayLists, PerPageSettingIsStoredFieldByField) {
     ASSERT_EQ(decoded.size(), 1u);
     EXPECT_EQ(Encode(decoded), buffer);
     auto const& sheet = decoded.front().m_value.m_insertedSheets.front();
-    EXPECT_EQ(PdNumberOf(sheet.m_nPrintType), 5);
+    EXPECT_EQ(sheet.m_nPrintType, PdPPSPrintType_e::kTab);
     EXPECT_EQ(sheet.m_paperCode, "\xFF");
     EXPECT_EQ(sheet.m_nPageSize, kNoPageSize);
 }
@@ -139,7 +139,7 @@ TEST(PdTrayLists, ShortOrOversizedDataGivesDefaultsAndFalse) {
     EXPECT_FALSE(PdDecodeToList(cut.data(), cut.size(), trays, false, false));
     ASSERT_EQ(trays.size(), 1u);
     PdTrayData const& t = trays.front().m_value;
-    EXPECT_EQ(PdNumberOf(t.m_nPrintType), 3);
+    EXPECT_EQ(t.m_nPrintType, PdPPSPrintType_e::kPrintSingleSided);
     EXPECT_EQ(t.m_nPageSize, kNoPageSize);
     EXPECT_EQ(t.m_paperCode, "\xFF");
     EXPECT_EQ(PdNumberOf(t.m_nTray) + t.m_nSheets + t.m_nWidth + t.m_nPaperProfile +

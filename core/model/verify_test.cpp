@@ -15,6 +15,7 @@
 #include "core/model/member_by_name.h"
 #include "core/model/schema_checksum.h"
 #include "core/model/testing/case_value.h"
+#include "core/model/testing/value_text.h"
 
 namespace {
 
@@ -167,7 +168,8 @@ TEST(Verify, SettingsAreCheckedAndRepaired) {
         for (PdCaseValue const& v : c.set) PdSetMemberNumber(core, v.Member(), v.Number());
         EXPECT_EQ(PdVerifyCoreData(core), c.valid) << c.what;
         for (PdCaseValue const& v : c.after)
-            EXPECT_EQ(PdGetMemberNumber(core, v.Member()), v.Number())
+            EXPECT_EQ(PdValueText(v.Member(), PdGetMemberNumber(core, v.Member())),
+                      PdValueText(v.Member(), v.Number()))
                 << c.what << ": " << v.Name();
         ExpectStable(core, c.what);
     }

@@ -9,6 +9,7 @@
 #include "core/model/core_data_members.h"
 #include "core/model/feature_of.h"
 #include "core/model/schema_checksum.h"
+#include "core/model/setting_values.h"
 #include "core/serial/core_data_description.h"
 #include "util/base64.h"
 #include "util/hex.h"
@@ -99,12 +100,12 @@ TEST(DecodeCoreDataWithDescription, ReadsARecordOfAnotherLayoutSettingBySetting)
         DecodeCoreDataWithDescriptionEx(record, data.data(), data.size(), Described(text));
     EXPECT_TRUE(result.bMustVerify);
     EXPECT_EQ(result.nSettingsFound, 5u);
-    EXPECT_EQ(record.Member<DtInputSlot>().Val(), 1);
-    EXPECT_EQ(record.Member<DtStitch>().Val(), 1);
+    EXPECT_EQ(record.Member<DtInputSlot>().Enum(), PdInputSlot_e::kTray1);
+    EXPECT_EQ(record.Member<DtStitch>().Enum(), PdStitch_e::k2Positions);
     EXPECT_EQ(record.Member<DtZoom>().Val(), 150);
     EXPECT_EQ(record.Member<DtGutter>().Val(), -1000);
     EXPECT_STREQ(record.Member<DtPageSizeName>().Val(), "Custom 1");
-    EXPECT_EQ(record.Member<DtCollate>().Val(), 1);
+    EXPECT_EQ(record.Member<DtCollate>().Enum(), PdCollate_e::kGroup);
 }
 
 TEST(DecodeCoreDataWithDescription, LeavesTheRecordUntouchedWithoutDataOrDescription) {
@@ -176,7 +177,8 @@ TEST(DecodeCoreDataWithDescription, ReadsOnlyThroughAWhollyValidDescription) {
             DecodeCoreDataWithDescription(record, data.data(), data.size(), Described(c.text)),
             c.mustVerify)
             << c.what;
-        EXPECT_EQ(record.Member<DtDuplex>().Val(), c.duplexValue) << c.what;
+        EXPECT_EQ(record.Member<DtDuplex>().Enum(), PdValueOfNumber<DtDuplex>(c.duplexValue))
+            << c.what;
         EXPECT_EQ(record.CoreDataVersion(), PdGetCoreDataVersion()) << c.what;
         EXPECT_EQ(record.Member<DtZoom>().Val(), 77) << c.what;
     }

@@ -221,7 +221,7 @@ TEST_F(JobFile, ReadJobSettingsCommentsVerifiesEveryRecordItReads) {
             "1 " + checksum + " 27116 duplex:1:1:187:0:S:false:true " + "zoom:2:1:352:0:R:1 ";
         PdCoreData record = PdGetCoreDefaults();
         ASSERT_TRUE(ReadJobSettingsComments(Write(JobWith(stored, text)).c_str(), record));
-        EXPECT_EQ(record.Member<DtDuplex>().Val(), PdGetCoreDefaults().Member<DtDuplex>().Val())
+        EXPECT_EQ(record.Member<DtDuplex>().Enum(), PdGetCoreDefaults().Member<DtDuplex>().Enum())
             << checksum;
         EXPECT_EQ(record.Member<DtZoom>().Val(), 150) << checksum;
     }

@@ -272,7 +272,7 @@ TEST(DecodeCoreDataReaders, TypedFormsReadTheirOwnSetting) {
                                    Entry(1, 1, false, {"false", "true"}));
     DecodeCoreDataRange<DtZoom>(record, Stored(150, 2).data(), 2, Entry(2, 1, false, {}, 1));
     DecodeCoreDataArray<DtFileName>(record, Bytes{'a', 'b'}.data(), 2, Entry(1, 2, true));
-    EXPECT_EQ(record.Member<DtDuplex>().Val(), 1);
+    EXPECT_EQ(record.Member<DtDuplex>().Enum(), PdDuplex_e::kTrue);
     EXPECT_EQ(record.Member<DtZoom>().Val(), 150);
     EXPECT_STREQ(record.Member<DtFileName>().Val(), "ab");
 }

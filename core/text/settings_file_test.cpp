@@ -186,7 +186,7 @@ TEST(SettingsFile, ReadsAndRefusesAsTheFileSays) {
         EXPECT_EQ(read->record.Member<DtNumCopies>().Val(), 7);
         EXPECT_EQ(read->platform.has_value(), c.outcome == WithPlatform);
         if (read->platform) {
-            EXPECT_EQ(read->platform->m_PageSize.Val(), 5);
+            EXPECT_EQ(read->platform->m_PageSize.Enum(), PdPageSize_e::kB5);
         }
     }
 }

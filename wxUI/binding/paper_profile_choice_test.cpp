@@ -90,15 +90,17 @@ TEST_F(PaperProfileChoice, APickAppliesTheWholeGroupInOneChange) {
     auto* main = Bound(Record().Member<DtMainPaperProfileIndex>());
     Pick(main, 3);
     PdCoreData const& r = Record();
-    EXPECT_EQ(r.Member<DtMainPaperProfileIndex>().Val(), 3u);
+    EXPECT_EQ(r.Member<DtMainPaperProfileIndex>().Enum(),
+              PdValueOfNumber<DtMainPaperProfileIndex>(3));
     EXPECT_EQ(r.Member<DtMainPaperProfileWidth>().Val(), 2100000u);
     EXPECT_EQ(r.Member<DtMainPaperProfileHeight>().Val(), 2970000u);
-    EXPECT_EQ(r.Member<DtMainPaperProfileFeedDir>().Val(), 1u);
+    EXPECT_EQ(r.Member<DtMainPaperProfileFeedDir>().Enum(),
+              PdValueOfNumber<DtMainPaperProfileFeedDir>(1));
     EXPECT_EQ(app.GetUndoSteps().size(), 1u);
     EXPECT_EQ(main->GetToolTipText(), Description(3));
 
     Pick(main, 0);
-    EXPECT_EQ(r.Member<DtMainPaperProfileIndex>().Val(), 0u);
+    EXPECT_EQ(r.Member<DtMainPaperProfileIndex>().Enum(), PdMainPaperProfileIndex_e::kNone);
     EXPECT_EQ(r.Member<DtMainPaperProfileWidth>().Val(), 0u);
     EXPECT_TRUE(main->GetToolTipText().empty());
 }
@@ -119,7 +121,8 @@ TEST_F(PaperProfileChoice, TheWheelOverTheChoiceAppliesTheNextProfile) {
 TEST_F(PaperProfileChoice, AProfileThatGoesFallsBackToNoSettingThroughAPick) {
     auto* main = Bound(Record().Member<DtMainPaperProfileIndex>());
     Pick(main, 7);
-    ASSERT_EQ(Record().Member<DtMainPaperProfileIndex>().Val(), 7u);
+    ASSERT_EQ(Record().Member<DtMainPaperProfileIndex>().Enum(),
+              PdValueOfNumber<DtMainPaperProfileIndex>(7));
     std::shared_ptr<int> const events = CountEvents(*main, wxEVT_CHOICE);
 
     // An unchanged list only renews the tooltip.
@@ -131,7 +134,7 @@ TEST_F(PaperProfileChoice, AProfileThatGoesFallsBackToNoSettingThroughAPick) {
     app.SetPaperProfileShown(7, false);
     EXPECT_EQ(*events, 1) << "the fallback is a pick";
     EXPECT_EQ(main->GetSelection(), 0);
-    EXPECT_EQ(Record().Member<DtMainPaperProfileIndex>().Val(), 0u);
+    EXPECT_EQ(Record().Member<DtMainPaperProfileIndex>().Enum(), PdMainPaperProfileIndex_e::kNone);
     EXPECT_EQ(Labels(main).size(), 3u);
     EXPECT_TRUE(main->GetToolTipText().empty());
 }
@@ -143,7 +146,8 @@ TEST_F(PaperProfileChoice, RenamingAProfileRebuildsAndKeepsItsNumber) {
     std::strcpy(std::next(profiles.begin(), 3)->m_szName, "Tiny");
     app.SetPaperProfileShown(5, true);  // any announced change of the profiles
     EXPECT_EQ(main->GetStringSelection(), "Tiny");
-    EXPECT_EQ(Record().Member<DtMainPaperProfileIndex>().Val(), 8u);
+    EXPECT_EQ(Record().Member<DtMainPaperProfileIndex>().Enum(),
+              PdValueOfNumber<DtMainPaperProfileIndex>(8));
 }
 
 TEST_F(PaperProfileChoice, DuplicatesLongNamesAndAThousandProfiles) {

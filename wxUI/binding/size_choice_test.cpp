@@ -161,7 +161,7 @@ TEST_F(SizeChoice, TargetPaperSizeItemsAndAPickOfTheWholeGroup) {
 
     Pick(choice, "Poster", 1);
     PdCoreData const& r = Record();
-    EXPECT_EQ(r.Member<DtTargetPaperSize>().Val(), 28u);
+    EXPECT_EQ(r.Member<DtTargetPaperSize>().Enum(), PdValueOfNumber<DtTargetPaperSize>(28));
     EXPECT_STREQ(r.Member<DtTargetPaperSizeName>().Val(), "Poster");
     EXPECT_EQ(r.Member<DtCustomTargetPaperSizeWidth>().Val(), 5000000u);
     EXPECT_EQ(r.Member<DtCustomTargetPaperSizeHeight>().Val(), 7000000u);
@@ -201,7 +201,7 @@ TEST_F(SizeChoice, TrimLineInsertsItsCustomItemAndRepairsItsSizeOnce) {
 
     // A pick of a custom entry takes its size; of a standard size keeps the custom size.
     Pick(choice, "Banner");
-    EXPECT_EQ(r.Member<DtTrimLineSize>().Val(), 27u);
+    EXPECT_EQ(r.Member<DtTrimLineSize>().Enum(), PdValueOfNumber<DtTrimLineSize>(27));
     EXPECT_EQ(r.Member<DtTrimLineCustomPageSizeWidth>().Val(), 3000000u);
     EXPECT_EQ(app.GetUndoSteps().size(), 1u);
     Pick(choice, "A4");
@@ -317,24 +317,27 @@ TEST_F(SizeChoice, CoverListsOnlyCoverSizesAndFollowsItsProfile) {
                             TvSharedPointer<CoreDataListener>(new ProbeListener(log)));
     app.RefreshControl(static_cast<wxWindow*>(cover));
     EXPECT_EQ(cover->GetSelection(), 0);
-    EXPECT_EQ(r.Member<DtPerfectBindPaperSize>().Val(), 0u);
+    EXPECT_EQ(r.Member<DtPerfectBindPaperSize>().Enum(), PdPerfectBindPaperSize_e::kCustomSize);
     EXPECT_TRUE(app.GetUndoSteps().empty());
     EXPECT_EQ(std::count(log->begin(), log->end(), 1u), 1) << "the repair's own round only";
 
     // "Use Paper Profile" without a profile takes the first that fits, and with it its size.
     Pick(cover, Option(gc_dfPerfectBindPaperSize, 1));
-    EXPECT_EQ(r.Member<DtPerfectBindPaperSize>().Val(), 1u);
-    EXPECT_EQ(r.Member<DtPerfectBindPaperProfileIndex>().Val(), 4u);
+    EXPECT_EQ(r.Member<DtPerfectBindPaperSize>().Enum(), PdPerfectBindPaperSize_e::kPaperProfile);
+    EXPECT_EQ(r.Member<DtPerfectBindPaperProfileIndex>().Enum(),
+              PdValueOfNumber<DtPerfectBindPaperProfileIndex>(4));
     EXPECT_EQ(r.Member<DtPerfectBindCustomPageSizeWidth>().Val(), 3302000u);
     EXPECT_EQ(app.GetUndoSteps().size(), 1u);
     // "Cover Custom Size" drops the profile in the same change (which replaces the step of the
     // same setting before it).
     Pick(cover, Option(gc_dfPerfectBindPaperSize, 0));
-    EXPECT_EQ(r.Member<DtPerfectBindPaperSize>().Val(), 0u);
-    EXPECT_EQ(r.Member<DtPerfectBindPaperProfileIndex>().Val(), 0u);
+    EXPECT_EQ(r.Member<DtPerfectBindPaperSize>().Enum(), PdPerfectBindPaperSize_e::kCustomSize);
+    EXPECT_EQ(r.Member<DtPerfectBindPaperProfileIndex>().Enum(),
+              PdPerfectBindPaperProfileIndex_e::kNone);
     EXPECT_EQ(app.GetUndoSteps().size(), 1u);
     Pick(cover, "Smallest");
-    EXPECT_EQ(r.Member<DtPerfectBindPaperSize>().Val(), 2u);
+    EXPECT_EQ(r.Member<DtPerfectBindPaperSize>().Enum(),
+              PdValueOfNumber<DtPerfectBindPaperSize>(2));
     EXPECT_EQ(r.Member<DtPerfectBindCustomPageSizeHeight>().Val(), 2790000u);
     EXPECT_EQ(Selected(cover), "Smallest");
 }

@@ -165,12 +165,18 @@ PD_RULE_TEST(InputSlotRules, TrayMediaRepairThePageSize, InputSlotHold) {
         PdConstrainedSetWrapper<DtInputSlot>(core, PdEnumOfNumber<PdInputSlot_e>(c.slot), params);
 
         if (unit) {
-            EXPECT_EQ(core.Member<DtInputSlot>().Val(), c.slot) << c.name;
+            EXPECT_EQ(core.Member<DtInputSlot>().Enum(), PdValueOfNumber<DtInputSlot>(c.slot))
+                << c.name;
         }
         if (unit) {
-            EXPECT_EQ(core.Member<DtDuplex>().Val(), c.duplexAfter) << c.name;
-            EXPECT_EQ(core.Member<DtTargetPaperSize>().Val(), c.targetAfter) << c.name;
-            EXPECT_EQ(core.Member<DtMediaTypeMBT>().Val(), c.mbtTypeAfter) << c.name;
+            EXPECT_EQ(core.Member<DtDuplex>().Enum(), PdValueOfNumber<DtDuplex>(c.duplexAfter))
+                << c.name;
+            EXPECT_EQ(core.Member<DtTargetPaperSize>().Enum(),
+                      PdValueOfNumber<DtTargetPaperSize>(c.targetAfter))
+                << c.name;
+            EXPECT_EQ(core.Member<DtMediaTypeMBT>().Enum(),
+                      PdValueOfNumber<DtMediaTypeMBT>(c.mbtTypeAfter))
+                << c.name;
         }
         EXPECT_EQ(PdCheckConstrainedChange(before, core, changed, params, 0), "") << c.name;
     }
@@ -213,7 +219,9 @@ PD_RULE_TEST(InputSlotRules, EnvelopeTakesThePrintersCustomPaper, InputSlotHold)
         PdConstrainedSetWrapper<DtInputSlot>(core, PdInputSlot_e::kMBT, params);
 
         if (unit) {
-            EXPECT_EQ(core.Member<DtTargetPaperSize>().Val(), c.targetAfter) << c.name;
+            EXPECT_EQ(core.Member<DtTargetPaperSize>().Enum(),
+                      PdValueOfNumber<DtTargetPaperSize>(c.targetAfter))
+                << c.name;
             EXPECT_EQ(core.Member<DtCustomTargetPaperSizeWidth>().Val(), c.widthAfter) << c.name;
             EXPECT_EQ(core.Member<DtCustomTargetPaperSizeHeight>().Val(), c.heightAfter) << c.name;
         }

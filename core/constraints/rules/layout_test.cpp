@@ -241,7 +241,7 @@ PD_RULE_TEST(LayoutRule, DateStampGivesWayToBothNumberingsOnReverseRepeats, Layo
         SCOPED_TRACE(c.what);
         PdCoreData const after = ChooseLayout(start, PdLayout_e::k2RepeatReverseLeft, c.options);
         if (unit) {
-            EXPECT_EQ(after.Member<DtDateStamp>().Val(), PdNumberOf(c.stamp));
+            EXPECT_EQ(after.Member<DtDateStamp>().Enum(), c.stamp);
         }
     }
 }

@@ -394,10 +394,10 @@ TEST(PerfectBindChains, GlossyCoverAndBackToBlank) {
     PdCoreData const start = PdUnboundRecord();
     PdCoreData const glossy = PdRunFinishingChange<DtPerfectBindGlossy>(start, 1);
     EXPECT_EQ(glossy.Member<DtPerfectBindMode>().Enum(), PdPerfectBindMode_e::k1In1Port);
-    EXPECT_EQ(glossy.Member<DtPerfectBindGlossy>().Val(), 1U);
+    EXPECT_EQ(glossy.Member<DtPerfectBindGlossy>().Enum(), PdPerfectBindGlossy_e::kTrue);
     PdCoreData const blank =
         PdRunFinishingChange<DtPerfectBindMode>(glossy, PdPerfectBindMode_e::kBlank);
-    EXPECT_EQ(blank.Member<DtPerfectBindGlossy>().Val(), 0U);
+    EXPECT_EQ(blank.Member<DtPerfectBindGlossy>().Enum(), PdPerfectBindGlossy_e::kFalse);
     PdCoreData const spine = PdRunFinishingChange<DtPerfectBindMode>(
         PdWithValues(start, {PdV<DtPerfectBindTrimSpine>(50000)}), PdPerfectBindMode_e::kNone);
     EXPECT_EQ(spine.Member<DtPerfectBindTrimSpine>().Val(), 100000U);

@@ -82,10 +82,14 @@ TEST(PrintedSideRules, FacesInForceRepairTheTargetSize) {
         if (c.bSetFirst) {
             PdConstrainedSetWrapper<DtPrintedSideFirst>(core, PdPrintedSideFirst_e(c.value),
                                                         params);
-            EXPECT_EQ(core.Member<DtPrintedSideFirst>().Val(), c.value) << c.name;
+            EXPECT_EQ(core.Member<DtPrintedSideFirst>().Enum(),
+                      PdValueOfNumber<DtPrintedSideFirst>(c.value))
+                << c.name;
         } else {
             PdConstrainedSetWrapper<DtPrintedSideLast>(core, PdPrintedSideLast_e(c.value), params);
-            EXPECT_EQ(core.Member<DtPrintedSideLast>().Val(), c.value) << c.name;
+            EXPECT_EQ(core.Member<DtPrintedSideLast>().Enum(),
+                      PdValueOfNumber<DtPrintedSideLast>(c.value))
+                << c.name;
         }
 
         EXPECT_EQ(core.Member<DtTargetPaperSize>().Enum(), c.targetAfter) << c.name;

@@ -234,8 +234,8 @@ TEST(PunchRule, BindingSideAlignedWithTheFinalPage) {
                                .Build();
         if (c.bProfile) start = PdOnMainPaperProfile(start, c.feedDir, c.orientation);
         PdCoreData const after = PdRunFinishingChange<DtPunch>(start, c.punch);
-        EXPECT_EQ(after.Member<DtFeedDir>().Val(), c.feedDirAfter);
-        EXPECT_EQ(after.Member<DtBinding>().Val(), c.bindingAfter);
+        EXPECT_EQ(after.Member<DtFeedDir>().Enum(), PdValueOfNumber<DtFeedDir>(c.feedDirAfter));
+        EXPECT_EQ(after.Member<DtBinding>().Enum(), PdValueOfNumber<DtBinding>(c.bindingAfter));
     }
 }
 

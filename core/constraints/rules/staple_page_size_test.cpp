@@ -9,6 +9,7 @@
 #include "core/constraints/rules/finishing_test_support.h"
 #include "core/constraints/testing/record_builder.h"
 #include "core/model/testing/case_value.h"
+#include "core/model/testing/value_text.h"
 
 namespace {
 
@@ -285,7 +286,9 @@ TEST(StapleRule, PageSizeRemediesTryFeedBindingPartnerAndTarget) {
             PdCoreDataBuilder(start).Set<DtStaple>(PdValueOfNumber<DtStaple>(c.staple)).Build();
         EXPECT_EQ(PdDescribeDifferences(changedOnly, after), c.changed);
         for (PdCaseValue const& v : c.values) {
-            EXPECT_EQ(PdGetMemberNumber(after, v.Member()), v.Number()) << v.Name();
+            EXPECT_EQ(PdValueText(v.Member(), PdGetMemberNumber(after, v.Member())),
+                      PdValueText(v.Member(), v.Number()))
+                << v.Name();
         }
     }
 }

@@ -293,7 +293,7 @@ TEST(StapleRule, FixedFeedAgainstTheBindingGoesBackToAutomatic) {
                 .Set<DtFeedDir>(PdValueOfNumber<DtFeedDir>(c.feedDir))
                 .Build();
         PdCoreData const after = PdRunFinishingChange<DtStaple>(start, c.staple);
-        EXPECT_EQ(after.Member<DtFeedDir>().Val(), c.feedDirAfter);
+        EXPECT_EQ(after.Member<DtFeedDir>().Enum(), PdValueOfNumber<DtFeedDir>(c.feedDirAfter));
     }
 }
 
@@ -323,8 +323,8 @@ TEST(StapleRule, OnAPaperProfileTheBindingFollowsTheFeed) {
         ASSERT_EQ(PdGetFinalPageSize(start).m_nOrientation,
                   PdEnumOfNumber<PdOrientation_e>(c.orientation));
         PdCoreData const after = PdRunFinishingChange<DtStaple>(start, PdStaple_e::k2Staples);
-        EXPECT_EQ(after.Member<DtBinding>().Val(), c.bindingAfter);
-        EXPECT_EQ(after.Member<DtFeedDir>().Val(), c.feedDir);
+        EXPECT_EQ(after.Member<DtBinding>().Enum(), PdValueOfNumber<DtBinding>(c.bindingAfter));
+        EXPECT_EQ(after.Member<DtFeedDir>().Enum(), PdValueOfNumber<DtFeedDir>(c.feedDir));
     }
 }
 

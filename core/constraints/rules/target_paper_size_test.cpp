@@ -83,14 +83,19 @@ TEST(TargetPaperSizeRules, MainPaperProfileFollowsTheTarget) {
 
         PdConstrainedSetWrapper<DtTargetPaperSize>(core, PdTargetPaperSize_e(c.target), params);
 
-        EXPECT_EQ(core.Member<DtTargetPaperSize>().Val(), c.target) << c.name;
+        EXPECT_EQ(core.Member<DtTargetPaperSize>().Enum(),
+                  PdValueOfNumber<DtTargetPaperSize>(c.target))
+            << c.name;
         EXPECT_EQ(IsProfileCleared(core), c.bCleared) << c.name;
         if (!c.bCleared) {
-            EXPECT_EQ(core.Member<DtMainPaperProfileIndex>().Val(), 4u) << c.name;
+            EXPECT_EQ(core.Member<DtMainPaperProfileIndex>().Enum(),
+                      PdValueOfNumber<DtMainPaperProfileIndex>(4))
+                << c.name;
             EXPECT_STREQ(core.Member<DtMainPaperProfileCustomMediaColorName>().Val(), "Sand")
                 << c.name;
         }
-        EXPECT_EQ(core.Member<DtFeedDir>().Val(), c.feedAfter) << c.name;
+        EXPECT_EQ(core.Member<DtFeedDir>().Enum(), PdValueOfNumber<DtFeedDir>(c.feedAfter))
+            << c.name;
         EXPECT_EQ(PdCheckConstrainedChange(before, core, changed, params, nStack), "") << c.name;
     }
 }
@@ -122,8 +127,11 @@ TEST(TargetPaperSizeRules, BookSpreadAndPosterGiveWay) {
 
         PdConstrainedSetWrapper<DtTargetPaperSize>(core, PdTargetPaperSize_e(c.target), params);
 
-        EXPECT_EQ(core.Member<DtMixedSize>().Val(), c.mixedAfter != 0) << c.name;
-        EXPECT_EQ(core.Member<DtPosterPrint>().Val(), c.posterAfter) << c.name;
+        EXPECT_EQ(core.Member<DtMixedSize>().Enum(), PdValueOfNumber<DtMixedSize>(c.mixedAfter))
+            << c.name;
+        EXPECT_EQ(core.Member<DtPosterPrint>().Enum(),
+                  PdValueOfNumber<DtPosterPrint>(c.posterAfter))
+            << c.name;
         EXPECT_EQ(PdCheckConstrainedChange(before, core, changed, params, 0), "") << c.name;
     }
 }
@@ -195,11 +203,19 @@ TEST(TargetPaperSizeRules, HeavyPaperRepairsTheSize) {
         PdConstrainedSetWrapper<DtTargetPaperSize>(core, PdTargetPaperSize_e::kA4, params);
 
         EXPECT_EQ(core.Member<DtTargetPaperSize>().Enum(), PdTargetPaperSize_e::kA4) << c.name;
-        EXPECT_EQ(core.Member<DtInputSlot>().Val(), c.slotAfter) << c.name;
-        EXPECT_EQ(core.Member<DtFeedDir>().Val(), c.feedAfter) << c.name;
-        EXPECT_EQ(core.Member<DtMediaWeightAuto>().Val(), c.weightAutoAfter) << c.name;
-        EXPECT_EQ(core.Member<DtMediaWeightTray1>().Val(), c.weightTray1After) << c.name;
-        EXPECT_EQ(core.Member<DtMediaWeightTray2>().Val(), c.weightTray2After) << c.name;
+        EXPECT_EQ(core.Member<DtInputSlot>().Enum(), PdValueOfNumber<DtInputSlot>(c.slotAfter))
+            << c.name;
+        EXPECT_EQ(core.Member<DtFeedDir>().Enum(), PdValueOfNumber<DtFeedDir>(c.feedAfter))
+            << c.name;
+        EXPECT_EQ(core.Member<DtMediaWeightAuto>().Enum(),
+                  PdValueOfNumber<DtMediaWeightAuto>(c.weightAutoAfter))
+            << c.name;
+        EXPECT_EQ(core.Member<DtMediaWeightTray1>().Enum(),
+                  PdValueOfNumber<DtMediaWeightTray1>(c.weightTray1After))
+            << c.name;
+        EXPECT_EQ(core.Member<DtMediaWeightTray2>().Enum(),
+                  PdValueOfNumber<DtMediaWeightTray2>(c.weightTray2After))
+            << c.name;
         EXPECT_EQ(PdCheckConstrainedChange(before, core, changed, params, nStack), "") << c.name;
     }
 }

@@ -457,7 +457,7 @@ TEST_F(CoverTrayMedia, BypassTrayChecksTheCoverBeforeItsEnvelopes) {
                                               PdNumberOf(PdMediaTypeAuto_e::kEnvelope)),
                         inputs, &changed);
         EXPECT_EQ(after.Member<DtPerfectBindCrease>().Enum(), PdPerfectBindCrease_e::kNone);
-        EXPECT_EQ(after.Member<DtTargetPaperSize>().Val(), 28);
+        EXPECT_EQ(after.Member<DtTargetPaperSize>().Enum(), PdValueOfNumber<DtTargetPaperSize>(28));
         std::size_t const creaseAt =
             PlaceInChanges(changed, after, PdGetCoreDataMember<DtPerfectBindCrease>());
         std::size_t const targetAt =

@@ -9,6 +9,7 @@
 
 #include "core/features/feature_catalogue.h"
 #include "core/model/feature_of.h"
+#include "core/model/setting_enum_names.h"
 #include "core/model/testing/case_value.h"
 
 // The option of `member` that the record holds as `number`; the number itself for a numeric
@@ -29,20 +30,6 @@ inline std::string PdIdentifierText(std::string const& text) {
         if (std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_') name += c;
     }
     return name;
-}
-
-// The name of enumerator `value` as its enumeration's option list gives it, without its "k"
-// ("MultiLetterFold"); the number for one beyond the options.
-template <typename E>
-requires std::is_enum_v<E> std::string PdEnumText(E value) {
-    std::string_view list = PdOptionListOf(E{});
-    for (auto n = PdNumberOf(value); !list.empty(); --n) {
-        std::string_view const name = list.substr(0, list.find(' '));
-        if (n == 0) return std::string(name.substr(1));
-        if (name.size() == list.size()) break;
-        list.remove_prefix(name.size() + 1);
-    }
-    return std::to_string(PdNumberOf(value));
 }
 
 // "Name=Option".

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/config_files.h"
 #include "app/stored_printer_records.h"
+#include "config/config_files.h"
 #include "core/features/l10n_ids.h"
 #include "core/model/job_user_name.h"
 #include "core/model/relay_server_settings.h"
@@ -514,12 +514,17 @@ TEST_F(AuthenticationPanelTest, TheServerChoiceNeverStoresAnIndexTheSettingCanno
     ASSERT_EQ(ServerNames(), (std::vector<std::string>{"One", "Wide", "Five"}));
     PdCcSoapChoice* const choice = ServerChoice();
     EXPECT_EQ(choice->GetSelection(), wxNOT_FOUND) << "server 3 is not listed";
-    EXPECT_EQ(Record().Member<DtUserAuthenticationServer>().Val(), 3) << "and stays";
+    EXPECT_EQ(Record().Member<DtUserAuthenticationServer>().Enum(),
+              PdValueOfNumber<DtUserAuthenticationServer>(3))
+        << "and stays";
     EXPECT_TRUE(choice->IsValueDisabled(259));
     choice->SetSelection(1, true);
-    EXPECT_EQ(Record().Member<DtUserAuthenticationServer>().Val(), 3) << "259 is never cut to 3";
+    EXPECT_EQ(Record().Member<DtUserAuthenticationServer>().Enum(),
+              PdValueOfNumber<DtUserAuthenticationServer>(3))
+        << "259 is never cut to 3";
     choice->SetSelection(2, true);
-    EXPECT_EQ(Record().Member<DtUserAuthenticationServer>().Val(), 5);
+    EXPECT_EQ(Record().Member<DtUserAuthenticationServer>().Enum(),
+              PdValueOfNumber<DtUserAuthenticationServer>(5));
     app.SetValueWithUndo<DtUserAuthentication>(PdUserAuthentication_e::kOff);
     app.SetValueWithUndo<DtUserAuthentication>(PdUserAuthentication_e::kExternalServer);
     EXPECT_TRUE(choice->IsValueDisabled(259)) << "still greyed after the choice was enabled";

@@ -192,7 +192,7 @@ TEST_F(ColorManagementPanelTest, TheUsersChangesAreKeptInBothRecords) {
     app.ClearUndoSteps();
     check("USECOLORCONFIGURATIONSETTINGS");
     EXPECT_FALSE(Printer().ProfileSettings[7].UseColorConfigurationSettings.IsChangedByUser());
-    EXPECT_EQ(static_cast<int>(Record().Member<DtPureBlack>().Val()), 2) << "re-applied";
+    EXPECT_EQ(Record().Member<DtPureBlack>().Enum(), PdPureBlack_e::kTextGraphics) << "re-applied";
     EXPECT_EQ(app.GetUndoSteps().size(), 1u) << "in the check box's step";
 }
 
@@ -401,8 +401,8 @@ TEST_F(ColorManagementPanelTest, ALeadChangeReappliesThePrintersValuesInTheSameS
     ASSERT_EQ(app.GetUndoSteps().size(), 1u);
     PdCoreData const& undone = app.GetUndoSteps().back().snapshot;
     EXPECT_TRUE(undone.Member<DtRGBConversion>() == PdRGBConversion_e::kOff);
-    EXPECT_EQ(undone.Member<DtRGBRenderingIntentText>().Val(),
-              before.Member<DtRGBRenderingIntentText>().Val())
+    EXPECT_EQ(undone.Member<DtRGBRenderingIntentText>().Enum(),
+              before.Member<DtRGBRenderingIntentText>().Enum())
         << "one step takes both back";
     EXPECT_TRUE(Printer().RGBConversion.IsChangedByUser()) << "the printer's value was left";
     // The user's own value is kept through the next re-application.
@@ -450,7 +450,8 @@ TEST_F(ColorManagementPanelTest, GatherReadsThePrinterMarksTheResultAndAddsNoSte
     EXPECT_EQ(mark->GetState(), TvCcSuccessFailurePanel::kSuccess);
     EXPECT_TRUE(app.GetUndoSteps().empty()) << "neither opening nor reading adds a step";
     EXPECT_STREQ(Record().Member<DtColorConfigurationPresets>().Val(), "7");
-    EXPECT_EQ(static_cast<int>(Record().Member<DtPureBlack>().Val()), 2) << "the printer's value";
+    EXPECT_EQ(Record().Member<DtPureBlack>().Enum(), PdPureBlack_e::kTextGraphics)
+        << "the printer's value";
     EXPECT_EQ(Find<PdCcColorProfileChoice>("COLORMANAGEMENT_CH_TONECURVEIMAGE")->GetItemCount(),
               2u);
     EXPECT_TRUE(ResultLine()->IsShown());
@@ -473,7 +474,7 @@ TEST_F(ColorManagementPanelTest, GatherReadsThePrinterMarksTheResultAndAddsNoSte
     m_later = std::chrono::hours(1);
     ClickGather();
     EXPECT_EQ(mark->GetState(), TvCcSuccessFailurePanel::kSuccess);
-    EXPECT_EQ(static_cast<int>(Record().Member<DtPureBlack>().Val()), 1);
+    EXPECT_EQ(Record().Member<DtPureBlack>().Enum(), PdPureBlack_e::kText);
 }
 
 TEST_F(ColorManagementPanelTest, ReadOnlyDisablesGatherAndALoadThatDiscardsDropsTheMarks) {

@@ -61,10 +61,10 @@ TEST_F(LayoutPanelTest, ABookletPickBringsTheFoldGroupIntoItsUndoStepOnlyWithAFl
         ASSERT_EQ(Record().Member<DtLayout>().Enum(), c.layout);
         ASSERT_EQ(app.GetUndoSteps().size(), 1u) << "one step for the pick and its follow-up";
         PdCoreData const& snapshot = app.GetUndoSteps().back().snapshot;
-        EXPECT_EQ(snapshot.Member<DtLayout>().Val(), before.Member<DtLayout>().Val());
+        EXPECT_EQ(snapshot.Member<DtLayout>().Enum(), before.Member<DtLayout>().Enum());
         if (!c.follows) {
-            EXPECT_EQ(Record().Member<DtFold>().Val(), before.Member<DtFold>().Val());
-            EXPECT_EQ(Record().Member<DtStitch>().Val(), before.Member<DtStitch>().Val());
+            EXPECT_EQ(Record().Member<DtFold>().Enum(), before.Member<DtFold>().Enum());
+            EXPECT_EQ(Record().Member<DtStitch>().Enum(), before.Member<DtStitch>().Enum());
             continue;
         }
         EXPECT_EQ(Record().Member<DtFold>().Enum(), PdFold_e::kMultiCenterFold);
@@ -72,10 +72,11 @@ TEST_F(LayoutPanelTest, ABookletPickBringsTheFoldGroupIntoItsUndoStepOnlyWithAFl
         EXPECT_EQ(Record().Member<DtStitch>().Enum(), PdStitch_e::k2Positions);
         EXPECT_EQ(Record().Member<DtTrim>().Enum(), PdTrim_e::kTrue);
         // The step's snapshot restores all five.
-        EXPECT_EQ(snapshot.Member<DtFold>().Val(), before.Member<DtFold>().Val());
-        EXPECT_EQ(snapshot.Member<DtFoldDirection>().Val(), before.Member<DtFoldDirection>().Val());
-        EXPECT_EQ(snapshot.Member<DtStitch>().Val(), before.Member<DtStitch>().Val());
-        EXPECT_EQ(snapshot.Member<DtTrim>().Val(), before.Member<DtTrim>().Val());
+        EXPECT_EQ(snapshot.Member<DtFold>().Enum(), before.Member<DtFold>().Enum());
+        EXPECT_EQ(snapshot.Member<DtFoldDirection>().Enum(),
+                  before.Member<DtFoldDirection>().Enum());
+        EXPECT_EQ(snapshot.Member<DtStitch>().Enum(), before.Member<DtStitch>().Enum());
+        EXPECT_EQ(snapshot.Member<DtTrim>().Enum(), before.Member<DtTrim>().Enum());
     }
 }
 
@@ -128,7 +129,8 @@ TEST_F(LayoutPanelTest, TheGutterShowsTheImpositionQualitysStepInEitherUnit) {
         app.SetMeasureUnit(c.unit);
         ClickOption(quality, c.quality == 0 ? 1 : 0);
         ClickOption(quality, c.quality);
-        ASSERT_EQ(Record().Member<DtImposQuality>().Val(), c.quality);
+        ASSERT_EQ(Record().Member<DtImposQuality>().Enum(),
+                  PdValueOfNumber<DtImposQuality>(c.quality));
         EXPECT_EQ(unitText->GetLabel(), app.LocalizeFeature(c.text));
         wxString const shown = gutter->GetTextCtrl()->GetValue();
         EXPECT_EQ(shown.size() - static_cast<std::size_t>(shown.Find('.')) - 1, c.decimals)

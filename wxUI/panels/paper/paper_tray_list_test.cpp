@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "core/model/testing/value_text.h"
 #include "wxUI/binding/weight_choice.h"
 #include "wxUI/panels/paper/paper_panel_fixture.h"
 #include "wxUI/panels/paper/paper_trays.h"
@@ -201,7 +202,8 @@ TEST_F(TrayListTest, AfterAGatherAnotherValueThanThePrintersLeavesTheProfile) {
         app.GetSnmpTrayPaperSettings()[c.tag - 1].mediaType = {c.reported, 0};
         app.ClearUndoSteps();
         PickInCell(c.tag, Tray::kTrayMediaType, c.downs);
-        EXPECT_EQ(PdGetMemberNumber(Record(), *tray.mediaType), c.downs - 1);
+        EXPECT_EQ(PdValueText(*tray.mediaType, PdGetMemberNumber(Record(), *tray.mediaType)),
+                  PdValueText(*tray.mediaType, c.downs - 1));
         EXPECT_EQ(PdGetMemberNumber(Record(), *tray.profileIndex), c.indexAfter);
         if (c.downs != 1) {
             EXPECT_EQ(app.GetUndoSteps().size(), 1u) << "one step for the pair";

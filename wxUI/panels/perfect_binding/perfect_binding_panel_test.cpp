@@ -143,7 +143,8 @@ TEST_F(PerfectBindingPanelTest, SlitAndCreaseTakeOnlyTheirDefaultsWithoutTheirUn
     EXPECT_EQ(core.Member<DtPerfectBindSlitPositionTop>().Val(), topDefault);
     EXPECT_EQ(top->GetValue(), static_cast<int>(topDefault)) << "the stored value";
     app.SetValueWithUndo<DtPerfectBindCrease>(PdPerfectBindCrease_e::kSpine);
-    EXPECT_EQ(core.Member<DtPerfectBindCrease>().Val(), gc_dfPerfectBindCrease.defaultOption);
+    EXPECT_EQ(core.Member<DtPerfectBindCrease>().Enum(),
+              PdValueOfNumber<DtPerfectBindCrease>(gc_dfPerfectBindCrease.defaultOption));
     app.SetValueWithUndo<DtPerfectBindSlit>(PdPerfectBindSlit_e::kTrue);
     EXPECT_EQ(core.Member<DtPerfectBindSlit>(), PdPerfectBindSlit_e::kFalse);
     app.SetValueWithUndo<DtPerfectBindSlit>(PdPerfectBindSlit_e::kFalse);
@@ -183,15 +184,18 @@ TEST_F(PerfectBindingPanelTest, TheCoverProfileChoiceOffersCustomCoverSizesAndSe
     app.ClearUndoSteps();
     Pick(choice, 7);
     PdCoreData const& core = Record();
-    EXPECT_EQ(core.Member<DtPerfectBindPaperProfileIndex>().Val(), 7u);
+    EXPECT_EQ(core.Member<DtPerfectBindPaperProfileIndex>().Enum(),
+              PdValueOfNumber<DtPerfectBindPaperProfileIndex>(7));
     EXPECT_EQ(core.Member<DtPerfectBindPaperProfileWidth>().Val(), 3302000u);
     EXPECT_EQ(core.Member<DtPerfectBindPaperProfileHeight>().Val(), 4720000u);
-    EXPECT_EQ(core.Member<DtPerfectBindPaperProfileFeedDir>().Val(), 1u);
+    EXPECT_EQ(core.Member<DtPerfectBindPaperProfileFeedDir>().Enum(),
+              PdValueOfNumber<DtPerfectBindPaperProfileFeedDir>(1));
     EXPECT_STREQ(core.Member<DtPerfectBindPaperProfileCustomMediaColorName>().Val(), "Sand");
     EXPECT_EQ(app.GetUndoSteps().size(), 1u) << "the ten settings in one step";
     EXPECT_EQ(Shown(twin), 7u);
     PdCoreData const& before = app.GetUndoSteps().back().snapshot;
-    EXPECT_EQ(before.Member<DtPerfectBindPaperProfileIndex>().Val(), 0u);
+    EXPECT_EQ(before.Member<DtPerfectBindPaperProfileIndex>().Enum(),
+              PdPerfectBindPaperProfileIndex_e::kNone);
     EXPECT_EQ(before.Member<DtPerfectBindPaperProfileWidth>().Val(), 0u);
 }
 
@@ -207,7 +211,8 @@ TEST_F(PerfectBindingPanelTest, AProfileChoiceRefusesAGreyedItemAndOneWhoseProfi
 
     choice->DisableValue(7);
     Pick(choice, 7);
-    EXPECT_EQ(core.Member<DtPerfectBindPaperProfileIndex>().Val(), 0u);
+    EXPECT_EQ(core.Member<DtPerfectBindPaperProfileIndex>().Enum(),
+              PdPerfectBindPaperProfileIndex_e::kNone);
     EXPECT_EQ(core.Member<DtPerfectBindPaperProfileWidth>().Val(), 0u);
     EXPECT_EQ(choice->GetSelection(), 0) << "snapped back";
     EXPECT_TRUE(app.GetUndoSteps().empty());
@@ -218,8 +223,10 @@ TEST_F(PerfectBindingPanelTest, AProfileChoiceRefusesAGreyedItemAndOneWhoseProfi
     app.GetPaperProfiles().remove_if(
         [](PdPaperProfileData const& profile) { return profile.m_nIndex == 7; });
     Pick(choice, 7);
-    EXPECT_EQ(core.Member<DtPerfectBindPaperProfileIndex>().Val(), 0u);
-    EXPECT_EQ(core.Member<DtPerfectBindPaperProfileFeedDir>().Val(), 0u);
+    EXPECT_EQ(core.Member<DtPerfectBindPaperProfileIndex>().Enum(),
+              PdPerfectBindPaperProfileIndex_e::kNone);
+    EXPECT_EQ(core.Member<DtPerfectBindPaperProfileFeedDir>().Enum(),
+              PdValueOfNumber<DtPerfectBindPaperProfileFeedDir>(0));
     EXPECT_TRUE(app.GetUndoSteps().empty());
     EXPECT_EQ(choice->GetCount(), 1u) << "refilled";
     EXPECT_EQ(choice->GetSelection(), 0);
@@ -233,9 +240,11 @@ TEST_F(PerfectBindingPanelTest, AProfilePlaceTheOptionsRefuseLandsNotAtAllAndIts
     app.ClearUndoSteps();
     Pick(choice, 3);
     PdCoreData const& core = Record();
-    EXPECT_EQ(core.Member<DtPIFrontCoverPaperProfileIndex>().Val(), 0u);
+    EXPECT_EQ(core.Member<DtPIFrontCoverPaperProfileIndex>().Enum(),
+              PdPIFrontCoverPaperProfileIndex_e::kNone);
     EXPECT_EQ(core.Member<DtPIFrontCoverPaperProfileWidth>().Val(), 0u) << "no orphaned media";
-    EXPECT_EQ(core.Member<DtPIFrontCoverPaperProfileMediaType>().Val(), 0u);
+    EXPECT_EQ(core.Member<DtPIFrontCoverPaperProfileMediaType>().Enum(),
+              PdValueOfNumber<DtPIFrontCoverPaperProfileMediaType>(0));
     EXPECT_EQ(choice->GetSelection(), 0) << "the index control shows the record";
     EXPECT_TRUE(app.GetUndoSteps().empty());
 }
@@ -271,7 +280,8 @@ TEST_F(PerfectBindingPanelTest, ProfilesFromThePrinterWithOverlongOrBrokenFields
               std::string(20, 'c'))
         << "cut to the setting";
     Pick(choice, 12);
-    EXPECT_EQ(Record().Member<DtPerfectBindPaperProfileIndex>().Val(), 12u);
+    EXPECT_EQ(Record().Member<DtPerfectBindPaperProfileIndex>().Enum(),
+              PdValueOfNumber<DtPerfectBindPaperProfileIndex>(12));
 
     // The same profiles applied through the application reach every length's range.
     app.SetFrontCoverPaperProfile(14, profiles.find(14), PdSetMode_e::NewAction);
@@ -288,7 +298,8 @@ TEST_F(PerfectBindingPanelTest, ARecordNamingAMissingProfileWritesNothing) {
     PdCoreData const before = Record();
     ASSERT_NO_FATAL_FAILURE(Open(PdPanelName::kCover));
     ASSERT_NO_FATAL_FAILURE(Show(PdPanelName::kPerfectBinding));
-    EXPECT_EQ(Record().Member<DtPerfectBindPaperProfileIndex>().Val(), 42u);
+    EXPECT_EQ(Record().Member<DtPerfectBindPaperProfileIndex>().Enum(),
+              PdValueOfNumber<DtPerfectBindPaperProfileIndex>(42));
     EXPECT_EQ(std::memcmp(&before, &Record(), sizeof before), 0);
     EXPECT_TRUE(app.GetUndoSteps().empty());
 }

@@ -178,8 +178,9 @@ TEST_F(PostProcessingPanelTest, StoredValuesOutsideTheirOptionsShowTheFallbackUn
               gc_dfSetNumberingStartingNumber.defaultValue);
     EXPECT_EQ(ShownBy(PdFeatureIdOf<DtPageNumberingStartPage>()),
               gc_dfPageNumberingStartPage.defaultValue);
-    EXPECT_EQ(static_cast<unsigned>(Record().Member<DtSetNumberingFontSize>().Val()), 7u);
-    EXPECT_EQ(static_cast<unsigned>(Record().Member<DtDateFont>().Val()), 9u);
+    EXPECT_EQ(Record().Member<DtSetNumberingFontSize>().Enum(),
+              PdValueOfNumber<DtSetNumberingFontSize>(7));
+    EXPECT_EQ(Record().Member<DtDateFont>().Enum(), PdValueOfNumber<DtDateFont>(9));
     EXPECT_EQ(Record().Member<DtSetNumberingStartingNumber>().Val(), 12000);
     EXPECT_EQ(Record().Member<DtPageNumberingStartPage>().Val(), 0u);
     EXPECT_TRUE(app.GetUndoSteps().empty());

@@ -329,12 +329,12 @@ TEST_F(ScreenPanelTest, AResolutionChangeMovesThe100And120LpiFrequenciesInItsUnd
         ASSERT_EQ(app.GetUndoSteps().size(), steps + 1) << "one step";
         // Undoing the step brings its snapshot back: resolution and frequencies together.
         PdUndoStep const& step = app.GetUndoSteps().back();
-        EXPECT_EQ(static_cast<unsigned>(step.snapshot.Member<DtResolution>().Val()),
-                  to1200 ? 0u : 1u);
-        EXPECT_EQ(static_cast<unsigned>(step.snapshot.Member<DtScreenFreqCyan>().Val()),
-                  c.before[0]);
-        EXPECT_EQ(static_cast<unsigned>(step.snapshot.Member<DtScreenFreqBlack>().Val()),
-                  c.before[3]);
+        EXPECT_EQ(step.snapshot.Member<DtResolution>().Enum(),
+                  to1200 ? PdResolution_e::k600dpi : PdResolution_e::k1200dpi);
+        EXPECT_EQ(step.snapshot.Member<DtScreenFreqCyan>().Enum(),
+                  PdValueOfNumber<DtScreenFreqCyan>(c.before[0]));
+        EXPECT_EQ(step.snapshot.Member<DtScreenFreqBlack>().Enum(),
+                  PdValueOfNumber<DtScreenFreqBlack>(c.before[3]));
         for (PdDataTrait const* moved :
              {static_cast<PdDataTrait const*>(&Record().Member<DtScreenFreqCyan>()),
               static_cast<PdDataTrait const*>(&Record().Member<DtScreenFreqBlack>())})

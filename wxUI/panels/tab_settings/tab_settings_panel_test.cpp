@@ -231,7 +231,7 @@ TEST_F(TabSettingsPanelTest, PageSizeChangeMovesOnlyTheOtherPapersDefaultHeight)
             wxWindow::FindWindowByName("TABSETTINGS_CH_TAB1PAGESIZE", m_panel));
         ASSERT_NE(choice, nullptr);
         choice->SetSelection(choice->FindIndexByValue(c.to), true);
-        EXPECT_EQ(static_cast<unsigned>(Record().Member<DtTab1PageSize>().Val()), c.to);
+        EXPECT_EQ(Record().Member<DtTab1PageSize>().Enum(), PdValueOfNumber<DtTab1PageSize>(c.to));
         EXPECT_EQ(Record().Member<DtTab1Height>().Val(), c.expected);
         EXPECT_EQ(app.GetUndoSteps().size(), 1u) << "the follow-up joins the user's step";
     }
@@ -669,7 +669,7 @@ TEST_F(TabSettingsPanelTest, ALoadedRecordsHeightIsRepairedWithoutAnUndoStep) {
         record.Member<DtTab1NumOfTabs>().SetVal(c.tabs);
         record.Member<DtTab1Height>().SetVal(c.height);
         Load(record);
-        ASSERT_EQ(static_cast<int>(Record().Member<DtTab1PageSize>().Val()), 0);
+        ASSERT_EQ(Record().Member<DtTab1PageSize>().Enum(), PdTab1PageSize_e::kQRA4Tab1);
         EXPECT_EQ(Record().Member<DtTab1Height>().Val(), c.expected);
         EXPECT_EQ(m_panel->GetTabSet(0).heightSpin->GetValue(), static_cast<int>(c.expected));
         EXPECT_TRUE(app.GetUndoSteps().empty());

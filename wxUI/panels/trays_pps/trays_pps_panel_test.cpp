@@ -383,7 +383,7 @@ TEST_F(TraysPpsPanelTest, RepeatModeIsRadioButtonsHereAndAChoiceWithItsSpinOnAno
     ASSERT_NE(on, nullptr);
     app.ClearUndoSteps();
     guitest::Click(on, wxPoint(8, on->GetSize().y / 2));
-    EXPECT_EQ(Record().Member<DtPageSpecificRepeatMode>().Val(), 1);
+    EXPECT_EQ(Record().Member<DtPageSpecificRepeatMode>().Enum(), PdPageSpecificRepeatMode_e::kOn);
     EXPECT_EQ(app.GetUndoSteps().size(), 1u);
 
     unsigned long const repeat = PdFeatureIdOf<DtPageSpecificRepeatMode>();

@@ -1,4 +1,4 @@
-#include "app/config_files.h"
+#include "config/config_files.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
