@@ -165,6 +165,29 @@ std::vector<std::pair<wxStaticText*, wxString>> GridTexts(wxGridBagSizer* grid) 
     return kept;
 }
 
+// The label of the cell's row, when it has one.
+wxStaticText* RowLabel(wxSizerItem* cell) {
+    wxSizer* const part = GetCustomRowLabelPart(cell->GetSizer());
+    wxSizerItem* const item = part != nullptr ? part->GetItem(std::size_t{0}) : nullptr;
+    return item != nullptr ? wxDynamicCast(item->GetWindow(), wxStaticText) : nullptr;
+}
+
+// A wrapped label that on one line is no wider than its column's widest label goes back on one
+// line: wrapped, it narrows nothing and takes a line more.
+void UnwrapNarrowLabels(wxGridBagSizer* grid) {
+    std::array<int, 2> widest = {0, 0};
+    for (wxSizerItem* cell : grid->GetChildren())
+        if (wxStaticText* const label = RowLabel(cell))
+            widest[ColumnOf(grid, cell)] =
+                std::max(widest[ColumnOf(grid, cell)], label->GetBestSize().GetWidth());
+    for (wxSizerItem* cell : grid->GetChildren()) {
+        wxStaticText* const label = RowLabel(cell);
+        if (label == nullptr || label->GetLabel() == OneLine(label)) continue;
+        if (label->GetTextExtent(OneLine(label)).GetWidth() <= widest[ColumnOf(grid, cell)])
+            SetWrapped(label, false);
+    }
+}
+
 // Where the grid still is wider than the room, the labels of the widest column's rows that are
 // wider than the room leaves that column are wrapped to fit it, over more lines, then the other
 // column's: a label of three lines reads better than a row left out while its column has the
@@ -182,10 +205,7 @@ void NarrowCustomGridLabels(wxGridBagSizer* grid, wxSize room) {
         if (excess <= 0) return;
         int const width = widths[column] - excess;
         for (wxSizerItem* cell : grid->GetChildren()) {
-            wxSizer* const part = GetCustomRowLabelPart(cell->GetSizer());
-            wxSizerItem* const item = part != nullptr ? part->GetItem(std::size_t{0}) : nullptr;
-            auto* const label =
-                item != nullptr ? wxDynamicCast(item->GetWindow(), wxStaticText) : nullptr;
+            wxStaticText* const label = RowLabel(cell);
             int const over = OwnWidth(cell) - width;
             if (label == nullptr || ColumnOf(grid, cell) != column || over <= 0 ||
                 !OneLine(label).Contains(' '))
@@ -286,6 +306,7 @@ bool PutRowBackUnderColumn(wxGridBagSizer* grid, wxSize room, HeldRow const& hel
         FitCustomGridTexts(grid, room);
     }
     NarrowCustomGridLabels(grid, room);
+    UnwrapNarrowLabels(grid);
     if (!IsCustomGridLargerThan(grid, room)) return true;
     held.row->ShowItems(false);
     grid->Detach(held.row);
@@ -413,10 +434,12 @@ void FlowCustomGridRows(wxGridBagSizer* grid, wxSize room) {
 
 void FitCustomGridWidth(wxGridBagSizer* grid, wxSize room) {
     FitCustomGridTexts(grid, room);
-    if (grid->GetMinSize().GetWidth() <= room.GetWidth()) return;
-    FlowCustomGridRows(grid, room);
-    FitCustomGridTexts(grid, room);
-    NarrowCustomGridLabels(grid, room);
+    if (grid->GetMinSize().GetWidth() > room.GetWidth()) {
+        FlowCustomGridRows(grid, room);
+        FitCustomGridTexts(grid, room);
+        NarrowCustomGridLabels(grid, room);
+    }
+    UnwrapNarrowLabels(grid);
 }
 
 void BalanceCustomGridColumns(wxGridBagSizer* grid, wxSize room) {
@@ -463,13 +486,18 @@ void DropCustomGridRows(wxGridBagSizer* grid, wxSize room, std::list<PanelFeatur
     auto const underAnyColumn = [&](HeldRow& back) {
         int const least = LeastHeight(back.row, back.border);
         std::vector<int> const standing = ColumnsLastFirst(grid);
-        for (int column : standing)
-            if (StandingHeight(grid, column) + least <= room.GetHeight() &&
-                PutRowBackUnderColumn(grid, room, back, column, column != standing.front())) {
+        for (int column : standing) {
+            if (StandingHeight(grid, column) + least > room.GetHeight()) continue;
+            bool const last = column == standing.front();
+            // Under the last column with the label of its own width too, where the column's
+            // labels aligned to a longer one of it would be too wide.
+            if (PutRowBackUnderColumn(grid, room, back, column, !last) ||
+                (last && PutRowBackUnderColumn(grid, room, back, column, true))) {
                 keptSplit = true;
                 back.row = nullptr;
                 return;
             }
+        }
     };
     for (auto back = held.rbegin(); back != held.rend(); ++back) {
         std::vector<int> const columns = ColumnsLastFirst(grid);
