@@ -6,6 +6,8 @@
 #include <array>
 #include <map>
 #include <numeric>
+#include <set>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -483,6 +485,20 @@ void DropCustomGridRows(wxGridBagSizer* grid, wxSize room, std::list<PanelFeatur
     // found no room may find it once a later one split the columns anew: the rows left try the
     // columns as they stand once more.
     bool keptSplit = false;
+    // A failed try leaves the grid as it found it, so the same try fails again until a row came
+    // back or the columns were split anew: it is not made twice.
+    std::set<std::tuple<wxSizer*, int, bool>> failed;
+    auto const tryUnder = [&](HeldRow& back, int column, bool ownLabel) {
+        if (failed.contains({back.row, column, ownLabel})) return false;
+        if (!PutRowBackUnderColumn(grid, room, back, column, ownLabel)) {
+            failed.insert({back.row, column, ownLabel});
+            return false;
+        }
+        failed.clear();
+        keptSplit = true;
+        back.row = nullptr;
+        return true;
+    };
     auto const underAnyColumn = [&](HeldRow& back) {
         int const least = LeastHeight(back.row, back.border);
         std::vector<int> const standing = ColumnsLastFirst(grid);
@@ -491,12 +507,7 @@ void DropCustomGridRows(wxGridBagSizer* grid, wxSize room, std::list<PanelFeatur
             bool const last = column == standing.front();
             // Under the last column with the label of its own width too, where the column's
             // labels aligned to a longer one of it would be too wide.
-            if (PutRowBackUnderColumn(grid, room, back, column, !last) ||
-                (last && PutRowBackUnderColumn(grid, room, back, column, true))) {
-                keptSplit = true;
-                back.row = nullptr;
-                return;
-            }
+            if (tryUnder(back, column, !last) || (last && tryUnder(back, column, true))) return;
         }
     };
     for (auto back = held.rbegin(); back != held.rend(); ++back) {
@@ -504,15 +515,14 @@ void DropCustomGridRows(wxGridBagSizer* grid, wxSize room, std::list<PanelFeatur
         int const least = LeastHeight(back->row, back->border);
         if (back->fromTheEnd && !columns.empty() &&
             StandingHeight(grid, columns.front()) + least <= room.GetHeight() &&
-            PutRowBackUnderColumn(grid, room, *back, columns.front(), false)) {
-            keptSplit = true;
-            back->row = nullptr;
+            tryUnder(*back, columns.front(), false))
             continue;
-        }
-        if (back->fromTheEnd && !keptSplit && LeastHeights(grid) + least <= 2 * room.GetHeight() &&
-            PutRowBackSplitAnew(grid, room, *back)) {
-            back->row = nullptr;
-            continue;
+        if (back->fromTheEnd && !keptSplit && LeastHeights(grid) + least <= 2 * room.GetHeight()) {
+            failed.clear();
+            if (PutRowBackSplitAnew(grid, room, *back)) {
+                back->row = nullptr;
+                continue;
+            }
         }
         underAnyColumn(*back);
     }
