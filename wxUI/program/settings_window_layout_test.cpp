@@ -622,9 +622,9 @@ std::list<PanelFeatureEntry> SevenSpinRows(GenericPanel* general) {
 }
 
 // Configure General Panel's choices as OK takes them over, each walked on the General page: every
-// setting the panels offer at once (as many rows as fit stay) and the five widest rows added to
-// the page's own, which then share two columns, without and with every accessory: each row's
-// control, value and unit whole.
+// setting the panels offer at once, the five widest rows and the seven spin rows added to the
+// page's own, without and with every accessory: no row dropped while a column has the room for
+// it, the seven spin rows all shown without accessories, each row's control, value and unit whole.
 TEST_P(SettingsWindowLayout, TheGeneralAreaShowsItsRowsWholeWithAnyChoiceOfFeatures) {
     Language const language = GetParam();
     MainDialog* const dialog = OpenAt1024x768();
