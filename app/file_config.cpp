@@ -80,6 +80,10 @@ bool PdFileConfig::Flush() {
 bool PdFileConfig::DeleteEntry(wxString const& name) {
     wxString const path = m_pConfig->GetPath();
     if (!m_pConfig->DeleteEntry(name, true)) return false;
+    // Reading the text again costs the whole file: a list of many entries, removed one by one,
+    // is read once, when its group goes.
+    bool const root = path.empty() || path == "/";
+    if (!root && m_pConfig->HasGroup(path)) return true;
     Parse(Text());
     if (m_pConfig->HasGroup(path)) m_pConfig->SetPath(path);
     return true;

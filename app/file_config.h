@@ -35,12 +35,13 @@ public:
     PdFileConfig(PdFileConfig const&) = delete;
     PdFileConfig& operator=(PdFileConfig const&) = delete;
 
-    // The object; the same one until DeleteEntry removes an entry.
+    // The object; the same one until DeleteEntry removes an entry of the root group or a group.
     wxFileConfig& Config() const { return *m_pConfig; }
     [[nodiscard]] bool Flush();
     // Removes the entry of the current group and the group when it is left empty. wxWidgets 3.2
     // corrupts its line list when the root group loses its last entry after its first line, so
-    // the object is read again from its own text after every removal.
+    // the object is read again from its own text after a removal from the root group and after
+    // one that removed its group.
     bool DeleteEntry(wxString const& name);
 
     std::string const& GetFilePath() const { return m_sPath; }

@@ -16,6 +16,7 @@
 #include <fstream>
 #include <iostream>
 #include <list>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -27,7 +28,6 @@
 #include "core/model/feature_id.h"
 #include "wxUI/binding/check_box.h"
 #include "wxUI/binding/list_ctrl.h"
-#include "wxUI/binding/spin_ctrl.h"
 #include "wxUI/panels/customize_general_panel_dialog.h"
 #include "wxUI/panels/customize_panel_order_dialog.h"
 #include "wxUI/panels/general/custom_control_row.h"
@@ -487,13 +487,12 @@ TEST_P(SettingsWindowLayout, ThePagesKeepTheirTextsWholeInTheStatesAUserSets) {
 }
 
 // A row each setting the panels offer the General area would take there, as its panel makes it on
-// a scratch panel beside the area: the size its label and control ask for together, its label's
-// width, and whether its control is a spin field.
+// a scratch panel beside the area: the size its label and control ask for together, and its
+// label's width.
 struct AreaRow {
     PanelFeatureEntry entry;
     wxSize size;
     int labelWidth;
-    bool spin;
 };
 
 std::vector<AreaRow> AreaRows(MainDialog* dialog, GenericPanel* general) {
@@ -513,7 +512,6 @@ std::vector<AreaRow> AreaRows(MainDialog* dialog, GenericPanel* general) {
         MainDialog::PanelEntry* const owner = dialog->FindPanelEntry(entry.panelName);
         if (owner == nullptr || owner->Panel() == nullptr) continue;
         PanelControlData data = owner->Panel()->BindFeature(entry.featureId, scratch, available);
-        bool const spin = dynamic_cast<PdCcSpinCtrl*>(data.control) != nullptr;
         wxSizerItem* const row =
             CreateCustomControlRow(data.control, data.label, data.sizerFlags, data.extraItems);
         for (wxSizerItem* item : data.extraItems) delete item;
@@ -523,7 +521,7 @@ std::vector<AreaRow> AreaRows(MainDialog* dialog, GenericPanel* general) {
         if (inner != nullptr && inner->GetSizer() != nullptr) {
             wxSizer* const label = GetCustomRowLabelPart(row->GetSizer());
             rows.push_back({entry, inner->GetSizer()->GetMinSize(),
-                            label != nullptr ? label->GetMinSize().x : 0, spin});
+                            label != nullptr ? label->GetMinSize().x : 0});
         }
         delete row;
         scratch->DestroyChildren();
@@ -560,25 +558,29 @@ void ExpectAreaRowsWhole(GenericPanel* general, char const* choice) {
     }
 }
 
-// The area drops a row only when no room is left for it: each row dropped, on one line with its
-// label as wide as the others of the last column, is higher than what that column leaves or wider
-// than the column, at the least gap between rows. An empty result: none was.
+// The area drops a row only when no column has the room for it whole: each row dropped, on one
+// line, is higher than what every column leaves or wider than it, at the least gap between rows.
+// In the last column, where it would follow the list's order, its label takes the width of the
+// column's others; under another, its own. An empty result: none was.
 std::string RowDroppedWithRoom(GenericPanel* general, std::vector<AreaRow> const& rows,
                                std::list<PanelFeatureEntry> const& dropped, char const* choice) {
     auto* const grid = dynamic_cast<wxGridBagSizer*>(general->GetCustomControlsPanel()->GetSizer());
     if (grid == nullptr) return std::string(choice) + ": no grid";
-    int used = 0;
-    int width = 0;
-    int labels = 0;
+    struct Column {
+        int used = 0;
+        int width = 0;
+        int labels = 0;
+    };
+    std::map<int, Column> columns;
     for (wxSizerItem* cell : grid->GetChildren()) {
-        if (cell->GetSizer() == nullptr || grid->GetItemPosition(cell->GetSizer()).GetCol() != 1)
-            continue;
-        used += cell->GetMinSizeWithBorder().y;
-        width = std::max(width, cell->GetSize().x);
+        if (cell->GetSizer() == nullptr) continue;
+        Column& column = columns[grid->GetItemPosition(cell->GetSizer()).GetCol()];
+        column.used += cell->GetMinSizeWithBorder().y;
+        column.width = std::max(column.width, cell->GetSize().x);
         if (wxSizer* const label = GetCustomRowLabelPart(cell->GetSizer()))
-            labels = std::max(labels, label->GetMinSize().x);
+            column.labels = std::max(column.labels, label->GetMinSize().x);
     }
-    int const free = general->GetCustomControlsHeight(true) - used;
+    int const height = general->GetCustomControlsHeight(true);
     std::ostringstream found;
     for (PanelFeatureEntry const& entry : dropped) {
         auto const row = std::find_if(rows.begin(), rows.end(), [&](AreaRow const& measured) {
@@ -588,21 +590,41 @@ std::string RowDroppedWithRoom(GenericPanel* general, std::vector<AreaRow> const
             found << choice << ": dropped " << entry.featureId << ", a row never measured\n";
             continue;
         }
-        // The row's borders in the grid, as a placed row has them.
-        wxSize const needed(row->size.x + std::max(labels - row->labelWidth, 0) + 10,
-                            row->size.y + 4);
-        if (needed.y > free || needed.x > width) continue;
-        found << choice << ": dropped " << entry.panelName << " " << entry.featureId << " ("
-              << needed.x << "x" << needed.y << " px) while the last column, " << width
-              << " px wide, had " << free << " px left\n";
+        for (auto const& [at, column] : columns) {
+            bool const last = at == columns.rbegin()->first;
+            int const aligned = last ? std::max(column.labels - row->labelWidth, 0) : 0;
+            // The row's borders in the grid, as a placed row has them.
+            wxSize const needed(row->size.x + aligned + 10, row->size.y + 4);
+            if (needed.y > height - column.used || needed.x > column.width) continue;
+            found << choice << ": dropped " << entry.panelName << " " << entry.featureId << " ("
+                  << needed.x << "x" << needed.y << " px) while column " << at << ", "
+                  << column.width << " px wide, had " << height - column.used << " px left\n";
+            break;
+        }
     }
     return found.str();
 }
 
+// The seven spin rows a user ticks in Configure General Panel besides the page's own: Page
+// Interval, Divide Booklet, Zoom, Repeat Pages, 2-Color Cyan, Number of Lines and Font Size.
+std::list<PanelFeatureEntry> SevenSpinRows(GenericPanel* general) {
+    std::list<PanelFeatureEntry> chosen = general->GetDefaultFeatures();
+    std::list<PanelFeatureEntry> const available = general->GetAvailableCustomFeatures();
+    for (unsigned long id :
+         {PdFeatureIdOf<DtGutter>(), PdFeatureIdOf<DtBookletSplitting>(), PdFeatureIdOf<DtZoom>(),
+          PdFeatureIdOf<DtPageSpecificRepeatMode>(), PdFeatureIdOf<DtCyanMapping>(),
+          PdFeatureIdOf<DtNumLines>(), PdFeatureIdOf<DtJobCharSize>()}) {
+        auto const offer = std::find_if(available.begin(), available.end(),
+                                        [id](auto const& entry) { return entry.featureId == id; });
+        if (offer != available.end()) chosen.push_back(*offer);
+    }
+    return chosen;
+}
+
 // Configure General Panel's choices as OK takes them over, each walked on the General page: every
-// setting the panels offer at once (as many rows as fit stay) and the five widest rows added to
-// the page's own, which then share two columns, without and with every accessory: each row's
-// control, value and unit whole.
+// setting the panels offer at once, the five widest rows and the seven spin rows added to the
+// page's own, without and with every accessory: no row dropped while a column has the room for
+// it, the seven spin rows all shown without accessories, each row's control, value and unit whole.
 TEST_P(SettingsWindowLayout, TheGeneralAreaShowsItsRowsWholeWithAnyChoiceOfFeatures) {
     Language const language = GetParam();
     MainDialog* const dialog = OpenAt1024x768();
@@ -627,26 +649,17 @@ TEST_P(SettingsWindowLayout, TheGeneralAreaShowsItsRowsWholeWithAnyChoiceOfFeatu
         ASSERT_GE(widths.size(), 5u);
         std::list<PanelFeatureEntry> widest = panel->GetDefaultFeatures();
         for (std::size_t k = 0; k < 5; ++k) widest.push_back(widths[k].entry);
-        // The first seven spin rows the panels offer besides the page's own, as a user ticks them.
-        std::list<PanelFeatureEntry> spins = panel->GetDefaultFeatures();
-        for (AreaRow const& row : rows) {
-            bool const own = std::any_of(spins.begin(), spins.end(), [&](auto const& entry) {
-                return entry.featureId == row.entry.featureId;
-            });
-            if (row.spin && !own && spins.size() < panel->GetDefaultFeatures().size() + 7)
-                spins.push_back(row.entry);
-        }
+        std::list<PanelFeatureEntry> const spins = SevenSpinRows(panel);
         ASSERT_EQ(spins.size(), panel->GetDefaultFeatures().size() + 7);
         struct Choice {
             char const* name;
             std::list<PanelFeatureEntry> features;
             bool placesAll;  // the rows fit two columns at the window's opening size
         };
-        bool const english = language.language == PdLanguage_USEnglish;
         for (Choice const& choice :
              {Choice{"all-features", panel->GetAvailableCustomFeatures(), false},
-              Choice{"widest-five", widest, profile.accessories.empty()},
-              Choice{"seven-spin-rows", spins, profile.accessories.empty() && english}}) {
+              Choice{"widest-five", widest, false},
+              Choice{"seven-spin-rows", spins, profile.accessories.empty()}}) {
             std::list<PanelFeatureEntry> dropped;
             panel->BuildCustomControls(choice.features, false, &dropped);
             ASSERT_TRUE(guitest::WaitForLayout(dialog));

@@ -39,14 +39,19 @@ void FlowCustomRowControls(wxSizer* row, int width);
 // A row's control part flowed by FlowCustomRowControls back on one line.
 void UnflowCustomRowControls(wxSizer* row);
 
-// The feature a grid cell shows; the cell owns it.
+// The feature a grid cell shows; the cell owns it. A row placed out of the list's order under an
+// earlier column keeps its label's own width, so that a long label there widens no other row.
 class CustomGeneralPanelControlDataObject : public wxObject {
 public:
-    explicit CustomGeneralPanelControlDataObject(PanelFeatureEntry const& entry) : m_entry(entry) {}
+    explicit CustomGeneralPanelControlDataObject(PanelFeatureEntry const& entry,
+                                                 bool ownLabelWidth = false)
+        : m_entry(entry), m_ownLabelWidth(ownLabelWidth) {}
     PanelFeatureEntry const& GetEntry() const { return m_entry; }
+    bool KeepsOwnLabelWidth() const { return m_ownLabelWidth; }
 
 private:
     PanelFeatureEntry m_entry;
+    bool m_ownLabelWidth;
 };
 
 // ORs `set` into every item (at any depth) lacking one of its bits, and removes `clear` from

@@ -6,6 +6,8 @@
 #include <array>
 #include <map>
 #include <numeric>
+#include <set>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -116,27 +118,104 @@ int CellToDrop(wxGridBagSizer* grid, wxSize room) {
     return widest;
 }
 
-// The wrappable labels and the texts after the controls of the grid's rows.
+// The text a line of a flowed row holds alone, else null.
+wxStaticText* TextAlone(wxSizer* line) {
+    if (line == nullptr || line->GetItemCount() != 1) return nullptr;
+    return wxDynamicCast(line->GetItem(std::size_t{0})->GetWindow(), wxStaticText);
+}
+
+// The texts after a row's control, those on a line of their own in a flowed row apart: a unit or
+// range under its field has the column's width there, and wrapped it would take a line more.
+void CollectControlTexts(wxSizer* row, std::vector<wxStaticText*>& units,
+                         std::vector<wxStaticText*>& alone) {
+    auto* const controls = dynamic_cast<wxBoxSizer*>(GetCustomRowControlPart(row));
+    if (controls == nullptr) return;
+    wxWindow const* const control = GetCustomRowControl(row);
+    if (controls->GetOrientation() != wxVERTICAL) {
+        CollectUnitTexts(controls, control, units);
+        return;
+    }
+    for (wxSizerItem* lineItem : controls->GetChildren()) {
+        wxStaticText* const text = TextAlone(lineItem->GetSizer());
+        if (text != nullptr && text != control)
+            KeepWrappable(text, alone);
+        else if (lineItem->GetSizer() != nullptr)
+            CollectUnitTexts(lineItem->GetSizer(), control, units);
+    }
+}
+
+// The wrappable labels and the texts after the controls of the grid's rows, and the texts after
+// them that stand alone on a line.
 void CollectGridTexts(wxGridBagSizer* grid, std::vector<wxStaticText*>& labels,
-                      std::vector<wxStaticText*>& units) {
+                      std::vector<wxStaticText*>& units, std::vector<wxStaticText*>& alone) {
     for (wxSizerItem* cell : grid->GetChildren()) {
         wxSizer* const part = GetCustomRowLabelPart(cell->GetSizer());
         wxSizerItem* const item = part != nullptr ? part->GetItem(std::size_t{0}) : nullptr;
         if (auto* const label =
                 item != nullptr ? wxDynamicCast(item->GetWindow(), wxStaticText) : nullptr)
             KeepWrappable(label, labels);
-        if (wxSizer* const controls = GetCustomRowControlPart(cell->GetSizer()))
-            CollectUnitTexts(controls, GetCustomRowControl(cell->GetSizer()), units);
+        CollectControlTexts(cell->GetSizer(), units, alone);
     }
 }
 
 // The grid's texts as they are wrapped now, to go back to.
 std::vector<std::pair<wxStaticText*, wxString>> GridTexts(wxGridBagSizer* grid) {
     std::vector<wxStaticText*> texts;
-    CollectGridTexts(grid, texts, texts);
+    CollectGridTexts(grid, texts, texts, texts);
     std::vector<std::pair<wxStaticText*, wxString>> kept;
     for (wxStaticText* text : texts) kept.emplace_back(text, text->GetLabel());
     return kept;
+}
+
+// The label of the cell's row, when it has one.
+wxStaticText* RowLabel(wxSizerItem* cell) {
+    wxSizer* const part = GetCustomRowLabelPart(cell->GetSizer());
+    wxSizerItem* const item = part != nullptr ? part->GetItem(std::size_t{0}) : nullptr;
+    return item != nullptr ? wxDynamicCast(item->GetWindow(), wxStaticText) : nullptr;
+}
+
+// A wrapped label that on one line is no wider than its column's widest label goes back on one
+// line: wrapped, it narrows nothing and takes a line more.
+void UnwrapNarrowLabels(wxGridBagSizer* grid) {
+    std::array<int, 2> widest = {0, 0};
+    for (wxSizerItem* cell : grid->GetChildren())
+        if (wxStaticText* const label = RowLabel(cell))
+            widest[ColumnOf(grid, cell)] =
+                std::max(widest[ColumnOf(grid, cell)], label->GetBestSize().GetWidth());
+    for (wxSizerItem* cell : grid->GetChildren()) {
+        wxStaticText* const label = RowLabel(cell);
+        if (label == nullptr || label->GetLabel() == OneLine(label)) continue;
+        if (label->GetTextExtent(OneLine(label)).GetWidth() <= widest[ColumnOf(grid, cell)])
+            SetWrapped(label, false);
+    }
+}
+
+// Where the grid still is wider than the room, the labels of the widest column's rows that are
+// wider than the room leaves that column are wrapped to fit it, over more lines, then the other
+// column's: a label of three lines reads better than a row left out while its column has the
+// height for it.
+void NarrowCustomGridLabels(wxGridBagSizer* grid, wxSize room) {
+    std::array<int, 2> widths = {0, 0};
+    for (wxSizerItem* cell : grid->GetChildren()) {
+        std::size_t const column = ColumnOf(grid, cell);
+        widths[column] = std::max(widths[column], AlignedWidth(cell));
+    }
+    std::array<std::size_t, 2> order = {0, 1};
+    if (widths[1] > widths[0]) std::swap(order[0], order[1]);
+    for (std::size_t const column : order) {
+        int const excess = grid->GetMinSize().GetWidth() - room.GetWidth();
+        if (excess <= 0) return;
+        int const width = widths[column] - excess;
+        for (wxSizerItem* cell : grid->GetChildren()) {
+            wxStaticText* const label = RowLabel(cell);
+            int const over = OwnWidth(cell) - width;
+            if (label == nullptr || ColumnOf(grid, cell) != column || over <= 0 ||
+                !OneLine(label).Contains(' '))
+                continue;
+            label->Wrap(std::max(label->GetBestSize().GetWidth() - over, 1));
+        }
+        AlignCustomGridLabels(grid);
+    }
 }
 
 // A row taken out of the grid with what its cell held, its windows hidden meanwhile.
@@ -164,38 +243,93 @@ void PutRowBack(wxGridBagSizer* grid, HeldRow const& held) {
               new CustomGeneralPanelControlDataObject(held.entry));
 }
 
-// The held row put back under the last column's rows as they stand, flowed to that column's width
-// where it is wider; false, and the grid as it was, where the grid then is larger than the room.
-bool PutRowBackUnderLastColumn(wxGridBagSizer* grid, wxSize room, HeldRow const& held) {
-    int column = 0;
+// The least height a row takes however its texts wrap and its control part flows: its control's,
+// with the cell's borders.
+int LeastHeight(wxSizer* row, int border) {
+    wxWindow* const control = GetCustomRowControl(row);
+    return (control != nullptr ? control->GetEffectiveMinSize().GetHeight() : 0) + 2 * border;
+}
+
+int LeastHeights(wxGridBagSizer* grid) {
+    int height = 0;
+    for (wxSizerItem* cell : grid->GetChildren())
+        height += LeastHeight(cell->GetSizer(), cell->GetBorder()) + grid->GetVGap();
+    return height;
+}
+
+// The height the column's rows take as they stand, the gaps between them included.
+int StandingHeight(wxGridBagSizer* grid, int column) {
+    int height = 0;
+    for (wxSizerItem* cell : grid->GetChildren())
+        if (grid->GetItemPosition(cell->GetSizer()).GetCol() == column)
+            height += cell->GetMinSizeWithBorder().GetHeight() + grid->GetVGap();
+    return height;
+}
+
+// The columns the grid's rows stand in, the last first.
+std::vector<int> ColumnsLastFirst(wxGridBagSizer* grid) {
+    std::vector<int> columns;
+    for (wxSizerItem* cell : grid->GetChildren()) {
+        int const column = grid->GetItemPosition(cell->GetSizer()).GetCol();
+        if (std::find(columns.begin(), columns.end(), column) == columns.end())
+            columns.push_back(column);
+    }
+    std::sort(columns.rbegin(), columns.rend());
+    return columns;
+}
+
+// The held row put back under the column's rows as they stand, flowed to that column's width
+// where it is wider, out of the list's order when the column is not the last; false, and the
+// grid as it was, where the grid then is larger than the room.
+bool PutRowBackUnderColumn(wxGridBagSizer* grid, wxSize room, HeldRow const& held, int column,
+                           bool outOfOrder) {
     int row = 0;
     for (wxSizerItem* cell : grid->GetChildren()) {
         wxGBPosition const at = grid->GetItemPosition(cell->GetSizer());
-        if (at.GetCol() > column) row = 0;
-        if (at.GetCol() >= column) row = std::max(row, at.GetRow() + 1);
-        column = std::max(column, at.GetCol());
+        if (at.GetCol() == column) row = std::max(row, at.GetRow() + 1);
     }
     auto const texts = GridTexts(grid);
     UnflowCustomRowControls(held.row);
     held.row->ShowItems(true);
     wxSizerItem* const cell =
         grid->Add(held.row, wxGBPosition(row, column), wxGBSpan(1, 1), held.flags, held.border,
-                  new CustomGeneralPanelControlDataObject(held.entry));
+                  new CustomGeneralPanelControlDataObject(held.entry, outOfOrder));
     // The texts wrapped as the area's last fit will wrap them, so that the rows keep their heights.
     FitCustomGridTexts(grid, room);
     if (wxSizer* const controls = GetCustomRowControlPart(held.row);
         controls != nullptr && grid->GetMinSize().GetWidth() > room.GetWidth()) {
         int const beside =
             cell->GetMinSizeWithBorder().GetWidth() - controls->GetMinSize().GetWidth();
-        FlowCustomRowControls(
-            held.row, ColumnBudgets(grid, room, AlignedWidth)[ColumnOf(grid, cell)] - beside);
+        int others = 0;
+        for (wxSizerItem* other : grid->GetChildren())
+            if (ColumnOf(grid, other) != ColumnOf(grid, cell))
+                others = std::max(others, AlignedWidth(other));
+        FlowCustomRowControls(held.row, room.GetWidth() - others - beside);
         FitCustomGridTexts(grid, room);
     }
+    NarrowCustomGridLabels(grid, room);
+    UnwrapNarrowLabels(grid);
     if (!IsCustomGridLargerThan(grid, room)) return true;
     held.row->ShowItems(false);
     grid->Detach(held.row);
     for (auto const& [text, label] : texts) text->SetLabel(label);
     AlignCustomGridLabels(grid);
+    return false;
+}
+
+// The held row put back at the end of the list with the columns split anew and their texts
+// fitted, twice, since the second split measures the rows as the first fitted them; false, and
+// the row out again, where the grid then still is larger than the room.
+bool PutRowBackSplitAnew(wxGridBagSizer* grid, wxSize room, HeldRow const& held) {
+    PutRowBack(grid, held);
+    for (int round = 0; round < 2; ++round) {
+        BalanceCustomGridColumns(grid, room);
+        FitCustomGridWidth(grid, room);
+        if (!IsCustomGridLargerThan(grid, room)) return true;
+    }
+    TakeRow(grid, CellCount(grid) - 1, true);
+    BalanceCustomGridColumns(grid, room);
+    FitCustomGridWidth(grid, room);
     return false;
 }
 
@@ -262,6 +396,8 @@ void AlignCustomGridLabels(wxGridBagSizer* grid) {
         wxSizer* const part = GetCustomRowLabelPart(cell->GetSizer());
         if (part == nullptr) continue;
         part->SetMinSize(wxDefaultSize);
+        auto const* data = dynamic_cast<CustomGeneralPanelControlDataObject*>(cell->GetUserData());
+        if (data != nullptr && data->KeepsOwnLabelWidth()) continue;
         int const column = grid->GetItemPosition(static_cast<size_t>(index)).GetCol();
         widest[column] = std::max(widest[column], part->GetMinSize().GetWidth());
         parts.emplace_back(column, part);
@@ -273,10 +409,12 @@ void AlignCustomGridLabels(wxGridBagSizer* grid) {
 void FitCustomGridTexts(wxGridBagSizer* grid, wxSize room) {
     std::vector<wxStaticText*> labels;
     std::vector<wxStaticText*> units;
-    CollectGridTexts(grid, labels, units);
+    std::vector<wxStaticText*> alone;
+    CollectGridTexts(grid, labels, units, alone);
     for (WrapStage const& stage : kWrapStages) {
         for (auto const& [texts, wrapped] :
-             {std::pair{&labels, stage.labels}, std::pair{&units, stage.units}})
+             {std::pair{&labels, stage.labels}, std::pair{&units, stage.units},
+              std::pair{&alone, false}})
             for (wxStaticText* const text : *texts) SetWrapped(text, wrapped);
         AlignCustomGridLabels(grid);
         if (grid->GetMinSize().GetWidth() <= room.GetWidth()) return;
@@ -298,9 +436,12 @@ void FlowCustomGridRows(wxGridBagSizer* grid, wxSize room) {
 
 void FitCustomGridWidth(wxGridBagSizer* grid, wxSize room) {
     FitCustomGridTexts(grid, room);
-    if (grid->GetMinSize().GetWidth() <= room.GetWidth()) return;
-    FlowCustomGridRows(grid, room);
-    FitCustomGridTexts(grid, room);
+    if (grid->GetMinSize().GetWidth() > room.GetWidth()) {
+        FlowCustomGridRows(grid, room);
+        FitCustomGridTexts(grid, room);
+        NarrowCustomGridLabels(grid, room);
+    }
+    UnwrapNarrowLabels(grid);
 }
 
 void BalanceCustomGridColumns(wxGridBagSizer* grid, wxSize room) {
@@ -326,33 +467,67 @@ void DropCustomGridRows(wxGridBagSizer* grid, wxSize room, std::list<PanelFeatur
     // Rows set aside, in the order they went, until the rows left have settled: a row too wide
     // for its column may go after rows from the end went for the height it took.
     std::vector<HeldRow> held;
+    // Rows whose controls alone are higher than both columns go from the end at once.
+    while (CellCount(grid) >= 3 && LeastHeights(grid) > 2 * room.GetHeight())
+        held.push_back(TakeRow(grid, CellCount(grid) - 1, true));
+    BalanceCustomGridColumns(grid, room);
     while (CellCount(grid) >= 3 && IsCustomGridLargerThan(grid, room)) {
         int const index = CellToDrop(grid, room);
         held.push_back(TakeRow(grid, index, index == CellCount(grid) - 1));
         BalanceCustomGridColumns(grid, room);
     }
-    // The rows that went from the end come back in their order where they fit, a row that does
-    // not leaving its room to the ones after it: under the last column first, since splitting
-    // anew may move a row into a column too narrow for it; splitting anew, only while no row
-    // sits there that a new split would move and could not undo.
+    // The rows come back in their order where they fit, a row that does not leaving its room to
+    // the ones after it: a row from the end under the last column first, since splitting anew
+    // may move a row into a column too narrow for it; then with the columns split anew, only
+    // while no row sits where a new split would move it and could not undo; then under any
+    // column as its rows stand, so that no row goes while a column has the room for it.
+    // A try that cannot fit for the height the row's control alone takes is left out. A row that
+    // found no room may find it once a later one split the columns anew: the rows left try the
+    // columns as they stand once more.
     bool keptSplit = false;
+    // A failed try leaves the grid as it found it, so the same try fails again until a row came
+    // back or the columns were split anew: it is not made twice.
+    std::set<std::tuple<wxSizer*, int, bool>> failed;
+    auto const tryUnder = [&](HeldRow& back, int column, bool ownLabel) {
+        if (failed.contains({back.row, column, ownLabel})) return false;
+        if (!PutRowBackUnderColumn(grid, room, back, column, ownLabel)) {
+            failed.insert({back.row, column, ownLabel});
+            return false;
+        }
+        failed.clear();
+        keptSplit = true;
+        back.row = nullptr;
+        return true;
+    };
+    auto const underAnyColumn = [&](HeldRow& back) {
+        int const least = LeastHeight(back.row, back.border);
+        std::vector<int> const standing = ColumnsLastFirst(grid);
+        for (int column : standing) {
+            if (StandingHeight(grid, column) + least > room.GetHeight()) continue;
+            bool const last = column == standing.front();
+            // Under the last column with the label of its own width too, where the column's
+            // labels aligned to a longer one of it would be too wide.
+            if (tryUnder(back, column, !last) || (last && tryUnder(back, column, true))) return;
+        }
+    };
     for (auto back = held.rbegin(); back != held.rend(); ++back) {
-        if (!back->fromTheEnd) continue;
-        if (PutRowBackUnderLastColumn(grid, room, *back)) {
-            keptSplit = true;
-            back->row = nullptr;
+        std::vector<int> const columns = ColumnsLastFirst(grid);
+        int const least = LeastHeight(back->row, back->border);
+        if (back->fromTheEnd && !columns.empty() &&
+            StandingHeight(grid, columns.front()) + least <= room.GetHeight() &&
+            tryUnder(*back, columns.front(), false))
             continue;
+        if (back->fromTheEnd && !keptSplit && LeastHeights(grid) + least <= 2 * room.GetHeight()) {
+            failed.clear();
+            if (PutRowBackSplitAnew(grid, room, *back)) {
+                back->row = nullptr;
+                continue;
+            }
         }
-        if (keptSplit) continue;
-        PutRowBack(grid, *back);
-        BalanceCustomGridColumns(grid, room);
-        if (IsCustomGridLargerThan(grid, room)) {
-            *back = TakeRow(grid, CellCount(grid) - 1, true);
-            BalanceCustomGridColumns(grid, room);
-            continue;
-        }
-        back->row = nullptr;
+        underAnyColumn(*back);
     }
+    for (auto back = held.rbegin(); back != held.rend(); ++back)
+        if (back->row != nullptr) underAnyColumn(*back);
     for (HeldRow const& row : held) {
         if (row.row == nullptr) continue;
         if (dropped != nullptr) dropped->push_back(row.entry);

@@ -47,8 +47,10 @@ void BalanceCustomGridColumns(wxGridBagSizer* grid, wxSize room);
 // less width than its control and unit take): from the last while too high, then a row too wide
 // for its column, balancing the columns anew after each; rows dropped from the end then come back
 // in their order where they fit, under the last column's rows as they stand, else (while no row
-// came back so) with the columns split anew. The entries of dropped rows are appended to `dropped`
-// (when given), in the order they went (last row first), and their windows destroyed.
+// came back so) with the columns split anew, and every dropped row under any column that has the
+// room for it, its label of its own width where aligned labels would be too wide. The entries of
+// dropped rows are appended to `dropped` (when given), in the order they went (last row first),
+// and their windows destroyed.
 void DropCustomGridRows(wxGridBagSizer* grid, wxSize room, std::list<PanelFeatureEntry>* dropped);
 
 // The largest gap between rows, 9 down to 0, at which the grid fits; 0 when none does.

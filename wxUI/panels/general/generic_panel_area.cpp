@@ -258,9 +258,18 @@ void GenericPanel::FitCustomControls(wxGridBagSizer* grid, bool preview,
         SplitCustomGridIntoTwoColumns(grid);
         AlignCustomGridLabels(grid);
         if (IsCustomGridTooTall(grid, height)) height = GetCustomControlsHeight(true);
-        wxSize const room(GetCustomControlsWidth(), height);
+        wxSize room(GetCustomControlsWidth(), height);
         FitCustomGridWidth(grid, room);
         if (IsCustomGridLargerThan(grid, room)) BalanceCustomGridColumns(grid, room);
+        // Texts wrapped for the width may make the columns taller than the whole quick-print
+        // group leaves: 150 pixels of it are room for rows too.
+        if (IsCustomGridLargerThan(grid, room) &&
+            room.GetHeight() < GetCustomControlsHeight(true)) {
+            height = GetCustomControlsHeight(true);
+            room.SetHeight(height);
+            BalanceCustomGridColumns(grid, room);
+            FitCustomGridWidth(grid, room);
+        }
         if (IsCustomGridLargerThan(grid, room) && grid->GetItemCount() >= 3) {
             if (preview) wxBell();
             DropCustomGridRows(grid, room, dropped);
