@@ -538,16 +538,30 @@ TEST_F(LayoutPanelTest, TypingAValueWithinTheRangeTakesTheRangeMessageAway) {
     EXPECT_EQ(zoom->GetTextCtrl()->GetValue(), "75");
 }
 
+// The zoom field and the scrolled page of the panel's rows.
+struct ZoomOnItsPage {
+    PdCcSpinCtrl* zoom;
+    wxScrolledWindow* page;
+};
+ZoomOnItsPage FindZoomOnItsPage(Base4Panels& panel) {
+    PdPanelRow const* const row = PdFindPanelRow(panel.GetPanelRows(), PdFeatureIdOf<DtZoom>());
+    return {dynamic_cast<PdCcSpinCtrl*>(
+                row != nullptr ? TvCcFindWindow(PdPanelRowControlName(panel, *row), &panel, nullptr)
+                               : nullptr),
+            dynamic_cast<wxScrolledWindow*>(
+                TvCcFindWindow("LAYOUT_PNL_ROWS", &panel, wxCLASSINFO(wxScrolledWindow)))};
+}
+
 // The zoom's range message has its room under the field while it is hidden: with the page too
 // short for its rows and scrolled to its foot, as the message shows and goes the rows around the
 // field and the page's scroll position stay where they are.
 TEST_F(LayoutPanelTest, TheZoomsRangeMessageMovesNoRowAndScrollsNothing) {
     ASSERT_NE(Open(), nullptr);
     ASSERT_TRUE(guitest::ShowAt(m_host, wxRect(0, 0, 700, 420)));
-    auto* const zoom =
-        static_cast<PdCcSpinCtrl*>(ControlOf(*PdFindPanelRow(Rows(), PdFeatureIdOf<DtZoom>())));
-    auto* const page = dynamic_cast<wxScrolledWindow*>(
-        TvCcFindWindow("LAYOUT_PNL_ROWS", m_panel, wxCLASSINFO(wxScrolledWindow)));
+    ZoomOnItsPage const found = FindZoomOnItsPage(*m_panel);
+    PdCcSpinCtrl* const zoom = found.zoom;
+    wxScrolledWindow* const page = found.page;
+    ASSERT_NE(zoom, nullptr);
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(zoom->IsEnabled());
     std::vector<wxWindow*> around;
@@ -597,10 +611,10 @@ TEST_F(LayoutPanelTest, TheFieldTabGoesToIsInViewAfterTheRangeMessage) {
         SCOPED_TRACE(c.name);
         ASSERT_NE(Open(), nullptr);
         ASSERT_TRUE(guitest::ShowAt(m_host, wxRect(0, 0, 700, 420)));
-        auto* const zoom =
-            static_cast<PdCcSpinCtrl*>(ControlOf(*PdFindPanelRow(Rows(), PdFeatureIdOf<DtZoom>())));
-        auto* const page = dynamic_cast<wxScrolledWindow*>(
-            TvCcFindWindow("LAYOUT_PNL_ROWS", m_panel, wxCLASSINFO(wxScrolledWindow)));
+        ZoomOnItsPage const found = FindZoomOnItsPage(*m_panel);
+        PdCcSpinCtrl* const zoom = found.zoom;
+        wxScrolledWindow* const page = found.page;
+        ASSERT_NE(zoom, nullptr);
         ASSERT_NE(page, nullptr);
         ASSERT_TRUE(zoom->IsEnabled());
         int unitX = 0;
