@@ -30,11 +30,20 @@ int ColumnIndexOf(wxSizer* column, wxWindow* window) {
     return wxNOT_FOUND;
 }
 
+// The window's left edge from its row's left, counted through their parents: a page made before
+// its window shows has no screen places yet.
+int LeftInRow(wxWindow const* window, wxWindow const* row) {
+    int x = 0;
+    for (; window != nullptr && window != row; window = window->GetParent())
+        x += window->GetPosition().x;
+    return x;
+}
+
 // Under the field, not under the field's label: the field's place in its row, where the row now
 // stands.
 int IndentUnder(wxWindow* field, wxWindow* row, wxSizerItem* rowItem) {
     int const rowBorder = (rowItem->GetFlag() & wxLEFT) != 0 ? rowItem->GetBorder() : 0;
-    return field->GetScreenPosition().x - row->GetScreenPosition().x + rowBorder;
+    return LeftInRow(field, row) + rowBorder;
 }
 
 // A message taller than the window's room grows the window.
@@ -114,7 +123,7 @@ wxString PdCcFieldProblem::Wrapped(wxString const& text) const {
     dc.SetFont(m_label->GetFont());
     wxWindow const* const row = RowOf(m_field).first;
     int const width = !m_kept.empty() && row != nullptr
-                          ? row->GetScreenRect().GetRight() - m_field->GetScreenPosition().x
+                          ? row->GetSize().x - 1 - LeftInRow(m_field, row)
                           : m_field->GetSize().x;
     return TvCcWrapText(&dc, text, static_cast<unsigned>(std::max(1, width)),
                         TvCcWrapFlags_e::kWholeWords);

@@ -42,4 +42,17 @@ TEST(ChoiceDialog, TheListShowsItsRowsAndTheKeyboardPicksOne) {
     }
 }
 
+// Escape leaves the dialog as its Cancel does: nothing picked.
+TEST(ChoiceDialog, EscapeCancelsThePick) {
+    TvCcChoiceDialog dialog(nullptr, "Open the settings of which queue?", "Corvalith", Queues(3));
+    guitest::ModalScript script([](wxDialog* shown) {
+        EXPECT_TRUE(guitest::WaitUntil([shown] { return shown->IsShownOnScreen(); }));
+        guitest::PressKey(WXK_DOWN);
+        guitest::PressKey(WXK_ESCAPE);
+        EXPECT_TRUE(guitest::WaitUntil([shown] { return !shown->IsModal(); }));
+        if (shown->IsModal()) shown->EndModal(wxID_ABORT);
+    });
+    EXPECT_EQ(dialog.ShowModal(), wxID_CANCEL);
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 // scroll bars, and the update lock that turns a batch of changes into one scroll-bar update and
 // one repaint.
 
+#include <wx/arrstr.h>
 #include <wx/panel.h>
 #include <wx/weakref.h>
 #include <wx/xrc/xmlres.h>
@@ -59,6 +60,11 @@ public:
     // The native header button height while the header is shown, else 0.
     virtual int GetHeaderHeight() const;
     int GetRowsAreaHeight() const override;
+    // A prompt wider than the list goes on over further lines of its row, up to
+    // kAppendRowPromptLines; the last of them takes the rest of a longer one.
+    static constexpr std::size_t kAppendRowPromptLines = 3;
+    wxArrayString GetAppendRowPromptLines() const;
+    int GetAppendRowHeight() const override;
 
     // Client coordinates.
     wxRect GetHeaderRect() const;

@@ -1,12 +1,15 @@
 // The list's painting: rows from the top row down to the first row below the client area, then
 // the header over them, each element through its own virtual painter.
+#include <wx/arrstr.h>
 #include <wx/dcbuffer.h>
+#include <wx/dcclient.h>
 #include <wx/renderer.h>
 #include <wx/settings.h>
 
 #include <algorithm>
 #include <vector>
 
+#include "wxUI/controls/label_wrap.h"
 #include "wxUI/controls/list_ctrl.h"
 #include "wxUI/controls/list_text_fit.h"
 #include "wxUI/controls/native_glue.h"
@@ -325,13 +328,41 @@ void TvCcListCtrl::DrawTextInRect(wxDC& dc, std::uint64_t, std::uint64_t, const 
     dc.SetFont(saved);
 }
 
-void TvCcListCtrl::DrawAppendRow(wxDC& dc, const wxRect* rowRect) {
+wxArrayString TvCcListCtrl::GetAppendRowPromptLines() const {
     // The client width already leaves out the vertical scroll bar here.
+    const int width = GetClientSize().x - 2 * std::max(0, GetMetric(3));
+    const wxString& prompt = GetAppendRowPrompt();
+    if (width <= 0 || prompt.empty()) return wxArrayString(1, &prompt);
+    wxClientDC dc(const_cast<TvCcListCtrl*>(this));
+    dc.SetFont(GetFont());
+    wxArrayString lines = wxSplit(
+        TvCcWrapText(&dc, prompt, static_cast<unsigned>(width), TvCcWrapFlags_e::kWholeWords), '\n',
+        '\0');
+    if (lines.empty()) lines.Add(wxString());
+    while (lines.size() > kAppendRowPromptLines) {
+        lines[kAppendRowPromptLines - 1] += ' ' + lines[kAppendRowPromptLines];
+        lines.RemoveAt(kAppendRowPromptLines);
+    }
+    return lines;
+}
+
+int TvCcListCtrl::GetAppendRowHeight() const {
+    const int height = TvCcListModel::GetAppendRowHeight();
+    if (height == 0) return 0;
+    return height + static_cast<int>(GetAppendRowPromptLines().size() - 1) * GetCharHeight();
+}
+
+void TvCcListCtrl::DrawAppendRow(wxDC& dc, const wxRect* rowRect) {
     const int margin = std::max(0, GetMetric(3));
+    const wxArrayString lines = GetAppendRowPromptLines();
     TextLook look;
+    // The first line where a one-line prompt stands, the others under it.
     look.rect = wxRect(rowRect->x + GetScrollPos(wxHORIZONTAL) + margin, rowRect->y,
-                       GetClientSize().x - 2 * margin, rowRect->height);
-    DrawTextInRect(dc, GetRowCount(), kNone, GetAppendRowPrompt(), 1, look);
+                       GetClientSize().x - 2 * margin, TvCcListModel::GetAppendRowHeight());
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+        DrawTextInRect(dc, GetRowCount(), kNone, lines[line], static_cast<int>(line) + 1, look);
+        look.rect.y += GetCharHeight();
+    }
 }
 
 void TvCcListCtrl::DrawHeader(wxDC& dc, const wxRect* rect, const wxPoint& pointer) {

@@ -4,6 +4,7 @@
 #include <wx/dcmemory.h>
 #include <wx/settings.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 #include "wxUI/controls/list_ctrl.h"
 #include "wxUI/controls/list_text_fit.h"
 #include "wxUI/testing/gui_harness.h"
+#include "wxUI/testing/list_faults.h"
 
 namespace {
 
@@ -176,6 +178,65 @@ TEST_F(ListPaintTest, LinesOfACellShareItsHeightAndLongTextsEndInAnEllipsis) {
         longText, cell.width - 8, [&dc](const wxString& s) { return dc.GetTextExtent(s).x; });
     EXPECT_TRUE(fitted.EndsWith(wxString(kTvCcEllipsis)));
     EXPECT_LE(dc.GetTextExtent(fitted).x, cell.width - 8);
+}
+
+// A prompt wider than the list wraps at its words over the lines of a taller append row, each
+// line whole, in English and in Japanese, whose words break beside any of its characters; one
+// that fits keeps its row one line high. Only a prompt that needs more lines than the row takes
+// is cut, and the layout walk's list check says so.
+TEST_F(ListPaintTest, AnAppendRowsPromptWiderThanTheListWrapsOverItsRowWhole) {
+    struct Case {
+        char const* prompt;
+        int width;
+        std::size_t lines;
+        bool whole;
+    };
+    Case const kCases[] = {
+        {"Please double-click here to add a page-specific form", 200, 2, true},
+        {"ダブルクリックしてページ別フォームを追加してください", 200, 2, true},
+        {"Double-click to add", 300, 1, true},
+        {"Please double-click here to add a page-specific form", 90,
+         TvCcListCtrl::kAppendRowPromptLines, false},
+    };
+    for (Case const& c : kCases) {
+        SCOPED_TRACE(c.prompt + std::string(" at ") + std::to_string(c.width));
+        PaintList* list = MakeList(wxSize(c.width, 120), {60, 20}, 1);
+        list->SetAppendRowMode(2, wxString::FromUTF8(c.prompt));
+        guitest::WaitForIdle();
+        const wxArrayString lines = list->GetAppendRowPromptLines();
+        EXPECT_EQ(lines.size(), c.lines);
+        const std::uint64_t append = list->GetRowCount();
+        EXPECT_EQ(list->GetRowHeight(append),
+                  list->GetRowHeight(0) + static_cast<int>(c.lines - 1) * list->GetCharHeight());
+        list->texts.clear();
+        const wxImage image = Capture(list);
+        wxString drawn;
+        wxClientDC dc(list);
+        dc.SetFont(list->GetFont());
+        for (const DrawnText& text : list->texts) {
+            if (text.row != append) continue;
+            if (c.whole) {
+                EXPECT_LE(dc.GetTextExtent(text.text).x, text.rect.width) << text.text;
+            }
+            drawn += text.text;
+        }
+        wxString whole = wxString::FromUTF8(c.prompt);
+        whole.Replace(" ", "");
+        drawn.Replace(" ", "");
+        EXPECT_EQ(drawn, whole);
+        wxRect row;
+        ASSERT_TRUE(list->GetRowRect(append, row));
+        const wxRect last(row.x, row.GetBottom() - list->GetCharHeight(), row.width,
+                          list->GetCharHeight());
+        EXPECT_GT(guitest::CountPixels(image, last, guitest::IsInk), 10) << "the last line shows";
+        const std::vector<std::string> findings = guitest::FindCutListColumns(list);
+        EXPECT_EQ(std::any_of(findings.begin(), findings.end(),
+                              [](const std::string& finding) {
+                                  return finding.find("append row prompt") != std::string::npos;
+                              }),
+                  !c.whole);
+        list->Destroy();
+    }
 }
 
 TEST_F(ListPaintTest, RendererCheckBoxesExpandersAndHoverMarks) {

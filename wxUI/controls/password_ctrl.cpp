@@ -229,8 +229,15 @@ bool TvCcPasswordCtrl::Show(bool show) {
     changed |= TvCcShow(m_password, showMain);
     if (TvCcShow(m_confirmation, showConfirm)) {
         changed = true;
-        // Emptied as it appears, unless its minimum length refuses the empty text.
-        if (showConfirm) (void)m_confirmation->SetValueChecked(wxEmptyString, false);
+        // Emptied as it appears, whatever its minimum length: the user types the password
+        // again instead of clearing what an earlier one left.
+        if (showConfirm) m_confirmation->SetText(wxEmptyString, false);
+    }
+    // The stored password typed back needs no second entry: the control is as it was shown.
+    if (!state.IsSet(PasswordStateFlags_e::kPasswordChanged) &&
+        state.IsSet(PasswordStateFlags_e::kConfirmationDiffers)) {
+        m_confirmation->SetText(m_password->GetValue(), false);
+        confirmationColour = m_normalBackground;
     }
     changed |= TvCcShow(m_label, showConfirm);
     wxSizerItem* spacer = sizer->GetItem(sizer->GetItemCount() - 1);

@@ -131,15 +131,36 @@ TEST_F(PasswordCtrlTest, PasswordIsStoredOnlyWhenConfirmedAndLeft) {
     EXPECT_GT(*m_changes, 0);
 }
 
-TEST_F(PasswordCtrlTest, ConfirmationKeepsItsTextWhenAMinimumRefusesTheEmptyText) {
-    m_control->SetValue("stored1");
-    m_control->SetMinLength(2);
-    m_control->SetMaxLength(10);
-    ASSERT_TRUE(texttest::Focus(Password()));
-    Password()->SetInsertionPointEnd();
-    guitest::TypeText("x");
-    EXPECT_TRUE(ConfirmationShown());
-    EXPECT_TRUE(Holds(Confirmation(), "stored1"));
+// The stored password sits in both fields; a new one typed over it brings the confirmation empty
+// whatever its minimum, and typed back the stored one needs no second entry.
+TEST_F(PasswordCtrlTest, ConfirmationAppearsEmptyWhateverItsMinimumAndGoesForTheStoredPassword) {
+    for (unsigned long const minimum : {0ul, 2ul, 8ul}) {
+        SCOPED_TRACE(minimum);
+        m_control->SetMinLength(minimum);
+        m_control->SetMaxLength(10);
+        m_control->SetValue("stored12");
+        ASSERT_TRUE(texttest::Focus(Password()));
+        Password()->SetInsertionPointEnd();
+        guitest::TypeText("x");
+        EXPECT_TRUE(ConfirmationShown());
+        EXPECT_TRUE(Holds(Confirmation(), "")) << "empty until the user types in it";
+        EXPECT_FALSE(m_control->IsPasswordConfirmed());
+
+        guitest::PressKey(WXK_BACK);
+        EXPECT_FALSE(ConfirmationShown()) << "the stored password again";
+        EXPECT_TRUE(m_control->IsPasswordConfirmed());
+        EXPECT_NE(Confirmation()->GetBackgroundColour(), kPasswordCtrlRed);
+        EXPECT_TRUE(m_control->GetValue() == "stored12");
+
+        guitest::TypeText("y");
+        EXPECT_TRUE(Holds(Confirmation(), "")) << "emptied again as it appears again";
+        ASSERT_EQ(Tab(), Confirmation());
+        guitest::TypeText("stored12y");
+        EXPECT_TRUE(m_control->IsPasswordConfirmed());
+        ASSERT_EQ(Tab(), m_next);
+        EXPECT_TRUE(m_control->GetValue() == "stored12y");
+        EXPECT_FALSE(ConfirmationShown());
+    }
 }
 
 TEST_F(PasswordCtrlTest, TextTheValidatorWouldChangeIsNeverConfirmed) {

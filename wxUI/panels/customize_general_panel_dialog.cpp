@@ -7,7 +7,6 @@
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 #include <wx/textctrl.h>
-#include <wx/xrc/xmlres.h>
 
 #include <algorithm>
 
@@ -17,6 +16,7 @@
 #include "wxUI/binding/radio_button.h"
 #include "wxUI/controls/window_helpers.h"
 #include "wxUI/controls/work_area.h"
+#include "wxUI/panels/customize_dialog_content.h"
 #include "wxUI/panels/customize_dialog_placement.h"
 #include "wxUI/panels/general/generic_panel.h"
 #include "wxUI/panels/main_dialog.h"
@@ -135,11 +135,7 @@ bool CustomizeGeneralPanelDialog::CreateWindows(wxWindow* parent) {
     if (!wxDialog::Create(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                           wxDEFAULT_DIALOG_STYLE, wxEmptyString))
         return false;
-    wxPanel* const content = wxXmlResource::Get()->LoadPanel(this, "CustomizeGeneralPanelDialog");
-    if (content == nullptr) return false;
-    auto* const sizer = new wxBoxSizer(wxHORIZONTAL);
-    sizer->Add(content, 1, wxEXPAND);
-    SetSizerAndFit(sizer);
+    if (LoadCustomizeDialogContent(*this, "CustomizeGeneralPanelDialog") == nullptr) return false;
     // The toolkit may size the dialog anew as it shows it, its texts measured in the fonts it
     // shows them in: it stays in the work area whatever its size.
     Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {

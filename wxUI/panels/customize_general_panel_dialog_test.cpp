@@ -183,10 +183,10 @@ TEST_F(CustomizeDialogTest, SitsLeftOfTheGeneralPanelWhereItFitsElseRightOfIt) {
     }
 }
 
-TEST_F(CustomizeDialogTest, TheGeneralPanelsButtonFollowsOkAndComesBackOnCancelAndClose) {
+TEST_F(CustomizeDialogTest, TheGeneralPanelsButtonFollowsOkAndComesBackOnCancelEscapeAndClose) {
     MainDialog* const main = Open();
     ASSERT_NE(main, nullptr);
-    enum End { kOk, kCancel, kClose };
+    enum End { kOk, kCancel, kEscape, kClose };
     struct Case {
         char const* what;
         bool shownBefore;
@@ -196,17 +196,21 @@ TEST_F(CustomizeDialogTest, TheGeneralPanelsButtonFollowsOkAndComesBackOnCancelA
     };
     Case const cases[] = {
         {"hidden, Cancel hides it again", false, true, kCancel, false},
+        {"hidden, Escape hides it again", false, true, kEscape, false},
         {"hidden, closed: hidden again", false, true, kClose, false},
         {"hidden, Show and OK: shown", false, true, kOk, true},
         {"hidden, OK: hidden", false, false, kOk, false},
         {"shown, Hide and OK: hidden", true, false, kOk, false},
         {"shown, Hide and Cancel: shown", true, false, kCancel, true},
+        {"shown, Hide and Escape: shown", true, false, kEscape, true},
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(c.what);
         main->ShowPanel(PdPanelName::kGeneric, c.shownBefore, PdPanelShownBy::kUser);
         ASSERT_TRUE(main->SelectPanelEntry(main->FindPanelEntry(PdPanelName::kLayout)));
         ASSERT_EQ(main->IsGeneralPanelButtonShown(), c.shownBefore);
+        std::vector<unsigned long> const featuresBefore = Ids(CustomFeatures());
+        std::size_t const areaBefore = General()->GetCustomControlsPanel()->GetChildren().size();
         int cancelPresses = 0;
         int const result = RunDialog([&](CustomizeGeneralPanelDialog& dialog) {
             dialog.GetCancelButton()->Bind(wxEVT_BUTTON, [&](wxCommandEvent& event) {
@@ -219,14 +223,22 @@ TEST_F(CustomizeDialogTest, TheGeneralPanelsButtonFollowsOkAndComesBackOnCancelA
             EXPECT_EQ(dialog.GetHideRadioButton()->GetValue(), !c.shownBefore);
             guitest::Click(c.pickShow ? dialog.GetShowRadioButton() : dialog.GetHideRadioButton());
             EXPECT_EQ(dialog.GetShowRadioButton()->GetValue(), c.pickShow);
+            // A feature the area previews, which an end other than OK takes away again.
+            if (c.end != kOk) ClickCheck(dialog, UncheckedRow(dialog));
             if (c.end == kOk) guitest::Click(dialog.GetOkButton());
             if (c.end == kCancel) guitest::Click(dialog.GetCancelButton());
+            if (c.end == kEscape) guitest::PressKey(WXK_ESCAPE);
             if (c.end == kClose) dialog.Close();
         });
         EXPECT_EQ(result, c.end == kOk ? wxID_OK : wxID_CANCEL);
-        EXPECT_EQ(cancelPresses, c.end == kCancel ? 1 : 0)
-            << "a close puts the panel back by itself, once";
+        EXPECT_EQ(cancelPresses, c.end == kCancel || c.end == kEscape ? 1 : 0)
+            << "Escape presses Cancel; a close puts the panel back by itself, once";
         EXPECT_EQ(main->IsGeneralPanelButtonShown(), c.shownAfter);
+        if (c.end == kOk) continue;
+        EXPECT_EQ(Ids(CustomFeatures()), featuresBefore);
+        EXPECT_EQ(General()->GetCustomControlsPanel()->GetChildren().size(), areaBefore)
+            << "the area without the previewed feature";
+        EXPECT_FALSE(HasStoredCustomFeatures());
     }
 }
 

@@ -82,6 +82,14 @@ protected:
     static bool IsChecked(CustomizeGeneralPanelDialog& dialog, std::uint64_t row) {
         return dialog.GetList()->GetCellCheck(row, dialog.GetShowColumn());
     }
+    // The first shown feature row that is not checked; kNone when there is none.
+    static std::uint64_t UncheckedRow(CustomizeGeneralPanelDialog& dialog) {
+        PdCcListCtrl* const list = dialog.GetList();
+        for (std::uint64_t row = 0; row < list->GetRowCount(); ++row)
+            if (dialog.RowData(row) != nullptr && list->IsRowShown(row) && !IsChecked(dialog, row))
+                return row;
+        return TvCcListModel::kNone;
+    }
     // The orders of the rows' data, row by row.
     static std::vector<std::size_t> Orders(CustomizeGeneralPanelDialog& dialog) {
         std::vector<std::size_t> orders;

@@ -2,9 +2,7 @@
 
 #include <wx/button.h>
 #include <wx/settings.h>
-#include <wx/sizer.h>
 #include <wx/textctrl.h>
-#include <wx/xrc/xmlres.h>
 
 #include <algorithm>
 #include <utility>
@@ -16,6 +14,7 @@
 #include "wxUI/binding/list_ctrl.h"
 #include "wxUI/controls/window_helpers.h"
 #include "wxUI/controls/work_area.h"
+#include "wxUI/panels/customize_dialog_content.h"
 #include "wxUI/panels/customize_dialog_placement.h"
 #include "wxUI/panels/main_dialog.h"
 #include "wxUI/panels/panel_names.h"
@@ -71,11 +70,7 @@ bool CustomizePanelOrderDialog::Create(wxWindow* parent) {
     if (!wxDialog::Create(parent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
                           wxDEFAULT_DIALOG_STYLE, wxString()))
         return false;
-    wxPanel* const content = wxXmlResource::Get()->LoadPanel(this, "CustomizePanelOrderDialog");
-    if (content == nullptr) return false;
-    auto* const sizer = new wxBoxSizer(wxHORIZONTAL);
-    sizer->Add(content, 1, wxEXPAND);
-    SetSizerAndFit(sizer);
+    if (LoadCustomizeDialogContent(*this, "CustomizePanelOrderDialog") == nullptr) return false;
 
     for (auto [name, textId] :
          {std::pair{"CUSTOMIZEPANELORDER_LBL_INFO", L10N_CUSTOMIZEPANELORDER_LBL_INFO},

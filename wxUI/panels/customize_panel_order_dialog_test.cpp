@@ -323,16 +323,17 @@ TEST_F(PanelOrderDialogTest, OkStoresTheOrderAndDropsTheKeysOfALongerStoredOne) 
     }
 }
 
-TEST_F(PanelOrderDialogTest, CancelAndClosingPutTheStoredOrderBack) {
+TEST_F(PanelOrderDialogTest, CancelEscapeAndClosingPutTheStoredOrderBack) {
+    enum End { kCancel, kEscape, kClose };
     struct Case {
         char const* what;
         bool stored;
-        bool close;  // the window closed instead of Cancel
+        End end;
     };
     Case const cases[] = {
-        {"Cancel, an order stored", true, false},
-        {"closed, an order stored", true, true},
-        {"Cancel, nothing stored", false, false},
+        {"Cancel, an order stored", true, kCancel}, {"Escape, an order stored", true, kEscape},
+        {"closed, an order stored", true, kClose},  {"Cancel, nothing stored", false, kCancel},
+        {"Escape, nothing stored", false, kEscape},
     };
     Names reversed = BuiltInOrder();
     std::reverse(reversed.begin(), reversed.end());
@@ -356,13 +357,13 @@ TEST_F(PanelOrderDialogTest, CancelAndClosingPutTheStoredOrderBack) {
             guitest::Click(Down(dialog));
             ClickCell(list, 2, kCheckColumn);
             EXPECT_NE(TableOrder(main), before);
-            if (c.close)
-                dialog->Close();
-            else
-                guitest::Click(dialog->FindWindow(wxID_CANCEL));
+            if (c.end == kClose) dialog->Close();
+            if (c.end == kCancel) guitest::Click(dialog->FindWindow(wxID_CANCEL));
+            if (c.end == kEscape) guitest::PressKey(WXK_ESCAPE);
         });
         EXPECT_EQ(result, wxID_CANCEL);
-        EXPECT_EQ(cancelPresses, c.close ? 0 : 1) << "a close puts the order back by itself, once";
+        EXPECT_EQ(cancelPresses, c.end == kClose ? 0 : 1)
+            << "Escape presses Cancel; a close puts the order back by itself, once";
         EXPECT_EQ(TableOrder(main), before);
         EXPECT_EQ(ButtonOrder(main), before);
         EXPECT_TRUE(AllShownByUser(main));

@@ -39,6 +39,13 @@ Field const kFields[] = {
          r.Member<DtWaitModePassword>().SetVal(kOldPassword);
      },
      [](PdCoreData& r) { return std::string(r.Member<DtWaitModePassword>().Val()); }, 1, true},
+    {"WORKFLOW_PW_OUTPUTMETHODFOLDERNAMEPASSWORD", PdPanelName::kWorkflow,
+     [](PdCoreData& r) {
+         r.Member<DtOutputMethod>().Set(PdOutputMethod_e::kSaveInUB);
+         r.Member<DtOutputMethodFolderNamePassword>().SetVal(kOldPassword);
+     },
+     [](PdCoreData& r) { return std::string(r.Member<DtOutputMethodFolderNamePassword>().Val()); },
+     0, false},
     {"AUTHENTICATION_PW_ACCOUNTTRACKPASSWORD", PdPanelName::kAuthentication,
      [](PdCoreData& r) {
          r.Member<DtAccountTrack>().Set(PdAccountTrack_e::kTrue);
@@ -149,6 +156,42 @@ TEST_P(MainDialogPasswordCheckTest, AnUnconfirmedPasswordOutlivesAPageChange) {
     EXPECT_TRUE(password->GetConfirmationField()->IsShownOnScreen());
     EXPECT_FALSE(password->IsPasswordConfirmed());
     ExpectRefused(password);
+}
+
+// As a user types a new password over the stored one, the Reenter field comes empty; a click
+// into it and the same keys confirm the password, and OK keeps it.
+TEST_P(MainDialogPasswordCheckTest, TheReenterFieldComesEmptyAndTheMatchTypedIntoItIsKept) {
+    PdCcPasswordCtrl* const password = OpenOnTheField();
+    ASSERT_NE(password, nullptr);
+    wxTextCtrl* const reentry = password->GetConfirmationField();
+    EXPECT_FALSE(reentry->IsShown()) << "nothing to type again yet";
+    ASSERT_TRUE(guitest::FocusAndSelectAll(password->GetPasswordField()));
+    guitest::TypeText(std::string(kNewPassword, 1).c_str());
+    ASSERT_TRUE(guitest::WaitUntil([reentry] { return reentry->IsShownOnScreen(); }));
+    EXPECT_TRUE(reentry->GetValue().empty()) << "empty until the user types in it";
+    guitest::TypeText(kNewPassword + 1);
+    EXPECT_TRUE(reentry->GetValue().empty());
+    guitest::Click(reentry);
+    ASSERT_TRUE(guitest::WaitUntil([reentry] { return reentry->HasFocus(); }));
+    guitest::TypeText(kNewPassword);
+    EXPECT_TRUE(password->IsPasswordConfirmed());
+    ExpectOkEndsTheRun();
+    EXPECT_EQ(Stored(), kNewPassword);
+}
+
+// The stored password typed back over a new one is the password the page opened with: nothing to
+// type again, and OK keeps it.
+TEST_P(MainDialogPasswordCheckTest, TheStoredPasswordTypedBackNeedsNoReentry) {
+    PdCcPasswordCtrl* const password = OpenOnTheField();
+    ASSERT_NE(password, nullptr);
+    wxTextCtrl* const reentry = password->GetConfirmationField();
+    guitest::TypeOver(password->GetPasswordField(), kNewPassword);
+    ASSERT_TRUE(guitest::WaitUntil([reentry] { return reentry->IsShownOnScreen(); }));
+    guitest::TypeOver(password->GetPasswordField(), kOldPassword);
+    EXPECT_TRUE(guitest::WaitUntil([reentry] { return !reentry->IsShown(); }));
+    EXPECT_TRUE(password->IsPasswordConfirmed());
+    ExpectOkEndsTheRun();
+    EXPECT_EQ(Stored(), kOldPassword);
 }
 
 // An emptied password has nothing to type again: where the field allows it, the empty

@@ -226,13 +226,14 @@ TEST_F(PasswordDialogTest, AnEditedWrongFieldSaysWhyUnderItUntilItIsRight) {
     EXPECT_EQ(result.enteredPassword, "pw1");
 }
 
-TEST_F(PasswordDialogTest, CancelAndTheCloseBoxReturnNothing) {
+TEST_F(PasswordDialogTest, CancelEscapeAndTheCloseBoxReturnNothing) {
     struct Case {
         char const* what;
         void (*leave)(PasswordDialog*);
     };
     Case const kCases[] = {
         {"Cancel", [](PasswordDialog* d) { guitest::Click(d->FindWindow(wxID_CANCEL)); }},
+        {"Escape", [](PasswordDialog*) { guitest::PressKey(WXK_ESCAPE); }},
         {"the close box", [](PasswordDialog* d) { d->Close(); }},
     };
     for (Case const& c : kCases) {

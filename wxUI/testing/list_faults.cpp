@@ -43,6 +43,7 @@ int TextWidth(TvCcListCtrl* list, const wxString& text, bool bold, bool italic) 
 constexpr int kTitleMargin = 4;
 constexpr int kSortRoom = 6;
 constexpr int kCellMargin = 2;
+constexpr int kPromptMargin = 3;
 constexpr int kArrowWidth = 16;
 
 int TitleRoom(const TvCcListCtrl* list, std::uint64_t column) {
@@ -93,6 +94,14 @@ void CheckList(TvCcListCtrl* list, std::vector<std::string>& findings) {
             if (needed > CellRoom(list, row, column))
                 cut(cell->text, "cell of column \"" + title.utf8_string() + "\"",
                     CellRoom(list, row, column), needed);
+        }
+    }
+    // The append row's prompt spans the list, each of its lines whole.
+    if (list->HasAppendRow()) {
+        const int room = list->GetClientSize().x - 2 * Margin(list, kPromptMargin);
+        for (const wxString& line : list->GetAppendRowPromptLines()) {
+            const int needed = TextWidth(list, line, false, false);
+            if (needed > room) cut(line, "append row prompt", room, needed);
         }
     }
     if (list->GetShownColumnsWidth() > list->GetClientSize().x &&

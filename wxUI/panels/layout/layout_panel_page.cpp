@@ -11,6 +11,7 @@
 #include "core/model/feature_of.h"
 #include "wxUI/binding/page_rows.h"
 #include "wxUI/binding/panel_table.h"
+#include "wxUI/binding/spin_ctrl.h"
 #include "wxUI/controls/window_helpers.h"
 #include "wxUI/panels/layout/layout_panel.h"
 #include "wxUI/panels/shared/paper_extensions_dialog.h"
@@ -66,6 +67,12 @@ void LayoutPanel::Initialize() {
     BindWindowsToFeatures(
         {core.Member<DtPosterPrint>()},
         FoundWindows(this, {"LAYOUT_LBL_PRVPOSTERPRINT", "LAYOUT_IMG_POSTERPRINT"}));
+    // The zoom stands at the foot of a page that scrolls: its range message, going, would take
+    // the page's scroll position back and move every row under the user's pointer.
+    if (PdPanelRow const* row = PdFindPanelRow(GetPanelRows(), PdFeatureIdOf<DtZoom>()))
+        if (auto* zoom = dynamic_cast<PdCcSpinCtrl*>(
+                TvCcFindWindow(PdPanelRowControlName(*this, *row), this, nullptr)))
+            (void)zoom->KeepRangeMessageRoom(*app);
 }
 
 void LayoutPanel::OnLayoutEvent(wxEvent& event) {

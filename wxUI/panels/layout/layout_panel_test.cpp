@@ -2,6 +2,7 @@
 #include <wx/scrolwin.h>
 #include <wx/stattext.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -539,6 +540,63 @@ TEST_F(LayoutPanelTest, TypingAValueWithinTheRangeTakesTheRangeMessageAway) {
     EXPECT_EQ(zoom->GetTextCtrl()->GetValue(), "75");
 }
 
+// The zoom field and the scrolled page of the panel's rows.
+struct ZoomOnItsPage {
+    PdCcSpinCtrl* zoom;
+    wxScrolledWindow* page;
+};
+ZoomOnItsPage FindZoomOnItsPage(Base4Panels& panel) {
+    PdPanelRow const* const row = PdFindPanelRow(panel.GetPanelRows(), PdFeatureIdOf<DtZoom>());
+    return {dynamic_cast<PdCcSpinCtrl*>(
+                row != nullptr ? TvCcFindWindow(PdPanelRowControlName(panel, *row), &panel, nullptr)
+                               : nullptr),
+            dynamic_cast<wxScrolledWindow*>(
+                TvCcFindWindow("LAYOUT_PNL_ROWS", &panel, wxCLASSINFO(wxScrolledWindow)))};
+}
+
+// The zoom's range message has its room under the field while it is hidden: with the page too
+// short for its rows and scrolled to its foot, as the message shows and goes the rows around the
+// field and the page's scroll position stay where they are.
+TEST_F(LayoutPanelTest, TheZoomsRangeMessageMovesNoRowAndScrollsNothing) {
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_TRUE(guitest::ShowAt(m_host, wxRect(0, 0, 700, 420)));
+    ZoomOnItsPage const found = FindZoomOnItsPage(*m_panel);
+    PdCcSpinCtrl* const zoom = found.zoom;
+    wxScrolledWindow* const page = found.page;
+    ASSERT_NE(zoom, nullptr);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(zoom->IsEnabled());
+    std::vector<wxWindow*> around;
+    for (unsigned long id : {PdFeatureIdOf<DtScaleToFit>(), PdFeatureIdOf<DtFullBleed>(),
+                             PdFeatureIdOf<DtRotate180>()})
+        around.push_back(ControlOf(*PdFindPanelRow(Rows(), id)));
+    ASSERT_EQ(std::count(around.begin(), around.end(), nullptr), 0);
+    auto const places = [&] {
+        std::vector<int> at;
+        for (wxWindow* window : around) at.push_back(window->GetScreenPosition().y);
+        int x = 0;
+        int y = 0;
+        page->GetViewStart(&x, &y);
+        at.push_back(y);
+        return at;
+    };
+    page->Scroll(-1, page->GetVirtualSize().y);
+    ASSERT_TRUE(guitest::WaitForLayout(page));
+    int x = 0;
+    int y = 0;
+    page->GetViewStart(&x, &y);
+    ASSERT_GT(y, 0) << "the page scrolls";
+    std::vector<int> const before = places();
+    PdTypeNumber(zoom, "5000");
+    ASSERT_TRUE(guitest::WaitUntil([&] { return ShowsRangeMessage(m_panel); }));
+    ASSERT_TRUE(guitest::WaitForLayout(page));
+    EXPECT_EQ(places(), before) << "the message shown";
+    guitest::TypeOver(zoom->GetTextCtrl(), "75");
+    ASSERT_TRUE(guitest::WaitUntil([&] { return !ShowsRangeMessage(m_panel); }));
+    ASSERT_TRUE(guitest::WaitForLayout(page));
+    EXPECT_EQ(places(), before) << "the message gone";
+}
+
 // With the zoom field at the foot of a page too short for its rows, Tab goes on to the field
 // below it, out of the page's room; whether the range message went as the value was typed or goes
 // as the focus leaves, the page shows the field that the focus went to.
@@ -555,10 +613,10 @@ TEST_F(LayoutPanelTest, TheFieldTabGoesToIsInViewAfterTheRangeMessage) {
         SCOPED_TRACE(c.name);
         ASSERT_NE(Open(), nullptr);
         ASSERT_TRUE(guitest::ShowAt(m_host, wxRect(0, 0, 700, 420)));
-        auto* const zoom =
-            static_cast<PdCcSpinCtrl*>(ControlOf(*PdFindPanelRow(Rows(), PdFeatureIdOf<DtZoom>())));
-        auto* const page = dynamic_cast<wxScrolledWindow*>(
-            TvCcFindWindow("LAYOUT_PNL_ROWS", m_panel, wxCLASSINFO(wxScrolledWindow)));
+        ZoomOnItsPage const found = FindZoomOnItsPage(*m_panel);
+        PdCcSpinCtrl* const zoom = found.zoom;
+        wxScrolledWindow* const page = found.page;
+        ASSERT_NE(zoom, nullptr);
         ASSERT_NE(page, nullptr);
         ASSERT_TRUE(zoom->IsEnabled());
         int unitX = 0;

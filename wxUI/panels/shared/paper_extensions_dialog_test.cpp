@@ -432,34 +432,39 @@ TEST_F(PaperExtensionsDialogTest, ConfirmedCoverAndTrimLineSetThreeSettingsInOne
     EXPECT_TRUE(StoredPapers().empty());
 }
 
-TEST_F(PaperExtensionsDialogTest, CancelAndTheCloseBoxChangeNothing) {
+TEST_F(PaperExtensionsDialogTest, CancelEscapeAndTheCloseBoxChangeNothing) {
     PdCoreData const before = app.GetCoreData();
     std::size_t const steps = UndoSteps();
+    enum End { kCancel, kEscape, kCloseBox };
+    char const* const endNames[] = {" cancel", " escape", " close box"};
     struct Case {
         int mode;
         char const* prefix;
-        bool closeBox;
+        End end;
     } const cases[] = {
-        {PaperExtensions_AddCustomSize, "ADDCUSTOMSIZE", false},
-        {PaperExtensions_AddCustomSize, "ADDCUSTOMSIZE", true},
-        {PaperExtensions_PerfectBindCover, "PERFECT", false},
-        {PaperExtensions_PerfectBindCover, "PERFECT", true},
-        {PaperExtensions_TrimLine, "TRIMLINE", false},
-        {PaperExtensions_TrimLine, "TRIMLINE", true},
+        {PaperExtensions_AddCustomSize, "ADDCUSTOMSIZE", kCancel},
+        {PaperExtensions_AddCustomSize, "ADDCUSTOMSIZE", kEscape},
+        {PaperExtensions_AddCustomSize, "ADDCUSTOMSIZE", kCloseBox},
+        {PaperExtensions_PerfectBindCover, "PERFECT", kCancel},
+        {PaperExtensions_PerfectBindCover, "PERFECT", kEscape},
+        {PaperExtensions_PerfectBindCover, "PERFECT", kCloseBox},
+        {PaperExtensions_TrimLine, "TRIMLINE", kCancel},
+        {PaperExtensions_TrimLine, "TRIMLINE", kEscape},
+        {PaperExtensions_TrimLine, "TRIMLINE", kCloseBox},
     };
     for (Case const& c : cases) {
-        SCOPED_TRACE(c.prefix + std::string(c.closeBox ? " close box" : " cancel"));
+        SCOPED_TRACE(c.prefix + std::string(endNames[c.end]));
         EXPECT_TRUE(Run(c.mode, [&](PaperExtensionsDialog* dialog) {
             wxString const prefix(c.prefix);
             if (wxWindow* name = dialog->FindWindow(prefix + "_TXT_PAPERNAME"))
                 TypeInto(name, "Never Added");
             TypeInto(Find(dialog, prefix + "_SPIN_WIDTH"), "310");
             TypeInto(Find(dialog, prefix + "_SPIN_HEIGHT"), "450");
-            if (c.closeBox)
-                dialog->Close();
-            else
-                guitest::Click(Find(dialog, "wxID_CANCEL"));
+            if (c.end == kCloseBox) dialog->Close();
+            if (c.end == kCancel) guitest::Click(Find(dialog, "wxID_CANCEL"));
+            if (c.end == kEscape) guitest::PressKey(WXK_ESCAPE);
             EXPECT_TRUE(guitest::WaitUntil([dialog] { return !dialog->IsModal(); }));
+            EXPECT_EQ(dialog->GetReturnCode(), wxID_CANCEL);
         }));
     }
     EXPECT_EQ(std::memcmp(&before, &app.GetCoreData(), sizeof before), 0);
