@@ -266,17 +266,15 @@ void PaperPanel::UpdateTrayRow(unsigned tag) {
         set(kTrayProfileName, profile == nullptr
                                   ? wxString()
                                   : PdPaperFieldText(profile->m_szName, sizeof profile->m_szName));
-        // A tray without a size or feed direction says so, as its other cells and the paper
-        // profiles do, instead of leaving its cells looking unfilled.
         unsigned long const size = Number(*app, tray->targetPaperSize);
         set(kTrayPaperSize,
-            size == 0 ? app->LocalizeFeature(L10N_OPT_PAGESIZE_NOSETTING)
+            size == 0 ? wxString()
             : size == PdNumberOf(kCustomTargetPaperSize)
                 ? app->LocalizeFeature(L10N_OPT_PAGESIZE_CUSTOM)
                 : PdPaperOptionLabel(*app, FeatureOf(*tray->targetPaperSize), size));
         unsigned long const feed = Number(*app, tray->feedDir);
         set(kTrayFeedDir, feed == PdNumberOf(kNoFeedDir)
-                              ? app->LocalizeFeature(L10N_OPT_FEEDDIR_NOSETTING)
+                              ? wxString()
                               : PdPaperOptionLabel(*app, FeatureOf(*tray->feedDir), feed));
     }
     set(kTrayMediaType,

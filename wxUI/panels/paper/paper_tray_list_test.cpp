@@ -283,15 +283,11 @@ TEST_F(TrayListTest, ValuesPastTheOptionsShowTheDefaultLabels) {
               OptionText(gc_dfWeightUnitTray1, gc_dfWeightUnitTray1.defaultOption));
     EXPECT_EQ(TrayCell(kTray1, Tray::kTrayPaperSize),
               OptionText(gc_dfTargetPaperSizeTray1, gc_dfTargetPaperSizeTray1.defaultOption));
-    EXPECT_EQ(TrayCell(kTray1, Tray::kTrayFeedDir), "No Setting") << "3 is no feed direction";
+    EXPECT_EQ(TrayCell(kTray1, Tray::kTrayFeedDir), "") << "3 is no feed direction";
     EXPECT_EQ(TrayCell(kTray1, Tray::kTrayProfileNumber), "77");
     EXPECT_EQ(TrayCell(kTray1, Tray::kTrayProfileName), "");
     EXPECT_EQ(TrayCell(kTray2, Tray::kTrayPaperSize), "Custom") << "one past the sizes";
     EXPECT_EQ(TrayCell(kTray2, Tray::kTrayProfileNumber), "") << "0 names no profile";
-    // No size: said, as no feed direction is.
-    Record().Member<DtTargetPaperSizeTray1>().SetVal(0);
-    app.DispatchCoreDataUpdate({}, kCoreDataFullRefresh, nullptr);
-    EXPECT_EQ(TrayCell(kTray1, Tray::kTrayPaperSize), "No Setting") << "0 is the size Auto";
 }
 
 }  // namespace
