@@ -19,30 +19,6 @@ bool StaplerGivenAndNotModel2(PdCoreData const& /*core*/, PdConstrainedSetExPara
            params.m_pInstallableOptions->Member<DtStapler>().Enum() != PdStapler_e::kCV_FS20;
 }
 
-constexpr PdValueList kAllFolds = {PdFold_e::kCenterFold,      PdFold_e::kZFold,
-                                   PdFold_e::kLetterFold,      PdFold_e::kZigZag,
-                                   PdFold_e::kDoubleParallel,  PdFold_e::kGateFold,
-                                   PdFold_e::kMultiLetterFold, PdFold_e::kMultiCenterFold};
-constexpr PdValueList kFlatFolds = {PdFold_e::kLetterFold,      PdFold_e::kZigZag,
-                                    PdFold_e::kDoubleParallel,  PdFold_e::kGateFold,
-                                    PdFold_e::kMultiLetterFold, PdFold_e::kMultiCenterFold};
-constexpr PdValueList kNoneToMultiLetter = {
-    PdFold_e::kNone,   PdFold_e::kCenterFold,     PdFold_e::kZFold,    PdFold_e::kLetterFold,
-    PdFold_e::kZigZag, PdFold_e::kDoubleParallel, PdFold_e::kGateFold, PdFold_e::kMultiLetterFold};
-constexpr PdValueList kStaples = {PdStaple_e::k1Staple,        PdStaple_e::k1StapleLeft,
-                                  PdStaple_e::k1StapleRight,   PdStaple_e::k2Staples,
-                                  PdStaple_e::k2StaplesNarrow, PdStaple_e::k2StaplesNormal,
-                                  PdStaple_e::k2StaplesWide};
-constexpr PdValueList kStackerBins = {PdOutputBin_e::kStackerAuto, PdOutputBin_e::kStacker1Main,
-                                      PdOutputBin_e::kStacker1Sub, PdOutputBin_e::kStacker2Main,
-                                      PdOutputBin_e::kStacker2Sub, PdOutputBin_e::kSaddleSub,
-                                      PdOutputBin_e::kStaplerMain, PdOutputBin_e::kStaplerSub};
-constexpr PdValueList kMultiFoldBins = {PdOutputBin_e::kMultiFoldMain, PdOutputBin_e::kMultiFoldSub,
-                                        PdOutputBin_e::kBinderSub};
-constexpr PdValueList kLetterLikeFolds = {PdFold_e::kCenterFold, PdFold_e::kLetterFold,
-                                          PdFold_e::kZigZag, PdFold_e::kDoubleParallel,
-                                          PdFold_e::kGateFold};
-
 constexpr PdFoldRow kLayoutToTrim[] = {
     {{PdFold_e::kNone},
      nullptr,
@@ -71,7 +47,7 @@ constexpr PdFoldRow kLayoutToTrim[] = {
      kPdFoldTarget<DtFoldDirection>,
      {PdFoldDirection_e::kInside},
      PdFoldDirection_e::kOutside},
-    {kAllFolds,
+    {kEveryFold,
      nullptr,
      kPdFoldTarget<DtSeparation>,
      {PdSeparation_e::kTrue},
@@ -90,7 +66,7 @@ constexpr PdFoldRow kLayoutToTrim[] = {
       PdFold_e::kGateFold, PdFold_e::kMultiLetterFold, PdFold_e::kMultiCenterFold},
      nullptr,
      kPdFoldTarget<DtStaple>,
-     kStaples,
+     kStapleOrder,
      PdStaple_e::kNone},
     {{PdFold_e::kCenterFold, PdFold_e::kLetterFold},
      nullptr,
@@ -108,11 +84,11 @@ constexpr PdFoldRow kLayoutToTrim[] = {
      kPdFoldTarget<DtPunch>,
      kPunchesOn,
      PdPunch_e::kNone},
-    {kNoneToMultiLetter, nullptr, kPdFoldTarget<DtTrim>, {PdTrim_e::kTrue}, PdTrim_e::kFalse},
+    {kFoldsButMultiCenter, nullptr, kPdFoldTarget<DtTrim>, {PdTrim_e::kTrue}, PdTrim_e::kFalse},
 };
 
 constexpr PdFoldRow kRingBindingToNTo1[] = {
-    {kAllFolds,
+    {kEveryFold,
      nullptr,
      kPdFoldTarget<DtRingBinding>,
      {PdRingBinding_e::kTrue},
@@ -197,7 +173,7 @@ constexpr PdFoldRow kFaceUpToStaplerBins[] = {
      kPdFoldTarget<DtOutputBin>,
      {PdOutputBin_e::kStacker1Main, PdOutputBin_e::kStacker2Main, PdOutputBin_e::kMultiFoldSub},
      PdOutputBin_e::kAuto},
-    {kFlatFolds, nullptr, kPdFoldTarget<DtOutputBin>, kStackerBins, PdOutputBin_e::kAuto},
+    {kFlatFolds, nullptr, kPdFoldTarget<DtOutputBin>, kBinsWithoutFlatFolds, PdOutputBin_e::kAuto},
     {{PdFold_e::kMultiLetterFold},
      nullptr,
      kPdFoldTarget<DtOutputBin>,
@@ -211,7 +187,7 @@ constexpr PdFoldRow kFaceUpToStaplerBins[] = {
     {{PdFold_e::kMultiCenterFold},
      kPdFoldInside,
      kPdFoldTarget<DtStitch>,
-     kPdStitches,
+     kStitches,
      PdStitch_e::kNone},
     // Each test of this row has the same target and values, so the order of its conditions
     // cannot change the outcome.
@@ -255,7 +231,6 @@ constexpr PdFoldRow kFaceUpToStaplerBins[] = {
 
 constexpr PdFoldCondition CoverTraysWithSaddle1 = &PdFoldBoth<PostInserter, Saddle1>;
 constexpr PdFoldCondition CoverTraysWithSaddle2 = &PdFoldBoth<PostInserter, Saddle2>;
-constexpr PdValueList kMultiFolds = {PdFold_e::kMultiLetterFold, PdFold_e::kMultiCenterFold};
 
 constexpr PdFoldRow kMultiLetterSlit[] = {
     {{PdFold_e::kMultiLetterFold},
@@ -318,22 +293,22 @@ constexpr PdFoldRow kSlitToPoster[] = {
      kPdFoldTarget<DtThirdPartyFinisherMode>,
      {PdThirdPartyFinisherMode_e::kTrue},
      PdThirdPartyFinisherMode_e::kFalse},
-    {kAllFolds,
+    {kEveryFold,
      nullptr,
      kPdFoldTarget<DtPosterPrint>,
      {PdPosterPrint_e::kCentral},
      PdPosterPrint_e::kOff},
-    {kAllFolds,
+    {kEveryFold,
      nullptr,
      kPdFoldTarget<DtPosterPrint>,
      {PdPosterPrint_e::kPartial},
      PdPosterPrint_e::kOff},
-    {kAllFolds,
+    {kEveryFold,
      nullptr,
      kPdFoldTarget<DtPosterPrint>,
      {PdPosterPrint_e::kDivided},
      PdPosterPrint_e::kOff},
-    {kAllFolds,
+    {kEveryFold,
      nullptr,
      kPdFoldTarget<DtPosterPrint>,
      {PdPosterPrint_e::kCentralDivided},

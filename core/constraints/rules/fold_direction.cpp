@@ -23,7 +23,7 @@ constexpr PdFoldRow kStitchToFaceUp[] = {
     {{PdFold_e::kMultiCenterFold},
      kPdFoldInside,
      kPdFoldTarget<DtStitch>,
-     kPdStitches,
+     kStitches,
      PdStitch_e::kNone},
     {{PdFold_e::kCenterFold, PdFold_e::kLetterFold, PdFold_e::kZigZag, PdFold_e::kDoubleParallel,
       PdFold_e::kGateFold},

@@ -13,20 +13,6 @@
 
 namespace {
 
-// The trays that take no staples.
-constexpr PdValueList kNoStapleBins = {
-    PdOutputBin_e::kStackerAuto,  PdOutputBin_e::kStacker1Main, PdOutputBin_e::kStacker1Sub,
-    PdOutputBin_e::kStacker2Main, PdOutputBin_e::kStacker2Sub,  PdOutputBin_e::kMultiFoldSub,
-    PdOutputBin_e::kSaddleSub,    PdOutputBin_e::kStaplerSub,   PdOutputBin_e::kBinderSub};
-// The stacker trays, which take no slits and no creases.
-constexpr PdValueList kStackerBins = {PdOutputBin_e::kStackerAuto, PdOutputBin_e::kStacker1Main,
-                                      PdOutputBin_e::kStacker2Main, PdOutputBin_e::kStacker1Sub,
-                                      PdOutputBin_e::kStacker2Sub};
-// The sub trays, which cannot offset.
-constexpr PdValueList kSubBins = {PdOutputBin_e::kStacker1Sub,  PdOutputBin_e::kStacker2Sub,
-                                  PdOutputBin_e::kMultiFoldSub, PdOutputBin_e::kSaddleSub,
-                                  PdOutputBin_e::kStaplerSub,   PdOutputBin_e::kBinderSub};
-
 bool RingBinderBehindMultiFolder(PdCoreData const& core, PdConstrainedSetExParams const& params) {
     return PdRuleIs<DtRingBinder>(core, params, PdRingBinder_e::kCV_MF10_RB10);
 }
@@ -49,10 +35,10 @@ bool PostInserterInstalled(PdCoreData const& core, PdConstrainedSetExParams cons
 }
 
 constexpr PdKeyedRow<DtOutputBin> kFinishingRows[] = {
-    {kNoStapleBins, PdChangeRuleOf<DtStaple>, {PdStaple_e::k1Staple}, PdStaple_e::kNone},
-    {kNoStapleBins, PdChangeRuleOf<DtStaple>, {PdStaple_e::k1StapleLeft}, PdStaple_e::kNone},
-    {kNoStapleBins, PdChangeRuleOf<DtStaple>, {PdStaple_e::k1StapleRight}, PdStaple_e::kNone},
-    {kNoStapleBins, PdChangeRuleOf<DtStaple>, kTwoPoints, PdStaple_e::kNone},
+    {kBinsWithoutStaples, PdChangeRuleOf<DtStaple>, {PdStaple_e::k1Staple}, PdStaple_e::kNone},
+    {kBinsWithoutStaples, PdChangeRuleOf<DtStaple>, {PdStaple_e::k1StapleLeft}, PdStaple_e::kNone},
+    {kBinsWithoutStaples, PdChangeRuleOf<DtStaple>, {PdStaple_e::k1StapleRight}, PdStaple_e::kNone},
+    {kBinsWithoutStaples, PdChangeRuleOf<DtStaple>, kTwoPoints, PdStaple_e::kNone},
     {{PdOutputBin_e::kMultiFoldSub},
      PdChangeRuleOf<DtPunch>,
      {PdPunch_e::kGBCStreampunch},
@@ -87,8 +73,6 @@ constexpr PdKeyedRow<DtOutputBin> kPunchRows[] = {
 constexpr PdKeyedRow<DtOutputBin> kStaplerSubPunchRows[] = {
     {{PdOutputBin_e::kStaplerSub}, PdChangeRuleOf<DtPunch>, kPunchHoles, PdPunch_e::kNone},
 };
-
-constexpr PdValueList kMultiFolds = {PdFold_e::kMultiLetterFold, PdFold_e::kMultiCenterFold};
 
 constexpr PdKeyedRow<DtOutputBin> kFurtherFinishingRows[] = {
     {{PdOutputBin_e::kStacker1Main, PdOutputBin_e::kStacker2Main, PdOutputBin_e::kStacker1Sub,

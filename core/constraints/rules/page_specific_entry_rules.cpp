@@ -68,18 +68,6 @@ void FoldOffButZ(Entry& e) {
     if (!e.Is<DtFold>(PdFold_e::kZFold)) GiveWay<DtFold>(e, PdFold_e::kNone);
 }
 
-constexpr PdValueList kStackingBins = {
-    PdOutputBin_e::kStackerAuto,  PdOutputBin_e::kStacker1Main, PdOutputBin_e::kStacker1Sub,
-    PdOutputBin_e::kStacker2Main, PdOutputBin_e::kStacker2Sub,  PdOutputBin_e::kMultiFoldMain,
-    PdOutputBin_e::kMultiFoldSub, PdOutputBin_e::kSaddleSub,    PdOutputBin_e::kBinderSub};
-constexpr PdValueList kHoleBins = {PdOutputBin_e::kStackerAuto, PdOutputBin_e::kStacker1Main,
-                                   PdOutputBin_e::kStacker1Sub, PdOutputBin_e::kStacker2Main,
-                                   PdOutputBin_e::kStacker2Sub, PdOutputBin_e::kSaddleSub,
-                                   PdOutputBin_e::kBinderSub};
-constexpr PdValueList kPrintedCoverModes = {PdPerfectBindMode_e::k1In1Port,
-                                            PdPerfectBindMode_e::k1In1Land,
-                                            PdPerfectBindMode_e::k2In1, PdPerfectBindMode_e::k3In1};
-
 void PerfectBindingRules(Entry& e) {
     if (e.Is<DtBinder>(PdBinder_e::kCV_PB10) &&
         PdConvertTray(e.Tray().m_nTray) ==
@@ -222,7 +210,7 @@ void CoverRules(Entry& e) {
         if (e.Is<DtBinder>(PdBinder_e::kCV_PB10)) {
             GiveWay<DtPerfectBindTray>(e, PdPerfectBindTray_e::kPBTray);
         }
-        ChangeEach<DtPerfectBindMode>(e, kPrintedCoverModes, PdPerfectBindMode_e::kBlank);
+        ChangeEach<DtPerfectBindMode>(e, kPrintedPerfectBindCovers, PdPerfectBindMode_e::kBlank);
         PdSetIfTouchable<DtPosterPrint>(e.core, e.params, PdPosterPrint_e::kOff);
     }
     bool const streampunch =

@@ -13,8 +13,8 @@ using enum PdKeyedRowOrder;
 
 constexpr PdKeyedRow<DtSlit> sc_rows[] = {
     {kSlitsOn, PdChangeRuleOf<DtPunch>, kPunchesOn, PdPunch_e::kNone, nullptr, ByOldValue},
-    {{PdSlit_e::kAll}, PdChangeRuleOf<DtStaple>, kPdStaplesInOptionOrder, PdStaple_e::kNone},
-    {{PdSlit_e::kFirstOnly}, PdChangeRuleOf<DtStaple>, kPdStaplesInOptionOrder, PdStaple_e::kNone},
+    {{PdSlit_e::kAll}, PdChangeRuleOf<DtStaple>, kEveryStaple, PdStaple_e::kNone},
+    {{PdSlit_e::kFirstOnly}, PdChangeRuleOf<DtStaple>, kEveryStaple, PdStaple_e::kNone},
     {{PdSlit_e::kFirstOnly}, PdChangeRuleOf<DtFold>, {PdFold_e::kMultiLetterFold}, PdFold_e::kNone},
     {kSlitsOn, PdChangeRuleOf<DtRingBinding>, {PdRingBinding_e::kTrue}, PdRingBinding_e::kFalse},
     {kSlitsOn,
@@ -32,8 +32,8 @@ constexpr PdKeyedRow<DtSlit> sc_rows[] = {
      PdChangeRuleOf<DtPerfectBindMode>,
      kPerfectBindModes,
      PdPerfectBindMode_e::kNone},
-    {{PdSlit_e::kAll}, PdChangeRuleOf<DtOutputBin>, kPdStackerBins, PdOutputBin_e::kAuto},
-    {{PdSlit_e::kFirstOnly}, PdChangeRuleOf<DtOutputBin>, kPdStackerBins, PdOutputBin_e::kAuto},
+    {{PdSlit_e::kAll}, PdChangeRuleOf<DtOutputBin>, kStackerBins, PdOutputBin_e::kAuto},
+    {{PdSlit_e::kFirstOnly}, PdChangeRuleOf<DtOutputBin>, kStackerBins, PdOutputBin_e::kAuto},
     {{PdSlit_e::kAll},
      PdChangeRuleOf<DtPIFrontCoverTray>,
      kPIFrontCoverTrays,
