@@ -66,6 +66,16 @@ constexpr PdValueList<E> PdValuesJoined(PdValueList<E> const& first, L const&...
     return values;
 }
 
+// `list` holds every value of `every` and no other: an order of trial of a setting's values
+// that a new option must join.
+template <typename E>
+constexpr bool PdHoldsJustTheValuesOf(PdValueList<E> const& list, PdValueList<E> const& every) {
+    for (E const value : every) {
+        if (!list.Holds(value)) return false;
+    }
+    return list.size() == every.size();
+}
+
 // The lists, by setting.
 
 // The layouts by kind of imposition, and the sets of them the rules tell apart; every layout
@@ -101,6 +111,8 @@ inline constexpr PdValueList kUpsForwardFirst = {
     PdNUpCount_e::k8,        PdNUpCount_e::k9,        PdNUpCount_e::k16,
     PdNUpCount_e::k2Reverse, PdNUpCount_e::k4Reverse, PdNUpCount_e::k6Reverse,
     PdNUpCount_e::k8Reverse, PdNUpCount_e::k9Reverse, PdNUpCount_e::k16Reverse};
+static_assert(PdHoldsJustTheValuesOf(kUpsForwardFirst, kUpsInOrder),
+              "an N-up value joins the forward or the reverse ones");
 // The N-up values under which a booklet leaves no room for full bleed or scaling to fit: all but
 // 16 pages a side, the forward ones first.
 inline constexpr PdValueList kBookletUps = {PdNUpCount_e::k2,        PdNUpCount_e::k4,
@@ -118,18 +130,28 @@ inline constexpr PdValueList kOnePoint = {PdStaple_e::k1Staple, PdStaple_e::k1St
 inline constexpr PdValueList kTwoPoints = {PdStaple_e::k2Staples, PdStaple_e::k2StaplesNarrow,
                                            PdStaple_e::k2StaplesNormal, PdStaple_e::k2StaplesWide};
 inline constexpr auto kStapleOrder = PdValuesJoined(kOnePoint, kTwoPoints);
+static_assert(PdHoldsJustTheValuesOf(kStapleOrder, kEveryStaple),
+              "a staple joins the one-point or the two-point staples");
 
-// Every fold but "None"; the folds that lie flat (all but the half and Z folds); every fold but
-// the multiple half-fold, and but the Z-fold; the folds of a letter's kind; the multi-folds.
-inline constexpr auto kEveryFold = PdEveryValueBut(PdFold_e::kNone);
-inline constexpr auto kFlatFolds =
-    PdEveryValueBut(PdFold_e::kNone, PdFold_e::kCenterFold, PdFold_e::kZFold);
-inline constexpr auto kFoldsButMultiCenter = PdEveryValueBut(PdFold_e::kMultiCenterFold);
-inline constexpr auto kFoldsButZFold = PdEveryValueBut(PdFold_e::kZFold);
+// The folds by kind: the half and Z folds, which do not lie flat; the folds of a letter's kind;
+// the parallel folds; the multi-folds. Every fold but "None"; but "None" and the Z-fold; the
+// folds that lie flat; the folds of one sheet (all but the multi-folds); and every value of the
+// fold (with "None") but the multiple half-fold, and but the Z-fold.
+inline constexpr PdValueList kHalfAndZFolds = {PdFold_e::kCenterFold, PdFold_e::kZFold};
 inline constexpr PdValueList kLetterLikeFolds = {PdFold_e::kCenterFold, PdFold_e::kLetterFold,
                                                  PdFold_e::kZigZag, PdFold_e::kDoubleParallel,
                                                  PdFold_e::kGateFold};
+inline constexpr PdValueList kParallelFolds = {PdFold_e::kZigZag, PdFold_e::kDoubleParallel,
+                                               PdFold_e::kGateFold};
 inline constexpr PdValueList kMultiFolds = {PdFold_e::kMultiLetterFold, PdFold_e::kMultiCenterFold};
+inline constexpr auto kEveryFold = PdEveryValueBut(PdFold_e::kNone);
+inline constexpr auto kEveryFoldButZFold = PdEveryValueBut(PdFold_e::kNone, PdFold_e::kZFold);
+inline constexpr auto kFlatFolds =
+    PdEveryValueBut(PdFold_e::kNone, PdFold_e::kCenterFold, PdFold_e::kZFold);
+inline constexpr auto kOneSheetFolds =
+    PdEveryValueBut(PdFold_e::kNone, PdFold_e::kMultiLetterFold, PdFold_e::kMultiCenterFold);
+inline constexpr auto kFoldsButMultiCenter = PdEveryValueBut(PdFold_e::kMultiCenterFold);
+inline constexpr auto kFoldsButZFold = PdEveryValueBut(PdFold_e::kZFold);
 // The folds a booklet takes back (it keeps its centre folds), and adhesive binding (it keeps
 // the plain one).
 inline constexpr auto kFoldsOffInBooklet =
@@ -205,6 +227,9 @@ inline constexpr PdValueList kOneInOneModes = {PdPerfectBindMode_e::k1In1Port,
                                                PdPerfectBindMode_e::k1In1Land};
 inline constexpr auto kBlankOrOneInOneModes =
     PdValuesJoined(PdValueList{PdPerfectBindMode_e::kBlank}, kOneInOneModes);
+
+// Every header page but off.
+inline constexpr auto kHeaderPagesOn = PdEveryValueBut(PdHeaderPage_e::kOff);
 
 // Every cut mark but off.
 inline constexpr auto kCutMarksOn = PdEveryValueBut(PdCutMarks_e::kOff);

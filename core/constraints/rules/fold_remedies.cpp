@@ -44,11 +44,8 @@ constexpr auto kStapleWithFoldMedia = [] {
     std::array<PdMediaRow, std::size(kStapleOrder)> rows{};
     std::size_t n = 0;
     for (PdStaple_e const s : kStapleOrder) {
-        rows[n++] = {
-            PdEachOf<DtFold>({PdFold_e::kNone, PdFold_e::kCenterFold, PdFold_e::kLetterFold,
-                              PdFold_e::kZigZag, PdFold_e::kDoubleParallel, PdFold_e::kGateFold,
-                              PdFold_e::kMultiLetterFold, PdFold_e::kMultiCenterFold}),
-            PdStoredOf<DtStaple>(s), PdMediaDataConstraintStaple, kStapleGoesOff};
+        rows[n++] = {PdEachOf<DtFold>(kFoldsButZFold), PdStoredOf<DtStaple>(s),
+                     PdMediaDataConstraintStaple, kStapleGoesOff};
     }
     return rows;
 }();

@@ -172,6 +172,20 @@ constexpr LayoutRows kLayoutRows[] = {
       kPageNumberingRows, kOutsideRows, kInserterRows}},
 };
 
+// Every layout is of one kind above, so a new layout takes the rows of the kind it joins.
+static_assert(
+    [] {
+        for (unsigned int n = 0; n < PdEnumOptionCount(PdOptionListOf(PdLayout_e{})); ++n) {
+            std::size_t kinds = 0;
+            for (LayoutRows const& kind : kLayoutRows) {
+                if (kind.layouts.Holds(PdEnumOfNumber<PdLayout_e>(n))) ++kinds;
+            }
+            if (kinds != 1) return false;
+        }
+        return true;
+    }(),
+    "a layout joins one kind of the layout rows");
+
 // The gutter, before the layouts' own rows: "2in1" keeps it in high imposition quality.
 constexpr PdSwitchOffRow kGutterRows[] = {Forced<DtGutter>(0)};
 constexpr PdSwitchOffRow kNormalQualityGutterRows[] = {

@@ -45,12 +45,12 @@ constexpr PdKeyedRow<DtOutputBin> kFinishingRows[] = {
      PdPunch_e::kNone},
     {{PdOutputBin_e::kStaplerMain},
      PdChangeRuleOf<DtFold>,
-     {PdFold_e::kCenterFold, PdFold_e::kZFold},
+     kHalfAndZFolds,
      PdFold_e::kNone,
      RingBinderBehindMultiFolder},
     {{PdOutputBin_e::kStaplerSub},
      PdChangeRuleOf<DtFold>,
-     {PdFold_e::kCenterFold, PdFold_e::kZFold},
+     kHalfAndZFolds,
      PdFold_e::kNone,
      RingBinderBehindMultiFolder},
     {kStackerBins, PdChangeRuleOf<DtSlit>, {PdSlit_e::kAll}, PdSlit_e::kOff},
@@ -81,20 +81,13 @@ constexpr PdKeyedRow<DtOutputBin> kFurtherFinishingRows[] = {
      PdChangeRuleOf<DtRingBinding>,
      {PdRingBinding_e::kTrue},
      PdRingBinding_e::kFalse},
-    {{PdOutputBin_e::kStacker1Main},
-     PdChangeRuleOf<DtFold>,
-     {PdFold_e::kCenterFold, PdFold_e::kZFold},
-     PdFold_e::kNone},
-    {{PdOutputBin_e::kStacker2Main},
-     PdChangeRuleOf<DtFold>,
-     {PdFold_e::kCenterFold, PdFold_e::kZFold},
-     PdFold_e::kNone},
+    {{PdOutputBin_e::kStacker1Main}, PdChangeRuleOf<DtFold>, kHalfAndZFolds, PdFold_e::kNone},
+    {{PdOutputBin_e::kStacker2Main}, PdChangeRuleOf<DtFold>, kHalfAndZFolds, PdFold_e::kNone},
     {{PdOutputBin_e::kStackerAuto, PdOutputBin_e::kStacker1Main, PdOutputBin_e::kStacker1Sub,
       PdOutputBin_e::kStacker2Main, PdOutputBin_e::kStacker2Sub, PdOutputBin_e::kSaddleSub,
       PdOutputBin_e::kStaplerMain, PdOutputBin_e::kStaplerSub},
      PdChangeRuleOf<DtFold>,
-     {PdFold_e::kLetterFold, PdFold_e::kZigZag, PdFold_e::kDoubleParallel, PdFold_e::kGateFold,
-      PdFold_e::kMultiLetterFold, PdFold_e::kMultiCenterFold},
+     kFlatFolds,
      PdFold_e::kNone},
     {{PdOutputBin_e::kMultiFoldMain}, PdChangeRuleOf<DtFold>, kMultiFolds, PdFold_e::kNone},
     {{PdOutputBin_e::kMultiFoldSub},
@@ -107,8 +100,7 @@ constexpr PdKeyedRow<DtOutputBin> kFurtherFinishingRows[] = {
 
 // The perfect binder's tray cannot fold behind a stacker or a saddle stitcher.
 void BinderTrayFoldRules(PdCoreData& core, PdConstrainedSetExParams& params) {
-    for (auto const fold : {PdFold_e::kCenterFold, PdFold_e::kLetterFold, PdFold_e::kZigZag,
-                            PdFold_e::kDoubleParallel, PdFold_e::kGateFold}) {
+    for (auto const fold : kLetterLikeFolds) {
         PdKeyedRow<DtOutputBin> const rows[] = {
             {{PdOutputBin_e::kBinderSub},
              PdChangeRuleOf<DtFold>,

@@ -88,8 +88,7 @@ void PerfectBindingRules(Entry& e) {
     if (e.WithPostInserter()) ChangeEach<DtOutputBin>(e, kStackingBins, PdOutputBin_e::kAuto);
     if (e.WithPostInserter() && (e.Is<DtSaddleStitcher>(PdSaddleStitcher_e::kCV_SD10) ||
                                  e.Is<DtSaddleStitcher>(PdSaddleStitcher_e::kCV_SD20))) {
-        ChangeEach<DtFold>(e, {PdFold_e::kMultiLetterFold, PdFold_e::kMultiCenterFold},
-                           PdFold_e::kNone);
+        ChangeEach<DtFold>(e, kMultiFolds, PdFold_e::kNone);
     }
     if (e.IsTab()) GiveWay<DtPerfectBindMode>(e, PdPerfectBindMode_e::kNone);
     if (e.WithPostInserter()) GiveWay<DtPerfectBindMode>(e, PdPerfectBindMode_e::kNone);
