@@ -3,15 +3,26 @@
 // of the lists they walk, by setting: every list that more than one row or rule walks, and
 // every "every value but" list, which is made from the setting's options so that a new option
 // joins it; a list made of others is joined from them. A list that one row alone names, and
-// that is no "every value but", stays in its row, where the row reads as the rule.
+// that is no "every value but", stays in its row, where the row reads as the rule. Elsewhere:
+// the binding side (core/model/binding_side.cpp) sits below this layer and tells one- and
+// two-point staples by their runs of numbers; the installed options' per-staple and per-punch
+// limits and the per-page values' mapping are tables of rows, one a value, not lists.
 
 #include <concepts>
 #include <cstddef>
 #include <initializer_list>
+#include <iterator>
 #include <type_traits>
 
 #include "core/model/setting_enums.h"
 #include "core/model/setting_values.h"
+
+// Called only for a value beyond a list's room: it is not constexpr, so a list of the header
+// that outgrows its room (a setting given more options) does not compile, naming this.
+inline void PdValueListHasNoRoomLeft() {}
+
+// How many values a list has room for: more than any setting has options.
+inline constexpr std::size_t kPdValueListRoom = 16;
 
 // A short list of values of one enumeration (or number type) E, in the order a rule tests them.
 template <typename E>
@@ -21,7 +32,10 @@ public:
     constexpr PdValueList(std::initializer_list<E> values) {
         for (E const value : values) Add(value);
     }
-    constexpr void Add(E value) { m_values[m_nCount++] = value; }
+    constexpr void Add(E value) {
+        if (m_nCount == std::size(m_values)) return PdValueListHasNoRoomLeft();
+        m_values[m_nCount++] = value;
+    }
     constexpr E const* begin() const { return m_values; }
     constexpr E const* end() const { return m_values + m_nCount; }
     constexpr std::size_t size() const { return m_nCount; }
@@ -33,7 +47,7 @@ public:
     }
 
 private:
-    E m_values[12]{};
+    E m_values[kPdValueListRoom]{};
     std::size_t m_nCount = 0;
 };
 
@@ -97,6 +111,8 @@ inline constexpr PdValueList kManyRepeatLayouts = {PdLayout_e::k4Repeat, PdLayou
 inline constexpr auto kEveryLayout = PdEveryValueBut(PdLayout_e::kNone);
 inline constexpr auto kLayoutsButBooklet = PdEveryValueBut(PdLayout_e::kBooklet);
 inline constexpr auto kFlatLayouts = PdEveryValueBut(PdLayout_e::kBooklet, PdLayout_e::kAdhBinding);
+// The layouts that several pages on a sheet switch off: every layout but "None" and the booklet.
+inline constexpr auto kLayoutsOffInNUp = PdEveryValueBut(PdLayout_e::kNone, PdLayout_e::kBooklet);
 // The layouts a cover from the printer's trays takes back.
 inline constexpr auto kCoverLayouts =
     PdValuesJoined(kAdhesiveBindingLayout, kTwoInOneLayout, kFourInOneLayouts);

@@ -50,7 +50,7 @@ public:
     constexpr unsigned int const* end() const { return m_numbers + m_nCount; }
 
 private:
-    unsigned int m_numbers[12]{};
+    unsigned int m_numbers[kPdValueListRoom]{};
     std::size_t m_nCount = 0;
 };
 

@@ -152,8 +152,7 @@ void StapleRules(Entry& e) {
     }
     if (e.OwnPunchIs(PdPPSPunch_e::kGBCStreampunch)) GiveWay<DtStaple>(e, PdStaple_e::kNone);
     PdPPSStaple_e const staple = e.Tray().m_nStaple;
-    bool const ownStaple =
-        staple >= PdPPSStaple_e::k1StapleLeft && staple <= PdPPSStaple_e::k2StaplesNarrow;
+    bool const ownStaple = !PdIsOneOf(staple, PdPPSStaple_e::kSameAsBody, PdPPSStaple_e::kNone);
     bool const ringBinderPostInserter =
         e.PostInserterEntry() && (e.Is<DtRingBinder>(PdRingBinder_e::kCV_RB10) ||
                                   e.Is<DtRingBinder>(PdRingBinder_e::kCV_RB10_MF10));
