@@ -4,6 +4,7 @@
 
 #include "core/constraints/installable_option_limits.h"
 #include "core/constraints/media_catalogue.h"
+#include "core/constraints/value_list.h"
 #include "core/model/paper_numberings.h"
 #include "core/model/setting_markers.h"
 #include "core/model/setting_values.h"
@@ -33,9 +34,9 @@ constexpr ValueMap<PdPunch_e, PdPPSPunch_e> punchmap[] = {
     {PdPunch_e::kGBCStreampunch, PdPPSPunch_e::kGBCStreampunch}};
 
 template <typename Dt>
-bool AnyAllowed(PdEnum_t<Dt> first, PdEnum_t<Dt> last, PdInstallableOptions const* options) {
+bool AnyAllowed(PdValuesOf<Dt> const& values, PdInstallableOptions const* options) {
     if (!options) return true;
-    for (PdEnum_t<Dt> const v : PdEnumRange(first, last)) {
+    for (PdEnum_t<Dt> const v : values) {
         if (!IsConstrainedToInstallableOptions<Dt>(v, *options)) return true;
     }
     return false;
@@ -44,11 +45,11 @@ bool AnyAllowed(PdEnum_t<Dt> first, PdEnum_t<Dt> last, PdInstallableOptions cons
 }  // namespace
 
 bool PdIsStapleAllowed(PdInstallableOptions const* options) {
-    return AnyAllowed<DtStaple>(PdStaple_e::k1StapleLeft, PdStaple_e::k2StaplesNarrow, options);
+    return AnyAllowed<DtStaple>(kEveryStaple, options);
 }
 
 bool PdIsPunchAllowed(PdInstallableOptions const* options) {
-    return AnyAllowed<DtPunch>(PdPunch_e::k2Holes, PdPunch_e::kGBCStreampunch, options);
+    return AnyAllowed<DtPunch>(kPunchesOn, options);
 }
 
 void PdGetInstallableOptionsConstrainedStaple(PdInstallableOptions const& options,

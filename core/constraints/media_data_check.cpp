@@ -6,7 +6,7 @@
 #include "core/constraints/media_catalogue.h"
 #include "core/constraints/media_rows.h"
 #include "core/constraints/rule_frame.h"
-#include "core/constraints/staple_order.h"
+#include "core/constraints/value_list.h"
 #include "core/model/media_data.h"
 
 namespace {
@@ -96,10 +96,10 @@ constexpr PdMediaRow kMediaChecks[] = {
      {},
      PdMediaDataConstraintTrim,
      &kPdGiveWay<DtTrim, PdTrim_e::kFalse>},
-    {PdEachOf<DtStaple>(kStaplesInCheckOrder), PdStoredOf<DtFold>(PdFold_e::kZFold),
+    {PdEachOf<DtStaple>(kStapleOrder), PdStoredOf<DtFold>(PdFold_e::kZFold),
      PdMediaDataConstraintStapleZFold, kPdFoldGoesOff},
     // A Z-fold the units can make keeps its staple here; the row above dealt with the pair.
-    {PdEachOf<DtStaple>(kStaplesInCheckOrder),
+    {PdEachOf<DtStaple>(kStapleOrder),
      {},
      PdMediaDataConstraintStaple,
      &kPdGiveWay<DtStaple, PdStaple_e::kNone>,

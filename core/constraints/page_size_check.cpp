@@ -11,8 +11,8 @@
 #include "core/constraints/fold_paper_sizes.h"
 #include "core/constraints/rule_predicates.h"
 #include "core/constraints/shared_predicates.h"
-#include "core/constraints/staple_order.h"
 #include "core/constraints/trial_choosers.h"
+#include "core/constraints/value_list.h"
 #include "core/model/core_data_members.h"
 #include "core/model/media_data.h"
 #include "core/model/setting_markers.h"
@@ -52,9 +52,9 @@ constexpr PdStoredIs kOnAutoSlot = PdStoredOf<DtInputSlot>(PdInputSlot_e::kAuto)
 constexpr PdStoredIs kWithDuplex = PdStoredOf<DtDuplex>(PdDuplex_e::kTrue);
 constexpr PdStoredIs kWithSimplex = PdStoredOf<DtDuplex>(PdDuplex_e::kFalse);
 constexpr PdStoredIs kWithRing = PdStoredOf<DtRingBinding>(PdRingBinding_e::kTrue);
-constexpr PdStoredEach kEachStaple = PdEachOf<DtStaple>(kStaplesInCheckOrder);
-constexpr PdStoredEach kEachOneStaple = PdEachOf<DtStaple>(kOneStaplesInCheckOrder);
-constexpr PdStoredEach kEachTwoStaples = PdEachOf<DtStaple>(kTwoStaplesInCheckOrder);
+constexpr PdStoredEach kEachStaple = PdEachOf<DtStaple>(kStapleOrder);
+constexpr PdStoredEach kEachOneStaple = PdEachOf<DtStaple>(kOnePoint);
+constexpr PdStoredEach kEachTwoStaples = PdEachOf<DtStaple>(kTwoPoints);
 constexpr PdStoredEach kEachSlit = PdEachOf<DtSlit>(kSlitsOn);
 
 // The guarded checks up to the folds, and those after them.

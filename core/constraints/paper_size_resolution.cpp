@@ -3,7 +3,7 @@
 #include "core/constraints/change_rule_list.h"
 #include "core/constraints/custom_size_adoption.h"
 #include "core/constraints/rule_predicates.h"
-#include "core/constraints/staple_order.h"
+#include "core/constraints/value_list.h"
 #include "core/model/setting_values.h"
 
 namespace {
@@ -131,12 +131,12 @@ void PdRepairTargetSize(PdCoreData& core, PdConstrainedSetExParams& params,
 void ResolvePunchPaperSizeConstraints(PdCoreData& core, PdConstrainedSetExParams& params) {
     RunPunchChecks(core, params);
     for (StapledPunch const& punch : kStapledPunches) {
-        for (PdStaple_e const staple : kOneStaplesInCheckOrder) {
+        for (PdStaple_e const staple : kOnePoint) {
             ResolvePaperSizeConstraint<DtStaple>(core, params, PunchWithStaple(punch.punch, staple),
                                                  punch.oneStaple, PdStaple_e::kNone,
                                                  PdBestSizeLarge);
         }
-        for (PdStaple_e const staple : kTwoStaplesInCheckOrder) {
+        for (PdStaple_e const staple : kTwoPoints) {
             ResolvePaperSizeConstraint<DtStaple>(core, params, PunchWithStaple(punch.punch, staple),
                                                  punch.twoStaples, PdStaple_e::kNone,
                                                  PdBestSizeLarge);

@@ -21,7 +21,7 @@ bool FitFinishingSizes(PpsCheck& check) {
     if (Punch(check.core, t) == PdPPSPunch_e::k2Holes)
         changed |= FitPpsPageSize(check, duplex ? PdPaperSizeConstraintPunch2HolesDuplex
                                                 : PdPaperSizeConstraintPunch2HolesSimplex);
-    for (PdStaple_e const staple : kStaplesInCheckOrder)
+    for (PdStaple_e const staple : kStapleOrder)
         if (Staple(check.core, t) == PdPpsStaple(staple))
             changed |= FitPpsPageSize(check, duplex ? PdPaperSizeConstraintStapleDuplex
                                                     : PdPaperSizeConstraintStapleSimplex);

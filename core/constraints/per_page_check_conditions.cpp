@@ -39,15 +39,25 @@ bool IsStapled(PdCoreData const& core, PdTrayData const& t) {
     return Staple(core, t) > PdPPSStaple_e::kNone;
 }
 
+namespace {
+
+// The entry's staple is the per-page value of one of the job's `staples`.
+bool StapleIsOneOf(PdCoreData const& core, PdTrayData const& t,
+                   PdValueList<PdStaple_e> const& staples) {
+    for (PdStaple_e const staple : staples) {
+        if (Staple(core, t) == PdPpsStaple(staple)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 bool IsCornerStaple(PdCoreData const& core, PdTrayData const& t) {
-    PdPPSStaple_e const s = Staple(core, t);
-    return s == PdPPSStaple_e::k1Staple || s == PdPPSStaple_e::k1StapleLeft ||
-           s == PdPPSStaple_e::k1StapleRight;
+    return StapleIsOneOf(core, t, kOnePoint);
 }
 
 bool IsTwoPointStaple(PdCoreData const& core, PdTrayData const& t) {
-    PdPPSStaple_e const s = Staple(core, t);
-    return s >= PdPPSStaple_e::k2Staples && s <= PdPPSStaple_e::k2StaplesNarrow;
+    return StapleIsOneOf(core, t, kTwoPoints);
 }
 
 bool IsGlossy(PdCoreData const& core, PdTrayData const& t) {

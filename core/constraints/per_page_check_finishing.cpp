@@ -217,7 +217,7 @@ bool CheckPpsStapleBlock(PpsCheck& check) {
         changed |= check.Repair(PdCheckPpsFinishStapling,
                                 [](auto& e) { e.m_nFinishStapling = PdPPSFinishStapling_e::kOff; });
     bool const duplex = IsDoubleSided(core, t);
-    for (PdStaple_e const staple : kStaplesInCheckOrder)
+    for (PdStaple_e const staple : kStapleOrder)
         if (Staple(core, t) == PdPpsStaple(staple))
             changed |= FitPpsPageSize(check, duplex ? PdPaperSizeConstraintStapleDuplex
                                                     : PdPaperSizeConstraintStapleSimplex);
@@ -232,10 +232,10 @@ bool CheckPpsStapleBlock(PpsCheck& check) {
     if (IsTwoPointStaple(core, t) && Punch(core, t) == PdPPSPunch_e::k4Holes)
         changed |= FitPpsPageSize(check, PdPaperSizeConstraintPunch4Holes2Staples);
     if (Body<DtFold>(core) == PdFold_e::kZFold)
-        for (PdStaple_e const staple : kStaplesInCheckOrder)
+        for (PdStaple_e const staple : kStapleOrder)
             if (Staple(core, t) == PdPpsStaple(staple))
                 changed |= FitPpsPageSize(check, PdPaperSizeConstraintStapleZFold);
-    for (PdStaple_e const staple : kStaplesInCheckOrder)
+    for (PdStaple_e const staple : kStapleOrder)
         if (Staple(core, t) == PdPpsStaple(staple))
             changed |= FitPpsMedia(check, PdMediaDataConstraintStaple, PdCheckPpsStaple,
                                    [&](auto& e) { e.m_nStaple = StapleOff(core); });

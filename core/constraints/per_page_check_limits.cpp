@@ -20,7 +20,7 @@ bool CheckPpsMediaDataConstraints(PpsCheck& check) {
                                      ? PdPPSPrintType_e::kPrintSingleSided
                                      : PdPPSPrintType_e::kSameAsBody;
             });
-    for (PdStaple_e const staple : kStaplesInCheckOrder)
+    for (PdStaple_e const staple : kStapleOrder)
         if (Staple(core, t) == PdPpsStaple(staple))
             changed |= FitPpsMedia(check, PdMediaDataConstraintStaple, PdCheckPpsStaple,
                                    [&](auto& e) { e.m_nStaple = StapleOff(core); });
@@ -149,14 +149,14 @@ bool CheckFinishingLimits(PpsCheck& check) {
     PdTrayData const& t = check.Tray();
     bool changed = false;
     bool const duplex = IsDoubleSided(core, t);
-    for (PdStaple_e const staple : kStaplesInCheckOrder)
+    for (PdStaple_e const staple : kStapleOrder)
         if (Staple(core, t) == PdPpsStaple(staple))
             changed |= FitWithTrial(
                 check,
                 duplex ? PdPaperSizeConstraintStapleDuplex : PdPaperSizeConstraintStapleSimplex,
                 kStapleTrial, PdCheckPpsStaple);
     if (Body<DtFold>(core) == PdFold_e::kZFold)
-        for (PdStaple_e const staple : kStaplesInCheckOrder)
+        for (PdStaple_e const staple : kStapleOrder)
             if (Staple(core, t) == PdPpsStaple(staple))
                 changed |= FitWithTrial(check, PdPaperSizeConstraintStapleZFold, kStapleTrial,
                                         PdCheckPpsStaple);

@@ -7,7 +7,7 @@
 #include "core/constraints/media_catalogue.h"
 #include "core/constraints/per_page_check.h"
 #include "core/constraints/size_catalogue.h"
-#include "core/constraints/staple_order.h"
+#include "core/constraints/value_list.h"
 #include "core/model/setting_values.h"
 
 // One run of the check on one entry. `active` holds the checks under way on the entry, innermost

@@ -18,6 +18,17 @@
 // tells at compile time that two settings' values stand for the same options, and PrintTo,
 // found by the enumeration's type, prints a value by its option's name in test messages.
 //
+// An enumeration whose definition names no options and that holds the numbers of another
+// setting's options says so with a declaration that PdSiblingValue reads (a paper profile's copy
+// of a tray's field holds the tray's numbers):
+//
+//   namespace pd_enum_MainPaperProfileFeedDir {
+//   PdFeedDir_e PdNumbersHeldOf(PdMainPaperProfileFeedDir_e);
+//   }
+//
+// One without such a declaration holds no setting's numbers, and no sibling's value converts to
+// or from it.
+//
 // With --text-options it writes instead the options of the text settings whose definitions
 // have them (a preset or profile name, or one of the printer's codes), each with the trait
 // PdTextOptionsOf<Dt>. They go to a header of their own, which only the code that compares
@@ -53,6 +64,33 @@ void WriteEnum(std::ostream& out, char const* name, PdEnumFeature const& feature
         << "_e value, std::ostream* out) { *out << PdEnumText(value); }\n";
     out << "}  // namespace pd_enum_" << name << "\nusing pd_enum_" << name << "::Pd" << name
         << "_e;\n\n";
+}
+
+// The paper profiles whose fields hold the numbers of the tray's options, and each field with the
+// setting whose options it holds the numbers of.
+constexpr char const* kPaperProfiles[] = {"MainPaperProfile",        "PIFrontCoverPaperProfile",
+                                          "FrontCoverPaperProfile",  "BackCoverPaperProfile",
+                                          "PIBackCoverPaperProfile", "PerfectBindPaperProfile"};
+struct HeldNumbers {
+    char const* field;
+    char const* optionsOf;
+};
+constexpr HeldNumbers kPaperProfileFields[] = {{"FeedDir", "FeedDir"},
+                                               {"MediaType", "MediaTypeAuto"},
+                                               {"MediaWeight", "MediaWeightAuto"},
+                                               {"MediaColor", "MediaColorAuto"},
+                                               {"MediaPrepunched", "MediaPrepunchedAuto"},
+                                               {"Size", "PageSize"}};
+
+// After every enumeration, so that each names one declared before.
+void WriteHeldNumbers(std::ostream& out) {
+    for (char const* const profile : kPaperProfiles) {
+        for (HeldNumbers const& field : kPaperProfileFields) {
+            std::string const name = std::string(profile) + field.field;
+            out << "namespace pd_enum_" << name << " {\nPd" << field.optionsOf
+                << "_e PdNumbersHeldOf(Pd" << name << "_e);\n}\n";
+        }
+    }
 }
 
 void WriteTextOptions(std::ostream& out, char const* name, PdEnumFeature const& feature) {
@@ -118,6 +156,7 @@ void WriteEnumHeader(std::ostream& out) {
     PD_WRITE_ENUM_OF(AllowChangeUserName)
     PD_WRITE_ENUM_OF(AllowChangeAuthPw)
     PD_WRITE_ENUM_OF(GatherOnStartup)
+    WriteHeldNumbers(out);
 }
 
 }  // namespace

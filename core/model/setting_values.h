@@ -75,32 +75,65 @@ requires(std::is_enum_v<E>&& std::is_enum_v<F>) constexpr bool PdHaveSameOptions
     return std::string_view(PdOptionListOf(E{})) == std::string_view(PdOptionListOf(F{}));
 }
 
-// The enumerator of E that stands for `value` of a sibling with the same options (a tray's
-// media and the automatic tray's, a per-page field and its setting), or of a setting whose
-// definition names no options and holds E's numbers (a paper profile's copy of a tray's field);
-// a sibling with other options does not compile. A number, as a per-page entry holds it, is
-// taken as it stands.
-template <typename E, typename F>
-concept PdSiblingOf = std::is_enum_v<E> &&
-    (std::is_integral_v<F> || (std::is_enum_v<F> && PdHaveSameOptions<E, F>()) ||
-     (std::is_enum_v<F> && std::string_view(PdOptionListOf(F{})).empty()));
+// E is a setting's enumeration: its option list is found by its type.
+template <typename E>
+concept PdSettingEnum = std::is_enum_v<E> && requires {
+    PdOptionListOf(E{});
+};
 
+// E's definition names no options.
+template <typename E>
+concept PdNamesNoOptions = PdSettingEnum<E> && !PdEnumOptionCount(PdOptionListOf(E{}));
+
+// E names no options but holds the numbers of another setting's, which the generated
+// PdNumbersHeldOf declaration names (a paper profile's copy of a tray's field).
+template <typename E>
+concept PdHoldsOthersNumbers = PdNamesNoOptions<E> && requires {
+    PdNumbersHeldOf(E{});
+};
+
+// The enumeration whose options E's numbers stand for: its own, or the one it holds the numbers
+// of; none for a number, or an enumeration that names no options and holds no one's.
+template <typename E>
+struct PdNumbersOf {};
+template <PdSettingEnum E>
+struct PdNumbersOf<E> {
+    using type = E;
+};
+template <PdNamesNoOptions E>
+struct PdNumbersOf<E> {};
+template <PdHoldsOthersNumbers E>
+struct PdNumbersOf<E> {
+    using type = decltype(PdNumbersHeldOf(E{}));
+};
+template <typename E>
+using PdNumbersOf_t = typename PdNumbersOf<E>::type;
+
+template <typename E>
+concept PdNumbersStandForOptions = requires {
+    typename PdNumbersOf_t<E>;
+};
+
+// E and F stand for the same options: each names them, or holds the numbers of a setting that
+// does. A number becomes a value only through PdEnumOfNumber.
+template <typename E, typename F>
+concept PdSiblingOf = PdNumbersStandForOptions<E> && PdNumbersStandForOptions<F> &&
+    PdHaveSameOptions<PdNumbersOf_t<E>, PdNumbersOf_t<F>>();
+
+// The enumerator of E that stands for `value` of a sibling with the same options (a tray's
+// media and the automatic tray's, a per-page field and its setting, a paper profile's copy of a
+// tray's field); a sibling with other options, one that holds no one's numbers, or a number
+// does not compile.
 template <typename E, typename F>
 requires PdSiblingOf<E, F>
-constexpr E PdSiblingValue(F value) {
-    if constexpr (std::is_integral_v<F>) {
-        return PdEnumOfNumber<E>(value);
-    } else {
-        return static_cast<E>(PdNumberOf(value));
-    }
-}
+constexpr E PdSiblingValue(F value) { return static_cast<E>(PdNumberOf(value)); }
 
 // The enumerator of E for `value` of a sibling whose options begin with E's (a per-page tray and
 // the job's trays); none for one of the sibling's further options.
 template <typename E, typename F>
-concept PdSiblingWithMoreOf = std::is_enum_v<E> && std::is_enum_v<F> &&
-    std::string_view(PdOptionListOf(F{}))
-.starts_with(PdOptionListOf(E{})) &&
+concept PdSiblingWithMoreOf =
+    PdSettingEnum<E> && PdSettingEnum<F> && !PdNamesNoOptions<E> &&
+    std::string_view(PdOptionListOf(F{})).starts_with(PdOptionListOf(E{})) &&
     (std::string_view(PdOptionListOf(F{})).size() == std::string_view(PdOptionListOf(E{})).size() ||
      PdOptionListOf(F{})[std::string_view(PdOptionListOf(E{})).size()] == ' ');
 

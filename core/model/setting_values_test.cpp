@@ -46,13 +46,25 @@ concept SiblingTakes = requires(F value) {
     PdSiblingValue<E>(value);
 };
 
-// A sibling with the same options, or one whose definition names none and holds the numbers.
+// A sibling with the same options, or one whose definition names none and says whose numbers
+// it holds (a paper profile's fields hold the tray's); never one that holds another setting's
+// numbers or no one's, two that name no options, or a number.
 static_assert(SiblingTakes<PdMediaWeightAuto_e, PdMediaWeightTray1_e>);
 static_assert(SiblingTakes<PdOffsetPages_e, PdOffsetCopies_e>);
 static_assert(SiblingTakes<PdFeedDir_e, PdPPSFeedDir_e>);
 static_assert(SiblingTakes<PdFeedDir_e, PdMainPaperProfileFeedDir_e>);
+static_assert(SiblingTakes<PdMainPaperProfileFeedDir_e, PdFeedDir_e>);
+static_assert(SiblingTakes<PdPageSize_e, PdPerfectBindPaperProfileSize_e>);
+static_assert(SiblingTakes<PdMediaColorAuto_e, PdBackCoverPaperProfileMediaColor_e>);
 static_assert(!SiblingTakes<PdFold_e, PdStaple_e>);
 static_assert(!SiblingTakes<PdInputSlot_e, PdPPSInputSlot_e>);
+static_assert(!SiblingTakes<PdFold_e, PdMainPaperProfileFeedDir_e>);
+static_assert(!SiblingTakes<PdFold_e, PdJobForm_e>);
+static_assert(!SiblingTakes<PdJobForm_e, PdFold_e>);
+static_assert(!SiblingTakes<PdPaperProfileIndexTray1_e, PdJobForm_e>);
+static_assert(!SiblingTakes<PdFeedDir_e, PdFeedDirTray1_e>);
+static_assert(!SiblingTakes<PdFold_e, unsigned int>);
+static_assert(!SiblingTakes<PdFold_e, int>);
 static_assert(PdSiblingValue<PdMediaWeightAuto_e>(PdMediaWeightTray1_e::kThick7) ==
               PdMediaWeightAuto_e::kThick7);
 
@@ -65,6 +77,7 @@ concept SiblingMayTake = requires(F value) {
 static_assert(SiblingMayTake<PdInputSlot_e, PdPPSInputSlot_e>);
 static_assert(!SiblingMayTake<PdPPSInputSlot_e, PdInputSlot_e>);
 static_assert(!SiblingMayTake<PdFold_e, PdStaple_e>);
+static_assert(!SiblingMayTake<PdJobForm_e, PdPrepend_e>);
 static_assert(PdSiblingValueIfAny<PdInputSlot_e>(PdPPSInputSlot_e::kMBT) == PdInputSlot_e::kMBT);
 static_assert(!PdSiblingValueIfAny<PdInputSlot_e>(PdPPSInputSlot_e::kPITray1));
 

@@ -21,7 +21,7 @@ PjlPlainConverter_t ConvertPjlWeightUnit;
 PjlPlainConverter_t ConvertPjlPerfectBindTray;
 
 // A paper profile's media, without a weight unit; each value is its own setting's enumerator (a
-// profile's options are the tray's) or a per-page entry's number.
+// profile's fields hold the numbers of the tray's options).
 template <typename Type, typename Weight, typename Color, typename Prepunched>
 PdMediaData PjlMediaData(Type type, Weight weight, Color color, std::string const& customColorName,
                          Prepunched prepunched) {

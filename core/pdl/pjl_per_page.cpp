@@ -239,8 +239,10 @@ std::string IndexInfo(PdUniversalTray_e tray, PdPageSize_e size, unsigned short 
 }
 
 PdMediaData EntryMedia(PdTrayData const& d) {
-    return PjlMediaData(d.m_nMediaType, d.m_nMediaWeight, d.m_nMediaColor, d.m_customColorName,
-                        d.m_nPrepunched);
+    return PjlMediaData(PdEnumOfNumber<PdMediaTypeAuto_e>(d.m_nMediaType),
+                        PdEnumOfNumber<PdMediaWeightAuto_e>(d.m_nMediaWeight),
+                        PdEnumOfNumber<PdMediaColorAuto_e>(d.m_nMediaColor), d.m_customColorName,
+                        PdEnumOfNumber<PdMediaPrepunchedAuto_e>(d.m_nPrepunched));
 }
 
 int EntryTray(PdTrayData const& d) { return static_cast<int>(PdConvertTray(d.m_nTray)); }

@@ -24,15 +24,6 @@ void PdCoverProfileIndexRules(PdCoreData& core, PdConstrainedSetExParams& params
     }
 }
 
-// The layouts, and the perfect-binding modes that print their own cover, that a cover from the
-// printer's trays takes back; and the poster modes.
-inline constexpr PdValueList kCoverLayouts = {PdLayout_e::kAdhBinding, PdLayout_e::k2in1,
-                                              PdLayout_e::k4in1Horizontal,
-                                              PdLayout_e::k4in1Vertical};
-inline constexpr PdValueList kPrintedPerfectBindCovers = {
-    PdPerfectBindMode_e::k1In1Port, PdPerfectBindMode_e::k1In1Land, PdPerfectBindMode_e::k2In1,
-    PdPerfectBindMode_e::k3In1};
-
 // While a cover is chosen: for each of `froms` in turn, Dt := to by its change rule.
 template <typename Cover, typename Dt>
 void PdCoverTakesBack(PdCoreData& core, PdConstrainedSetExParams& params,

@@ -10,12 +10,6 @@
 
 namespace {
 
-// The staples in the order the duplex groups try them.
-constexpr PdStaple_e kStaples[] = {PdStaple_e::k1Staple,        PdStaple_e::k1StapleLeft,
-                                   PdStaple_e::k1StapleRight,   PdStaple_e::k2Staples,
-                                   PdStaple_e::k2StaplesNarrow, PdStaple_e::k2StaplesNormal,
-                                   PdStaple_e::k2StaplesWide};
-
 void DuplexDirectRules(PdCoreData& core, PdConstrainedSetExParams& params) {
     auto const duplexIs = [&](PdDuplex_e duplex) {
         return PdRuleIs<DtDuplex>(core, params, duplex);
@@ -75,7 +69,7 @@ void PageSizeRemedies(PdCoreData& core, PdConstrainedSetExParams& params) {
          PdPaperSizeConstraintPunch2HolesDuplex},
     };
     for (Sided const& side : sc_sides) {
-        for (PdStaple_e const staple : kStaples) {
+        for (PdStaple_e const staple : kStapleOrder) {
             ResolvePaperSizeConstraint<DtStaple>(core, params,
                                                  DuplexWith<DtStaple>(params, side.duplex, staple),
                                                  side.staple, PdStaple_e::kNone, PdBestSizeLarge);

@@ -11,19 +11,14 @@
 
 namespace {
 
-// The folds whose direction follows the output order; the Z-fold keeps its own.
-constexpr PdFold_e kDirectedFolds[] = {PdFold_e::kCenterFold,     PdFold_e::kLetterFold,
-                                       PdFold_e::kZigZag,         PdFold_e::kDoubleParallel,
-                                       PdFold_e::kGateFold,       PdFold_e::kMultiLetterFold,
-                                       PdFold_e::kMultiCenterFold};
-
 bool FaceUpIs(PdCoreData const& core, PdConstrainedSetExParams const& params, PdFaceUp_e faceUp) {
     return PdRuleIs<DtFaceUp>(core, params, faceUp);
 }
 
 void TurnFoldDirection(PdCoreData& core, PdConstrainedSetExParams& params, PdFaceUp_e faceUp,
                        PdFoldDirection_e from, PdFoldDirection_e to) {
-    for (PdFold_e const fold : kDirectedFolds) {
+    // The direction of every fold but the Z-fold follows the output order.
+    for (PdFold_e const fold : kEveryFoldButZFold) {
         if (FaceUpIs(core, params, faceUp) && PdRuleIs<DtFold>(core, params, fold)) {
             PdChangeRule<DtFoldDirection>(core, params, from, to);
         }

@@ -20,13 +20,6 @@ constexpr unsigned int PdRowNumber(V value) {
     }
 }
 
-// The output bins that cannot take stapled output: every bin but "Auto", the main trays of the
-// multi-folder and the stapler, and the third-party finisher.
-inline constexpr PdValueList kBinsWithoutStaples = {
-    PdOutputBin_e::kStackerAuto,  PdOutputBin_e::kStacker1Main, PdOutputBin_e::kStacker1Sub,
-    PdOutputBin_e::kStacker2Main, PdOutputBin_e::kStacker2Sub,  PdOutputBin_e::kMultiFoldSub,
-    PdOutputBin_e::kSaddleSub,    PdOutputBin_e::kStaplerSub,   PdOutputBin_e::kBinderSub};
-
 // How a row changes a setting, given the numbers the row keeps.
 using PdChangeRuleFn = void (*)(PdCoreData&, PdConstrainedSetExParams&, unsigned int from,
                                 unsigned int to);
@@ -57,7 +50,7 @@ public:
     constexpr unsigned int const* end() const { return m_numbers + m_nCount; }
 
 private:
-    unsigned int m_numbers[12]{};
+    unsigned int m_numbers[kPdValueListRoom]{};
     std::size_t m_nCount = 0;
 };
 

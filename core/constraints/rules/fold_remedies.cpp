@@ -10,7 +10,7 @@
 #include "core/constraints/media_resolution.h"
 #include "core/constraints/media_rows.h"
 #include "core/constraints/paper_size_resolution.h"
-#include "core/constraints/staple_order.h"
+#include "core/constraints/value_list.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ bool FoldAndStaple(PdCoreData const& core, PdFold_e f, PdStaple_e s) {
 }
 
 void ResolveStapledZFoldSizes(PdCoreData& core, PdConstrainedSetExParams& params) {
-    for (PdStaple_e const s : kStaplesInCheckOrder) {
+    for (PdStaple_e const s : kStapleOrder) {
         ResolvePaperSizeConstraint<DtStaple>(
             core, params,
             [s](PdCoreData const& record) { return FoldAndStaple(record, PdFold_e::kZFold, s); },
@@ -41,14 +41,11 @@ constexpr PdMediaRow kFoldMediaFirst[] = {kPdCenterFoldMedia, kPdCreaseWithoutFo
 
 // Each staple with every fold but the Z-fold, the staple outermost.
 constexpr auto kStapleWithFoldMedia = [] {
-    std::array<PdMediaRow, std::size(kStaplesInCheckOrder)> rows{};
+    std::array<PdMediaRow, std::size(kStapleOrder)> rows{};
     std::size_t n = 0;
-    for (PdStaple_e const s : kStaplesInCheckOrder) {
-        rows[n++] = {
-            PdEachOf<DtFold>({PdFold_e::kNone, PdFold_e::kCenterFold, PdFold_e::kLetterFold,
-                              PdFold_e::kZigZag, PdFold_e::kDoubleParallel, PdFold_e::kGateFold,
-                              PdFold_e::kMultiLetterFold, PdFold_e::kMultiCenterFold}),
-            PdStoredOf<DtStaple>(s), PdMediaDataConstraintStaple, kStapleGoesOff};
+    for (PdStaple_e const s : kStapleOrder) {
+        rows[n++] = {PdEachOf<DtFold>(kFoldsButZFold), PdStoredOf<DtStaple>(s),
+                     PdMediaDataConstraintStaple, kStapleGoesOff};
     }
     return rows;
 }();
@@ -56,7 +53,7 @@ constexpr auto kStapleWithFoldMedia = [] {
 // After the Z-fold's staple substitution; the double parallel fold is checked a second time on
 // what the rows before it left.
 constexpr PdMediaRow kFoldMediaAfterSubstitution[] = {
-    {PdEachOf<DtStaple>(kStaplesInCheckOrder), PdStoredOf<DtFold>(PdFold_e::kZFold),
+    {PdEachOf<DtStaple>(kStapleOrder), PdStoredOf<DtFold>(PdFold_e::kZFold),
      PdMediaDataConstraintStapleZFold, kStapleGoesOff},
     kPdLetterFoldMedia,
     kPdZigZagMedia,

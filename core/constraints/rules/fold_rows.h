@@ -95,16 +95,9 @@ inline constexpr PdFoldRow kPdOutputFollowsFoldDirection[] = {
      PdNTo1_e::kFalse},
 };
 
-// The fold-and-staple goes off with every fold but the multiple half-fold, either direction.
-inline constexpr PdValueList kPdFoldsBelowMultiCenter = {
-    PdFold_e::kNone,   PdFold_e::kCenterFold,     PdFold_e::kZFold,    PdFold_e::kLetterFold,
-    PdFold_e::kZigZag, PdFold_e::kDoubleParallel, PdFold_e::kGateFold, PdFold_e::kMultiLetterFold};
-inline constexpr PdValueList kPdStitches = {PdStitch_e::k2Positions, PdStitch_e::k4Positions};
 inline constexpr PdFoldRow kPdStitchOnlyWithMultiCenterFold[] = {
-    {kPdFoldsBelowMultiCenter, kPdFoldInside, kPdFoldTarget<DtStitch>, kPdStitches,
-     PdStitch_e::kNone},
-    {kPdFoldsBelowMultiCenter, kPdFoldOutside, kPdFoldTarget<DtStitch>, kPdStitches,
-     PdStitch_e::kNone},
+    {kFoldsButMultiCenter, kPdFoldInside, kPdFoldTarget<DtStitch>, kStitches, PdStitch_e::kNone},
+    {kFoldsButMultiCenter, kPdFoldOutside, kPdFoldTarget<DtStitch>, kStitches, PdStitch_e::kNone},
 };
 
 // The crease side of multiple fold `multiFold`, without a crease or with its own crease count

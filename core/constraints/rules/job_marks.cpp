@@ -20,20 +20,10 @@ static_assert(Same(PdJobInfo_e::kOff, PdColorPatch_e::kOff) &&
               Same(PdJobInfo_e::kBottom, PdColorPatch_e::kBottom) &&
               Same(PdJobInfo_e::kControllerDefault, PdColorPatch_e::kControllerDefault));
 
-// The edges of mark Dt that one mark takes from the other, in the order the rules test them; the
-// controller's default place is no edge of the sheet.
-template <typename Dt>
-constexpr PdValuesOf<Dt> kEdges = {PdEnum_t<Dt>::kLeft, PdEnum_t<Dt>::kRight, PdEnum_t<Dt>::kTop,
-                                   PdEnum_t<Dt>::kBottom};
-template <typename Dt>
-constexpr PdValuesOf<Dt> kMarkPlaces = {PdEnum_t<Dt>::kLeft, PdEnum_t<Dt>::kRight,
-                                        PdEnum_t<Dt>::kTop, PdEnum_t<Dt>::kBottom,
-                                        PdEnum_t<Dt>::kControllerDefault};
-
 // The rule of mark Self, with Other the mark it shares the edges with.
 template <typename Self, typename Other>
 void MarkRules(PdCoreData& core, PdConstrainedSetExParams& params) {
-    for (PdEnum_t<Self> const edge : kEdges<Self>) {
+    for (PdEnum_t<Self> const edge : kMarkEdges<Self>) {
         if (PdRuleIs<Self>(core, params, edge)) {
             PdChangeRule<Other>(core, params, PdSiblingValue<PdEnum_t<Other>>(edge),
                                 PdEnum_t<Other>::kOff);

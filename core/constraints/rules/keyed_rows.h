@@ -8,17 +8,6 @@
 #include "core/constraints/change_rule_list.h"
 #include "core/constraints/rules/finishing_rows.h"
 
-// Every staple, in the order of the staple's options.
-inline constexpr PdValueList kPdStaplesInOptionOrder = {
-    PdStaple_e::k1StapleLeft,   PdStaple_e::k1StapleRight, PdStaple_e::k1Staple,
-    PdStaple_e::k2Staples,      PdStaple_e::k2StaplesWide, PdStaple_e::k2StaplesNormal,
-    PdStaple_e::k2StaplesNarrow};
-
-// The five stacker bins, main trays before sub trays.
-inline constexpr PdValueList kPdStackerBins = {
-    PdOutputBin_e::kStackerAuto, PdOutputBin_e::kStacker1Main, PdOutputBin_e::kStacker2Main,
-    PdOutputBin_e::kStacker1Sub, PdOutputBin_e::kStacker2Sub};
-
 // The condition of those rows: the post inserter is installed.
 inline bool PdPostInserterInstalled(PdCoreData const& core,
                                     PdConstrainedSetExParams const& params) {

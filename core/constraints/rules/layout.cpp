@@ -92,47 +92,28 @@ constexpr PdSwitchOffRow kOutputRows[] = {
     kSeparationOff,
     {PdChangeRuleOf<DtChapterMode>, {PdChapterMode_e::kTrue}, PdChapterMode_e::kFalse}};
 constexpr PdSwitchOffRow kStampRows[] = {
-    {PdChangeRuleOf<DtDateStamp>,
-     {PdDateStamp_e::kAll, PdDateStamp_e::kFrontOnly},
-     PdDateStamp_e::kOff},
+    {PdChangeRuleOf<DtDateStamp>, kDateStampsOn, PdDateStamp_e::kOff},
     {PdChangeRuleOf<DtDateColor>, kStampColours, PdDateColor_e::kBlack},
-    {PdChangeRuleOf<DtSetNumberingMode>,
-     {PdSetNumberingMode_e::kStampForAllPages, PdSetNumberingMode_e::kStampFor1stPage},
-     PdSetNumberingMode_e::kOff},
-    {PdChangeRuleOf<DtSetNumberingColor>,
-     {PdSetNumberingColor_e::kCyan, PdSetNumberingColor_e::kMagenta, PdSetNumberingColor_e::kYellow,
-      PdSetNumberingColor_e::kRed, PdSetNumberingColor_e::kGreen, PdSetNumberingColor_e::kBlue},
+    {PdChangeRuleOf<DtSetNumberingMode>, kSetNumberingsOn, PdSetNumberingMode_e::kOff},
+    {PdChangeRuleOf<DtSetNumberingColor>, kStampColoursOf<PdSetNumberingColor_e>,
      PdSetNumberingColor_e::kBlack}};
 constexpr PdSwitchOffRow kPageNumberingRows[] = {
-    {PdChangeRuleOf<DtPageNumberingMode>,
-     {PdPageNumberingMode_e::kAllPages, PdPageNumberingMode_e::kNotFrontCover,
-      PdPageNumberingMode_e::kNotFrontBackCover},
-     PdPageNumberingMode_e::kOff},
-    {PdChangeRuleOf<DtPageNumberingColor>,
-     {PdPageNumberingColor_e::kCyan, PdPageNumberingColor_e::kMagenta,
-      PdPageNumberingColor_e::kYellow, PdPageNumberingColor_e::kRed, PdPageNumberingColor_e::kGreen,
-      PdPageNumberingColor_e::kBlue},
+    {PdChangeRuleOf<DtPageNumberingMode>, kPageNumberingsOn, PdPageNumberingMode_e::kOff},
+    {PdChangeRuleOf<DtPageNumberingColor>, kStampColoursOf<PdPageNumberingColor_e>,
      PdPageNumberingColor_e::kBlack}};
 constexpr PdSwitchOffRow kToLandscapeRows[] = {
     {PdChangeRuleOf<DtOrientation>, {PdOrientation_e::kPort}, PdOrientation_e::kLand}};
 constexpr PdSwitchOffRow kToPortraitRows[] = {
     {PdChangeRuleOf<DtOrientation>, {PdOrientation_e::kLand}, PdOrientation_e::kPort}};
 constexpr PdSwitchOffRow kBindingFinishingRows[] = {
-    {PdChangeRuleOf<DtStaple>,
-     {PdStaple_e::k1StapleLeft, PdStaple_e::k1StapleRight, PdStaple_e::k1Staple,
-      PdStaple_e::k2Staples, PdStaple_e::k2StaplesNarrow, PdStaple_e::k2StaplesNormal,
-      PdStaple_e::k2StaplesWide},
-     PdStaple_e::kNone},
+    {PdChangeRuleOf<DtStaple>, kEveryStaple, PdStaple_e::kNone},
     {PdChangeRuleOf<DtPunch>, kPunchesOn, PdPunch_e::kNone},
     {PdChangeRuleOf<DtRingBinding>, {PdRingBinding_e::kTrue}, PdRingBinding_e::kFalse}};
 
 // A booklet keeps its centre folds; adhesive binding only the plain one.
 constexpr PdSwitchOffRow kBookletFoldRows[] = {
     kDuplexOn,
-    {PdChangeRuleOf<DtFold>,
-     {PdFold_e::kDoubleParallel, PdFold_e::kGateFold, PdFold_e::kLetterFold, PdFold_e::kZigZag,
-      PdFold_e::kZFold, PdFold_e::kMultiLetterFold},
-     PdFold_e::kNone},
+    {PdChangeRuleOf<DtFold>, kFoldsOffInBooklet, PdFold_e::kNone},
     {PdChangeRuleOf<DtFoldDirection>,
      {PdFoldDirection_e::kInside},
      PdFoldDirection_e::kOutside,
@@ -150,10 +131,7 @@ constexpr PdSwitchOffRow kBookletPageRows[] = {
     Forced<DtBackSheets>(1),
     kCreaseOff};
 constexpr PdSwitchOffRow kAdhesiveFoldRows[] = {
-    {PdChangeRuleOf<DtFold>,
-     {PdFold_e::kDoubleParallel, PdFold_e::kGateFold, PdFold_e::kLetterFold, PdFold_e::kZigZag,
-      PdFold_e::kMultiLetterFold, PdFold_e::kZFold, PdFold_e::kMultiCenterFold},
-     PdFold_e::kNone},
+    {PdChangeRuleOf<DtFold>, kFoldsOffInAdhesiveBinding, PdFold_e::kNone},
     {PdChangeRuleOf<DtFoldDirection>,
      {PdFoldDirection_e::kInside},
      PdFoldDirection_e::kOutside,
@@ -161,46 +139,52 @@ constexpr PdSwitchOffRow kAdhesiveFoldRows[] = {
 constexpr PdSwitchOffRow kAdhesiveOutputRows[] = {kOutputInOrder};
 constexpr PdSwitchOffRow kAdhesiveEndRows[] = {kPrintPositionMiddle, kSeparationOff, kCreaseOff};
 
-// What each layout switches off, its groups of rows in order.
+// What the layouts of a list switch off, its groups of rows in order.
 struct LayoutRows {
-    PdLayout_e first, last;
+    PdValuesOf<DtLayout> layouts;
     std::array<std::span<PdSwitchOffRow const>, 10> groups;
 };
 
 constexpr LayoutRows kLayoutRows[] = {
-    {PdLayout_e::kNone, PdLayout_e::kNone, {kCreepRows, kBookletOptionRows, kOutsideRows}},
-    {PdLayout_e::kBooklet,
-     PdLayout_e::kBooklet,
+    {kNoLayout, {kCreepRows, kBookletOptionRows, kOutsideRows}},
+    {kBookletLayout,
      {kBookletFoldRows, kBindingFinishingRows, kPerfectBindingRows, kBookletPageRows}},
-    {PdLayout_e::kAdhBinding,
-     PdLayout_e::kAdhBinding,
+    {kAdhesiveBindingLayout,
      {kDuplexOnRows, kCoverRows, kAdhesiveFoldRows, kBindingFinishingRows, kNUpRows,
       kAdhesiveOutputRows, kCreepRows, kPerfectBindingRows, kBookletOptionRows, kAdhesiveEndRows}},
-    {PdLayout_e::k2in1,
-     PdLayout_e::k2in1,
+    {kTwoInOneLayout,
      {kNUpRows, kCreepRows, kPerfectBindingRows, kBookletOptionRows, kOutputRows, kOutsideRows,
       kCoverRows}},
-    {PdLayout_e::k4in1Horizontal,
-     PdLayout_e::k4in1Vertical,
+    {kFourInOneLayouts,
      {kCreepRows, kNUpRows, kPerfectBindingRows, kBookletOptionRows, kOutputRows, kStampRows,
       kOutsideRows, kCoverRows}},
-    {PdLayout_e::k2Repeat,
-     PdLayout_e::k2Repeat,
+    {kTwoRepeatLayout,
      {kNUpRows, kCreepRows, kPerfectBindingRows, kBookletOptionRows, kOutputRows, kOutsideRows,
       kInserterRows}},
-    {PdLayout_e::k2RepeatReverseLeft,
-     PdLayout_e::k2RepeatReverseRight,
+    {kSideReverseRepeatLayouts,
      {kNUpRows, kCreepRows, kPerfectBindingRows, kBookletOptionRows, kOutputRows, kToPortraitRows,
       kOutsideRows, kInserterRows}},
-    {PdLayout_e::k2RepeatReverseTop,
-     PdLayout_e::k2RepeatReverseBottom,
+    {kEdgeReverseRepeatLayouts,
      {kNUpRows, kCreepRows, kPerfectBindingRows, kBookletOptionRows, kOutputRows, kToLandscapeRows,
       kOutsideRows, kInserterRows}},
-    {PdLayout_e::k4Repeat,
-     PdLayout_e::k8Repeat,
+    {kManyRepeatLayouts,
      {kCreepRows, kNUpRows, kPerfectBindingRows, kBookletOptionRows, kOutputRows, kStampRows,
       kPageNumberingRows, kOutsideRows, kInserterRows}},
 };
+
+// Every layout is of one kind above, so a new layout takes the rows of the kind it joins.
+static_assert(
+    [] {
+        for (unsigned int n = 0; n < PdEnumOptionCount(PdOptionListOf(PdLayout_e{})); ++n) {
+            std::size_t kinds = 0;
+            for (LayoutRows const& kind : kLayoutRows) {
+                if (kind.layouts.Holds(PdEnumOfNumber<PdLayout_e>(n))) ++kinds;
+            }
+            if (kinds != 1) return false;
+        }
+        return true;
+    }(),
+    "a layout joins one kind of the layout rows");
 
 // The gutter, before the layouts' own rows: "2in1" keeps it in high imposition quality.
 constexpr PdSwitchOffRow kGutterRows[] = {Forced<DtGutter>(0)};
@@ -208,10 +192,10 @@ constexpr PdSwitchOffRow kNormalQualityGutterRows[] = {
     {kForceSet<DtGutter>, {0}, 0, kWhile<DtImposQuality, PdImposQuality_e::kNormal>}};
 
 constexpr LayoutRows kGutterLayouts[] = {
-    {PdLayout_e::kNone, PdLayout_e::kNone, {kGutterRows}},
-    {PdLayout_e::k2in1, PdLayout_e::k2in1, {kNormalQualityGutterRows}},
-    {PdLayout_e::k4in1Horizontal, PdLayout_e::k4in1Vertical, {kGutterRows}},
-    {PdLayout_e::k4Repeat, PdLayout_e::k8Repeat, {kGutterRows}},
+    {kNoLayout, {kGutterRows}},
+    {kTwoInOneLayout, {kNormalQualityGutterRows}},
+    {kFourInOneLayouts, {kGutterRows}},
+    {kManyRepeatLayouts, {kGutterRows}},
 };
 
 // The imposition quality and mixed size, after the layouts' own rows.
@@ -223,21 +207,21 @@ constexpr PdSwitchOffRow kPosterRows[] = {
     {PdChangeRuleOf<DtPosterPrint>, kPosterModes, PdPosterPrint_e::kOff}};
 
 constexpr LayoutRows kImpositionRows[] = {
-    {PdLayout_e::kNone, PdLayout_e::kNone, {kImposQualityRows, kMixedSizeRows}},
-    {PdLayout_e::k2in1, PdLayout_e::k2in1, {kMixedSizeRows}},
-    {PdLayout_e::k4in1Horizontal, PdLayout_e::k2Repeat, {kImposQualityRows, kMixedSizeRows}},
-    {PdLayout_e::k2RepeatReverseLeft, PdLayout_e::k2RepeatReverseBottom, {kMixedSizeRows}},
-    {PdLayout_e::k4Repeat, PdLayout_e::k8Repeat, {kImposQualityRows, kMixedSizeRows}},
+    {kNoLayout, {kImposQualityRows, kMixedSizeRows}},
+    {kTwoInOneLayout, {kMixedSizeRows}},
+    {kFourInOneLayouts, {kImposQualityRows, kMixedSizeRows}},
+    {kTwoRepeatLayout, {kImposQualityRows, kMixedSizeRows}},
+    {kReverseRepeatLayouts, {kMixedSizeRows}},
+    {kManyRepeatLayouts, {kImposQualityRows, kMixedSizeRows}},
 };
 
 // Every layout but "None" switches poster printing off.
-constexpr LayoutRows kPosterLayouts[] = {
-    {PdLayout_e::kAdhBinding, PdLayout_e::k8Repeat, {kPosterRows}}};
+constexpr LayoutRows kPosterLayouts[] = {{kEveryLayout, {kPosterRows}}};
 
 void SwitchOffForLayout(PdCoreData& core, PdConstrainedSetExParams& params,
                         std::span<LayoutRows const> table, PdLayout_e l) {
     for (LayoutRows const& layout : table) {
-        if (l < layout.first || l > layout.last) continue;
+        if (!layout.layouts.Holds(l)) continue;
         for (std::span<PdSwitchOffRow const> const rows : layout.groups) {
             PdRunSwitchOffRows(core, params, rows, [] { return true; });
         }
@@ -274,8 +258,7 @@ constexpr auto kPagesButFront = PdPageNumberingMode_e::kNotFrontCover;
 constexpr auto kPagesButCovers = PdPageNumberingMode_e::kNotFrontBackCover;
 
 constexpr LayoutRows kDateStampLayouts[] = {
-    {PdLayout_e::k2RepeatReverseLeft,
-     PdLayout_e::k2RepeatReverseBottom,
+    {kReverseRepeatLayouts,
      {kDateStampOff<kSetOnFront, kPagesAll>, kDateStampOff<kSetOnFront, kPagesButFront>,
       kDateStampOff<kSetOnFront, kPagesButCovers>, kDateStampOff<kSetOnAll, kPagesAll>,
       kDateStampOff<kSetOnAll, kPagesButFront>, kDateStampOff<kSetOnAll, kPagesButCovers>}}};

@@ -28,19 +28,13 @@ void NTo1Rules(PdCoreData& core, PdConstrainedSetExParams& params) {
                                 PdLayout_e::kNone);
     }
     if (Reversed(core)) {
-        PdChangeRules<DtStaple>(
-            core, params,
-            {PdStaple_e::k1Staple, PdStaple_e::k1StapleRight, PdStaple_e::k1StapleLeft,
-             PdStaple_e::k2Staples, PdStaple_e::k2StaplesNarrow, PdStaple_e::k2StaplesNormal,
-             PdStaple_e::k2StaplesWide},
-            PdStaple_e::kNone);
+        PdChangeRules<DtStaple>(core, params, kEveryStaple, PdStaple_e::kNone);
     }
     if (Reversed(core)) {
         PdChangeRules<DtPunch>(core, params, kPunchesOn, PdPunch_e::kNone);
     }
     if (Reversed(core)) {
-        PdChangeRules<DtFold>(core, params, {PdFold_e::kCenterFold, PdFold_e::kZFold},
-                              PdFold_e::kNone);
+        PdChangeRules<DtFold>(core, params, kHalfAndZFolds, PdFold_e::kNone);
     }
     if (PdRuleIs<DtStapler>(core, params, PdStapler_e::kCV_FS30)) {
         MatchFoldDirection(core, params, PdFold_e::kLetterFold);
@@ -50,9 +44,7 @@ void NTo1Rules(PdCoreData& core, PdConstrainedSetExParams& params) {
         PdChangeRule<DtFold>(core, params, PdFold_e::kLetterFold, PdFold_e::kNone);
     }
     if (Reversed(core)) {
-        PdChangeRules<DtFold>(core, params,
-                              {PdFold_e::kZigZag, PdFold_e::kDoubleParallel, PdFold_e::kGateFold},
-                              PdFold_e::kNone);
+        PdChangeRules<DtFold>(core, params, kParallelFolds, PdFold_e::kNone);
     }
     MatchFoldDirection(core, params, PdFold_e::kMultiLetterFold);
     MatchFoldDirection(core, params, PdFold_e::kMultiCenterFold);

@@ -8,24 +8,9 @@
 
 namespace {
 
-constexpr PdNUpCount_e kOrderA[] = {
-    PdNUpCount_e::k2, PdNUpCount_e::k2Reverse, PdNUpCount_e::k4,  PdNUpCount_e::k4Reverse,
-    PdNUpCount_e::k6, PdNUpCount_e::k6Reverse, PdNUpCount_e::k8,  PdNUpCount_e::k8Reverse,
-    PdNUpCount_e::k9, PdNUpCount_e::k9Reverse, PdNUpCount_e::k16, PdNUpCount_e::k16Reverse};
-constexpr PdNUpCount_e kOrderB[] = {
-    PdNUpCount_e::k2,        PdNUpCount_e::k4,        PdNUpCount_e::k6,
-    PdNUpCount_e::k8,        PdNUpCount_e::k9,        PdNUpCount_e::k16,
-    PdNUpCount_e::k2Reverse, PdNUpCount_e::k4Reverse, PdNUpCount_e::k6Reverse,
-    PdNUpCount_e::k8Reverse, PdNUpCount_e::k9Reverse, PdNUpCount_e::k16Reverse};
-// Each N-up count with its reverse order.
-constexpr PdNUpCount_e sc_pairs[][2] = {
-    {PdNUpCount_e::k2, PdNUpCount_e::k2Reverse}, {PdNUpCount_e::k4, PdNUpCount_e::k4Reverse},
-    {PdNUpCount_e::k6, PdNUpCount_e::k6Reverse}, {PdNUpCount_e::k8, PdNUpCount_e::k8Reverse},
-    {PdNUpCount_e::k9, PdNUpCount_e::k9Reverse}, {PdNUpCount_e::k16, PdNUpCount_e::k16Reverse}};
-
 // For a in `order`: when N-up is a and `condition` holds, `effect`.
 template <typename Condition, typename Effect>
-void Run(PdCoreData const& core, PdNUpCount_e const (&order)[12], Condition&& condition,
+void Run(PdCoreData const& core, PdValueList<PdNUpCount_e> const& order, Condition&& condition,
          Effect&& effect) {
     for (PdNUpCount_e const a : order) {
         if (PdHolds<DtNUpCount>(core, a) && condition()) effect();
@@ -41,65 +26,53 @@ void SwitchOffLayout(PdCoreData& core, PdConstrainedSetExParams& params, PdNUpCo
 }
 
 void SwitchOffLayouts(PdCoreData& core, PdConstrainedSetExParams& params) {
-    for (PdLayout_e const b :
-         {PdLayout_e::kAdhBinding, PdLayout_e::k2in1, PdLayout_e::k4in1Horizontal,
-          PdLayout_e::k4in1Vertical, PdLayout_e::k2Repeat}) {
-        for (PdNUpCount_e const a : kOrderA) SwitchOffLayout(core, params, a, b);
-    }
-    for (auto const& pair : sc_pairs) {
-        for (PdLayout_e const b :
-             {PdLayout_e::k2RepeatReverseLeft, PdLayout_e::k2RepeatReverseRight,
-              PdLayout_e::k2RepeatReverseTop, PdLayout_e::k2RepeatReverseBottom}) {
-            SwitchOffLayout(core, params, pair[0], b);
-            SwitchOffLayout(core, params, pair[1], b);
-        }
-    }
-    for (PdLayout_e const b : {PdLayout_e::k4Repeat, PdLayout_e::k8Repeat}) {
-        for (PdNUpCount_e const a : kOrderA) SwitchOffLayout(core, params, a, b);
+    for (PdLayout_e const b : kLayoutsOffInNUp) {
+        for (PdNUpCount_e const a : kUpsInOrder) SwitchOffLayout(core, params, a, b);
     }
 }
 
 // Run of a change rule: for a in `order`, when N-up is a, Dt touchable and `from`: Dt := to.
 template <typename Dt>
-void ChangeRun(PdCoreData& core, PdConstrainedSetExParams& params, PdNUpCount_e const (&order)[12],
-               PdValue_t<Dt> from, PdValue_t<Dt> to) {
+void ChangeRun(PdCoreData& core, PdConstrainedSetExParams& params,
+               PdValueList<PdNUpCount_e> const& order, PdValue_t<Dt> from, PdValue_t<Dt> to) {
     Run(
         core, order, [&] { return params.IsTouchable<Dt>(core) && PdHolds<Dt>(core, from); },
         [&] { PdRuleSet<Dt>(core, params, to); });
 }
 
 void SwitchOffFeatures(PdCoreData& core, PdConstrainedSetExParams& params) {
-    ChangeRun<DtBookletSplitting>(core, params, kOrderB, PdBookletSplitting_e::kTrue,
+    ChangeRun<DtBookletSplitting>(core, params, kUpsForwardFirst, PdBookletSplitting_e::kTrue,
                                   PdBookletSplitting_e::kFalse);
-    ChangeRun<DtMixedSize>(core, params, kOrderB, PdMixedSize_e::kTrue, PdMixedSize_e::kFalse);
-    ChangeRun<DtCollate>(core, params, kOrderA, PdCollate_e::kGroup, PdCollate_e::kSort);
-    ChangeRun<DtCutMarkScope>(core, params, kOrderA, PdCutMarkScope_e::kPerPage,
+    ChangeRun<DtMixedSize>(core, params, kUpsForwardFirst, PdMixedSize_e::kTrue,
+                           PdMixedSize_e::kFalse);
+    ChangeRun<DtCollate>(core, params, kUpsInOrder, PdCollate_e::kGroup, PdCollate_e::kSort);
+    ChangeRun<DtCutMarkScope>(core, params, kUpsInOrder, PdCutMarkScope_e::kPerPage,
                               PdCutMarkScope_e::kPerSheet);
-    ChangeRun<DtTrimLine>(core, params, kOrderA, PdTrimLine_e::kSolidLine, PdTrimLine_e::kOff);
-    ChangeRun<DtTrimLine>(core, params, kOrderA, PdTrimLine_e::kBrokenLine, PdTrimLine_e::kOff);
-    ChangeRun<DtImposQuality>(core, params, kOrderA, PdImposQuality_e::kHigh,
+    ChangeRun<DtTrimLine>(core, params, kUpsInOrder, PdTrimLine_e::kSolidLine, PdTrimLine_e::kOff);
+    ChangeRun<DtTrimLine>(core, params, kUpsInOrder, PdTrimLine_e::kBrokenLine, PdTrimLine_e::kOff);
+    ChangeRun<DtImposQuality>(core, params, kUpsInOrder, PdImposQuality_e::kHigh,
                               PdImposQuality_e::kNormal);
-    ChangeRun<DtBookletBlankInsertion>(core, params, kOrderA, PdBookletBlankInsertion_e::kTrue,
+    ChangeRun<DtBookletBlankInsertion>(core, params, kUpsInOrder, PdBookletBlankInsertion_e::kTrue,
                                        PdBookletBlankInsertion_e::kFalse);
     auto const booklet = [&] { return PdHolds<DtLayout>(core, PdLayout_e::kBooklet); };
     Run(
-        core, kOrderB,
+        core, kUpsForwardFirst,
         [&] {
             return booklet() && params.IsTouchable<DtFullBleed>(core) &&
                    PdHolds<DtFullBleed>(core, PdFullBleed_e::kTrue);
         },
         [&] { PdRuleSet<DtFullBleed>(core, params, PdFullBleed_e::kFalse); });
     Run(
-        core, kOrderB,
+        core, kUpsForwardFirst,
         [&] {
             return booklet() && params.IsTouchable<DtScaleToFit>(core) &&
                    PdHolds<DtScaleToFit>(core, PdScaleToFit_e::kTrue);
         },
         [&] { PdRuleSet<DtScaleToFit>(core, params, PdScaleToFit_e::kFalse); });
     auto const always = [] { return true; };
-    Run(core, kOrderA, always, [&] { PdForceSet<DtGutter>(core, params, 0); });
-    Run(core, kOrderA, always, [&] { PdForceSet<DtCreep>(core, params, 0); });
-    ChangeRun<DtCreepInputUnit>(core, params, kOrderA, PdCreepInputUnit_e::kAllSheets,
+    Run(core, kUpsInOrder, always, [&] { PdForceSet<DtGutter>(core, params, 0); });
+    Run(core, kUpsInOrder, always, [&] { PdForceSet<DtCreep>(core, params, 0); });
+    ChangeRun<DtCreepInputUnit>(core, params, kUpsInOrder, PdCreepInputUnit_e::kAllSheets,
                                 PdCreepInputUnit_e::kPerSheet);
 }
 

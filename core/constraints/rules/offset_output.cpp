@@ -13,11 +13,7 @@ namespace {
 // What either kind of offset (DtOffset) takes back once on.
 template <typename DtOffset>
 constexpr PdKeyedRow<DtOffset> kOffsetOnRows[] = {
-    {{PdEnum_t<DtOffset>::kTrue},
-     PdChangeRuleOf<DtFold>,
-     {PdFold_e::kLetterFold, PdFold_e::kZigZag, PdFold_e::kDoubleParallel, PdFold_e::kGateFold,
-      PdFold_e::kMultiCenterFold, PdFold_e::kMultiLetterFold},
-     PdFold_e::kNone},
+    {{PdEnum_t<DtOffset>::kTrue}, PdChangeRuleOf<DtFold>, kFlatFolds, PdFold_e::kNone},
     {{PdEnum_t<DtOffset>::kTrue},
      PdChangeRuleOf<DtPerfectBindMode>,
      kPerfectBindModes,

@@ -13,20 +13,6 @@
 
 namespace {
 
-// The trays that take no staples.
-constexpr PdValueList kNoStapleBins = {
-    PdOutputBin_e::kStackerAuto,  PdOutputBin_e::kStacker1Main, PdOutputBin_e::kStacker1Sub,
-    PdOutputBin_e::kStacker2Main, PdOutputBin_e::kStacker2Sub,  PdOutputBin_e::kMultiFoldSub,
-    PdOutputBin_e::kSaddleSub,    PdOutputBin_e::kStaplerSub,   PdOutputBin_e::kBinderSub};
-// The stacker trays, which take no slits and no creases.
-constexpr PdValueList kStackerBins = {PdOutputBin_e::kStackerAuto, PdOutputBin_e::kStacker1Main,
-                                      PdOutputBin_e::kStacker2Main, PdOutputBin_e::kStacker1Sub,
-                                      PdOutputBin_e::kStacker2Sub};
-// The sub trays, which cannot offset.
-constexpr PdValueList kSubBins = {PdOutputBin_e::kStacker1Sub,  PdOutputBin_e::kStacker2Sub,
-                                  PdOutputBin_e::kMultiFoldSub, PdOutputBin_e::kSaddleSub,
-                                  PdOutputBin_e::kStaplerSub,   PdOutputBin_e::kBinderSub};
-
 bool RingBinderBehindMultiFolder(PdCoreData const& core, PdConstrainedSetExParams const& params) {
     return PdRuleIs<DtRingBinder>(core, params, PdRingBinder_e::kCV_MF10_RB10);
 }
@@ -49,22 +35,22 @@ bool PostInserterInstalled(PdCoreData const& core, PdConstrainedSetExParams cons
 }
 
 constexpr PdKeyedRow<DtOutputBin> kFinishingRows[] = {
-    {kNoStapleBins, PdChangeRuleOf<DtStaple>, {PdStaple_e::k1Staple}, PdStaple_e::kNone},
-    {kNoStapleBins, PdChangeRuleOf<DtStaple>, {PdStaple_e::k1StapleLeft}, PdStaple_e::kNone},
-    {kNoStapleBins, PdChangeRuleOf<DtStaple>, {PdStaple_e::k1StapleRight}, PdStaple_e::kNone},
-    {kNoStapleBins, PdChangeRuleOf<DtStaple>, kTwoPoints, PdStaple_e::kNone},
+    {kBinsWithoutStaples, PdChangeRuleOf<DtStaple>, {PdStaple_e::k1Staple}, PdStaple_e::kNone},
+    {kBinsWithoutStaples, PdChangeRuleOf<DtStaple>, {PdStaple_e::k1StapleLeft}, PdStaple_e::kNone},
+    {kBinsWithoutStaples, PdChangeRuleOf<DtStaple>, {PdStaple_e::k1StapleRight}, PdStaple_e::kNone},
+    {kBinsWithoutStaples, PdChangeRuleOf<DtStaple>, kTwoPoints, PdStaple_e::kNone},
     {{PdOutputBin_e::kMultiFoldSub},
      PdChangeRuleOf<DtPunch>,
      {PdPunch_e::kGBCStreampunch},
      PdPunch_e::kNone},
     {{PdOutputBin_e::kStaplerMain},
      PdChangeRuleOf<DtFold>,
-     {PdFold_e::kCenterFold, PdFold_e::kZFold},
+     kHalfAndZFolds,
      PdFold_e::kNone,
      RingBinderBehindMultiFolder},
     {{PdOutputBin_e::kStaplerSub},
      PdChangeRuleOf<DtFold>,
-     {PdFold_e::kCenterFold, PdFold_e::kZFold},
+     kHalfAndZFolds,
      PdFold_e::kNone,
      RingBinderBehindMultiFolder},
     {kStackerBins, PdChangeRuleOf<DtSlit>, {PdSlit_e::kAll}, PdSlit_e::kOff},
@@ -88,8 +74,6 @@ constexpr PdKeyedRow<DtOutputBin> kStaplerSubPunchRows[] = {
     {{PdOutputBin_e::kStaplerSub}, PdChangeRuleOf<DtPunch>, kPunchHoles, PdPunch_e::kNone},
 };
 
-constexpr PdValueList kMultiFolds = {PdFold_e::kMultiLetterFold, PdFold_e::kMultiCenterFold};
-
 constexpr PdKeyedRow<DtOutputBin> kFurtherFinishingRows[] = {
     {{PdOutputBin_e::kStacker1Main, PdOutputBin_e::kStacker2Main, PdOutputBin_e::kStacker1Sub,
       PdOutputBin_e::kStacker2Sub, PdOutputBin_e::kMultiFoldSub, PdOutputBin_e::kSaddleSub,
@@ -97,20 +81,13 @@ constexpr PdKeyedRow<DtOutputBin> kFurtherFinishingRows[] = {
      PdChangeRuleOf<DtRingBinding>,
      {PdRingBinding_e::kTrue},
      PdRingBinding_e::kFalse},
-    {{PdOutputBin_e::kStacker1Main},
-     PdChangeRuleOf<DtFold>,
-     {PdFold_e::kCenterFold, PdFold_e::kZFold},
-     PdFold_e::kNone},
-    {{PdOutputBin_e::kStacker2Main},
-     PdChangeRuleOf<DtFold>,
-     {PdFold_e::kCenterFold, PdFold_e::kZFold},
-     PdFold_e::kNone},
+    {{PdOutputBin_e::kStacker1Main}, PdChangeRuleOf<DtFold>, kHalfAndZFolds, PdFold_e::kNone},
+    {{PdOutputBin_e::kStacker2Main}, PdChangeRuleOf<DtFold>, kHalfAndZFolds, PdFold_e::kNone},
     {{PdOutputBin_e::kStackerAuto, PdOutputBin_e::kStacker1Main, PdOutputBin_e::kStacker1Sub,
       PdOutputBin_e::kStacker2Main, PdOutputBin_e::kStacker2Sub, PdOutputBin_e::kSaddleSub,
       PdOutputBin_e::kStaplerMain, PdOutputBin_e::kStaplerSub},
      PdChangeRuleOf<DtFold>,
-     {PdFold_e::kLetterFold, PdFold_e::kZigZag, PdFold_e::kDoubleParallel, PdFold_e::kGateFold,
-      PdFold_e::kMultiLetterFold, PdFold_e::kMultiCenterFold},
+     kFlatFolds,
      PdFold_e::kNone},
     {{PdOutputBin_e::kMultiFoldMain}, PdChangeRuleOf<DtFold>, kMultiFolds, PdFold_e::kNone},
     {{PdOutputBin_e::kMultiFoldSub},
@@ -123,8 +100,7 @@ constexpr PdKeyedRow<DtOutputBin> kFurtherFinishingRows[] = {
 
 // The perfect binder's tray cannot fold behind a stacker or a saddle stitcher.
 void BinderTrayFoldRules(PdCoreData& core, PdConstrainedSetExParams& params) {
-    for (auto const fold : {PdFold_e::kCenterFold, PdFold_e::kLetterFold, PdFold_e::kZigZag,
-                            PdFold_e::kDoubleParallel, PdFold_e::kGateFold}) {
+    for (auto const fold : kLetterLikeFolds) {
         PdKeyedRow<DtOutputBin> const rows[] = {
             {{PdOutputBin_e::kBinderSub},
              PdChangeRuleOf<DtFold>,

@@ -7,11 +7,6 @@
 
 namespace {
 
-// A job that is not printed at once is never proofed, waited for or spooled.
-constexpr PdValueList kModesOfPrintedJobs = {PdPrintMode_e::kProofMode,
-                                             PdPrintMode_e::kProofMode1st, PdPrintMode_e::kWait,
-                                             PdPrintMode_e::kSpool};
-
 // The print modes each output method excludes, in ascending order; both rules test the pairs in
 // this order.
 struct Exclusion {

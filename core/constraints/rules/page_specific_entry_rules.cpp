@@ -68,18 +68,6 @@ void FoldOffButZ(Entry& e) {
     if (!e.Is<DtFold>(PdFold_e::kZFold)) GiveWay<DtFold>(e, PdFold_e::kNone);
 }
 
-constexpr PdValueList kStackingBins = {
-    PdOutputBin_e::kStackerAuto,  PdOutputBin_e::kStacker1Main, PdOutputBin_e::kStacker1Sub,
-    PdOutputBin_e::kStacker2Main, PdOutputBin_e::kStacker2Sub,  PdOutputBin_e::kMultiFoldMain,
-    PdOutputBin_e::kMultiFoldSub, PdOutputBin_e::kSaddleSub,    PdOutputBin_e::kBinderSub};
-constexpr PdValueList kHoleBins = {PdOutputBin_e::kStackerAuto, PdOutputBin_e::kStacker1Main,
-                                   PdOutputBin_e::kStacker1Sub, PdOutputBin_e::kStacker2Main,
-                                   PdOutputBin_e::kStacker2Sub, PdOutputBin_e::kSaddleSub,
-                                   PdOutputBin_e::kBinderSub};
-constexpr PdValueList kPrintedCoverModes = {PdPerfectBindMode_e::k1In1Port,
-                                            PdPerfectBindMode_e::k1In1Land,
-                                            PdPerfectBindMode_e::k2In1, PdPerfectBindMode_e::k3In1};
-
 void PerfectBindingRules(Entry& e) {
     if (e.Is<DtBinder>(PdBinder_e::kCV_PB10) &&
         PdConvertTray(e.Tray().m_nTray) ==
@@ -100,8 +88,7 @@ void PerfectBindingRules(Entry& e) {
     if (e.WithPostInserter()) ChangeEach<DtOutputBin>(e, kStackingBins, PdOutputBin_e::kAuto);
     if (e.WithPostInserter() && (e.Is<DtSaddleStitcher>(PdSaddleStitcher_e::kCV_SD10) ||
                                  e.Is<DtSaddleStitcher>(PdSaddleStitcher_e::kCV_SD20))) {
-        ChangeEach<DtFold>(e, {PdFold_e::kMultiLetterFold, PdFold_e::kMultiCenterFold},
-                           PdFold_e::kNone);
+        ChangeEach<DtFold>(e, kMultiFolds, PdFold_e::kNone);
     }
     if (e.IsTab()) GiveWay<DtPerfectBindMode>(e, PdPerfectBindMode_e::kNone);
     if (e.WithPostInserter()) GiveWay<DtPerfectBindMode>(e, PdPerfectBindMode_e::kNone);
@@ -165,8 +152,7 @@ void StapleRules(Entry& e) {
     }
     if (e.OwnPunchIs(PdPPSPunch_e::kGBCStreampunch)) GiveWay<DtStaple>(e, PdStaple_e::kNone);
     PdPPSStaple_e const staple = e.Tray().m_nStaple;
-    bool const ownStaple =
-        staple >= PdPPSStaple_e::k1StapleLeft && staple <= PdPPSStaple_e::k2StaplesNarrow;
+    bool const ownStaple = !PdIsOneOf(staple, PdPPSStaple_e::kSameAsBody, PdPPSStaple_e::kNone);
     bool const ringBinderPostInserter =
         e.PostInserterEntry() && (e.Is<DtRingBinder>(PdRingBinder_e::kCV_RB10) ||
                                   e.Is<DtRingBinder>(PdRingBinder_e::kCV_RB10_MF10));
@@ -222,7 +208,7 @@ void CoverRules(Entry& e) {
         if (e.Is<DtBinder>(PdBinder_e::kCV_PB10)) {
             GiveWay<DtPerfectBindTray>(e, PdPerfectBindTray_e::kPBTray);
         }
-        ChangeEach<DtPerfectBindMode>(e, kPrintedCoverModes, PdPerfectBindMode_e::kBlank);
+        ChangeEach<DtPerfectBindMode>(e, kPrintedPerfectBindCovers, PdPerfectBindMode_e::kBlank);
         PdSetIfTouchable<DtPosterPrint>(e.core, e.params, PdPosterPrint_e::kOff);
     }
     bool const streampunch =

@@ -86,22 +86,6 @@ bool NoCoverCrease(PdCoreData const& core, PdConstrainedSetExParams const& param
 
 constexpr PdValueList sc_none = {PdPerfectBindMode_e::kNone};
 constexpr PdValueList sc_blank = {PdPerfectBindMode_e::kBlank};
-constexpr PdValueList kNoneBlank = {PdPerfectBindMode_e::kNone, PdPerfectBindMode_e::kBlank};
-constexpr PdValueList kPrintedModes = {PdPerfectBindMode_e::k1In1Port,
-                                       PdPerfectBindMode_e::k1In1Land, PdPerfectBindMode_e::k2In1,
-                                       PdPerfectBindMode_e::k3In1};
-constexpr PdValueList kOneInOneModes = {PdPerfectBindMode_e::k1In1Port,
-                                        PdPerfectBindMode_e::k1In1Land};
-constexpr PdValueList kBlankOneInOne = {PdPerfectBindMode_e::kBlank, PdPerfectBindMode_e::k1In1Port,
-                                        PdPerfectBindMode_e::k1In1Land};
-constexpr PdValueList kOneStaples = {PdStaple_e::k1Staple, PdStaple_e::k1StapleLeft,
-                                     PdStaple_e::k1StapleRight};
-constexpr PdValueList kTwoStaples = {PdStaple_e::k2Staples, PdStaple_e::k2StaplesNarrow,
-                                     PdStaple_e::k2StaplesNormal, PdStaple_e::k2StaplesWide};
-constexpr PdValueList kAllStaples = {PdStaple_e::k1Staple,        PdStaple_e::k1StapleLeft,
-                                     PdStaple_e::k1StapleRight,   PdStaple_e::k2Staples,
-                                     PdStaple_e::k2StaplesNarrow, PdStaple_e::k2StaplesNormal,
-                                     PdStaple_e::k2StaplesWide};
 
 // Table A, in its order.
 constexpr ModeRow kModeRows[] = {
@@ -115,7 +99,7 @@ constexpr ModeRow kModeRows[] = {
      PdChangeRuleOf<DtPerfectBindDuplex>,
      {PdPerfectBindDuplex_e::kTrue},
      PdPerfectBindDuplex_e::kFalse},
-    {kPrintedModes,
+    {kPrintedPerfectBindCovers,
      Order::Alternating,
      PdChangeRuleOf<DtPerfectBindTray>,
      {PdPerfectBindTray_e::kPITray1, PdPerfectBindTray_e::kPITray2, PdPerfectBindTray_e::kPBTray},
@@ -145,36 +129,32 @@ constexpr ModeRow kModeRows[] = {
      PdChangeRuleOf<DtSeparation>,
      {PdSeparation_e::kTrue},
      PdSeparation_e::kFalse},
-    {sc_blank, Order::ModeByMode, PdChangeRuleOf<DtStaple>, kAllStaples, PdStaple_e::kNone},
-    {kOneInOneModes, Order::Alternating, PdChangeRuleOf<DtStaple>, kOneStaples, PdStaple_e::kNone},
-    {kOneInOneModes, Order::ModeByMode, PdChangeRuleOf<DtStaple>, kTwoStaples, PdStaple_e::kNone},
+    {sc_blank, Order::ModeByMode, PdChangeRuleOf<DtStaple>, kStapleOrder, PdStaple_e::kNone},
+    {kOneInOneModes, Order::Alternating, PdChangeRuleOf<DtStaple>, kOnePoint, PdStaple_e::kNone},
+    {kOneInOneModes, Order::ModeByMode, PdChangeRuleOf<DtStaple>, kTwoPoints, PdStaple_e::kNone},
     {{PdPerfectBindMode_e::k2In1, PdPerfectBindMode_e::k3In1},
      Order::ModeByMode,
      PdChangeRuleOf<DtStaple>,
-     kAllStaples,
+     kStapleOrder,
      PdStaple_e::kNone},
     {kPerfectBindModes, Order::Alternating, PdChangeRuleOf<DtPunch>, kPunchesOn, PdPunch_e::kNone},
-    {kPerfectBindModes,
-     Order::Alternating,
-     PdChangeRuleOf<DtFold>,
-     {PdFold_e::kCenterFold, PdFold_e::kLetterFold, PdFold_e::kZigZag, PdFold_e::kDoubleParallel,
-      PdFold_e::kGateFold, PdFold_e::kMultiLetterFold, PdFold_e::kMultiCenterFold},
+    {kPerfectBindModes, Order::Alternating, PdChangeRuleOf<DtFold>, kEveryFoldButZFold,
      PdFold_e::kNone},
-    {kPrintedModes, Order::Alternating, PdChangeRuleOf<DtFrontCoverTray>, kFrontCoverPaperTrays,
-     PdFrontCoverTray_e::kNone},
-    {kPrintedModes, Order::Alternating, PdChangeRuleOf<DtBackCoverTray>, kBackCoverPaperTrays,
-     PdBackCoverTray_e::kNone},
+    {kPrintedPerfectBindCovers, Order::Alternating, PdChangeRuleOf<DtFrontCoverTray>,
+     kFrontCoverPaperTrays, PdFrontCoverTray_e::kNone},
+    {kPrintedPerfectBindCovers, Order::Alternating, PdChangeRuleOf<DtBackCoverTray>,
+     kBackCoverPaperTrays, PdBackCoverTray_e::kNone},
     {kPerfectBindModes,
      Order::ModeByMode,
      PdChangeRuleOf<DtRingBinding>,
      {PdRingBinding_e::kTrue},
      PdRingBinding_e::kFalse},
-    {kPrintedModes,
+    {kPrintedPerfectBindCovers,
      Order::ModeByMode,
      PdChangeRuleOf<DtFrontCoverTray>,
      {PdFrontCoverTray_e::kMBT},
      PdFrontCoverTray_e::kNone},
-    {kPrintedModes,
+    {kPrintedPerfectBindCovers,
      Order::ModeByMode,
      PdChangeRuleOf<DtBackCoverTray>,
      {PdBackCoverTray_e::kMBT},
@@ -191,19 +171,13 @@ constexpr ModeRow kModeRows[] = {
      {},
      PdPerfectBindTray_e::kPBTray,
      PIBackCoverChosen},
-    {kPrintedModes, Order::Alternating, PdChangeRuleOf<DtPIFrontCoverTray>, kPIFrontCoverTrays,
-     PdPIFrontCoverTray_e::kNone},
-    {kPrintedModes, Order::Alternating, PdChangeRuleOf<DtPIBackCoverTray>, kPIBackCoverTrays,
-     PdPIBackCoverTray_e::kNone},
-    {kPerfectBindModes,
-     Order::PerValue,
-     PdChangeRuleOf<DtOutputBin>,
-     {PdOutputBin_e::kStackerAuto, PdOutputBin_e::kStacker1Main, PdOutputBin_e::kStacker1Sub,
-      PdOutputBin_e::kStacker2Main, PdOutputBin_e::kStacker2Sub, PdOutputBin_e::kMultiFoldSub,
-      PdOutputBin_e::kSaddleSub, PdOutputBin_e::kStaplerMain, PdOutputBin_e::kStaplerSub,
-      PdOutputBin_e::kBinderSub},
+    {kPrintedPerfectBindCovers, Order::Alternating, PdChangeRuleOf<DtPIFrontCoverTray>,
+     kPIFrontCoverTrays, PdPIFrontCoverTray_e::kNone},
+    {kPrintedPerfectBindCovers, Order::Alternating, PdChangeRuleOf<DtPIBackCoverTray>,
+     kPIBackCoverTrays, PdPIBackCoverTray_e::kNone},
+    {kPerfectBindModes, Order::PerValue, PdChangeRuleOf<DtOutputBin>, kBinsWithoutPerfectBinding,
      PdOutputBin_e::kAuto},
-    {kNoneBlank,
+    {kNoneOrBlankPerfectBind,
      Order::ModeByMode,
      PdChangeRuleOf<DtPerfectBindGlossy>,
      {PdPerfectBindGlossy_e::kTrue},
@@ -225,7 +199,7 @@ constexpr ModeRow kModeRows[] = {
      ForceSetOf<DtPerfectBindTrimSpine>,
      {},
      PdFixedRuleValue<DtPerfectBindTrimSpine>::sc_value},
-    {kBlankOneInOne,
+    {kBlankOrOneInOneModes,
      Order::Forced,
      ForceSetOf<DtPerfectBindTrimSpine>,
      {},
@@ -315,7 +289,7 @@ void ConstrainedSetEx<DtPerfectBindTrimSpine>(PdCoreData& core,
         if (ownSpine())
             PdChangeRule<DtPerfectBindMode>(core, params, PdPerfectBindMode_e::kNone,
                                             PdPerfectBindMode_e::k2In1);
-        for (PdPerfectBindMode_e const mode : kBlankOneInOne) {
+        for (PdPerfectBindMode_e const mode : kBlankOrOneInOneModes) {
             if (ownSpine() && NoCoverCrease(core, params)) {
                 PdChangeRule<DtPerfectBindMode>(core, params, mode, PdPerfectBindMode_e::k2In1);
             }

@@ -2,14 +2,7 @@
 
 #include "core/constraints/rules/finishing_rows.h"
 
-namespace {
-
-constexpr PdValueList kBinsWithoutPile = {
-    PdOutputBin_e::kStacker1Sub, PdOutputBin_e::kStacker2Sub,       PdOutputBin_e::kMultiFoldSub,
-    PdOutputBin_e::kSaddleSub,   PdOutputBin_e::kStaplerMain,       PdOutputBin_e::kStaplerSub,
-    PdOutputBin_e::kBinderSub,   PdOutputBin_e::kThirdPartyFinisher};
-
-}  // namespace
+namespace {}  // namespace
 
 template <>
 void ConstrainedSetEx<DtPile>(PdCoreData& core, DtPile::ConstMember_t value,

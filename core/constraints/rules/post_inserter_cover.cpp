@@ -55,10 +55,7 @@ constexpr InsertedCoverRow kTakeBackRows[] = {
 };
 
 constexpr InsertedCoverRow kFinisherRows[] = {
-    {PdChangeRuleOf<DtFold>,
-     {PdFold_e::kMultiLetterFold, PdFold_e::kMultiCenterFold},
-     PdFold_e::kNone,
-     SaddleStitcherWithPostInserter},
+    {PdChangeRuleOf<DtFold>, kMultiFolds, PdFold_e::kNone, SaddleStitcherWithPostInserter},
     {PdChangeRuleOf<DtCrease>, kCreasesOn, PdCrease_e::kOff, PostInserterInstalled},
     {PdChangeRuleOf<DtSlit>, kSlitsOn, PdSlit_e::kOff, PostInserterInstalled},
     {PdChangeRuleOf<DtOutputBin>,

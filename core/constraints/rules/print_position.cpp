@@ -6,17 +6,10 @@
 
 namespace {
 
-// The marks at an edge, in the order the rules test them.
-constexpr PdValueList kJobInfoMarks = {PdJobInfo_e::kLeft, PdJobInfo_e::kRight, PdJobInfo_e::kTop,
-                                       PdJobInfo_e::kBottom, PdJobInfo_e::kControllerDefault};
-constexpr PdValueList kColorPatchMarks = {PdColorPatch_e::kLeft, PdColorPatch_e::kRight,
-                                          PdColorPatch_e::kTop, PdColorPatch_e::kBottom,
-                                          PdColorPatch_e::kControllerDefault};
-
 constexpr PdSwitchOffRow kEdgeRows[] = {
     {PdChangeRuleOf<DtLayout>, kEveryLayout, PdLayout_e::kNone},
-    {PdChangeRuleOf<DtJobInfo>, kJobInfoMarks, PdJobInfo_e::kOff},
-    {PdChangeRuleOf<DtColorPatch>, kColorPatchMarks, PdColorPatch_e::kOff},
+    {PdChangeRuleOf<DtJobInfo>, kMarkPlaces<DtJobInfo>, PdJobInfo_e::kOff},
+    {PdChangeRuleOf<DtColorPatch>, kMarkPlaces<DtColorPatch>, PdColorPatch_e::kOff},
 };
 
 void PrintPositionRules(PdCoreData& core, PdConstrainedSetExParams& params) {

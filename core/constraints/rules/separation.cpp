@@ -10,11 +10,7 @@ namespace {
 constexpr PdSwitchOffRow kSeparationRows[] = {
     {PdChangeRuleOf<DtLayout>, kEveryLayout, PdLayout_e::kNone},
     {PdChangeRuleOf<DtDuplex>, {PdDuplex_e::kTrue}, PdDuplex_e::kFalse},
-    {PdChangeRuleOf<DtFold>,
-     {PdFold_e::kCenterFold, PdFold_e::kZFold, PdFold_e::kLetterFold, PdFold_e::kZigZag,
-      PdFold_e::kDoubleParallel, PdFold_e::kGateFold, PdFold_e::kMultiCenterFold,
-      PdFold_e::kMultiLetterFold},
-     PdFold_e::kNone},
+    {PdChangeRuleOf<DtFold>, kEveryFold, PdFold_e::kNone},
     {PdChangeRuleOf<DtRingBinding>, {PdRingBinding_e::kTrue}, PdRingBinding_e::kFalse},
     kPdPIFrontCoverOff,
     kPdPIBackCoverOff,

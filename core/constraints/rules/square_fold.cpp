@@ -9,10 +9,6 @@
 
 namespace {
 
-constexpr PdValueList kStrengthsButNormal = {
-    PdSquareFoldStrength_e::kWeak2, PdSquareFoldStrength_e::kWeak, PdSquareFoldStrength_e::kStrong,
-    PdSquareFoldStrength_e::kStrong2};
-
 constexpr PdKeyedRow<DtSquareFold> kSquareFoldRows[] = {
     {{PdSquareFold_e::kTrue}, PdChangeRuleOf<DtCrease>, kCreasesOn, PdCrease_e::kOff},
     {{PdSquareFold_e::kTrue},

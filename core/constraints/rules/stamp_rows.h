@@ -4,11 +4,6 @@
 
 #include "core/constraints/rules/finishing_rows.h"
 
-// The 4-in-1 and the 4- and 8-repeat layouts, in the order the rules test them.
-inline constexpr PdValueList kLayoutsWithoutStampRoom = {
-    PdLayout_e::k4in1Horizontal, PdLayout_e::k4in1Vertical, PdLayout_e::k4Repeat,
-    PdLayout_e::k8Repeat};
-
 // The three stamps number their colours alike.
 constexpr bool PdSameStampColour(PdDateColor_e date, PdSetNumberingColor_e set,
                                  PdPageNumberingColor_e page) {
@@ -29,8 +24,3 @@ static_assert(PdSameStampColour(PdDateColor_e::kBlack, PdSetNumberingColor_e::kB
                                 PdPageNumberingColor_e::kMagenta) &&
               PdSameStampColour(PdDateColor_e::kYellow, PdSetNumberingColor_e::kYellow,
                                 PdPageNumberingColor_e::kYellow));
-
-// Every stamp colour but black, in the order the rules test them.
-inline constexpr PdValueList kStampColours = {PdDateColor_e::kCyan,   PdDateColor_e::kMagenta,
-                                              PdDateColor_e::kYellow, PdDateColor_e::kRed,
-                                              PdDateColor_e::kGreen,  PdDateColor_e::kBlue};

@@ -30,7 +30,7 @@ struct Stamp;
 template <>
 struct Stamp<DtDateStamp> : StampPlacement<DtDatePrintOnOutside, DtDatePosition> {
     using ThreeStampTarget = DtPageNumberingMode;
-    static constexpr PdValueList sc_on = {PdDateStamp_e::kFrontOnly, PdDateStamp_e::kAll};
+    static constexpr auto sc_on = kDateStampsOn;
     static constexpr PdDateStamp_e sc_nOff = PdDateStamp_e::kOff;
     static constexpr PdDateStamp_e kOutsideMode = PdDateStamp_e::kAll;
 };
@@ -39,8 +39,7 @@ template <>
 struct Stamp<DtSetNumberingMode>
     : StampPlacement<DtSetNumberingPrintOnOutside, DtSetNumberingPosition> {
     using ThreeStampTarget = DtDateStamp;
-    static constexpr PdValueList sc_on = {PdSetNumberingMode_e::kStampFor1stPage,
-                                          PdSetNumberingMode_e::kStampForAllPages};
+    static constexpr auto sc_on = kSetNumberingsOn;
     static constexpr PdSetNumberingMode_e sc_nOff = PdSetNumberingMode_e::kOff;
     static constexpr PdSetNumberingMode_e kOutsideMode = PdSetNumberingMode_e::kStampForAllPages;
 };
@@ -49,16 +48,10 @@ template <>
 struct Stamp<DtPageNumberingMode>
     : StampPlacement<DtPageNumberingPrintOnOutside, DtPageNumberingPosition> {
     using ThreeStampTarget = DtSetNumberingMode;
-    static constexpr PdValueList sc_on = {PdPageNumberingMode_e::kAllPages,
-                                          PdPageNumberingMode_e::kNotFrontCover,
-                                          PdPageNumberingMode_e::kNotFrontBackCover};
+    static constexpr auto sc_on = kPageNumberingsOn;
     static constexpr PdPageNumberingMode_e sc_nOff = PdPageNumberingMode_e::kOff;
     static constexpr PdPageNumberingMode_e kOutsideMode = PdPageNumberingMode_e::kAllPages;
 };
-
-constexpr PdValueList kReverseRepeatLayouts = {
-    PdLayout_e::k2RepeatReverseLeft, PdLayout_e::k2RepeatReverseRight,
-    PdLayout_e::k2RepeatReverseTop, PdLayout_e::k2RepeatReverseBottom};
 
 // Each layout without room for a stamp is tested for both dates before the next.
 constexpr PdKeyedRow<DtDateStamp> kDateStampRows[] = {

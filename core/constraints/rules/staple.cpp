@@ -26,15 +26,6 @@ struct StapleRow : PdRowChangeOf {
     PdOptionsConditionFn condition;
 };
 
-constexpr PdValueList kLayoutStaples = {PdStaple_e::k1StapleLeft,    PdStaple_e::k1StapleRight,
-                                        PdStaple_e::k1Staple,        PdStaple_e::k2Staples,
-                                        PdStaple_e::k2StaplesNarrow, PdStaple_e::k2StaplesNormal,
-                                        PdStaple_e::k2StaplesWide};
-constexpr PdValueList kStaplesByNumber = {PdStaple_e::k1StapleLeft,   PdStaple_e::k1StapleRight,
-                                          PdStaple_e::k1Staple,       PdStaple_e::k2Staples,
-                                          PdStaple_e::k2StaplesWide,  PdStaple_e::k2StaplesNormal,
-                                          PdStaple_e::k2StaplesNarrow};
-
 bool FourHolesNeedWideStaples(PdCoreData const& core, PdConstrainedSetExParams const& params) {
     return PdRuleIs<DtPunchUnit>(core, params, PdPunchUnit_e::kCV_PK20_4H) &&
            PdRuleIs<DtStapler>(core, params, PdStapler_e::kCV_FS20);
@@ -42,8 +33,8 @@ bool FourHolesNeedWideStaples(PdCoreData const& core, PdConstrainedSetExParams c
 
 // The rows before the corner staple's binding.
 constexpr StapleRow kLayoutAndCornerRows[] = {
-    {PdChangeRuleOf<DtLayout>, kLayoutStaples, {PdLayout_e::kBooklet}, PdLayout_e::kNone},
-    {PdChangeRuleOf<DtLayout>, kLayoutStaples, {PdLayout_e::kAdhBinding}, PdLayout_e::kNone},
+    {PdChangeRuleOf<DtLayout>, kEveryStaple, {PdLayout_e::kBooklet}, PdLayout_e::kNone},
+    {PdChangeRuleOf<DtLayout>, kEveryStaple, {PdLayout_e::kAdhBinding}, PdLayout_e::kNone},
     {PdChangeRuleOf<DtBinding>,
      {PdStaple_e::k1StapleLeft},
      {PdBinding_e::kRight},
@@ -75,12 +66,7 @@ constexpr StapleRow kExclusionRows[] = {
      true,
      FourHolesNeedWideStaples},
     {PdChangeRuleOf<DtPunch>, kStapleOrder, {PdPunch_e::kGBCStreampunch}, PdPunch_e::kNone},
-    {PdChangeRuleOf<DtFold>,
-     kStapleOrder,
-     {PdFold_e::kCenterFold, PdFold_e::kLetterFold, PdFold_e::kZigZag, PdFold_e::kDoubleParallel,
-      PdFold_e::kGateFold, PdFold_e::kMultiLetterFold, PdFold_e::kMultiCenterFold},
-     PdFold_e::kNone,
-     false},
+    {PdChangeRuleOf<DtFold>, kStapleOrder, kEveryFoldButZFold, PdFold_e::kNone, false},
     {PdChangeRuleOf<DtRingBinding>,
      kStapleOrder,
      {PdRingBinding_e::kTrue},
@@ -91,8 +77,8 @@ constexpr StapleRow kExclusionRows[] = {
      false},
     {PdChangeRuleOf<DtOutputBin>, kOnePoint, kBinsWithoutStaples, PdOutputBin_e::kAuto},
     {PdChangeRuleOf<DtOutputBin>, kTwoPoints, kBinsWithoutStaples, PdOutputBin_e::kAuto, false},
-    {PdChangeRuleOf<DtCrease>, kStaplesByNumber, kCreasesOn, PdCrease_e::kOff, false},
-    {PdChangeRuleOf<DtSlit>, kStaplesByNumber, kSlitsOn, PdSlit_e::kOff, false},
+    {PdChangeRuleOf<DtCrease>, kEveryStaple, kCreasesOn, PdCrease_e::kOff, false},
+    {PdChangeRuleOf<DtSlit>, kEveryStaple, kSlitsOn, PdSlit_e::kOff, false},
 };
 
 void RunRow(PdCoreData& core, PdConstrainedSetExParams& params, StapleRow const& row,

@@ -8,15 +8,6 @@
 
 namespace {
 
-constexpr PdValueList kFoldsBesideZFold = {PdFold_e::kNone,
-                                           PdFold_e::kCenterFold,
-                                           PdFold_e::kLetterFold,
-                                           PdFold_e::kZigZag,
-                                           PdFold_e::kDoubleParallel,
-                                           PdFold_e::kGateFold,
-                                           PdFold_e::kMultiLetterFold,
-                                           PdFold_e::kMultiCenterFold};
-
 bool Holds(PdCoreData const& core, PdConstrainedSetExParams const& params, PdStaple_e staple,
            PdFold_e fold) {
     return PdRuleIs<DtStaple>(core, params, staple) && PdRuleIs<DtFold>(core, params, fold);
@@ -34,7 +25,7 @@ void CheckStaplingMedia(PdCoreData& core, PdConstrainedSetExParams& params) {
         return;
     }
     for (PdStaple_e const staple : kStapleOrder) {
-        for (PdFold_e const fold : kFoldsBesideZFold) {
+        for (PdFold_e const fold : kFoldsButZFold) {
             ResolveMediaDataConstraint<DtFold>(core, params, Holds(core, params, staple, fold),
                                                PdMediaDataConstraintStaple, PdFold_e::kZFold);
         }

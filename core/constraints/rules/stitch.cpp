@@ -9,23 +9,19 @@
 
 namespace {
 
-constexpr PdFold_e sc_otherFolds[] = {
-    PdFold_e::kNone,   PdFold_e::kCenterFold,     PdFold_e::kZFold,    PdFold_e::kLetterFold,
-    PdFold_e::kZigZag, PdFold_e::kDoubleParallel, PdFold_e::kGateFold, PdFold_e::kMultiLetterFold};
-
 bool Stitching(PdCoreData const& core) {
     return PdHolds<DtStitch>(core, PdStitch_e::k2Positions) ||
            PdHolds<DtStitch>(core, PdStitch_e::k4Positions);
 }
 
 void TurnToMultiCenterFold(PdCoreData& core, PdConstrainedSetExParams& params) {
-    for (PdFold_e const f : sc_otherFolds) {
+    for (PdFold_e const f : kFoldsButMultiCenter) {
         if (Stitching(core) && PdHolds<DtFold>(core, f)) {
             PdChangeRule<DtFoldDirection>(core, params, PdFoldDirection_e::kInside,
                                           PdFoldDirection_e::kOutside);
         }
     }
-    for (PdFold_e const f : sc_otherFolds) {
+    for (PdFold_e const f : kFoldsButMultiCenter) {
         if (Stitching(core) && PdHolds<DtFoldDirection>(core, PdFoldDirection_e::kOutside)) {
             PdChangeRule<DtFold>(core, params, f, PdFold_e::kMultiCenterFold);
         }

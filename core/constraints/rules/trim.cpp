@@ -7,14 +7,10 @@
 
 namespace {
 
-constexpr PdValueList kUntrimmedFolds = {
-    PdFold_e::kNone,   PdFold_e::kCenterFold,     PdFold_e::kZFold,    PdFold_e::kLetterFold,
-    PdFold_e::kZigZag, PdFold_e::kDoubleParallel, PdFold_e::kGateFold, PdFold_e::kMultiLetterFold};
-
 bool Trimmed(PdCoreData const& core) { return core.Member<DtTrim>().Enum() == PdTrim_e::kTrue; }
 
 void TrimRules(PdCoreData& core, PdConstrainedSetExParams& params) {
-    for (PdFold_e const fold : kUntrimmedFolds) {
+    for (PdFold_e const fold : kFoldsButMultiCenter) {
         if (Trimmed(core)) PdChangeRule<DtFold>(core, params, fold, PdFold_e::kMultiCenterFold);
     }
     for (auto const tray : kPIFrontCoverTrays) {

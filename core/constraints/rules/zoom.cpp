@@ -8,17 +8,10 @@ namespace {
 
 constexpr unsigned int kFullSize = 100;
 
-// In the order the rules try them.
-constexpr PdNUpCount_e kBookletNUps[] = {
-    PdNUpCount_e::k2,        PdNUpCount_e::k4,        PdNUpCount_e::k6,
-    PdNUpCount_e::k8,        PdNUpCount_e::k9,        PdNUpCount_e::k16,
-    PdNUpCount_e::k2Reverse, PdNUpCount_e::k4Reverse, PdNUpCount_e::k6Reverse,
-    PdNUpCount_e::k8Reverse, PdNUpCount_e::k9Reverse, PdNUpCount_e::k16Reverse};
-
 void ZoomRules(PdCoreData& core, PdConstrainedSetExParams& params) {
     PdFullBleedOffUnlessAllowed(core, params);
     auto const zoomed = [&] { return !PdRuleIs<DtZoom>(core, params, kFullSize); };
-    for (PdNUpCount_e const nUp : kBookletNUps) {
+    for (PdNUpCount_e const nUp : kUpsForwardFirst) {
         if (zoomed() && PdRuleIs<DtLayout>(core, params, PdLayout_e::kBooklet)) {
             PdChangeRule<DtNUpCount>(core, params, nUp, PdNUpCount_e::k1);
         }
