@@ -19,16 +19,19 @@ echo 'queue' >"$work/machine/cups/printers.conf"
 export CORVALITH_MACHINE_FOLDERS="${machine[*]}"
 
 # Runs the entries given as "name|command" in a phase: its status and output in status and out.
-phase() {
-    local entry
-    : >"$work/phase/CTestTestfile.cmake"
+# The phase's scripts, working folder and user's folder are this test's, or those phase_in
+# names.
+phase() { phase_in "$as_a_user" "$work/phase" "$work/user" "$@"; }
+phase_in() {
+    local script=$1 folder=$2 user=$3 entry
+    shift 3
+    : >"$folder/CTestTestfile.cmake"
     for entry in "$@"; do
         printf 'add_test([==[%s]==] bash -c [==[%s]==])\n' "${entry%%|*}" "${entry#*|}" \
-            >>"$work/phase/CTestTestfile.cmake"
+            >>"$folder/CTestTestfile.cmake"
     done
     status=0
-    out=$(cd "$work/phase" && bash "$as_a_user" "$work/user" ctest --output-on-failure 2>&1) ||
-        status=$?
+    out=$(cd "$folder" && bash "$script" "$user" ctest --output-on-failure 2>&1) || status=$?
 }
 failed() { sed -n 's/^[[:space:]]*[0-9]* - \([a-z_]*\) (Failed)$/\1/p' <<<"$out" | sort | xargs; }
 
@@ -72,4 +75,22 @@ left=$(cat "$work/sync/left")
 [ "$status" = 1 ] && grep -qx "$left" <<<"$out" && [ "$(failed)" = "" ] ||
     fail "a name left in /tmp: status $status: $out"
 [ ! -e "$left" ] || { rm -f "$left"; fail "the phase's /tmp was the machine's: $left"; }
+# A clone below /tmp, at its top and in a folder below, with TMPDIR unset and set elsewhere: the
+# phase runs the clone's own scripts, in its build folder, and what they make there stays.
+clones=$(mktemp -d /tmp/corvalith-as-a-user-clone-XXXXXX)
+trap 'rm -rf "$work" "$clones"' EXIT
+mkdir -m 700 "$work/elsewhere"
+for clone in "$clones" "$clones/below/clone"; do
+    mkdir -p "$clone/scripts" "$clone/build"
+    cp "$as_a_user" "$clone/scripts/"
+    printf 'echo "the clone'"'"'s script in $PWD" >made\n' >"$clone/scripts/probe"
+    for temporary in "" "$work/elsewhere"; do
+        rm -f "$clone/build/made"
+        if [ -n "$temporary" ]; then export TMPDIR=$temporary; else unset TMPDIR; fi
+        phase_in "$clone/scripts/as-a-user" "$clone/build" \
+            "$clone/build/user-home" "probe|bash '$clone/scripts/probe'"
+        [ "$status" = 0 ] && [ "$(cat "$clone/build/made")" = "the clone's script in $clone/build" ] ||
+            fail "a clone in $clone, TMPDIR '${temporary:-unset}': status $status: $out"
+    done
+done
 echo "as-a-user: all cases passed"

@@ -137,10 +137,13 @@ cupsd_prepare() {
     grep -q '^<Policy default>$' "$root/cupsd.conf" ||
         fail "no <Policy default> in /usr/share/cups/cupsd.conf.default (cups-daemon)"
     cat "${cupsd_policy:-$source_dir/ppd/corvalith-policy.conf}" >>"$root/cupsd.conf"
+    # Every file and folder cupsd writes is named here, in the server's folder: left out, one
+    # would be the machine's (the printcap is /run/cups/printcap, the keychain /etc/cups/ssl).
     printf '%s\n' "ServerRoot $root" "ServerBin $root/bin" "CacheDir $root/cache" \
         "StateDir $root/state" "RequestRoot $root/spool" "TempDir $root/spool" \
         "ErrorLog $root/log/error_log" "AccessLog $root/log/access_log" \
-        "PageLog $root/log/page_log" "FileDevice Yes" >"$root/cups-files.conf"
+        "PageLog $root/log/page_log" "Printcap $root/state/printcap" "ServerKeychain $root/ssl" \
+        "FileDevice Yes" >"$root/cups-files.conf"
     while read -r variable; do
         printf 'SetEnv %s %s\n' "${variable%%=*}" "${variable#*=}" >>"$root/cups-files.conf"
         export "${variable?}"
