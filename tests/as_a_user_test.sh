@@ -6,7 +6,7 @@
 # Usage: as_a_user_test.sh SOURCE_DIR
 set -euo pipefail
 fail() { echo "FAIL: $*" >&2; exit 1; }
-as_a_user=$1/scripts/as-a-user
+as_a_user=$(realpath "$1")/scripts/as-a-user
 if [ "$(id -u)" != 0 ] || ! unshare --mount true 2>/dev/null; then
     echo "SKIP: as-a-user makes the machine's folders read-only in a mount namespace: needs root"
     exit 77
@@ -89,7 +89,8 @@ for clone in "$clones" "$clones/below/clone"; do
         if [ -n "$temporary" ]; then export TMPDIR=$temporary; else unset TMPDIR; fi
         phase_in "$clone/scripts/as-a-user" "$clone/build" \
             "$clone/build/user-home" "probe|bash '$clone/scripts/probe'"
-        [ "$status" = 0 ] && [ "$(cat "$clone/build/made")" = "the clone's script in $clone/build" ] ||
+        made=$(cat "$clone/build/made" 2>/dev/null || true)
+        [ "$status" = 0 ] && [ "$made" = "the clone's script in $clone/build" ] ||
             fail "a clone in $clone, TMPDIR '${temporary:-unset}': status $status: $out"
     done
 done

@@ -19,9 +19,9 @@ that folder and the folders directly in it, count as letting everyone pass: they
 launcher's (scripts/test-home: its folder, the folders it makes there, those each test case gets
 there anew), closed for every test at once, and an entry is judged as it would stand if they
 were not; below them every folder counts as it is (the private cupsd's socket, open to all by
-cupsd's doing, in a folder of the runner's and the test's group's, is not open). Symbolic links are not
-followed: what they point to is judged where it lies if it is under TOP. One line per entry: its
-kind, its mode in octal, its path and who could write it.
+cupsd's doing, in a folder of the runner's and the test's group's, is not open). Symbolic links
+are not followed: what they point to is judged where it lies if it is under TOP. One line per
+entry: its kind, its mode in octal, its path and who could write it.
 Used by scripts/test-home, which watches every test process's folder while it runs, and by
 tests/private_cupsd.sh, which looks at its server's folder before removing it."""
 import grp

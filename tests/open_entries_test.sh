@@ -3,8 +3,9 @@
 # planted entries of every kind, watched and looked at once; and the suite's guard, in a ctest
 # phase of entries written here, each run through the launcher (scripts/test-home): the private
 # cupsd's out folder made 0777, a 1777 temporary folder, the server's socket open to all, a
-# folder open for a moment, and (as root) a user left behind each fail their entry by name,
-# while the private cupsd as it is passes.
+# folder open for a moment, and (as root) a user or a group left behind each fail their entry by
+# name, while the private cupsd as it is passes; and (as root) a run removes the users a killed
+# run left, by their mark.
 # Everything planted lies below this test's own folder, which no other user may pass: the
 # check judges an entry as it would stand if the launcher's folders above let everyone pass.
 # Usage: open_entries_test.sh SOURCE_DIR
@@ -37,7 +38,9 @@ for path in sys.argv[1:]: socket.socket(socket.AF_UNIX).bind(path)" open.sock so
         setfacl -m u:54321:rw acl-stranger && setfacl -m u:54321:rw,m::r acl-masked
         ! getent passwd lp >/dev/null || setfacl -m u:lp:rw acl-lp
     fi
-    if [ "$(id -u)" = 0 ]; then touch stranger-owns && chmod 600 stranger-owns && chown 54321 stranger-owns; fi
+    if [ "$(id -u)" = 0 ]; then
+        touch stranger-owns && chmod 600 stranger-owns && chown 54321 stranger-owns
+    fi
 )
 expected="fifo 0622 TOP/fifo (any user)
 file 0666 TOP/file (any user)
@@ -99,9 +102,36 @@ named=(
     "open_for_a_moment|folder 0777 .*/tmp/moment (any user)"
 )
 if [ "$(id -u)" = 0 ] && command -v useradd >/dev/null; then
-    left=cvl-$$
-    entries+=("user_left|$cupsd && cupsd_add_user $left && cupsd_users=()")
-    named+=("user_left|the test left these local users, each with its own group; removed now: $left")
+    left=cvl-$$ group=cvr-$$
+    entries+=("user_left|$cupsd && cupsd_add_user $left && cupsd_users=()"
+        "group_left|$cupsd && cupsd_add_user $group && cupsd_users=() && userdel $group &&
+            { getent group $group >/dev/null || groupadd $group; }")
+    named+=("user_left|the test left these local users, each with its own group; removed now: $left"
+        "group_left|the test left these local groups; removed now: $group")
+
+    # A run killed mid-way leaves its user; the next run that makes one removes it, known by its
+    # mark, and no user of the same kind of name without the mark.
+    users="source_dir='$source_dir'
+fail() { echo \"FAIL: \$*\" >&2; exit 1; }
+. '$source_dir/tests/private_cupsd.sh'"
+    killed=cvk-$$ unmarked=cvu-$$
+    useradd --no-create-home --shell /usr/sbin/nologin --user-group "$unmarked"
+    trap 'userdel "$unmarked" 2>/dev/null || true; rm -rf "$work"' EXIT
+    launch() { exec env -u CORVALITH_TEST_HOME "$launcher" bash -c "$users; $1"; }
+    launch "cupsd_add_user $killed && exec sleep 300" &
+    run=$!
+    for _ in $(seq 500); do ! sleeper=$(pgrep -P "$run" -x sleep) || break; sleep 0.02; done
+    [ -n "$sleeper" ] || fail "no user made under the launcher $run"
+    kill -KILL "$run" "$sleeper"
+    wait "$run" 2>/dev/null || true
+    getent passwd "$killed" >/dev/null || fail "the killed run's user $killed is gone already"
+    (launch "cupsd_add_user cvn-$$ && cupsd_remove_users") ||
+        fail "a run after the killed one failed"
+    ! getent passwd "$killed" >/dev/null || fail "the next run left the killed run's user $killed"
+    ! getent group "$killed" >/dev/null || fail "the next run left the killed run's group $killed"
+    getent passwd "$unmarked" >/dev/null || fail "the next run removed the unmarked user $unmarked"
+    userdel "$unmarked"
+    echo "ok: a run removes the users a killed run left, by their mark only"
 fi
 for entry in "${entries[@]}"; do
     printf 'add_test([==[%s]==] bash [==[%s]==] bash -c [==[%s]==])\n' "${entry%%|*}" "$launcher" \
@@ -109,14 +139,15 @@ for entry in "${entries[@]}"; do
 done
 status=0
 before=$(ls -A "${TMPDIR:-/tmp}")
-out=$(cd "$work/phase" && env -u CORVALITH_TEST_HOME ctest --output-on-failure -j "${#entries[@]}" 2>&1) ||
-    status=$?
+out=$(cd "$work/phase" &&
+    env -u CORVALITH_TEST_HOME ctest --output-on-failure -j "${#entries[@]}" 2>&1) || status=$?
 failed=$(sed -n 's/^[[:space:]]*[0-9]* - \([a-z_]*\) (Failed)$/\1/p' <<<"$out" | sort | xargs)
 want=$(for entry in "${named[@]}"; do echo "${entry%%|*}"; done | sort | xargs)
 [ "$status" != 0 ] && [ "$failed" = "$want" ] ||
     fail "the guard's phase: status $status, failed '$failed', want '$want': $out"
 for entry in "${named[@]}"; do
-    grep -q "${entry#*|}" <<<"$out" || fail "${entry%%|*}: the failure does not name '${entry#*|}': $out"
+    grep -q "${entry#*|}" <<<"$out" ||
+        fail "${entry%%|*}: the failure does not name '${entry#*|}': $out"
 done
 [ -z "${left:-}" ] || ! getent passwd "$left" >/dev/null || fail "the user $left was left"
 [ "$(ls -A "${TMPDIR:-/tmp}")" = "$before" ] || fail "the phase left: $(ls -A "${TMPDIR:-/tmp}")"

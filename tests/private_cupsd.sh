@@ -76,7 +76,9 @@ cupsd_watch() {
         2>"$1/log/open-entries.err" &
     cupsd_watcher=$!
     # It makes its report once its first look is done.
-    while [ ! -e "$1/log/open-entries" ] && kill -0 "$cupsd_watcher" 2>/dev/null; do sleep 0.02; done
+    while [ ! -e "$1/log/open-entries" ] && kill -0 "$cupsd_watcher" 2>/dev/null; do
+        sleep 0.02
+    done
     [ -e "$1/log/open-entries" ] ||
         fail "the watch of $1 did not start: $(cat "$1/log/open-entries.err")"
 }
@@ -268,7 +270,7 @@ cupsd_in_network() {
 # with it in one step). Each user is marked as the run's (scripts/test-runs), and before the
 # first one the users of runs that have ended (killed mid-way) are removed. Users and group are
 # gone when cupsd_remove_users runs (the caller's EXIT trap calls it, before cupsd_cleanup); the
-# launcher fails a run that leaves one.
+# launcher fails a run that leaves one, or the group, which it knows by its .run/groups.
 cupsd_users=() cupsd_group=''
 cupsd_add_user() {
     local stale
@@ -282,6 +284,7 @@ cupsd_add_user() {
             --comment "$(test_user_mark "$CORVALITH_TEST_RUN")" "$1" ||
             fail "useradd could not make $1"
         cupsd_group=$1
+        [ -z "${CORVALITH_TEST_HOME:-}" ] || echo "$1" >>"$CORVALITH_TEST_HOME/.run/groups"
         [ -z "${root:-}" ] || cupsd_open_passages "g:$(id -g "$1")" "$root"
         [ ! -d "${root:-}/run" ] || cupsd_open_run "$root"
     else

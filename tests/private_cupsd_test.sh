@@ -4,7 +4,8 @@
 # whose queue has a printer address in the test's address file, opens nothing outside the
 # test's folder, the build, the source tree and the system's libraries; the server runs in a
 # network namespace of its own; it keeps every file it writes in its folder (its printcap too);
-# and the system's filter folder, read-only here, is never written. Exits 77 (skipped) without root, which the namespaces need.
+# and the system's filter folder, read-only here, is never written. Exits 77 (skipped) without
+# root, which the namespaces need.
 set -euo pipefail
 filter=$(realpath "$1")
 source_dir=$(realpath "$2")

@@ -82,16 +82,16 @@ bind_socket() {
     python3 -c 'import socket, sys; socket.socket(socket.AF_UNIX).bind(sys.argv[1])' "$1"
 }
 export -f bind_socket
-# What a command makes: its status, then the entries the launcher names as open.
+# What a command makes: its status, then the entries the launcher names as open to any user.
 # command|status|the entries the launcher names
 cases=(
     'chmod 700 "$(mktemp -d)" && chmod 750 "$(mktemp -d)" && touch ~/f && ln -s / ~/l|0|'
     'exit 3|3|'
-    'mkdir -m 777 "$TMPDIR/open"|1|folder 0777 {}/tmp/open (any user)'
-    'mkdir -m 1777 "$HOME/shared"|1|folder 1777 {}/home/shared (any user)'
-    'f=$XDG_CONFIG_HOME/file; touch "$f" && chmod 666 "$f"; exit 4|4|file 0666 {}/config/file (any user)'
-    's=$XDG_RUNTIME_DIR/s.sock; bind_socket "$s" && chmod 777 "$s"|1|socket 0777 {}/runtime/s.sock (any user)'
-    'mkdir -m 777 "$TMPDIR/moment" && sleep 0.5 && rmdir "$TMPDIR/moment"|1|folder 0777 {}/tmp/moment (any user)'
+    'mkdir -m 777 "$TMPDIR/open"|1|folder 0777 {}/tmp/open'
+    'mkdir -m 1777 "$HOME/shared"|1|folder 1777 {}/home/shared'
+    'f=$XDG_CONFIG_HOME/file; touch "$f" && chmod 666 "$f"; exit 4|4|file 0666 {}/config/file'
+    's=$XDG_RUNTIME_DIR/s.sock; bind_socket "$s" && chmod 777 "$s"|1|socket 0777 {}/runtime/s.sock'
+    'd=$TMPDIR/moment; mkdir -m 777 "$d" && sleep 0.5 && rmdir "$d"|1|folder 0777 {}/tmp/moment'
     'mkdir -m 700 "$TMPDIR/closed" && mkdir -m 777 "$TMPDIR/closed/inner"|0|'
 )
 for case in "${cases[@]}"; do
@@ -100,7 +100,7 @@ for case in "${cases[@]}"; do
     out=$("$launcher" bash -c "echo \"\$CORVALITH_TEST_HOME\" >'$work/folder'
         $command" 2>&1) || status=$?
     folder=$(cat "$work/folder")
-    got=$(sed -n "s|^  \([a-z]* [0-7]*\) $folder\(.*\)|\1 {}\2|p" <<<"$out")
+    got=$(sed -n "s|^  \([a-z]* [0-7]*\) $folder\(.*\) (any user)$|\1 {}\2|p" <<<"$out")
     [ "$status" = "$want" ] && [ "$got" = "$named" ] ||
         fail "command '$command': status $status (want $want), named '$got' (want '$named'): $out"
     [ -z "$named" ] || grep -q '^FAIL: test-home: another user could reach and write' <<<"$out" ||
