@@ -93,13 +93,13 @@ entries=(
     "cupsd_out_open|$cupsd && chmod 777 \"\$root/out\""
     "cupsd_socket_open|$cupsd && chmod 711 \"\$root/run\""
     "temporary_sticky_open|chmod 1777 \"\$TMPDIR\""
-    "open_for_a_moment|mkdir -m 777 \"\$TMPDIR/moment\" && sleep 0.5 && rmdir \"\$TMPDIR/moment\""
+    "open_for_a_moment|d=\$(mktemp -d) && chmod 777 \"\$d\" && sleep 0.5 && rmdir \"\$d\""
 )
 named=(
     "cupsd_out_open|folder 0777 .*/corvalith-g-[^/]*/out (any user)"
     "cupsd_socket_open|socket 0777 .*/corvalith-g-[^/]*/run/cups.sock (any user)"
     "temporary_sticky_open|folder 1777 .*/corvalith-test-[^/]*/tmp (any user)"
-    "open_for_a_moment|folder 0777 .*/tmp/moment (any user)"
+    "open_for_a_moment|folder 0777 .*/tmp/tmp\.[[:alnum:]]* (any user)"
 )
 if [ "$(id -u)" = 0 ] && command -v useradd >/dev/null; then
     left=cvl-$$ group=cvr-$$
@@ -120,7 +120,7 @@ fail() { echo \"FAIL: \$*\" >&2; exit 1; }
     launch() { exec env -u CORVALITH_TEST_HOME "$launcher" bash -c "$users; $1"; }
     launch "cupsd_add_user $killed && exec sleep 300" &
     run=$!
-    for _ in $(seq 500); do ! sleeper=$(pgrep -P "$run" -x sleep) || break; sleep 0.02; done
+    for _ in $(seq 500); do ! sleeper=$(pgrep -P "$run" -fx 'sleep 300') || break; sleep 0.02; done
     [ -n "$sleeper" ] || fail "no user made under the launcher $run"
     kill -KILL "$run" "$sleeper"
     wait "$run" 2>/dev/null || true

@@ -91,8 +91,8 @@ cases=(
     'mkdir -m 1777 "$HOME/shared"|1|folder 1777 {}/home/shared'
     'f=$XDG_CONFIG_HOME/file; touch "$f" && chmod 666 "$f"; exit 4|4|file 0666 {}/config/file'
     's=$XDG_RUNTIME_DIR/s.sock; bind_socket "$s" && chmod 777 "$s"|1|socket 0777 {}/runtime/s.sock'
-    'd=$TMPDIR/moment; mkdir -m 777 "$d" && sleep 0.5 && rmdir "$d"|1|folder 0777 {}/tmp/moment'
-    'mkdir -m 700 "$TMPDIR/closed" && mkdir -m 777 "$TMPDIR/closed/inner"|0|'
+    'd=$(mktemp -d) && chmod 777 "$d" && sleep 0.5 && rmdir "$d"|1|folder 0777 {}/tmp/tmp.X'
+    'mkdir -m 777 "$(mktemp -d)/inner"|0|'
 )
 for case in "${cases[@]}"; do
     IFS='|' read -r command want named <<<"$case"
@@ -100,7 +100,8 @@ for case in "${cases[@]}"; do
     out=$("$launcher" bash -c "echo \"\$CORVALITH_TEST_HOME\" >'$work/folder'
         $command" 2>&1) || status=$?
     folder=$(cat "$work/folder")
-    got=$(sed -n "s|^  \([a-z]* [0-7]*\) $folder\(.*\) (any user)$|\1 {}\2|p" <<<"$out")
+    got=$(sed -n "s|^  \([a-z]* [0-7]*\) $folder\(.*\) (any user)$|\1 {}\2|p" <<<"$out" |
+        sed 's|/tmp\.[[:alnum:]]*$|/tmp.X|')
     [ "$status" = "$want" ] && [ "$got" = "$named" ] ||
         fail "command '$command': status $status (want $want), named '$got' (want '$named'): $out"
     [ -z "$named" ] || grep -q '^FAIL: test-home: another user could reach and write' <<<"$out" ||
@@ -115,7 +116,7 @@ rm -f "$work/folder"
 killed=$!
 for _ in $(seq 500); do [ ! -s "$work/folder" ] || break; sleep 0.02; done
 left=$(cat "$work/folder")
-for _ in $(seq 500); do ! sleeper=$(pgrep -P "$killed" -x sleep) || break; sleep 0.02; done
+for _ in $(seq 500); do ! sleeper=$(pgrep -P "$killed" -fx 'sleep 300') || break; sleep 0.02; done
 [ -n "$sleeper" ] || fail "no command under the launcher $killed"
 kill -KILL "$killed" "$sleeper"
 wait "$killed" 2>/dev/null || true
