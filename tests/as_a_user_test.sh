@@ -11,7 +11,7 @@ if [ "$(id -u)" != 0 ] || ! unshare --mount true 2>/dev/null; then
     echo "SKIP: as-a-user makes the machine's folders read-only in a mount namespace: needs root"
     exit 77
 fi
-work=$(mktemp -d "${TMPDIR:-/tmp}/corvalith-as-a-user-XXXXXX")
+work=$(realpath "$(mktemp -d "${TMPDIR:-/tmp}/corvalith-as-a-user-XXXXXX")")
 trap 'rm -rf "$work"' EXIT
 machine=("$work/machine/cups" "$work/machine/cache")
 mkdir -p "${machine[@]}" "$work/sync" "$work/phase"
@@ -76,22 +76,36 @@ left=$(cat "$work/sync/left")
     fail "a name left in /tmp: status $status: $out"
 [ ! -e "$left" ] || { rm -f "$left"; fail "the phase's /tmp was the machine's: $left"; }
 # A clone below /tmp, at its top and in a folder below, with TMPDIR unset and set elsewhere: the
-# phase runs the clone's own scripts, in its build folder, and what they make there stays.
-clones=$(mktemp -d /tmp/corvalith-as-a-user-clone-XXXXXX)
-trap 'rm -rf "$work" "$clones"' EXIT
+# phase runs the clone's own scripts, in its build folder, and what they make there stays. The
+# clones lie in a /tmp of this test's own (a mount namespace, where this test's folder is bound
+# back), so that nothing of them is ever in the machine's.
+# The script under test is taken there too: the source tree may lie below /tmp as well.
 mkdir -m 700 "$work/elsewhere"
-for clone in "$clones" "$clones/below/clone"; do
-    mkdir -p "$clone/scripts" "$clone/build"
-    cp "$as_a_user" "$clone/scripts/"
-    printf 'echo "the clone'"'"'s script in $PWD" >made\n' >"$clone/scripts/probe"
-    for temporary in "" "$work/elsewhere"; do
-        rm -f "$clone/build/made"
-        if [ -n "$temporary" ]; then export TMPDIR=$temporary; else unset TMPDIR; fi
-        phase_in "$clone/scripts/as-a-user" "$clone/build" \
-            "$clone/build/user-home" "probe|bash '$clone/scripts/probe'"
-        made=$(cat "$clone/build/made" 2>/dev/null || true)
-        [ "$status" = 0 ] && [ "$made" = "the clone's script in $clone/build" ] ||
-            fail "a clone in $clone, TMPDIR '${temporary:-unset}': status $status: $out"
+cp "$as_a_user" "$work/as-a-user"
+clones() {
+    local clones clone temporary made
+    clones=$(mktemp -d -p /tmp corvalith-clones-XXXXXX)
+    for clone in "$clones" "$clones/below/clone"; do
+        mkdir -p "$clone/scripts" "$clone/build"
+        cp "$work/as-a-user" "$clone/scripts/"
+        printf 'echo "the clone'"'"'s script in $PWD" >made\n' >"$clone/scripts/probe"
+        for temporary in "" "$work/elsewhere"; do
+            rm -f "$clone/build/made"
+            if [ -n "$temporary" ]; then export TMPDIR=$temporary; else unset TMPDIR; fi
+            phase_in "$clone/scripts/as-a-user" "$clone/build" \
+                "$clone/build/user-home" "probe|bash '$clone/scripts/probe'"
+            made=$(cat "$clone/build/made" 2>/dev/null || true)
+            [ "$status" = 0 ] && [ "$made" = "the clone's script in $clone/build" ] ||
+                fail "a clone in $clone, TMPDIR '${temporary:-unset}': status $status: $out"
+        done
     done
-done
+}
+export -f clones phase_in fail
+export work
+unshare --mount --propagation private bash -euo pipefail -c '
+    exec 9<"$work"
+    mount -t tmpfs -o mode=0755 corvalith-clones /tmp
+    mkdir -p "$work" && mount --no-canonicalize --bind /proc/self/fd/9 "$work"
+    exec 9<&-
+    clones' || exit 1
 echo "as-a-user: all cases passed"
