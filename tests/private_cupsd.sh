@@ -133,8 +133,11 @@ cupsd_prepare() {
     mkdir -m 700 "$root/out" "$root/run"
     cupsd_open_run "$root"
     cupsd_watch "$root" "$source_dir"
+    # What the runner may read: a program only root may read is one cupsd runs as root only.
     for folder in filter backend daemon; do
-        cp -RL --preserve=mode,ownership "/usr/lib/cups/$folder" "$root/bin/$folder"
+        mkdir -m 755 "$root/bin/$folder"
+        find -L "/usr/lib/cups/$folder" -mindepth 1 -maxdepth 1 -readable \
+            -exec cp -RL --preserve=mode,ownership -t "$root/bin/$folder" {} +
     done
     cp "$source_dir/util/password-key.conf" "$source_dir/core/features/driver-defaults.conf" \
         "$root/etc/"

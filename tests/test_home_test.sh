@@ -78,8 +78,11 @@ out=$("$launcher" --environment "$work/broken" touch "$work/ran" 2>&1) || status
     [ "$out" = "test-home: $work/broken:2 is not VARIABLE=VALUE: export CORVALITH_B=2" ] ||
     fail "a broken environment file: status $status, '$out'"
 
+# By a name relative to its folder: the path, deep in a user's temporary folder, may be longer
+# than a socket's address takes.
 bind_socket() {
-    python3 -c 'import socket, sys; socket.socket(socket.AF_UNIX).bind(sys.argv[1])' "$1"
+    (cd "$(dirname "$1")" &&
+        python3 -c 'import socket, sys; socket.socket(socket.AF_UNIX).bind(sys.argv[1])' "${1##*/}")
 }
 export -f bind_socket
 # What a command makes: its status, then the entries the launcher names as open to any user.
