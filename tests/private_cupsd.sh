@@ -27,6 +27,10 @@
 # cupsd_cleanup looks once more while the server still runs, before it removes anything, and
 # fails the script on any such entry.
 
+# lpadmin and the other programs of a CUPS administrator lie in /usr/sbin, which the PATH of a
+# user other than root leaves out on Debian.
+case ":$PATH:" in *:/usr/sbin:*) ;; *) PATH=$PATH:/usr/sbin ;; esac
+
 # Makes the server's folder corvalith-NAME-* in the temporary folder, sets root, and stops the
 # server and removes the folder when the script exits. A script with more to end sets its own
 # EXIT trap and calls cupsd_cleanup last from it.
