@@ -171,6 +171,9 @@ cupsd_prepare() {
         cupsd_open_passages "u:$(id -u lp)" "$root"
         # With the one group cupsd gives its filters.
         cupsd_check_reach "the filters' user lp" --reuid=lp --regid=lp --clear-groups -- "$root/bin"
+    else
+        # The runner administers her own server, in the lpadmin group or not.
+        printf 'SystemGroup %s\n' "$(id -gn)" >>"$root/cups-files.conf"
     fi
 }
 
