@@ -80,7 +80,9 @@ public:
               << (m_root / "spool").string() << "\nTempDir " << (m_root / "spool").string()
               << "\nErrorLog " << (m_root / "log/error_log").string() << "\nAccessLog "
               << (m_root / "log/access_log").string() << "\nPageLog "
-              << (m_root / "log/page_log").string() << "\nFileDevice Yes\n";
+              << (m_root / "log/page_log").string() << "\nPrintcap "
+              << (m_root / "state/printcap").string() << "\nServerKeychain "
+              << (m_root / "ssl").string() << "\nFileDevice Yes\n";
         // cupsd refuses to run its helpers as root.
         if (geteuid() == 0 && getpwnam("lp")) files << "User lp\nGroup lp\n";
         files.close();

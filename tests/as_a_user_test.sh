@@ -6,12 +6,12 @@
 # Usage: as_a_user_test.sh SOURCE_DIR
 set -euo pipefail
 fail() { echo "FAIL: $*" >&2; exit 1; }
-as_a_user=$1/scripts/as-a-user
+as_a_user=$(realpath "$1")/scripts/as-a-user
 if [ "$(id -u)" != 0 ] || ! unshare --mount true 2>/dev/null; then
     echo "SKIP: as-a-user makes the machine's folders read-only in a mount namespace: needs root"
     exit 77
 fi
-work=$(mktemp -d "${TMPDIR:-/tmp}/corvalith-as-a-user-XXXXXX")
+work=$(realpath "$(mktemp -d "${TMPDIR:-/tmp}/corvalith-as-a-user-XXXXXX")")
 trap 'rm -rf "$work"' EXIT
 machine=("$work/machine/cups" "$work/machine/cache")
 mkdir -p "${machine[@]}" "$work/sync" "$work/phase"
@@ -19,16 +19,19 @@ echo 'queue' >"$work/machine/cups/printers.conf"
 export CORVALITH_MACHINE_FOLDERS="${machine[*]}"
 
 # Runs the entries given as "name|command" in a phase: its status and output in status and out.
-phase() {
-    local entry
-    : >"$work/phase/CTestTestfile.cmake"
+# The phase's scripts, working folder and user's folder are this test's, or those phase_in
+# names.
+phase() { phase_in "$as_a_user" "$work/phase" "$work/user" "$@"; }
+phase_in() {
+    local script=$1 folder=$2 user=$3 entry
+    shift 3
+    : >"$folder/CTestTestfile.cmake"
     for entry in "$@"; do
         printf 'add_test([==[%s]==] bash -c [==[%s]==])\n' "${entry%%|*}" "${entry#*|}" \
-            >>"$work/phase/CTestTestfile.cmake"
+            >>"$folder/CTestTestfile.cmake"
     done
     status=0
-    out=$(cd "$work/phase" && bash "$as_a_user" "$work/user" ctest --output-on-failure 2>&1) ||
-        status=$?
+    out=$(cd "$folder" && bash "$script" "$user" ctest --output-on-failure 2>&1) || status=$?
 }
 failed() { sed -n 's/^[[:space:]]*[0-9]* - \([a-z_]*\) (Failed)$/\1/p' <<<"$out" | sort | xargs; }
 
@@ -72,4 +75,37 @@ left=$(cat "$work/sync/left")
 [ "$status" = 1 ] && grep -qx "$left" <<<"$out" && [ "$(failed)" = "" ] ||
     fail "a name left in /tmp: status $status: $out"
 [ ! -e "$left" ] || { rm -f "$left"; fail "the phase's /tmp was the machine's: $left"; }
+# A clone below /tmp, at its top and in a folder below, with TMPDIR unset and set elsewhere: the
+# phase runs the clone's own scripts, in its build folder, and what they make there stays. The
+# clones lie in a /tmp of this test's own (a mount namespace, where this test's folder is bound
+# back), so that nothing of them is ever in the machine's.
+# The script under test is taken there too: the source tree may lie below /tmp as well.
+mkdir -m 700 "$work/elsewhere"
+cp "$as_a_user" "$work/as-a-user"
+clones() {
+    local clones clone temporary made
+    clones=$(mktemp -d -p /tmp corvalith-clones-XXXXXX)
+    for clone in "$clones" "$clones/below/clone"; do
+        mkdir -p "$clone/scripts" "$clone/build"
+        cp "$work/as-a-user" "$clone/scripts/"
+        printf 'echo "the clone'"'"'s script in $PWD" >made\n' >"$clone/scripts/probe"
+        for temporary in "" "$work/elsewhere"; do
+            rm -f "$clone/build/made"
+            if [ -n "$temporary" ]; then export TMPDIR=$temporary; else unset TMPDIR; fi
+            phase_in "$clone/scripts/as-a-user" "$clone/build" \
+                "$clone/build/user-home" "probe|bash '$clone/scripts/probe'"
+            made=$(cat "$clone/build/made" 2>/dev/null || true)
+            [ "$status" = 0 ] && [ "$made" = "the clone's script in $clone/build" ] ||
+                fail "a clone in $clone, TMPDIR '${temporary:-unset}': status $status: $out"
+        done
+    done
+}
+export -f clones phase_in fail
+export work
+unshare --mount --propagation private bash -euo pipefail -c '
+    exec 9<"$work"
+    mount -t tmpfs -o mode=0755 corvalith-clones /tmp
+    mkdir -p "$work" && mount --no-canonicalize --bind /proc/self/fd/9 "$work"
+    exec 9<&-
+    clones' || exit 1
 echo "as-a-user: all cases passed"

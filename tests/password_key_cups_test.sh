@@ -251,6 +251,12 @@ host_case() {
 unreadable_needs="a key its reader may not read needs root and"
 for state in readable missing unreadable random; do
     for case in both no-pin no-login; do
+        if [ "$(id -u)" != 0 ]; then
+            # Such a server names no job's user to its filters (AUTH_UID, AUTH_USERNAME).
+            skip_case "filter, key $state, $case: a server run by a user other than root does not"\
+" check who sends its jobs, so the filter takes no secrets"
+            continue
+        fi
         if [ "$state" = unreadable ] && ! $as_root; then
             skip_case "filter, key unreadable, $case: $unreadable_needs the group lp"
             continue
@@ -258,7 +264,7 @@ for state in readable missing unreadable random; do
         filter_case "$state" "$case"
     done
 done
-echo "ok: the filter prints only with a readable key and both secrets"
+[ "$(id -u)" != 0 ] || echo "ok: the filter prints only with a readable key and both secrets"
 
 if $as_root && command -v useradd >/dev/null; then
     outsider=cvk-$$

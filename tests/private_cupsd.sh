@@ -21,8 +21,15 @@
 #   the folders above $root that others may not pass (the launcher's, scripts/test-home) let lp
 #                and the test's group pass, and no more, through an access list entry each that
 #                cupsd_cleanup takes away again
-# From cupsd_prepare to cupsd_cleanup tests/open_entries.py looks every 20 ms for an entry under
-# $root that another user could reach and write, and cupsd_cleanup fails the script on any.
+# tests/open_entries.py, the one check of what another user could reach and write (its rule
+# there), watches $root from cupsd_prepare to cupsd_cleanup: the launcher's watch of the test's
+# whole folder (scripts/test-home), or one of $root's own where no launcher runs (the demos).
+# cupsd_cleanup looks once more while the server still runs, before it removes anything, and
+# fails the script on any such entry.
+
+# lpadmin and the other programs of a CUPS administrator lie in /usr/sbin, which the PATH of a
+# user other than root leaves out on Debian.
+case ":$PATH:" in *:/usr/sbin:*) ;; *) PATH=$PATH:/usr/sbin ;; esac
 
 # Without cupsd a test that needs it is skipped (exit 77), saying why: one verdict for every such
 # test, which calls this before its first case (cupsd_make_root calls it too).
@@ -45,18 +52,20 @@ cupsd_make_root() {
     trap cupsd_cleanup EXIT
 }
 
-# Stops the server and the watch, removes the folder, and ends the script with a failure when
-# the watch found an open entry or could not watch.
+# Stops the watch and the server, removes the folder, and ends the script with a failure when
+# the watch or the last look found an open entry or could not look.
 cupsd_cleanup() {
     local open='' status=0
     if [ -n "${cupsd_watcher:-}" ]; then
-        # Its last look is while the server still runs.
         kill -TERM "$cupsd_watcher" 2>/dev/null || true
         wait "$cupsd_watcher" 2>/dev/null || status=$?
         open=$(cat "$root/log/open-entries" 2>/dev/null || true)
         [ "$status" = 0 ] ||
             open+="the watch ended with status $status: $(cat "$root/log/open-entries.err")"
         cupsd_watcher=
+    fi
+    if [ -d "${root:-}" ] && [ -n "${source_dir:-}" ]; then
+        open+=$(python3 -I -S "$source_dir/tests/open_entries.py" "$root" 2>&1) || open+=$'\n'
     fi
     # Also under set -e, a server that has ended already leaves its folder to be removed.
     if [ -n "${cupsd_pid:-}" ] && kill "$cupsd_pid" 2>/dev/null; then
@@ -67,19 +76,24 @@ cupsd_cleanup() {
     if [ -n "$open" ]; then
         echo "FAIL: another user could reach and write these under the server's folder $root:" >&2
         # shellcheck disable=SC2001
-        sed 's/^/  /' <<<"$open" >&2
+        sed '/^$/d; s/^/  /' <<<"$open" >&2
         exit 1
     fi
 }
 
-# Watches the server's folder $1 until cupsd_cleanup (see the top); $2 is the source tree.
+# Watches the server's folder $1 until cupsd_cleanup (see the top) where no launcher watches
+# the test's folder; $2 is the source tree.
 cupsd_watch() {
-    python3 "$2/tests/open_entries.py" "$1" "$1/log/open-entries" </dev/null >/dev/null \
+    [ -z "${CORVALITH_TEST_HOME:-}" ] || return 0
+    python3 -I -S "$2/tests/open_entries.py" "$1" "$1/log/open-entries" </dev/null >/dev/null \
         2>"$1/log/open-entries.err" &
     cupsd_watcher=$!
-    # It makes its report once it is ready for the SIGTERM that asks for its last look.
-    for _ in $(seq 200); do [ ! -e "$1/log/open-entries" ] || return 0; sleep 0.05; done
-    fail "the watch of $1 did not start: $(cat "$1/log/open-entries.err")"
+    # It makes its report once its first look is done.
+    while [ ! -e "$1/log/open-entries" ] && kill -0 "$cupsd_watcher" 2>/dev/null; do
+        sleep 0.02
+    done
+    [ -e "$1/log/open-entries" ] ||
+        fail "the watch of $1 did not start: $(cat "$1/log/open-entries.err")"
 }
 
 # The runner's alone, and lp's when the server runs its filters as lp: the folder $1 (made here)
@@ -132,8 +146,11 @@ cupsd_prepare() {
     mkdir -m 700 "$root/out" "$root/run"
     cupsd_open_run "$root"
     cupsd_watch "$root" "$source_dir"
+    # What the runner may read: a program only root may read is one cupsd runs as root only.
     for folder in filter backend daemon; do
-        cp -RL --preserve=mode,ownership "/usr/lib/cups/$folder" "$root/bin/$folder"
+        mkdir -m 755 "$root/bin/$folder"
+        find -L "/usr/lib/cups/$folder" -mindepth 1 -maxdepth 1 -readable \
+            -exec cp -RL --preserve=mode,ownership -t "$root/bin/$folder" {} +
     done
     cp "$source_dir/util/password-key.conf" "$source_dir/core/features/driver-defaults.conf" \
         "$root/etc/"
@@ -146,10 +163,13 @@ cupsd_prepare() {
     grep -q '^<Policy default>$' "$root/cupsd.conf" ||
         fail "no <Policy default> in /usr/share/cups/cupsd.conf.default (cups-daemon)"
     cat "${cupsd_policy:-$source_dir/ppd/corvalith-policy.conf}" >>"$root/cupsd.conf"
+    # Every file and folder cupsd writes is named here, in the server's folder: left out, one
+    # would be the machine's (the printcap is /run/cups/printcap, the keychain /etc/cups/ssl).
     printf '%s\n' "ServerRoot $root" "ServerBin $root/bin" "CacheDir $root/cache" \
         "StateDir $root/state" "RequestRoot $root/spool" "TempDir $root/spool" \
         "ErrorLog $root/log/error_log" "AccessLog $root/log/access_log" \
-        "PageLog $root/log/page_log" "FileDevice Yes" >"$root/cups-files.conf"
+        "PageLog $root/log/page_log" "Printcap $root/state/printcap" "ServerKeychain $root/ssl" \
+        "FileDevice Yes" >"$root/cups-files.conf"
     while read -r variable; do
         printf 'SetEnv %s %s\n' "${variable%%=*}" "${variable#*=}" >>"$root/cups-files.conf"
         export "${variable?}"
@@ -160,6 +180,9 @@ cupsd_prepare() {
         cupsd_open_passages "u:$(id -u lp)" "$root"
         # With the one group cupsd gives its filters.
         cupsd_check_reach "the filters' user lp" --reuid=lp --regid=lp --clear-groups -- "$root/bin"
+    else
+        # The runner administers her own server, in the lpadmin group or not.
+        printf 'SystemGroup %s\n' "$(id -gn)" >>"$root/cups-files.conf"
     fi
 }
 
@@ -261,35 +284,56 @@ cupsd_in_network() {
     fi
 }
 
-# A user of the test's own with the password $2 (none without), in the test's group (made with
-# the first user), which lets its members reach the server's socket; users and group are gone
-# when cupsd_remove_users runs (the caller's EXIT trap calls it, before cupsd_cleanup).
+# A user of the test's own with the password $2 (none without), in the test's group, which lets
+# its members reach the server's socket: the first user's own group (useradd --user-group, made
+# with it in one step). Each user is marked as the run's (scripts/test-runs), and before the
+# first one the users of runs that have ended (killed mid-way) are removed. Users and group are
+# gone when cupsd_remove_users runs (the caller's EXIT trap calls it, before cupsd_cleanup); the
+# launcher fails a run that leaves one, or the group, which it knows by its .run/groups.
 cupsd_users=() cupsd_group=''
 cupsd_add_user() {
+    local stale
+    . "$source_dir/scripts/test-runs"
+    : "${CORVALITH_TEST_RUN:=$(test_run_of $$)}"
     if [ -z "$cupsd_group" ]; then
-        groupadd "cvg-$$" || fail "groupadd could not make the test's group cvg-$$"
-        cupsd_group=cvg-$$
-        [ -z "${root:-}" ] || cupsd_open_passages "g:$(getent group "$cupsd_group" | cut -d: -f3)" "$root"
+        mapfile -t stale < <(test_run_users over)
+        [ ${#stale[@]} = 0 ] || test_remove_users "${stale[@]}" ||
+            fail "could not remove the users that ended runs left: ${stale[*]}"
+        useradd --no-create-home --shell /usr/sbin/nologin --user-group \
+            --comment "$(test_user_mark "$CORVALITH_TEST_RUN")" "$1" ||
+            fail "useradd could not make $1"
+        cupsd_group=$1
+        [ -z "${CORVALITH_TEST_HOME:-}" ] || echo "$1" >>"$CORVALITH_TEST_HOME/.run/groups"
+        [ -z "${root:-}" ] || cupsd_open_passages "g:$(id -g "$1")" "$root"
         [ ! -d "${root:-}/run" ] || cupsd_open_run "$root"
+    else
+        useradd --no-create-home --shell /usr/sbin/nologin --no-user-group --gid "$cupsd_group" \
+            --comment "$(test_user_mark "$CORVALITH_TEST_RUN")" "$1" ||
+            fail "useradd could not make $1"
     fi
-    useradd --no-create-home --shell /usr/sbin/nologin --no-user-group --gid "$cupsd_group" "$1" ||
-        fail "useradd could not make $1"
     cupsd_users+=("$1")
     [ ! -d "${root:-}/run" ] ||
         cupsd_check_reach "the test's user $1" --reuid="$1" --regid="$cupsd_group" --init-groups \
             -- "$root/run"
     [ -z "${2:-}" ] || echo "$1:$2" | chpasswd || fail "chpasswd could not set $1's password"
 }
+# A password no name tells, for cupsd_add_user.
+cupsd_random_password() { head -c 18 /dev/urandom | base64 | tr '+/' 'Kq'; }
 cupsd_remove_users() {
-    local user
-    for user in ${cupsd_users[@]+"${cupsd_users[@]}"}; do userdel "$user" 2>/dev/null || true; done
-    cupsd_users=()
-    [ -n "$cupsd_group" ] || return 0
+    local user files
+    [ ${#cupsd_users[@]} -gt 0 ] || return 0
+    # What they made in the test's folder goes first: a later user of the same number would own it.
+    files=${CORVALITH_TEST_HOME:-${root:-}}
+    for user in "${cupsd_users[@]}"; do
+        [ -z "$files" ] || find "$files" -xdev -user "$user" -prune -exec rm -rf {} + 2>/dev/null ||
+            true
+    done
     # No later group of the same number gets the socket.
     if [ -d "${root:-}/run" ]; then chgrp "$(id -g)" "$root/run" && chmod 700 "$root/run"; fi
     cupsd_close_passages g:
-    groupdel "$cupsd_group" 2>/dev/null || true
-    cupsd_group=
+    # The launcher fails the run on any left.
+    test_remove_users "${cupsd_users[@]}" || echo "could not remove the users ${cupsd_users[*]}" >&2
+    cupsd_users=() cupsd_group=
 }
 # The socket's folder under the server's folder $1 lets the test's group in, once it has one.
 cupsd_open_run() {

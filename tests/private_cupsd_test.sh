@@ -3,8 +3,9 @@
 # sees every variable the set-up promises; the driver's filter, traced through a printed job
 # whose queue has a printer address in the test's address file, opens nothing outside the
 # test's folder, the build, the source tree and the system's libraries; the server runs in a
-# network namespace of its own; and the system's filter folder, read-only here, is never
-# written. Exits 77 (skipped) without root, which the namespaces need.
+# network namespace of its own; it keeps every file it writes in its folder (its printcap too);
+# and the system's filter folder, read-only here, is never written. Exits 77 (skipped) without
+# root, which the namespaces need.
 set -euo pipefail
 filter=$(realpath "$1")
 source_dir=$(realpath "$2")
@@ -40,46 +41,6 @@ for step in cupsd_required "cupsd_make_root missing"; do
 done
 echo "ok: without cupsd a test that needs it is skipped, naming it"
 
-# The watch that fails every private-cupsd test on an entry another user could reach and write
-# (tests/open_entries.py, started by cupsd_prepare) names each kind of such entry and no other.
-# Judged by the group's rights (--group), so that nothing planted here is open to others, in a
-# /tmp of a mount namespace of its own, which no other user's process sees.
-check=$(cat "$source_dir/tests/open_entries.py")
-planted=$(unshare --mount --propagation private bash -c '
-    set -e
-    mount -t tmpfs -o mode=0750 tmpfs /tmp
-    top=$(mktemp -d -p /tmp)
-    chmod 750 "$top" && cd "$top"
-    mkdir -m 770 open && mkdir -m 1770 sticky && mkdir -m 750 readable && mkdir -m 710 passable
-    mkdir -m 700 closed && mkdir -m 770 closed/inner && touch closed/file && chmod 660 closed/file
-    touch file passable/file && chmod 660 file passable/file && mkfifo -m 660 fifo
-    ln -s / link && mkdir -m 700 sockets
-    python3 -c "import socket, sys
-for path in sys.argv[1:]: socket.socket(socket.AF_UNIX).bind(path)" open.sock sockets/closed.sock
-    chmod 770 open.sock sockets/closed.sock
-    python3 -c "$1" --group "$top" | sed "s|$top|TOP|" | LC_ALL=C sort
-    echo "status ${PIPESTATUS[0]}"
-    # Watching, an entry made after the first look is seen too.
-    python3 -c "$1" --group "$top/passable" "$top/report" & watcher=$!
-    for _ in $(seq 100); do [ ! -s "$top/report" ] || break; sleep 0.1; done
-    mkdir -m 770 passable/later
-    for _ in $(seq 100); do ! grep -q later "$top/report" || break; sleep 0.1; done
-    rmdir passable/later
-    kill -TERM $watcher && wait $watcher && sed "s|$top|TOP|; s/^/watched /" "$top/report"
-' sh "$check") || fail "the check of open entries could not be tried: $planted"
-expected="fifo 0660 TOP/fifo
-file 0660 TOP/file
-file 0660 TOP/passable/file
-folder 0770 TOP/open
-folder 1770 TOP/sticky
-socket 0770 TOP/open.sock
-status 1
-watched file 0660 TOP/passable/file
-watched folder 0770 TOP/passable/later"
-[ "$planted" = "$expected" ] ||
-    fail "the check of open entries found: $planted; expected: $expected"
-echo "ok: the watch names every entry another user could reach and write, and no other"
-
 server=
 cupsd_make_root isolation
 trap '[ -z "$server" ] || kill "$server" 2>/dev/null || true; cupsd_cleanup' EXIT
@@ -114,6 +75,19 @@ while read -r variable; do
     grep -qxF "$variable" "$root/out/probe.txt" || fail "the filters do not get $variable"
 done < <(cupsd_filter_variables "$root")
 echo "ok: the filters get every variable the set-up promises"
+
+# Every file and folder cupsd writes is named in the server's folder: its printcap is there, and
+# the machine's is not the server's.
+for directive in ServerRoot CacheDir StateDir RequestRoot TempDir ErrorLog AccessLog PageLog \
+    Printcap ServerKeychain; do
+    value=$(sed -n "s/^$directive //p" "$root/cups-files.conf")
+    [[ $value == "$root" || $value == "$root"/* ]] ||
+        fail "cups-files.conf names $directive '$value', outside the server's folder"
+done
+grep -qF "# $root/printers.conf file." "$root/state/printcap" ||
+    fail "the server's printcap: $(cat "$root/state/printcap" 2>&1)"
+if grep -sF "$root" /run/cups/printcap; then fail "the machine's printcap is the server's"; fi
+echo "ok: the server writes its printcap and every other file in its own folder"
 
 # A printer address for the queue, in the test's own file: the filter's wake-up path runs.
 cupsd_add_queue

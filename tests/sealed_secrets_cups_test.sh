@@ -181,7 +181,7 @@ echo "ok: another user reads no job's options"
 # A user of the server's own prints through the local socket, where cupsd takes her name from
 # the peer's credentials, and over TCP with her password: the filter opens her secrets both ways.
 victim=cvv-$$
-password=Pw-$$-Kq4Zt9
+password=$(cupsd_random_password)
 cupsd_add_user "$victim" "$password"
 victim_sealed=$(CUPS_USER=$victim "$options" sealed)
 # The job $1 printed with every secret's line.

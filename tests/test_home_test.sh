@@ -2,9 +2,11 @@
 # The launcher of every test process (scripts/test-home): it gives each run a folder of its own,
 # the runner's alone, in the caller's temporary folder, names every variable there and the build's
 # lines after them, removes it at the end, runs a command already inside one as it is, stops at
-# a line of an environment file that is not VARIABLE=VALUE, and fails a command that left
-# something there that another user can write. With a test program, that one run directly, not
-# by ctest, comes back through the launcher and leaves the caller's home as it was.
+# a line of an environment file that is not VARIABLE=VALUE, fails a command that made something
+# there that another user could reach and write, even for a moment, and removes the folder a
+# launcher killed mid-way left, known by its mark. With a test program, that one run directly,
+# not by ctest, comes back through the launcher and leaves the caller's home as it was.
+# What the runs here plant open lies in this test's own folder, which no other user may pass.
 # Usage: test_home_test.sh SOURCE_DIR BUILD_DIR [TEST_PROGRAM]
 set -euo pipefail
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -21,7 +23,7 @@ unset CORVALITH_TEST_HOME
 # entries and whether the folder is still there afterwards.
 report() {
     "$launcher" --environment "$environment" bash -c '
-        for name in CORVALITH_TEST_FOLDER_MODE CORVALITH_TEST_OPEN_RIGHTS HOME XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME \
+        for name in CORVALITH_TEST_FOLDER_MODE HOME XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME \
             XDG_RUNTIME_DIR TMPDIR CORVALITH_SYSTEM_CONFIG_DIR DBUS_SESSION_BUS_ADDRESS \
             CUPS_SERVER; do
             echo "$name=${!name//$CORVALITH_TEST_HOME/\{\}}"
@@ -32,7 +34,6 @@ report() {
     [ ! -e "$(cat "$work/folder")" ] || echo "left behind: $(cat "$work/folder")"
 }
 expected="CORVALITH_TEST_FOLDER_MODE=0700
-CORVALITH_TEST_OPEN_RIGHTS=0002
 HOME={}/home
 XDG_CONFIG_HOME={}/config
 XDG_DATA_HOME={}/data
@@ -43,9 +44,14 @@ CORVALITH_SYSTEM_CONFIG_DIR={}/system
 DBUS_SESSION_BUS_ADDRESS=unix:path={}/runtime/bus
 CUPS_SERVER={}/runtime/no-cupsd.sock
 folder in the caller's: $work/tmp
-$(for entry in . ./cache ./config ./data ./home ./runtime ./system ./tmp; do
-    echo "700 $(id -un) $entry"
-done)"
+$({
+    for entry in . ./.run ./cache ./config ./data ./home ./runtime ./system ./tmp; do
+        echo "700 $(id -un) $entry"
+    done
+    for entry in ./.run/launcher ./.run/open-entries ./.run/open-entries.err; do
+        echo "600 $(id -un) $entry"
+    done
+} | sort)"
 [ "$(report)" = "$expected" ] || fail "a run's folder: $(diff <(echo "$expected") <(report))"
 first=$(cat "$work/folder")
 report >/dev/null
@@ -72,35 +78,57 @@ out=$("$launcher" --environment "$work/broken" touch "$work/ran" 2>&1) || status
     [ "$out" = "test-home: $work/broken:2 is not VARIABLE=VALUE: export CORVALITH_B=2" ] ||
     fail "a broken environment file: status $status, '$out'"
 
+# By a name relative to its folder: the path, deep in a user's temporary folder, may be longer
+# than a socket's address takes.
 bind_socket() {
-    python3 -c 'import socket, sys; socket.socket(socket.AF_UNIX).bind(sys.argv[1])' "$1"
+    (cd "$(dirname "$1")" &&
+        python3 -c 'import socket, sys; socket.socket(socket.AF_UNIX).bind(sys.argv[1])' "${1##*/}")
 }
 export -f bind_socket
-# What a command leaves: its status, then the launcher's verdict on the entries it could write,
-# judged here by the group's rights, so that nothing planted is open to others.
+# What a command makes: its status, then the entries the launcher names as open to any user.
 # command|status|the entries the launcher names
-printf 'CORVALITH_TEST_OPEN_RIGHTS=0020\n' >"$work/group-rights"
 cases=(
     'chmod 700 "$(mktemp -d)" && chmod 750 "$(mktemp -d)" && touch ~/f && ln -s / ~/l|0|'
     'exit 3|3|'
-    'mkdir -m 770 "$TMPDIR/open"|1|drwxrwx--- {}/tmp/open'
-    'mkdir -m 1770 "$HOME/shared"|1|drwxrwx--T {}/home/shared'
-    'f=$XDG_CONFIG_HOME/file; touch "$f" && chmod 660 "$f"; exit 4|4|-rw-rw---- {}/config/file'
-    's=$XDG_RUNTIME_DIR/s.sock; bind_socket "$s" && chmod 770 "$s"|1|srwxrwx--- {}/runtime/s.sock'
+    'mkdir -m 777 "$TMPDIR/open"|1|folder 0777 {}/tmp/open'
+    'mkdir -m 1777 "$HOME/shared"|1|folder 1777 {}/home/shared'
+    'f=$XDG_CONFIG_HOME/file; touch "$f" && chmod 666 "$f"; exit 4|4|file 0666 {}/config/file'
+    's=$XDG_RUNTIME_DIR/s.sock; bind_socket "$s" && chmod 777 "$s"|1|socket 0777 {}/runtime/s.sock'
+    'd=$(mktemp -d) && chmod 777 "$d" && sleep 0.5 && rmdir "$d"|1|folder 0777 {}/tmp/tmp.X'
+    'mkdir -m 777 "$(mktemp -d)/inner"|0|'
 )
 for case in "${cases[@]}"; do
     IFS='|' read -r command want named <<<"$case"
     status=0
-    out=$("$launcher" --environment "$work/group-rights" bash -c "echo \"\$CORVALITH_TEST_HOME\" >'$work/folder'
+    out=$("$launcher" bash -c "echo \"\$CORVALITH_TEST_HOME\" >'$work/folder'
         $command" 2>&1) || status=$?
     folder=$(cat "$work/folder")
-    got=$(sed -n "s|^\([-a-z][-rwxtsT]\{9\}\) $folder|\1 {}|p" <<<"$out")
+    got=$(sed -n "s|^  \([a-z]* [0-7]*\) $folder\(.*\) (any user)$|\1 {}\2|p" <<<"$out" |
+        sed 's|/tmp\.[[:alnum:]]*$|/tmp.X|')
     [ "$status" = "$want" ] && [ "$got" = "$named" ] ||
         fail "command '$command': status $status (want $want), named '$got' (want '$named'): $out"
-    [ -z "$named" ] || grep -q '^FAIL: test-home: another user can write' <<<"$out" ||
+    [ -z "$named" ] || grep -q '^FAIL: test-home: another user could reach and write' <<<"$out" ||
         fail "command '$command': no verdict in '$out'"
     [ ! -e "$folder" ] || fail "command '$command' left $folder"
 done
+
+# A launcher killed mid-way leaves its folder; the next one removes it, by its mark, and no
+# folder of the same name without one.
+rm -f "$work/folder"
+"$launcher" bash -c "echo \"\$CORVALITH_TEST_HOME\" >'$work/folder'; exec sleep 300" &
+killed=$!
+for _ in $(seq 500); do [ ! -s "$work/folder" ] || break; sleep 0.02; done
+left=$(cat "$work/folder")
+for _ in $(seq 500); do ! sleeper=$(pgrep -P "$killed" -fx 'sleep 300') || break; sleep 0.02; done
+[ -n "$sleeper" ] || fail "no command under the launcher $killed"
+kill -KILL "$killed" "$sleeper"
+wait "$killed" 2>/dev/null || true
+mkdir -m 700 "$work/tmp/corvalith-test-nomark"
+[ -d "$left" ] || fail "the killed launcher's folder $left is gone already"
+"$launcher" true
+[ ! -e "$left" ] || fail "the next launcher left the killed one's folder $left"
+[ -d "$work/tmp/corvalith-test-nomark" ] || fail "the next launcher removed a folder without a mark"
+rmdir "$work/tmp/corvalith-test-nomark"
 if [ $# -gt 2 ]; then
     mkdir -m 700 "$work/user"
     status=0
