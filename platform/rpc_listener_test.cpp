@@ -91,20 +91,22 @@ TEST_F(RpcListenerTest, RefusesPeersOfAnotherUserOnBothSides) {
         EXPECT_NE(output.find("[  PASSED  ] 1 test."), std::string::npos) << output;
         return;
     }
-    // A folder and a socket that the other user owns, unlike the runtime folder, and so may
-    // reach (root passes them anyway): only the peer check is left to keep either side out.
-    // The other user starts in the folder, since those above it are the runner's alone.
+    // A folder and a socket that the other user owns, and so may reach (root passes them
+    // anyway): only the peer check is left to keep either side out. The folder lies in the
+    // runner's own, which the other user cannot pass, so she starts in it.
     const std::optional<uid_t> other = TvTestUnusedUid();
     ASSERT_TRUE(other) << "no uid without an account in this user namespace";
     const uid_t kOther = *other;
-    ASSERT_EQ(chown(m_dir.Path().c_str(), kOther, static_cast<gid_t>(-1)), 0);
+    const std::string peer = m_dir.Path() + "/peer";
+    ASSERT_EQ(mkdir(peer.c_str(), 0700), 0);
+    ASSERT_EQ(chown(peer.c_str(), kOther, static_cast<gid_t>(-1)), 0);
 
     // Our service, their client: connected at socket level, then dropped.
-    auto listener = TvRpcListener::Bind(m_dir.Path() + "/ours");
+    auto listener = TvRpcListener::Bind(peer + "/ours");
     ASSERT_TRUE(listener);
-    ASSERT_EQ(chown((m_dir.Path() + "/ours").c_str(), kOther, static_cast<gid_t>(-1)), 0);
+    ASSERT_EQ(chown((peer + "/ours").c_str(), kOther, static_cast<gid_t>(-1)), 0);
     const pid_t client = TvTestFork([&] {
-        if (chdir(m_dir.Path().c_str()) != 0 || setuid(kOther) != 0) return 10;
+        if (chdir(peer.c_str()) != 0 || setuid(kOther) != 0) return 10;
         const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
         sockaddr_un addr{};
         addr.sun_family = AF_UNIX;
@@ -121,7 +123,7 @@ TEST_F(RpcListenerTest, RefusesPeersOfAnotherUserOnBothSides) {
     int ready[2];
     ASSERT_EQ(pipe(ready), 0);
     const pid_t service = TvTestFork([&] {
-        if (chdir(m_dir.Path().c_str()) != 0 || setuid(kOther) != 0) return 10;
+        if (chdir(peer.c_str()) != 0 || setuid(kOther) != 0) return 10;
         auto theirs = TvRpcListener::Bind("theirs");
         if (!theirs) return 11;
         if (write(ready[1], "r", 1) != 1) return 12;
@@ -130,7 +132,7 @@ TEST_F(RpcListenerTest, RefusesPeersOfAnotherUserOnBothSides) {
     });
     char b;
     ASSERT_EQ(read(ready[0], &b, 1), 1);
-    EXPECT_FALSE(TvRpcConnectPath(m_dir.Path() + "/theirs"));
+    EXPECT_FALSE(TvRpcConnectPath(peer + "/theirs"));
     TvTestKill(service);
     close(ready[0]);
     close(ready[1]);
