@@ -101,6 +101,29 @@ for case in "${cases[@]}"; do
         fail "command '$command': no verdict in '$out'"
     [ ! -e "$folder" ] || fail "command '$command' left $folder"
 done
+# A launcher killed as ctest kills an entry past its time-out (SIGKILL) ends its command and
+# leaves no folder; one sent SIGTERM hands it on and ends with the command's status.
+"$launcher" bash -c 'echo "$CORVALITH_TEST_HOME $$" >"$0.tmp" && mv "$0.tmp" "$0"
+    exec sleep 600' "$work/killed" &
+launched=$!
+until [ -e "$work/killed" ]; do sleep 0.1; done
+read -r folder command <"$work/killed"
+kill -KILL "$launched"
+wait "$launched" 2>/dev/null || true
+for _ in {1..100}; do
+    { [ -e "$folder" ] || kill -0 "$command" 2>/dev/null; } || break
+    sleep 0.1
+done
+[ ! -e "$folder" ] || fail "a launcher killed by SIGKILL left $folder"
+! kill -0 "$command" 2>/dev/null || fail "a launcher killed by SIGKILL left its command running"
+"$launcher" bash -c 'trap "exit 5" TERM; touch "$0"; while :; do sleep 0.1; done' \
+    "$work/started" &
+launched=$!
+until [ -e "$work/started" ]; do sleep 0.1; done
+kill -TERM "$launched"
+status=0
+wait "$launched" || status=$?
+[ "$status" = 5 ] || fail "a launcher sent SIGTERM: status $status, not its command's 5"
 if [ $# -gt 2 ]; then
     mkdir -m 700 "$work/user"
     status=0
