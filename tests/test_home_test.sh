@@ -124,6 +124,19 @@ kill -TERM "$launched"
 status=0
 wait "$launched" || status=$?
 [ "$status" = 5 ] || fail "a launcher sent SIGTERM: status $status, not its command's 5"
+# ctest's own kill of an entry past its time-out reaches the launcher's children as well; once
+# the file that scripts/as-a-user hands the launchers is free, nothing of the entry is left.
+mkdir -m 700 "$work/ctest" "$work/ctest/tmp"
+printf '%s\n' "add_test(hangs $launcher bash -c \"echo \\\$\\\$ >$work/ctest/pid; exec sleep 600\")" \
+    'set_tests_properties(hangs PROPERTIES TIMEOUT 2)' >"$work/ctest/CTestTestfile.cmake"
+: >"$work/launchers"
+(cd "$work/ctest" && TMPDIR=$work/ctest/tmp CORVALITH_TEST_LAUNCHERS=$work/launchers ctest) \
+    >"$work/ctest/out" 2>&1 && fail "an entry past its time-out passed: $(cat "$work/ctest/out")"
+flock -w 30 "$work/launchers" true || fail "the launcher killed by ctest held its file for 30 s"
+left=$(find "$work/ctest/tmp" -mindepth 1)
+[ -z "$left" ] || fail "an entry that ctest killed left $left"
+[[ $(ps -o stat= -p "$(cat "$work/ctest/pid")") != [^Z]* ]] ||
+    fail "an entry that ctest killed left its command running"
 if [ $# -gt 2 ]; then
     mkdir -m 700 "$work/user"
     status=0
