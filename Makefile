@@ -112,10 +112,11 @@ test: phases-start format-check test-release test-asan fuzz
 	@printf '%-18s %6d s wall %8.1f s CPU\n' total $$(($$(date +%s) - $$(cat build/phase-start))) \
 	    $$(awk '{ for (i = 3; i <= NF; i++) if ($$i == "CPU") cpu += $$(i - 2) } END { print cpu + 0 }' build/phase-times)
 
+# Through the build's launcher and test-environment, as ctest runs them: on nothing of the machine's.
 bench: build
-	@for b in build/release/bench/bench_*; do \
-	    [ -x "$$b" ] && bash scripts/test-home "$$b" --benchmark_min_time=0.05; done
-	bash scripts/test-home bash bench/compare_filter.sh build/release
+	@for b in build/release/bench/bench_*; do [ -x "$$b" ] && build/release/test-home \
+	    --environment build/release/test-environment "$$b" --benchmark_min_time=0.05; done
+	bash bench/compare_filter.sh build/release
 
 # The demos build only the programs they run.
 demo: build/release/build.ninja

@@ -3,15 +3,17 @@
 # pstops on the same PPD, on four generated jobs: short lines (20,000 pages of 60 lines, about
 # 105 MB), the same with a feature in the page setup of 1,000 of its pages that the filter
 # replaces by the record's choice, one line of 100 MiB (data without line ends) and 1,000,000
-# pages ended by bare CRs. Best wall time of five runs and peak resident memory of each; output
-# goes to /dev/null. pstops runs on the first two jobs only (it takes minutes on the many
-# pages). With the build's job_secret_options the filter also runs with a record whose secrets
-# are sealed to a key.
+# pages ended by bare CRs. Best wall time of CORVALITH_BENCH_RUNS runs (5) and peak resident
+# memory of each; output goes to /dev/null. pstops runs on the first two jobs only (it takes
+# minutes on the many pages). With the build's job_secret_options the filter also runs with a
+# record whose secrets are sealed to a key of the script's own, encrypted for the printer with
+# the shipped password key (util/password-key.conf), as the tests give it.
 #   bench/compare_filter.sh [build folder, default build/release]
 # CORVALITH_BENCH_PAGES, CORVALITH_BENCH_FEATURE_PAGES, CORVALITH_BENCH_LONG_LINE_MIB and
 # CORVALITH_BENCH_CR_PAGES resize the jobs.
 set -euo pipefail
 build=${1:-build/release}
+. "$(dirname "$0")/test_home.sh"
 root=$(cd "$(dirname "$0")/.." && pwd)
 filter=$(realpath "$build/filter/pstoCorvalith_4080")
 work=$(mktemp -d)
@@ -65,25 +67,30 @@ if [ -x "$build/tests/job_secret_options" ]; then
     openssl genpkey -algorithm X25519 -out "$work/key.pem" 2>/dev/null
     openssl pkey -in "$work/key.pem" -pubout -out "$work/key.pub.pem"
     export CORVALITH_SECRETS_KEY_FILE=$work/key.pem CORVALITH_SECRETS_PUBLIC_KEY_FILE=$work/key.pub.pem
+    cp "$root/util/password-key.conf" "$work/password-key.conf"
+    export CORVALITH_PASSWORD_KEY_FILE=$work/password-key.conf
     sealed="media=A4 $(CUPS_USER=bench "$build/tests/job_secret_options" sealed | sed 's/-o //g')"
 fi
 pstops=/usr/lib/cups/filter/pstops
 [ -x "$pstops" ] || pstops=
-python3 - "$work" "$filter" "$pstops" "$sealed" <<'PY'
+python3 - "$work" "$filter" "$pstops" "$sealed" "${CORVALITH_BENCH_RUNS:-5}" <<'PY'
 import os, subprocess, sys, time
-work, filter_program, pstops, sealed = sys.argv[1:5]
+work, filter_program, pstops, sealed, runs = *sys.argv[1:5], int(sys.argv[5])
 
 def run(command):
-    """Best wall time of five runs in ms, and the peak resident memory in MiB: GNU time
+    """Best wall time of the runs in ms, and the peak resident memory in MiB: GNU time
     measures it, as a process forked from a large one would start from that one's size."""
     best, peak = float("inf"), 0.0
-    for _ in range(5):
+    for _ in range(runs):
         start = time.perf_counter()
-        result = subprocess.run(["/usr/bin/time", "-f", "%M", "-o", f"{work}/rss"] + command,
-                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        with open(f"{work}/stderr", "wb") as errors:
+            result = subprocess.run(["/usr/bin/time", "-f", "%M", "-o", f"{work}/rss"] + command,
+                                    stdout=subprocess.DEVNULL, stderr=errors)
         best = min(best, time.perf_counter() - start)
         if result.returncode != 0:
-            sys.exit(f"failed: {' '.join(command)}")
+            with open(f"{work}/stderr", errors="replace") as errors:
+                said = errors.read()[-2000:]
+            sys.exit(f"failed: {' '.join(command)}\n{said}")
         with open(f"{work}/rss") as rss:
             peak = max(peak, int(rss.read().split()[-1]) / 1024)
     return best * 1000, peak

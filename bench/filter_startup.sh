@@ -10,6 +10,7 @@
 #   taskset -c 7 bench/filter_startup.sh
 set -euo pipefail
 build=${1:-build/release}
+. "$(dirname "$0")/test_home.sh"
 root=$(cd "$(dirname "$0")/.." && pwd)
 filter=$(realpath "$build/filter/pstoCorvalith_4080")
 pstops=/usr/lib/cups/filter/pstops

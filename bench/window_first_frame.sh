@@ -7,6 +7,7 @@
 # Without an output file the profile goes with the launcher's folders.
 set -euo pipefail
 build=${1:-build/release}
+. "$(dirname "$0")/test_home.sh"
 output=${2:+$(realpath "$2")}
 bench=$(realpath "$build/bench/bench_settings_window")
 launcher=$(realpath "$build/wxUI/testing/corvalith-xvfb-run")

@@ -9,6 +9,7 @@
 # output file the profiles go with the launcher's folders.
 set -euo pipefail
 build=$(realpath "${1:-build/release}")
+. "$(dirname "$0")/test_home.sh"
 command -v valgrind >/dev/null || { echo "valgrind is missing" >&2; exit 1; }
 export CORVALITH_BENCH_WINDOW_EXEC_NS=0 CORVALITH_BENCH_WINDOW_FD=1
 # The inner script expands its own variables on the private server.
@@ -22,14 +23,17 @@ valgrind --tool=callgrind --callgrind-out-file="$output" --dump-before="$display
     >"$output.report" 2>/dev/null
 part=2
 first=0
+failed=0
 while read -r kind name _; do
     [[ $kind == panel || $kind == again || $kind == failed ]] || continue
     profile=$output.$part
     [[ -e $profile ]] || profile=$output
     count=$(sed -n "s/^summary: //p" "$profile")
     [[ $kind == panel ]] && first=$((first + count))
+    [[ $kind != failed ]] || failed=1
     printf "%-6s %-22s %5d M  (%s)\n" "$kind" "$name" $((count / 1000000)) "$profile"
     part=$((part + 1))
 done <"$output.report"
 echo "instructions over the first displays: $((first / 1000000)) M"
+[[ $failed == 0 ]] || { echo "a click showed no panel" >&2; exit 1; }
 ' panel-displays "$build/bench/bench_settings_window" "${2:+$(realpath "$2")}"

@@ -10,6 +10,7 @@
 #   taskset -c 7 bench/window_startup.sh
 set -euo pipefail
 build=${1:-build/release}
+. "$(dirname "$0")/test_home.sh"
 program=$(realpath "$build/wxUI/program/Corvalith_4080_ui")
 launcher=$(realpath "$build/wxUI/testing/corvalith-xvfb-run")
 command -v xev >/dev/null || { echo "xev is missing (x11-utils)" >&2; exit 1; }

@@ -112,23 +112,58 @@ for case in "${cases[@]}"; do
     [ ! -e "$folder" ] || fail "command '$command' left $folder"
 done
 
-# A launcher killed mid-way leaves its folder; the next one removes it, by its mark, and no
-# folder of the same name without one.
-rm -f "$work/folder"
-"$launcher" bash -c "echo \"\$CORVALITH_TEST_HOME\" >'$work/folder'; exec sleep 300" &
-killed=$!
-for _ in $(seq 500); do [ ! -s "$work/folder" ] || break; sleep 0.02; done
-left=$(cat "$work/folder")
-for _ in $(seq 500); do ! sleeper=$(pgrep -P "$killed" -fx 'sleep 300') || break; sleep 0.02; done
-[ -n "$sleeper" ] || fail "no command under the launcher $killed"
-kill -KILL "$killed" "$sleeper"
-wait "$killed" 2>/dev/null || true
-mkdir -m 700 "$work/tmp/corvalith-test-nomark"
-[ -d "$left" ] || fail "the killed launcher's folder $left is gone already"
+# What a run killed with all its processes (a lost machine) left, its folder, the next launcher
+# removes by its mark, and no folder of the same name without one.
+. "$1/scripts/test-runs"
+sleep 300 &
+gone=$!
+run=$(test_run_of "$gone") || fail "no run of process $gone"
+kill -KILL "$gone"
+wait "$gone" 2>/dev/null || true
+left=$work/tmp/corvalith-test-killed
+mkdir -m 700 "$left" "$left/.run" "$work/tmp/corvalith-test-nomark"
+echo "$run" >"$left/.run/launcher"
 "$launcher" true
-[ ! -e "$left" ] || fail "the next launcher left the killed one's folder $left"
+[ ! -e "$left" ] || fail "the next launcher left the killed run's folder $left"
 [ -d "$work/tmp/corvalith-test-nomark" ] || fail "the next launcher removed a folder without a mark"
 rmdir "$work/tmp/corvalith-test-nomark"
+# A launcher killed as ctest kills an entry past its time-out (SIGKILL) ends its command and
+# leaves no folder; one sent SIGTERM hands it on and ends with the command's status.
+"$launcher" bash -c 'echo "$CORVALITH_TEST_HOME $$" >"$0.tmp" && mv "$0.tmp" "$0"
+    exec sleep 600' "$work/killed" &
+launched=$!
+until [ -e "$work/killed" ]; do sleep 0.1; done
+read -r folder command <"$work/killed"
+kill -KILL "$launched"
+wait "$launched" 2>/dev/null || true
+for _ in {1..100}; do
+    { [ -e "$folder" ] || kill -0 "$command" 2>/dev/null; } || break
+    sleep 0.1
+done
+[ ! -e "$folder" ] || fail "a launcher killed by SIGKILL left $folder"
+! kill -0 "$command" 2>/dev/null || fail "a launcher killed by SIGKILL left its command running"
+"$launcher" bash -c 'trap "exit 5" TERM; touch "$0"; while :; do sleep 0.1; done' \
+    "$work/started" &
+launched=$!
+until [ -e "$work/started" ]; do sleep 0.1; done
+kill -TERM "$launched"
+status=0
+wait "$launched" || status=$?
+[ "$status" = 5 ] || fail "a launcher sent SIGTERM: status $status, not its command's 5"
+# ctest's own kill of an entry past its time-out reaches the launcher's children as well; once
+# the file that scripts/as-a-user hands the launchers is free, nothing of the entry is left.
+mkdir -m 700 "$work/ctest" "$work/ctest/tmp"
+hang="echo \\\$\\\$ >$work/ctest/pid; exec sleep 600"
+printf '%s\n' "add_test(hangs $launcher bash -c \"$hang\")" \
+    'set_tests_properties(hangs PROPERTIES TIMEOUT 2)' >"$work/ctest/CTestTestfile.cmake"
+: >"$work/launchers"
+(cd "$work/ctest" && TMPDIR=$work/ctest/tmp CORVALITH_TEST_LAUNCHERS=$work/launchers ctest) \
+    >"$work/ctest/out" 2>&1 && fail "an entry past its time-out passed: $(cat "$work/ctest/out")"
+flock -w 30 "$work/launchers" true || fail "the launcher killed by ctest held its file for 30 s"
+left=$(find "$work/ctest/tmp" -mindepth 1)
+[ -z "$left" ] || fail "an entry that ctest killed left $left"
+[[ $(ps -o stat= -p "$(cat "$work/ctest/pid")") != [^Z]* ]] ||
+    fail "an entry that ctest killed left its command running"
 if [ $# -gt 2 ]; then
     mkdir -m 700 "$work/user"
     status=0

@@ -35,9 +35,11 @@ function(corvalith_gui_test program)
                                            GTest::gmock)
   add_dependencies(${program} corvalith-xvfb-run)
   corvalith_test_program(${program})
-  # A GUI case takes about ten times a plain one, mostly waiting for its X server (WAITS).
+  # A GUI case takes about ten times a plain one, mostly waiting for its X server (WAITS). The
+  # time-out only ends a case that hangs outside the harness's waits, which end by themselves:
+  # a window walk of the sanitizer build took over 120 s on a machine with every core busy.
   corvalith_batched_tests(
-    ${program} WAITS BATCH_CASES 20 CASE_TIMEOUT 120 CASE_COST 10
+    ${program} WAITS BATCH_CASES 20 CASE_TIMEOUT 600 CASE_COST 10
     OWN_PROCESS_SUITES ${CORVALITH_GUI_OWN_PROCESS_SUITES}
     PROPERTIES LABELS gui)
 endfunction()

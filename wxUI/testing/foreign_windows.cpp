@@ -80,7 +80,7 @@ ForeignWindow WaitForChildWindow(long parent) {
             window = FindForeignWindow([&](long pid) { return ParentProcessOf(pid) == parent; });
             return window != 0;
         },
-        std::chrono::seconds(120));
+        "a window of a child of process " + std::to_string(parent), std::chrono::seconds(120));
     return window;
 }
 
@@ -112,14 +112,16 @@ std::string ForeignTitle(ForeignWindow window) {
 
 bool FocusForeignWindow(ForeignWindow window) {
     ::Display* const display = XDisplay();
-    return WaitUntil([&] {
-        XSetInputFocus(display, window, RevertToParent, CurrentTime);
-        XSync(display, False);
-        Window focus = 0;
-        int revert = 0;
-        XGetInputFocus(display, &focus, &revert);
-        return focus == window;
-    });
+    return WaitUntil(
+        [&] {
+            XSetInputFocus(display, window, RevertToParent, CurrentTime);
+            XSync(display, False);
+            Window focus = 0;
+            int revert = 0;
+            XGetInputFocus(display, &focus, &revert);
+            return focus == window;
+        },
+        "the keyboard focus on another program's window " + std::to_string(window));
 }
 
 void CloseForeignWindow(ForeignWindow window) {

@@ -21,6 +21,7 @@
 #include <wx/xrc/xmlres.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <span>
@@ -75,6 +76,14 @@ GLogWriterOutput FailTestOnToolkitMessage(GLogLevelFlags level, const GLogField*
 }
 
 Display* XDisplay() { return gdk_x11_get_default_xdisplay(); }
+
+// A window as a give-up message names it: its class and name, and a top-level window's title.
+std::string Described(wxWindow* window) {
+    std::string text = wxString(window->GetClassInfo()->GetClassName()).utf8_string() + " \"" +
+                       window->GetName().utf8_string() + "\"";
+    if (window->IsTopLevel()) text += " titled \"" + window->GetLabel().utf8_string() + "\"";
+    return text;
+}
 
 void DestroyTopLevelWindows() {
     for (wxWindow* window : wxTopLevelWindows) window->Destroy();
@@ -137,14 +146,25 @@ void WaitForIdle() {
     }
 }
 
-bool WaitUntil(const std::function<bool()>& predicate, std::chrono::milliseconds timeout) {
+bool WaitUntil(const std::function<bool()>& predicate, std::string_view what,
+               std::chrono::milliseconds timeout) {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     for (;;) {
         WaitForIdle();
         if (predicate()) return true;
-        if (std::chrono::steady_clock::now() > deadline) return false;
+        if (std::chrono::steady_clock::now() > deadline) {
+            std::fprintf(stderr, "guitest: gave up after %.1f s waiting for %.*s\n",
+                         std::chrono::duration<double>(timeout).count(),
+                         static_cast<int>(what.size()), what.data());
+            return false;
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
+}
+
+bool WaitUntil(const std::function<bool()>& predicate, std::chrono::milliseconds timeout) {
+    return WaitUntil(predicate, "the test's condition (the failure that follows names it)",
+                     timeout);
 }
 
 bool WaitForPaint(wxWindow* window) {
@@ -155,8 +175,8 @@ bool WaitForPaint(wxWindow* window) {
     WaitForIdle();
     const gint64 frame = gdk_frame_clock_get_frame_counter(clock);
     gdk_frame_clock_request_phase(clock, GDK_FRAME_CLOCK_PHASE_PAINT);
-    const bool painted =
-        WaitUntil([&] { return gdk_frame_clock_get_frame_counter(clock) > frame; });
+    const bool painted = WaitUntil([&] { return gdk_frame_clock_get_frame_counter(clock) > frame; },
+                                   "a new frame of " + Described(top));
     if (Display* display = XDisplay()) XSync(display, False);
     return painted;
 }
@@ -175,11 +195,15 @@ public:
         // Only a size event's object is sure to be a window that lives.
         if (event.GetEventType() != wxEVT_SIZE) return Event_Skip;
         auto* const window = dynamic_cast<wxWindow*>(event.GetEventObject());
-        if (window && wxGetTopLevelParent(window) == m_top) ++count;
+        if (window && wxGetTopLevelParent(window) == m_top) {
+            ++count;
+            last = Described(window);
+        }
         return Event_Skip;
     }
 
     int count = 0;
+    std::string last;  // the window of the last size event
 
 private:
     wxWindow* m_top;
@@ -192,11 +216,17 @@ bool WaitForLayout(wxWindow* window) {
     if (!top) return false;
     const SizeEventCounter sizes(top);
     const auto deadline = std::chrono::steady_clock::now() + kTimeout;
-    for (;;) {
+    for (int frames = 1;; ++frames) {
         const int before = sizes.count;
         if (!WaitForPaint(top)) return false;
         if (sizes.count == before) return true;
-        if (std::chrono::steady_clock::now() > deadline) return false;
+        if (std::chrono::steady_clock::now() > deadline) {
+            std::fprintf(stderr,
+                         "guitest: gave up after %d frames waiting for a frame of %s in which "
+                         "no window changed size; the last one resized was %s\n",
+                         frames, Described(top).c_str(), sizes.last.c_str());
+            return false;
+        }
     }
 }
 
@@ -216,13 +246,16 @@ bool ShowAt(wxTopLevelWindow* window, const wxRect& screenRect) {
 }
 
 bool Activate(wxTopLevelWindow* window) {
-    const bool mapped = WaitUntil([window] {
-        GdkWindow* gdkWindow = gtk_widget_get_window(window->GetHandle());
-        return gdkWindow && gdk_window_is_viewable(gdkWindow);
-    });
+    const bool mapped = WaitUntil(
+        [window] {
+            GdkWindow* gdkWindow = gtk_widget_get_window(window->GetHandle());
+            return gdkWindow && gdk_window_is_viewable(gdkWindow);
+        },
+        Described(window) + " to be mapped");
     if (!mapped) return false;
     window->Raise();
-    return WaitUntil([window] { return window->IsActive(); });
+    return WaitUntil([window] { return window->IsActive(); },
+                     Described(window) + " to hold the keyboard focus");
 }
 
 void FrameTest::SetUp() {

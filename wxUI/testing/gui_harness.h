@@ -15,6 +15,7 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -27,13 +28,19 @@ int RunAllTests(int argc, char** argv);
 // ---------------------------------------------------------------------------------------------
 // Waiting
 
-// Generous, so that a slow sanitizer build never fails for time: a test waits for a condition.
-constexpr std::chrono::milliseconds kTimeout{20000};
+// How long a wait goes on for a condition that does not come. A test waits for its condition,
+// and this bound only ends a test whose condition never comes: far above what the sanitizer
+// build takes on a machine with every core kept busy, and far below the time a GUI case may
+// take in ctest (wxUI/CorvalithGui.cmake), so that the case's output names what it waited for.
+constexpr std::chrono::milliseconds kTimeout{90000};
 
 // Processes everything the X server has sent so far, pending wx events and idle events.
 void WaitForIdle();
 
-// Pumps events until the predicate holds; false when the timeout ran out first.
+// Pumps events until the predicate holds; false when the timeout ran out first, after writing
+// to the test's output that it gave up waiting for `what`.
+[[nodiscard]] bool WaitUntil(const std::function<bool()>& predicate, std::string_view what,
+                             std::chrono::milliseconds timeout = kTimeout);
 [[nodiscard]] bool WaitUntil(const std::function<bool()>& predicate,
                              std::chrono::milliseconds timeout = kTimeout);
 

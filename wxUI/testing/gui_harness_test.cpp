@@ -104,8 +104,12 @@ TEST(GuiHarness, OtherMessagesPassWithoutFailingTheTest) {
     g_log("corvalith-probe", G_LOG_LEVEL_CRITICAL, "another library's");
 }
 
-TEST(GuiHarness, WaitUntilGivesUpAfterTheTimeout) {
-    EXPECT_FALSE(guitest::WaitUntil([] { return false; }, std::chrono::milliseconds(50)));
+TEST(GuiHarness, WaitUntilGivesUpAfterTheTimeoutNamingWhatItWaitedFor) {
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(guitest::WaitUntil([] { return false; }, "the probe's condition",
+                                    std::chrono::milliseconds(100)));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "guitest: gave up after 0.1 s waiting for the probe's condition\n");
     EXPECT_TRUE(guitest::WaitUntil([] { return true; }, std::chrono::milliseconds(0)));
 }
 

@@ -67,10 +67,12 @@ bool SetScreenSize(wxSize size) {
     XRRFreeScreenResources(resources);
     bool const refused = gdk_x11_display_error_trap_pop(gdk) != 0;
     if (refused) return false;
-    return WaitUntil([size] {
-        wxDisplay::InvalidateCache();
-        return wxDisplay(0u).GetGeometry().GetSize() == size;
-    });
+    return WaitUntil(
+        [size] {
+            wxDisplay::InvalidateCache();
+            return wxDisplay(0u).GetGeometry().GetSize() == size;
+        },
+        "the screen to take its new size");
 }
 
 }  // namespace guitest

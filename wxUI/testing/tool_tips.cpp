@@ -52,7 +52,7 @@ std::string HoverToolTip(wxWindow* window) {
                 text = ShownToolTip();
                 return !text.empty();
             },
-            kTimeout / 5);
+            "the tooltip of the window under the pointer", kTimeout / 5);
     }
     return text;
 }

@@ -8,7 +8,8 @@ namespace guitest {
 
 bool FocusAndSelectAll(wxWindow* field) {
     Click(field);
-    if (!WaitUntil([field] { return field->HasFocus(); })) return false;
+    if (!WaitUntil([field] { return field->HasFocus(); }, "the keyboard focus in the field"))
+        return false;
     PressKey('A', wxMOD_CONTROL);
     return true;
 }

@@ -17,7 +17,9 @@
 
 namespace {
 
-constexpr int kServerStartSeconds = 30;
+// Xvfb starts in well under a second: the bound only ends a start that never comes, with room
+// for a machine whose cores are all busy.
+constexpr int kServerStartSeconds = 90;
 constexpr int kServerStopSeconds = 5;
 
 // Reads the display number that Xvfb writes once it accepts connections; -1 on failure.
@@ -28,11 +30,17 @@ int ReadDisplayNumber(int fd) {
     while (text.find('\n') == std::string::npos) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
             deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0) return -1;
         pollfd p{fd, POLLIN, 0};
-        const int ready = poll(&p, 1, static_cast<int>(left.count()));
+        const int ready = left.count() > 0 ? poll(&p, 1, static_cast<int>(left.count())) : 0;
         if (ready < 0 && errno == EINTR) continue;
-        if (ready <= 0) return -1;
+        if (ready == 0) {
+            std::fprintf(stderr,
+                         "corvalith-xvfb-run: gave up after %d s waiting for Xvfb to "
+                         "accept connections\n",
+                         kServerStartSeconds);
+            return -1;
+        }
+        if (ready < 0) return -1;
         char buffer[32];
         const ssize_t n = read(fd, buffer, sizeof buffer);
         if (n <= 0) return -1;

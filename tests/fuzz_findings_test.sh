@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# scripts/run-fuzzers on a target with a planted fault: a leak and a crash each fail the run, the
+# input that found it stays under the build folder (fuzz-findings/<target>/, the run's log
+# beside it), and the failure names that input and a command that replays the fault from it; a
+# target with nothing planted passes and leaves no findings.
+# Usage: fuzz_findings_test.sh SOURCE_DIR PLANTED_TARGET
+set -euo pipefail
+fail() { echo "FAIL: $*" >&2; exit 1; }
+source_dir=$(realpath "$1")
+planted=$(realpath "$2")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+build=$work/build
+mkdir -p "$build/fuzz" "$work/corpus/fuzz_planted"
+ln -s "$planted" "$build/fuzz/fuzz_planted"
+printf 'seed' >"$work/corpus/fuzz_planted/seed"
+
+# Runs the fuzzers of the build with fault $1 planted; the output goes to $work/out.
+fuzz() {
+    CORVALITH_PLANTED_FAULT=$1 FUZZ_SECONDS=2 FUZZ_JOBS=1 FUZZ_CORPORA=$work/corpus \
+        bash "$source_dir/scripts/run-fuzzers" "$build" >"$work/out" 2>&1
+}
+
+# fault, what its replay reports
+faults=(
+    "leak|ERROR: LeakSanitizer: detected memory leaks"
+    "crash|ERROR: libFuzzer: deadly signal"
+)
+for row in "${faults[@]}"; do
+    fault=${row%%|*} report=${row#*|}
+    rm -rf "$build/fuzz-findings"
+    ! fuzz "$fault" || fail "$fault: the run passed"
+    grep -q "^fuzz target fuzz_planted failed; its whole log: $build/fuzz-findings/fuzz_planted.log$" \
+        "$work/out" || fail "$fault: the failure does not name the log: $(cat "$work/out")"
+    grep -qF "$report" "$build/fuzz-findings/fuzz_planted.log" || fail "$fault: the log lacks '$report'"
+    input=$(sed -n 's/^the input is kept in \(.*\); it replays with$/\1/p' "$work/out")
+    [ -n "$input" ] || fail "$fault: the failure names no input: $(cat "$work/out")"
+    [[ $input == "$build/fuzz-findings/fuzz_planted/$fault-"* ]] || fail "$fault: input at $input"
+    [ -f "$input" ] || fail "$fault: the named input $input is not there"
+    replay=$(grep -A1 '; it replays with$' "$work/out" | tail -1)
+    [ "$replay" = " $source_dir/scripts/test-home $build/fuzz/fuzz_planted $input" ] ||
+        fail "$fault: the replay command is '$replay'"
+    # The command as the failure gives it, quoted for the shell.
+    ! CORVALITH_PLANTED_FAULT=$fault eval "$replay" >"$work/replay" 2>&1 ||
+        fail "$fault: the replay passed"
+    grep -qF "$report" "$work/replay" || fail "$fault: the replay does not report '$report'"
+    [ -z "$(find "$build/fuzz-findings" -perm /022)" ] || fail "$fault: findings open to others"
+done
+
+rm -rf "$build/fuzz-findings"
+fuzz none || fail "nothing planted: the run failed: $(cat "$work/out")"
+grep -q '^1 fuzz targets ran clean$' "$work/out" || fail "nothing planted: $(cat "$work/out")"
+[ -z "$(ls -A "$build/fuzz-findings" 2>/dev/null)" ] || fail "a clean run left findings"
+echo "ok: a leak and a crash keep their input under the build folder, named with its replay"
