@@ -538,7 +538,35 @@ std::vector<AreaRow> WidestFirst(std::vector<AreaRow> rows) {
     return rows;
 }
 
-// Each row of the General area gets at least the width it asks for, inside the area.
+// The first window shown in the sizer or the sizers inside it; null when none is.
+wxWindow* FirstShownWindow(wxSizer* sizer) {
+    for (wxSizerItem* item : sizer->GetChildren()) {
+        if (!item->IsShown()) continue;
+        if (wxWindow* const window = item->GetWindow()) return window;
+        if (wxSizer* const inner = item->GetSizer())
+            if (wxWindow* const window = FirstShownWindow(inner)) return window;
+    }
+    return nullptr;
+}
+
+// A label that shares a line with its control stands the window's 5 pixels before it, however
+// the area narrowed the row's parts.
+void ExpectLabelGap(wxSizer* row) {
+    wxSizer* const labelPart = GetCustomRowLabelPart(row);
+    wxSizer* const controlPart = GetCustomRowControlPart(row);
+    if (labelPart == nullptr || controlPart == nullptr) return;
+    wxWindow* const label = FirstShownWindow(labelPart);
+    wxWindow* const control = FirstShownWindow(controlPart);
+    if (label == nullptr || control == nullptr) return;
+    wxRect const text = label->GetRect();
+    wxRect const field = control->GetRect();
+    if (text.GetBottom() < field.GetTop() || field.GetBottom() < text.GetTop()) return;
+    EXPECT_GE(field.GetLeft() - text.GetRight() - 1, 5)
+        << label->GetLabel() << ": " << text.x << "+" << text.width << ", control at " << field.x;
+}
+
+// Each row of the General area gets at least the width it asks for, inside the area, its label
+// clear of its control.
 void ExpectAreaRowsWhole(GenericPanel* general, char const* choice) {
     wxWindow* const area = wxWindow::FindWindowByName("GENERIC_PNL_CUSTOMCONTROLS", general);
     ASSERT_NE(area, nullptr);
@@ -555,6 +583,7 @@ void ExpectAreaRowsWhole(GenericPanel* general, char const* choice) {
         EXPECT_TRUE(inside.Contains(cell->GetRect()))
             << cell->GetRect().x << "," << cell->GetRect().y << " " << cell->GetRect().width << "x"
             << cell->GetRect().height;
+        ExpectLabelGap(row);
     }
 }
 
