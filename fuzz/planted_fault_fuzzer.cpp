@@ -1,6 +1,8 @@
 // A fuzz target with a fault planted in every input, the one CORVALITH_PLANTED_FAULT names:
-// "leak" loses a block, "crash" aborts, anything else runs clean. The test of
-// scripts/run-fuzzers runs it to see what a finding leaves behind.
+// "leak" loses a block, "crash" aborts, "leak-once" loses a block on the first input that is not
+// the seed and never again, as a cache filled wrongly on first use would, so that only the end
+// of the process finds it; anything else runs clean. The test of scripts/run-fuzzers runs it to
+// see what a finding leaves behind.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -22,7 +24,12 @@ std::string_view PlantedFault() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static std::string_view const fault = PlantedFault();
     if (fault == "crash") std::abort();
-    if (fault == "leak") {
+    static bool leakedOnce = false;
+    bool const leaksNow =
+        fault == "leak" || (fault == "leak-once" && !leakedOnce &&
+                            std::string_view(reinterpret_cast<char const*>(data), size) != "seed");
+    if (leaksNow) {
+        leakedOnce = true;
         void* const block = std::malloc(size + 1);
         if (block != nullptr && size > 0) std::memcpy(block, data, size);
         g_lost = block;

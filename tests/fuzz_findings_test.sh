@@ -2,7 +2,8 @@
 # scripts/run-fuzzers on a target with a planted fault: a leak and a crash each fail the run, the
 # input that found it stays under the build folder (fuzz-findings/<target>/, the run's log
 # beside it), and the failure names that input and a command that replays the fault from it; a
-# target with nothing planted passes and leaves no findings.
+# block lost once, which only the end of the run finds, keeps the run's new inputs, which replay
+# it with the seeds; a target with nothing planted passes and leaves no findings.
 # Usage: fuzz_findings_test.sh SOURCE_DIR PLANTED_TARGET
 set -euo pipefail
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -45,10 +46,26 @@ for row in "${faults[@]}"; do
         fail "$fault: the replay passed"
     grep -qF "$report" "$work/replay" || fail "$fault: the replay does not report '$report'"
     [ -z "$(find "$build/fuzz-findings" -perm /022)" ] || fail "$fault: findings open to others"
+    ! grep -q 'found at the end of the run' "$work/out" || fail "$fault: told as found at the end"
 done
+
+rm -rf "$build/fuzz-findings"
+! fuzz leak-once || fail "leak-once: the run passed"
+run=$build/fuzz-findings/fuzz_planted/run
+[ -n "$(ls -A "$run" 2>/dev/null)" ] || fail "leak-once: the run's inputs are not kept in $run"
+replay=$(grep -A1 '; with the seeds they replay it with$' "$work/out" | tail -1)
+expected=" $source_dir/scripts/test-home $build/fuzz/fuzz_planted -runs=0 $run"
+[ "$replay" = "$expected $work/corpus/fuzz_planted" ] ||
+    fail "leak-once: the run's replay command is '$replay'"
+! CORVALITH_PLANTED_FAULT=leak-once eval "$replay" >"$work/replay" 2>&1 ||
+    fail "leak-once: the replay passed"
+grep -qF "ERROR: LeakSanitizer: detected memory leaks" "$work/replay" ||
+    fail "leak-once: the replay does not report the leak"
+[ -z "$(find "$build/fuzz-findings" -perm /022)" ] || fail "leak-once: findings open to others"
 
 rm -rf "$build/fuzz-findings"
 fuzz none || fail "nothing planted: the run failed: $(cat "$work/out")"
 grep -q '^1 fuzz targets ran clean$' "$work/out" || fail "nothing planted: $(cat "$work/out")"
 [ -z "$(ls -A "$build/fuzz-findings" 2>/dev/null)" ] || fail "a clean run left findings"
-echo "ok: a leak and a crash keep their input under the build folder, named with its replay"
+echo "ok: a leak and a crash keep their input under the build folder, named with its replay;" \
+    "a leak found at the run's end keeps the run's inputs"
