@@ -21,12 +21,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A private folder holding the address file; the Pd operations are pointed at it.
+// A private folder holding the address file; the Pd operations are pointed at it. It lies in a
+// folder of the runner's alone, so that a test may open it to another user who starts in it.
 class AddressFile : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_FALSE(m_tmp.Path().empty());
-        m_dir = m_tmp.Path();
+        m_dir = fs::path(m_tmp.Path()) / "folder";
+        ASSERT_TRUE(fs::create_directory(m_dir));
         m_path = (m_dir / "printers").string();
         setenv(kPdPrinterAddressFileVariable, m_path.c_str(), 1);
     }
