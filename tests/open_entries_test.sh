@@ -16,6 +16,7 @@ check=$source_dir/tests/open_entries.py
 work=$(mktemp -d "${TMPDIR:-/tmp}/corvalith-open-entries-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 [ "$(stat -c %a "$work")" = 700 ] || fail "this test's folder $work is not the runner's alone"
+command -v setfacl >/dev/null || fail "setfacl is not installed (acl: scripts/install-deps)"
 
 # The rule, on a folder standing for the launcher's: TOP/launcher is --open's, so that its
 # folders, 0700 as the launcher makes them, count as letting everyone pass.
@@ -24,14 +25,18 @@ mkdir -m 755 "$top"
 mkdir -m 700 "$top/launcher" "$top/launcher/tmp" "$top/launcher/tmp/closed"
 (
     cd "$top"
-    mkdir -m 777 open && mkdir -m 1777 sticky && mkdir -m 755 readable && mkdir -m 711 passable
+    # Open to a stranger's number through an access list, not to every user: no one can act as
+    # a user without an account, and the check judges her as any other.
+    mkdir -m 700 open && mkdir -m 1700 sticky && mkdir -m 755 readable && mkdir -m 711 passable
     touch file passable/file readable/mine && chmod 666 file passable/file && mkfifo -m 622 fifo
     ln -s / link && mkdir -m 700 sockets
     python3 -c "import socket, sys
 for path in sys.argv[1:]: socket.socket(socket.AF_UNIX).bind(path)" open.sock sockets/closed.sock
-    chmod 777 open.sock sockets/closed.sock
+    chmod 700 open.sock sockets/closed.sock
     touch group-only && chmod 660 group-only
-    mkdir -m 777 launcher/tmp/planted launcher/tmp/closed/hidden
+    mkdir -m 700 launcher/tmp/planted launcher/tmp/closed/hidden
+    setfacl -m u:54321:rwx open sticky open.sock sockets/closed.sock launcher/tmp/planted \
+        launcher/tmp/closed/hidden
     # An access list's named user, a stranger's number: open, unless its mask takes write away.
     touch acl-stranger acl-masked acl-lp && chmod 600 acl-stranger acl-masked acl-lp
     if command -v setfacl >/dev/null; then
@@ -45,10 +50,10 @@ for path in sys.argv[1:]: socket.socket(socket.AF_UNIX).bind(path)" open.sock so
 expected="fifo 0622 TOP/fifo (any user)
 file 0666 TOP/file (any user)
 file 0666 TOP/passable/file (any user)
-folder 0777 TOP/launcher/tmp/planted (any user)
-folder 0777 TOP/open (any user)
-folder 1777 TOP/sticky (any user)
-socket 0777 TOP/open.sock (any user)"
+folder 0770 TOP/launcher/tmp/planted (user 54321)
+folder 0770 TOP/open (user 54321)
+folder 1770 TOP/sticky (user 54321)
+socket 0770 TOP/open.sock (user 54321)"
 if command -v setfacl >/dev/null; then
     expected+=$'\n'"file 0660 TOP/acl-stranger (user 54321)"
 fi
@@ -72,12 +77,12 @@ python3 "$check" "$top/passable" "$work/report" 2>"$work/watch.err" &
 watcher=$!
 for _ in $(seq 500); do [ ! -e "$work/report" ] || break; sleep 0.02; done
 [ -e "$work/report" ] || fail "the watch did not start: $(cat "$work/watch.err")"
-mkdir -m 777 "$top/passable/later"
+mkdir -m 700 "$top/passable/later" && setfacl -m u:54321:rwx "$top/passable/later"
 for _ in $(seq 500); do ! grep -q later "$work/report" || break; sleep 0.02; done
 rmdir "$top/passable/later"
 kill -TERM "$watcher" && wait "$watcher" || fail "the watch ended with status $?"
 [ "$(sed "s|$top|TOP|" "$work/report")" = "file 0666 TOP/passable/file (any user)
-folder 0777 TOP/passable/later (any user)" ] || fail "the watch reported: $(cat "$work/report")"
+folder 0770 TOP/passable/later (user 54321)" ] || fail "the watch reported: $(cat "$work/report")"
 echo "ok: the watch sees what is made after its first look"
 
 # The guard of the suite: a phase of entries "name|commands", each through the launcher in this
