@@ -37,11 +37,11 @@ build: build/release/build.ninja
 
 # ctest hands each test that keeps a core busy one of the cores (cores.json, RESOURCE_GROUPS
 # cores:1); GUI batches, which mostly wait for their X server's frames, take only a place of -j,
-# of which there are TEST_PLACES per core. Under the sanitizers a GUI batch keeps its core busy
-# (a settings program started by a test took over 20 s to show its window with two batches a
-# core), so that run has ASAN_TEST_PLACES.
+# of which there are TEST_PLACES per core. Each wait of a GUI test is for its condition, so two
+# batches a core only take longer; under the sanitizers one a core left a core idle a third of
+# the time on a 2-core machine.
 TEST_PLACES ?= 2
-ASAN_TEST_PLACES ?= 1
+ASAN_TEST_PLACES ?= 2
 CTEST = ctest --output-on-failure -j $$(($(JOBS) * $(1))) \
     --resource-spec-file $(CURDIR)/build/cores.json -O ctest.log
 RELEASE_TESTS = CORVALITH_UNIT_TESTS=OFF $(1) $(call CTEST,$(TEST_PLACES)) -LE unit_programs
