@@ -587,6 +587,24 @@ void ExpectAreaRowsWhole(GenericPanel* general, char const* choice) {
     }
 }
 
+// The General page in one choice of features, checked and kept as the walk keeps a page: the
+// choice moves nothing outside the page, so the rest of the window is not walked again.
+void ExpectGeneralPageWhole(MainDialog* dialog, GenericPanel* general, Language const& language,
+                            std::string const& shownAs) {
+    std::string const faults = Faults(general, language, WordsKept(language.code));
+    std::set<std::string> const pending = PendingPages(language.code);
+    if (pending.contains("general-" + shownAs) || pending.contains("general")) {
+        if (!faults.empty())
+            std::cout << "set aside (layout_walk_pending.txt), general-" << shownAs << "-"
+                      << language.code << ":" << faults << "\n";
+    } else {
+        EXPECT_EQ(faults, "") << shownAs;
+    }
+    EXPECT_NE(
+        guitest::SaveScreenshot(std::string("general-") + language.code + "-" + shownAs, dialog),
+        "");
+}
+
 // The area drops a row only when no column has the room for it whole: each row dropped, on one
 // line, is higher than what every column leaves or wider than it, at the least gap between rows.
 // In the last column, where it would follow the list's order, its label takes the width of the
@@ -708,7 +726,7 @@ TEST_P(SettingsWindowLayout, TheGeneralAreaShowsItsRowsWholeWithAnyChoiceOfFeatu
                     ADD_FAILURE() << choice.name << ": dropped " << entry.panelName << " "
                                   << entry.featureId;
             ExpectAreaRowsWhole(panel, choice.name);
-            WalkPages(dialog, language, (profile.name + "-" + choice.name).c_str(), {"general"});
+            ExpectGeneralPageWhole(dialog, panel, language, profile.name + "-" + choice.name);
         }
         panel->BuildCustomControls({}, false, nullptr);
     }
