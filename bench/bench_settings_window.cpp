@@ -6,7 +6,8 @@
 // memory with every panel shown once, then every panel's second display the same way. The first run
 // fills the font and theme caches of the launcher's fresh folders (cold); the medians are of the
 // others (warm).
-//   bench_settings_window            (CORVALITH_BENCH_RUNS runs, default 4)
+//   bench_settings_window            (CORVALITH_BENCH_RUNS runs, default 4; CORVALITH_BENCH_PANELS
+//                                     panels a round, default all)
 // Pin it for figures: taskset -c 0,1 build/release/bench/bench_settings_window
 // Google Benchmark's options (make bench passes some) are ignored. bench/window_first_frame.sh
 // counts the instructions of its window up to the first frame.
@@ -38,6 +39,8 @@ constexpr char kStartVariable[] = "CORVALITH_BENCH_WINDOW_EXEC_NS";
 constexpr char kReportVariable[] = "CORVALITH_BENCH_WINDOW_FD";
 // Set: the window ends at its first frame (bench/window_first_frame.sh counts up to there).
 constexpr char kFirstFrameVariable[] = "CORVALITH_BENCH_WINDOW_FIRST_FRAME";
+// Set to n: each round clicks only the first n panels (the suite's small run).
+constexpr char kPanelsVariable[] = "CORVALITH_BENCH_PANELS";
 // A panel's display has ended once this long passed without another frame.
 constexpr double kQuietMs = 150;
 
@@ -125,12 +128,16 @@ private:
         report << "start " << m_firstFrame.wall - exec << ' ' << m_firstFrame.cpu << '\n';
         if (std::getenv(kFirstFrameVariable) != nullptr) return report.str();
         WaitForQuiet();
+        char const* const limit = std::getenv(kPanelsVariable);
+        long const panels = limit != nullptr ? std::max(1L, std::atol(limit)) : -1;
         for (bool const again : {false, true}) {
+            long clicked = 0;
             for (MainDialog::PanelEntry& entry : m_dialog->GetPanels()) {
                 PdCcBitmapButton* const button = entry.Button();
                 if (&entry == m_dialog->GetCurrentEntry() || button == nullptr ||
                     !button->IsShown())
                     continue;
+                if (clicked++ == panels) break;
                 int const frames = m_frames;
                 double const wall = Now(CLOCK_MONOTONIC);
                 double const cpu = Now(CLOCK_PROCESS_CPUTIME_ID);
