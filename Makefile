@@ -101,7 +101,7 @@ fuzz-long: build/asan/build.ninja
 	FUZZ_SECONDS=$${FUZZ_SECONDS:-300} FUZZ_KEEP=1 FUZZ_JOBS=$(JOBS) bash scripts/run-fuzzers build/asan
 
 format-check:
-	git ls-files '*.cpp' '*.h' | $(TIMED) format-check xargs clang-format --dry-run -Werror
+	git ls-files '*.cpp' '*.h' | $(TIMED) format-check xargs -P $(JOBS) -n 100 clang-format --dry-run -Werror
 
 phases-start:
 	@mkdir -p build && rm -f build/phase-times && date +%s >build/phase-start
