@@ -2,10 +2,11 @@
 # The one check of what another user could reach and write (tests/open_entries.py): its rule on
 # planted entries of every kind, watched and looked at once; and the suite's guard, in a ctest
 # phase of entries written here, each run through the launcher (scripts/test-home): the private
-# cupsd's out folder made 0777, a 1777 temporary folder, the server's socket open to all, a
-# folder open for a moment, and (as root) a user or a group left behind each fail their entry by
-# name, while the private cupsd as it is passes; and (as root) a run removes the users a killed
-# run left, by their mark.
+# cupsd's out folder, the temporary folder and a folder for a moment each opened to a stranger's
+# number (54321, through an access list), the server's socket open to all (cupsd makes it 0777)
+# once its folder lets everyone pass, and (as root) a user or a group left behind each fail their
+# entry by name, while the private cupsd as it is passes; and (as root) a run removes the users a
+# killed run left, by their mark.
 # Everything planted lies below this test's own folder, which no other user may pass: the
 # check judges an entry as it would stand if the launcher's folders above let everyone pass.
 # Usage: open_entries_test.sh SOURCE_DIR
@@ -95,16 +96,16 @@ fail() { echo \"FAIL: \$*\" >&2; exit 1; }
 cupsd_make_root g && cupsd_prepare \"\$root\" \"\$source_dir\" && cupsd_start \"\$root\""
 entries=(
     "cupsd_as_it_is|$cupsd"
-    "cupsd_out_open|$cupsd && chmod 777 \"\$root/out\""
+    "cupsd_out_open|$cupsd && setfacl -m u:54321:rwx \"\$root/out\""
     "cupsd_socket_open|$cupsd && chmod 711 \"\$root/run\""
-    "temporary_sticky_open|chmod 1777 \"\$TMPDIR\""
-    "open_for_a_moment|d=\$(mktemp -d) && chmod 777 \"\$d\" && sleep 0.5 && rmdir \"\$d\""
+    "temporary_open|setfacl -m u:54321:rwx \"\$TMPDIR\""
+    "open_for_a_moment|d=\$(mktemp -d) && setfacl -m u:54321:rwx \"\$d\" && sleep 0.5 && rmdir \"\$d\""
 )
 named=(
-    "cupsd_out_open|folder 0777 .*/corvalith-g-[^/]*/out (any user)"
+    "cupsd_out_open|folder 0[0-7]* .*/corvalith-g-[^/]*/out (user 54321)"
     "cupsd_socket_open|socket 0777 .*/corvalith-g-[^/]*/run/cups.sock (any user)"
-    "temporary_sticky_open|folder 1777 .*/corvalith-test-[^/]*/tmp (any user)"
-    "open_for_a_moment|folder 0777 .*/tmp/tmp\.[[:alnum:]]* (any user)"
+    "temporary_open|folder 0770 .*/corvalith-test-[^/]*/tmp (user 54321)"
+    "open_for_a_moment|folder 0770 .*/tmp/tmp\.[[:alnum:]]* (user 54321)"
 )
 if [ "$(id -u)" = 0 ] && command -v useradd >/dev/null; then
     left=cvl-$$ group=cvr-$$
