@@ -265,6 +265,18 @@ void ExpectOkAndCancelInside(wxWindow* dialog, wxRect const& area) {
     }
 }
 
+// A page's findings fail the walk unless layout_walk_pending.txt sets the page aside, whole or as
+// shown with its accessories (`shownAs`); set aside, they are printed under `shot`.
+void ExpectNoFaultsUnlessPending(std::string const& faults, std::set<std::string> const& pending,
+                                 std::string const& page, std::string const& shownAs,
+                                 std::string const& shot) {
+    if (!pending.contains(shownAs) && !pending.contains(page)) {
+        EXPECT_EQ(faults, "") << shot;
+    } else if (!faults.empty()) {
+        std::cout << "set aside (layout_walk_pending.txt), " << shot << ":" << faults << "\n";
+    }
+}
+
 template <typename Base>
 class LayoutWalk : public PdSettingsQueueFixture<Base> {
 protected:
@@ -305,14 +317,9 @@ protected:
             }
             faults +=
                 OtherTabsFaults(dialog, entry.Panel(), language, kept, page + suffix, checked);
-            std::string const shownAs = page + (*profile ? std::string("-") + profile : "");
-            if (pending.contains(shownAs) || pending.contains(page)) {
-                if (!faults.empty())
-                    std::cout << "set aside (layout_walk_pending.txt), " << page << suffix << ":"
-                              << faults << "\n";
-            } else {
-                EXPECT_EQ(faults, "");
-            }
+            ExpectNoFaultsUnlessPending(faults, pending, page,
+                                        page + (*profile ? std::string("-") + profile : ""),
+                                        page + suffix);
             if (isNew) {
                 EXPECT_NE(guitest::SaveScreenshot(page + suffix, dialog), "");
             }
@@ -591,18 +598,10 @@ void ExpectAreaRowsWhole(GenericPanel* general, char const* choice) {
 // choice moves nothing outside the page, so the rest of the window is not walked again.
 void ExpectGeneralPageWhole(MainDialog* dialog, GenericPanel* general, Language const& language,
                             std::string const& shownAs) {
-    std::string const faults = Faults(general, language, WordsKept(language.code));
-    std::set<std::string> const pending = PendingPages(language.code);
-    if (pending.contains("general-" + shownAs) || pending.contains("general")) {
-        if (!faults.empty())
-            std::cout << "set aside (layout_walk_pending.txt), general-" << shownAs << "-"
-                      << language.code << ":" << faults << "\n";
-    } else {
-        EXPECT_EQ(faults, "") << shownAs;
-    }
-    EXPECT_NE(
-        guitest::SaveScreenshot(std::string("general-") + language.code + "-" + shownAs, dialog),
-        "");
+    std::string const shot = std::string("general-") + language.code + "-" + shownAs;
+    ExpectNoFaultsUnlessPending(Faults(general, language, WordsKept(language.code)),
+                                PendingPages(language.code), "general", "general-" + shownAs, shot);
+    EXPECT_NE(guitest::SaveScreenshot(shot, dialog), "");
 }
 
 // The area drops a row only when no column has the room for it whole: each row dropped, on one
