@@ -146,10 +146,13 @@ def open_entries(top, launcher=None, accounts=None):
     def reaches(uid, folders):
         return all(folder.rights(uid, accounts) & PASS for folder in folders)
 
-    def visit(entry, folders):
+    # strangers: the outside users the folders on the way name (owner, group, access list): one
+    # may pass where anyone may not, and so reach what lies open to all below.
+    def visit(entry, folders, strangers):
         if stat.S_ISLNK(entry.info.st_mode):
             return
-        for uid in [ANYONE] + sorted(entry.principals(accounts)):
+        named = entry.principals(accounts)
+        for uid in [ANYONE] + sorted(named | strangers):
             if entry.rights(uid, accounts) & WRITE and reaches(uid, folders):
                 found.append('%s %04o %s (%s)' % (kind(entry.info.st_mode),
                                                   entry.info.st_mode & 0o7777, entry.path,
@@ -157,19 +160,22 @@ def open_entries(top, launcher=None, accounts=None):
                 break
         if not stat.S_ISDIR(entry.info.st_mode):
             return
-        below = folders if passable(entry.path) else folders + [entry]
+        if passable(entry.path):
+            below, beyond = folders, strangers
+        else:
+            below, beyond = folders + [entry], strangers | named
         try:
             listing = list(os.scandir(entry.path))
         except OSError:
             return
         for item in listing:
             try:
-                visit(Entry(item.path, item.stat(follow_symlinks=False)), below)
+                visit(Entry(item.path, item.stat(follow_symlinks=False)), below, beyond)
             except OSError:
                 pass  # gone since the listing
 
     try:
-        visit(Entry(top, os.lstat(top)), [])
+        visit(Entry(top, os.lstat(top)), [], set())
     except OSError:
         pass
     return found

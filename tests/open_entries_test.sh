@@ -4,7 +4,7 @@
 # phase of entries written here, each run through the launcher (scripts/test-home): the private
 # cupsd's out folder, the temporary folder and a folder for a moment each opened to a stranger's
 # number (54321, through an access list), the server's socket open to all (cupsd makes it 0777)
-# once its folder lets everyone pass, and (as root) a user or a group left behind each fail their
+# once its folder lets that number pass, and (as root) a user or a group left behind each fail their
 # entry by name, while the private cupsd as it is passes; and (as root) a run removes the users a
 # killed run left, by their mark.
 # Everything planted lies below this test's own folder, which no other user may pass: the
@@ -35,6 +35,9 @@ mkdir -m 700 "$top/launcher" "$top/launcher/tmp" "$top/launcher/tmp/closed"
 for path in sys.argv[1:]: socket.socket(socket.AF_UNIX).bind(path)" open.sock sockets/closed.sock
     chmod 700 open.sock sockets/closed.sock
     touch group-only && chmod 660 group-only
+    # Open to all, in a folder that lets only the stranger pass: open to her.
+    mkdir -m 700 passed && touch passed/file && chmod 666 passed/file
+    setfacl -m u:54321:x passed
     mkdir -m 700 launcher/tmp/planted launcher/tmp/closed/hidden
     setfacl -m u:54321:rwx open sticky open.sock sockets/closed.sock launcher/tmp/planted \
         launcher/tmp/closed/hidden
@@ -51,6 +54,7 @@ for path in sys.argv[1:]: socket.socket(socket.AF_UNIX).bind(path)" open.sock so
 expected="fifo 0622 TOP/fifo (any user)
 file 0666 TOP/file (any user)
 file 0666 TOP/passable/file (any user)
+file 0666 TOP/passed/file (user 54321)
 folder 0770 TOP/launcher/tmp/planted (user 54321)
 folder 0770 TOP/open (user 54321)
 folder 1770 TOP/sticky (user 54321)
@@ -97,13 +101,13 @@ cupsd_make_root g && cupsd_prepare \"\$root\" \"\$source_dir\" && cupsd_start \"
 entries=(
     "cupsd_as_it_is|$cupsd"
     "cupsd_out_open|$cupsd && setfacl -m u:54321:rwx \"\$root/out\""
-    "cupsd_socket_open|$cupsd && chmod 711 \"\$root/run\""
+    "cupsd_socket_open|$cupsd && setfacl -m u:54321:x \"\$root/run\""
     "temporary_open|setfacl -m u:54321:rwx \"\$TMPDIR\""
     "open_for_a_moment|d=\$(mktemp -d) && setfacl -m u:54321:rwx \"\$d\" && sleep 0.5 && rmdir \"\$d\""
 )
 named=(
     "cupsd_out_open|folder 0[0-7]* .*/corvalith-g-[^/]*/out (user 54321)"
-    "cupsd_socket_open|socket 0777 .*/corvalith-g-[^/]*/run/cups.sock (any user)"
+    "cupsd_socket_open|socket 0777 .*/corvalith-g-[^/]*/run/cups.sock (user 54321)"
     "temporary_open|folder 0770 .*/corvalith-test-[^/]*/tmp (user 54321)"
     "open_for_a_moment|folder 0770 .*/tmp/tmp\.[[:alnum:]]* (user 54321)"
 )
