@@ -10,6 +10,7 @@
 # Usage: test_home_test.sh SOURCE_DIR BUILD_DIR [TEST_PROGRAM]
 set -euo pipefail
 fail() { echo "FAIL: $*" >&2; exit 1; }
+command -v setfacl >/dev/null || fail "setfacl is not installed (acl: scripts/install-deps)"
 launcher=$1/scripts/test-home
 environment=$2/test-environment
 work=$(mktemp -d "${TMPDIR:-/tmp}/corvalith-test-home-XXXXXX")
@@ -85,26 +86,36 @@ bind_socket() {
         python3 -c 'import socket, sys; socket.socket(socket.AF_UNIX).bind(sys.argv[1])' "${1##*/}")
 }
 export -f bind_socket
-# What a command makes: its status, then the entries the launcher names as open to any user.
-# command|status|the entries the launcher names
+# What a command makes: its status, then the entries the launcher names as open, and to whom.
+# Open to a stranger's number through an access list, not to every user: no one can act as a user
+# without an account, and the launcher judges her as any other.
+# Each case is two items: the command, then "status|the entries the launcher names".
+to_stranger() { setfacl -m u:54321:rwx "$@"; }
+export -f to_stranger
 cases=(
-    'chmod 700 "$(mktemp -d)" && chmod 750 "$(mktemp -d)" && touch ~/f && ln -s / ~/l|0|'
-    'exit 3|3|'
-    'mkdir -m 777 "$TMPDIR/open"|1|folder 0777 {}/tmp/open'
-    'mkdir -m 1777 "$HOME/shared"|1|folder 1777 {}/home/shared'
-    'f=$XDG_CONFIG_HOME/file; touch "$f" && chmod 666 "$f"; exit 4|4|file 0666 {}/config/file'
-    's=$XDG_RUNTIME_DIR/s.sock; bind_socket "$s" && chmod 777 "$s"|1|socket 0777 {}/runtime/s.sock'
-    'd=$(mktemp -d) && chmod 777 "$d" && sleep 0.5 && rmdir "$d"|1|folder 0777 {}/tmp/tmp.X'
-    'mkdir -m 777 "$(mktemp -d)/inner"|0|'
+    'chmod 700 "$(mktemp -d)" && chmod 750 "$(mktemp -d)" && touch ~/f && ln -s / ~/l' '0|'
+    'exit 3' '3|'
+    'mkdir -m 700 "$TMPDIR/open" && to_stranger "$TMPDIR/open"'
+    '1|folder 0770 {}/tmp/open (user 54321)'
+    'mkdir -m 1700 ~/shared && to_stranger ~/shared'
+    '1|folder 1770 {}/home/shared (user 54321)'
+    'f=$XDG_CONFIG_HOME/file; touch "$f" && chmod 666 "$f"; exit 4'
+    '4|file 0666 {}/config/file (any user)'
+    's=$XDG_RUNTIME_DIR/s.sock; bind_socket "$s" && chmod 700 "$s" && to_stranger "$s"'
+    '1|socket 0770 {}/runtime/s.sock (user 54321)'
+    'd=$(mktemp -d) && to_stranger "$d" && sleep 0.5 && rmdir "$d"'
+    '1|folder 0770 {}/tmp/tmp.X (user 54321)'
+    'd=$(mktemp -d) && mkdir -m 700 "$d/inner" && to_stranger "$d/inner"' '0|'
 )
-for case in "${cases[@]}"; do
-    IFS='|' read -r command want named <<<"$case"
+for ((i = 0; i < ${#cases[@]}; i += 2)); do
+    command=${cases[i]}
+    IFS='|' read -r want named <<<"${cases[i + 1]}"
     status=0
     out=$("$launcher" bash -c "echo \"\$CORVALITH_TEST_HOME\" >'$work/folder'
         $command" 2>&1) || status=$?
     folder=$(cat "$work/folder")
-    got=$(sed -n "s|^  \([a-z]* [0-7]*\) $folder\(.*\) (any user)$|\1 {}\2|p" <<<"$out" |
-        sed 's|/tmp\.[[:alnum:]]*$|/tmp.X|')
+    got=$(sed -n "s|^  \([a-z]* [0-7]*\) $folder\(.* ([a-z0-9 ]*)\)$|\1 {}\2|p" <<<"$out" |
+        sed 's|/tmp\.[[:alnum:]]* (|/tmp.X (|')
     [ "$status" = "$want" ] && [ "$got" = "$named" ] ||
         fail "command '$command': status $status (want $want), named '$got' (want '$named'): $out"
     [ -z "$named" ] || grep -q '^FAIL: test-home: another user could reach and write' <<<"$out" ||
@@ -162,7 +173,8 @@ printf '%s\n' "add_test(hangs $launcher bash -c \"$hang\")" \
 flock -w 30 "$work/launchers" true || fail "the launcher killed by ctest held its file for 30 s"
 left=$(find "$work/ctest/tmp" -mindepth 1)
 [ -z "$left" ] || fail "an entry that ctest killed left $left"
-[[ $(ps -o stat= -p "$(cat "$work/ctest/pid")") != [^Z]* ]] ||
+hung=$(cat "$work/ctest/pid") || fail "the entry did not start: $(cat "$work/ctest/out")"
+[[ $(ps -o stat= -p "$hung") != [^Z]* ]] ||
     fail "an entry that ctest killed left its command running"
 if [ $# -gt 2 ]; then
     mkdir -m 700 "$work/user"
