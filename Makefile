@@ -38,8 +38,8 @@ build: build/release/build.ninja
 # ctest hands each test that keeps a core busy one of the cores (cores.json, RESOURCE_GROUPS
 # cores:1); GUI batches, which mostly wait for their X server's frames, take only a place of -j,
 # of which there are TEST_PLACES per core. Each wait of a GUI test is for its condition, so two
-# batches a core only take longer; under the sanitizers one a core left a core idle a third of
-# the time on a 2-core machine.
+# batches a core only take longer; under the sanitizers one a core left a 2-core machine idle a
+# quarter of its time.
 TEST_PLACES ?= 2
 ASAN_TEST_PLACES ?= 2
 CTEST = ctest --output-on-failure -j $$(($(JOBS) * $(1))) \

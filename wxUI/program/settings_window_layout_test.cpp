@@ -597,10 +597,11 @@ void ExpectAreaRowsWhole(GenericPanel* general, char const* choice) {
 // The General page in one choice of features, checked and kept as the walk keeps a page: the
 // choice moves nothing outside the page, so the rest of the window is not walked again.
 void ExpectGeneralPageWhole(MainDialog* dialog, GenericPanel* general, Language const& language,
-                            std::string const& shownAs) {
+                            guitest::AcceptedWords const& kept,
+                            std::set<std::string> const& pending, std::string const& shownAs) {
     std::string const shot = std::string("general-") + language.code + "-" + shownAs;
-    ExpectNoFaultsUnlessPending(Faults(general, language, WordsKept(language.code)),
-                                PendingPages(language.code), "general", "general-" + shownAs, shot);
+    ExpectNoFaultsUnlessPending(Faults(general, language, kept), pending, "general",
+                                "general-" + shownAs, shot);
     EXPECT_NE(guitest::SaveScreenshot(shot, dialog), "");
 }
 
@@ -673,6 +674,8 @@ std::list<PanelFeatureEntry> SevenSpinRows(GenericPanel* general) {
 // it, the seven spin rows all shown without accessories, each row's control, value and unit whole.
 TEST_P(SettingsWindowLayout, TheGeneralAreaShowsItsRowsWholeWithAnyChoiceOfFeatures) {
     Language const language = GetParam();
+    guitest::AcceptedWords const kept = WordsKept(language.code);
+    std::set<std::string> const pending = PendingPages(language.code);
     MainDialog* const dialog = OpenAt1024x768();
     ASSERT_NE(dialog, nullptr);
     std::vector<PdFullyEquipped> const& sets = PdFullyEquippedSets();
@@ -711,13 +714,13 @@ TEST_P(SettingsWindowLayout, TheGeneralAreaShowsItsRowsWholeWithAnyChoiceOfFeatu
             ASSERT_TRUE(guitest::WaitForLayout(dialog));
             std::string const shownAs = std::string("general-") + choice.name;
             std::string const withRoom = RowDroppedWithRoom(panel, rows, dropped, choice.name);
-            if (!withRoom.empty() && PendingPages(language.code).contains(shownAs))
+            if (!withRoom.empty() && pending.contains(shownAs))
                 std::cout << "set aside (layout_walk_pending.txt), " << withRoom << "\n";
             else
                 EXPECT_EQ(withRoom, "");
             if (!choice.placesAll) dropped.clear();
             for (PanelFeatureEntry const& entry : dropped)
-                if (PendingPages(language.code).contains(shownAs))
+                if (pending.contains(shownAs))
                     std::cout << "set aside (layout_walk_pending.txt), " << shownAs << "-"
                               << language.code << ": dropped " << entry.panelName << " "
                               << entry.featureId << "\n";
@@ -725,7 +728,8 @@ TEST_P(SettingsWindowLayout, TheGeneralAreaShowsItsRowsWholeWithAnyChoiceOfFeatu
                     ADD_FAILURE() << choice.name << ": dropped " << entry.panelName << " "
                                   << entry.featureId;
             ExpectAreaRowsWhole(panel, choice.name);
-            ExpectGeneralPageWhole(dialog, panel, language, profile.name + "-" + choice.name);
+            ExpectGeneralPageWhole(dialog, panel, language, kept, pending,
+                                   profile.name + "-" + choice.name);
         }
         panel->BuildCustomControls({}, false, nullptr);
     }
