@@ -149,7 +149,7 @@ ProcessJobDataStatus_e JobCall::Header(wchar_t const* path) {
     std::optional<std::string> const pjl = BuildPjlJobHeader(
         m_state.record, header, userName.c_str(), jobName.c_str(), nullptr,
         static_cast<PjlJobKind>(m_state.pjlMode), static_cast<int>(m_state.jobType), 1);
-    if (!pjl) return Refuse(PjlUnencryptedText());
+    if (!pjl) return Refuse(PjlUnencryptedText(m_state.record));
     Send(*pjl);
     m_state.phase = PhaseBody;
     m_state.position = bodyStart;

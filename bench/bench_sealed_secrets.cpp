@@ -20,8 +20,11 @@ namespace {
 
 PdCoreData RecordWithSecrets() {
     PdCoreData record = PdGetCoreDefaults();
-    record.Member<DtUserAuthenticationPassword>().SetVal("Pw-Hx7Lq2Vm");
+    // Sent as a relay job on hold: the box holds only what the job sends.
+    record.Member<DtOutputMethod>().Set(PdOutputMethod_e::kSecure);
     record.Member<DtWaitModePassword>().SetVal("739154");
+    record.Member<DtUserAuthenticationPublic>().Set(PdUserAuthenticationPublic_e::kFalse);
+    record.Member<DtUserAuthentication>().Set(PdUserAuthentication_e::kRelayServer);
     PdAuthServerControl user;
     std::memset(&user, 0, sizeof user);
     user.type = PdAuthControlType_Text;

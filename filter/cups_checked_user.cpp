@@ -1,6 +1,8 @@
 #include "filter/cups_checked_user.h"
 
 #include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <array>
 #include <charconv>
@@ -40,4 +42,17 @@ bool PdCupsCheckedJobUser(std::string_view user, PdCupsJobAuth const& auth) {
 bool PdCupsTakesClientCredentials(PdCupsJobAuth const& auth) {
     return auth.uid == nullptr && auth.infoRequired != nullptr &&
            std::strcmp(auth.infoRequired, "none") != 0;
+}
+
+std::string PdCupsServerUser() {
+    struct stat parent {};
+    std::string const folder = "/proc/" + std::to_string(::getppid());
+    if (::stat(folder.c_str(), &parent) != 0 || parent.st_uid == 0) return {};
+    passwd entry{};
+    passwd* found = nullptr;
+    std::array<char, 4096> buffer{};
+    if (::getpwuid_r(parent.st_uid, &entry, buffer.data(), buffer.size(), &found) == 0 &&
+        found != nullptr)
+        return found->pw_name;
+    return std::to_string(parent.st_uid);
 }

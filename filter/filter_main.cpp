@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <string>
 
 #include "core/constraints/ppd_sync.h"
 #include "core/model/defaults.h"
@@ -24,6 +25,7 @@
 #include "filter/job_options.h"
 #include "filter/job_ppd.h"
 #include "filter/media_option.h"
+#include "filter/offered_output.h"
 #include "filter/process_postscript.h"
 #include "filter/secrets_verdict.h"
 #include "filter/status_read.h"
@@ -160,9 +162,11 @@ int RunFilter(int argc, char* argv[]) {
         return verdict.refused;
     };
     char const* const className = std::getenv("CLASS");
+    std::string const serverUser = userChecked ? std::string() : PdCupsServerUser();
     PdJobRoute const route{printer != nullptr ? printer : "", className != nullptr ? className : "",
-                           PdCupsTakesClientCredentials(auth)};
-    if (said(PdJudgeJobUser(hasSecrets, userChecked, route)) ||
+                           PdCupsTakesClientCredentials(auth), serverUser};
+    if (said(PdJudgeOutputMethod(ppd, count, options, !settings)) ||
+        said(PdJudgeJobUser(hasSecrets, userChecked, route)) ||
         said(PdJudgeJobRecord(state, hasSecrets)) ||
         said(PdJudgeJobSecrets(secrets, !job.carriedSecrets.empty(), TvSecretsKeyFilePath())) ||
         (settings && said(PdJudgeLackedSecret(*settings)))) {
@@ -193,7 +197,7 @@ int RunFilter(int argc, char* argv[]) {
     std::optional<std::uint64_t> const dropped =
         ProcessPostScript(out, record, stream, job.jobName, job.jobOwner, std::move(codes), ppd);
     cupsFreeOptions(count, options);
-    if (!dropped) return Stop(kStatusNoJob, "ERROR: %s\n", PjlUnencryptedText().c_str());
+    if (!dropped) return Stop(kStatusNoJob, "ERROR: %s\n", PjlUnencryptedText(record).c_str());
     if (*dropped > 0)
         std::fprintf(stderr, "WARNING: %llu printer-language exits (UEL) removed from the job\n",
                      static_cast<unsigned long long>(*dropped));

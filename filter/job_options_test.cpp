@@ -111,9 +111,12 @@ std::string Base64Of(std::string const& bytes) {
 TEST(DecodeJobSettingsTest, SealedSecretsGoBackIntoTheRecordOrStayBlank) {
     sealed_box_test::ScopedKeyFiles const keys("corvalith-filter-secrets");
     TvKey const otherKey = sealed_box_test::NewKey();
+    // A relay job on hold, which sends its PIN and the relay login.
     PdCoreData record = PdGetCoreDefaults();
-    record.Member<DtUserAuthenticationPassword>().SetVal("hunter2");
+    record.Member<DtOutputMethod>().Set(PdOutputMethod_e::kSecure);
     record.Member<DtWaitModePassword>().SetVal("4711");
+    record.Member<DtUserAuthenticationPublic>().Set(PdUserAuthenticationPublic_e::kFalse);
+    record.Member<DtUserAuthentication>().Set(PdUserAuthentication_e::kRelayServer);
     relay_login_test::SetFilledLogin(record);
     PdCoreData blank = record;
     PdBlankSecrets(blank);
@@ -191,10 +194,7 @@ TEST(DecodeJobSettingsTest, SealedSecretsGoBackIntoTheRecordOrStayBlank) {
         ASSERT_TRUE(decoded) << c.name;
         EXPECT_EQ(status, c.status) << c.name;
         bool const opened = c.status == PdJobSecrets_e::Opened;
-        EXPECT_STREQ(decoded->Member<DtUserAuthenticationPassword>().Val(), opened ? "hunter2" : "")
-            << c.name;
-        EXPECT_STREQ(decoded->Member<DtWaitModePassword>().Val(), opened ? "4711" : "") << c.name;
-        if (!opened) relay_login_test::ExpectBlankLogin(*decoded);
+        EXPECT_EQ(std::memcmp(&*decoded, opened ? &record : &blank, sizeof record), 0) << c.name;
     }
 }
 

@@ -32,7 +32,7 @@ constexpr Reason kReasons[] = {
 };
 
 // Why the secrets did not open; empty when they did, or when there were none to open.
-std::string WhyNotOpened(PdJobSecrets_e secrets, bool carriesSecrets, std::string const& keyPath) {
+std::string WhyNotOpened(PdJobSecrets_e secrets, bool namesSecrets, std::string const& keyPath) {
     if (secrets == PdJobSecrets_e::Opened) return {};
     if (secrets == PdJobSecrets_e::NoKey) {
         TvKeyFileFault_e const fault = TvProbeKeyFile(keyPath);
@@ -45,7 +45,7 @@ std::string WhyNotOpened(PdJobSecrets_e secrets, bool carriesSecrets, std::strin
                "sudo chown root:lp " +
                keyPath + " && sudo chmod 0640 " + keyPath;
     // A job without a box whose settings name none prints as it is.
-    if (secrets == PdJobSecrets_e::None && !carriesSecrets) return {};
+    if (secrets == PdJobSecrets_e::None && !namesSecrets) return {};
     for (Reason const& reason : kReasons)
         if (reason.secrets == secrets) return reason.why;
     return {};
@@ -53,12 +53,10 @@ std::string WhyNotOpened(PdJobSecrets_e secrets, bool carriesSecrets, std::strin
 
 }  // namespace
 
-PdSecretsVerdict PdJudgeJobSecrets(PdJobSecrets_e secrets, bool carriesSecrets,
+PdSecretsVerdict PdJudgeJobSecrets(PdJobSecrets_e secrets, bool namesSecrets,
                                    std::string const& keyPath) {
-    std::string const why = WhyNotOpened(secrets, carriesSecrets, keyPath);
+    std::string const why = WhyNotOpened(secrets, namesSecrets, keyPath);
     if (why.empty()) return {};
-    if (!carriesSecrets)
-        return {false, "WARNING: " + why + "; the job's passwords are left blank\n"};
     return {true, kNotSent + why + "; " + kPrintAgain + "\n"};
 }
 
@@ -79,6 +77,11 @@ PdSecretsVerdict PdJudgeJobRecord(PdJobRecord_e record, bool hasSecrets) {
 PdSecretsVerdict PdJudgeJobUser(bool hasSecrets, bool userChecked, PdJobRoute const& route) {
     if (!hasSecrets || userChecked) return {};
     std::string const queue(route.queue.empty() ? "QUEUE" : route.queue);
+    if (!route.serverUser.empty())
+        return {true, std::string(kNotSent) + "the print server runs as the user " +
+                          std::string(route.serverUser) +
+                          ", not as root, and such a server does not check who sends its jobs: "
+                          "print it through a print server that root runs\n"};
     if (route.clientCredentials)
         return {true, std::string(kNotSent) +
                           "the queue asks its clients for a password (auth-info-required), so "

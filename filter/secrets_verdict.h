@@ -1,9 +1,9 @@
 #pragma once
-// What the filter does with a job whose sealed secrets did not open: a job that carries any
-// (the list beside the box, kPdCarriedSecretsOption, names them) is refused, so that no blank
-// PIN or password reaches the printer and CUPS stops the job with the reason; any other job
-// prints with them blank and a warning. A job whose settings cannot be trusted is refused
-// whatever it carries.
+// What the filter does with a job whose sealed secrets did not open: the box holds only what the
+// job sends, so a job with a box that does not open is refused, whatever the list beside it
+// (kPdCarriedSecretsOption) says or omits, and no blank PIN or password reaches the printer;
+// CUPS stops the job with the reason. A job whose settings cannot be trusted is refused whatever
+// it carries.
 
 #include <string>
 #include <string_view>
@@ -18,10 +18,11 @@ struct PdSecretsVerdict {
     std::string message;
 };
 
-// `carriesSecrets`: the job's list beside the box names a secret. A job that names secrets but
-// came without a box is refused too. `keyPath` is the private key's file, named with the user
-// who may not read it, or with its owner or permissions, and the administrator's command.
-PdSecretsVerdict PdJudgeJobSecrets(PdJobSecrets_e secrets, bool carriesSecrets,
+// Refused unless the box opened or there was none. `namesSecrets`: the list beside the box
+// names a secret, so a job without a box is refused too. `keyPath` is the private key's file,
+// named with the user who may not read it, or with its owner or permissions, and the
+// administrator's command.
+PdSecretsVerdict PdJudgeJobSecrets(PdJobSecrets_e secrets, bool namesSecrets,
                                    std::string const& keyPath);
 
 // A job whose record asks for a secret it does not carry (PdJobLackedSecret) is refused: the
@@ -41,9 +42,12 @@ struct PdJobRoute {
     std::string_view className;  // CLASS, empty when the job was sent to the queue itself
     // The queue asks its clients for a password (PdCupsTakesClientCredentials).
     bool clientCredentials = false;
+    // The user cupsd runs as when that is not root (PdCupsServerUser); empty otherwise.
+    std::string_view serverUser = {};
 };
 
 // A job with sealed secrets whose user cupsd did not check is refused: anyone may claim the
-// user's name there. The message names the cause: the queue's own password, else the class
-// the job came through, else the queue, each without the driver's policy.
+// user's name there. The message names the cause: a cupsd not run by root, which checks no
+// job's user, else the queue's own password, else the class the job came through, else the
+// queue, each without the driver's policy.
 PdSecretsVerdict PdJudgeJobUser(bool hasSecrets, bool userChecked, PdJobRoute const& route);

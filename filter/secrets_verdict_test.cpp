@@ -13,9 +13,9 @@ namespace {
 
 constexpr char kRefused[] = "ERROR: the job was not sent to the printer: ";
 
-// A job that carries secrets (the list beside its box names one) does not print when they do not
-// open; the reason names the key's fault, the user who may not read it or its owner and the
-// command that mends it. A job that carries none prints with a warning.
+// A job whose box does not open does not print, whether or not the list beside the box names a
+// secret: the box holds only what the job sends. The reason names the key's fault, the user who
+// may not read it or its owner and the command that mends it.
 TEST(SecretsVerdict, AJobThatCarriesSecretsIsRefusedWithTheReason) {
     TvTestTempDir const folder("secrets-verdict");
     ASSERT_FALSE(folder.Path().empty());
@@ -58,13 +58,11 @@ TEST(SecretsVerdict, AJobThatCarriesSecretsIsRefusedWithTheReason) {
          "server's clock"},
     };
     for (Case const& c : kCases) {
-        PdSecretsVerdict const refused = PdJudgeJobSecrets(c.secrets, true, c.key);
-        EXPECT_TRUE(refused.refused) << c.why;
-        EXPECT_EQ(refused.message, kRefused + c.why + "; print it again\n");
-        // A job that carries none of them prints, saying that they stay blank.
-        PdSecretsVerdict const printed = PdJudgeJobSecrets(c.secrets, false, c.key);
-        EXPECT_FALSE(printed.refused) << c.why;
-        EXPECT_EQ(printed.message, "WARNING: " + c.why + "; the job's passwords are left blank\n");
+        for (bool const named : {true, false}) {
+            PdSecretsVerdict const refused = PdJudgeJobSecrets(c.secrets, named, c.key);
+            EXPECT_TRUE(refused.refused) << c.why << (named ? "" : ", the list left out");
+            EXPECT_EQ(refused.message, kRefused + c.why + "; print it again\n");
+        }
     }
 }
 
@@ -185,6 +183,10 @@ TEST(SecretsVerdict, SealedSecretsOfAUserCupsDidNotCheckAreRefusedNamingTheCause
          "the queue asks its clients for a password (auth-info-required), so cupsd does not "
          "check who sends its jobs: remove that with lpadmin -p Office -o "
          "auth-info-required=none"},
+        {"a cupsd that root does not run, whatever the queue",
+         {"Office", "Floor", true, "alice"},
+         "the print server runs as the user alice, not as root, and such a server does not check "
+         "who sends its jobs: print it through a print server that root runs"},
         {"a password asked for through a class",
          {"Office", "Floor", true},
          "the queue asks its clients for a password (auth-info-required), so cupsd does not "

@@ -111,7 +111,7 @@ bool PdeWriteSealedCoreDataParts(PdCoreData const& record, PdePrintSettings& set
         key ? PdSealSecrets(record, key.get(), cupsUser(), std::time(nullptr)) : std::string();
     PdCoreData blank = record;
     PdBlankSecrets(blank);
-    bool const hadSecrets = std::memcmp(&blank, &record, sizeof blank) != 0;
+    bool const carriesSecrets = !PdJobCarriedSecrets(record).empty();
     PdeRemoveCoreDataParts(settings);
     PdeWriteCoreDataParts(blank, settings);
     if (!box.empty())
@@ -120,7 +120,7 @@ bool PdeWriteSealedCoreDataParts(PdCoreData const& record, PdePrintSettings& set
     // Also when the box could not be made: the job then names what it lacks.
     if (std::string const carried = PdCarriedSecretsText(record); !carried.empty())
         settings.SetText(kPdCarriedSecretsOption, carried);
-    return !hadSecrets || !box.empty();
+    return !carriesSecrets || !box.empty();
 }
 
 std::string PdeCarriedSecrets(PdePrintSettings const& settings) {

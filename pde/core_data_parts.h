@@ -40,8 +40,9 @@ std::string PdeSecretsPartKey(std::size_t part);
 // with its secrets blank, and the secrets, sealed for the user libcups submits jobs as
 // (cupsUser) to the public key of TvSecretsPublicKeyFilePath, in parts of their own (any
 // earlier ones removed), with the names of those the job carries beside them
-// (kPdCarriedSecretsOption). False when the record had secrets and the key cannot be read: they
-// are dropped, never written in clear, and the names stay.
+// (kPdCarriedSecretsOption). A job that sends no secret gets no box. False when the job carries
+// secrets and the key cannot be read: they are dropped, never written in clear, and the names
+// stay.
 [[nodiscard]] bool PdeWriteSealedCoreDataParts(PdCoreData const& record,
                                                PdePrintSettings& settings);
 

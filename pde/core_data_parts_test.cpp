@@ -181,7 +181,10 @@ std::string JoinedText(PdePrintSettings const& settings, std::string (*keyOf)(st
 TEST(CoreDataParts, AJobsSecretsGoSealedAndTheRecordBlank) {
     sealed_box_test::ScopedKeyFiles const keys("corvalith-pde-seal");
     PdCoreData record = ChangedRecord();
+    record.Member<DtUserAuthenticationPublic>().Set(PdUserAuthenticationPublic_e::kFalse);
+    record.Member<DtUserAuthentication>().Set(PdUserAuthentication_e::kMainBody);
     record.Member<DtUserAuthenticationPassword>().SetVal("hunter2");
+    record.Member<DtOutputMethod>().Set(PdOutputMethod_e::kSecure);
     record.Member<DtWaitModePassword>().SetVal("4711");
     PdePrintSettings settings;
     settings.SetText(PdeSecretsPartKey(3), "a stale part");
@@ -212,6 +215,7 @@ TEST(CoreDataParts, AJobsSecretsGoSealedAndTheRecordBlank) {
 
 TEST(CoreDataParts, WithoutThePublicKeyTheSecretsAreDropped) {
     PdCoreData record = ChangedRecord();
+    record.Member<DtEncryptPdf>().Set(PdEncryptPdf_e::kTrue);
     record.Member<DtPdfPassword>().SetVal("s3cret");
     TvTestScopedEnv const missingKey("CORVALITH_SECRETS_PUBLIC_KEY_FILE",
                                      "/nonexistent/key.pub.pem");
@@ -227,6 +231,13 @@ TEST(CoreDataParts, WithoutThePublicKeyTheSecretsAreDropped) {
     EXPECT_TRUE(PdeWriteSealedCoreDataParts(ChangedRecord(), plain))
         << "nothing secret, nothing lost";
     EXPECT_FALSE(plain.GetValue(PdeSecretsPartKey(1)));
+
+    PdCoreData unsent = ChangedRecord();
+    unsent.Member<DtPdfPassword>().SetVal("s3cret");
+    PdePrintSettings typed;
+    EXPECT_TRUE(PdeWriteSealedCoreDataParts(unsent, typed))
+        << "a password the job does not send is not lost with the key";
+    EXPECT_FALSE(typed.GetValue(PdeSecretsPartKey(1)));
 }
 
 // Beside the box, in no secret words, the job names the secrets it carries, so that a server that

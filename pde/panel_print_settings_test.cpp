@@ -95,6 +95,10 @@ TEST_F(PanelPrintSettings, EveryStoreSealsTheSecretsForTheJobsUser) {
     sealed_box_test::ScopedKeyFiles const keys("corvalith-panel-seal");
     PdCoreData typed = PdGetCoreDefaults();
     relay_login_test::FillEverySecret(typed);
+    typed.Member<DtOutputMethod>().Set(PdOutputMethod_e::kSecure);
+    typed.Member<DtAccountTrack>().Set(PdAccountTrack_e::kTrue);
+    typed.Member<DtUserAuthenticationPublic>().Set(PdUserAuthenticationPublic_e::kFalse);
+    typed.Member<DtUserAuthentication>().Set(PdUserAuthentication_e::kMainBody);
     panel->saveCoreData(typed, false);
     panel->saveValuesAndReturnError();
     PdCoreData stored = PdeDecodeCoreData(*PdeJoinCoreDataParts(settings()));
@@ -111,7 +115,12 @@ TEST_F(PanelPrintSettings, EveryStoreSealsTheSecretsForTheJobsUser) {
     box.resize(written);
     EXPECT_EQ(PdOpenSecrets(stored, box, keys.key.get(), cupsUser(), std::time(nullptr)),
               PdOpenedSecrets_e::Opened);
-    EXPECT_EQ(std::memcmp(&stored, &panel->coreData(), sizeof stored), 0);
+    // What the job sends comes back; what it does not send never went into the box.
+    EXPECT_STREQ(stored.Member<DtWaitModePassword>().Val(), "s3cret");
+    EXPECT_STREQ(stored.Member<DtUserAuthenticationPassword>().Val(), "s3cret");
+    EXPECT_STREQ(stored.Member<DtAccountTrackPassword>().Val(), "s3cret");
+    EXPECT_STREQ(stored.Member<DtOutputMethodFolderNamePassword>().Val(), "");
+    relay_login_test::ExpectBlankLogin(stored);
 }
 
 TEST_F(PanelPrintSettings, RestoreTakesTheHostsTraySaveKeepsTheRecords) {

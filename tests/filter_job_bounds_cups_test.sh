@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Jobs printed with lp through a private cupsd whose own features contradict the job's options,
-# leave a feature open, name a choice the PPD does not have, or hold nothing to print: the
-# printer gets the record's page size and every page, or nothing at all, and the job's log says
-# why. Ghostscript renders what reached the device.
+# leave a feature open, name a choice the PPD does not have, ask for an output method the queue
+# does not offer, or hold nothing to print: the printer gets the record's page size and every
+# page, or nothing at all, and the job's log says why. Ghostscript renders what reached the
+# device.
 set -euo pipefail
 filter=$(realpath "$1")
 source_dir=$(realpath "$2")
@@ -128,19 +129,59 @@ print_job open-in-page.ps -o media=Bogus
 said_once "unknown media" "media: Bogus is not one of its choices (A3, A4, "
 echo "ok: a choice or a media the PPD does not have"
 
+# Waits until job $id ends; it must have stopped for the filter's failure, not a byte sent ($1
+# names the case).
+stopped_with_nothing_sent() {
+    for _ in $(seq 300); do
+        grep -qE "\[Job $id\] Job (stopped|aborted|completed)" "$root/log/error_log" && break
+        sleep 0.1
+    done
+    grep -qE "\[Job $id\] Job (stopped|aborted) due to filter errors" "$root/log/error_log" ||
+        fail "$1: the job was not stopped: $(grep -F "[Job $id]" "$root/log/error_log" | tail -3)"
+    [ ! -s "$root/out/job.prn" ] || fail "$1: $(wc -c <"$root/out/job.prn") bytes reached the device"
+}
+
+# A job that asks for an output method the queue does not offer (Secure Print comes through the
+# driver's own settings) is refused, not a byte sent, the reason its status in lpstat, whether
+# the job's options ask for it or the queue's default does; it never prints in the open tray.
+refused_output_method() {
+    local name=$1 reason errors
+    shift
+    rm -f "$root/out/job.prn"
+    id=$(lp -d "$queue" "$@" "$jobs/a4-document.ps" | sed -n 's/.*-\([0-9]*\) .*/\1/p')
+    [ -n "$id" ] || fail "$name: lp did not queue the job"
+    stopped_with_nothing_sent "$name"
+    reason="the job was not sent to the printer: VUOutputMethod: Secure is not one of its choices"
+    reason+=" (Print, HoldPrint, Hold), and it does not print in the open in place of what it asks"
+    reason+=" for; Secure Print is chosen in the driver's settings window or with corvalith-print"
+    reason+=" (corvalith-print --settings FILE)"
+    lpstat -l -o "$queue" | grep -A1 "^$queue-$id " | grep -qxF "	Status: $reason" ||
+        fail "$name: the job does not say why: $(lpstat -l -o "$queue")"
+    # The server's errors of the job: the filter's one line (the log escapes its quotes), and its
+    # own that the job stopped.
+    errors=$(grep "^E \[[^]]*\] \[Job $id\] " "$root/log/error_log" |
+        grep -v '\] Job stopped due to filter errors; please consult') || true
+    [ "$errors" = "E ${errors#E }" ] && [ "$(grep -c . <<<"$errors")" = 1 ] &&
+        [[ $errors == *"] ${reason//\'/\\\'}" ]] ||
+        fail "$name: not its one reason in the log: $errors"
+    cancel "$queue-$id"
+    cupsenable "$queue"
+}
+refused_output_method "Secure asked for by the job" -o VUOutputMethod=Secure
+lpadmin -p "$queue" -o VUOutputMethod-default=Secure
+refused_output_method "Secure as the queue's default"
+lpadmin -p "$queue" -R VUOutputMethod-default
+print_job a4-document.ps -o VUOutputMethod=Hold
+[ -s "$root/job.prn" ] || fail "a method the queue offers: nothing reached the device"
+echo "ok: an output method the queue does not offer is refused, never printed in the open"
+
 # A PDF that CUPS cannot convert reaches the filter empty: nothing goes to the printer, and CUPS
 # stops the job for the filter's failure instead of counting it printed.
 rm -f "$root/out/job.prn"
 id=$(lp -d "$queue" "$jobs/broken.pdf" | sed -n 's/.*-\([0-9]*\) .*/\1/p')
 [ -n "$id" ] || fail "broken PDF: lp did not queue the job"
-for _ in $(seq 300); do
-    grep -qE "\[Job $id\] Job (stopped|aborted|completed)" "$root/log/error_log" && break
-    sleep 0.1
-done
-grep -qE "\[Job $id\] Job (stopped|aborted) due to filter errors" "$root/log/error_log" ||
-    fail "broken PDF: the job was not stopped: $(grep -F "[Job $id]" "$root/log/error_log" | tail -3)"
+stopped_with_nothing_sent "broken PDF"
 cancel "$id" 2>/dev/null || true
-[ ! -s "$root/out/job.prn" ] || fail "broken PDF: $(wc -c <"$root/out/job.prn") bytes reached the device"
 said_once "broken PDF" "the conversion of the print file to PostScript produced nothing (the file is probably damaged"
 echo "ok: a job with nothing to print"
 echo "filter job bounds under cupsd: all cases passed"

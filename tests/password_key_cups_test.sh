@@ -288,10 +288,12 @@ echo "ok: the plug-in host answers only with a readable key and both secrets"
 # Every secret a job may carry, each alone, with its PJL line: a user box's folder password, the
 # account-tracking password, the Secure Print PIN, a named user's login password and a relay
 # server's login field; under each state of the two keys. Only usable keys print, the line
-# holding what was typed; every other state sends nothing and gives one reason, at once. The
+# holding what was typed; every other state sends nothing and gives one reason, at once, also
+# when the options carry the sealed box without the list of its secrets. The
 # plug-in host takes the secrets from its own settings, never sealed: the sealed-secrets key
 # plays no part there, and its job prints. A job that holds a secret it does not carry (a PIN
-# typed for a job that is no Secure Print) prints under every state, without the secret.
+# typed for a job that is no Secure Print) seals nothing and prints under every state, without
+# the secret.
 secret_kinds="box account pin login relay unsent"
 key_states="usable sealed-key-missing sealed-for-another-key password-key-missing password-key-fifo"
 secret_value() {
@@ -354,6 +356,13 @@ expect_secret() {
     expect_line "$3" "$(secret_line "$2")" "$(secret_value "$2")" "$1"
 }
 
+# The options of a job that carries the sealed box but not the list of its secrets: a record
+# made before the list, or options another program passes on. The box alone is the witness.
+without_list() { sed 's/ *-o T_PCL=[^ ]*//' <<<"$1"; }
+# The kinds whose box is tried without the list, and the states of the keys it is tried under.
+listless_kinds="box account relay"
+listless_states="usable sealed-key-missing sealed-for-another-key"
+
 secret_filter_case() {
     local kind=$1 state=$2 name="filter, $1, $2" options reason
     local public=$CORVALITH_SECRETS_PUBLIC_KEY_FILE
@@ -362,17 +371,33 @@ secret_filter_case() {
     options=$(secret_value "$kind" |
         CORVALITH_SECRETS_PUBLIC_KEY_FILE=$public "$secret_options" one "$kind") ||
         fail "$name: no job options"
-    grep -q -- "-o T_PCS0001=" <<<"$options" || fail "$name: the job has no sealed secrets"
     if [ "$kind" = unsent ]; then
-        ! grep -q -- "-o T_PCL=" <<<"$options" ||
-            fail "$name: the job names a secret it does not carry"
+        # Nothing the job sends, nothing sealed: it prints as any job.
+        ! grep -q -- "-o T_PC[SL]" <<<"$options" ||
+            fail "$name: the job seals or names a secret it does not send"
     else
+        grep -q -- "-o T_PCS0001=" <<<"$options" || fail "$name: the job has no sealed secrets"
         grep -q -- "-o T_PCL=" <<<"$options" ||
             fail "$name: the job does not name the secret it carries"
     fi
     reason=$(state_reason "$state" filter "$kind")
+    if [ "$kind" != unsent ] && [ "$(id -u)" != 0 ]; then
+        # Such a server names no job's user to its filters: a job with a box never prints.
+        [ "$state" = usable ] || {
+            skip_case "$name: a server run by a user other than root does not check who sends its"\
+" jobs, so the filter opens no box"
+            return
+        }
+        reason="$not_sent: the print server runs as the user $(id -un), not as root, and such a"
+        reason+=" server does not check who sends its jobs: print it through a print server that"
+        reason+=" root runs"
+    fi
     filter_job "$name" "$options" "$reason"
     [ -n "$reason" ] || expect_secret "$name" "$kind" "$root/out/job.prn"
+    [ "$(id -u)" = 0 ] && [[ " $listless_kinds " == *" $kind "* ]] &&
+        [[ " $listless_states " == *" $state "* ]] || return 0
+    filter_job "$name, options without the list" "$(without_list "$options")" "$reason"
+    [ -n "$reason" ] || expect_secret "$name, options without the list" "$kind" "$root/out/job.prn"
 }
 
 secret_host_case() {

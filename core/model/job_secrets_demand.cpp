@@ -46,15 +46,20 @@ template <typename Dt>
 constexpr unsigned kIndex = PdCoreDataMemberOf<Dt>::sc_nIndex;
 
 constexpr PdJobSecret kSecrets[] = {
-    {PdJobSecret_e::kSecurePrintPin, kIndex<DtWaitModePassword>, SecurePrinted,
+    {PdJobSecret_e::kSecurePrintPin, kIndex<DtWaitModePassword>, "Secure Print password (PIN)",
+     PdSecretPrompt_e::kPinDialog, SecurePrinted,
      "Secure Print, but they carry no Secure Print password (PIN)"},
-    {PdJobSecret_e::kLoginPassword, kIndex<DtUserAuthenticationPassword>, LogsInByPassword,
+    {PdJobSecret_e::kLoginPassword, kIndex<DtUserAuthenticationPassword>,
+     "user authentication password", PdSecretPrompt_e::kLoginField, LogsInByPassword,
      "user authentication, but they carry no user authentication password"},
-    {PdJobSecret_e::kAccountTrackPassword, kIndex<DtAccountTrackPassword>, AccountTracked, nullptr},
-    {PdJobSecret_e::kBoxFolderPassword, kIndex<DtOutputMethodFolderNamePassword>, SavedInBox,
-     nullptr},
-    {PdJobSecret_e::kPdfPassword, kIndex<DtPdfPassword>, PdfEncrypted, nullptr},
-    {PdJobSecret_e::kRelayLogin, kIndex<DtRelayServerSettings>, LogsInThroughRelay, nullptr},
+    {PdJobSecret_e::kAccountTrackPassword, kIndex<DtAccountTrackPassword>,
+     "account-tracking password", PdSecretPrompt_e::kNone, AccountTracked, nullptr},
+    {PdJobSecret_e::kBoxFolderPassword, kIndex<DtOutputMethodFolderNamePassword>,
+     "user box folder password", PdSecretPrompt_e::kNone, SavedInBox, nullptr},
+    {PdJobSecret_e::kPdfPassword, kIndex<DtPdfPassword>, "PDF password", PdSecretPrompt_e::kNone,
+     PdfEncrypted, nullptr},
+    {PdJobSecret_e::kRelayLogin, kIndex<DtRelayServerSettings>, "relay server login",
+     PdSecretPrompt_e::kNone, LogsInThroughRelay, nullptr},
 };
 
 bool IsSecret(PdCoreDataMember const& member) {
@@ -65,9 +70,9 @@ bool IsSecret(PdCoreDataMember const& member) {
 
 std::span<PdJobSecret const> PdJobSecrets() { return kSecrets; }
 
-PdJobSecret const& PdJobSecretRow(PdJobSecret_e secret) {
-    return *std::find_if(std::begin(kSecrets), std::end(kSecrets),
-                         [secret](PdJobSecret const& row) { return row.secret == secret; });
+// A row's member comes from its setting's type, so that it always names one of the table.
+PdCoreDataMember const& PdJobSecretMember(PdJobSecret const& secret) {
+    return PdGetCoreDataMembers()[secret.member - kPdFirstMemberIndex];
 }
 
 PdJobSecret const* PdFindJobSecret(PdCoreDataMember const& member) {
@@ -101,7 +106,14 @@ std::string PdCarriedSecretsText(PdCoreData const& record) {
 
 bool PdJobLacksSecret(PdCoreData const& record, PdJobSecret const& secret) {
     return secret.demanded != nullptr && secret.needed(record) &&
-           PdSecretIsBlank(record, PdGetCoreDataMembers()[secret.member - kPdFirstMemberIndex]);
+           PdSecretIsBlank(record, PdJobSecretMember(secret));
+}
+
+std::vector<PdJobSecret const*> PdJobSentSecrets(PdCoreData const& record) {
+    std::vector<PdJobSecret const*> sent;
+    for (PdJobSecret const& secret : kSecrets)
+        if (secret.needed(record)) sent.push_back(&secret);
+    return sent;
 }
 
 PdJobSecret const* PdJobLackedSecret(PdCoreData const& record) {

@@ -21,9 +21,19 @@ enum class PdJobSecret_e : unsigned char {
     kRelayLogin,
 };
 
+// How the settings window asks for a secret its record lacks, or asks for every time.
+enum class PdSecretPrompt_e : unsigned char {
+    kNone,        // like any setting, on its page; a blank one may go
+    kPinDialog,   // in the Secure Print prompt that opens as OK closes the window
+    kLoginField,  // OK shows its field, on the page of the user's login
+};
+
 struct PdJobSecret {
     PdJobSecret_e secret;
     unsigned member;  // the secret setting's index in the settings table
+    // What a refusal calls it ("user box folder password").
+    char const* name;
+    PdSecretPrompt_e prompt;
     // Whether the record's lines send it: the setting that makes it needed.
     bool (*needed)(PdCoreData const& record);
     // What a record that needs it and holds it blank asks for ("Secure Print, but they carry no
@@ -34,8 +44,8 @@ struct PdJobSecret {
 // One row per Secret member, in the order every route asks for the secrets.
 std::span<PdJobSecret const> PdJobSecrets();
 
-// The row of the secret.
-PdJobSecret const& PdJobSecretRow(PdJobSecret_e secret);
+// The settings table's entry of the row's setting.
+PdCoreDataMember const& PdJobSecretMember(PdJobSecret const& secret);
 
 // The row of a member; null for a Plain member, and for a Secret one the description leaves out.
 PdJobSecret const* PdFindJobSecret(PdCoreDataMember const& member);
@@ -58,6 +68,9 @@ std::string PdCarriedSecretsText(PdCoreData const& record);
 
 // Whether the record needs the row's secret and holds it blank where that is not allowed.
 bool PdJobLacksSecret(PdCoreData const& record, PdJobSecret const& secret);
+
+// The rows whose secrets the record's lines send, typed or blank, in the order of PdJobSecrets.
+std::vector<PdJobSecret const*> PdJobSentSecrets(PdCoreData const& record);
 
 // The first row whose secret the record lacks; null when it carries what it asks for.
 PdJobSecret const* PdJobLackedSecret(PdCoreData const& record);

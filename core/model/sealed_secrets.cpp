@@ -6,6 +6,8 @@
 #include <optional>
 
 #include "core/model/core_data.h"
+#include "core/model/core_data_members.h"
+#include "core/model/job_secrets_demand.h"
 #include "core/model/secrets.h"
 #include "util/sealed_box.h"
 
@@ -94,7 +96,12 @@ std::string PdSealSecrets(PdCoreData const& record, EVP_PKEY* publicKey, std::st
     if (owner.size() > kMaxOwnerSize) return {};
     ClearedRecord blank(record);
     PdBlankSecrets(*blank.record);
-    auto const* bytes = reinterpret_cast<unsigned char const*>(&record);
+    // Only what the job sends: a box then always stands for a secret the printer needs.
+    ClearedRecord sent(*blank.record);
+    for (PdCoreDataMember const* member : PdJobCarriedSecrets(record))
+        std::memcpy(PdGetMemberBytes(*sent.record, *member), PdGetMemberBytes(record, *member),
+                    member->size);
+    unsigned char const* bytes = sent.Bytes();
     unsigned char const* blanked = blank.Bytes();
     ClearedText runs;
     for (std::size_t at = 0; at < sizeof(PdCoreData);) {

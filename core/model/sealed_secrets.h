@@ -1,7 +1,8 @@
 #pragma once
 // The secrets of a record that travels where others can read it (a job's options): sealed to
 // the filter's key (util/sealed_box.h) apart from the record, which carries them blank. The
-// secrets are the bytes PdBlankSecrets changes, so the two never disagree on what is secret.
+// secrets are the bytes PdBlankSecrets changes in the settings the job sends, so the two never
+// disagree on what is secret.
 //
 // A box is bound to its job: sealed with the secrets are the job owner's user name, the
 // SHA-256 digest of the blanked record and the time of sealing, and it opens only for that
@@ -24,9 +25,11 @@ inline constexpr std::int64_t kPdSealedSecretsLifetime = 7 * 24 * 60 * 60;
 // How far ahead of the filter's clock a box may be dated: a client's clock a little ahead.
 inline constexpr std::int64_t kPdSealedSecretsClockSkew = 5 * 60;
 
-// The record's secret bytes with the job's owner and the sealing time (seconds since the
-// epoch), sealed to the public key; empty when the record has none or sealing fails. The record
-// is left as it is.
+// The secrets the record's job carries (PdJobCarriedSecrets: typed, and sent by its lines) with
+// the job's owner and the sealing time (seconds since the epoch), sealed to the public key;
+// empty when the job carries none or sealing fails. A secret typed but not sent stays out, so
+// that a box is the witness of a job that must not print without it. The record is left as it
+// is.
 std::string PdSealSecrets(PdCoreData const& record, EVP_PKEY* publicKey, std::string_view owner,
                           std::int64_t sealedAt);
 

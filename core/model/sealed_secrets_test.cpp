@@ -14,10 +14,15 @@
 
 namespace {
 
+// Secrets that the job sends: the account-tracking password, the Secure Print PIN and a relay
+// login.
 PdCoreData WithSecrets() {
     PdCoreData record = PdGetCoreDefaults();
-    record.Member<DtUserAuthenticationPassword>().SetVal("hunter2");
+    record.Member<DtAccountTrack>().Set(PdAccountTrack_e::kTrue);
+    record.Member<DtAccountTrackPassword>().SetVal("hunter2");
+    record.Member<DtOutputMethod>().Set(PdOutputMethod_e::kSecure);
     record.Member<DtWaitModePassword>().SetVal("4711");
+    record.Member<DtUserAuthentication>().Set(PdUserAuthentication_e::kRelayServer);
     relay_login_test::SetFilledLogin(record);
     record.Member<DtNumCopies>().SetVal(3);
     return record;
@@ -52,6 +57,24 @@ TEST(SealedSecrets, TheBlankRecordAndTheBoxGiveTheRecordBack) {
     ASSERT_EQ(PdOpenSecrets(opened, box, key.get(), kOwner, kSealedAt), PdOpenedSecrets_e::Opened);
     EXPECT_TRUE(Same(opened, record));
     EXPECT_EQ(Seal(Blanked(record), key.get()), "") << "nothing secret, nothing sealed";
+}
+
+// A secret typed but not sent by the job's settings stays out of the box, so that a box always
+// stands for a secret the printer needs: a job that sends none gets no box.
+TEST(SealedSecrets, OnlyTheSecretsTheJobSendsAreSealed) {
+    TvKey const key = sealed_box_test::NewKey();
+    PdCoreData unsent = PdGetCoreDefaults();
+    unsent.Member<DtWaitModePassword>().SetVal("4711");
+    unsent.Member<DtUserAuthenticationPassword>().SetVal("Owner-Kq4Zt9");
+    EXPECT_EQ(Seal(unsent, key.get()), "") << "a PIN and a login password the job does not send";
+
+    PdCoreData both = WithSecrets();
+    both.Member<DtUserAuthenticationPassword>().SetVal("Owner-Kq4Zt9");
+    std::string const box = Seal(both, key.get());
+    ASSERT_FALSE(box.empty());
+    PdCoreData opened = Blanked(both);
+    ASSERT_EQ(PdOpenSecrets(opened, box, key.get(), kOwner, kSealedAt), PdOpenedSecrets_e::Opened);
+    EXPECT_TRUE(Same(opened, WithSecrets())) << "the sent secrets back, the unsent one blank";
 }
 
 TEST(SealedSecrets, ABoxThatDoesNotFitLeavesTheRecordAsItIs) {

@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "core/model/core_data_members.h"
+#include "core/model/job_secrets_demand.h"
+#include "core/model/secrets.h"
 #include "core/pdl/pjl_export_order.h"
 #include "core/pdl/pjl_set_line.h"
 #include "core/pdl/pjl_setting_converters.h"
@@ -49,13 +51,39 @@ std::optional<std::string> ExportCoreDataAsPjl(PdCoreData const& record, char co
     return out;
 }
 
-std::string PjlUnencryptedText() {
+namespace {
+
+// What cannot be encrypted: the job's passwords, or the secrets it sends empty by name.
+std::string UnencryptedSecrets(PdCoreData const& record) {
+    std::string empty;
+    std::size_t emptyCount = 0;
+    bool typed = false;
+    for (PdJobSecret const* secret : PdJobSentSecrets(record)) {
+        if (!PdSecretIsBlank(record, PdJobSecretMember(*secret))) {
+            typed = true;
+            continue;
+        }
+        empty += (empty.empty() ? "" : " and ") + std::string(secret->name);
+        ++emptyCount;
+    }
+    if (empty.empty()) return "the job's passwords cannot be encrypted for the printer";
+    if (typed)
+        return "the job's passwords (its " + empty +
+               " left empty) cannot be encrypted for the printer";
+    return "the job's " + empty + (emptyCount > 1 ? " are" : " is") +
+           " left empty, but the printer takes even an empty one encrypted, and it cannot be "
+           "encrypted";
+}
+
+}  // namespace
+
+std::string PjlUnencryptedText(PdCoreData const& record) {
     unsigned char material[kQRKeyMaterialSize];
     TvKeyFileFault_e fault = TvKeyFileFault_e::NotAKey;
     // The key read well a moment ago, yet encryption failed: it is not one the printer takes.
     if (QRLoadKeyMaterial(material, &fault)) fault = TvKeyFileFault_e::NotAKey;
     explicit_bzero(material, sizeof material);
-    return "the job's passwords cannot be encrypted for the printer: " +
+    return UnencryptedSecrets(record) + ": " +
            TvKeyFileFaultText(QRKeyFilePath(), "password key", fault) +
            "; nothing was sent to the printer";
 }

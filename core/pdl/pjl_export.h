@@ -19,7 +19,8 @@
                                                              char const* driverJobId,
                                                              PjlJobKind kind, int indexInfoFlag);
 
-// Why a job's lines could not be made: the password key that encrypts them for the printer
-// cannot be used (missing, unreadable by this process's user, no regular file, no key); the
-// command that mends it.
-std::string PjlUnencryptedText();
+// Why the lines of the record's job could not be made: the password key that encrypts its
+// secrets for the printer cannot be used (missing, unreadable by this process's user, no
+// regular file, no key); the command that mends it. A secret the job sends empty, which goes
+// encrypted all the same, is named as empty: the user typed no password.
+std::string PjlUnencryptedText(PdCoreData const& record);

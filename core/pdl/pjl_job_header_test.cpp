@@ -7,6 +7,7 @@
 
 #include "core/model/defaults.h"
 #include "core/pdl/pjl_export.h"
+#include "util/key_file.h"
 #include "util/testing/scoped_env.h"
 #include "util/testing/temp_dir.h"
 
@@ -109,6 +110,43 @@ TEST(BuildPjlJobHeader, NoHeaderWhenAPasswordCannotBeEncrypted) {
     record.Member<DtWaitModePassword>().SetVal("528816");
     EXPECT_EQ(BuildPjlJobHeader(record, "", "u", "j", nullptr, 1, 1, 1), std::nullopt);
     EXPECT_EQ(ExportCoreDataAsPjl(record, "j", "u", nullptr, 1, 0), std::nullopt);
+}
+
+// The reason names what the job sends: an empty field is not a password the user typed.
+TEST(BuildPjlJobHeader, TheReasonNamesTheSecretsTheJobSendsEmpty) {
+    TvTestTempDir const folder("pjl-job-header");
+    ASSERT_FALSE(folder.Path().empty());
+    std::string const keyPath = folder.Path() + "/missing.conf";
+    TvTestScopedEnv const key("CORVALITH_PASSWORD_KEY_FILE", keyPath);
+    std::string const fault =
+        ": " + TvKeyFileFaultText(keyPath, "password key", TvKeyFileFault_e::Missing) +
+        "; nothing was sent to the printer";
+    struct Case {
+        bool boxed;
+        bool tracked;
+        char const* accountPassword;
+        char const* reason;
+    } const cases[] = {
+        {true, false, "",
+         "the job's user box folder password is left empty, but the printer takes even an empty "
+         "one encrypted, and it cannot be encrypted"},
+        {true, true, "",
+         "the job's account-tracking password and user box folder password are left empty, but "
+         "the printer takes even an empty one encrypted, and it cannot be encrypted"},
+        {true, true, "7734",
+         "the job's passwords (its user box folder password left empty) cannot be encrypted for "
+         "the printer"},
+        {false, true, "7734", "the job's passwords cannot be encrypted for the printer"},
+    };
+    for (Case const& c : cases) {
+        PdCoreData record = PdGetCoreDefaults();
+        if (c.boxed) record.Member<DtOutputMethod>().Set(PdOutputMethod_e::kSaveInUB);
+        if (c.tracked) record.Member<DtAccountTrack>().Set(PdAccountTrack_e::kTrue);
+        record.Member<DtAccountTrackPassword>().SetVal(c.accountPassword);
+        EXPECT_EQ(BuildPjlJobHeader(record, "", "u", "j", nullptr, 1, 1, 1), std::nullopt)
+            << c.reason;
+        EXPECT_EQ(PjlUnencryptedText(record), c.reason + fault);
+    }
 }
 
 }  // namespace

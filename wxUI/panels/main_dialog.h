@@ -19,6 +19,7 @@ class PdCcBitmapButton;
 class PdCcFavoritesComboBox;
 class PdCcToolsScroller;
 class PdCoreData;
+struct PdJobSecret;
 class PdPlatformData;
 class wxPanel;
 class wxSizer;
@@ -27,7 +28,7 @@ class wxIdleEvent;
 class wxPaintEvent;
 class wxUpdateUIEvent;
 
-// Whether OK must ask for the secure-print password: the output method is secure print and
+// Whether OK must ask for the secure-print password: a secret of the PIN prompt is sent and
 // either the preference asks every time or the record's password is empty.
 bool IsSecurePrintPasswordNeeded(PdCoreData const& record, bool askEveryTime);
 
@@ -129,7 +130,7 @@ public:
     // For settings that authenticate a named user but hold no password, which the printer would
     // refuse: the authentication page asks for it under its field, and true; false when the
     // field cannot take one.
-    bool ShowMissingLoginPassword();
+    bool ShowMissingLoginField(PdJobSecret const& secret);
 
     void UpdateNavigationButtons();
     void UpdateNavigationButtonsIfPresent();

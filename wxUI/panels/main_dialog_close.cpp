@@ -28,9 +28,11 @@ std::string FirstCharacters(std::string const& text, std::size_t characters) {
 }  // namespace
 
 bool IsSecurePrintPasswordNeeded(PdCoreData const& record, bool askEveryTime) {
-    PdJobSecret const& pin = PdJobSecretRow(PdJobSecret_e::kSecurePrintPin);
-    if (!pin.needed(record)) return false;
-    return askEveryTime || PdJobLacksSecret(record, pin);
+    for (PdJobSecret const& secret : PdJobSecrets())
+        if (secret.prompt == PdSecretPrompt_e::kPinDialog && secret.needed(record) &&
+            (askEveryTime || PdJobLacksSecret(record, secret)))
+            return true;
+    return false;
 }
 
 void MainDialog::OnOK(wxCommandEvent&) {

@@ -57,21 +57,19 @@ bool MainDialog::ShowUnkeptField() {
 
 bool MainDialog::ShowLackedSecret() {
     if (m_pApp == nullptr) return false;
-    for (PdJobSecret const& secret : PdJobSecrets()) {
-        if (!PdJobLacksSecret(m_pApp->GetCoreData(), secret)) continue;
-        // The PIN's prompt opens as the dialog closes, also for a PIN the user is asked for
-        // every time (CheckSecurePrintPassword); the login password is asked for on its page.
-        if (secret.secret == PdJobSecret_e::kLoginPassword && ShowMissingLoginPassword())
+    // The PIN's prompt opens as the dialog closes, also for a PIN the user is asked for every
+    // time (CheckSecurePrintPassword); a login's password is asked for in its field.
+    for (PdJobSecret const& secret : PdJobSecrets())
+        if (secret.prompt == PdSecretPrompt_e::kLoginField &&
+            PdJobLacksSecret(m_pApp->GetCoreData(), secret) && ShowMissingLoginField(secret))
             return true;
-    }
     return false;
 }
 
-bool MainDialog::ShowMissingLoginPassword() {
+bool MainDialog::ShowMissingLoginField(PdJobSecret const& secret) {
     PanelEntry* const entry = FindPanelEntry(PdPanelName::kAuthentication);
     if (entry == nullptr || !IsOfferedKind(*entry) || !SelectPanel(entry)) return false;
-    wxString const name =
-        wxString::FromUTF8(PdGetCoreDataMember<DtUserAuthenticationPassword>().name).Upper();
+    wxString const name = wxString::FromUTF8(PdJobSecretMember(secret).name).Upper();
     auto* const password = GetOrCreatePanelControl<PdCcPasswordCtrl>(entry->Panel(), name, nullptr);
     // A password the user may not change cannot be asked for.
     if (password == nullptr || !password->IsShown() || !password->IsThisEnabled()) return false;
