@@ -206,7 +206,10 @@ cupsd_open_passages() {
     folder=$(dirname "$2")
     while [ "$folder" != / ]; do
         if [ -O "$folder" ] && [ "$(( 0$(stat -c %a "$folder") & 1 ))" = 0 ]; then
-            setfacl -m "$entry:x" "$folder" || fail "setfacl could not let $entry pass $folder"
+            # Under the folder's lock: tests beside this one change the same folders' lists,
+            # and setfacl writes back the whole list it read.
+            flock "$folder" setfacl -m "$entry:x" "$folder" ||
+                fail "setfacl could not let $entry pass $folder"
             cupsd_passages+=("$entry" "$folder")
         fi
         folder=$(dirname "$folder")
@@ -217,7 +220,8 @@ cupsd_close_passages() {
     local i kept=()
     for ((i = 0; i < ${#cupsd_passages[@]}; i += 2)); do
         if [[ "${cupsd_passages[i]}" == "${1:-}"* ]]; then
-            setfacl -x "${cupsd_passages[i]}" "${cupsd_passages[i + 1]}" 2>/dev/null || true
+            flock "${cupsd_passages[i + 1]}" setfacl -x "${cupsd_passages[i]}" \
+                "${cupsd_passages[i + 1]}" 2>/dev/null || true
         else
             kept+=("${cupsd_passages[i]}" "${cupsd_passages[i + 1]}")
         fi

@@ -89,6 +89,30 @@ grep -qF "# $root/printers.conf file." "$root/state/printcap" ||
 if grep -sF "$root" /run/cups/printcap; then fail "the machine's printcap is the server's"; fi
 echo "ok: the server writes its printcap and every other file in its own folder"
 
+# Tests beside each other let their users pass the same folders at once: each one's entry
+# stays while it runs, and each goes with its test.
+lanes=$(mktemp -d "$root/lanes-XXXXXX")
+mkdir -m 700 "$lanes/a"
+lane_pids=()
+for gid in $(seq 61001 61016); do
+    (
+        cupsd_passages=()
+        cupsd_open_passages "g:$gid" "$lanes/a/server"
+        touch "$lanes/opened.$gid"
+        while [ ! -e "$lanes/go" ]; do sleep 0.01; done
+        cupsd_close_passages "g:$gid"
+    ) &
+    lane_pids+=($!)
+done
+for _ in $(seq 1000); do [ "$(find "$lanes" -name 'opened.*' | wc -l)" = 16 ] && break; sleep 0.01; done
+kept=$(getfacl -p "$lanes/a" 2>/dev/null | grep -c '^group:61[0-9]*:--x$') || true
+touch "$lanes/go"
+wait "${lane_pids[@]}"
+[ "$kept" = 16 ] || fail "of 16 tests' passages through one folder, $kept stayed"
+left=$(getfacl -p "$lanes/a" 2>/dev/null | grep -c '^group:61') || true
+[ "$left" = 0 ] || fail "$left tests' passages stayed after their tests"
+echo "ok: passages that tests beside each other open through one folder all stay, then all go"
+
 # A printer address for the queue, in the test's own file: the filter's wake-up path runs.
 cupsd_add_queue
 echo "$queue=00:1B:2C:A0:FF:07" >"$CORVALITH_PRINTER_ADDRESS_FILE"
