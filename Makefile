@@ -113,10 +113,14 @@ test: phases-start format-check test-release test-asan fuzz
 	    $$(awk '{ for (i = 3; i <= NF; i++) if ($$i == "CPU") cpu += $$(i - 2) } END { print cpu + 0 }' build/phase-times)
 
 # Through the build's launcher and test-environment, as ctest runs them: on nothing of the machine's.
+# The settings window's instruction counts come from callgrind, here only: `make test` runs its
+# scripts without it.
 bench: build
 	@for b in build/release/bench/bench_*; do [ -x "$$b" ] && build/release/test-home \
 	    --environment build/release/test-environment "$$b" --benchmark_min_time=0.05; done
 	bash bench/compare_filter.sh build/release
+	bash bench/window_first_frame.sh build/release
+	bash bench/window_panel_displays.sh build/release
 
 # The demos build only the programs they run.
 demo: build/release/build.ninja

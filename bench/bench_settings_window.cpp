@@ -254,7 +254,7 @@ struct Runs {
 
 int RunRuns() {
     char const* const count = std::getenv("CORVALITH_BENCH_RUNS");
-    int const runs = std::max(2, count != nullptr ? std::atoi(count) : 4);
+    int const runs = std::max(1, count != nullptr ? std::atoi(count) : 4);
     Runs cold;
     Runs warm;
     for (int run = 0; run < runs; ++run) {
@@ -264,6 +264,12 @@ int RunRuns() {
             return 1;
         }
         (run == 0 ? cold : warm).Add(report);
+    }
+    // A single run (the suite's small one) has no warm run: the cold one stands for it.
+    if (runs == 1) warm = cold;
+    if (warm.panels.empty()) {
+        std::fputs("the settings window showed no panel after a click\n", stderr);
+        return 1;
     }
     std::printf("settings window, %d runs (the first cold), medians of the warm runs:\n", runs);
     std::printf(

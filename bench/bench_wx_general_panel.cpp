@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
 
+#include "bench/iterations.h"
 #include "bench/wx_settings_world.h"
 #include "wxUI/panels/general/generic_panel.h"
 #include "wxUI/panels/main_dialog.h"
@@ -51,7 +52,7 @@ BENCHMARK(BM_GeneralPanelFirstDisplay)
     ->ArgName("cold_cache")
     ->Arg(1)
     ->Arg(0)
-    ->Iterations(20)
+    ->Iterations(TvBenchIterations(20))
     ->Unit(benchmark::kMillisecond);
 
 void BM_QuickPrintPicturesAfterChange(benchmark::State& state) {
