@@ -25,6 +25,8 @@ stock=/usr/share/cups/cupsd.conf.default
 [ -f "$stock" ] || fail "no $stock (cups-daemon)"
 work=$(mktemp -d "${TMPDIR:-/tmp}/corvalith-policy-tool-XXXXXX")
 trap 'rm -rf "$work"' EXIT
+. "$source_dir/tests/private_cupsd.sh"
+cupsd_own_check "$work"
 
 # The operations that $1's default policy lacks, as the tool names them.
 gaps() { "$tool" add "$1" "$policy" 2>&1 >/dev/null | sed -n 's/^  \([A-Za-z-]*\): .*/\1/p' | xargs; }
@@ -124,6 +126,7 @@ for action in add remove status; do
         fail "$action on a missing file said: $(cat "$work/missing.out")"
 done
 mkdir "$work/target"
+cupsd_own_check "$work/target"
 cp "$stock" "$work/target/cupsd.conf"
 ln -s target/cupsd.conf "$work/link.conf"
 "$tool" add "$work/link.conf" "$policy" >"$work/link.out" 2>/dev/null
@@ -260,7 +263,6 @@ if [ "$(id -u)" != 0 ] || ! command -v useradd >/dev/null || [ ! -x /usr/sbin/cu
     skip_case "the server-wide purge under cupsd needs root, useradd and cupsd"
     end_cases "cups policy tool"
 fi
-. "$source_dir/tests/private_cupsd.sh"
 cupsd_make_root policy-tool
 trap 'cupsd_remove_users; rm -rf "$work"; cupsd_cleanup' EXIT
 cupsd_policy=/dev/null cupsd_prepare "$root" "$source_dir"

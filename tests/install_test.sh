@@ -117,9 +117,13 @@ check_install "$work/opt" /opt/corvalith /opt/corvalith/etc/corvalith
 sed "s|^|$work/opt|" "$manifest" >"$work/staged-manifest"
 printf 'LogLevel warn\n' >"$work/cupsd.conf"
 cp "$work/cupsd.conf" "$work/cupsd.conf.before"
+. "$source_dir/tests/private_cupsd.sh"
+cupsd_own_check "$work"
 tool=$work/opt/opt/corvalith/sbin/corvalith-cups-policy
 "$tool" add "$work/cupsd.conf" && "$tool" add "$work/cupsd.conf"
 [ "$(grep -c '^<Policy corvalith>' "$work/cupsd.conf")" = 1 ] || fail "the policy added twice"
+[ -f "$work/cupsd-state/state/printcap" ] ||
+    fail "the tool's cupsd -t did not keep its state in the test's folder"
 CORVALITH_CUPSD_CONF=$work/cupsd.conf bash "$source_dir/scripts/uninstall" "$work/staged-manifest" >/dev/null
 cmp -s "$work/cupsd.conf" "$work/cupsd.conf.before" || fail "uninstall left the policy in cupsd.conf"
 left=$(find "$work/opt" -type f)

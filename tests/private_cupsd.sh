@@ -133,6 +133,23 @@ cupsd_filter_variables() {
     done
 }
 
+# The lines of cups-files.conf that name every file and folder cupsd writes, in the folder $1
+# (whose spool must be there): left out, one would be the machine's (the printcap and the
+# certificates in /run/cups, the keychain in /etc/cups/ssl).
+cupsd_own_files() {
+    printf '%s\n' "CacheDir $1/cache" "StateDir $1/state" "RequestRoot $1/spool" \
+        "TempDir $1/spool" "ErrorLog $1/log/error_log" "AccessLog $1/log/access_log" \
+        "PageLog $1/log/page_log" "Printcap $1/state/printcap" "ServerKeychain $1/ssl"
+}
+
+# The cupsd -t that corvalith-cups-policy runs on each cupsd.conf it writes makes a server's
+# state as a server would, in the folders cups-files.conf beside the file names: for the files
+# in the folder $1, the test's own folder $1/cupsd-state.
+cupsd_own_check() {
+    mkdir -p "$1/cupsd-state/spool"
+    cupsd_own_files "$1/cupsd-state" >"$1/cups-files.conf"
+}
+
 # Makes the server's folders and configuration under $1 with copies of the filters, backends
 # and helpers CUPS brings (copies, so that nothing put there can reach the system's folders);
 # the caller adds ours under $1/bin/filter. The driver's operation policy comes from
@@ -163,13 +180,11 @@ cupsd_prepare() {
     grep -q '^<Policy default>$' "$root/cupsd.conf" ||
         fail "no <Policy default> in /usr/share/cups/cupsd.conf.default (cups-daemon)"
     cat "${cupsd_policy:-$source_dir/ppd/corvalith-policy.conf}" >>"$root/cupsd.conf"
-    # Every file and folder cupsd writes is named here, in the server's folder: left out, one
-    # would be the machine's (the printcap is /run/cups/printcap, the keychain /etc/cups/ssl).
-    printf '%s\n' "ServerRoot $root" "ServerBin $root/bin" "CacheDir $root/cache" \
-        "StateDir $root/state" "RequestRoot $root/spool" "TempDir $root/spool" \
-        "ErrorLog $root/log/error_log" "AccessLog $root/log/access_log" \
-        "PageLog $root/log/page_log" "Printcap $root/state/printcap" "ServerKeychain $root/ssl" \
-        "FileDevice Yes" >"$root/cups-files.conf"
+    {
+        printf '%s\n' "ServerRoot $root" "ServerBin $root/bin"
+        cupsd_own_files "$root"
+        echo "FileDevice Yes"
+    } >"$root/cups-files.conf"
     while read -r variable; do
         printf 'SetEnv %s %s\n' "${variable%%=*}" "${variable#*=}" >>"$root/cups-files.conf"
         export "${variable?}"
