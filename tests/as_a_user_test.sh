@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # A test phase under scripts/as-a-user, on folders of this test's own standing for the machine's:
-# a test that writes one of them, or the prepared home, fails itself under its own name while the
-# others pass; another process's changes to them during the phase fail nothing; what a test
-# leaves in /tmp fails the phase, named. The phases are ctest runs of entries written here.
+# a test that writes one of them, makes one that is absent, or writes the prepared home, fails
+# itself under its own name while the others pass; another process's changes to them during the
+# phase fail nothing; what a test leaves in /tmp fails the phase, named. The phases are ctest
+# runs of entries written here.
 # Usage: as_a_user_test.sh SOURCE_DIR
 set -euo pipefail
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -49,6 +50,24 @@ for write in "${writes[@]}"; do
 done
 [ "$(cat "$work/machine/cups/printers.conf")" = queue ] || fail "printers.conf was written"
 [ ! -e "$work/machine/cache/planted.data" ] || fail "planted.data was made"
+
+# Nor does a test make a machine's folder that is absent when the phase starts, by its name: one
+# in a /run of this test's own (a mount namespace), as the machine's runtime folder of a CUPS
+# that never ran.
+absent_folder() {
+    local absent=/run/corvalith-absent-$$
+    mount -t tmpfs -o mode=0755 corvalith-run /run
+    export CORVALITH_MACHINE_FOLDERS="$CORVALITH_MACHINE_FOLDERS $absent/cups"
+    phase "makes_absent|mkdir -p '$absent/cups' && echo queue >'$absent/cups/printcap'" \
+        "keeps_to_itself|rm \"\$(mktemp)\""
+    [ "$status" != 0 ] && [ "$(failed)" = makes_absent ] ||
+        fail "makes_absent: status $status, failed '$(failed)': $out"
+    grep -q 'Read-only file system' <<<"$out" || fail "makes_absent: no refused write: $out"
+    [ ! -e "$absent" ] || fail "$absent was made"
+}
+export -f absent_folder phase phase_in failed fail
+export as_a_user work
+unshare --mount --propagation private bash -euo pipefail -c absent_folder || exit 1
 
 # The machine's own changes while a test runs, which waits for them.
 {
@@ -100,8 +119,7 @@ clones() {
         done
     done
 }
-export -f clones phase_in fail
-export work
+export -f clones
 unshare --mount --propagation private bash -euo pipefail -c '
     exec 9<"$work"
     mount -t tmpfs -o mode=0755 corvalith-clones /tmp

@@ -114,8 +114,9 @@ named=(
 if [ "$(id -u)" = 0 ] && command -v useradd >/dev/null; then
     left=cvl-$$ group=cvr-$$
     entries+=("user_left|$cupsd && cupsd_add_user $left && cupsd_users=()"
-        "group_left|$cupsd && cupsd_add_user $group && cupsd_users=() && userdel $group &&
-            { getent group $group >/dev/null || groupadd $group; }")
+        "group_left|$cupsd && cupsd_add_user $group && cupsd_users=() &&
+            test_on_machine userdel $group &&
+            { getent group $group >/dev/null || test_on_machine groupadd $group; }")
     named+=("user_left|the test left these local users, each with its own group; removed now: $left"
         "group_left|the test left these local groups; removed now: $group")
 
@@ -125,8 +126,9 @@ if [ "$(id -u)" = 0 ] && command -v useradd >/dev/null; then
 fail() { echo \"FAIL: \$*\" >&2; exit 1; }
 . '$source_dir/tests/private_cupsd.sh'"
     killed=cvk-$$ unmarked=cvu-$$
-    useradd --no-create-home --shell /usr/sbin/nologin --user-group "$unmarked"
-    trap 'userdel "$unmarked" 2>/dev/null || true; rm -rf "$work"' EXIT
+    . "$source_dir/scripts/test-runs"
+    test_on_machine useradd --no-create-home --shell /usr/sbin/nologin --user-group "$unmarked"
+    trap 'test_on_machine userdel "$unmarked" 2>/dev/null || true; rm -rf "$work"' EXIT
     launch() { exec env -u CORVALITH_TEST_HOME "$launcher" bash -c "$users; $1"; }
     launch "cupsd_add_user $killed && exec sleep 300" &
     run=$!
@@ -140,7 +142,7 @@ fail() { echo \"FAIL: \$*\" >&2; exit 1; }
     ! getent passwd "$killed" >/dev/null || fail "the next run left the killed run's user $killed"
     ! getent group "$killed" >/dev/null || fail "the next run left the killed run's group $killed"
     getent passwd "$unmarked" >/dev/null || fail "the next run removed the unmarked user $unmarked"
-    userdel "$unmarked"
+    test_on_machine userdel "$unmarked"
     echo "ok: a run removes the users a killed run left, by their mark only"
 fi
 for entry in "${entries[@]}"; do

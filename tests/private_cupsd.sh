@@ -318,7 +318,7 @@ cupsd_add_user() {
         mapfile -t stale < <(test_run_users over)
         [ ${#stale[@]} = 0 ] || test_remove_users "${stale[@]}" ||
             fail "could not remove the users that ended runs left: ${stale[*]}"
-        useradd --no-create-home --shell /usr/sbin/nologin --user-group \
+        test_on_machine useradd --no-create-home --shell /usr/sbin/nologin --user-group \
             --comment "$(test_user_mark "$CORVALITH_TEST_RUN")" "$1" ||
             fail "useradd could not make $1"
         cupsd_group=$1
@@ -326,15 +326,16 @@ cupsd_add_user() {
         [ -z "${root:-}" ] || cupsd_open_passages "g:$(id -g "$1")" "$root"
         [ ! -d "${root:-}/run" ] || cupsd_open_run "$root"
     else
-        useradd --no-create-home --shell /usr/sbin/nologin --no-user-group --gid "$cupsd_group" \
-            --comment "$(test_user_mark "$CORVALITH_TEST_RUN")" "$1" ||
+        test_on_machine useradd --no-create-home --shell /usr/sbin/nologin --no-user-group \
+            --gid "$cupsd_group" --comment "$(test_user_mark "$CORVALITH_TEST_RUN")" "$1" ||
             fail "useradd could not make $1"
     fi
     cupsd_users+=("$1")
     [ ! -d "${root:-}/run" ] ||
         cupsd_check_reach "the test's user $1" --reuid="$1" --regid="$cupsd_group" --init-groups \
             -- "$root/run"
-    [ -z "${2:-}" ] || echo "$1:$2" | chpasswd || fail "chpasswd could not set $1's password"
+    [ -z "${2:-}" ] || echo "$1:$2" | test_on_machine chpasswd ||
+        fail "chpasswd could not set $1's password"
 }
 # A password no name tells, for cupsd_add_user.
 cupsd_random_password() { head -c 18 /dev/urandom | base64 | tr '+/' 'Kq'; }
