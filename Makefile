@@ -152,8 +152,10 @@ package-deb: build/package/build.ninja
 	$(TIMED) "build package" cmake --build build/package -j $(JOBS)
 	cd build/package && rm -f corvalith_*.deb && $(TIMED) "cpack package" cpack -G DEB
 
+# Run by a user, the check says first what needs root (the maintainer scripts) and skips it
+# (exit 77): the package is made and the rest of it checked, so `make package` succeeds.
 package: package-deb
-	bash scripts/test-home bash tests/package_test.sh . build/package
+	bash scripts/test-home bash tests/package_test.sh . build/package || [ $$? = 77 ]
 
 # Takes away what `cmake --install build/release` installed, by its manifest.
 uninstall:

@@ -191,6 +191,14 @@ policy: Corvalith_Kept" ] || fail "purge with cupsd running: $said"
     exit 0
 fi
 
+. "$source_dir/tests/skips.sh"
+# Said first, so that a user knows from the start what this run leaves unchecked.
+scripts_run=false
+if [ "$(id -u)" = 0 ] && unshare --mount true 2>/dev/null; then
+    scripts_run=true
+else
+    skip_case "the maintainer scripts, not checked: they run in a mount namespace, which needs root"
+fi
 work=$(mktemp -d "${TMPDIR:-/tmp}/corvalith-package-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 dpkg-deb -I "$package" >"$work/info"
@@ -327,11 +335,8 @@ lintian -I --no-tag-display-limit "$package" >"$work/lintian" 2>&1 || true
 ! grep -E '^[EWI]: .* hardening-' "$work/lintian" || fail "lintian reports programs without hardening"
 echo "ok: lintian: no errors and no hardening tags ($(grep -c '^W: ' "$work/lintian" || true) warnings)"
 
-if [ "$(id -u)" = 0 ] && unshare --mount true 2>/dev/null; then
+if $scripts_run; then
     CORVALITH_SCRIPTS_RUN=1 unshare --mount --propagation private bash "$0" "$source_dir" \
         "$package" "$work"
-else
-    echo "SKIP: running the maintainer scripts needs root (a mount namespace)"
-    exit 77
 fi
-echo "package: all cases passed"
+end_cases package
