@@ -78,10 +78,17 @@ refused "$keys/secrets-key.pem" "$damaged" "$(sed 's/-o T_PCD0002=[^ ]*//' <<<"$
 refused "$keys/secrets-key.pem" "$damaged" "$(sed 's/\(-o T_PCD0142=[^ ]*\)[^ ]\{9\} /\1 /' <<<"$sealed")"
 refused "$keys/secrets-key.pem" "$damaged" "$(sed 's/-o T_PCD[0-9]*=[^ ]*//g' <<<"$sealed")"
 refused /nonexistent "$damaged" "$(sed 's/-o T_PCD0002=[^ ]*//' <<<"$clear")"
-# A job whose user cupsd did not check: the box stays shut.
+# A job whose user cupsd did not check: the box stays shut. The filter's parent stands for
+# cupsd: this shell, whose user other than root runs a server that checks no job's user.
 unchecked=$(auth_username='' PRINTER=Office filter_alone "$sealed" "$keys/secrets-key.pem" 2>&1 >/dev/null || true)
-[ "$unchecked" = "ERROR: the job was not sent to the printer: the queue does not check who sends its jobs: give it the driver's policy with lpadmin -p Office -o printer-op-policy=corvalith" ] ||
-    fail "a job whose user cupsd did not check: $unchecked"
+not_sent="ERROR: the job was not sent to the printer"
+if [ "$(id -u)" = 0 ]; then
+    expected="$not_sent: the queue does not check who sends its jobs: give it the driver's policy with lpadmin -p Office -o printer-op-policy=corvalith"
+else
+    expected="$not_sent: the print server runs as the user $(id -un), not as root, and such a server does not check who sends its jobs: print it through a print server that root runs"
+    skip_case "a job from a queue without the driver's policy on a server root runs: the filter's parent is this shell, which is not root's"
+fi
+[ "$unchecked" = "$expected" ] || fail "a job whose user cupsd did not check: $unchecked"
 # Without its sealed secrets and their names the record holds no secure-print password: the job
 # is refused too; one that still names them has lost them on the way.
 refused /nonexistent "its settings ask for Secure Print, but they carry no Secure Print password" \
