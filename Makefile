@@ -128,10 +128,11 @@ demo: build/release/build.ninja
 	bash scripts/demo build/release
 
 # The settings window on a fake printer of a private cupsd; with no display (or CI=true) it
-# closes itself after the first job.
+# closes itself after the first job. Run by a user, her own cupsd refuses a job with secrets:
+# the demo says so first and, for such a job, ends as not checked (exit 77), which make passes.
 demo-ui: build/release/build.ninja
 	cmake --build build/release -j $(JOBS) --target demo_ui_programs
-	bash scripts/demo-ui build/release
+	bash scripts/demo-ui build/release || [ $$? = 77 ]
 
 # PNGs of the windows the GUI tests show, written into build/screenshots/ for review.
 screenshots: build
