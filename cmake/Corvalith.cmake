@@ -556,9 +556,11 @@ function(corvalith_batched_tests program)
   endif()
   set(tests_file ${CMAKE_CURRENT_BINARY_DIR}/${program}_batches.cmake)
   set(allowed_skips ${PROJECT_SOURCE_DIR}/tests/allowed-skips.txt)
+  set(user_allowed_skips ${PROJECT_SOURCE_DIR}/tests/allowed-skips-as-a-user.txt)
   # The list is made after linking: the program links again when the list's inputs change.
   set_property(TARGET ${program} APPEND PROPERTY LINK_DEPENDS ${CORVALITH_TEST_BATCHES_SCRIPT}
                                                               ${allowed_skips}
+                                                              ${user_allowed_skips}
                                                               ${ARG_OWN_PROCESS_SUITES})
   add_custom_command(
     TARGET ${program} POST_BUILD
@@ -567,7 +569,8 @@ function(corvalith_batched_tests program)
       ${CMAKE_COMMAND} -D TEST_EXECUTABLE=$<TARGET_FILE:${program}>
       -D TEST_NAME=${ARG_TEST_PREFIX}${program} -D TEST_PREFIX=${ARG_TEST_PREFIX}
       -D TEST_WORKING_DIR=${CMAKE_CURRENT_BINARY_DIR} -D "TEST_PROPERTIES=${ARG_PROPERTIES}"
-      -D ALLOWED_SKIPS=${allowed_skips} -D BATCH_CASES=${ARG_BATCH_CASES}
+      -D ALLOWED_SKIPS=${allowed_skips} -D USER_ALLOWED_SKIPS=${user_allowed_skips}
+      -D BATCH_CASES=${ARG_BATCH_CASES}
       -D CASE_TIMEOUT=${ARG_CASE_TIMEOUT} -D CASE_COST=${ARG_CASE_COST}
       -D OWN_PROCESS_SUITES=${ARG_OWN_PROCESS_SUITES}
       -D CTEST_FILE=${tests_file} -P ${CORVALITH_TEST_BATCHES_SCRIPT}

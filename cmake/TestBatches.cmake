@@ -3,15 +3,15 @@
 # process per case cost more than most cases (the loader alone, more under the sanitizers).
 #
 # A batch fails when one of its cases skips, and its output names the case; the cases that
-# ALLOWED_SKIPS lists run each on their own, so that ctest reports them as skipped. So do the
-# cases of the suites that OWN_PROCESS_SUITES lists (a file, optional): cases that need a fresh
-# process.
+# ALLOWED_SKIPS or USER_ALLOWED_SKIPS lists (the latter's skip only when a user other than root
+# runs them) run each on their own, so that ctest reports them as skipped. So do the cases of
+# the suites that OWN_PROCESS_SUITES lists (a file, optional): cases that need a fresh process.
 #
 # Inputs: TEST_EXECUTABLE, TEST_NAME (the batches' names start with it), TEST_PREFIX (before
 # the case names in ALLOWED_SKIPS), TEST_WORKING_DIR, TEST_PROPERTIES, ALLOWED_SKIPS,
-# BATCH_CASES, CASE_TIMEOUT (seconds a case may take; empty: ctest's default per batch),
-# CASE_COST (what a case weighs against other programs' cases; 1 when empty), OWN_PROCESS_SUITES,
-# CTEST_FILE.
+# USER_ALLOWED_SKIPS, BATCH_CASES, CASE_TIMEOUT (seconds a case may take; empty: ctest's default
+# per batch), CASE_COST (what a case weighs against other programs' cases; 1 when empty),
+# OWN_PROCESS_SUITES, CTEST_FILE.
 #
 # An entry's COST is its cases' weight: a fresh build folder has no timings yet, and ctest starts
 # the costliest entries first, so that no long batch starts last and keeps the others waiting.
@@ -29,6 +29,8 @@ if(NOT status EQUAL 0)
 endif()
 
 file(STRINGS "${ALLOWED_SKIPS}" allowed REGEX "^[^# ]")
+file(STRINGS "${USER_ALLOWED_SKIPS}" user_allowed REGEX "^[^# ]")
+list(APPEND allowed ${user_allowed})
 set(own_suites "")
 if(OWN_PROCESS_SUITES)
   file(STRINGS "${OWN_PROCESS_SUITES}" own_suites REGEX "^[^# ]")

@@ -4,6 +4,7 @@
 
 #include <cups/cups.h>
 #include <fcntl.h>
+#include <grp.h>
 #include <netinet/in.h>
 #include <pwd.h>
 #include <signal.h>
@@ -83,8 +84,13 @@ public:
               << (m_root / "log/page_log").string() << "\nPrintcap "
               << (m_root / "state/printcap").string() << "\nServerKeychain "
               << (m_root / "ssl").string() << "\nFileDevice Yes\n";
-        // cupsd refuses to run its helpers as root.
-        if (geteuid() == 0 && getpwnam("lp")) files << "User lp\nGroup lp\n";
+        // cupsd refuses to run its helpers as root. Another runner administers her own server
+        // (lpadmin), in the lpadmin group or not.
+        if (geteuid() == 0) {
+            if (getpwnam("lp")) files << "User lp\nGroup lp\n";
+        } else if (const group* own = getgrgid(getegid())) {
+            files << "SystemGroup " << own->gr_name << "\n";
+        }
         files.close();
 
         const std::string conf = (m_root / "cupsd.conf").string();
