@@ -1,10 +1,9 @@
 // The paper-size lists (built-in and from a real CUPS queue) and the paper-size text.
 
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <initializer_list>
 #include <memory>
@@ -18,8 +17,6 @@
 #include "core/features/feature_definitions.h"
 #include "core/model/custom_papers.h"
 #include "platform/cups_test_server.h"
-
-extern char** environ;
 
 namespace {
 
@@ -90,16 +87,7 @@ protected:
         if (!s_server->Error().empty()) return;
         char const* source = std::getenv("CORVALITH_SOURCE_DIR");
         std::string const ppd = std::string(source != nullptr ? source : ".") + "/ppd/LYN4080_.ppd";
-        char const* server = std::getenv("CUPS_SERVER");
-        char const* argv[] = {"lpadmin",          "-h", server,      "-p",   "Lyn", "-E", "-v",
-                              "file:///dev/null", "-P", ppd.c_str(), nullptr};
-        pid_t pid = 0;
-        int status = 0;
-        s_bQueue = server != nullptr &&
-                   ::posix_spawnp(&pid, "lpadmin", nullptr, nullptr, const_cast<char**>(argv),
-                                  environ) == 0 &&
-                   ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) &&
-                   WEXITSTATUS(status) == 0;
+        s_bQueue = s_server->AddQueueWithPpdFile("Lyn", ppd);
     }
     static void TearDownTestSuite() { s_server.reset(); }
     void SetUp() override {

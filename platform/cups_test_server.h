@@ -88,8 +88,14 @@ public:
         // (lpadmin), in the lpadmin group or not.
         if (geteuid() == 0) {
             if (getpwnam("lp")) files << "User lp\nGroup lp\n";
-        } else if (const group* own = getgrgid(getegid())) {
-            files << "SystemGroup " << own->gr_name << "\n";
+        } else {
+            if (!CopyCupsPrograms(m_root / "bin")) {
+                m_error = "cannot copy the CUPS programs into " + (m_root / "bin").string();
+                return;
+            }
+            files << "ServerBin " << (m_root / "bin").string() << "\n";
+            if (const group* own = getgrgid(getegid()))
+                files << "SystemGroup " << own->gr_name << "\n";
         }
         files.close();
 
@@ -148,12 +154,13 @@ public:
                                 const std::string& deviceUri = "file:///dev/null") {
         const std::string ppd = (m_root / (name + ".ppd")).string();
         std::ofstream(ppd) << ppdText;
-        pid_t pid = 0;
-        int status = 0;
-        return Spawn({"/usr/sbin/lpadmin", "-h", m_socket.c_str(), "-p", name.c_str(), "-E", "-v",
-                      deviceUri.c_str(), "-P", ppd.c_str(), "-D", description.c_str()},
-                     &pid) &&
-               waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        return Lpadmin({"-p", name.c_str(), "-E", "-v", deviceUri.c_str(), "-P", ppd.c_str(), "-D",
+                        description.c_str()});
+    }
+
+    // Adds an enabled queue printing to /dev/null with the PPD file, without a description.
+    [[nodiscard]] bool AddQueueWithPpdFile(const std::string& name, const std::string& ppd) {
+        return Lpadmin({"-p", name.c_str(), "-E", "-v", "file:///dev/null", "-P", ppd.c_str()});
     }
 
     // The copy of a queue's PPD that cupsd keeps and hands out.
@@ -178,6 +185,41 @@ public:
 
 private:
     static constexpr const char* kCupsd = "/usr/sbin/cupsd";
+
+    // lpadmin on the server with the arguments; whether it succeeded. Named by its path: the
+    // PATH of a user other than root leaves /usr/sbin out on Debian.
+    [[nodiscard]] bool Lpadmin(std::vector<const char*> const& arguments) {
+        std::vector<const char*> argv{"/usr/sbin/lpadmin", "-h", m_socket.c_str()};
+        argv.insert(argv.end(), arguments.begin(), arguments.end());
+        pid_t pid = 0;
+        int status = 0;
+        return Spawn(argv, &pid) && waitpid(pid, &status, 0) == pid && WIFEXITED(status) &&
+               WEXITSTATUS(status) == 0;
+    }
+
+    // Run by a user other than root, cupsd runs only programs of its ServerBin she may run: a
+    // copy, hers, of those of CUPS she may read (the usb backend others may read but not run).
+    [[nodiscard]] static bool CopyCupsPrograms(const std::filesystem::path& to) {
+        namespace fs = std::filesystem;
+        std::error_code failed;
+        for (const char* sub : {"filter", "backend", "daemon"}) {
+            fs::create_directories(to / sub, failed);
+            fs::directory_iterator programs(fs::path("/usr/lib/cups") / sub, failed);
+            if (failed) return false;
+            for (const fs::directory_entry& entry : programs) {
+                std::error_code unreadable;
+                const fs::path source = fs::canonical(entry.path(), unreadable);
+                if (unreadable || !fs::is_regular_file(source, unreadable) ||
+                    access(source.c_str(), R_OK) != 0)
+                    continue;
+                const fs::path copy = to / sub / entry.path().filename();
+                fs::copy_file(source, copy, failed);
+                if (!failed) fs::permissions(copy, fs::status(source).permissions(), failed);
+                if (failed) return false;
+            }
+        }
+        return true;
+    }
 
     // Runs a program with its messages sent to the log folder.
     [[nodiscard]] bool Spawn(std::vector<const char*> argv, pid_t* pid) {

@@ -1,9 +1,6 @@
 // The add page on a real CUPS queue whose printer offers a paper of its own name: a custom paper
 // added under that name becomes the target with the size the user entered, not the printer's.
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -20,8 +17,6 @@
 #include "wxUI/panels/shared/paper_extensions_dialog.h"
 #include "wxUI/testing/gui_harness.h"
 #include "wxUI/testing/typing.h"
-
-extern char** environ;
 
 namespace {
 
@@ -52,16 +47,7 @@ protected:
         s_server = std::make_unique<CupsTestServer>();
         if (!s_server->Error().empty()) return;
         TvTestTempDir const folder("paper-extensions");
-        std::string const ppd = WritePpdWithHallPaper(folder.Path());
-        char const* server = std::getenv("CUPS_SERVER");
-        char const* argv[] = {"lpadmin",          "-h", server,      "-p",   kQueue, "-E", "-v",
-                              "file:///dev/null", "-P", ppd.c_str(), nullptr};
-        pid_t pid = 0;
-        int status = 0;
-        s_bQueue = server != nullptr &&
-                   posix_spawnp(&pid, "lpadmin", nullptr, nullptr, const_cast<char**>(argv),
-                                environ) == 0 &&
-                   waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        s_bQueue = s_server->AddQueueWithPpdFile(kQueue, WritePpdWithHallPaper(folder.Path()));
     }
     static void TearDownTestSuite() { s_server.reset(); }
 
