@@ -65,6 +65,25 @@ bool NestsWithin(std::string_view text, std::size_t maxDepth) {
     return true;
 }
 
+// Whether the parser reads the text's encoding itself: UTF-8 text whose declaration names none,
+// or one of those the parser knows. Any other goes through the toolkit's converters, which keep
+// what they open until the process ends, a little more for each name a reply makes up.
+bool ReadsItsOwnEncoding(std::string_view text) {
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    if (!text.starts_with("<?xml")) return text.substr(0, 4).find('\0') == std::string_view::npos;
+    std::string_view const declaration = text.substr(0, text.find("?>"));
+    std::size_t const name = declaration.find("encoding");
+    if (name == std::string_view::npos) return true;
+    std::size_t const open = declaration.find_first_of("\"'", name);
+    if (open == std::string_view::npos) return false;
+    std::size_t const close = declaration.find(declaration[open], open + 1);
+    if (close == std::string_view::npos) return false;
+    std::string const encoding(declaration.substr(open + 1, close - open - 1));
+    for (char const* known : {"UTF-8", "US-ASCII", "ISO-8859-1"})
+        if (EqualNoCase(encoding, known)) return true;
+    return false;
+}
+
 constexpr std::pair<char const*, unsigned long> kResultTexts[] = {
     {"Success", 1479},
     {"Ack", 1479},
@@ -93,7 +112,7 @@ int IndexNoCase(std::string const& text, std::vector<char const*> const& names) 
 }  // namespace
 
 bool VorApiLoadDocument(std::string_view text, wxXmlDocument& document) {
-    if (!NestsWithin(text, kVorApiMaxXmlDepth)) return false;
+    if (!NestsWithin(text, kVorApiMaxXmlDepth) || !ReadsItsOwnEncoding(text)) return false;
     wxLogNull const quiet;
     wxMemoryInputStream stream(text.data(), text.size());
     return document.Load(stream, "UTF-8") && document.GetRoot() != nullptr;

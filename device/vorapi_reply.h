@@ -11,8 +11,9 @@ class wxXmlNode;
 // The deepest element nesting a reply may have; a deeper one is refused before parsing.
 inline constexpr std::size_t kVorApiMaxXmlDepth = 64;
 
-// Loads UTF-8 text into the document; false when it is not well-formed XML or nests deeper
-// than kVorApiMaxXmlDepth. Says nothing on failure.
+// Loads UTF-8 text into the document; false when it is not well-formed XML, nests deeper than
+// kVorApiMaxXmlDepth, or declares an encoding other than UTF-8, US-ASCII and ISO-8859-1 (or is
+// UTF-16 or UTF-32 text). Says nothing on failure.
 [[nodiscard]] bool VorApiLoadDocument(std::string_view text, wxXmlDocument& document);
 // The first element of that name in document order from start on, start included.
 wxXmlNode* FindXmlElement(wxXmlNode const* start, std::string const& name);

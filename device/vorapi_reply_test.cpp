@@ -53,6 +53,31 @@ TEST(VorApiReply, DeepNestingIsRefusedBeforeParsing) {
     EXPECT_FALSE(VorApiLoadDocument("<r><b>" + fine.substr(3) + "</b></r>", document));
 }
 
+TEST(VorApiReply, OnlyTheEncodingsTheParserReadsItselfAreLoaded) {
+    std::string const body = "<r>caf\xC3\xA9</r>";
+    struct Case {
+        std::string text;
+        bool loaded;
+    } const kCases[] = {
+        {"<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + body, true},
+        {"<?xml version='1.0' encoding='utf-8'?>" + body, true},
+        {"\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + body, true},
+        {"<?xml version=\"1.0\"?>" + body, true},
+        {body, true},
+        {"<?xml version=\"1.0\" encoding=\"US-ASCII\"?><r>cafe</r>", true},
+        {"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r>caf\xE9</r>", true},
+        {"<?xml version=\"1.0\" encoding=\"UTF-7\"?><r>cafe</r>", false},
+        {"<?xml version=\"1.0\" encoding=\"UTF-32\"?><r>cafe</r>", false},
+        {"<?xml version=\"1.0\" encoding=\"x-made-up\"?><r>cafe</r>", false},
+        {"<?xml version=\"1.0\" encoding=\"UTF-8?>" + body, false},
+        {std::string("<\0r\0/\0>\0", 8), false},
+    };
+    for (Case const& c : kCases) {
+        wxXmlDocument document;
+        EXPECT_EQ(VorApiLoadDocument(c.text, document), c.loaded) << c.text;
+    }
+}
+
 TEST(VorApiReply, ElementsInDocumentOrderAndTheLastOfAName) {
     wxXmlDocument document;
     ASSERT_TRUE(VorApiLoadDocument(
