@@ -71,16 +71,17 @@ long ParentProcessOf(long pid) {
     return parent;
 }
 
-ForeignWindow WaitForChildWindow(long parent) {
+ForeignWindow WaitForChildWindow(long parent, CallSite where) {
     ForeignWindow window = 0;
     // A whole program starting, under the sanitizers on a busy machine: longer than one step.
-    // No window by then: the caller gets 0.
+    // No window by then: a failure, and the caller gets 0.
     (void)WaitUntil(
         [&] {
             window = FindForeignWindow([&](long pid) { return ParentProcessOf(pid) == parent; });
             return window != 0;
         },
-        "a window of a child of process " + std::to_string(parent), std::chrono::seconds(120));
+        "a window of a child of process " + std::to_string(parent), std::chrono::seconds(120),
+        where);
     return window;
 }
 
@@ -110,7 +111,7 @@ std::string ForeignTitle(ForeignWindow window) {
     return title;
 }
 
-bool FocusForeignWindow(ForeignWindow window) {
+bool FocusForeignWindow(ForeignWindow window, CallSite where) {
     ::Display* const display = XDisplay();
     return WaitUntil(
         [&] {
@@ -121,7 +122,8 @@ bool FocusForeignWindow(ForeignWindow window) {
             XGetInputFocus(display, &focus, &revert);
             return focus == window;
         },
-        "the keyboard focus on another program's window " + std::to_string(window));
+        "the keyboard focus on another program's window " + std::to_string(window), kTimeout,
+        where);
 }
 
 void CloseForeignWindow(ForeignWindow window) {

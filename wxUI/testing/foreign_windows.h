@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 
+#include "wxUI/testing/call_site.h"
+
 namespace guitest {
 
 // An X window id; 0 for none.
@@ -19,15 +21,15 @@ ForeignWindow FindForeignWindow(const std::function<bool(long pid)>& process,
                                 ForeignWindow except = 0);
 // The parent of a process; 0 when it is gone.
 long ParentProcessOf(long pid);
-// The window of a child of the process (a program it started), once it is mapped; 0 when none
-// is in time.
-ForeignWindow WaitForChildWindow(long parent);
+// The window of a child of the process (a program it started), once it is mapped; 0, a failure
+// at the caller's line, when none is in time.
+ForeignWindow WaitForChildWindow(long parent, CallSite where = {});
 // The window's top-left corner on the screen.
 wxPoint ForeignOrigin(ForeignWindow window);
 // The window's title as the program set it (UTF-8).
 std::string ForeignTitle(ForeignWindow window);
 // Gives the window the keyboard focus (no window manager does) and waits until it holds it.
-[[nodiscard]] bool FocusForeignWindow(ForeignWindow window);
+[[nodiscard]] bool FocusForeignWindow(ForeignWindow window, CallSite where = {});
 // Asks the window to close, as a window manager's close box does.
 void CloseForeignWindow(ForeignWindow window);
 // Moves the pointer to a point of the screen.

@@ -1,5 +1,6 @@
 #include "wxUI/testing/gui_harness.h"
 
+#include "wxUI/testing/case_end.h"
 #include "wxUI/testing/foreign_windows.h"
 
 #include <X11/Xlib.h>
@@ -34,6 +35,21 @@ namespace {
 class TestApp : public wxApp {
 public:
     bool OnInit() override { return true; }
+    // A fatal failure in a handler ends the handler; the case ends as soon as it can.
+    void CallEventHandler(wxEvtHandler* handler, wxEventFunctor& functor,
+                          wxEvent& event) const override {
+        (void)RunUntilFatalFailure([&] { wxApp::CallEventHandler(handler, functor, event); });
+    }
+    // wx catches what a handler it called from the toolkit throws; a fatal failure's exception
+    // then ends the case as soon as it can. Any other goes on as wx's default has it.
+    bool OnExceptionInMainLoop() override {
+        try {
+            throw;
+        } catch (const ::testing::AssertionException&) {
+            HoldCaughtFatalFailure();
+            return true;
+        }
+    }
 };
 
 void FailTestOnAssert(const wxString& file, int line, const wxString& function,
@@ -123,6 +139,7 @@ int RunAllTests(int argc, char** argv) {
     wxInitAllImageHandlers();
     wxFileSystem::AddHandler(new wxMemoryFSHandler);
     wxXmlResource::Get()->InitAllHandlers();
+    EndCasesAtFatalFailure();
     int result;
     {
         wxGUIEventLoop loop;
@@ -140,34 +157,42 @@ void WaitForIdle() {
     for (int round = 0; round < 100; ++round) {
         while (g_main_context_iteration(nullptr, FALSE)) {
         }
+        // wx's own event processing lies between here and the handlers it calls.
+        const HoldFatalFailures hold;
         wxTheApp->ProcessPendingEvents();
         const bool moreIdle = wxTheApp->ProcessIdle();
         if (!moreIdle && !g_main_context_pending(nullptr) && !wxTheApp->HasPendingEvents()) break;
     }
 }
 
-bool WaitUntil(const std::function<bool()>& predicate, std::string_view what,
-               std::chrono::milliseconds timeout) {
+bool CameWithin(const std::function<bool()>& predicate, std::chrono::milliseconds timeout) {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     for (;;) {
+        if (CaseEnded()) return false;
         WaitForIdle();
         if (predicate()) return true;
-        if (std::chrono::steady_clock::now() > deadline) {
-            std::fprintf(stderr, "guitest: gave up after %.1f s waiting for %.*s\n",
-                         std::chrono::duration<double>(timeout).count(),
-                         static_cast<int>(what.size()), what.data());
-            return false;
-        }
+        if (std::chrono::steady_clock::now() > deadline) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
 }
 
-bool WaitUntil(const std::function<bool()>& predicate, std::chrono::milliseconds timeout) {
-    return WaitUntil(predicate, "the test's condition (the failure that follows names it)",
-                     timeout);
+bool WaitUntil(const std::function<bool()>& predicate, std::string_view what,
+               std::chrono::milliseconds timeout, CallSite where) {
+    if (CameWithin(predicate, timeout)) return true;
+    if (CaseEnded()) return false;
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%.1f", std::chrono::duration<double>(timeout).count());
+    FailFatally("gave up after " + std::string(seconds) + " s waiting for " + std::string(what),
+                where);
+    return false;
 }
 
-bool WaitForPaint(wxWindow* window) {
+bool WaitUntil(const std::function<bool()>& predicate, std::chrono::milliseconds timeout,
+               CallSite where) {
+    return WaitUntil(predicate, "the condition of the wait at this line", timeout, where);
+}
+
+bool WaitForPaint(wxWindow* window, CallSite where) {
     wxWindow* top = window ? wxGetTopLevelParent(window) : nullptr;
     GdkWindow* gdkWindow = top ? gtk_widget_get_window(top->GetHandle()) : nullptr;
     GdkFrameClock* clock = gdkWindow ? gdk_window_get_frame_clock(gdkWindow) : nullptr;
@@ -176,7 +201,7 @@ bool WaitForPaint(wxWindow* window) {
     const gint64 frame = gdk_frame_clock_get_frame_counter(clock);
     gdk_frame_clock_request_phase(clock, GDK_FRAME_CLOCK_PHASE_PAINT);
     const bool painted = WaitUntil([&] { return gdk_frame_clock_get_frame_counter(clock) > frame; },
-                                   "a new frame of " + Described(top));
+                                   "a new frame of " + Described(top), kTimeout, where);
     if (Display* display = XDisplay()) XSync(display, False);
     return painted;
 }
@@ -211,20 +236,21 @@ private:
 
 }  // namespace
 
-bool WaitForLayout(wxWindow* window) {
+bool WaitForLayout(wxWindow* window, CallSite where) {
     wxWindow* const top = window ? wxGetTopLevelParent(window) : nullptr;
     if (!top) return false;
     const SizeEventCounter sizes(top);
     const auto deadline = std::chrono::steady_clock::now() + kTimeout;
     for (int frames = 1;; ++frames) {
         const int before = sizes.count;
-        if (!WaitForPaint(top)) return false;
+        if (!WaitForPaint(top, where)) return false;
         if (sizes.count == before) return true;
         if (std::chrono::steady_clock::now() > deadline) {
-            std::fprintf(stderr,
-                         "guitest: gave up after %d frames waiting for a frame of %s in which "
-                         "no window changed size; the last one resized was %s\n",
-                         frames, Described(top).c_str(), sizes.last.c_str());
+            FailFatally("gave up after " + std::to_string(frames) +
+                            " frames waiting for a frame of " + Described(top) +
+                            " in which no window changed size; the last one resized was " +
+                            sizes.last,
+                        where);
             return false;
         }
     }
@@ -239,23 +265,23 @@ NoStyleTransitions::~NoStyleTransitions() {
     g_object_set(gtk_settings_get_default(), "gtk-enable-animations", m_before, nullptr);
 }
 
-bool ShowAt(wxTopLevelWindow* window, const wxRect& screenRect) {
+bool ShowAt(wxTopLevelWindow* window, const wxRect& screenRect, CallSite where) {
     window->SetSize(screenRect);
     window->Show();
-    return Activate(window) && WaitForLayout(window);
+    return Activate(window, where) && WaitForLayout(window, where);
 }
 
-bool Activate(wxTopLevelWindow* window) {
+bool Activate(wxTopLevelWindow* window, CallSite where) {
     const bool mapped = WaitUntil(
         [window] {
             GdkWindow* gdkWindow = gtk_widget_get_window(window->GetHandle());
             return gdkWindow && gdk_window_is_viewable(gdkWindow);
         },
-        Described(window) + " to be mapped");
+        Described(window) + " to be mapped", kTimeout, where);
     if (!mapped) return false;
     window->Raise();
     return WaitUntil([window] { return window->IsActive(); },
-                     Described(window) + " to hold the keyboard focus");
+                     Described(window) + " to hold the keyboard focus", kTimeout, where);
 }
 
 void FrameTest::SetUp() {
@@ -270,14 +296,34 @@ void FrameTest::TearDown() {
     WaitForIdle();
 }
 
+namespace {
+
+// Ends the dialog's modal run as its Cancel does; a dialog the toolkit runs itself (a message box)
+// gets the toolkit's cancel response.
+void EndModalRun(wxDialog* dialog) {
+    if (dialog->IsModal()) {
+        dialog->EndModal(wxID_CANCEL);
+        return;
+    }
+    GtkWidget* const widget = dialog->GetHandle();
+    if (widget != nullptr && GTK_IS_DIALOG(widget))
+        gtk_dialog_response(GTK_DIALOG(widget), GTK_RESPONSE_CANCEL);
+}
+
+}  // namespace
+
 int ModalScript::Enter(wxDialog* dialog) {
     dialog->CallAfter([this, dialog] {
-        // A dialog the toolkit draws itself (a file chooser, a message box) holds no window of
-        // ours to focus and takes the focus by itself.
-        if (!dialog->GetChildren().empty()) {
-            EXPECT_TRUE(Activate(dialog)) << "the dialog never held the keyboard focus";
-        }
-        m_script(dialog);
+        // The script's failure ends its run here, in no frame of the toolkit; the case ends as
+        // soon as control is back in its own steps.
+        const bool ran = RunUntilFatalFailure([this, dialog] {
+            if (CaseEnded()) return;
+            // A dialog the toolkit draws itself (a file chooser, a message box) holds no window
+            // of ours to focus and takes the focus by itself.
+            if (!dialog->GetChildren().empty() && !Activate(dialog)) return;
+            m_script(dialog);
+        });
+        if (!ran) EndModalRun(dialog);
     });
     return wxID_NONE;
 }
@@ -305,15 +351,19 @@ wxRect SeenPartOf(wxWindow* page) {
 
 // Once a raised window is gone the X focus stays on the root or on another window, and with no
 // window manager a press activates nothing: the harness does what a click-to-focus manager would.
-void ActivateTopLevelOf(wxWindow* window) {
+void ActivateTopLevelOf(wxWindow* window, CallSite where) {
     auto* const top = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(window));
-    // A window that does not take the focus fails the test's own checks of it.
-    if (top != nullptr && top->IsShown() && !top->IsActive()) (void)Activate(top);
+    if (top == nullptr || !top->IsShown() || top->IsActive()) return;
+    // A popup of the window that holds the grab (an open menu) takes the press, and the window
+    // stays inactive while it is open.
+    GtkWidget* const grab = gtk_grab_get_current();
+    if (grab != nullptr && gtk_widget_get_toplevel(grab) != top->GetHandle()) return;
+    (void)Activate(top, where);
 }
 
 }  // namespace
 
-void ScrollIntoView(wxWindow* window, wxPoint point) {
+void ScrollIntoView(wxWindow* window, wxPoint point, CallSite where) {
     for (wxWindow* page = window->GetParent(); page != nullptr && !page->IsTopLevel();
          page = page->GetParent()) {
         auto* const scroller = dynamic_cast<wxScrollHelperBase*>(page);
@@ -333,16 +383,15 @@ void ScrollIntoView(wxWindow* window, wxPoint point) {
         };
         scroller->Scroll(target(unitX, onPage.x, seen.x, seen.width, inView.x),
                          target(unitY, onPage.y, seen.y, seen.height, inView.y));
-        // The moved windows take their places in the toolkit's frames.
-        // No settled frame in time: the test's checks of the screen fail instead.
-        (void)WaitForLayout(page);
+        // The moved windows take their places in the toolkit's frames. A wait that gives up has
+        // ended the case, or holds its failure where it cannot end it: the steps go on unwaited.
+        (void)WaitForLayout(page, where);
     }
 }
 
-void MoveMouse(wxWindow* window, wxPoint point) {
-    ScrollIntoView(window, point);
-    // No settled frame in time: the test's checks of the screen fail instead.
-    (void)WaitForLayout(window);
+void MoveMouse(wxWindow* window, wxPoint point, CallSite where) {
+    ScrollIntoView(window, point, where);
+    (void)WaitForLayout(window, where);
     wxUIActionSimulator().MouseMove(window->ClientToScreen(point));
     WaitForIdle();
 }
@@ -366,27 +415,31 @@ guint32 g_lastClick = 0;
 
 }  // namespace
 
-void Click(wxWindow* window, wxPoint point, int button) {
-    ActivateTopLevelOf(window);
-    MoveMouse(window, point);
+void Click(wxWindow* window, wxPoint point, int button, CallSite where) {
+    ActivateTopLevelOf(window, where);
+    MoveMouse(window, point, where);
     wxUIActionSimulator().MouseClick(button);
     WaitForIdle();
     g_lastClick = ServerTime(window);
 }
 
-bool WaitPastDoubleClick(wxWindow* window) {
+bool WaitPastDoubleClick(wxWindow* window, CallSite where) {
     gint doubleClickMs = 0;
     g_object_get(gtk_settings_get_default(), "gtk-double-click-time", &doubleClickMs, nullptr);
-    return WaitUntil([window, doubleClickMs] {
-        return ServerTime(window) - g_lastClick > static_cast<guint32>(doubleClickMs);
-    });
+    return WaitUntil(
+        [window, doubleClickMs] {
+            return ServerTime(window) - g_lastClick > static_cast<guint32>(doubleClickMs);
+        },
+        "the X server's clock to pass the last click by the double-click time", kTimeout, where);
 }
 
-void Click(wxWindow* window) { Click(window, CentreOf(window)); }
+void Click(wxWindow* window, CallSite where) {
+    Click(window, CentreOf(window), wxMOUSE_BTN_LEFT, where);
+}
 
-void DoubleClick(wxWindow* window, wxPoint point) {
-    ActivateTopLevelOf(window);
-    MoveMouse(window, point);
+void DoubleClick(wxWindow* window, wxPoint point, CallSite where) {
+    ActivateTopLevelOf(window, where);
+    MoveMouse(window, point, where);
     wxUIActionSimulator().MouseDblClick();
     WaitForIdle();
     g_lastClick = ServerTime(window);
@@ -412,8 +465,8 @@ void TypeText(const char* text) {
     }
 }
 
-void Wheel(wxWindow* window, wxPoint point, int notches) {
-    MoveMouse(window, point);
+void Wheel(wxWindow* window, wxPoint point, int notches, CallSite where) {
+    MoveMouse(window, point, where);
     WheelOnScreen(window->ClientToScreen(point), notches);
 }
 

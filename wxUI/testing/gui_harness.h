@@ -19,14 +19,24 @@
 #include <utility>
 #include <vector>
 
+#include "wxUI/testing/call_site.h"
+
 namespace guitest {
 
 // Starts wx (a wx assert or a GTK critical or warning fails the running test), runs every test
-// and shuts wx down.
+// and shuts wx down. A fatal failure ends its case (wxUI/testing/case_end.h): where it happens, in
+// a helper as in the test body, or inside the toolkit's dispatch (a handler, a modal dialog's
+// script) as soon as control is back where the case can end.
 int RunAllTests(int argc, char** argv);
 
 // ---------------------------------------------------------------------------------------------
 // Waiting
+//
+// A wait that gives up is a fatal failure of the running case, reported at the caller's line
+// and naming what it waited for: the case ends there and runs into no further wait. A wait
+// returns false only where its failure cannot end the case at once (inside the toolkit's
+// dispatch, or while the case unwinds); after a failure so held, every wait returns false at
+// once, saying nothing more.
 
 // How long a wait goes on for a condition that does not come. A test waits for its condition,
 // and this bound only ends a test whose condition never comes: far above what the sanitizer
@@ -37,21 +47,27 @@ constexpr std::chrono::milliseconds kTimeout{90000};
 // Processes everything the X server has sent so far, pending wx events and idle events.
 void WaitForIdle();
 
-// Pumps events until the predicate holds; false when the timeout ran out first, after writing
-// to the test's output that it gave up waiting for `what`.
+// Pumps events until the predicate holds or the timeout runs out, and says whether it held;
+// no failure of its own: for a condition the caller brings about anew when it does not come.
+[[nodiscard]] bool CameWithin(const std::function<bool()>& predicate,
+                              std::chrono::milliseconds timeout);
+
+// Pumps events until the predicate holds; when the timeout runs out first, fails the case
+// fatally, saying that it gave up waiting for `what` (for the condition at the caller's line).
 [[nodiscard]] bool WaitUntil(const std::function<bool()>& predicate, std::string_view what,
-                             std::chrono::milliseconds timeout = kTimeout);
+                             std::chrono::milliseconds timeout = kTimeout, CallSite where = {});
 [[nodiscard]] bool WaitUntil(const std::function<bool()>& predicate,
-                             std::chrono::milliseconds timeout = kTimeout);
+                             std::chrono::milliseconds timeout = kTimeout, CallSite where = {});
 
 // Waits until the window's top-level window has painted a new frame, so that every redraw
-// queued before the call is on the screen.
-[[nodiscard]] bool WaitForPaint(wxWindow* window);
+// queued before the call is on the screen; false at once, with no failure, for a window with no
+// top-level window on the screen.
+[[nodiscard]] bool WaitForPaint(wxWindow* window, CallSite where = {});
 
 // Waits until the window's top-level window has painted a frame in which none of its windows
 // changed size: the toolkit's allocations and wx's layouts have come to agree, and every redraw
 // queued before the call is on the screen.
-[[nodiscard]] bool WaitForLayout(wxWindow* window);
+[[nodiscard]] bool WaitForLayout(wxWindow* window, CallSite where = {});
 
 // While one lives, the theme's style transitions are off for the whole process: a changed style
 // takes its end value at once. With them, a colour or a size read follows the frame clock: GTK
@@ -73,10 +89,10 @@ private:
 
 // Shows a top-level window with the given screen rectangle (no window manager moves it) and
 // waits until it is mapped, holds the keyboard focus and has settled its layout (WaitForLayout).
-[[nodiscard]] bool ShowAt(wxTopLevelWindow* window, const wxRect& screenRect);
+[[nodiscard]] bool ShowAt(wxTopLevelWindow* window, const wxRect& screenRect, CallSite where = {});
 // Waits until the shown window is mapped, then gives it the keyboard focus as a window manager
 // gives it to a window that opens, and waits until it holds it.
-[[nodiscard]] bool Activate(wxTopLevelWindow* window);
+[[nodiscard]] bool Activate(wxTopLevelWindow* window, CallSite where = {});
 
 // A frame at a fixed place with a panel filling it, shown before and destroyed after each test.
 // Windows still send events while the frame goes (a focused field its kill-focus): handlers
@@ -99,7 +115,8 @@ private:
 
 // Runs a script inside the next modal dialog's own event loop, while it lives, once the dialog
 // holds the keyboard focus (none runs here to give it: clicks into its fields would focus
-// nothing). The script must end the dialog's modal run.
+// nothing). The script must end the dialog's modal run. A fatal failure ends the script there
+// and the dialog's run as its Cancel does; the case ends at its next wait.
 class ModalScript : public wxModalDialogHook {
 public:
     explicit ModalScript(std::function<void(wxDialog*)> script) : m_script(std::move(script)) {
@@ -118,30 +135,32 @@ private:
 // ---------------------------------------------------------------------------------------------
 // Real input (XTest). Points are in the window's client coordinates; each call returns after
 // the toolkit has handled the input. A click or double click first activates its top-level
-// window, as a click-to-focus window manager does.
+// window, as a click-to-focus window manager does. Their waits (the focus, a settled layout)
+// fail at the caller's line.
 
 wxPoint CentreOf(wxWindow* window);
 // Scrolls the pages around the window until the point is in their view, as a user scrolls to a
 // control before pointing at it.
-void ScrollIntoView(wxWindow* window, wxPoint point);
+void ScrollIntoView(wxWindow* window, wxPoint point, CallSite where = {});
 // The pointer goes to the point, its page scrolled to it first.
-void MoveMouse(wxWindow* window, wxPoint point);
+void MoveMouse(wxWindow* window, wxPoint point, CallSite where = {});
 // The pointer goes to the screen's corner, off every test window, wherever an earlier test left
 // it: a pointer over a control gives it the hover look and its window the pointer's events.
 void MovePointerAway();
-void Click(wxWindow* window, wxPoint point, int button = wxMOUSE_BTN_LEFT);
-void Click(wxWindow* window);  // at the centre
-void DoubleClick(wxWindow* window, wxPoint point);
+void Click(wxWindow* window, wxPoint point, int button = wxMOUSE_BTN_LEFT, CallSite where = {});
+// At the centre.
+void Click(wxWindow* window, CallSite where = {});
+void DoubleClick(wxWindow* window, wxPoint point, CallSite where = {});
 // Waits until a press would make no double click with the last click of Click or DoubleClick:
 // the X server's clock has passed that click by the toolkit's double-click time.
-[[nodiscard]] bool WaitPastDoubleClick(wxWindow* window);
+[[nodiscard]] bool WaitPastDoubleClick(wxWindow* window, CallSite where = {});
 // A key press and release; modifiers are wxMOD_* bits.
 void PressKey(int keycode, int modifiers = wxMOD_NONE);
 // Types UTF-8 text character by character; a character the keyboard map lacks (full-width
 // forms, emoji) goes through a spare key code mapped to it for the press.
 void TypeText(const char* text);
 // Wheel notches over the point: positive turns up, negative down.
-void Wheel(wxWindow* window, wxPoint point, int notches);
+void Wheel(wxWindow* window, wxPoint point, int notches, CallSite where = {});
 
 // ---------------------------------------------------------------------------------------------
 // Resources

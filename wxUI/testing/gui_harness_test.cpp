@@ -3,11 +3,17 @@
 #include <fontconfig/fontconfig.h>
 #include <glib.h>
 #include <gtest/gtest-spi.h>
+#include <wx/button.h>
 #include <wx/debug.h>
+#include <wx/dialog.h>
 #include <wx/textctrl.h>
 #include <wx/xrc/xmlres.h>
 
+#include <sys/wait.h>
+
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <utility>
@@ -105,12 +111,112 @@ TEST(GuiHarness, OtherMessagesPassWithoutFailingTheTest) {
 }
 
 TEST(GuiHarness, WaitUntilGivesUpAfterTheTimeoutNamingWhatItWaitedFor) {
-    testing::internal::CaptureStderr();
-    EXPECT_FALSE(guitest::WaitUntil([] { return false; }, "the probe's condition",
-                                    std::chrono::milliseconds(100)));
-    EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "guitest: gave up after 0.1 s waiting for the probe's condition\n");
+    EXPECT_FATAL_FAILURE((void)guitest::WaitUntil([] { return false; }, "the probe's condition",
+                                                  std::chrono::milliseconds(100)),
+                         "gave up after 0.1 s waiting for the probe's condition");
     EXPECT_TRUE(guitest::WaitUntil([] { return true; }, std::chrono::milliseconds(0)));
+}
+
+// The planted cases: a wait that fails, then steps that would wait again and say so if the
+// case went on. They run in a child process, where they fail.
+constexpr char kPlantedVariable[] = "CORVALITH_GUI_PLANTED_CASE";
+constexpr std::chrono::milliseconds kPlantedTimeout{200};
+constexpr char kPlantedFailure[] = "gave up after 0.2 s waiting for the planted condition";
+constexpr char kLaterWait[] = "a later wait";
+
+void FailAWait() {
+    EXPECT_TRUE(guitest::WaitUntil([] { return false; }, "the planted condition", kPlantedTimeout));
+}
+
+void WaitAgain() {
+    EXPECT_TRUE(guitest::WaitUntil([] { return false; }, kLaterWait, kPlantedTimeout));
+}
+
+void PlantInTheCaseSteps() {
+    FailAWait();
+    WaitAgain();
+}
+
+void PlantInAModalScript() {
+    auto* const dialog = new wxDialog(nullptr, wxID_ANY, "planted");
+    new wxButton(dialog, wxID_OK, "OK");
+    const guitest::ModalScript script([](wxDialog* shown) {
+        FailAWait();
+        WaitAgain();
+        shown->EndModal(wxID_OK);
+    });
+    std::printf("the dialog's run ended with %s\n",
+                dialog->ShowModal() == wxID_CANCEL ? "Cancel" : "another answer");
+    dialog->Destroy();
+    WaitAgain();
+}
+
+void PlantInAHandlerOfTheToolkit() {
+    auto* const frame = new wxFrame(nullptr, wxID_ANY, "planted");
+    auto* const button = new wxButton(frame, wxID_ANY, "press");
+    button->Bind(wxEVT_BUTTON, [](wxCommandEvent&) {
+        FailAWait();
+        WaitAgain();
+    });
+    ASSERT_TRUE(guitest::ShowAt(frame, wxRect(40, 40, 200, 100)));
+    guitest::Click(button);
+    WaitAgain();
+}
+
+struct PlantedCase {
+    const char* name;
+    void (*steps)();
+    const char* alsoSaid;  // what else the child says, or null
+};
+constexpr PlantedCase kPlantedCases[] = {
+    {"the case's own steps", PlantInTheCaseSteps, nullptr},
+    {"a modal dialog's script", PlantInAModalScript, "the dialog's run ended with Cancel"},
+    {"a handler the toolkit calls", PlantInAHandlerOfTheToolkit, nullptr},
+};
+
+// What the child running the planted case printed, and whether it failed.
+std::pair<std::string, bool> RunPlanted(const PlantedCase& planted) {
+    const ::testing::TestInfo* const test = ::testing::UnitTest::GetInstance()->current_test_info();
+    const std::string command = std::filesystem::read_symlink("/proc/self/exe").string() +
+                                " --gtest_filter=" + test->test_suite_name() + "." + test->name() +
+                                " 2>&1";
+    setenv(kPlantedVariable, planted.name, 1);
+    FILE* const child = popen(command.c_str(), "r");
+    unsetenv(kPlantedVariable);
+    if (child == nullptr) return {"", false};
+    std::string output;
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, child)) > 0;)
+        output.append(buffer, n);
+    const int status = pclose(child);
+    return {output, WIFEXITED(status) && WEXITSTATUS(status) == 1};
+}
+
+std::size_t CountIn(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+// A fatal failure ends its case: no wait after it runs, and nothing reports it twice.
+TEST(GuiHarness, AFailedWaitEndsItsCaseAtOnceWhereverItWaited) {
+    if (const char* name = std::getenv(kPlantedVariable)) {
+        for (const PlantedCase& planted : kPlantedCases)
+            if (std::string(name) == planted.name) planted.steps();
+        return;
+    }
+    for (const PlantedCase& planted : kPlantedCases) {
+        SCOPED_TRACE(planted.name);
+        const auto [output, failed] = RunPlanted(planted);
+        EXPECT_TRUE(failed) << output;
+        EXPECT_EQ(CountIn(output, kPlantedFailure), 1u) << output;
+        EXPECT_EQ(CountIn(output, ": Failure\n"), 1u) << output;
+        EXPECT_EQ(output.find(kLaterWait), std::string::npos) << output;
+        if (planted.alsoSaid != nullptr) {
+            EXPECT_NE(output.find(planted.alsoSaid), std::string::npos) << output;
+        }
+    }
 }
 
 TEST_F(FrameTest, FrameStandsAtItsPlaceWithFocusAndItsPixelsCanBeRead) {

@@ -36,7 +36,7 @@ RRMode ModeOfSize(Display* display, Window root, XRRScreenResources const& resou
 
 }  // namespace
 
-bool SetScreenSize(wxSize size) {
+bool SetScreenSize(wxSize size, CallSite where) {
     Display* const display = gdk_x11_get_default_xdisplay();
     GdkDisplay* const gdk = gdk_display_get_default();
     if (display == nullptr || gdk == nullptr || size.x <= 0 || size.y <= 0) return false;
@@ -72,7 +72,7 @@ bool SetScreenSize(wxSize size) {
             wxDisplay::InvalidateCache();
             return wxDisplay(0u).GetGeometry().GetSize() == size;
         },
-        "the screen to take its new size");
+        "the screen to take its new size", kTimeout, where);
 }
 
 }  // namespace guitest

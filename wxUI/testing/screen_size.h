@@ -5,11 +5,14 @@
 
 #include <wx/gdicmn.h>
 
+#include "wxUI/testing/call_site.h"
+
 namespace guitest {
 
 // Resizes the screen (RandR: a mode of that size on the first output) and waits until the
-// toolkit's display has the size; false when the server refused or the toolkit never saw it.
+// toolkit's display has the size; false when the server refused or the toolkit never saw it
+// (a failure at the caller's line).
 // At most the size the server started with.
-[[nodiscard]] bool SetScreenSize(wxSize size);
+[[nodiscard]] bool SetScreenSize(wxSize size, CallSite where = {});
 
 }  // namespace guitest

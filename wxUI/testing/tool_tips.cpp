@@ -3,7 +3,9 @@
 #include <gtk/gtk.h>
 #include <wx/window.h>
 
+#include "wxUI/testing/case_end.h"
 #include "wxUI/testing/gui_harness.h"
+#include "wxUI/testing/window_description.h"
 
 namespace guitest {
 namespace {
@@ -39,21 +41,25 @@ std::string ShownToolTip() {
     return text;
 }
 
-std::string HoverToolTip(wxWindow* window) {
+std::string HoverToolTip(wxWindow* window, CallSite where) {
     wxPoint const centre = CentreOf(window);
     std::string text;
     // On a loaded machine the toolkit can miss the pointer's arrival and never start its tooltip
     // timer; a move within the widget starts it anew.
     for (int attempt = 0; attempt < 5 && text.empty(); ++attempt) {
-        MoveMouse(window, centre + wxPoint(attempt % 2, 0));
+        MoveMouse(window, centre + wxPoint(attempt % 2, 0), where);
         // No tooltip in time: the next attempt moves the pointer again.
-        (void)WaitUntil(
+        (void)CameWithin(
             [&text] {
                 text = ShownToolTip();
                 return !text.empty();
             },
-            "the tooltip of the window under the pointer", kTimeout / 5);
+            kTimeout / 5);
     }
+    if (text.empty() && !CaseEnded())
+        FailFatally("gave up after 5 moves of the pointer waiting for the tooltip of " +
+                        DescribeWindow(window),
+                    where);
     return text;
 }
 

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "wxUI/testing/call_site.h"
+
 class wxWindow;
 
 namespace guitest {
@@ -12,7 +14,7 @@ namespace guitest {
 std::string ShownToolTip();
 
 // Moves the real pointer onto the window's centre and waits until GTK shows a tooltip; its text,
-// or empty when none showed in time. The pointer stays there.
-std::string HoverToolTip(wxWindow* window);
+// or empty when none showed in time, a failure at the caller's line. The pointer stays there.
+std::string HoverToolTip(wxWindow* window, CallSite where = {});
 
 }  // namespace guitest
