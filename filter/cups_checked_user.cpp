@@ -10,6 +10,8 @@
 #include <cstring>
 #include <string>
 
+#include "util/user_name.h"
+
 namespace {
 
 bool IsUidOf(std::string_view user, char const* uidText) {
@@ -48,11 +50,6 @@ std::string PdCupsServerUser() {
     struct stat parent {};
     std::string const folder = "/proc/" + std::to_string(::getppid());
     if (::stat(folder.c_str(), &parent) != 0 || parent.st_uid == 0) return {};
-    passwd entry{};
-    passwd* found = nullptr;
-    std::array<char, 4096> buffer{};
-    if (::getpwuid_r(parent.st_uid, &entry, buffer.data(), buffer.size(), &found) == 0 &&
-        found != nullptr)
-        return found->pw_name;
-    return std::to_string(parent.st_uid);
+    std::string const name = TvUserNameOf(parent.st_uid);
+    return name.empty() ? std::to_string(parent.st_uid) : name;
 }

@@ -162,7 +162,8 @@ int RunFilter(int argc, char* argv[]) {
         return verdict.refused;
     };
     char const* const className = std::getenv("CLASS");
-    std::string const serverUser = userChecked ? std::string() : PdCupsServerUser();
+    // Looked up only for a job it decides: a lookup of the password database may be slow.
+    std::string const serverUser = hasSecrets && !userChecked ? PdCupsServerUser() : std::string();
     PdJobRoute const route{printer != nullptr ? printer : "", className != nullptr ? className : "",
                            PdCupsTakesClientCredentials(auth), serverUser};
     if (said(PdJudgeOutputMethod(ppd, count, options, !settings)) ||

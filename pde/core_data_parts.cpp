@@ -106,21 +106,21 @@ PdCoreData PdeDecodeCoreData(std::string const& text) {
 
 bool PdeWriteSealedCoreDataParts(PdCoreData const& record, PdePrintSettings& settings) {
     RemoveSecretsParts(settings);
-    TvKey const key = TvLoadPublicKey(TvSecretsPublicKeyFilePath());
+    // A job that sends no secret has no box, and needs no key.
+    std::string const carried = PdCarriedSecretsText(record);
+    TvKey const key = carried.empty() ? TvKey() : TvLoadPublicKey(TvSecretsPublicKeyFilePath());
     std::string const box =
         key ? PdSealSecrets(record, key.get(), cupsUser(), std::time(nullptr)) : std::string();
     PdCoreData blank = record;
     PdBlankSecrets(blank);
-    bool const carriesSecrets = !PdJobCarriedSecrets(record).empty();
     PdeRemoveCoreDataParts(settings);
     PdeWriteCoreDataParts(blank, settings);
     if (!box.empty())
         WriteParts(TvBase64Encode(reinterpret_cast<unsigned char const*>(box.data()), box.size()),
                    settings, PdeSecretsPartKey);
     // Also when the box could not be made: the job then names what it lacks.
-    if (std::string const carried = PdCarriedSecretsText(record); !carried.empty())
-        settings.SetText(kPdCarriedSecretsOption, carried);
-    return !carriesSecrets || !box.empty();
+    if (!carried.empty()) settings.SetText(kPdCarriedSecretsOption, carried);
+    return carried.empty() || !box.empty();
 }
 
 std::string PdeCarriedSecrets(PdePrintSettings const& settings) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "core/model/core_data_members.h"
 #include "core/model/job_secrets_demand.h"
@@ -55,19 +56,16 @@ namespace {
 
 // What cannot be encrypted: the job's passwords, or the secrets it sends empty by name.
 std::string UnencryptedSecrets(PdCoreData const& record) {
+    std::vector<PdJobSecret const*> const sent = PdJobSentSecrets(record);
     std::string empty;
     std::size_t emptyCount = 0;
-    bool typed = false;
-    for (PdJobSecret const* secret : PdJobSentSecrets(record)) {
-        if (!PdSecretIsBlank(record, PdJobSecretMember(*secret))) {
-            typed = true;
-            continue;
-        }
+    for (PdJobSecret const* secret : sent) {
+        if (!PdSecretIsBlank(record, PdJobSecretMember(*secret))) continue;
         empty += (empty.empty() ? "" : " and ") + std::string(secret->name);
         ++emptyCount;
     }
-    if (empty.empty()) return "the job's passwords cannot be encrypted for the printer";
-    if (typed)
+    if (emptyCount == 0) return "the job's passwords cannot be encrypted for the printer";
+    if (emptyCount < sent.size())
         return "the job's passwords (its " + empty +
                " left empty) cannot be encrypted for the printer";
     return "the job's " + empty + (emptyCount > 1 ? " are" : " is") +
